@@ -1,0 +1,1679 @@
+SET QUOTED_IDENTIFIER ON
+GO
+
+CREATE TABLE "vade" (
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  "nfam" BIGINT DEFAULT 0,
+  "nfil" NVARCHAR(254) DEFAULT '',
+  "tn" NVARCHAR(254) DEFAULT '',
+  "his" SMALLINT DEFAULT 0,
+  "datt0" NVARCHAR(10) DEFAULT '',
+  "datizm0" NVARCHAR(19) DEFAULT '',
+  "polizm" NVARCHAR(254) DEFAULT '',
+  "user1" NVARCHAR(254) DEFAULT '',
+  "levv" NVARCHAR(254) DEFAULT '',
+  "zap" SMALLINT DEFAULT 0,
+  "vibex" SMALLINT DEFAULT 0,
+  "pornom" BIGINT DEFAULT 0,
+  "kl2" SMALLINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "kl1" NUMERIC(15,2) DEFAULT 0,
+  "kf" NUMERIC(15,2) DEFAULT 0,
+  "org" NUMERIC(15,2) DEFAULT 0,
+  "kodgrafik" NUMERIC(15,2) DEFAULT 0,
+  "family" NVARCHAR(254) DEFAULT '',
+  "name" NVARCHAR(254) DEFAULT '',
+  "name1" NVARCHAR(254) DEFAULT '',
+  "dfam" NVARCHAR(254) DEFAULT '',
+  "pol" NVARCHAR(254) DEFAULT '',
+  "rpad" NVARCHAR(254) DEFAULT '',
+  "dpad" NVARCHAR(254) DEFAULT '',
+  "vpadeg" NVARCHAR(254) DEFAULT '',
+  "tpadeg" NVARCHAR(254) DEFAULT '',
+  "predfio" NVARCHAR(254) DEFAULT '',
+  "spod" NVARCHAR(254) DEFAULT '',
+  "nspod" NVARCHAR(254) DEFAULT '',
+  "rodot" NVARCHAR(254) DEFAULT '',
+  "dodot" NVARCHAR(254) DEFAULT '',
+  "vinotd" NVARCHAR(254) DEFAULT '',
+  "tvorotd" NVARCHAR(254) DEFAULT '',
+  "predotd" NVARCHAR(254) DEFAULT '',
+  "doltru" NVARCHAR(254) DEFAULT '',
+  "ndoltru" NVARCHAR(254) DEFAULT '',
+  "roddolsh" NVARCHAR(254) DEFAULT '',
+  "datdolsh" NVARCHAR(254) DEFAULT '',
+  "vindolsh" NVARCHAR(254) DEFAULT '',
+  "tvordolsh" NVARCHAR(254) DEFAULT '',
+  "preddolsh" NVARCHAR(254) DEFAULT '',
+  "nacho" SMALLINT DEFAULT 0,
+  "tmrtru" NVARCHAR(254) DEFAULT '',
+  "merab" NVARCHAR(254) DEFAULT '',
+  "kvalikat" NVARCHAR(254) DEFAULT '',
+  "dattru0" NVARCHAR(10) DEFAULT '',
+  "dztk0" NVARCHAR(10) DEFAULT '',
+  "ndtru" NVARCHAR(254) DEFAULT '',
+  "sdtru0" NVARCHAR(10) DEFAULT '',
+  "nprtru" NVARCHAR(254) DEFAULT '',
+  "dapri0" NVARCHAR(10) DEFAULT '',
+  "hara" NVARCHAR(254) DEFAULT '',
+  "reshim" NVARCHAR(254) DEFAULT '',
+  "prodol" NVARCHAR(254) DEFAULT '',
+  "ispit" BIGINT DEFAULT 0,
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "razr" NVARCHAR(254) DEFAULT '',
+  "dlitop" NVARCHAR(254) DEFAULT '',
+  "buka" NVARCHAR(254) DEFAULT '',
+  "usltrud" NVARCHAR(MAX) DEFAULT '',
+  "objaz" NVARCHAR(MAX) DEFAULT '',
+  "prof" NVARCHAR(254) DEFAULT '',
+  "perdol" NVARCHAR(254) DEFAULT '',
+  "perot" NVARCHAR(254) DEFAULT '',
+  "perokl" NUMERIC(15,2) DEFAULT 0,
+  "pernad" NUMERIC(15,2) DEFAULT 0,
+  "okl" NUMERIC(13,2) DEFAULT 0,
+  "dokl" NUMERIC(9,3) DEFAULT 0,
+  "stv" NVARCHAR(254) DEFAULT '',
+  "nadpro" NUMERIC(13,2) DEFAULT 0,
+  "nadrub" NUMERIC(13,2) DEFAULT 0,
+  "nadpro1" NUMERIC(13,2) DEFAULT 0,
+  "nadpro2" NUMERIC(13,2) DEFAULT 0,
+  "upr" NUMERIC(13,2) DEFAULT 0,
+  "npnd" NUMERIC(13,2) DEFAULT 0,
+  "chepriz" NUMERIC(13,2) DEFAULT 0,
+  "nadrub1" NUMERIC(15,2) DEFAULT 0,
+  "nadrub2" NUMERIC(15,2) DEFAULT 0,
+  "kat" NUMERIC(15,2) DEFAULT 0,
+  "dpnd" NUMERIC(15,2) DEFAULT 0,
+  "chepridol" NUMERIC(15,2) DEFAULT 0,
+  "itogo" NUMERIC(13,2) DEFAULT 0,
+  "ktu" NUMERIC(13,2) DEFAULT 0,
+  "duvol0" NVARCHAR(10) DEFAULT '',
+  "kluvol" SMALLINT DEFAULT 0,
+  "dapruv0" NVARCHAR(10) DEFAULT '',
+  "npruvol" NVARCHAR(254) DEFAULT '',
+  "osuvol" NVARCHAR(254) DEFAULT '',
+  "osuvol1" NVARCHAR(254) DEFAULT '',
+  "nosuvol" NVARCHAR(254) DEFAULT '',
+  "staob" NVARCHAR(254) DEFAULT '',
+  "stamsm" NVARCHAR(254) DEFAULT '',
+  "stanep" NVARCHAR(254) DEFAULT '',
+  "ifin" NVARCHAR(254) DEFAULT '',
+  "nprz" NVARCHAR(254) DEFAULT '',
+  "stg10" NVARCHAR(10) DEFAULT '',
+  "stg0" NVARCHAR(10) DEFAULT '',
+  "stg20" NVARCHAR(10) DEFAULT '',
+  "dattesz0" NVARCHAR(10) DEFAULT '',
+  "koef0" NUMERIC(5,2) DEFAULT 0,
+  "pps" SMALLINT DEFAULT 0,
+  "mns" SMALLINT DEFAULT 0,
+  "datt10" NVARCHAR(10) DEFAULT '',
+  "otsdat0" NVARCHAR(10) DEFAULT '',
+  "podat0" NVARCHAR(10) DEFAULT '',
+  "drosh0" NVARCHAR(10) DEFAULT '',
+  "mrosh" NVARCHAR(254) DEFAULT '',
+  "grash" NVARCHAR(254) DEFAULT '',
+  "naz" NVARCHAR(254) DEFAULT '',
+  "sempol" NVARCHAR(254) DEFAULT '',
+  "nsempol" NVARCHAR(254) DEFAULT '',
+  "inn" NVARCHAR(12) DEFAULT '',
+  "npens" NVARCHAR(14) DEFAULT '',
+  "medpolis" NVARCHAR(254) DEFAULT '',
+  "tel" NVARCHAR(254) DEFAULT '',
+  "tel1" NVARCHAR(254) DEFAULT '',
+  "mob" NVARCHAR(254) DEFAULT '',
+  "dtel" NVARCHAR(254) DEFAULT '',
+  "email" NVARCHAR(254) DEFAULT '',
+  "www" NVARCHAR(254) DEFAULT '',
+  "kab" NVARCHAR(254) DEFAULT '',
+  "serpas" NVARCHAR(254) DEFAULT '',
+  "npas" NVARCHAR(254) DEFAULT '',
+  "vorg" NVARCHAR(254) DEFAULT '',
+  "kodp" NVARCHAR(254) DEFAULT '',
+  "dpas0" NVARCHAR(10) DEFAULT '',
+  "dprz0" NVARCHAR(10) DEFAULT '',
+  "serz" NVARCHAR(254) DEFAULT '',
+  "nzpas" NVARCHAR(254) DEFAULT '',
+  "vorgz" NVARCHAR(254) DEFAULT '',
+  "dzpas0" NVARCHAR(10) DEFAULT '',
+  "srokzp0" NVARCHAR(10) DEFAULT '',
+  "voditser" NVARCHAR(254) DEFAULT '',
+  "voditnom" NVARCHAR(254) DEFAULT '',
+  "voditpo0" NVARCHAR(10) DEFAULT '',
+  "serpat" NVARCHAR(254) DEFAULT '',
+  "nompat" NVARCHAR(254) DEFAULT '',
+  "patsrok0" NVARCHAR(10) DEFAULT '',
+  "datareg0" NVARCHAR(10) DEFAULT '',
+  "regsrok0" NVARCHAR(10) DEFAULT '',
+  "spezva" NVARCHAR(254) DEFAULT '',
+  "predel" NVARCHAR(254) DEFAULT '',
+  "mregind" NVARCHAR(254) DEFAULT '',
+  "mreggor" NVARCHAR(254) DEFAULT '',
+  "mregul" NVARCHAR(254) DEFAULT '',
+  "mregdom" NVARCHAR(254) DEFAULT '',
+  "mregkor" NVARCHAR(254) DEFAULT '',
+  "mregkv" NVARCHAR(254) DEFAULT '',
+  "nsu" NVARCHAR(254) DEFAULT '',
+  "ssu" NVARCHAR(254) DEFAULT '',
+  "mproind" NVARCHAR(254) DEFAULT '',
+  "mprogor" NVARCHAR(254) DEFAULT '',
+  "mproul" NVARCHAR(254) DEFAULT '',
+  "mprodom" NVARCHAR(254) DEFAULT '',
+  "mprokor" NVARCHAR(254) DEFAULT '',
+  "mprokv" NVARCHAR(254) DEFAULT '',
+  "tipob1" NVARCHAR(254) DEFAULT '',
+  "tipob2" NVARCHAR(254) DEFAULT '',
+  "naobd1" NVARCHAR(254) DEFAULT '',
+  "naobd2" NVARCHAR(254) DEFAULT '',
+  "sdip1" NVARCHAR(254) DEFAULT '',
+  "sdip2" NVARCHAR(254) DEFAULT '',
+  "ndip1" NVARCHAR(254) DEFAULT '',
+  "ndip2" NVARCHAR(254) DEFAULT '',
+  "namdip1" NVARCHAR(254) DEFAULT '',
+  "namdip2" NVARCHAR(254) DEFAULT '',
+  "spedip1" NVARCHAR(254) DEFAULT '',
+  "spedip2" NVARCHAR(254) DEFAULT '',
+  "kvdip1" NVARCHAR(254) DEFAULT '',
+  "kvdip2" NVARCHAR(254) DEFAULT '',
+  "dokdip10" NVARCHAR(10) DEFAULT '',
+  "dokdip20" NVARCHAR(10) DEFAULT '',
+  "nospe1" NVARCHAR(254) DEFAULT '',
+  "nospe2" NVARCHAR(254) DEFAULT '',
+  "nospe3" NVARCHAR(254) DEFAULT '',
+  "namstep" NVARCHAR(254) DEFAULT '',
+  "nstep" NVARCHAR(254) DEFAULT '',
+  "orgstep" NVARCHAR(254) DEFAULT '',
+  "nauch" NVARCHAR(254) DEFAULT '',
+  "datstep0" NVARCHAR(10) DEFAULT '',
+  "uchstep" NVARCHAR(254) DEFAULT '',
+  "voikat" NVARCHAR(254) DEFAULT '',
+  "voizv" NVARCHAR(254) DEFAULT '',
+  "voisost" NVARCHAR(254) DEFAULT '',
+  "vus" NVARCHAR(254) DEFAULT '',
+  "voivus" NVARCHAR(254) DEFAULT '',
+  "voigod" NVARCHAR(254) DEFAULT '',
+  "naimkomi" NVARCHAR(254) DEFAULT '',
+  "obuch" NVARCHAR(254) DEFAULT '',
+  "speuch" NVARCHAR(254) DEFAULT '',
+  "snat" NVARCHAR(254) DEFAULT '',
+  "dopsv" NVARCHAR(254) DEFAULT '',
+  "pdf1" NVARCHAR(254) DEFAULT '',
+  "pdf2" NVARCHAR(254) DEFAULT '',
+  "pdf3" NVARCHAR(254) DEFAULT '',
+  "pdf4" NVARCHAR(254) DEFAULT '',
+  "pdf5" NVARCHAR(254) DEFAULT '',
+  "lastshab" NVARCHAR(254) DEFAULT '',
+  "lastshab1" NVARCHAR(254) DEFAULT '',
+  "lastshab2" NVARCHAR(254) DEFAULT '',
+  "lastshab3" NVARCHAR(254) DEFAULT '',
+  "lastshab4" NVARCHAR(254) DEFAULT '',
+  "lastshab5" NVARCHAR(254) DEFAULT '',
+  "lastshab6" NVARCHAR(254) DEFAULT '',
+  "lastshab7" NVARCHAR(254) DEFAULT '',
+  "lastshab8" NVARCHAR(254) DEFAULT '',
+  "lastshab9" NVARCHAR(254) DEFAULT '',
+  "lastshab80" NVARCHAR(254) DEFAULT '',
+  "lastshabm" NVARCHAR(254) DEFAULT '',
+  "lastfile" NVARCHAR(254) DEFAULT '',
+  "lastfile1" NVARCHAR(254) DEFAULT '',
+  "lastfile2" NVARCHAR(254) DEFAULT '',
+  "lastfile3" NVARCHAR(254) DEFAULT '',
+  "lastfile4" NVARCHAR(254) DEFAULT '',
+  "lastfile5" NVARCHAR(254) DEFAULT '',
+  "lastfile6" NVARCHAR(254) DEFAULT '',
+  "lastfile7" NVARCHAR(254) DEFAULT '',
+  "lastfile8" NVARCHAR(254) DEFAULT '',
+  "lastfile9" NVARCHAR(254) DEFAULT '',
+  "lastfile80" NVARCHAR(254) DEFAULT '',
+  "lastfilem" NVARCHAR(254) DEFAULT '',
+  "grafik" NVARCHAR(254) DEFAULT '',
+  "doldat" NVARCHAR(254) DEFAULT '',
+  "dolrod" NVARCHAR(254) DEFAULT '',
+  "otdel" NVARCHAR(254) DEFAULT '',
+  "foto1" NVARCHAR(254) DEFAULT '',
+  "tru" NVARCHAR(254) DEFAULT '',
+  "vkla" NVARCHAR(254) DEFAULT '',
+  "dopus" NVARCHAR(254) DEFAULT '',
+  "dopus1" NVARCHAR(254) DEFAULT '',
+  CONSTRAINT "pk_vade" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "sotrdop" (
+  "nfam" BIGINT DEFAULT 0 NOT NULL,
+  "statuvol" NVARCHAR(254) DEFAULT '',
+  "punkt" NVARCHAR(254) DEFAULT '',
+  "dvodit0" NVARCHAR(10) DEFAULT '',
+  "katvodit" NVARCHAR(254) DEFAULT '',
+  "dzasel0" NVARCHAR(10) DEFAULT '',
+  "vdsnat0" NVARCHAR(10) DEFAULT '',
+  "vnam" NVARCHAR(254) DEFAULT '',
+  "vser" NVARCHAR(254) DEFAULT '',
+  "vnom" NVARCHAR(254) DEFAULT '',
+  "vkem" NVARCHAR(254) DEFAULT '',
+  "vdat0" NVARCHAR(10) DEFAULT '',
+  "instb" NVARCHAR(254) DEFAULT '',
+  "inspg" NVARCHAR(254) DEFAULT '',
+  "sdati0" NVARCHAR(10) DEFAULT '',
+  "datsmenn0" NVARCHAR(10) DEFAULT '',
+  "sgoda" NUMERIC(15,2) DEFAULT 0,
+  "smenna" NUMERIC(15,2) DEFAULT 0,
+  "ztru" NUMERIC(15,2) DEFAULT 0,
+  "zpredost" NUMERIC(15,2) DEFAULT 0,
+  "vred" NVARCHAR(254) DEFAULT '',
+  "ztrudat0" NVARCHAR(10) DEFAULT '',
+  "zpredostdat0" NVARCHAR(10) DEFAULT '',
+  "vdsved0" NVARCHAR(10) DEFAULT '',
+  "vdsvedu0" NVARCHAR(10) DEFAULT '',
+  "vnsved" NVARCHAR(254) DEFAULT '',
+  "vnsvedu" NVARCHAR(254) DEFAULT '',
+  CONSTRAINT "pk_sotrdop" PRIMARY KEY ("nfam")
+)
+GO
+
+CREATE TABLE "filesotr" (
+  "nom" BIGINT DEFAULT 0 NOT NULL,
+  "foto0" VARBINARY(MAX),
+  "pdf10" VARBINARY(MAX),
+  "instb0" VARBINARY(MAX),
+  "inspg0" VARBINARY(MAX),
+  CONSTRAINT "pk_filesotr" PRIMARY KEY ("nom")
+)
+GO
+
+CREATE TABLE "login" (
+  "n0" BIGINT DEFAULT 0 NOT NULL,
+  "userid" NVARCHAR(254) DEFAULT '',
+  "password" NVARCHAR(254) DEFAULT '',
+  "level" NVARCHAR(1) DEFAULT '',
+  "opis" NVARCHAR(254) DEFAULT '',
+  "msopen" SMALLINT DEFAULT 0,
+  "email" NVARCHAR(254) DEFAULT '',
+  "email1" NVARCHAR(254) DEFAULT '',
+  "nepok" SMALLINT DEFAULT 0,
+  "podp" NVARCHAR(254) DEFAULT '',
+  "svov" SMALLINT DEFAULT 0,
+  "lastpodr" BIGINT DEFAULT 0,
+  "lastpodr1" NVARCHAR(254) DEFAULT '',
+  CONSTRAINT "pk_login" PRIMARY KEY ("n0")
+)
+GO
+
+CREATE TABLE "achba" (
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  "n0" BIGINT DEFAULT 0,
+  "nn" BIGINT DEFAULT 0,
+  "nam" NVARCHAR(254) DEFAULT '',
+  "prim" NVARCHAR(254) DEFAULT '',
+  "vib" SMALLINT DEFAULT 0,
+  "vivi" BIGINT DEFAULT 0,
+  CONSTRAINT "pk_achba" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "intsta" (
+  "nn" BIGINT DEFAULT 0,
+  "dat10" NVARCHAR(10) DEFAULT '',
+  "dat20" NVARCHAR(10) DEFAULT '',
+  "koef" NUMERIC(15,3) DEFAULT 0,
+  "kl" SMALLINT DEFAULT 0,
+  "kl1" SMALLINT DEFAULT 0,
+  "kl2" SMALLINT DEFAULT 0,
+  "kl3" SMALLINT DEFAULT 0,
+  "kl4" SMALLINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "amenfirstnames" (
+  "name" NVARCHAR(254) DEFAULT '',
+  "name1" NVARCHAR(254) DEFAULT '',
+  "name2" NVARCHAR(254) DEFAULT '',
+  "name3" NVARCHAR(254) DEFAULT '',
+  "name4" NVARCHAR(254) DEFAULT '',
+  "name5" NVARCHAR(254) DEFAULT '',
+  "sname" NVARCHAR(254) DEFAULT '',
+  "sname1" NVARCHAR(254) DEFAULT '',
+  "sname2" NVARCHAR(254) DEFAULT '',
+  "sname3" NVARCHAR(254) DEFAULT '',
+  "sname4" NVARCHAR(254) DEFAULT '',
+  "sname5" NVARCHAR(254) DEFAULT '',
+  "bname" NVARCHAR(254) DEFAULT '',
+  "bname1" NVARCHAR(254) DEFAULT '',
+  "bname2" NVARCHAR(254) DEFAULT '',
+  "bname3" NVARCHAR(254) DEFAULT '',
+  "bname4" NVARCHAR(254) DEFAULT '',
+  "bname5" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "chbas" (
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  "nn" BIGINT DEFAULT 0,
+  "nam" NVARCHAR(254) DEFAULT '',
+  "fulnam" NVARCHAR(254) DEFAULT '',
+  "gorod" NVARCHAR(254) DEFAULT '',
+  "adres" NVARCHAR(254) DEFAULT '',
+  "inn" NVARCHAR(254) DEFAULT '',
+  "kpp" NVARCHAR(254) DEFAULT '',
+  "okpo" NVARCHAR(254) DEFAULT '',
+  "ogrn" NVARCHAR(254) DEFAULT '',
+  "tel" NVARCHAR(254) DEFAULT '',
+  "rs" NVARCHAR(254) DEFAULT '',
+  "bank" NVARCHAR(254) DEFAULT '',
+  "ks" NVARCHAR(254) DEFAULT '',
+  "bik" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "dolrod" NVARCHAR(254) DEFAULT '',
+  "ruk" NVARCHAR(254) DEFAULT '',
+  "ruk1" NVARCHAR(254) DEFAULT '',
+  "ruk2" NVARCHAR(254) DEFAULT '',
+  "rukrod" NVARCHAR(254) DEFAULT '',
+  "rukrod1" NVARCHAR(254) DEFAULT '',
+  "rukrod2" NVARCHAR(254) DEFAULT '',
+  "kadr" NVARCHAR(254) DEFAULT '',
+  "dkadr" NVARCHAR(254) DEFAULT '',
+  "buh" NVARCHAR(254) DEFAULT '',
+  "prim" NVARCHAR(254) DEFAULT '',
+  "tabn" SMALLINT DEFAULT 0,
+  "tabno" BIGINT DEFAULT 0,
+  "nompri" BIGINT DEFAULT 0,
+  "prefpri1" NVARCHAR(254) DEFAULT '',
+  "prefpri2" NVARCHAR(254) DEFAULT '',
+  "nompri1" BIGINT DEFAULT 0,
+  "prefpri3" NVARCHAR(254) DEFAULT '',
+  "prefpri4" NVARCHAR(254) DEFAULT '',
+  "nomdog" BIGINT DEFAULT 0,
+  "prefdog1" NVARCHAR(254) DEFAULT '',
+  "prefdog2" NVARCHAR(254) DEFAULT '',
+  CONSTRAINT "pk_chbas" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "chtek" (
+  "nn" BIGINT DEFAULT 0,
+  "nam" NVARCHAR(254) DEFAULT '',
+  "fulnam" NVARCHAR(254) DEFAULT '',
+  "gorod" NVARCHAR(254) DEFAULT '',
+  "adres" NVARCHAR(254) DEFAULT '',
+  "inn" NVARCHAR(254) DEFAULT '',
+  "kpp" NVARCHAR(254) DEFAULT '',
+  "okpo" NVARCHAR(254) DEFAULT '',
+  "ogrn" NVARCHAR(254) DEFAULT '',
+  "tel" NVARCHAR(254) DEFAULT '',
+  "rs" NVARCHAR(254) DEFAULT '',
+  "bank" NVARCHAR(254) DEFAULT '',
+  "ks" NVARCHAR(254) DEFAULT '',
+  "bik" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "dolrod" NVARCHAR(254) DEFAULT '',
+  "ruk" NVARCHAR(254) DEFAULT '',
+  "ruk1" NVARCHAR(254) DEFAULT '',
+  "ruk2" NVARCHAR(254) DEFAULT '',
+  "rukrod" NVARCHAR(254) DEFAULT '',
+  "rukrod1" NVARCHAR(254) DEFAULT '',
+  "rukrod2" NVARCHAR(254) DEFAULT '',
+  "kadr" NVARCHAR(254) DEFAULT '',
+  "dkadr" NVARCHAR(254) DEFAULT '',
+  "buh" NVARCHAR(254) DEFAULT '',
+  "regpfr" NVARCHAR(254) DEFAULT '',
+  "terpfr" NVARCHAR(254) DEFAULT '',
+  "predpfr" NVARCHAR(254) DEFAULT '',
+  "prednam" NVARCHAR(254) DEFAULT '',
+  "predinn" NVARCHAR(254) DEFAULT '',
+  "predkpp" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "nast" (
+  "kl" SMALLINT DEFAULT 0,
+  "pernap" SMALLINT DEFAULT 0,
+  "kl1" SMALLINT DEFAULT 0,
+  "vima" SMALLINT DEFAULT 0,
+  "kl9" SMALLINT DEFAULT 0,
+  "kl4" SMALLINT DEFAULT 0,
+  "kl3" SMALLINT DEFAULT 0,
+  "kl10" SMALLINT DEFAULT 0,
+  "kl11" SMALLINT DEFAULT 0,
+  "podrosys" SMALLINT DEFAULT 0,
+  "lokraz" SMALLINT DEFAULT 0,
+  "sta" SMALLINT DEFAULT 0,
+  "stst" SMALLINT DEFAULT 0,
+  "avtopri" SMALLINT DEFAULT 0,
+  "kom" SMALLINT DEFAULT 0,
+  "pokgen" SMALLINT DEFAULT 0,
+  "ddt" SMALLINT DEFAULT 0,
+  "dadata" NVARCHAR(254) DEFAULT '',
+  "grif" NVARCHAR(254) DEFAULT '',
+  "svtt" BIGINT DEFAULT 0,
+  "svtt98" BIGINT DEFAULT 0,
+  "svttab" BIGINT DEFAULT 0,
+  "milot" NVARCHAR(254) DEFAULT '',
+  "smtp" NVARCHAR(254) DEFAULT '',
+  "indmil" SMALLINT DEFAULT 0,
+  "ssl" SMALLINT DEFAULT 0,
+  "autent" SMALLINT DEFAULT 0,
+  "netpred" SMALLINT DEFAULT 0,
+  "avtodo" SMALLINT DEFAULT 0,
+  "svet" NVARCHAR(254) DEFAULT '',
+  "star" NVARCHAR(254) DEFAULT '',
+  "ochs" SMALLINT DEFAULT 0,
+  "ochs1" BIGINT DEFAULT 0,
+  "otpusk" SMALLINT DEFAULT 0,
+  "sotras" NUMERIC(15,2) DEFAULT 0
+)
+GO
+
+CREATE TABLE "opomed" (
+  "kl" SMALLINT DEFAULT 0,
+  "za" BIGINT DEFAULT 0,
+  "kl1" SMALLINT DEFAULT 0,
+  "za1" BIGINT DEFAULT 0,
+  "kl2" SMALLINT DEFAULT 0,
+  "za2" BIGINT DEFAULT 0,
+  "kl3" SMALLINT DEFAULT 0,
+  "za3" BIGINT DEFAULT 0,
+  "kl4" SMALLINT DEFAULT 0,
+  "za4" BIGINT DEFAULT 0,
+  "kl5" SMALLINT DEFAULT 0,
+  "za5" BIGINT DEFAULT 0,
+  "kl6" SMALLINT DEFAULT 0,
+  "za6" BIGINT DEFAULT 0,
+  "kl7" SMALLINT DEFAULT 0,
+  "za7" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "nap" (
+  "kl" SMALLINT DEFAULT 0,
+  "kol" BIGINT DEFAULT 0,
+  "kl1" SMALLINT DEFAULT 0,
+  "kol1" BIGINT DEFAULT 0,
+  "kl2" SMALLINT DEFAULT 0,
+  "kol2" BIGINT DEFAULT 0,
+  "kl3" SMALLINT DEFAULT 0,
+  "kol3" BIGINT DEFAULT 0,
+  "kl4" SMALLINT DEFAULT 0,
+  "kol4" BIGINT DEFAULT 0,
+  "kl5" SMALLINT DEFAULT 0,
+  "kol5" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "dnrol" (
+  "mes" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "ldds" (
+  "dd" NVARCHAR(10) DEFAULT ''
+)
+GO
+
+CREATE TABLE "kff" (
+  "kf" SMALLINT DEFAULT 0,
+  "kf1" SMALLINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "namnad" (
+  "nam1" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "oboz" (
+  "aboz1" NVARCHAR(254) DEFAULT '',
+  "aboz2" NVARCHAR(254) DEFAULT '',
+  "aboz3" NVARCHAR(254) DEFAULT '',
+  "aboz4" NVARCHAR(254) DEFAULT '',
+  "aboz5" NVARCHAR(254) DEFAULT '',
+  "aboz6" NVARCHAR(254) DEFAULT '',
+  "aboz7" NVARCHAR(254) DEFAULT '',
+  "aboz8" NVARCHAR(254) DEFAULT '',
+  "aboz9" NVARCHAR(254) DEFAULT '',
+  "aboz10" NVARCHAR(254) DEFAULT '',
+  "aboz11" NVARCHAR(254) DEFAULT '',
+  "aboz12" NVARCHAR(254) DEFAULT '',
+  "aboz13" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "znap1" (
+  "nn" SMALLINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "videos" (
+  "n1" NVARCHAR(254) DEFAULT '',
+  "n2" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "semja" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "who" NVARCHAR(254) DEFAULT '',
+  "fam" NVARCHAR(254) DEFAULT '',
+  "nam1" NVARCHAR(254) DEFAULT '',
+  "nam2" NVARCHAR(254) DEFAULT '',
+  "drosh0" NVARCHAR(10) DEFAULT '',
+  "grosh" NVARCHAR(254) DEFAULT '',
+  "mrab" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "fio" NVARCHAR(254) DEFAULT '',
+  "vibsem" NUMERIC(15,2) DEFAULT 0,
+  "pornom" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_semja" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "dolsh" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "ndol" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "dnaz0" NVARCHAR(10) DEFAULT '',
+  "npri" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_dolsh" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "attest" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "svatt" NVARCHAR(254) DEFAULT '',
+  "datat0" NVARCHAR(10) DEFAULT '',
+  "reshkom" NVARCHAR(254) DEFAULT '',
+  "ndoc" NVARCHAR(254) DEFAULT '',
+  "datdoc0" NVARCHAR(10) DEFAULT '',
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "srok0" NVARCHAR(10) DEFAULT '',
+  "ned" SMALLINT DEFAULT 0,
+  "nfil" NUMERIC(15,2) DEFAULT 0,
+  "fio" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_attest" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "povkv" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "svedpov" NVARCHAR(254) DEFAULT '',
+  "sdat0" NVARCHAR(10) DEFAULT '',
+  "datpov0" NVARCHAR(10) DEFAULT '',
+  "vidpov" NVARCHAR(254) DEFAULT '',
+  "namuch" NVARCHAR(254) DEFAULT '',
+  "viddoc" NVARCHAR(254) DEFAULT '',
+  "nom" NVARCHAR(254) DEFAULT '',
+  "datt0" NVARCHAR(10) DEFAULT '',
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "datoksv0" NVARCHAR(10) DEFAULT '',
+  "zak" SMALLINT DEFAULT 0,
+  "nfil" NUMERIC(15,2) DEFAULT 0,
+  "sot" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_povkv" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "perepod" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "datt0" NVARCHAR(10) DEFAULT '',
+  "datpere0" NVARCHAR(10) DEFAULT '',
+  "svpere" NVARCHAR(254) DEFAULT '',
+  "vidpere" NVARCHAR(254) DEFAULT '',
+  "namuch" NVARCHAR(254) DEFAULT '',
+  "viddoc" NVARCHAR(254) DEFAULT '',
+  "nomer" NVARCHAR(254) DEFAULT '',
+  "datta0" NVARCHAR(10) DEFAULT '',
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "datoksv0" NVARCHAR(10) DEFAULT '',
+  "zak" SMALLINT DEFAULT 0,
+  "nfil" NUMERIC(15,2) DEFAULT 0,
+  "sot" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_perepod" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "matot" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "svmat" NVARCHAR(254) DEFAULT '',
+  "ndog" NVARCHAR(254) DEFAULT '',
+  "datzak0" NVARCHAR(10) DEFAULT '',
+  "rab" NVARCHAR(254) DEFAULT '',
+  "svaz" NVARCHAR(254) DEFAULT '',
+  "cen" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_matot" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "otpusk1" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "n0" BIGINT DEFAULT 0,
+  "vidot" NVARCHAR(254) DEFAULT '',
+  "neop" SMALLINT DEFAULT 0,
+  "nach0" NVARCHAR(10) DEFAULT '',
+  "koldn" BIGINT DEFAULT 0,
+  "dopot" BIGINT DEFAULT 0,
+  "vsego" BIGINT DEFAULT 0,
+  "okonch0" NVARCHAR(10) DEFAULT '',
+  "period10" NVARCHAR(10) DEFAULT '',
+  "period20" NVARCHAR(10) DEFAULT '',
+  "plus" NVARCHAR(254) DEFAULT '',
+  "dapri0" NVARCHAR(10) DEFAULT '',
+  "dop3" NVARCHAR(254) DEFAULT '',
+  "neop1" SMALLINT DEFAULT 0,
+  "dop2" NVARCHAR(254) DEFAULT '',
+  "godop" NUMERIC(15,2) DEFAULT 0,
+  "dop1" NVARCHAR(254) DEFAULT '',
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "ned" SMALLINT DEFAULT 0,
+  "pmm10" NVARCHAR(10) DEFAULT '',
+  "pmm20" NVARCHAR(10) DEFAULT '',
+  "nfil" NUMERIC(15,2) DEFAULT 0,
+  "npri" NVARCHAR(254) DEFAULT '',
+  "cheot" NVARCHAR(254) DEFAULT '',
+  "fio" NVARCHAR(254) DEFAULT '',
+  "vibsem" NUMERIC(15,2) DEFAULT 0,
+  "pornom" NUMERIC(15,2) DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_otpusk1" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "poosh" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "svpoosh" NVARCHAR(MAX) DEFAULT '',
+  "vidpoosh" NVARCHAR(254) DEFAULT '',
+  "datpoo0" NVARCHAR(10) DEFAULT '',
+  "ndoc" NVARCHAR(254) DEFAULT '',
+  "kl" BIGINT DEFAULT 0,
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "summ" NUMERIC(13,2) DEFAULT 0,
+  "n0" BIGINT DEFAULT 0,
+  "fio" NVARCHAR(254) DEFAULT '',
+  "vibsem" BIGINT DEFAULT 0,
+  "pornom" BIGINT DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_poosh" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "vsiska" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "svvsi" NVARCHAR(254) DEFAULT '',
+  "vidvsi" NVARCHAR(254) DEFAULT '',
+  "datvsi0" NVARCHAR(10) DEFAULT '',
+  "ndoc" NVARCHAR(254) DEFAULT '',
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "prich" NVARCHAR(254) DEFAULT '',
+  "dat0" NVARCHAR(10) DEFAULT '',
+  "nomakt" NVARCHAR(254) DEFAULT '',
+  "datakt0" NVARCHAR(10) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "soder" NVARCHAR(MAX) DEFAULT '',
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_vsiska" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "koma" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "kuda" NVARCHAR(254) DEFAULT '',
+  "orgas" NVARCHAR(254) DEFAULT '',
+  "prikaz" NVARCHAR(254) DEFAULT '',
+  "dapri0" NVARCHAR(10) DEFAULT '',
+  "sdat0" NVARCHAR(10) DEFAULT '',
+  "podat0" NVARCHAR(10) DEFAULT '',
+  "koldn" NUMERIC(15,2) DEFAULT 0,
+  "sel" NVARCHAR(254) DEFAULT '',
+  "za" NVARCHAR(254) DEFAULT '',
+  "osn" NVARCHAR(254) DEFAULT '',
+  "soder" NVARCHAR(MAX) DEFAULT '',
+  "n0" BIGINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "fio" NVARCHAR(254) DEFAULT '',
+  "vibsem" NUMERIC(15,2) DEFAULT 0,
+  "pornom" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_koma" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "perev" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  "n0" BIGINT DEFAULT 0,
+  "fir" SMALLINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "vidper" NVARCHAR(254) DEFAULT '',
+  "dperev0" NVARCHAR(10) DEFAULT '',
+  "srokper0" NVARCHAR(10) DEFAULT '',
+  "svperev" NVARCHAR(254) DEFAULT '',
+  "npri" NVARCHAR(254) DEFAULT '',
+  "dapri0" NVARCHAR(10) DEFAULT '',
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "oldotd" NVARCHAR(254) DEFAULT '',
+  "olddol" NVARCHAR(254) DEFAULT '',
+  "oldokl" NUMERIC(15,2) DEFAULT 0,
+  "oldnpro" NUMERIC(15,2) DEFAULT 0,
+  "oldnrub" NUMERIC(15,2) DEFAULT 0,
+  "oldktu" NUMERIC(15,2) DEFAULT 0,
+  "oldnpro1" NUMERIC(15,2) DEFAULT 0,
+  "oldnpro2" NUMERIC(15,2) DEFAULT 0,
+  "oldnpro3" NUMERIC(15,2) DEFAULT 0,
+  "oldnpro4" NUMERIC(15,2) DEFAULT 0,
+  "oldnpro5" NUMERIC(15,2) DEFAULT 0,
+  "oldnrub1" NUMERIC(15,2) DEFAULT 0,
+  "oldnrub2" NUMERIC(15,2) DEFAULT 0,
+  "oldnrub3" NUMERIC(15,2) DEFAULT 0,
+  "oldnrub4" NUMERIC(15,2) DEFAULT 0,
+  "oldnrub5" NUMERIC(15,2) DEFAULT 0,
+  "oldstv" NUMERIC(15,2) DEFAULT 0,
+  "newotd" NVARCHAR(254) DEFAULT '',
+  "newdol" NVARCHAR(254) DEFAULT '',
+  "newokl" NUMERIC(15,2) DEFAULT 0,
+  "nnadpro" NUMERIC(15,2) DEFAULT 0,
+  "nnadrub" NUMERIC(15,2) DEFAULT 0,
+  "newktu" NUMERIC(15,2) DEFAULT 0,
+  "nnadpro1" NUMERIC(15,2) DEFAULT 0,
+  "nnadpro2" NUMERIC(15,2) DEFAULT 0,
+  "nnadpro3" NUMERIC(15,2) DEFAULT 0,
+  "nnadpro4" NUMERIC(15,2) DEFAULT 0,
+  "nnadpro5" NUMERIC(15,2) DEFAULT 0,
+  "nnadrub1" NUMERIC(15,2) DEFAULT 0,
+  "nnadrub2" NUMERIC(15,2) DEFAULT 0,
+  "nnadrub3" NUMERIC(15,2) DEFAULT 0,
+  "nnadrub4" NUMERIC(15,2) DEFAULT 0,
+  "nnadrub5" NUMERIC(15,2) DEFAULT 0,
+  "newstv" NUMERIC(15,2) DEFAULT 0,
+  "newit" NUMERIC(15,2) DEFAULT 0,
+  "datvoen0" NVARCHAR(10) DEFAULT '',
+  "nomvoen" NVARCHAR(254) DEFAULT '',
+  "fio" NVARCHAR(254) DEFAULT '',
+  "sdat0" NVARCHAR(254) DEFAULT '',
+  "podat0" NVARCHAR(254) DEFAULT '',
+  "vibsem" NUMERIC(15,2) DEFAULT 0,
+  "pornom" NUMERIC(15,2) DEFAULT 0,
+  CONSTRAINT "pk_perev" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "oklad" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "dat10" NVARCHAR(10) DEFAULT '',
+  "dat20" NVARCHAR(10) DEFAULT '',
+  "okl" NUMERIC(15,2) DEFAULT 0,
+  "stv" NUMERIC(15,2) DEFAULT 0,
+  "proktu" NUMERIC(15,2) DEFAULT 0,
+  "ktu" NUMERIC(15,2) DEFAULT 0,
+  "nadpro1" NUMERIC(15,2) DEFAULT 0,
+  "nadpro2" NUMERIC(15,2) DEFAULT 0,
+  "nadpro3" NUMERIC(15,2) DEFAULT 0,
+  "nadpro4" NUMERIC(15,2) DEFAULT 0,
+  "nadpro5" NUMERIC(15,2) DEFAULT 0,
+  "nadrub1" NUMERIC(15,2) DEFAULT 0,
+  "nadrub2" NUMERIC(15,2) DEFAULT 0,
+  "nadrub3" NUMERIC(15,2) DEFAULT 0,
+  "nadrub4" NUMERIC(15,2) DEFAULT 0,
+  "nadrub5" NUMERIC(15,2) DEFAULT 0,
+  "dop1" NUMERIC(15,2) DEFAULT 0,
+  "npri" NVARCHAR(254) DEFAULT '',
+  "dapri0" NVARCHAR(10) DEFAULT '',
+  "tema" NVARCHAR(254) DEFAULT '',
+  "soder" NVARCHAR(MAX) DEFAULT '',
+  "aa" BIGINT DEFAULT 0,
+  "bb" NVARCHAR(254) DEFAULT '',
+  "kl" BIGINT DEFAULT 0,
+  "dop2" BIGINT DEFAULT 0,
+  "dop3" BIGINT DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_oklad" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "jazik" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "njaz" NVARCHAR(254) DEFAULT '',
+  "jazz" NVARCHAR(254) DEFAULT '',
+  "uroven" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_jazik" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "profes" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "nprof" NVARCHAR(254) DEFAULT '',
+  "prof" NVARCHAR(254) DEFAULT '',
+  "klprof" NVARCHAR(254) DEFAULT '',
+  "kl" SMALLINT DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_profes" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "medob" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "medob" NVARCHAR(254) DEFAULT '',
+  "datob0" NVARCHAR(10) DEFAULT '',
+  "mestoob" NVARCHAR(254) DEFAULT '',
+  "zakvra" NVARCHAR(254) DEFAULT '',
+  "srokdsp0" NVARCHAR(10) DEFAULT '',
+  "sernom" NVARCHAR(254) DEFAULT '',
+  "ned" SMALLINT DEFAULT 0,
+  "pdf" NVARCHAR(254) DEFAULT '',
+  "pdf10" VARBINARY(MAX),
+  "nfil" NUMERIC(15,2) DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "n0" BIGINT DEFAULT 0,
+  "fio" NVARCHAR(254) DEFAULT '',
+  "vibsem" NUMERIC(15,2) DEFAULT 0,
+  "pornom" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_medob" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "medk" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "nomer" NVARCHAR(254) DEFAULT '',
+  "datt20" NVARCHAR(10) DEFAULT '',
+  "datt30" NVARCHAR(10) DEFAULT '',
+  "datt10" NVARCHAR(10) DEFAULT '',
+  "nach0" NVARCHAR(10) DEFAULT '',
+  "okonch0" NVARCHAR(10) DEFAULT '',
+  "period10" NVARCHAR(10) DEFAULT '',
+  "period20" NVARCHAR(10) DEFAULT '',
+  "entero0" NVARCHAR(10) DEFAULT '',
+  "sanbak0" NVARCHAR(10) DEFAULT '',
+  "lor0" NVARCHAR(10) DEFAULT '',
+  "stomat0" NVARCHAR(10) DEFAULT '',
+  "stafil0" NVARCHAR(10) DEFAULT '',
+  "nark0" NVARCHAR(10) DEFAULT '',
+  "psih0" NVARCHAR(10) DEFAULT '',
+  "ginek0" NVARCHAR(10) DEFAULT '',
+  "priv10" NVARCHAR(10) DEFAULT '',
+  "priv20" NVARCHAR(10) DEFAULT '',
+  "priv30" NVARCHAR(10) DEFAULT '',
+  "priv40" NVARCHAR(10) DEFAULT '',
+  "zak" SMALLINT DEFAULT 0,
+  "nfil" NUMERIC(15,2) DEFAULT 0,
+  "vidot" NVARCHAR(254) DEFAULT '',
+  "fio" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "koldn" NUMERIC(15,2) DEFAULT 0,
+  "vibsem" NUMERIC(15,2) DEFAULT 0,
+  "pornom" NUMERIC(15,2) DEFAULT 0,
+  "plus" NVARCHAR(254) DEFAULT '',
+  "dop0" NVARCHAR(254) DEFAULT '',
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_medk" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "intb" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "svintb" NVARCHAR(254) DEFAULT '',
+  "datpro0" NVARCHAR(10) DEFAULT '',
+  "datsle0" NVARCHAR(10) DEFAULT '',
+  "zak" SMALLINT DEFAULT 0,
+  "nfil" NUMERIC(15,2) DEFAULT 0,
+  "fio" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_intb" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "dopsv" (
+  "dopn" BIGINT DEFAULT 0 NOT NULL,
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "sved" NVARCHAR(MAX) DEFAULT '',
+  "file" NVARCHAR(254) DEFAULT '',
+  "foto0" VARBINARY(MAX),
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "vibb" NUMERIC(15,2) DEFAULT 0,
+  "bubu" NUMERIC(15,2) DEFAULT 0,
+  CONSTRAINT "pk_dopsv" PRIMARY KEY ("dopn")
+)
+GO
+
+CREATE TABLE "fpas" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "nam" NVARCHAR(254) DEFAULT '',
+  "pdf" NVARCHAR(254) DEFAULT '',
+  "foto0" VARBINARY(MAX),
+  "dopn" BIGINT DEFAULT 0,
+  "vibb" NUMERIC(15,2) DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_fpas" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "fzpas" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "nam" NVARCHAR(254) DEFAULT '',
+  "pdf" NVARCHAR(254) DEFAULT '',
+  "foto0" VARBINARY(MAX),
+  "dopn" BIGINT DEFAULT 0,
+  "vibb" NUMERIC(15,2) DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_fzpas" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "fvoen" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "nam" NVARCHAR(254) DEFAULT '',
+  "pdf" NVARCHAR(254) DEFAULT '',
+  "foto0" VARBINARY(MAX),
+  "dopn" BIGINT DEFAULT 0,
+  "vibb" NUMERIC(15,2) DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_fvoen" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "ftru" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "nam" NVARCHAR(254) DEFAULT '',
+  "pdf" NVARCHAR(254) DEFAULT '',
+  "foto0" VARBINARY(MAX),
+  "dopn" BIGINT DEFAULT 0,
+  "vibb" NUMERIC(15,2) DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_ftru" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "sobit" (
+  "nn" BIGINT DEFAULT 0,
+  "dat0" NVARCHAR(10) DEFAULT '',
+  "zak" SMALLINT DEFAULT 0,
+  "nfil" NUMERIC(15,2) DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sobit" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "step" (
+  "nn" BIGINT DEFAULT 0,
+  "nam" NVARCHAR(254) DEFAULT '',
+  "dat0" NVARCHAR(10) DEFAULT '',
+  "nn1" BIGINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_step" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "klass" (
+  "nn" BIGINT DEFAULT 0,
+  "datt0" NVARCHAR(10) DEFAULT '',
+  "nam" NVARCHAR(254) DEFAULT '',
+  "nadb" NUMERIC(15,2) DEFAULT 0,
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "nn1" BIGINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_klass" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spsovme" (
+  "nn" BIGINT DEFAULT 0,
+  "nom" NVARCHAR(254) DEFAULT '',
+  "datt0" NVARCHAR(10) DEFAULT '',
+  "sovdol" NVARCHAR(254) DEFAULT '',
+  "per10" NVARCHAR(10) DEFAULT '',
+  "per20" NVARCHAR(10) DEFAULT '',
+  "sumdop" NUMERIC(15,2) DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spsovme" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spsovmest" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spsovmest" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "progul" (
+  "nn" BIGINT DEFAULT 0,
+  "sdat0" NVARCHAR(10) DEFAULT '',
+  "podat0" NVARCHAR(10) DEFAULT '',
+  "koldn" NUMERIC(15,2) DEFAULT 0,
+  "prim" NVARCHAR(254) DEFAULT '',
+  "nn1" BIGINT DEFAULT 0,
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_progul" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "bol" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "dat10" NVARCHAR(10) DEFAULT '',
+  "dat20" NVARCHAR(10) DEFAULT '',
+  "koldn" NUMERIC(15,2) DEFAULT 0,
+  "vid" NVARCHAR(254) DEFAULT '',
+  "prim" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_bol" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "lgo" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "lgo" NVARCHAR(254) DEFAULT '',
+  "nom" NVARCHAR(254) DEFAULT '',
+  "dv0" NVARCHAR(10) DEFAULT '',
+  "osn" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_lgo" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "prikj" (
+  "nn" BIGINT DEFAULT 0 NOT NULL,
+  "nom" NVARCHAR(254) DEFAULT '',
+  "datt0" NVARCHAR(10) DEFAULT '',
+  "namprik" NVARCHAR(254) DEFAULT '',
+  "nakogo" NVARCHAR(240) DEFAULT '',
+  "kl" BIGINT DEFAULT 0,
+  "fill" NVARCHAR(254) DEFAULT '',
+  "nfill" NVARCHAR(254) DEFAULT '',
+  "prim" NVARCHAR(254) DEFAULT '',
+  "nono" BIGINT DEFAULT 0,
+  CONSTRAINT "pk_prikj" PRIMARY KEY ("nn")
+)
+GO
+
+CREATE TABLE "prikjko" (
+  "nn" BIGINT DEFAULT 0 NOT NULL,
+  "nom" NVARCHAR(254) DEFAULT '',
+  "datt0" NVARCHAR(10) DEFAULT '',
+  "namprik" NVARCHAR(254) DEFAULT '',
+  "nakogo" NVARCHAR(240) DEFAULT '',
+  "kl" BIGINT DEFAULT 0,
+  "fill" NVARCHAR(254) DEFAULT '',
+  "nfill" NVARCHAR(254) DEFAULT '',
+  "prim" NVARCHAR(254) DEFAULT '',
+  "nono" BIGINT DEFAULT 0,
+  CONSTRAINT "pk_prikjko" PRIMARY KEY ("nn")
+)
+GO
+
+CREATE TABLE "trudog" (
+  "nn" BIGINT DEFAULT 0 NOT NULL,
+  "nom" NVARCHAR(254) DEFAULT '',
+  "datt0" NVARCHAR(10) DEFAULT '',
+  "namprik" NVARCHAR(254) DEFAULT '',
+  "nakogo" NVARCHAR(240) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "fill" NVARCHAR(254) DEFAULT '',
+  "nfill" NVARCHAR(254) DEFAULT '',
+  "prim" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "datdog0" NVARCHAR(10) DEFAULT '',
+  CONSTRAINT "pk_trudog" PRIMARY KEY ("nn")
+)
+GO
+
+CREATE TABLE "trud" (
+  "nn" BIGINT DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "dattr0" NVARCHAR(10) DEFAULT '',
+  "sveper" NVARCHAR(MAX) DEFAULT '',
+  "osnov" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "podat0" NVARCHAR(10) DEFAULT '',
+  "vidkod" NVARCHAR(254) DEFAULT '',
+  "vidkadr" NVARCHAR(254) DEFAULT '',
+  "datadok0" NVARCHAR(10) DEFAULT '',
+  "nomerdok" NVARCHAR(254) DEFAULT '',
+  "statuvol" NVARCHAR(254) DEFAULT '',
+  "punkt" NVARCHAR(254) DEFAULT '',
+  "family" NVARCHAR(254) DEFAULT '',
+  "name" NVARCHAR(254) DEFAULT '',
+  "name1" NVARCHAR(254) DEFAULT '',
+  "snils" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "otdel" NVARCHAR(254) DEFAULT '',
+  "kodfunc" NVARCHAR(254) DEFAULT '',
+  "seria" NVARCHAR(254) DEFAULT '',
+  "otmena" NUMERIC(15,2) DEFAULT 0,
+  "renames" NUMERIC(15,2) DEFAULT 0,
+  "datotmena0" NVARCHAR(10) DEFAULT '',
+  "sdat0" NVARCHAR(10) DEFAULT '',
+  "drosh0" NVARCHAR(10) DEFAULT '',
+  "sovmest" SMALLINT DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_trud" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "syslog" (
+  "dtime0" NVARCHAR(19) DEFAULT '',
+  "usr" NVARCHAR(254) DEFAULT '',
+  "inout" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0
+)
+GO
+
+CREATE TABLE "instrtb" (
+  "nn" BIGINT DEFAULT 0 NOT NULL,
+  "nom" NVARCHAR(254) DEFAULT '',
+  "datut0" NVARCHAR(10) DEFAULT '',
+  "datpost0" NVARCHAR(10) DEFAULT '',
+  "naim" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "otd" NVARCHAR(254) DEFAULT '',
+  "file" NVARCHAR(254) DEFAULT '',
+  "nfill" NVARCHAR(254) DEFAULT '',
+  "fill" NVARCHAR(254) DEFAULT '',
+  "ins0" VARBINARY(MAX),
+  CONSTRAINT "pk_instrtb" PRIMARY KEY ("nn")
+)
+GO
+
+CREATE TABLE "instrpg" (
+  "nn" BIGINT DEFAULT 0 NOT NULL,
+  "nom" NVARCHAR(254) DEFAULT '',
+  "datut0" NVARCHAR(10) DEFAULT '',
+  "datpost0" NVARCHAR(10) DEFAULT '',
+  "naim" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "otd" NVARCHAR(254) DEFAULT '',
+  "file" NVARCHAR(254) DEFAULT '',
+  "nfill" NVARCHAR(254) DEFAULT '',
+  "fill" NVARCHAR(254) DEFAULT '',
+  "ins0" VARBINARY(MAX),
+  CONSTRAINT "pk_instrpg" PRIMARY KEY ("nn")
+)
+GO
+
+CREATE TABLE "spstpod" (
+  "nn" NVARCHAR(254) DEFAULT '',
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "rodit" NVARCHAR(254) DEFAULT '',
+  "dat" NVARCHAR(254) DEFAULT '',
+  "vinit" NVARCHAR(254) DEFAULT '',
+  "tvorit" NVARCHAR(254) DEFAULT '',
+  "predl" NVARCHAR(254) DEFAULT '',
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spstpod" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spdoll" (
+  "nn" NVARCHAR(254) DEFAULT '',
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "objaz" NVARCHAR(254) DEFAULT '',
+  "rodit" NVARCHAR(254) DEFAULT '',
+  "dat" NVARCHAR(254) DEFAULT '',
+  "vinit" NVARCHAR(254) DEFAULT '',
+  "tvorit" NVARCHAR(254) DEFAULT '',
+  "predl" NVARCHAR(254) DEFAULT '',
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spdoll" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "vidot" (
+  "nn" NUMERIC(15,2) DEFAULT 0,
+  "nn1" BIGINT DEFAULT 0,
+  "vidotp" NVARCHAR(254) DEFAULT '',
+  "neop" SMALLINT DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_vidot" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "dop2" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "dney" NUMERIC(15,2) DEFAULT 0
+)
+GO
+
+CREATE TABLE "rasp" (
+  "prdat0" NVARCHAR(10) DEFAULT ''
+)
+GO
+
+CREATE TABLE "gra" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "nn" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "mro" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "nn" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "nv" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "nn" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "spa" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "nn" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "spez" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "nn" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "tipob" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "nn" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "uchst" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "nn" NVARCHAR(254) DEFAULT ''
+)
+GO
+
+CREATE TABLE "fotsot" (
+  "stream_id" UNIQUEIDENTIFIER DEFAULT NEWID(),
+  "file_stream" VARBINARY(MAX),
+  "name" NVARCHAR(255) DEFAULT '' NOT NULL,
+  CONSTRAINT "pk_fotsot" PRIMARY KEY ("name")
+)
+GO
+
+CREATE TABLE "fotdok" (
+  "stream_id" UNIQUEIDENTIFIER DEFAULT NEWID(),
+  "file_stream" VARBINARY(MAX),
+  "name" NVARCHAR(255) DEFAULT '' NOT NULL,
+  CONSTRAINT "pk_fotdok" PRIMARY KEY ("name")
+)
+GO
+
+CREATE TABLE "instruction" (
+  "stream_id" UNIQUEIDENTIFIER DEFAULT NEWID(),
+  "file_stream" VARBINARY(MAX),
+  "name" NVARCHAR(255) DEFAULT '' NOT NULL,
+  CONSTRAINT "pk_instruction" PRIMARY KEY ("name")
+)
+GO
+
+CREATE TABLE "doks" (
+  "stream_id" UNIQUEIDENTIFIER DEFAULT NEWID(),
+  "file_stream" VARBINARY(MAX),
+  "name" NVARCHAR(255) DEFAULT '' NOT NULL,
+  CONSTRAINT "pk_doks" PRIMARY KEY ("name")
+)
+GO
+
+CREATE TABLE "dopsved" (
+  "stream_id" UNIQUEIDENTIFIER DEFAULT NEWID(),
+  "file_stream" VARBINARY(MAX),
+  "name" NVARCHAR(255) DEFAULT '' NOT NULL,
+  CONSTRAINT "pk_dopsved" PRIMARY KEY ("name")
+)
+GO
+
+CREATE TABLE "lastn12" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsotr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lon0" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnachba" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnchbas" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspstpod" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspdoll" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnvidot" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "priklnn" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "priklnnko" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "trulnn" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lntrud" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "instrtblnn" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "instrtblnn1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "instrpglnn" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "instrpglnn1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsemja" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lndolsh" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnattest" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnpovkv" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnperepod" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnmatot" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnotpusk1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnpoosh" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnvsiska" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnkoma" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnperev" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnoklad" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnjazik" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnprofes" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnmedob" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnmedk" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnintb" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnfpas" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnfzpas" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnfvoen" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnftru" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsobit" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnstep" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnklass" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspsovme" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspsovmest" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnprogul" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnbol" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnlgo" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnn134" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "ln1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "ln2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "ln3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "ln4" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnmed" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+

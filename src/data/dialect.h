@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/connection_settings.h"
+#include "data/schema.h"
+#include "data/status.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <memory>
+
+namespace data {
+
+class Connection;
+
+// What differs between the databases: how to open a connection, column types, how a
+// counter is locked for its draw. Nothing outside the dialects asks which database it is.
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+    virtual ServerKind kind() const = 0;
+    virtual QString displayName() const = 0;
+
+    virtual QSqlDatabase addDatabase(const ConnectionSettings& settings, const QString& qtName) const = 0;
+
+    virtual QString columnType(const ColumnDef& column) const = 0;
+    // The DEFAULT clause of a column ('' for texts and date texts, 0 for numbers and logicals).
+    virtual QString columnDefault(const ColumnDef& column) const;
+    QString columnDefinition(const ColumnDef& column) const;
+    QString createTable(const TableDef& table) const;
+    QString addColumn(const TableDef& table, const ColumnDef& column) const;
+    // The statements of a script a database administrator runs by hand.
+    virtual QString scriptHeader() const { return {}; }
+    virtual QString statementSeparator() const { return QStringLiteral(";\n"); }
+
+    // Starts the transaction of a counter draw and takes the lock that keeps another
+    // workstation out of the same counter until the transaction ends.
+    virtual Status beginCounterDraw(Connection& connection, const QString& counter) const = 0;
+
+    virtual QStringList existingTables(Connection& connection) const;
+    virtual QStringList existingColumns(Connection& connection, const QString& table) const;
+
+    static QString quote(const QString& identifier);
+};
+
+std::unique_ptr<Dialect> makeDialect(ServerKind kind);
+
+}  // namespace data

@@ -1,0 +1,81 @@
+#include "data/error_handler.h"
+
+#include "data/status.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <exception>
+
+namespace data {
+
+ErrorHandler::ErrorHandler(QString logFile, Notify notify)
+    : logFile_(std::move(logFile)), notify_(std::move(notify))
+{
+}
+
+void ErrorHandler::addSecret(const QString& secret)
+{
+    if (!secret.isEmpty() && !secrets_.contains(secret))
+        secrets_ << secret;
+}
+
+QString ErrorHandler::redact(QString text) const
+{
+    for (const QString& s : secrets_)
+        text.replace(s, QStringLiteral("***"));
+    return text;
+}
+
+void ErrorHandler::append(const QString& step, const QString& detail)
+{
+    if (logFile_.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(logFile_).absolutePath());
+    QFile f(logFile_);
+    if (!f.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream out(&f);
+    out << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) << '\t' << redact(step)
+        << '\t' << redact(detail).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+}
+
+void ErrorHandler::logOnly(const QString& step, const QString& detail) { append(step, detail); }
+
+void ErrorHandler::report(const QString& step, const QString& detail)
+{
+    append(step, detail);
+    if (notify_) {
+        QString message = QStringLiteral("Ошибка: ") + step;
+        if (!detail.trimmed().isEmpty())
+            message += QLatin1Char('\n') + detail.trimmed();
+        notify_(redact(message));
+    }
+}
+
+void ErrorHandler::report(const Status& status)
+{
+    if (status.ok())
+        return;
+    append(status.purpose(), status.serverText());
+    if (notify_)
+        notify_(redact(status.message()));
+}
+
+bool guarded(ErrorHandler& handler, const QString& stepName, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        handler.report(stepName, QString::fromUtf8(e.what()));
+    } catch (...) {
+        handler.report(stepName, QStringLiteral("неизвестная ошибка"));
+    }
+    return false;
+}
+
+}  // namespace data

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace data {
+
+class Status;
+
+// The general error handler `err`: writes what failed to the error log of the program
+// folder and tells the user. Secrets handed to it (the SQL password, service keys) are
+// blotted out of everything it writes or shows.
+class ErrorHandler {
+public:
+    using Notify = std::function<void(const QString& message)>;
+
+    ErrorHandler(QString logFile, Notify notify);
+
+    void report(const QString& step, const QString& detail);
+    void report(const Status& status);
+    // Written to the log only: for failures the user must not be bothered with (a journal
+    // entry that could not be written).
+    void logOnly(const QString& step, const QString& detail);
+
+    void addSecret(const QString& secret);
+    const QString& logFile() const { return logFile_; }
+    void setNotify(Notify notify) { notify_ = std::move(notify); }
+
+private:
+    QString redact(QString text) const;
+    void append(const QString& step, const QString& detail);
+
+    QString logFile_;
+    Notify notify_;
+    QStringList secrets_;
+};
+
+// A guarded step: runs `step`; whatever it throws goes to the handler, and the caller
+// goes on with its next step. Returns false when the step failed.
+bool guarded(ErrorHandler& handler, const QString& stepName, const std::function<void()>& step);
+
+}  // namespace data

@@ -1,0 +1,80 @@
+#include "data/loaders.h"
+
+#include "data/connection.h"
+#include "data/dialect.h"
+#include "data/index_orders.h"
+#include "data/values.h"
+#include "data/workspace.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace data {
+
+std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table)
+{
+    std::vector<FieldDef> fields;
+    fields.reserve(table.columns.size());
+    for (const ColumnDef& c : table.columns)
+        fields.push_back({fieldName(c), fieldKind(c.kind)});
+    auto t = std::make_unique<WorkTable>(QString::fromLatin1(table.name), std::move(fields));
+    defineIndexOrders(*t);
+    return t;
+}
+
+Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& table, const QString& where,
+                 const QVariantList& params, const QString& name)
+{
+    const QString purpose = QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name);
+    if (!connection.isOpen())
+        return Status::failure(purpose, connection.error());
+    QStringList cols;
+    for (const ColumnDef& c : table.columns)
+        cols << Dialect::quote(QString::fromLatin1(c.name));
+    QString sql = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                  + Dialect::quote(QString::fromLatin1(table.name));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+
+    QSqlQuery query(connection.sql());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return Status::failure(purpose, query.lastError().text());
+    for (const QVariant& p : params)
+        query.addBindValue(p);
+    if (!query.exec())
+        return Status::failure(purpose, query.lastError().text());
+
+    // A selection under another name keeps the rows but not the index orders of the table.
+    auto t = makeWorkTable(table);
+    if (name.compare(QString::fromLatin1(table.name), Qt::CaseInsensitive) != 0)
+        t = std::make_unique<WorkTable>(name, t->fields());
+    const int n = static_cast<int>(table.columns.size());
+    while (query.next()) {
+        const int r = t->append();
+        for (int i = 0; i < n; ++i)
+            t->setValueAt(r, i, fromServer(table.columns[static_cast<size_t>(i)], query.value(i)));
+    }
+    if (query.lastError().isValid())
+        return Status::failure(purpose, query.lastError().text());
+    t->first();
+    workspace.put(std::move(t));
+    return {};
+}
+
+Status zapros0h(Connection& connection, Workspace& workspace, QStringView table)
+{
+    const TableDef* def = findTable(table);
+    if (!def)
+        return Status::failure(QStringLiteral("чтение таблицы ") + table.toString(), QStringLiteral("таблица не описана в схеме базы"));
+    return loadWhere(connection, workspace, *def, QString(), {}, QString::fromLatin1(def->name));
+}
+
+Status zapros(Database& db, Workspace& workspace, QStringView table)
+{
+    Connection c = db.connect();
+    return zapros0h(c, workspace, table);
+}
+
+}  // namespace data

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/connection.h"
+#include "data/schema.h"
+#include "data/status.h"
+#include "data/work_table.h"
+
+#include <memory>
+
+namespace data {
+
+class Database;
+class Workspace;
+
+// An empty working table for a declared server table: its fields (date texts as dates
+// without the final 0, 0/1 as logicals) and its index orders.
+std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table);
+
+// `zapros<table>`: fills the working table named after the server table with every row
+// of it, on a connection of its own.
+Status zapros(Database& db, Workspace& workspace, QStringView table);
+// `zapros<table>0h`: the same on the caller's open connection, which stays open.
+Status zapros0h(Connection& connection, Workspace& workspace, QStringView table);
+
+// The rows of a declared table that match a condition (`nn` = ?, say), into a working
+// table of that table's shape named `name`.
+Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& table, const QString& where,
+                 const QVariantList& params, const QString& name);
+
+}  // namespace data

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+namespace data {
+
+// How a server column stores its value. The working-table field kind follows from it:
+// DateText and DateTimeText columns (`duvol0`) become date fields without the final 0
+// (`duvol`), Logical columns (0/1 on the server) become logical fields.
+enum class ColumnKind {
+    Text,          // trimmed text; `width` characters (0 = the default width)
+    Memo,          // long free text (duties, motives, notes that run over lines)
+    DateText,      // 'dd.mm.yyyy', '' when empty
+    DateTimeText,  // 'dd.mm.yyyy hh:mm:ss'
+    Number,        // decimal with `scale` decimals (2 unless given)
+    Integer,       // whole number
+    Logical,       // 0 / 1
+    Binary,        // file bytes
+    Guid,          // server-generated identifier of a file-table row
+};
+
+struct ColumnDef {
+    const char* name;          // server column name, as the statements use it
+    ColumnKind kind;
+    int width = 0;             // Text: characters; Number: total digits (0 = default)
+    int scale = 2;             // Number: decimals
+};
+
+// One server table, declared once. Everything else (DDL for each database, loaders,
+// the date-column mapping, creation defaults) is derived from this.
+struct TableDef {
+    const char* name;
+    std::vector<ColumnDef> columns;
+    const char* key = nullptr;      // unique row key column, nullptr when the table has none
+    const char* counter = nullptr;  // counter table that numbers `key`, nullptr when none
+    bool singleRow = false;         // one-row table updated without a condition (`nast`, `opomed` …)
+    bool counterTable = false;      // a counter itself (`pn`, `pn1`)
+
+    const ColumnDef* column(QStringView columnName) const;
+};
+
+// Every server table: the sections, directories, journals, one-row tables and counters.
+std::span<const TableDef> allTables();
+const TableDef* findTable(QStringView name);
+
+// Field name of a column in its working table: `duvol0` → `duvol`. Date columns that do
+// not end in 0 (`ldds.dd`) keep their name.
+QString fieldName(const ColumnDef& column);
+bool isDateKind(ColumnKind kind);
+
+namespace tables {
+// Declared in tables/*.cpp, one file per group of tables; allTables() joins them.
+void appendPeopleTables(std::vector<TableDef>& out);      // vade, sotrdop, filesotr, login, achba, …
+void appendOrganisationTables(std::vector<TableDef>& out);  // chbas, chtek, nast, one-row settings tables
+void appendSectionTables(std::vector<TableDef>& out);      // personal-file sections
+void appendJournalTables(std::vector<TableDef>& out);      // prikj, trudog, trud, syslog, instruction journals
+void appendDirectoryTables(std::vector<TableDef>& out);    // directories, code lists, file tables
+void appendCounterTables(std::vector<TableDef>& out);      // ln… counters
+}  // namespace tables
+
+}  // namespace data

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/connection.h"
+#include "data/schema.h"
+#include "data/status.h"
+#include "data/work_table.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <map>
+#include <memory>
+
+namespace data {
+
+class Database;
+class Workspace;
+
+// Field values by working-table field name (`duvol`, not `duvol0`): the statement layer
+// turns each into its server form through the schema declaration.
+using FieldValues = std::map<QString, QVariant>;
+
+// One statement with its values bound as parameters; identifiers come only from the
+// schema declaration and are always quoted.
+Status exec(Connection& connection, const QString& purpose, const QString& sql,
+            const QVariantList& params = {});
+
+// A query whose rows land in a new working table named `name` (by default `sqlresult`),
+// positioned at its first row. Column kinds follow the declared table when `like` is given.
+Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString& purpose, const QString& sql,
+                                          const QVariantList& params = {}, const TableDef* like = nullptr,
+                                          const QString& name = QStringLiteral("sqlresult"));
+// The same, replacing `sqlresult` (or `name`) in the workspace.
+Status selectInto(Workspace& workspace, Connection& connection, const QString& purpose, const QString& sql,
+                  const QVariantList& params = {}, const TableDef* like = nullptr,
+                  const QString& name = QStringLiteral("sqlresult"));
+
+// INSERT of one row. Columns not given take their schema defaults.
+Status insertRow(Connection& connection, const TableDef& table, const FieldValues& values);
+// UPDATE of the given fields of the row whose key is `key`; a one-row table is updated
+// without a condition.
+Status updateRow(Connection& connection, const TableDef& table, const QVariant& key, const FieldValues& values);
+Status deleteRow(Connection& connection, const TableDef& table, const QVariant& key);
+
+// The same on a connection of their own, opened for the statement and closed after it.
+Status insertRow(Database& db, const TableDef& table, const FieldValues& values);
+Status updateRow(Database& db, const TableDef& table, const QVariant& key, const FieldValues& values);
+Status deleteRow(Database& db, const TableDef& table, const QVariant& key);
+
+// Writes one field of a working-table row to the server by the row's key and, only when
+// the server took it, into the row. A value equal to the row's present one sends nothing,
+// so an untouched field never overwrites another workstation's change.
+Status saveField(Database& db, const TableDef& table, WorkTable& rows, int recno, const QString& fieldName,
+                 const QVariant& value);
+
+// A transaction that rolls back unless committed (connections are otherwise in autocommit).
+class Transaction {
+public:
+    explicit Transaction(Connection& connection) : connection_(connection) {}
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    Status begin(const QString& purpose);
+    Status beginCounterDraw(const QString& counter);
+    Status commit(const QString& purpose);
+    bool active() const { return active_; }
+
+private:
+    Connection& connection_;
+    bool active_ = false;
+};
+
+}  // namespace data

@@ -1,0 +1,62 @@
+#include "data/schema.h"
+
+namespace data::tables {
+
+using K = ColumnKind;
+
+void appendDirectoryTables(std::vector<TableDef>& out)
+{
+    // Departments, shared by all organisations. dat is the dative case, not a date.
+    out.push_back({"spstpod",
+                   {
+                       {"nn", K::Text},
+                       {"nam", K::Text},
+                       {"kl", K::Number},
+                       {"rodit", K::Text}, {"dat", K::Text}, {"vinit", K::Text},
+                       {"tvorit", K::Text}, {"predl", K::Text},
+                       {"nono", K::Integer}
+                   }, "nono", "lnspstpod"});
+
+    // Positions, shared by all organisations. dat is the dative case, not a date.
+    out.push_back({"spdoll",
+                   {
+                       {"nn", K::Text},
+                       {"nam", K::Text},
+                       {"kl", K::Number},
+                       {"objaz", K::Text},
+                       {"rodit", K::Text}, {"dat", K::Text}, {"vinit", K::Text},
+                       {"tvorit", K::Text}, {"predl", K::Text},
+                       {"nono", K::Integer}
+                   }, "nono", "lnspdoll"});
+
+    // Vacation types; the leading words of vidotp drive the entitlement calculation.
+    out.push_back({"vidot",
+                   {
+                       {"nn", K::Number},
+                       {"nn1", K::Integer},
+                       {"vidotp", K::Text},
+                       {"neop", K::Logical},
+                       {"nono", K::Integer}
+                   }, "nono", "lnvidot"});
+
+    // Work regimes with their annual vacation days.
+    out.push_back({"dop2", {{"nam", K::Text}, {"dney", K::Number}}});
+
+    // Public holidays; a date listed twice counts twice.
+    out.push_back({"rasp", {{"prdat0", K::DateText}}});
+
+    // Code lists of the statistical cards: a name as the employee row holds it, and its code
+    // (a text). Citizenships, places of birth, post-graduate education, marital statuses,
+    // specialities, kinds of education, academic degrees.
+    for (const char* name : {"gra", "mro", "nv", "spa", "spez", "tipob", "uchst"})
+        out.push_back({name, {{"nam", K::Text}, {"nn", K::Text}}});
+
+    // File stores used instead of the binary columns when files live in file tables: one row
+    // per stored file name (a new version deletes the old row first).
+    for (const char* name : {"fotsot", "fotdok", "instruction", "doks", "dopsved"})
+        out.push_back({name,
+                       {{"stream_id", K::Guid}, {"file_stream", K::Binary}, {"name", K::Text, 255}},
+                       "name"});
+}
+
+}  // namespace data::tables

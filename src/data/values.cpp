@@ -1,0 +1,137 @@
+#include "data/values.h"
+
+#include <cmath>
+
+namespace data {
+
+namespace {
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+}  // namespace
+
+QString dateText(const QDate& date)
+{
+    return date.isValid() ? date.toString(kDateFormat) : QString();
+}
+
+QDate parseDateText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QDate d = QDate::fromString(t.left(10), kDateFormat);
+    if (!d.isValid())
+        d = QDate::fromString(t.left(10), QStringLiteral("d.M.yyyy"));
+    return d;  // the blank mask "  .  .    " and any other non-date read as an empty date
+}
+
+QString dateTimeText(const QDateTime& moment)
+{
+    return moment.isValid() ? moment.toString(kDateTimeFormat) : QString();
+}
+
+QDateTime parseDateTimeText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QDateTime m = QDateTime::fromString(t, kDateTimeFormat);
+    if (!m.isValid()) {
+        const QDate d = parseDateText(t);
+        if (d.isValid())
+            m = QDateTime(d, QTime(0, 0));
+    }
+    return m;
+}
+
+QString numberText(double value, int decimals)
+{
+    // QString::number never uses the locale, so the separator is always a point.
+    const double rounded = std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+    return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', decimals);
+}
+
+std::optional<double> parseUserNumber(QString typed, const QLocale& locale)
+{
+    typed = typed.trimmed();
+    typed.remove(QLatin1Char(' '));
+    typed.remove(QChar(0x00A0));
+    typed.remove(QChar(0x202F));
+    if (typed.isEmpty())
+        return 0.0;
+    bool ok = false;
+    double v = locale.toDouble(typed, &ok);
+    if (ok)
+        return v;
+    // Whatever the regional settings, both separators are understood.
+    QString normal = typed;
+    normal.replace(QLatin1Char(','), QLatin1Char('.'));
+    v = normal.toDouble(&ok);
+    if (ok)
+        return v;
+    return std::nullopt;
+}
+
+FieldKind fieldKind(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Text:
+    case ColumnKind::Memo:
+    case ColumnKind::Guid: return FieldKind::Text;
+    case ColumnKind::DateText: return FieldKind::Date;
+    case ColumnKind::DateTimeText: return FieldKind::DateTime;
+    case ColumnKind::Number: return FieldKind::Number;
+    case ColumnKind::Integer: return FieldKind::Integer;
+    case ColumnKind::Logical: return FieldKind::Logical;
+    case ColumnKind::Binary: return FieldKind::Binary;
+    }
+    return FieldKind::Text;
+}
+
+QVariant toServer(const ColumnDef& column, const QVariant& v)
+{
+    switch (column.kind) {
+    case ColumnKind::Text:
+    case ColumnKind::Memo:
+    case ColumnKind::Guid: return v.isNull() ? QString(QLatin1String("")) : v.toString().trimmed();
+    case ColumnKind::DateText:
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+            return dateText(v.toDate());
+        return dateText(parseDateText(v.toString()));
+    case ColumnKind::DateTimeText:
+        if (v.typeId() == QMetaType::QDateTime)
+            return dateTimeText(v.toDateTime());
+        return dateTimeText(parseDateTimeText(v.toString()));
+    case ColumnKind::Number: {
+        const double factor = std::pow(10.0, column.scale);
+        return std::round(v.toDouble() * factor) / factor;
+    }
+    case ColumnKind::Integer: return v.toLongLong();
+    case ColumnKind::Logical: return v.toBool() ? 1 : 0;
+    case ColumnKind::Binary: return v.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(v.toByteArray());
+    }
+    return v;
+}
+
+QVariant fromServer(const ColumnDef& column, const QVariant& v)
+{
+    switch (column.kind) {
+    case ColumnKind::Text:
+    case ColumnKind::Memo:
+    case ColumnKind::Guid: return v.isNull() ? QString() : v.toString().trimmed();
+    case ColumnKind::DateText: return parseDateText(v.toString());
+    case ColumnKind::DateTimeText: return parseDateTimeText(v.toString());
+    case ColumnKind::Number: return v.isNull() ? 0.0 : v.toDouble();
+    case ColumnKind::Integer: return v.isNull() ? qint64{0} : v.toLongLong();
+    case ColumnKind::Logical: {
+        // Drivers hand 0/1 back as numbers, as text or as a boolean.
+        if (v.typeId() == QMetaType::QString)
+            return v.toString().trimmed() == QLatin1String("1") || v.toString().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        return v.toLongLong() != 0;
+    }
+    case ColumnKind::Binary: return v.isNull() ? QByteArray() : v.toByteArray();
+    }
+    return v;
+}
+
+}  // namespace data

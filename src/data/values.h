@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/schema.h"
+#include "data/work_table.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace data {
+
+// Value forms on the server: dates as 'dd.mm.yyyy' text, date-times as
+// 'dd.mm.yyyy hh:mm:ss', logicals as 0/1, numbers written as text with a point and two
+// decimals. An empty date is '' when written; '', NULL and the blank mask "  .  .    "
+// all read back as an empty date.
+QString dateText(const QDate& date);
+QDate parseDateText(const QString& text);
+QString dateTimeText(const QDateTime& moment);
+QDateTime parseDateTimeText(const QString& text);
+QString numberText(double value, int decimals = 2);
+
+// A number as a person types it: either decimal separator, blanks as group separators.
+std::optional<double> parseUserNumber(QString typed, const QLocale& locale = QLocale());
+
+FieldKind fieldKind(ColumnKind kind);
+
+// Converts a working-table value to what the column stores, and back.
+QVariant toServer(const ColumnDef& column, const QVariant& fieldValue);
+QVariant fromServer(const ColumnDef& column, const QVariant& serverValue);
+
+}  // namespace data

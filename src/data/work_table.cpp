@@ -1,0 +1,321 @@
+#include "data/work_table.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace data {
+
+QVariant blankValue(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return QString();
+    case FieldKind::Number: return 0.0;
+    case FieldKind::Integer: return qint64{0};
+    case FieldKind::Date: return QDate();
+    case FieldKind::DateTime: return QDateTime();
+    case FieldKind::Logical: return false;
+    case FieldKind::Binary: return QByteArray();
+    }
+    return {};
+}
+
+WorkTable::WorkTable(QString name, std::vector<FieldDef> fields)
+    : name_(std::move(name)), fields_(std::move(fields))
+{
+    for (int i = 0; i < fieldCount(); ++i)
+        fieldIndex_.insert(fields_[static_cast<size_t>(i)].name.toLower(), i);
+}
+
+int WorkTable::fieldIndex(QStringView fieldName) const
+{
+    auto it = fieldIndex_.constFind(fieldName.toString().toLower());
+    return it == fieldIndex_.constEnd() ? -1 : it.value();
+}
+
+int WorkTable::requireField(QStringView fieldName) const
+{
+    const int i = fieldIndex(fieldName);
+    if (i < 0)
+        throw std::out_of_range("working table " + name_.toStdString() + " has no field "
+                                + fieldName.toString().toStdString());
+    return i;
+}
+
+void WorkTable::checkRecno(int recno) const
+{
+    if (recno < 1 || recno > recordCount())
+        throw std::out_of_range("working table " + name_.toStdString() + ": no record "
+                                + std::to_string(recno));
+}
+
+bool WorkTable::isDeleted(int recno) const
+{
+    checkRecno(recno);
+    return deleted_[static_cast<size_t>(recno - 1)] != 0;
+}
+
+QVariant WorkTable::valueAt(int recno, int fieldIdx) const
+{
+    checkRecno(recno);
+    return rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx));
+}
+
+QVariant WorkTable::valueAt(int recno, QStringView fieldName) const
+{
+    return valueAt(recno, requireField(fieldName));
+}
+
+void WorkTable::setValueAt(int recno, int fieldIdx, const QVariant& value)
+{
+    checkRecno(recno);
+    rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx)) = value;
+    invalidate();
+}
+
+void WorkTable::setValueAt(int recno, QStringView fieldName, const QVariant& value)
+{
+    setValueAt(recno, requireField(fieldName), value);
+}
+
+int WorkTable::append()
+{
+    std::vector<QVariant> row;
+    row.reserve(fields_.size());
+    for (const auto& f : fields_)
+        row.push_back(blankValue(f.kind));
+    rows_.push_back(std::move(row));
+    deleted_.push_back(0);
+    invalidate();
+    recno_ = recordCount();
+    return recno_;
+}
+
+int WorkTable::append(const std::map<QString, QVariant>& values)
+{
+    const int r = append();
+    for (const auto& [fieldName, v] : values)
+        setValueAt(r, fieldName, v);
+    return r;
+}
+
+void WorkTable::removeAt(int recno)
+{
+    checkRecno(recno);
+    deleted_[static_cast<size_t>(recno - 1)] = 1;
+    invalidate();
+    if (recno_ == recno) {
+        // Like a record-set engine: the pointer moves on to the next row of the view.
+        const auto& v = view();
+        auto it = std::find_if(v.begin(), v.end(), [&](int r) { return r > recno; });
+        recno_ = it == v.end() ? 0 : *it;
+    }
+}
+
+void WorkTable::clear()
+{
+    rows_.clear();
+    deleted_.clear();
+    recno_ = 0;
+    invalidate();
+}
+
+const std::vector<int>& WorkTable::view() const
+{
+    if (viewValid_)
+        return view_;
+    view_.clear();
+    view_.reserve(rows_.size());
+    for (int r = 1; r <= recordCount(); ++r) {
+        if (deleted_[static_cast<size_t>(r - 1)])
+            continue;
+        if (filter_ && !filter_(*this, r))
+            continue;
+        view_.push_back(r);
+    }
+    if (!order_.isEmpty()) {
+        const Less& less = tags_.at(order_);
+        std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) { return less(*this, a, b); });
+    }
+    viewValid_ = true;
+    return view_;
+}
+
+int WorkTable::viewPosition(int recno) const
+{
+    const auto& v = view();
+    auto it = std::find(v.begin(), v.end(), recno);
+    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+void WorkTable::setFilter(Filter filter)
+{
+    filter_ = std::move(filter);
+    invalidate();
+}
+
+void WorkTable::defineTag(const QString& tag, Less less)
+{
+    tags_[tag] = std::move(less);
+    if (tag == order_)
+        invalidate();
+}
+
+namespace {
+
+int compareValues(const QVariant& a, const QVariant& b, FieldKind kind, const QCollator& collator)
+{
+    switch (kind) {
+    case FieldKind::Text: return collator.compare(a.toString().trimmed(), b.toString().trimmed());
+    case FieldKind::Number: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case FieldKind::Integer:
+    case FieldKind::Logical: {
+        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case FieldKind::Date: {
+        // An empty date sorts before every real date.
+        const QDate x = a.toDate(), y = b.toDate();
+        if (!x.isValid() || !y.isValid())
+            return (x.isValid() ? 1 : 0) - (y.isValid() ? 1 : 0);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case FieldKind::DateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        if (!x.isValid() || !y.isValid())
+            return (x.isValid() ? 1 : 0) - (y.isValid() ? 1 : 0);
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case FieldKind::Binary: return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void WorkTable::defineTag(const QString& tag, const QStringList& fieldNames)
+{
+    std::vector<int> idx;
+    std::vector<FieldKind> kinds;
+    for (const QString& f : fieldNames) {
+        idx.push_back(requireField(f));
+        kinds.push_back(fields_[static_cast<size_t>(idx.back())].kind);
+    }
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    defineTag(tag, [idx, kinds, collator](const WorkTable& t, int a, int b) {
+        const auto& ra = t.rows_[static_cast<size_t>(a - 1)];
+        const auto& rb = t.rows_[static_cast<size_t>(b - 1)];
+        for (size_t i = 0; i < idx.size(); ++i) {
+            const int c = compareValues(ra[static_cast<size_t>(idx[i])], rb[static_cast<size_t>(idx[i])],
+                                        kinds[i], collator);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+}
+
+bool WorkTable::setOrder(const QString& tag)
+{
+    if (!tag.isEmpty() && tags_.find(tag) == tags_.end())
+        return false;
+    order_ = tag;
+    invalidate();
+    return true;
+}
+
+QStringList WorkTable::tags() const
+{
+    QStringList out;
+    for (const auto& [tag, less] : tags_)
+        out << tag;
+    return out;
+}
+
+bool WorkTable::go(int recno)
+{
+    if (recno < 1 || recno > recordCount() || deleted_[static_cast<size_t>(recno - 1)]) {
+        recno_ = 0;
+        return false;
+    }
+    recno_ = recno;
+    return true;
+}
+
+void WorkTable::first()
+{
+    const auto& v = view();
+    recno_ = v.empty() ? 0 : v.front();
+}
+
+void WorkTable::last()
+{
+    const auto& v = view();
+    recno_ = v.empty() ? 0 : v.back();
+}
+
+void WorkTable::next()
+{
+    const int pos = viewPosition(recno_);
+    const auto& v = view();
+    recno_ = (pos < 0 || pos + 1 >= static_cast<int>(v.size())) ? 0 : v[static_cast<size_t>(pos + 1)];
+}
+
+void WorkTable::previous()
+{
+    const auto& v = view();
+    if (recno_ == 0) {
+        recno_ = v.empty() ? 0 : v.back();
+        return;
+    }
+    const int pos = viewPosition(recno_);
+    recno_ = pos <= 0 ? (v.empty() ? 0 : v.front()) : v[static_cast<size_t>(pos - 1)];
+}
+
+bool WorkTable::locate(const std::function<bool(const WorkTable&, int)>& match)
+{
+    for (int r : view()) {
+        if (match(*this, r)) {
+            recno_ = r;
+            return true;
+        }
+    }
+    recno_ = 0;
+    return false;
+}
+
+QVariant WorkTable::value(QStringView fieldName) const
+{
+    const int f = requireField(fieldName);
+    if (recno_ == 0)
+        return blankValue(fields_[static_cast<size_t>(f)].kind);
+    return valueAt(recno_, f);
+}
+
+QString WorkTable::text(QStringView fieldName) const { return value(fieldName).toString(); }
+double WorkTable::number(QStringView fieldName) const { return value(fieldName).toDouble(); }
+qint64 WorkTable::integer(QStringView fieldName) const { return value(fieldName).toLongLong(); }
+QDate WorkTable::date(QStringView fieldName) const { return value(fieldName).toDate(); }
+QDateTime WorkTable::dateTime(QStringView fieldName) const { return value(fieldName).toDateTime(); }
+bool WorkTable::logical(QStringView fieldName) const { return value(fieldName).toBool(); }
+
+void WorkTable::setValue(QStringView fieldName, const QVariant& value)
+{
+    if (recno_ == 0)
+        throw std::out_of_range("working table " + name_.toStdString() + ": no current record");
+    setValueAt(recno_, fieldName, value);
+}
+
+void WorkTable::remove()
+{
+    if (recno_ != 0)
+        removeAt(recno_);
+}
+
+}  // namespace data

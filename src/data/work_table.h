@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace data {
+
+enum class FieldKind { Text, Number, Integer, Date, DateTime, Logical, Binary };
+
+struct FieldDef {
+    QString name;
+    FieldKind kind = FieldKind::Text;
+};
+
+QVariant blankValue(FieldKind kind);
+
+// The local record set of one server table (or of a query): typed fields, rows with
+// stable 1-based record numbers, a record pointer, hidden deleted rows, a filter and
+// named index orders. All member functions are to be called from the user-interface
+// thread only.
+class WorkTable {
+public:
+    using Filter = std::function<bool(const WorkTable&, int recno)>;
+    using Less = std::function<bool(const WorkTable&, int a, int b)>;
+
+    WorkTable(QString name, std::vector<FieldDef> fields);
+
+    const QString& name() const { return name_; }
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    const FieldDef& field(int index) const { return fields_.at(static_cast<size_t>(index)); }
+    const std::vector<FieldDef>& fields() const { return fields_; }
+    int fieldIndex(QStringView fieldName) const;  // -1 when the table has no such field
+    bool hasField(QStringView fieldName) const { return fieldIndex(fieldName) >= 0; }
+
+    // Rows. Record numbers run 1..recordCount() in the order of appending, deleted rows included.
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    bool isDeleted(int recno) const;
+    QVariant valueAt(int recno, int fieldIndex) const;
+    QVariant valueAt(int recno, QStringView fieldName) const;
+    void setValueAt(int recno, int fieldIndex, const QVariant& value);
+    void setValueAt(int recno, QStringView fieldName, const QVariant& value);
+
+    // Appends a row of blank values (or of the given ones), makes it current, returns its number.
+    int append();
+    int append(const std::map<QString, QVariant>& values);
+    void removeAt(int recno);  // hidden from every view from now on
+    void clear();
+
+    // The view: live rows that pass the filter, in the order of the current tag.
+    const std::vector<int>& view() const;
+    int viewCount() const { return static_cast<int>(view().size()); }
+    int viewPosition(int recno) const;  // 0-based place in the view, -1 when not in it
+
+    void setFilter(Filter filter);
+    void clearFilter() { setFilter({}); }
+    bool hasFilter() const { return static_cast<bool>(filter_); }
+
+    // Index orders by tag. An order compares rows; defineTag(tag, fields) sorts by the
+    // fields in turn, texts in Russian alphabetical order without regard to case.
+    void defineTag(const QString& tag, Less less);
+    void defineTag(const QString& tag, const QStringList& fieldNames);
+    bool setOrder(const QString& tag);  // "" = order of appending; false for an unknown tag
+    const QString& order() const { return order_; }
+    QStringList tags() const;
+
+    // Record pointer. 0 means beyond the end (eof) or an empty view.
+    int recno() const { return recno_; }
+    bool eof() const { return recno_ == 0; }
+    bool go(int recno);  // any live row, even one the filter hides
+    void first();
+    void last();
+    void next();
+    void previous();
+    // Moves to the first row of the view that matches; stays at eof when none does.
+    bool locate(const std::function<bool(const WorkTable&, int recno)>& match);
+
+    // The current record.
+    QVariant value(QStringView fieldName) const;
+    QString text(QStringView fieldName) const;
+    double number(QStringView fieldName) const;
+    qint64 integer(QStringView fieldName) const;
+    QDate date(QStringView fieldName) const;
+    QDateTime dateTime(QStringView fieldName) const;
+    bool logical(QStringView fieldName) const;
+    void setValue(QStringView fieldName, const QVariant& value);
+    void remove();
+
+private:
+    void invalidate() { viewValid_ = false; }
+    int requireField(QStringView fieldName) const;
+    void checkRecno(int recno) const;
+
+    QString name_;
+    std::vector<FieldDef> fields_;
+    QHash<QString, int> fieldIndex_;
+    std::vector<std::vector<QVariant>> rows_;
+    std::vector<char> deleted_;
+    Filter filter_;
+    std::map<QString, Less> tags_;
+    QString order_;
+    int recno_ = 0;
+    mutable std::vector<int> view_;
+    mutable bool viewValid_ = false;
+};
+
+}  // namespace data

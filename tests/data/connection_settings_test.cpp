@@ -1,0 +1,54 @@
+#include "data/connection_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+data::ConnectionSettings sample(const QString& server)
+{
+    data::ConnectionSettings s;
+    s.kind = data::ServerKind::MsSql;
+    s.server = server;
+    s.login = QStringLiteral("kadry");
+    s.password = QStringLiteral("secret");
+    s.database = QStringLiteral("staff");
+    s.workstation = data::workstationFromServer(server);
+    return s;
+}
+
+TEST(Kostra, AttributesInFixedOrderWithoutATrailingSeparator)
+{
+    EXPECT_EQ(data::kostra(sample(QStringLiteral("HRSERVER\\SQLEXPRESS"))),
+              QStringLiteral("DRIVER=sql server;SERVER=HRSERVER\\SQLEXPRESS;UID=kadry;PWD=secret;APP=Штатория;"
+                             "WSID=HRSERVER;DATABASE=staff;Trusted_Connection=Yes"));
+    EXPECT_EQ(data::kostra(sample(QStringLiteral("HRSERVER"))),
+              QStringLiteral("DRIVER=sql server;SERVER=HRSERVER;UID=kadry;PWD=secret;APP=Штатория;"
+                             "WSID=;DATABASE=staff;Trusted_Connection=Yes"));
+}
+
+TEST(Kostra, WorkstationIsTheServerPartBeforeTheFirstBackslash)
+{
+    EXPECT_EQ(data::workstationFromServer(QStringLiteral("srv\\inst\\x")), QStringLiteral("srv"));
+    EXPECT_EQ(data::workstationFromServer(QStringLiteral("srv")), QString());
+    EXPECT_EQ(data::workstationFromServer(QString()), QString());
+}
+
+TEST(Kostra, APasswordCannotAddAttributesOfItsOwn)
+{
+    data::ConnectionSettings s = sample(QStringLiteral("srv"));
+    s.password = QStringLiteral("a;DATABASE=master}");
+    EXPECT_EQ(data::kostra(s),
+              QStringLiteral("DRIVER=sql server;SERVER=srv;UID=kadry;PWD={a;DATABASE=master}}};APP=Штатория;"
+                             "WSID=;DATABASE=staff;Trusted_Connection=Yes"));
+}
+
+TEST(Kostra, PostgresPortGoesToItsOwnAttribute)
+{
+    data::ConnectionSettings s = sample(QStringLiteral("127.0.0.1,5433"));
+    s.kind = data::ServerKind::PostgreSql;
+    s.odbcDriver = QStringLiteral("PostgreSQL Unicode");
+    EXPECT_EQ(data::kostra(s), QStringLiteral("DRIVER=PostgreSQL Unicode;SERVER=127.0.0.1;UID=kadry;PWD=secret;APP=Штатория;"
+                                              "WSID=;DATABASE=staff;Trusted_Connection=Yes;PORT=5433"));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "data/dialect.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/schema_update.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+
+#include "test_databases.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::OnEachDatabase;
+
+class SchemaUpdate : public OnEachDatabase {
+protected:
+    data::Workspace ws;
+};
+
+TEST_P(SchemaUpdate, FreshDatabaseHoldsEveryTableAnOrganisationAndOpenSettings)
+{
+    data::Connection c = db().connect();
+    const QStringList present = c.dialect().existingTables(c);
+    for (const data::TableDef& t : data::allTables()) {
+        ASSERT_TRUE(present.contains(QString::fromLatin1(t.name))) << t.name;
+        const QStringList columns = c.dialect().existingColumns(c, QString::fromLatin1(t.name));
+        EXPECT_EQ(columns.size(), static_cast<qsizetype>(t.columns.size())) << t.name;
+    }
+    ASSERT_TRUE(data::zapros0h(c, ws, u"nast").ok());
+    EXPECT_EQ(ws.table(u"nast").viewCount(), 1);
+    EXPECT_TRUE(ws.table(u"nast").logical(u"kl1")) << "password login is off on a new database";
+    ASSERT_TRUE(data::zapros0h(c, ws, u"chtek").ok());
+    ASSERT_EQ(ws.table(u"chtek").viewCount(), 1);
+    EXPECT_EQ(ws.table(u"chtek").integer(u"nn"), 1);
+    ASSERT_TRUE(data::zapros0h(c, ws, u"chbas").ok());
+    ASSERT_EQ(ws.table(u"chbas").viewCount(), 1);
+    EXPECT_EQ(ws.table(u"chbas").integer(u"nn"), 1);
+}
+
+TEST_P(SchemaUpdate, SecondRunChangesNothing)
+{
+    auto again = data::obnovlenie(db());
+    ASSERT_TRUE(again.ok()) << again.status.message().toStdString();
+    EXPECT_TRUE(again.value.isEmpty()) << again.value.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(data::zapros(db(), ws, u"chbas").ok());
+    EXPECT_EQ(ws.table(u"chbas").viewCount(), 1);
+}
+
+TEST_P(SchemaUpdate, OlderDatabaseGetsItsMissingColumnsWithDefaults)
+{
+    data::Connection c = db().connect();
+    ASSERT_TRUE(data::exec(c, QStringLiteral("drop"), QStringLiteral("DROP TABLE \"semja\"")).ok());
+    ASSERT_TRUE(data::exec(c, QStringLiteral("old"), QStringLiteral("CREATE TABLE \"semja\" (\"nn\" INTEGER, \"nono\" INTEGER)")).ok());
+    ASSERT_TRUE(data::exec(c, QStringLiteral("old row"), QStringLiteral("INSERT INTO \"semja\" (\"nn\", \"nono\") VALUES (7, 1)")).ok());
+    c.close();
+
+    auto upgraded = data::obnovlenie(db());
+    ASSERT_TRUE(upgraded.ok()) << upgraded.status.message().toStdString();
+    EXPECT_EQ(upgraded.value.size(), static_cast<qsizetype>(data::findTable(u"semja")->columns.size() - 2));
+
+    ASSERT_TRUE(data::zapros(db(), ws, u"semja").ok());
+    data::WorkTable& semja = ws.table(u"semja");
+    ASSERT_EQ(semja.viewCount(), 1);
+    EXPECT_EQ(semja.integer(u"nn"), 7);
+    EXPECT_EQ(semja.text(u"fam"), QString());
+    EXPECT_FALSE(semja.date(u"drosh").isValid());
+    EXPECT_EQ(semja.integer(u"kl"), 0);
+}
+
+TEST_P(SchemaUpdate, OneRowTableThatLostItsRowGetsItBack)
+{
+    data::Connection c = db().connect();
+    ASSERT_TRUE(data::exec(c, QStringLiteral("empty"), QStringLiteral("DELETE FROM \"nast\"")).ok());
+    auto repaired = data::obnovlenie(db());
+    ASSERT_TRUE(repaired.ok());
+    ASSERT_TRUE(data::zapros(db(), ws, u"nast").ok());
+    ASSERT_EQ(ws.table(u"nast").viewCount(), 1);
+    EXPECT_FALSE(ws.table(u"nast").logical(u"kl1")) << "an existing database keeps password login on";
+}
+
+SHTATORIA_ON_EACH_DATABASE(SchemaUpdate);
+
+// The scripts under schema/ are what a database administrator runs: they must be the
+// declared schema, not an older one.
+TEST(SchemaScripts, CommittedScriptsMatchTheDeclaration)
+{
+    for (auto [kind, file] : {std::pair{data::ServerKind::PostgreSql, "postgresql.sql"},
+                              std::pair{data::ServerKind::MsSql, "mssql.sql"},
+                              std::pair{data::ServerKind::Embedded, "sqlite.sql"}}) {
+        QFile f(QStringLiteral(SHTATORIA_SOURCE_DIR "/schema/") + QString::fromLatin1(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        EXPECT_EQ(QString::fromUtf8(f.readAll()), data::schemaScript(*data::makeDialect(kind)))
+            << file << " is stale: rebuild and run shtatoria-schema to write it again";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/work_table.h"
+
+#include <gtest/gtest.h>
+
+using data::FieldKind;
+using data::WorkTable;
+
+namespace {
+
+WorkTable people()
+{
+    WorkTable t(QStringLiteral("people"), {{QStringLiteral("family"), FieldKind::Text},
+                                           {QStringLiteral("nfam"), FieldKind::Integer},
+                                           {QStringLiteral("duvol"), FieldKind::Date}});
+    t.append({{QStringLiteral("family"), QStringLiteral("Яковлев")}, {QStringLiteral("nfam"), 1}});
+    t.append({{QStringLiteral("family"), QStringLiteral("абрамов")}, {QStringLiteral("nfam"), 2},
+              {QStringLiteral("duvol"), QDate(2024, 3, 5)}});
+    t.append({{QStringLiteral("family"), QStringLiteral("Ёлкин")}, {QStringLiteral("nfam"), 3}});
+    t.append({{QStringLiteral("family"), QStringLiteral("Борисов")}, {QStringLiteral("nfam"), 4}});
+    return t;
+}
+
+std::vector<qint64> numbersInView(const WorkTable& t)
+{
+    std::vector<qint64> out;
+    for (int r : t.view())
+        out.push_back(t.valueAt(r, u"nfam").toLongLong());
+    return out;
+}
+
+TEST(WorkTable, TagOrdersRussianNamesAlphabeticallyWithoutRegardToCase)
+{
+    WorkTable t = people();
+    t.defineTag(QStringLiteral("1"), QStringList{QStringLiteral("family")});
+    ASSERT_TRUE(t.setOrder(QStringLiteral("1")));
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{2, 4, 3, 1}));
+    EXPECT_FALSE(t.setOrder(QStringLiteral("no such tag")));
+}
+
+TEST(WorkTable, DeletedRowsAreHiddenAndRecordNumbersStayStable)
+{
+    WorkTable t = people();
+    ASSERT_TRUE(t.go(2));
+    t.remove();
+    EXPECT_EQ(t.recno(), 3) << "the pointer moves on to the next row";
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{1, 3, 4}));
+    EXPECT_EQ(t.recordCount(), 4);
+    EXPECT_EQ(t.valueAt(4, u"nfam").toLongLong(), 4);
+    EXPECT_FALSE(t.go(2)) << "a deleted row cannot be reached";
+}
+
+TEST(WorkTable, FilterAndPointerWalkTheViewOnly)
+{
+    WorkTable t = people();
+    t.setFilter([](const WorkTable& w, int r) { return !w.valueAt(r, u"duvol").toDate().isValid(); });
+    t.first();
+    std::vector<qint64> walked;
+    for (; !t.eof(); t.next())
+        walked.push_back(t.integer(u"nfam"));
+    EXPECT_EQ(walked, (std::vector<qint64>{1, 3, 4}));
+    EXPECT_TRUE(t.locate([](const WorkTable& w, int r) { return w.valueAt(r, u"nfam").toLongLong() == 3; }));
+    EXPECT_EQ(t.text(u"family"), QStringLiteral("Ёлкин"));
+    EXPECT_FALSE(t.locate([](const WorkTable& w, int r) { return w.valueAt(r, u"nfam").toLongLong() == 2; }));
+    EXPECT_TRUE(t.eof());
+    EXPECT_EQ(t.text(u"family"), QString()) << "beyond the end every field reads empty";
+}
+
+TEST(WorkTable, DeclaredTableTurnsDateColumnsIntoDateFieldsWithoutTheZero)
+{
+    auto vade = data::makeWorkTable(*data::findTable(u"vade"));
+    ASSERT_GE(vade->fieldIndex(u"duvol"), 0);
+    EXPECT_EQ(vade->field(vade->fieldIndex(u"duvol")).kind, FieldKind::Date);
+    EXPECT_EQ(vade->fieldIndex(u"duvol0"), -1);
+    EXPECT_EQ(vade->field(vade->fieldIndex(u"datizm")).kind, FieldKind::DateTime);
+    EXPECT_EQ(vade->field(vade->fieldIndex(u"koef0")).kind, FieldKind::Number) << "koef0 is a number, not a date";
+    EXPECT_EQ(vade->field(vade->fieldIndex(u"his")).kind, FieldKind::Logical);
+    auto ldds = data::makeWorkTable(*data::findTable(u"ldds"));
+    EXPECT_EQ(ldds->field(ldds->fieldIndex(u"dd")).kind, FieldKind::Date) << "a date column without the 0 keeps its name";
+    for (const char* tag : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        EXPECT_TRUE(vade->setOrder(QString::fromLatin1(tag))) << tag;
+}
+
+}  // namespace

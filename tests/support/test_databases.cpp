@@ -1,0 +1,89 @@
+#include "test_databases.h"
+
+#include "data/statements.h"
+
+#include <QDir>
+#include <QUuid>
+
+namespace testing_support {
+
+std::optional<data::ConnectionSettings> postgresServer()
+{
+    const QString server = qEnvironmentVariable("SHTATORIA_PG_SERVER");
+    if (server.isEmpty())
+        return std::nullopt;
+    data::ConnectionSettings s;
+    s.kind = data::ServerKind::PostgreSql;
+    s.server = server;
+    s.login = qEnvironmentVariable("SHTATORIA_PG_USER", QStringLiteral("postgres"));
+    s.password = qEnvironmentVariable("SHTATORIA_PG_PASSWORD");
+    s.odbcDriver = qEnvironmentVariable("SHTATORIA_PG_DRIVER", QStringLiteral("PostgreSQL Unicode"));
+    s.database = QStringLiteral("postgres");
+    s.trusted = QStringLiteral("No");
+    return s;
+}
+
+bool postgresRequired() { return !qEnvironmentVariable("CI").isEmpty(); }
+
+const char* kindName(ScratchDatabase::Kind kind)
+{
+    return kind == ScratchDatabase::Kind::Sqlite ? "SQLite" : "PostgreSQL";
+}
+
+void PrintTo(ScratchDatabase::Kind kind, std::ostream* out) { *out << kindName(kind); }
+
+ScratchDatabase::ScratchDatabase(Kind kind) : kind_(kind)
+{
+    if (kind == Kind::Sqlite) {
+        settings_.kind = data::ServerKind::Embedded;
+        settings_.embeddedFile = QDir(dir_.path()).filePath(QStringLiteral("test.db"));
+        db_ = std::make_unique<data::Database>(settings_);
+        return;
+    }
+    auto server = postgresServer();
+    if (!server)
+        return;
+    pgName_ = QStringLiteral("shtatoria_t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    data::Database admin(*server);
+    data::Connection c = admin.connect();
+    if (!c.isOpen())
+        return;
+    if (!data::exec(c, QStringLiteral("scratch database"), QStringLiteral("CREATE DATABASE ") + pgName_).ok())
+        return;
+    settings_ = *server;
+    settings_.database = pgName_;
+    db_ = std::make_unique<data::Database>(settings_);
+}
+
+ScratchDatabase::~ScratchDatabase()
+{
+    db_.reset();
+    if (pgName_.isEmpty())
+        return;
+    auto server = postgresServer();
+    data::Database admin(*server);
+    data::Connection c = admin.connect();
+    (void)data::exec(c, QStringLiteral("drop scratch database"),
+                     QStringLiteral("DROP DATABASE IF EXISTS ") + pgName_ + QStringLiteral(" WITH (FORCE)"));
+}
+
+}  // namespace testing_support
+
+#include "data/schema_update.h"
+
+namespace testing_support {
+
+void OnEachDatabase::SetUp()
+{
+    scratch_ = std::make_unique<ScratchDatabase>(GetParam());
+    SHTATORIA_REQUIRE_DATABASE(*scratch_);
+    auto created = data::obnovlenie(scratch_->db());
+    ASSERT_TRUE(created.ok()) << created.status.message().toStdString();
+}
+
+std::string kindParamName(const ::testing::TestParamInfo<ScratchDatabase::Kind>& info)
+{
+    return kindName(info.param);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/connection.h"
+#include "data/connection_settings.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace testing_support {
+
+// The PostgreSQL server the tests may use, from SHTATORIA_PG_SERVER (host,port),
+// SHTATORIA_PG_USER, SHTATORIA_PG_PASSWORD and SHTATORIA_PG_DRIVER. scripts/test starts
+// one; without it the PostgreSQL cases skip, except under CI, where they fail.
+std::optional<data::ConnectionSettings> postgresServer();
+bool postgresRequired();
+
+// A database of its own for one test, removed at its end.
+class ScratchDatabase {
+public:
+    enum class Kind { Sqlite, Postgres };
+    explicit ScratchDatabase(Kind kind);
+    ~ScratchDatabase();
+    ScratchDatabase(const ScratchDatabase&) = delete;
+    ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+
+    bool available() const { return db_ != nullptr; }
+    data::Database& db() { return *db_; }
+    const data::ConnectionSettings& settings() const { return settings_; }
+    QString folder() const { return dir_.path(); }
+
+private:
+    Kind kind_;
+    QTemporaryDir dir_;
+    data::ConnectionSettings settings_;
+    QString pgName_;
+    std::unique_ptr<data::Database> db_;
+};
+
+const char* kindName(ScratchDatabase::Kind kind);
+void PrintTo(ScratchDatabase::Kind kind, std::ostream* out);
+
+}  // namespace testing_support
+
+// Skips a PostgreSQL case on a machine without the server, fails it under CI.
+#define SHTATORIA_REQUIRE_DATABASE(scratch)                                                         \
+    do {                                                                                            \
+        if (!(scratch).available()) {                                                               \
+            if (testing_support::postgresRequired())                                                \
+                FAIL() << "PostgreSQL is required under CI: set SHTATORIA_PG_SERVER (scripts/test does)"; \
+            GTEST_SKIP() << "no PostgreSQL server configured";                                      \
+        }                                                                                           \
+    } while (false)
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// A case that runs once on SQLite and once on PostgreSQL, each on a new database that
+// holds the whole schema.
+class OnEachDatabase : public ::testing::TestWithParam<ScratchDatabase::Kind> {
+protected:
+    void SetUp() override;
+    data::Database& db() { return scratch_->db(); }
+    ScratchDatabase& scratch() { return *scratch_; }
+
+private:
+    std::unique_ptr<ScratchDatabase> scratch_;
+};
+
+std::string kindParamName(const ::testing::TestParamInfo<ScratchDatabase::Kind>& info);
+
+}  // namespace testing_support
+
+#define SHTATORIA_ON_EACH_DATABASE(suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(Databases, suite,                                                          \
+                             ::testing::Values(testing_support::ScratchDatabase::Kind::Sqlite,          \
+                                               testing_support::ScratchDatabase::Kind::Postgres),       \
+                             testing_support::kindParamName)
