@@ -1,0 +1,38 @@
+#include "shell/main_window.h"
+
+#include <QCoreApplication>
+#include <QStatusBar>
+
+namespace shell {
+
+QSize mainWindowSize(int screenHeight)
+{
+    if (screenHeight >= 1024)
+        return {1210, 950};
+    if (screenHeight >= 768)
+        return {1015, 705};
+    return {790, 545};
+}
+
+QString mainWindowCaption()
+{
+    return QStringLiteral("Штатория ") + QCoreApplication::applicationVersion()
+           + QStringLiteral(" версия MS SQL (www.shtatoria.ru)");
+}
+
+MainWindow::MainWindow(int screenHeight, QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(mainWindowCaption());
+    resize(mainWindowSize(screenHeight));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+    QFont f = font();
+    f.setPointSize(12);
+    setFont(f);
+    statusBar()->hide();
+}
+
+}  // namespace shell

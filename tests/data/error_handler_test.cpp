@@ -1,0 +1,42 @@
+#include "data/error_handler.h"
+#include "data/status.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(ErrorHandler, GuardedStepReportsAndTheCallerGoesOn)
+{
+    QTemporaryDir dir;
+    QStringList shown;
+    data::ErrorHandler err(dir.filePath(QStringLiteral("err.log")), [&](const QString& m) { shown << m; });
+    err.addSecret(QStringLiteral("Pa55word"));
+
+    bool ranNext = false;
+    EXPECT_FALSE(data::guarded(err, QStringLiteral("копирование файла"),
+                               [] { throw std::runtime_error("login failed for PWD=Pa55word"); }));
+    ranNext = data::guarded(err, QStringLiteral("следующий шаг"), [] {});
+    EXPECT_TRUE(ranNext);
+
+    err.report(data::Status::failure(QStringLiteral("сохранение изменений (vade)"), QStringLiteral("deadlock Pa55word")));
+    err.logOnly(QStringLiteral("запись в журнал"), QStringLiteral("table is locked"));
+
+    ASSERT_EQ(shown.size(), 2) << "the log-only failure is not shown";
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("копирование файла")));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Не удалось выполнить операцию с базой данных: сохранение изменений (vade).")));
+
+    QFile log(err.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 3);
+    EXPECT_TRUE(text.contains(QStringLiteral("table is locked")));
+    for (const QString& s : shown + QStringList{text})
+        EXPECT_FALSE(s.contains(QStringLiteral("Pa55word"))) << "the password must never be written or shown";
+}
+
+}  // namespace
