@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -66,7 +69,73 @@ bool QtPrompter::yesNo(const QString& title, const QString& text, bool defaultYe
     return box.clickedButton() == yes;
 }
 
-void ScriptedPrompter::message(const QString& text, int) { shown << text; }
+int QtPrompter::exec(QDialog& dialog) { return dialog.exec(); }
+
+QString QtPrompter::chooseFolder(const QString& title, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(parent_, title, start);
+}
+
+QString QtPrompter::chooseOpenFile(const QString& title, const QString& start, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent_, title, start, filter);
+}
+
+QString QtPrompter::chooseSaveFile(const QString& title, const QString& start, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent_, title, start, filter);
+}
+
+std::optional<QString> QtPrompter::inputText(const QString& title, const QString& label, const QString& value)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, title, label, QLineEdit::Normal, value, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void ScriptedPrompter::message(const QString& text, int seconds)
+{
+    shown << text;
+    messageSeconds.push_back(seconds);
+}
+
+int ScriptedPrompter::exec(QDialog& dialog)
+{
+    forms << dialog.objectName();
+    dialog.show();
+    if (forms_.empty()) {
+        dialog.reject();
+    } else {
+        FormHandler handler = std::move(forms_.front());
+        forms_.pop_front();
+        handler(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    }
+    return dialog.result();
+}
+
+QString ScriptedPrompter::nextText()
+{
+    if (texts_.empty())
+        return {};
+    QString t = texts_.front();
+    texts_.pop_front();
+    return t;
+}
+
+QString ScriptedPrompter::chooseFolder(const QString&, const QString&) { return nextText(); }
+QString ScriptedPrompter::chooseOpenFile(const QString&, const QString&, const QString&) { return nextText(); }
+QString ScriptedPrompter::chooseSaveFile(const QString&, const QString&, const QString&) { return nextText(); }
+
+std::optional<QString> ScriptedPrompter::inputText(const QString&, const QString&, const QString&)
+{
+    if (texts_.empty())
+        return std::nullopt;
+    return nextText();
+}
 
 void ScriptedPrompter::error(const QString& text)
 {

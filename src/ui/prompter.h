@@ -4,8 +4,11 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace ui {
@@ -22,6 +25,14 @@ public:
     virtual void error(const QString& text) = 0;
     // Yes/No question; `defaultYes` false preselects No.
     virtual bool yesNo(const QString& title, const QString& text, bool defaultYes) = 0;
+    // Runs a modal form and returns its result (QDialog::Accepted or Rejected).
+    virtual int exec(QDialog& dialog) = 0;
+    // File and folder choices; an empty text when the user cancelled.
+    virtual QString chooseFolder(const QString& title, const QString& start) = 0;
+    virtual QString chooseOpenFile(const QString& title, const QString& start, const QString& filter) = 0;
+    virtual QString chooseSaveFile(const QString& title, const QString& start, const QString& filter) = 0;
+    // A line of text; nothing when the user cancelled.
+    virtual std::optional<QString> inputText(const QString& title, const QString& label, const QString& value) = 0;
 };
 
 class QtPrompter final : public Prompter {
@@ -32,25 +43,47 @@ public:
     void message(const QString& text, int seconds) override;
     void error(const QString& text) override;
     bool yesNo(const QString& title, const QString& text, bool defaultYes) override;
+    int exec(QDialog& dialog) override;
+    QString chooseFolder(const QString& title, const QString& start) override;
+    QString chooseOpenFile(const QString& title, const QString& start, const QString& filter) override;
+    QString chooseSaveFile(const QString& title, const QString& start, const QString& filter) override;
+    std::optional<QString> inputText(const QString& title, const QString& label, const QString& value) override;
 
 private:
     QWidget* parent_;
 };
 
-// Records what was shown and gives the answers a test lined up (No when none is left).
+// Records what was shown and gives the answers a test lined up: No, cancel and an
+// empty choice when none is left. A modal form is shown and handed to the next queued
+// handler, which fills it in and presses its buttons; without one it is rejected.
 class ScriptedPrompter final : public Prompter {
 public:
+    using FormHandler = std::function<void(QDialog&)>;
+
     void answer(bool yes) { answers_.push_back(yes); }
+    void answerText(const QString& text) { texts_.push_back(text); }
+    void onForm(FormHandler handler) { forms_.push_back(std::move(handler)); }
 
     void message(const QString& text, int seconds) override;
     void error(const QString& text) override;
     bool yesNo(const QString& title, const QString& text, bool defaultYes) override;
+    int exec(QDialog& dialog) override;
+    QString chooseFolder(const QString& title, const QString& start) override;
+    QString chooseOpenFile(const QString& title, const QString& start, const QString& filter) override;
+    QString chooseSaveFile(const QString& title, const QString& start, const QString& filter) override;
+    std::optional<QString> inputText(const QString& title, const QString& label, const QString& value) override;
 
     QStringList shown;  // every text in the order shown
     QStringList errors;
+    QStringList forms;  // object names of the modal forms run
+    std::vector<int> messageSeconds;  // how long each transient message stood
 
 private:
+    QString nextText();
+
     std::deque<bool> answers_;
+    std::deque<QString> texts_;
+    std::deque<FormHandler> forms_;
 };
 
 }  // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+
+// The form gallery: every form registers how to build it once, and form_screenshots
+// renders them all to PNG files so that each can be looked at as a user sees it.
+
+#include "shell/context.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace gallery {
+
+using Maker = std::function<std::unique_ptr<QWidget>(shell::Context& ctx)>;
+
+struct Entry {
+    const char* name;
+    Maker make;
+};
+
+std::vector<Entry>& entries();
+
+struct Registrar {
+    Registrar(const char* name, Maker make) { entries().push_back({name, std::move(make)}); }
+};
+
+}  // namespace gallery
+
+#define GALLERY_CONCAT2(a, b) a##b
+#define GALLERY_CONCAT(a, b) GALLERY_CONCAT2(a, b)
+// GALLERY_FORM("users_form", [](shell::Context& ctx) { return std::make_unique<UsersForm>(ctx); });
+#define GALLERY_FORM(name, maker) static const gallery::Registrar GALLERY_CONCAT(galleryForm_, __LINE__)(name, maker)
