@@ -1,0 +1,48 @@
+#include "ui/report.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ui::Report sample()
+{
+    ui::Report r;
+    r.objectName = QStringLiteral("joursot");
+    r.title = QStringLiteral("Список сотрудников");
+    r.headerLines = {QStringLiteral("ООО «Ромашка» & Co")};
+    r.columns = {{QStringLiteral("№"), 6, true}, {QStringLiteral("Ф.И.О."), 0, false}};
+    r.rows = {{QStringLiteral("1"), QStringLiteral("Иванов <Иван>")}, {QStringLiteral("2"), QStringLiteral("Петрова А. А.")}};
+    r.marked = {false, true};
+    return r;
+}
+
+TEST(Report, TextsAreEscapedAndMarkedRowsBold)
+{
+    const QString html = ui::reportHtml(sample());
+    EXPECT_TRUE(html.contains(QStringLiteral("Иванов &lt;Иван&gt;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("«Ромашка» &amp; Co")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>Петрова А. А.</b>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>Иванов")));
+}
+
+TEST(Report, PdfHoldsTheRussianText)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    ASSERT_TRUE(ui::saveReportPdf(sample(), pdf));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    QProcess p;
+    p.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Список сотрудников")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Петрова А. А.")));
+}
+
+}  // namespace
