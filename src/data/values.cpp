@@ -7,6 +7,9 @@ namespace data {
 namespace {
 const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+// The drivers bind a null QString as NULL; an empty text must reach the server as ''.
+QVariant serverText(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+
 }  // namespace
 
 QString dateText(const QDate& date)
@@ -93,15 +96,15 @@ QVariant toServer(const ColumnDef& column, const QVariant& v)
     switch (column.kind) {
     case ColumnKind::Text:
     case ColumnKind::Memo:
-    case ColumnKind::Guid: return v.isNull() ? QString(QLatin1String("")) : v.toString().trimmed();
+    case ColumnKind::Guid: return serverText(v.toString().trimmed());
     case ColumnKind::DateText:
         if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-            return dateText(v.toDate());
-        return dateText(parseDateText(v.toString()));
+            return serverText(dateText(v.toDate()));
+        return serverText(dateText(parseDateText(v.toString())));
     case ColumnKind::DateTimeText:
         if (v.typeId() == QMetaType::QDateTime)
-            return dateTimeText(v.toDateTime());
-        return dateTimeText(parseDateTimeText(v.toString()));
+            return serverText(dateTimeText(v.toDateTime()));
+        return serverText(dateTimeText(parseDateTimeText(v.toString())));
     case ColumnKind::Number: {
         const double factor = std::pow(10.0, column.scale);
         return std::round(v.toDouble() * factor) / factor;

@@ -73,6 +73,14 @@ TEST_P(Statements, ValuesTravelInTheirServerFormsAndComeBackTyped)
     raw = data::select(c, QStringLiteral("raw"), QStringLiteral("SELECT \"duvol0\" FROM \"vade\""));
     ASSERT_TRUE(raw.ok());
     EXPECT_EQ(raw.value->text(u"duvol0"), QString()) << "a cleared date is written as ''";
+
+    // Empty texts and dates are '' on the server, never NULL: other programs and reports
+    // compare with ''.
+    ASSERT_TRUE(data::saveField(db(), table("vade"), again, again.recno(), QStringLiteral("family"), QString()).ok());
+    raw = data::select(c, QStringLiteral("raw"),
+                       QStringLiteral("SELECT COUNT(*) FROM \"vade\" WHERE \"family\" = '' AND \"duvol0\" = ''"));
+    ASSERT_TRUE(raw.ok());
+    EXPECT_EQ(raw.value->valueAt(1, 0).toLongLong(), 1);
 }
 
 TEST_P(Statements, UnchangedValueSendsNothing)

@@ -1,0 +1,62 @@
+#include "bench_database.h"
+
+#include "data/statements.h"
+
+#include <QDir>
+#include <QUuid>
+
+namespace bench {
+
+bool BenchDatabase::postgresConfigured() { return !qEnvironmentVariable("SHTATORIA_PG_SERVER").isEmpty(); }
+
+BenchDatabase::BenchDatabase(Kind kind) : kind_(kind)
+{
+    data::ConnectionSettings s;
+    if (kind == Kind::Sqlite) {
+        s.kind = data::ServerKind::Embedded;
+        s.embeddedFile = QDir(dir_.path()).filePath(QStringLiteral("bench.db"));
+        db_ = std::make_unique<data::Database>(s);
+        return;
+    }
+    if (!postgresConfigured()) {
+        error_ = QStringLiteral("SHTATORIA_PG_SERVER is not set");
+        return;
+    }
+    server_.kind = data::ServerKind::PostgreSql;
+    server_.server = qEnvironmentVariable("SHTATORIA_PG_SERVER");
+    server_.login = qEnvironmentVariable("SHTATORIA_PG_USER", QStringLiteral("postgres"));
+    server_.password = qEnvironmentVariable("SHTATORIA_PG_PASSWORD");
+    server_.odbcDriver = qEnvironmentVariable("SHTATORIA_PG_DRIVER", QStringLiteral("PostgreSQL Unicode"));
+    server_.database = QStringLiteral("postgres");
+    server_.trusted = QStringLiteral("No");
+
+    const QString name = QStringLiteral("shtatoria_bench_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    data::Database admin(server_);
+    data::Connection c = admin.connect();
+    if (!c.isOpen()) {
+        error_ = c.error();
+        return;
+    }
+    if (data::Status st = data::exec(c, QStringLiteral("create benchmark database"), QStringLiteral("CREATE DATABASE ") + name);
+        !st) {
+        error_ = st.message();
+        return;
+    }
+    pgName_ = name;
+    s = server_;
+    s.database = name;
+    db_ = std::make_unique<data::Database>(s);
+}
+
+BenchDatabase::~BenchDatabase()
+{
+    db_.reset();
+    if (pgName_.isEmpty())
+        return;
+    data::Database admin(server_);
+    data::Connection c = admin.connect();
+    (void)data::exec(c, QStringLiteral("drop benchmark database"),
+                     QStringLiteral("DROP DATABASE IF EXISTS ") + pgName_ + QStringLiteral(" WITH (FORCE)"));
+}
+
+}  // namespace bench

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/connection.h"
+#include "data/connection_settings.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace bench {
+
+// A database of its own for one benchmark run, removed at its end: a SQLite file in a
+// temporary folder, or a new database on the PostgreSQL server named by
+// SHTATORIA_PG_SERVER (host,port), SHTATORIA_PG_USER, SHTATORIA_PG_PASSWORD and
+// SHTATORIA_PG_DRIVER.
+class BenchDatabase {
+public:
+    enum class Kind { Sqlite, Postgres };
+    explicit BenchDatabase(Kind kind);
+    ~BenchDatabase();
+    BenchDatabase(const BenchDatabase&) = delete;
+    BenchDatabase& operator=(const BenchDatabase&) = delete;
+
+    static bool postgresConfigured();
+
+    bool available() const { return db_ != nullptr; }
+    const QString& error() const { return error_; }  // why it is not available
+    data::Database& db() { return *db_; }
+    QString label() const { return kind_ == Kind::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"); }
+
+private:
+    Kind kind_;
+    QTemporaryDir dir_;
+    data::ConnectionSettings server_;
+    QString pgName_;
+    QString error_;
+    std::unique_ptr<data::Database> db_;
+};
+
+}  // namespace bench

@@ -1,0 +1,115 @@
+// Times what opening a card costs the register on a large organisation: the employee table
+// and the 33 tables of the card block, on SQLite and, when a server is configured, on
+// PostgreSQL. It reports figures only.
+
+#include "bench_database.h"
+#include "dataset/card_block.h"
+#include "dataset/dataset.h"
+
+#include "data/connection.h"
+#include "data/loaders.h"
+#include "data/schema_update.h"
+#include "data/workspace.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr unsigned kSeed = 20261226;
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+void line(const QString& base, const QString& what, const QString& count, qint64 ms)
+{
+    out() << base << "  " << what << "  " << count << "  " << ms << " ms" << Qt::endl;
+}
+
+// False when a step failed; its reason is printed.
+bool run(bench::BenchDatabase& target, int employees)
+{
+    const QString base = target.label();
+    if (!target.available()) {
+        out() << base << "  skipped: " << target.error() << Qt::endl;
+        return true;
+    }
+    data::Database& db = target.db();
+    QElapsedTimer clock;
+
+    clock.start();
+    auto schema = data::obnovlenie(db);
+    if (!schema.ok()) {
+        out() << base << "  schema: " << schema.status.message() << Qt::endl;
+        return false;
+    }
+    line(base, QStringLiteral("schema"), QString::number(data::allTables().size()) + QStringLiteral(" tables"), clock.elapsed());
+
+    clock.restart();
+    auto dataset = bench::generateOrganisation(db, employees, kSeed);
+    if (!dataset.ok()) {
+        out() << base << "  generate: " << dataset.status.message() << Qt::endl;
+        return false;
+    }
+    line(base, QStringLiteral("generate"),
+         QString::number(employees) + QStringLiteral(" employees  ") + QString::number(dataset.value.totalRows())
+             + QStringLiteral(" rows"),
+         clock.elapsed());
+
+    data::Workspace workspace;
+    clock.restart();
+    if (data::Status s = data::zapros(db, workspace, u"vade"); !s) {
+        out() << base << "  vade: " << s.message() << Qt::endl;
+        return false;
+    }
+    line(base, QStringLiteral("vade"), QString::number(workspace.table(u"vade").recordCount()) + QStringLiteral(" rows"),
+         clock.elapsed());
+
+    clock.restart();
+    qint64 rows = 0;
+    {
+        data::Connection c = db.connect();
+        for (const QString& table : bench::cardBlockTables()) {
+            if (data::Status s = data::zapros0h(c, workspace, table); !s) {
+                out() << base << "  " << table << ": " << s.message() << Qt::endl;
+                return false;
+            }
+            rows += workspace.table(table).recordCount();
+        }
+    }
+    line(base, QStringLiteral("card block"),
+         QString::number(bench::cardBlockTables().size()) + QStringLiteral(" tables  ") + QString::number(rows)
+             + QStringLiteral(" rows"),
+         clock.elapsed());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    bool ok = true;
+    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
+    if (!ok || employees <= 0) {
+        std::fprintf(stderr, "usage: card_block_bench [employees]\n");
+        return 2;
+    }
+    bool fine = true;
+    {
+        bench::BenchDatabase sqlite(bench::BenchDatabase::Kind::Sqlite);
+        fine = run(sqlite, employees) && fine;
+    }
+    if (bench::BenchDatabase::postgresConfigured()) {
+        bench::BenchDatabase postgres(bench::BenchDatabase::Kind::Postgres);
+        fine = run(postgres, employees) && fine;
+    }
+    return fine ? 0 : 1;
+}
