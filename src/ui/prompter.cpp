@@ -1,58 +1,35 @@
 #include "ui/prompter.h"
 
-#include <QApplication>
+#include "ui/transient_message.h"
+
 #include <QDialog>
-#include <QEvent>
-#include <QLabel>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace ui {
 
-namespace {
-
-// The transient message window: a framed label that any key or click dismisses.
-class TransientMessage final : public QDialog {
-public:
-    TransientMessage(QWidget* parent, const QString& text) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    {
-        setObjectName(QStringLiteral("TransientMessage"));
-        auto* layout = new QVBoxLayout(this);
-        auto* label = new QLabel(text, this);
-        label->setObjectName(QStringLiteral("MessageText"));
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-        QFont f = label->font();
-        f.setPointSize(12);
-        label->setFont(f);
-        layout->addWidget(label);
-        layout->setContentsMargins(24, 18, 24, 18);
-        setStyleSheet(QStringLiteral("QDialog#TransientMessage { background: #fffbe6; border: 1px solid #b0a070; }"));
-        setMinimumWidth(320);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent*) override { accept(); }
-    void mousePressEvent(QMouseEvent*) override { accept(); }
-};
-
-}  // namespace
-
-void QtPrompter::message(const QString& text, int seconds)
+void QtPrompter::message(const QString& text, double seconds)
 {
     TransientMessage box(parent_, text);
-    QTimer::singleShot(seconds * 1000, &box, &QDialog::accept);
-    box.exec();
+    box.showFor(seconds);
 }
 
 void QtPrompter::error(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Штатория"), text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ошибка"), QString(), QMessageBox::NoButton, parent_);
+    box.setObjectName(QStringLiteral("ErrorMessage"));
+    // The server's reason is shown exactly as it came (never read as markup) and can be
+    // selected and copied for whoever looks into the fault.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* ok = box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("Ok"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 
@@ -95,7 +72,7 @@ std::optional<QString> QtPrompter::inputText(const QString& title, const QString
     return text;
 }
 
-void ScriptedPrompter::message(const QString& text, int seconds)
+void ScriptedPrompter::message(const QString& text, double seconds)
 {
     shown << text;
     messageSeconds.push_back(seconds);

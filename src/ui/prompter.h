@@ -20,7 +20,7 @@ public:
     virtual ~Prompter() = default;
 
     // A transient message that closes itself after `seconds` (a key or click closes it sooner).
-    virtual void message(const QString& text, int seconds) = 0;
+    virtual void message(const QString& text, double seconds) = 0;
     // A message the user closes (errors).
     virtual void error(const QString& text) = 0;
     // Yes/No question; `defaultYes` false preselects No.
@@ -40,7 +40,7 @@ public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    void message(const QString& text, int seconds) override;
+    void message(const QString& text, double seconds) override;
     void error(const QString& text) override;
     bool yesNo(const QString& title, const QString& text, bool defaultYes) override;
     int exec(QDialog& dialog) override;
@@ -64,7 +64,7 @@ public:
     void answerText(const QString& text) { texts_.push_back(text); }
     void onForm(FormHandler handler) { forms_.push_back(std::move(handler)); }
 
-    void message(const QString& text, int seconds) override;
+    void message(const QString& text, double seconds) override;
     void error(const QString& text) override;
     bool yesNo(const QString& title, const QString& text, bool defaultYes) override;
     int exec(QDialog& dialog) override;
@@ -76,7 +76,7 @@ public:
     QStringList shown;  // every text in the order shown
     QStringList errors;
     QStringList forms;  // object names of the modal forms run
-    std::vector<int> messageSeconds;  // how long each transient message stood
+    std::vector<double> messageSeconds;  // how long each transient message stood
 
 private:
     QString nextText();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+namespace ui {
+
+class Prompter;
+
+// A date typed as dd.mm.yyyy into a mask of digits: the empty date shows as
+// "  .  .    ". Blank and half-typed boxes are accepted by the mask so that
+// `editingFinished` reaches the caller in every case (a cleared box must be saved as an
+// empty date); the caller asks `isValidInput()` and refuses what is not a real date.
+class DateBox final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+    // Also gives the box the date items of the shortcut menu ("Календарь", "Сегодня").
+    explicit DateBox(Prompter& prompter, QWidget* parent = nullptr);
+
+    // The typed date; an invalid QDate when the box is blank or holds no real date.
+    QDate date() const;
+    // An invalid date blanks the box.
+    void setDate(const QDate& date);
+
+    // No digit typed.
+    bool isBlank() const;
+    // Blank, or a complete real date (31.02.2024 and 12.03.  are not).
+    bool isValidInput() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+}  // namespace ui

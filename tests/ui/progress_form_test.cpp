@@ -1,0 +1,63 @@
+#include "ui/progress_form.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Step {
+    const char* name;
+    int done;
+    int total;
+    int value;
+    int maximum;
+};
+
+class ProgressFormSteps : public ::testing::TestWithParam<Step> {};
+
+TEST_P(ProgressFormSteps, BarShowsTheShareDone)
+{
+    const Step& s = GetParam();
+    ui::ProgressForm form(nullptr, QStringLiteral("Очистка истории"), QStringLiteral("Идет удаление"));
+    form.setValue(s.done, s.total);
+    EXPECT_EQ(form.value(), s.value);
+    EXPECT_EQ(form.maximum(), s.maximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressFormSteps,
+                         ::testing::Values(Step{"Start", 0, 40, 0, 40}, Step{"Halfway", 20, 40, 20, 40},
+                                           Step{"Done", 40, 40, 40, 40}, Step{"PastTheEnd", 41, 40, 40, 40},
+                                           Step{"NoStepsIsComplete", 0, 0, 1, 1}),
+                         [](const ::testing::TestParamInfo<Step>& p) { return std::string(p.param.name); });
+
+// The job runs on the interface thread: each step must let waiting events through, or
+// the window stays grey until the job is over.
+TEST(ProgressForm, EachStepShowsTheWindowAndLetsItRepaint)
+{
+    ui::ProgressForm form(nullptr, QStringLiteral("Загрузка списка сотрудников"), QStringLiteral("Идет импорт данных"));
+    EXPECT_FALSE(form.isVisible());
+    bool delivered = false;
+    QMetaObject::invokeMethod(&form, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    form.setValue(1, 10);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Загрузка списка сотрудников"));
+}
+
+TEST(ProgressForm, TheUserCannotCloseItOnlyTheJobCan)
+{
+    ui::ProgressForm form(nullptr, QStringLiteral("Очистка истории"), QStringLiteral("Идет удаление"));
+    form.setValue(3, 10);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    form.finish();
+    EXPECT_FALSE(form.isVisible());
+    form.setValue(4, 10);
+    EXPECT_FALSE(form.isVisible()) << "a finished job's window came back";
+}
+
+}  // namespace
