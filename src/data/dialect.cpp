@@ -2,9 +2,17 @@
 
 #include "data/connection.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <filesystem>
+#include <system_error>
 
 namespace data {
 
@@ -89,6 +97,63 @@ Status execText(Connection& c, const QString& purpose, const QString& sql)
     return {};
 }
 
+QString backupPurpose() { return QStringLiteral("архивирование базы"); }
+
+// One statement with bound values; every result set is drained, because a server reports
+// a failure in the middle of a backup in a later one.
+Status execBound(Connection& c, const QString& purpose, const QString& sql, const QVariantList& params)
+{
+    if (!c.isOpen())
+        return Status::failure(purpose, c.error().isEmpty() ? QStringLiteral("нет соединения с базой данных") : c.error());
+    QSqlQuery q(c.sql());
+    if (!q.prepare(sql))
+        return Status::failure(purpose, q.lastError().text());
+    for (const QVariant& p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        return Status::failure(purpose, q.lastError().text());
+    while (q.nextResult()) {
+    }
+    if (q.lastError().isValid())
+        return Status::failure(purpose, q.lastError().text());
+    return {};
+}
+
+// A backup written on this machine goes first into a file beside its target and is moved
+// into place only when complete: a failed run neither leaves a partial file under the
+// backup's name nor destroys an earlier backup of the same name.
+QString partFileBeside(const QString& file)
+{
+    const QFileInfo target(file);
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
+           + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
+}
+
+std::filesystem::path nativePath(const QString& file)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(file.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+#endif
+}
+
+Status moveIntoPlace(const QString& part, const QString& file)
+{
+    std::error_code error;
+    // Replaces an existing backup of the same name in one step.
+    std::filesystem::rename(nativePath(part), nativePath(file), error);
+    if (error) {
+        QFile::remove(part);
+        return Status::failure(backupPurpose(), QStringLiteral("файл архива не записан: ") + file + QStringLiteral(" (")
+                                                    + QString::fromLocal8Bit(error.message().c_str()) + QLatin1Char(')'));
+    }
+    const QFileInfo written(file);
+    if (!written.exists() || written.size() == 0)
+        return Status::failure(backupPurpose(), QStringLiteral("файл архива не создан: ") + file);
+    return {};
+}
+
 class SqliteDialect final : public Dialect {
 public:
     ServerKind kind() const override { return ServerKind::Embedded; }
@@ -130,6 +195,18 @@ public:
     {
         // IMMEDIATE takes the write lock at once, so two draws cannot both read the same pn.
         return execText(c, QStringLiteral("номер из счетчика ") + counter, QStringLiteral("BEGIN IMMEDIATE"));
+    }
+
+    Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
+    {
+        // VACUUM INTO writes a consistent copy even while other connections use the file.
+        const QString part = partFileBeside(file);
+        const Status s = execBound(c, backupPurpose(), QStringLiteral("VACUUM INTO ?"), {part});
+        if (!s.ok()) {
+            QFile::remove(part);
+            return s;
+        }
+        return moveIntoPlace(part, file);
     }
 };
 
@@ -188,6 +265,36 @@ public:
         // the commit, and it covers an empty table (the first row's insert) too.
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
                         QStringLiteral("LOCK TABLE ") + quote(counter) + QStringLiteral(" IN EXCLUSIVE MODE"));
+    }
+
+    // PostgreSQL has no backup statement: its own dump program makes the backup.
+    Status backup(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+        if (program.isEmpty())
+            return Status::failure(backupPurpose(),
+                                   QStringLiteral("программа pg_dump не найдена. Сделайте архив базы средствами "
+                                                  "самого сервера PostgreSQL (pg_dump, pg_basebackup)."));
+        const QString part = partFileBeside(file);
+        const PgDumpCall call = pgDumpCall(s, part);
+        QProcess dump;
+        dump.setProgram(program);
+        dump.setArguments(call.arguments);
+        dump.setProcessEnvironment(call.environment);
+        dump.start();
+        if (!dump.waitForStarted())
+            return Status::failure(backupPurpose(), QStringLiteral("pg_dump не запустился: ") + dump.errorString());
+        dump.waitForFinished(-1);
+        if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+            QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
+            if (why.isEmpty())
+                why = QStringLiteral("pg_dump завершился с кодом %1").arg(dump.exitCode());
+            if (!s.password.isEmpty())
+                why.replace(s.password, QStringLiteral("***"));
+            QFile::remove(part);
+            return Status::failure(backupPurpose(), why);
+        }
+        return moveIntoPlace(part, file);
     }
 
     QStringList existingTables(Connection& c) const override
@@ -260,9 +367,52 @@ public:
                         QStringLiteral("SELECT COUNT(*) FROM ") + quote(counter)
                             + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
     }
+
+    Status backup(Connection& c, const ConnectionSettings& s, const QString& file) const override
+    {
+        // FORMAT starts a new media set, so a file of the same name is overwritten.
+        const Status made = execBound(c, backupPurpose(),
+                                      QStringLiteral("BACKUP DATABASE ") + quote(s.database)
+                                          + QStringLiteral(" TO DISK = ? WITH FORMAT"),
+                                      {file});
+        if (!made.ok())
+            return made;
+        // The server writes the file in a folder as it sees it, often on another machine:
+        // it is asked to read the new file's header back.
+        return execBound(c, backupPurpose(), QStringLiteral("RESTORE HEADERONLY FROM DISK = ?"), {file});
+    }
 };
 
 }  // namespace
+
+PgDumpCall pgDumpCall(const ConnectionSettings& s, const QString& file)
+{
+    PgDumpCall call;
+    call.arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"), QStringLiteral("--file=") + file};
+    QString host = s.server.trimmed();
+    QString port;
+    const qsizetype comma = host.lastIndexOf(QLatin1Char(','));
+    if (comma > 0) {
+        port = host.mid(comma + 1).trimmed();
+        host = host.left(comma).trimmed();
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Values of the user's own environment must not reach another server than ours.
+    const auto set = [&env](const QString& name, const QString& value) {
+        if (value.isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    };
+    set(QStringLiteral("PGHOST"), host);
+    set(QStringLiteral("PGPORT"), port);
+    set(QStringLiteral("PGUSER"), s.login);
+    set(QStringLiteral("PGDATABASE"), s.database);
+    set(QStringLiteral("PGPASSWORD"), s.password);
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
+    call.environment = env;
+    return call;
+}
 
 std::unique_ptr<Dialect> makeDialect(ServerKind kind)
 {

@@ -4,6 +4,7 @@
 #include "data/schema.h"
 #include "data/status.h"
 
+#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -14,7 +15,8 @@ namespace data {
 class Connection;
 
 // What differs between the databases: how to open a connection, column types, how a
-// counter is locked for its draw. Nothing outside the dialects asks which database it is.
+// counter is locked for its draw, how the database is backed up. Nothing outside the
+// dialects asks which database it is.
 class Dialect {
 public:
     virtual ~Dialect() = default;
@@ -37,6 +39,11 @@ public:
     // workstation out of the same counter until the transaction ends.
     virtual Status beginCounterDraw(Connection& connection, const QString& counter) const = 0;
 
+    // A full backup of the whole database into `file`, overwriting a file of that name.
+    // Succeeds only when the backup file is there; a failure carries the server's or the
+    // backup tool's reason. The settings name the database and how to log in to it.
+    virtual Status backup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
+
     virtual QStringList existingTables(Connection& connection) const;
     virtual QStringList existingColumns(Connection& connection, const QString& table) const;
 
@@ -44,5 +51,14 @@ public:
 };
 
 std::unique_ptr<Dialect> makeDialect(ServerKind kind);
+
+// How the PostgreSQL backup runs pg_dump: everything that says where and as whom to log
+// in travels in the child's environment, so the password never shows on a command line
+// (which every user of the machine can read) and no value is taken for an option.
+struct PgDumpCall {
+    QStringList arguments;
+    QProcessEnvironment environment;
+};
+PgDumpCall pgDumpCall(const ConnectionSettings& settings, const QString& file);
 
 }  // namespace data

@@ -191,6 +191,7 @@ struct Globals {
     qint64 uninomer = 0;
     qint64 nrp12 = 0;
     QString zapros;
+    int chhh = 0;  // 1 when the reindex form's restore box was ticked at its last press
 };
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 #include "ui/prompter.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -64,17 +66,36 @@ void fillDocument(QTextDocument& document, const Report& report)
     document.setMetaInformation(QTextDocument::DocumentTitle, report.title);
 }
 
+namespace {
+
+// Without a page size of its own, printing adds two centimetres of margin on top of the
+// printer's; lay the document out on the printer's page, in the units fonts are measured in.
+void fitToPage(QTextDocument& document, const QPrinter& printer)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    const QRectF page = printer.pageRect(QPrinter::Inch);
+    document.setPageSize(QSizeF(page.width() * dpi, page.height() * dpi));
+    document.setDocumentMargin(0);
+}
+
+}  // namespace
+
 void showReport(Prompter& prompter, QWidget* parent, const Report& report)
 {
     QPrinter printer(QPrinter::HighResolution);
     configure(printer, report);
     QTextDocument document;
     fillDocument(document, report);
+    fitToPage(document, printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(report.objectName.isEmpty() ? QStringLiteral("report") : report.objectName);
     preview.setWindowTitle(report.title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&document](QPrinter* p) { document.print(p); });
+                     [&document](QPrinter* p) {
+                         fitToPage(document, *p);
+                         document.print(p);
+                     });
     prompter.exec(preview);
 }
 
@@ -86,6 +107,7 @@ bool saveReportPdf(const Report& report, const QString& file)
     configure(printer, report);
     QTextDocument document;
     fillDocument(document, report);
+    fitToPage(document, printer);
     document.print(&printer);
     return QFileInfo(file).size() > 0;
 }

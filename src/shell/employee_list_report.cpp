@@ -1,0 +1,109 @@
+#include "shell/employee_list_report.h"
+
+#include "data/connection.h"
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/values.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+#include <QStringList>
+
+namespace shell {
+
+namespace {
+
+QString fullName(const data::WorkTable& t, int recno)
+{
+    QStringList parts;
+    for (const char16_t* field : {u"family", u"name", u"name1"}) {
+        const QString part = t.valueAt(recno, QStringView(field)).toString().simplified();
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString trimmed(const data::WorkTable& t, int recno, QStringView field)
+{
+    return t.valueAt(recno, field).toString().trimmed();
+}
+
+QString date(const data::WorkTable& t, int recno, QStringView field)
+{
+    return data::dateText(t.valueAt(recno, field).toDate());
+}
+
+}  // namespace
+
+bool isWorkingEmployeeOf(const data::WorkTable& vade, int recno, const QString& upravl)
+{
+    const QString organisation = upravl.trimmed();
+    if (organisation.isEmpty())
+        return false;
+    return !vade.valueAt(recno, u"his").toBool() && !vade.valueAt(recno, u"duvol").toDate().isValid()
+           && vade.valueAt(recno, u"nfil").toString().trimmed() == organisation;
+}
+
+ui::Report joursot(const data::WorkTable& rows, const QString& organisation, const QDate& asOf)
+{
+    ui::Report r;
+    r.objectName = QStringLiteral("joursot");
+    r.title = QStringLiteral("Список сотрудников");
+    if (!organisation.trimmed().isEmpty())
+        r.headerLines << organisation.trimmed();
+    r.headerLines << QStringLiteral("по состоянию на ") + data::dateText(asOf);
+    r.landscape = true;
+    // Dates and the service texts get the room they need on one line; names and
+    // departments wrap at their blanks.
+    r.columns = {{QStringLiteral("№"), 3, true},
+                 {QStringLiteral("Таб. №"), 5, false},
+                 {QStringLiteral("Фамилия, имя, отчество"), 15, false},
+                 {QStringLiteral("Структурное подразделение (Отдел)"), 14, false},
+                 {QStringLiteral("Должность"), 11, false},
+                 {QStringLiteral("Дата приема на работу"), 9, false},
+                 {QStringLiteral("Срок договора"), 9, false},
+                 {QStringLiteral("Стаж работы общий"), 10, false},
+                 {QStringLiteral("Стаж работы непрерывный"), 12, false},
+                 {QStringLiteral("Стаж работы на предприятии"), 12, false}};
+    int number = 0;
+    for (const int recno : rows.view()) {
+        r.rows.push_back({QString::number(++number), trimmed(rows, recno, u"tn"), fullName(rows, recno),
+                          trimmed(rows, recno, u"spod"), trimmed(rows, recno, u"doltru"),
+                          date(rows, recno, u"dattru"), date(rows, recno, u"sdtru"), trimmed(rows, recno, u"staob"),
+                          trimmed(rows, recno, u"stanep"), trimmed(rows, recno, u"stamsm")});
+    }
+    r.footerLines << QStringLiteral("Всего: ") + QString::number(number);
+    return r;
+}
+
+data::Result<ui::Report> employeeListReport(Context& ctx)
+{
+    data::Result<ui::Report> out;
+    ctx.cleanUp();
+    out.status = data::zapros(ctx.db, ctx.ws, u"vade");
+    if (!out.ok())
+        return out;
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    const QString upravl = ctx.g.upravl;
+    vade.setFilter([upravl](const data::WorkTable& t, int recno) { return isWorkingEmployeeOf(t, recno, upravl); });
+    vade.setOrder(QStringLiteral("1"));
+    vade.first();
+    out.value = joursot(vade, ctx.g.basaooo1, QDate::currentDate());
+    return out;
+}
+
+void printEmployeeList(Context& ctx)
+{
+    const data::Result<ui::Report> report = employeeListReport(ctx);
+    if (!report.ok()) {
+        ctx.errors.logOnly(report.status.purpose(), report.status.serverText());
+        ctx.prompter.error(report.status.message());
+        return;
+    }
+    ui::showReport(ctx.prompter, ctx.mainWindow, report.value);
+}
+
+}  // namespace shell

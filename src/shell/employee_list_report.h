@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/status.h"
+#include "data/work_table.h"
+#include "ui/report.h"
+
+#include <QDate>
+#include <QString>
+
+namespace shell {
+
+struct Context;
+
+// Whether a `vade` row is a working employee of the organisation `upravl`: not dismissed,
+// neither a history snapshot nor a vacancy, and of that organisation exactly ("1" is not
+// "12"). Without a current organisation no row is.
+bool isWorkingEmployeeOf(const data::WorkTable& vade, int recno, const QString& upravl);
+
+// The layout `joursot`: the employees of `rows` (a `vade` or `sotrud1` table) in the
+// order of its view, numbered from 1, with the organisation and the date of the list.
+ui::Report joursot(const data::WorkTable& rows, const QString& organisation, const QDate& asOf);
+
+// `spis` up to the preview: the clean-up, `vade` loaded, filtered to the working
+// employees of the current organisation and put in family-name order at its first row.
+// The filtered table stays open for whoever comes next.
+data::Result<ui::Report> employeeListReport(Context& ctx);
+
+// `spis`: the list in print preview; a failed load is reported instead.
+void printEmployeeList(Context& ctx);
+
+}  // namespace shell

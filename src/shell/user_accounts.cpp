@@ -1,0 +1,196 @@
+#include "shell/user_accounts.h"
+
+#include "data/connection.h"
+#include "data/counter.h"
+#include "data/dialect.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "shell/password_hash.h"
+
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+const data::TableDef& table(QStringView name) { return *data::findTable(name); }
+
+QString field(const char* name) { return QString::fromLatin1(name); }
+
+std::optional<QString> passwordHash(const QString& password, data::Status& status)
+{
+    auto hash = hashPassword(password);
+    if (!hash)
+        status = data::Status::failure(QStringLiteral("сохранение пароля"),
+                                       QStringLiteral("не хватило памяти для расчета хэша пароля"));
+    return hash;
+}
+
+// The fields the dialog sets, in their stored form.
+data::FieldValues dialogFields(const UserDialogValues& v)
+{
+    return {
+        {field("userid"), v.popo1.trimmed()},    {field("level"), v.bbb.trimmed()},
+        {field("opis"), v.aaa.trimmed()},        {field("msopen"), v.oof2 == 1},
+        {field("email"), v.emella0.trimmed()},   {field("email1"), v.emella00.trimmed()},
+        {field("nepok"), v.neppa0},              {field("podp"), v.podpo0.trimmed()},
+    };
+}
+
+data::Status insertAccessRow(Context& ctx, qint64 n0, const data::WorkTable& chbas, int organisation, bool vib)
+{
+    const data::TableDef& def = table(u"achba");
+    auto key = data::drawNumber(ctx.db, field(def.counter));
+    if (!key)
+        return key.status;
+    const data::FieldValues row{
+        {field("nono"), key.value},
+        {field("n0"), n0},
+        {field("nn"), chbas.valueAt(organisation, u"nn")},
+        {field("nam"), chbas.valueAt(organisation, u"nam").toString().trimmed()},
+        {field("prim"), chbas.valueAt(organisation, u"prim").toString().trimmed()},
+        {field("vib"), vib},
+        {field("vivi"), 0},
+    };
+    if (data::Status s = data::insertRow(ctx.db, def, row); !s)
+        return s;
+    ctx.ws.table(u"achba").append(row);
+    return {};
+}
+
+}  // namespace
+
+data::Result<qint64> prepareNewUser(Context& ctx)
+{
+    data::Result<qint64> out = data::drawNumber(ctx.db, field(table(u"login").counter));
+    if (!out)
+        return out;
+    const data::WorkTable& chbas = ctx.ws.table(u"chbas");
+    for (const int organisation : chbas.view()) {
+        if (data::Status s = insertAccessRow(ctx, out.value, chbas, organisation, true); !s) {
+            out.status = s;
+            return out;
+        }
+    }
+    return out;
+}
+
+data::Status insertUser(Context& ctx, const UserDialogValues& v)
+{
+    data::Status s;
+    const auto hash = passwordHash(v.popo2, s);
+    if (!hash)
+        return s;
+    data::FieldValues row = dialogFields(v);
+    row[field("n0")] = v.npopolz;
+    row[field("password")] = *hash;
+    row[field("svov")] = false;
+    row[field("lastpodr")] = 1;
+    row[field("lastpodr1")] = QString();
+    if (s = data::insertRow(ctx.db, table(u"login"), row); !s)
+        return s;
+    ctx.ws.table(u"login").append(row);
+    return {};
+}
+
+data::Status updateUser(Context& ctx, int recno, const UserDialogValues& v)
+{
+    data::WorkTable& login = ctx.ws.table(u"login");
+    data::FieldValues changes = dialogFields(v);
+    if (!v.popo2.trimmed().isEmpty()) {
+        data::Status s;
+        const auto hash = passwordHash(v.popo2, s);
+        if (!hash)
+            return s;
+        changes[field("password")] = *hash;
+    }
+    if (data::Status s = data::updateRow(ctx.db, table(u"login"), login.valueAt(recno, u"n0"), changes); !s)
+        return s;
+    for (const auto& [name, value] : changes)
+        login.setValueAt(recno, name, value);
+    return {};
+}
+
+data::Status deleteUser(Context& ctx, int recno)
+{
+    data::WorkTable& login = ctx.ws.table(u"login");
+    if (data::Status s = data::deleteRow(ctx.db, table(u"login"), login.valueAt(recno, u"n0")); !s)
+        return s;
+    login.removeAt(recno);
+    return {};
+}
+
+AccessChoices accessChoices(Context& ctx, qint64 n0)
+{
+    const data::WorkTable& chbas = ctx.ws.table(u"chbas");
+    const data::WorkTable& achba = ctx.ws.table(u"achba");
+    AccessChoices out;
+    for (const int organisation : chbas.view()) {
+        AccessChoice c;
+        c.nn = chbas.valueAt(organisation, u"nn").toLongLong();
+        c.name = chbas.valueAt(organisation, u"nam").toString().trimmed();
+        for (int recno = 1; recno <= achba.recordCount() && !c.vib; ++recno)
+            c.vib = !achba.isDeleted(recno) && achba.valueAt(recno, u"n0").toLongLong() == n0
+                    && achba.valueAt(recno, u"nn").toLongLong() == c.nn && achba.valueAt(recno, u"vib").toBool();
+        out.push_back(c);
+    }
+    return out;
+}
+
+data::Status saveAccess(Context& ctx, qint64 n0, const AccessChoices& choices)
+{
+    const data::TableDef& def = table(u"achba");
+    data::WorkTable& achba = ctx.ws.table(u"achba");
+    const data::WorkTable& chbas = ctx.ws.table(u"chbas");
+    for (const AccessChoice& c : choices) {
+        bool hasRow = false;
+        for (int recno = 1; recno <= achba.recordCount(); ++recno) {
+            if (achba.isDeleted(recno) || achba.valueAt(recno, u"n0").toLongLong() != n0
+                || achba.valueAt(recno, u"nn").toLongLong() != c.nn)
+                continue;
+            hasRow = true;
+            if (data::Status s = data::saveField(ctx.db, def, achba, recno, field("vib"), c.vib); !s)
+                return s;
+        }
+        if (hasRow || !c.vib)
+            continue;
+        for (const int organisation : chbas.view()) {
+            if (chbas.valueAt(organisation, u"nn").toLongLong() != c.nn)
+                continue;
+            if (data::Status s = insertAccessRow(ctx, n0, chbas, organisation, true); !s)
+                return s;
+            break;
+        }
+    }
+    return {};
+}
+
+data::Result<qint64> administratorsBesides(Context& ctx, qint64 n0)
+{
+    data::Result<qint64> out;
+    data::Connection c = ctx.db.connect();
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + data::Dialect::quote(field("login"))
+                        + QStringLiteral(" WHERE ") + data::Dialect::quote(field("level"))
+                        + QStringLiteral(" = ? AND ") + data::Dialect::quote(field("n0")) + QStringLiteral(" <> ?");
+    auto rows = data::select(c, QStringLiteral("проверка пользователей с уровнем доступа 1"), sql,
+                             {QStringLiteral("1"), n0});
+    if (!rows) {
+        out.status = rows.status;
+        return out;
+    }
+    out.value = rows.value->eof() ? 0 : rows.value->valueAt(rows.value->recno(), 0).toLongLong();
+    return out;
+}
+
+data::Status savePasswordLoginOff(Context& ctx, bool off)
+{
+    const data::TableDef& def = table(u"nast");
+    data::WorkTable& nast = ctx.ws.table(u"nast");
+    if (nast.eof())
+        return data::updateRow(ctx.db, def, {}, {{field("kl1"), off}});
+    return data::saveField(ctx.db, def, nast, nast.recno(), field("kl1"), off);
+}
+
+}  // namespace shell

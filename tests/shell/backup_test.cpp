@@ -1,0 +1,225 @@
+#include "data/dialect.h"
+#include "data/schema.h"
+#include "data/schema_update.h"
+#include "data/statements.h"
+#include "shell/backup.h"
+
+#include "service_test_context.h"
+#include "test_databases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using service_testing::TestContext;
+using testing_support::ScratchDatabase;
+
+struct PathCase {
+    const char* name;
+    const char* folder;
+    const char* expected;
+};
+
+class BackupFilePath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(BackupFilePath, JoinsTheTrimmedFolderAndTheMomentsName)
+{
+    const QDateTime moment(QDate(2024, 3, 5), QTime(14, 7, 9));
+    EXPECT_EQ(shell::backupFilePath(QString::fromUtf8(GetParam().folder), moment), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, BackupFilePath,
+    ::testing::Values(PathCase{"ServerWindowsFolder", "D:\\Arch", "D:\\Arch\\05_03_2024_14_07_09.bak"},
+                      PathCase{"TrailingBlank", "D:\\Arch ", "D:\\Arch\\05_03_2024_14_07_09.bak"},
+                      PathCase{"TrailingBackslash", "D:\\Arch\\", "D:\\Arch\\05_03_2024_14_07_09.bak"},
+                      PathCase{"LocalFolder", " /srv/архив ", "/srv/архив/05_03_2024_14_07_09.bak"},
+                      PathCase{"LocalFolderWithSlash", "/srv/arch/", "/srv/arch/05_03_2024_14_07_09.bak"}),
+    [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
+
+TEST(BackupFileName, HasTwoDigitFieldsOnA24HourClock)
+{
+    EXPECT_EQ(shell::backupFileName(QDateTime(QDate(2023, 12, 31), QTime(23, 5, 0))),
+              QStringLiteral("31_12_2023_23_05_00.bak"));
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The tables and rows of a SQLite file, read on a connection of its own.
+QStringList rowsOf(const QString& file, const QString& sql)
+{
+    const QString name = QUuid::createUuid().toString();
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql))
+                while (q.next())
+                    out << q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+class SqliteBackup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+        ASSERT_TRUE(data::insertRow(scratch.db(), *data::findTable(u"vade"),
+                                    {{QStringLiteral("nono"), 1},
+                                     {QStringLiteral("nfam"), 1},
+                                     {QStringLiteral("nfil"), QStringLiteral("1")},
+                                     {QStringLiteral("family"), QStringLiteral("О'Нил")}})
+                        .ok());
+        ASSERT_TRUE(target.isValid());
+    }
+
+    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
+    QTemporaryDir target;
+    TestContext t{scratch.db()};
+};
+
+TEST_F(SqliteBackup, WritesAnOpenableCopyOfTheDatabaseNamedByTheMoment)
+{
+    t.prompter.answerText(target.path() + QStringLiteral("  "));
+    shell::runBackup(t.ctx);
+
+    const QStringList files = filesIn(target.path());
+    ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d\\.bak$")).match(files[0]).hasMatch())
+        << files[0].toStdString();
+    const QString file = QDir(target.path()).filePath(files[0]);
+    const QStringList tables = rowsOf(file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    EXPECT_TRUE(tables.contains(QStringLiteral("vade")));
+    EXPECT_TRUE(tables.contains(QStringLiteral("syslog")));
+    EXPECT_EQ(rowsOf(file, QStringLiteral("SELECT family FROM vade")), QStringList{QStringLiteral("О'Нил")});
+
+    EXPECT_EQ(t.prompter.shown, (QStringList{QStringLiteral("Начато архивирование базы в папку ") + target.path(),
+                                             QStringLiteral("Архивирование базы завершено!")}));
+    EXPECT_EQ(t.prompter.messageSeconds, (std::vector<double>{3, 2}));
+    EXPECT_TRUE(t.prompter.errors.isEmpty());
+    EXPECT_EQ(t.journalPhrases(), QStringList{QStringLiteral("создан архив в папке ") + target.path()});
+}
+
+TEST_F(SqliteBackup, AFolderThatCannotBeWrittenIsReportedAndNotJournalled)
+{
+    // A folder below a plain file cannot exist, whoever runs the test.
+    QFile plain(QDir(target.path()).filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString folder = QDir(plain.fileName()).filePath(QStringLiteral("arch"));
+    t.prompter.answerText(folder);
+    shell::runBackup(t.ctx);
+
+    ASSERT_EQ(t.prompter.errors.size(), 1);
+    EXPECT_TRUE(t.prompter.errors[0].startsWith(QStringLiteral("Архив базы не создан.\n"))) << t.prompter.errors[0].toStdString();
+    EXPECT_GT(t.prompter.errors[0].size(), QStringLiteral("Архив базы не создан.\n").size()) << "the reason is shown";
+    EXPECT_FALSE(t.prompter.shown.contains(QStringLiteral("Архивирование базы завершено!")));
+    EXPECT_TRUE(t.journalPhrases().isEmpty());
+    EXPECT_EQ(filesIn(target.path()), QStringList{QStringLiteral("plain.txt")}) << "no partial file is left";
+}
+
+TEST_F(SqliteBackup, NoFolderChosenDoesNothing)
+{
+    shell::runBackup(t.ctx);
+    EXPECT_TRUE(t.prompter.shown.isEmpty());
+    EXPECT_TRUE(t.journalPhrases().isEmpty());
+}
+
+TEST_F(SqliteBackup, ASecondBackupUnderTheSameNameReplacesTheFirst)
+{
+    const QString file = QDir(target.path()).filePath(QStringLiteral("05_03_2024_14_07_09.bak"));
+    {
+        data::Connection c = scratch.db().connect();
+        ASSERT_TRUE(scratch.db().dialect().backup(c, scratch.db().settings(), file).ok());
+    }
+    ASSERT_TRUE(data::updateRow(scratch.db(), *data::findTable(u"vade"), 1, {{QStringLiteral("family"), QStringLiteral("Петров")}}).ok());
+    {
+        data::Connection c = scratch.db().connect();
+        const data::Status again = scratch.db().dialect().backup(c, scratch.db().settings(), file);
+        ASSERT_TRUE(again.ok()) << again.message().toStdString();
+    }
+    EXPECT_EQ(rowsOf(file, QStringLiteral("SELECT family FROM vade")), QStringList{QStringLiteral("Петров")});
+    EXPECT_EQ(filesIn(target.path()).size(), 1);
+}
+
+TEST(PgDumpCall, ThePasswordTravelsOnlyInTheChildsEnvironment)
+{
+    data::ConnectionSettings s;
+    s.kind = data::ServerKind::PostgreSql;
+    s.server = QStringLiteral("db.example, 5433");
+    s.login = QStringLiteral("kadry");
+    s.password = QStringLiteral("-p s;e\"cret");
+    s.database = QStringLiteral("shtatoria");
+    const data::PgDumpCall call = data::pgDumpCall(s, QStringLiteral("/srv/arch/05_03_2024_14_07_09.bak"));
+
+    for (const QString& argument : call.arguments)
+        EXPECT_FALSE(argument.contains(QStringLiteral("s;e"))) << argument.toStdString();
+    EXPECT_TRUE(call.arguments.contains(QStringLiteral("--no-password"))) << "pg_dump must never wait for a typed password";
+    EXPECT_TRUE(call.arguments.contains(QStringLiteral("--file=/srv/arch/05_03_2024_14_07_09.bak")));
+    EXPECT_EQ(call.environment.value(QStringLiteral("PGPASSWORD")), s.password);
+    EXPECT_EQ(call.environment.value(QStringLiteral("PGHOST")), QStringLiteral("db.example"));
+    EXPECT_EQ(call.environment.value(QStringLiteral("PGPORT")), QStringLiteral("5433"));
+    EXPECT_EQ(call.environment.value(QStringLiteral("PGUSER")), QStringLiteral("kadry"));
+    EXPECT_EQ(call.environment.value(QStringLiteral("PGDATABASE")), QStringLiteral("shtatoria"));
+}
+
+class PostgresBackup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SHTATORIA_REQUIRE_DATABASE(scratch);
+        if (QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty())
+            GTEST_SKIP() << "pg_dump is not installed";
+        ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+    }
+
+    data::Status backupTo(const data::ConnectionSettings& settings, const QString& file)
+    {
+        data::Connection c = scratch.db().connect();
+        return scratch.db().dialect().backup(c, settings, file);
+    }
+
+    ScratchDatabase scratch{ScratchDatabase::Kind::Postgres};
+    QTemporaryDir target;
+};
+
+TEST_F(PostgresBackup, PgDumpWritesACustomFormatArchive)
+{
+    const QString file = QDir(target.path()).filePath(QStringLiteral("05_03_2024_14_07_09.bak"));
+    const data::Status made = backupTo(scratch.settings(), file);
+    ASSERT_TRUE(made.ok()) << made.message().toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(5), QByteArray("PGDMP"));
+}
+
+TEST_F(PostgresBackup, AWrongPasswordGivesTheServersReasonAndNoFile)
+{
+    data::ConnectionSettings wrong = scratch.settings();
+    wrong.password = QStringLiteral("not-the-password");
+    const QString file = QDir(target.path()).filePath(QStringLiteral("05_03_2024_14_07_09.bak"));
+    const data::Status made = backupTo(wrong, file);
+    ASSERT_FALSE(made.ok());
+    EXPECT_TRUE(made.serverText().contains(QStringLiteral("password"), Qt::CaseInsensitive)) << made.serverText().toStdString();
+    EXPECT_FALSE(made.serverText().contains(wrong.password));
+    EXPECT_TRUE(filesIn(target.path()).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "gallery.h"
+
+#include "shell/connection_form.h"
+#include "shell/globals.h"
+
+GALLERY_FORM("loginsql", [](shell::Context& ctx) {
+    shell::SettingsValues values;
+    values.server = QStringLiteral("KADRY-SRV\\SQLEXPRESS");
+    values.login = QStringLiteral("kadry");
+    values.password = QStringLiteral("secret");
+    values.database = QStringLiteral("shtatoria");
+    values.noPrompt = QStringLiteral(".T.");
+    values.fileStorage = QStringLiteral("0");
+    values.databaseKind = QStringLiteral("mssql:ODBC Driver 18 for SQL Server");
+    values.trusted = QStringLiteral("No");
+    QStringList drivers;
+    drivers << QStringLiteral("ODBC Driver 18 for SQL Server") << QStringLiteral("FreeTDS")
+            << QStringLiteral("PostgreSQL ANSI") << QStringLiteral("PostgreSQL Unicode");
+    return std::make_unique<shell::ConnectionForm>(ctx.g, ctx.prompter, values, drivers, QByteArray());
+});
+
+GALLERY_FORM("loginsql_embedded", [](shell::Context& ctx) {
+    return std::make_unique<shell::ConnectionForm>(ctx.g, ctx.prompter, shell::embeddedDefaults(),
+                                                   QStringList(QStringLiteral("PostgreSQL Unicode")), QByteArray());
+});

@@ -1,0 +1,13 @@
+#include "gallery.h"
+
+#include "data/loaders.h"
+#include "data/workspace.h"
+#include "shell/history_clearing.h"
+#include "shell/history_clearing_form.h"
+
+GALLERY_FORM("history_clearing_form", [](shell::Context& ctx) {
+    (void)data::zapros(ctx.db, ctx.ws, u"vade");
+    (void)data::zapros(ctx.db, ctx.ws, u"nast");
+    shell::buildPepsi1(ctx.ws);
+    return std::make_unique<shell::HistoryClearingForm>(ctx);
+});
