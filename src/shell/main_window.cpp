@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStatusBar>
 
@@ -33,6 +34,16 @@ MainWindow::MainWindow(int screenHeight, QWidget* parent) : QMainWindow(parent)
     f.setPointSize(12);
     setFont(f);
     statusBar()->hide();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closeRequest_) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    closeRequest_();
 }
 
 }  // namespace shell

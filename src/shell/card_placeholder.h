@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+namespace shell {
+
+struct Context;
+
+// Stands in for the employee card until the card is built: a window captioned as the card
+// is, naming the employee of row `recno` of `vade` and saying that the card is in
+// development.
+class CardPlaceholder final : public QDialog {
+    Q_OBJECT
+public:
+    CardPlaceholder(Context& ctx, int recno, QWidget* parent = nullptr);
+};
+
+// Opens the placeholder, modal. Like the card it takes the employee number of the row into
+// `bal1` and `numerp8` and leaves `vade` on the row.
+void openCardPlaceholder(Context& ctx, int recno);
+
+}  // namespace shell

@@ -1,0 +1,71 @@
+#include "shell/card_tables.h"
+
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/workspace.h"
+
+namespace shell {
+
+const QStringList& cardBlockTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("sobit"),   QStringLiteral("semja"),   QStringLiteral("fpas"),      QStringLiteral("fzpas"),
+        QStringLiteral("step"),    QStringLiteral("fvoen"),   QStringLiteral("klass"),     QStringLiteral("trud"),
+        QStringLiteral("ftru"),    QStringLiteral("dolsh"),   QStringLiteral("oklad"),     QStringLiteral("perev"),
+        QStringLiteral("attest"),  QStringLiteral("povkv"),   QStringLiteral("perepod"),   QStringLiteral("matot"),
+        QStringLiteral("poosh"),   QStringLiteral("vsiska"),  QStringLiteral("otpusk1"),   QStringLiteral("spsovme"),
+        QStringLiteral("koma"),    QStringLiteral("progul"),  QStringLiteral("bol"),       QStringLiteral("medob"),
+        QStringLiteral("profes"),  QStringLiteral("jazik"),   QStringLiteral("medk"),      QStringLiteral("intb"),
+        QStringLiteral("lgo"),     QStringLiteral("dopsv"),   QStringLiteral("spsovmest"), QStringLiteral("kff"),
+        QStringLiteral("sotrdop"),
+    };
+    return tables;
+}
+
+const QStringList& editCardTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("namnad"),  QStringLiteral("chbas"),  QStringLiteral("ldds"),  QStringLiteral("insa1"),
+        QStringLiteral("trudog"),  QStringLiteral("prikj"),  QStringLiteral("prikjko"), QStringLiteral("intsta"),
+        QStringLiteral("znap1"),   QStringLiteral("dop2"),   QStringLiteral("videos"),
+    };
+    return tables;
+}
+
+namespace {
+
+data::Status loadEarlierPeriods(data::Connection& connection, data::Workspace& workspace)
+{
+    const data::TableDef* intsta = data::findTable(u"intsta");
+    if (!intsta)
+        return data::Status::failure(QStringLiteral("чтение таблицы insa1"),
+                                     QStringLiteral("таблица intsta не описана в схеме базы"));
+    if (data::Status s = data::loadWhere(connection, workspace, *intsta, QString(), {}, QStringLiteral("insa1")); !s)
+        return s;
+    data::WorkTable& insa1 = workspace.table(u"insa1");
+    insa1.defineTag(QStringLiteral("1"), [](const data::WorkTable& t, int a, int b) {
+        return t.valueAt(a, u"dat1").toDate() > t.valueAt(b, u"dat1").toDate();
+    });
+    insa1.setOrder(QStringLiteral("1"));
+    insa1.first();
+    return {};
+}
+
+}  // namespace
+
+data::Status loadCardTables(data::Connection& connection, data::Workspace& workspace, bool editCard)
+{
+    if (editCard)
+        for (const QString& table : editCardTables()) {
+            data::Status s = table == QLatin1String("insa1") ? loadEarlierPeriods(connection, workspace)
+                                                              : data::zapros0h(connection, workspace, table);
+            if (!s)
+                return s;
+        }
+    for (const QString& table : cardBlockTables())
+        if (data::Status s = data::zapros0h(connection, workspace, table); !s)
+            return s;
+    return {};
+}
+
+}  // namespace shell

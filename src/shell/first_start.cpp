@@ -1,0 +1,25 @@
+#include "shell/first_start.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace shell {
+
+void fillProgramFolder(const QString& folder)
+{
+    QDirIterator it(QStringLiteral(":/templates"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = source.mid(QStringLiteral(":/templates/").size());
+        const QString target = QDir(folder).filePath(relative);
+        if (QFileInfo::exists(target))
+            continue;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (QFile::copy(source, target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
+}  // namespace shell

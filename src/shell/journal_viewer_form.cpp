@@ -1,0 +1,128 @@
+#include "shell/journal_viewer_form.h"
+
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/work_table_model.h"
+#include "shell/context.h"
+#include "ui/prompter.h"
+#include "ui/report.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+QDateEdit* dateEdit(QWidget* parent, const QString& objectName, const QDate& date)
+{
+    auto* e = new QDateEdit(date, parent);
+    e->setObjectName(objectName);
+    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    e->setCalendarPopup(true);
+    return e;
+}
+
+}  // namespace
+
+JournalViewerForm::JournalViewerForm(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("sysl"));
+    setWindowTitle(QStringLiteral("Журнал системных событий"));
+    setModal(true);
+
+    if (data::Status s = data::zapros(ctx_.db, own_, u"syslog"); !s) {
+        ctx_.errors.report(s);
+        own_.put(data::makeWorkTable(*data::findTable(u"syslog")));
+    }
+    syslog_ = &own_.table(u"syslog");
+
+    const QDate today = QDate::currentDate();
+    from_ = dateEdit(this, QStringLiteral("from"), today.addMonths(-1));
+    to_ = dateEdit(this, QStringLiteral("to"), today);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setPlaceholderText(QStringLiteral("пользователь или событие"));
+    search_->setClearButtonEnabled(true);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("count"));
+
+    applyJournalSelection(*syslog_, selection());
+    model_ = new data::WorkTableModel(*syslog_,
+                                      {{QStringLiteral("dtime"), QStringLiteral("Дата и время")},
+                                       {QStringLiteral("usr"), QStringLiteral("Пользователь")},
+                                       {QStringLiteral("inout"), QStringLiteral("Событие")}},
+                                      this);
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("Grid1"));
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
+    grid_->setColumnWidth(0, 150);
+    grid_->setColumnWidth(1, 150);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setAlternatingRowColors(true);
+
+    auto* printButton = new QPushButton(QStringLiteral("Печать"), this);
+    printButton->setObjectName(QStringLiteral("print"));
+    printButton->setAutoDefault(false);
+    auto* exitButton = new QPushButton(QStringLiteral("Выход"), this);
+    exitButton->setObjectName(QStringLiteral("exit"));
+    exitButton->setAutoDefault(false);
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("С даты"), this));
+    filters->addWidget(from_);
+    filters->addSpacing(6);
+    filters->addWidget(new QLabel(QStringLiteral("по дату"), this));
+    filters->addWidget(to_);
+    filters->addSpacing(16);
+    filters->addWidget(new QLabel(QStringLiteral("Поиск"), this));
+    filters->addWidget(search_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(count_);
+    bottom->addStretch();
+    bottom->addWidget(printButton);
+    bottom->addWidget(exitButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(bottom);
+
+    connect(from_, &QDateEdit::dateChanged, this, &JournalViewerForm::refresh);
+    connect(to_, &QDateEdit::dateChanged, this, &JournalViewerForm::refresh);
+    connect(search_, &QLineEdit::textChanged, this, &JournalViewerForm::refresh);
+    connect(printButton, &QPushButton::clicked, this, &JournalViewerForm::print);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    refresh();
+    resize(780, 500);
+}
+
+JournalSelection JournalViewerForm::selection() const { return {from_->date(), to_->date(), search_->text()}; }
+
+void JournalViewerForm::refresh()
+{
+    applyJournalSelection(*syslog_, selection());
+    model_->reload();
+    count_->setText(QStringLiteral("Записей: %1").arg(syslog_->viewCount()));
+}
+
+void JournalViewerForm::print() { ui::showReport(ctx_.prompter, this, journalReport(*syslog_, selection())); }
+
+void openJournalViewer(Context& ctx)
+{
+    JournalViewerForm form(ctx, ctx.mainWindow);
+    ctx.prompter.exec(form);
+}
+
+}  // namespace shell

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/workspace.h"
+#include "shell/journal_view.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace data {
+class WorkTableModel;
+}
+
+namespace shell {
+
+struct Context;
+
+// `sysl`, "Журнал системных событий": the journal newest first, narrowed to a period and a
+// search text, and printed as it is shown. The journal is read-only here.
+class JournalViewerForm final : public QDialog {
+public:
+    explicit JournalViewerForm(Context& ctx, QWidget* parent = nullptr);
+
+    JournalSelection selection() const;
+
+private:
+    void refresh();
+    void print();
+
+    Context& ctx_;
+    // The form's own copy of the journal.
+    data::Workspace own_;
+    data::WorkTable* syslog_ = nullptr;
+    data::WorkTableModel* model_ = nullptr;
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QLabel* count_ = nullptr;
+    QTableView* grid_ = nullptr;
+};
+
+void openJournalViewer(Context& ctx);
+
+}  // namespace shell

@@ -1,0 +1,80 @@
+#include "shell/launchers.h"
+
+#include "shell/backup.h"
+#include "shell/birthday_list.h"
+#include "shell/context.h"
+#include "shell/exit_program.h"
+#include "shell/globals.h"
+#include "shell/history_clearing_form.h"
+#include "shell/journal_viewer_form.h"
+#include "shell/organisation_choice_form.h"
+#include "shell/organisations_form.h"
+#include "shell/register_placeholder.h"
+#include "shell/reindex_form.h"
+#include "shell/reminders.h"
+#include "shell/settings_form.h"
+#include "shell/splash_form.h"
+#include "shell/text_window.h"
+#include "shell/users_form.h"
+
+#include <QWidget>
+
+namespace shell {
+
+void openRegister(Context& ctx)
+{
+    ctx.g.sotsoh = 1;
+    ctx.g.sotsor = 1;
+    ctx.g.pukk = 1;
+    ctx.cleanUp();
+    auto* reg = new RegisterPlaceholder(ctx, ctx.mainWindow);
+    if (ctx.mainWindow) {
+        // Below the menu bar, in the middle of the main window.
+        const QRect area = ctx.mainWindow->geometry();
+        reg->move(area.center() - QPoint(reg->width() / 2, reg->height() / 2));
+    }
+    reg->show();
+}
+
+void runLauncher(Context& ctx, const QString& level)
+{
+    if (level == QLatin1String("1") || level == QLatin1String("2") || level == QLatin1String("3")
+        || level == QLatin1String("4"))
+        openRegister(ctx);
+}
+
+MenuPrograms menuPrograms(Context& ctx)
+{
+    Context* c = &ctx;
+    MenuPrograms p;
+    p.prompter = &ctx.prompter;
+    p.so = [c] { openRegister(*c); };
+    p.chb1 = [c] { chooseOrganisation(*c); };
+    p.chb = [c] { openOrganisationsForm(*c); };
+    p.nast = [c] { openSettingsForm(*c); };
+    p.chl = [c] { openUsersForm(*c); };
+    p.sysl = [c] { openJournalViewer(*c); };
+    p.arh0 = [c] { runBackup(*c); };
+    p.rein = [c] { openReindexForm(*c); };
+    p.och = [c] { openHistoryClearing(*c); };
+    p.pom = [c] { showHelp(*c); };
+    p.li = [c] { showLicence(*c); };
+    p.zast = [c] { showSplash(*c); };
+    p.exit = [c] { exitProgram(*c); };
+    // In the order of the reminders menu.
+    p.reminders[0] = [c] { openBirthdayMonthList(*c); };
+    const ReminderKind kinds[] = {ReminderKind::MedicalBooks,        ReminderKind::MedicalExaminations,
+                                  ReminderKind::Attestations,        ReminderKind::SafetyBriefings,
+                                  ReminderKind::Vacations,           ReminderKind::Retraining,
+                                  ReminderKind::QualificationUpgrades, ReminderKind::Registrations,
+                                  ReminderKind::WorkPermits,         ReminderKind::DrivingLicences,
+                                  ReminderKind::LabourContracts,     ReminderKind::Passports,
+                                  ReminderKind::Events};
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const ReminderKind kind = kinds[i];
+        p.reminders[i + 1] = [c, kind] { showReminders(*c, kind); };
+    }
+    return p;
+}
+
+}  // namespace shell

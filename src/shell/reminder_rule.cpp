@@ -1,0 +1,78 @@
+#include "shell/reminder_rule.h"
+
+namespace shell {
+
+bool isDue(const QDate& date, int days, const QDate& today)
+{
+    return date.isValid() && date.addDays(-days) <= today;
+}
+
+QDate nextBirthday(const QDate& birth, const QDate& today)
+{
+    if (!birth.isValid() || !today.isValid())
+        return {};
+    const int month = birth.month();
+    const int day = month == 2 && birth.day() == 29 ? 28 : birth.day();
+    const QDate thisYear(today.year(), month, day);
+    return thisYear < today ? QDate(today.year() + 1, month, day) : thisYear;
+}
+
+bool isOwnOrganisation(const QString& nfil, const QString& upravl)
+{
+    return nfil.trimmed() == upravl.trimmed();
+}
+
+bool isOwnOrganisation(double nfil, qint64 basaooo)
+{
+    return nfil == static_cast<double>(basaooo);
+}
+
+bool isCurrentEmployee(const data::WorkTable& vade, int recno)
+{
+    return !vade.valueAt(recno, u"duvol").toDate().isValid() && !vade.valueAt(recno, u"his").toBool();
+}
+
+namespace {
+
+bool qualifies(const ReminderKindInfo& kind, const data::WorkTable& table, int recno, const ReminderScope& scope)
+{
+    if (table.isDeleted(recno))
+        return false;
+    if (kind.source == ReminderSource::SectionRecord)
+        return isOwnOrganisation(table.valueAt(recno, u"nfil").toDouble(), scope.basaooo)
+               && !table.valueAt(recno, kind.closedField).toBool();
+    return isCurrentEmployee(table, recno) && isOwnOrganisation(table.valueAt(recno, u"nfil").toString(), scope.upravl);
+}
+
+}  // namespace
+
+std::vector<DueDate> dueDates(const ReminderKindInfo& kind, const data::WorkTable& table, int recno,
+                              const ReminderScope& scope)
+{
+    std::vector<DueDate> due;
+    if (!qualifies(kind, table, recno, scope))
+        return due;
+    for (const ReminderDate& d : kind.dates) {
+        QDate date = table.valueAt(recno, d.field).toDate();
+        if (kind.kind == ReminderKind::Birthdays)
+            date = nextBirthday(date, scope.today);
+        if (isDue(date, scope.days, scope.today))
+            due.push_back({date, d.caption.toString()});
+    }
+    return due;
+}
+
+bool isDueRecord(const ReminderKindInfo& kind, const data::WorkTable& table, int recno, const ReminderScope& scope)
+{
+    return !dueDates(kind, table, recno, scope).empty();
+}
+
+int firstDueRecord(const ReminderKindInfo& kind, const data::WorkTable& table, const ReminderScope& scope)
+{
+    for (int recno : table.view())
+        if (isDueRecord(kind, table, recno, scope))
+            return recno;
+    return 0;
+}
+
+}  // namespace shell

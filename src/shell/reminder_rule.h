@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/work_table.h"
+#include "shell/reminder_kinds.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace shell {
+
+// Whose records a reminder looks at, how far ahead and from which day.
+struct ReminderScope {
+    qint64 basaooo = 0;  // the organisation as section records keep it (a number)
+    QString upravl;      // the organisation as employee rows keep it (text)
+    int days = 0;        // how many days ahead
+    QDate today;
+};
+
+// A date is due from `days` days before it on, and stays due however long ago it passed:
+// an overdue record is reminded of for as long as it is open. An empty date never is.
+bool isDue(const QDate& date, int days, const QDate& today);
+
+// The coming birthday: this year's, or next year's once this year's has passed (today's
+// stays this year). A birthday on 29 February is kept on 28 February in every year.
+QDate nextBirthday(const QDate& birth, const QDate& today);
+
+// An employee row belongs to the organisation when its text `nfil` is the organisation's
+// number exactly: organisation "1" does not take the rows of "12", nor "12" those of "1".
+bool isOwnOrganisation(const QString& nfil, const QString& upravl);
+// A section record keeps the organisation as a number.
+bool isOwnOrganisation(double nfil, qint64 basaooo);
+
+// A working employee: not dismissed, neither a history snapshot nor a vacancy.
+bool isCurrentEmployee(const data::WorkTable& vade, int recno);
+
+// One date of a record that is due, with the name of that date where the kind has several.
+struct DueDate {
+    QDate date;
+    QString what;
+};
+
+// The due dates of one record of the kind's table, in the kind's order of dates; none when
+// the record does not qualify (another organisation, closed, not a working employee).
+std::vector<DueDate> dueDates(const ReminderKindInfo& kind, const data::WorkTable& table, int recno,
+                              const ReminderScope& scope);
+bool isDueRecord(const ReminderKindInfo& kind, const data::WorkTable& table, int recno, const ReminderScope& scope);
+
+// The first due record in the table's view (its filter and order), 0 when there is none.
+int firstDueRecord(const ReminderKindInfo& kind, const data::WorkTable& table, const ReminderScope& scope);
+
+}  // namespace shell

@@ -1,0 +1,151 @@
+#include "shell/startup.h"
+
+#include "data/connection.h"
+#include "data/loaders.h"
+#include "data/schema_update.h"
+#include "shell/connection_form.h"
+#include "shell/database_kind.h"
+#include "shell/exit_program.h"
+#include "shell/first_start.h"
+#include "shell/globals_copy.h"
+#include "shell/launchers.h"
+#include "shell/login_form.h"
+#include "shell/main_window.h"
+#include "shell/menus.h"
+#include "shell/program_folder.h"
+#include "shell/password_seal.h"
+#include "shell/reminders.h"
+#include "shell/reminders_notice.h"
+#include "shell/settings_file.h"
+#include "shell/splash_form.h"
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+
+namespace shell {
+
+Application::Application(ui::Prompter& p)
+    : prompter(p), errors(QString(), [&p](const QString& text) { p.error(text); })
+{
+}
+
+Application::~Application() = default;
+
+namespace {
+
+void loadDefaultOrganisationAndSettings(Application& app)
+{
+    Context& ctx = *app.ctx;
+    // The organisation and the settings are read each on a connection of its own; a
+    // missing row leaves empty texts, zeros and false flags.
+    if (data::Status s = data::zapros(*app.db, app.ws, u"chtek"); !s)
+        app.errors.report(s);
+    else
+        copyDefaultOrganisation(app.g, app.ws.table(u"chtek"));
+    app.g.lalala = 0;
+    ctx.cleanUp();
+    if (data::Status s = data::zapros(*app.db, app.ws, u"nast"); !s)
+        app.errors.report(s);
+    else
+        copySettings(app.g, app.ws.table(u"nast"));
+}
+
+}  // namespace
+
+StartupOutcome startUp(Application& app, const QStringList& arguments, QSize primaryScreen)
+{
+    Globals& g = app.g;
+
+    // Process defaults and the screen layout.
+    g.sq = 1;
+    g.tkyes = QStringLiteral("Yes");
+    g.usid.clear();
+    g.lev = QStringLiteral("1");
+    g.v1 = screenHeight(primaryScreen.height());
+    g.h1 = primaryScreen.width();
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    app.window = std::make_unique<MainWindow>(g.v1);
+    app.window->showMaximized();
+    if (auto* qt = dynamic_cast<ui::QtPrompter*>(&app.prompter))
+        qt->setParent(app.window.get());
+
+    // The program folder and its settings file.
+    g.progdir = resolveProgramFolder(arguments, QApplication::applicationDirPath());
+    g.pth = QDir::toNativeSeparators(g.progdir + QLatin1Char('/'));
+    app.errors = data::ErrorHandler(QDir(g.progdir).filePath(QStringLiteral("err.log")),
+                                    [&app](const QString& text) { app.prompter.error(text); });
+    fillProgramFolder(g.progdir);
+    g.dazap = 0;
+    const auto stored = readStartUpSettings(g, app.prompter, workstationKey());
+    QString databaseKind = stored ? stored->databaseKind : QString();
+    if (g.dazap != 1)
+        runConnectionForm(g, app.prompter, &databaseKind);
+    if (g.dazap != 1)
+        return StartupOutcome::Ended;
+
+    // The connection: never a driver prompt; a failure ends the program.
+    const data::ConnectionSettings settings = connectionSettings(g, databaseKind);
+    g.kostra = data::kostra(settings);
+    app.errors.addSecret(g.passsql);
+    app.db = std::make_unique<data::Database>(settings);
+    app.ctx = std::make_unique<Context>(Context{g, *app.db, app.ws, app.prompter, app.errors, app.window.get()});
+    // Closing the main window (or a system shutdown) asks as the exit command does.
+    Context* ctxp = app.ctx.get();
+    app.window->setCloseRequest([ctxp] { exitProgram(*ctxp); });
+    {
+        data::Connection test = app.db->connect();
+        g.sq = test.handle();
+        if (!test.isOpen()) {
+            app.errors.logOnly(QStringLiteral("соединение с базой данных"), test.error());
+            app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
+            return StartupOutcome::Ended;
+        }
+        // A database that lacks tables or columns gets them before anything is read from it.
+        if (auto updated = data::obnovlenie(*app.db); !updated.ok()) {
+            app.errors.report(updated.status);
+            return StartupOutcome::Ended;
+        }
+        if (data::zapros0h(test, app.ws, u"oboz").ok())
+            copyOboz(g, app.ws.table(u"oboz"));
+        app.ctx->cleanUp();
+    }
+
+    loadDefaultOrganisationAndSettings(app);
+    data::WorkTable& nast = app.ws.table(u"nast");
+    const bool noSplash = nast.logical(u"kl");
+    const bool noNotice = nast.logical(u"pernap");
+    const bool loginOff = nast.logical(u"kl1");
+    app.ws.closeAll();
+
+    Context& ctx = *app.ctx;
+    if (!noSplash)
+        showSplash(ctx);
+    if (!noNotice)
+        showAnap(ctx);
+    if (!loginOff) {
+        g.nal = runLogin(ctx);
+        if (g.nal == 0)
+            return StartupOutcome::Ended;
+    } else {
+        g.usid.clear();
+        g.lev = QStringLiteral("1");
+        ctx.journal(QStringLiteral("вход"));
+    }
+    app.ws.closeAll();
+
+    const QString level = g.lev.trimmed();
+    if (level == QLatin1String("1") || level == QLatin1String("3")) {
+        showPrmnap(ctx);
+        runStartupReminders(ctx);
+    }
+    if (level >= QLatin1String("1") && level <= QLatin1String("4") && level.size() == 1) {
+        ctx.cleanUp();
+        installMenu(*app.window, level, g.v1, menuPrograms(ctx));
+        runLauncher(ctx, level);
+    }
+    return StartupOutcome::Running;
+}
+
+}  // namespace shell

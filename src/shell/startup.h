@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/error_handler.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace data {
+class Database;
+}
+namespace ui {
+class Prompter;
+}
+
+namespace shell {
+
+class MainWindow;
+
+// Everything the process owns from start-up to exit.
+struct Application {
+    explicit Application(ui::Prompter& prompter);
+    ~Application();
+
+    Globals g;
+    ui::Prompter& prompter;
+    data::Workspace ws;
+    data::ErrorHandler errors;
+    std::unique_ptr<data::Database> db;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Context> ctx;
+};
+
+enum class StartupOutcome {
+    Running,  // the menu is installed: the event loop runs next
+    Ended,    // the program ends here (no connection, login abandoned)
+};
+
+// The start-up sequence up to the event loop: screen layout, settings file, connection,
+// organisation and settings, splash, login, the start-up reminders, the menu and the
+// launcher of the user's level.
+StartupOutcome startUp(Application& app, const QStringList& arguments, QSize primaryScreen);
+
+}  // namespace shell

@@ -1,0 +1,224 @@
+#include "shell/organisation_choice_form.h"
+#include "shell/organisations_form.h"
+
+#include "data/schema.h"
+#include "data/statements.h"
+
+#include "form_test_context.h"
+#include "test_databases.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using testing_support::OnEachDatabase;
+
+const data::TableDef& table(const char* name) { return *data::findTable(QString::fromLatin1(name)); }
+
+template <class W>
+W* child(QWidget& parent, const char* name)
+{
+    W* w = parent.findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        throw std::logic_error(std::string("no control ") + name);
+    return w;
+}
+
+// Types into a box as a user does and leaves it.
+void typeAndLeave(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->insert(text);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &leave);
+}
+
+QStringList items(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+class Organisations : public OnEachDatabase {
+protected:
+    // Organisation 1 comes with every test database.
+    void addOrganisation(qint64 nn, const QString& name)
+    {
+        ASSERT_TRUE(data::insertRow(db(), table("chbas"),
+                                    {{QStringLiteral("nono"), 100 + nn},
+                                     {QStringLiteral("nn"), nn},
+                                     {QStringLiteral("nam"), name},
+                                     {QStringLiteral("inn"), QStringLiteral("77000000%1").arg(nn)}})
+                        .ok());
+    }
+    void addAccess(qint64 user, qint64 nn, bool allowed)
+    {
+        static qint64 key = 200;
+        ASSERT_TRUE(data::insertRow(db(), table("achba"),
+                                    {{QStringLiteral("nono"), ++key},
+                                     {QStringLiteral("n0"), user},
+                                     {QStringLiteral("nn"), nn},
+                                     {QStringLiteral("vib"), allowed}})
+                        .ok());
+    }
+    void addUser(qint64 n0)
+    {
+        ASSERT_TRUE(data::insertRow(db(), table("login"),
+                                    {{QStringLiteral("n0"), n0}, {QStringLiteral("userid"), QStringLiteral("U%1").arg(n0)}})
+                        .ok());
+    }
+};
+
+TEST_P(Organisations, TheChoiceListsOnlyTheOrganisationsTheUserIsAllowed)
+{
+    addOrganisation(2, QStringLiteral("Вторая"));
+    addOrganisation(3, QStringLiteral("Третья"));
+    addAccess(7, 3, true);
+    addAccess(7, 2, false);
+    addAccess(7, 1, true);
+    addAccess(8, 2, true);
+
+    struct Case {
+        const char* name;
+        int nal;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"logged in as user 7", 1, {QStringLiteral("1. Организация"), QStringLiteral("3. Третья")}},
+        {"password login off", 0,
+         {QStringLiteral("1. Организация"), QStringLiteral("2. Вторая"), QStringLiteral("3. Третья")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form_testing::FormContext f(db());
+        f.g.nal = c.nal;
+        f.g.noum = 7;
+        QStringList listed;
+        f.prompter.onForm([&](QDialog& d) {
+            auto* list = child<QListWidget>(d, "list");
+            listed = items(list);
+            list->setCurrentRow(static_cast<int>(listed.size()) - 1);
+            child<QPushButton>(d, "choose")->click();
+        });
+        shell::chooseOrganisation(f.ctx);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(f.g.basaooo, 3);
+        EXPECT_EQ(f.g.upravl, QStringLiteral("3"));
+        EXPECT_EQ(f.g.basaooo1, QStringLiteral("Третья"));
+        EXPECT_EQ(f.g.gpinnorg, QStringLiteral("770000003"));
+    }
+}
+
+TEST_P(Organisations, ACancelledChoiceKeepsTheCurrentOrganisation)
+{
+    addOrganisation(2, QStringLiteral("Вторая"));
+    form_testing::FormContext f(db());
+    f.prompter.onForm([](QDialog& d) {
+        auto* list = child<QListWidget>(d, "list");
+        EXPECT_EQ(list->currentRow(), 0) << "the current organisation stands selected";
+        list->setCurrentRow(1);
+        child<QPushButton>(d, "cancel")->click();
+    });
+    shell::chooseOrganisation(f.ctx);
+    EXPECT_EQ(f.g.basaooo, 1);
+    EXPECT_EQ(f.g.basaooo1, QStringLiteral("Организация"));
+}
+
+TEST_P(Organisations, ALeftBoxIsSavedAndTheCurrentOrganisationFollows)
+{
+    addOrganisation(2, QStringLiteral("Вторая"));
+    form_testing::FormContext f(db());
+    f.prompter.onForm([](QDialog& d) {
+        auto* list = child<QListWidget>(d, "list");
+        ASSERT_EQ(list->currentRow(), 0);
+        typeAndLeave(child<QLineEdit>(d, "inn"), QStringLiteral("  7701234567 "));
+        typeAndLeave(child<QLineEdit>(d, "nam"), QStringLiteral("ООО \"Ромашка\""));
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("1. ООО \"Ромашка\""));
+
+        list->setCurrentRow(1);
+        EXPECT_EQ(child<QLineEdit>(d, "inn")->text(), QStringLiteral("770000002"));
+        typeAndLeave(child<QLineEdit>(d, "inn"), QStringLiteral("7709999999"));
+        // Typed and never left: closing the form must not lose it.
+        child<QLineEdit>(d, "kpp")->insert(QStringLiteral("770901001"));
+        d.reject();
+    });
+    shell::openOrganisationsForm(f.ctx);
+
+    EXPECT_EQ(f.column("chbas", "inn", "nn"), (QVariantList{QStringLiteral("7701234567"), QStringLiteral("7709999999")}));
+    EXPECT_EQ(f.column("chbas", "kpp", "nn"), (QVariantList{QString(), QStringLiteral("770901001")}));
+    EXPECT_EQ(f.g.gpinnorg, QStringLiteral("7701234567")) << "organisation 1 is the current one";
+    EXPECT_EQ(f.g.basaooo1, QStringLiteral("ООО \"Ромашка\""));
+    EXPECT_TRUE(f.reported.isEmpty()) << f.reported.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(Organisations, ANewOrganisationTakesTheNextNumberAndEveryUserMayChooseIt)
+{
+    addOrganisation(5, QStringLiteral("Пятая"));
+    addUser(7);
+    addUser(8);
+    form_testing::FormContext f(db());
+    f.prompter.answerText(QStringLiteral(" Вектор "));
+    f.prompter.onForm([](QDialog& d) {
+        child<QPushButton>(d, "add")->click();
+        auto* list = child<QListWidget>(d, "list");
+        EXPECT_EQ(items(list), (QStringList{QStringLiteral("1. Организация"), QStringLiteral("5. Пятая"),
+                                            QStringLiteral("6. Вектор")}));
+        EXPECT_EQ(list->currentRow(), 2);
+        EXPECT_EQ(child<QLineEdit>(d, "fulnam")->text(), QStringLiteral("Вектор"));
+        d.reject();
+    });
+    shell::openOrganisationsForm(f.ctx);
+
+    EXPECT_EQ(f.column("chbas", "nn", "nn"), (QVariantList{1, 5, 6}));
+    EXPECT_EQ(f.column("chbas", "nono", "nn").last(), 2) << "the key comes from lnchbas";
+    EXPECT_EQ(f.column("chbas", "nompri", "nn").last(), 1);
+    EXPECT_EQ(f.column("achba", "n0", "n0"), (QVariantList{7, 8}));
+    EXPECT_EQ(f.column("achba", "nn", "nn"), (QVariantList{6, 6}));
+    EXPECT_EQ(f.column("achba", "vib", "n0"), (QVariantList{true, true}));
+}
+
+TEST_P(Organisations, OnlyAnOrganisationWithoutEmployeesThatIsNotCurrentCanBeDeleted)
+{
+    addOrganisation(2, QStringLiteral("Со штатом"));
+    addOrganisation(3, QStringLiteral("Пустая"));
+    addAccess(7, 3, true);
+    addAccess(7, 2, true);
+    ASSERT_TRUE(data::insertRow(db(), table("vade"),
+                                {{QStringLiteral("nono"), 1}, {QStringLiteral("nfam"), 1}, {QStringLiteral("nfil"), QStringLiteral("2")},
+                                 {QStringLiteral("family"), QStringLiteral("Иванов")}})
+                    .ok());
+    form_testing::FormContext f(db());
+    f.prompter.answer(true);
+    f.prompter.onForm([](QDialog& d) {
+        auto* list = child<QListWidget>(d, "list");
+        auto* remove = child<QPushButton>(d, "delete");
+        for (int row : {0, 1, 2}) {
+            list->setCurrentRow(row);
+            remove->click();
+        }
+        EXPECT_EQ(items(list), (QStringList{QStringLiteral("1. Организация"), QStringLiteral("2. Со штатом")}));
+        d.reject();
+    });
+    shell::openOrganisationsForm(f.ctx);
+
+    EXPECT_EQ(f.prompter.shown,
+              (QStringList{QStringLiteral("Текущую организацию удалить нельзя: сначала выберите другую."),
+                           QStringLiteral("В организации есть сотрудники: удалить её нельзя."),
+                           QStringLiteral("Удаление: Удалить эту запись?")}));
+    EXPECT_EQ(f.column("chbas", "nn", "nn"), (QVariantList{1, 2}));
+    EXPECT_EQ(f.column("achba", "nn", "nn"), (QVariantList{2})) << "the access rows go with the organisation";
+}
+
+SHTATORIA_ON_EACH_DATABASE(Organisations);
+
+}  // namespace
