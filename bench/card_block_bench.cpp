@@ -3,7 +3,7 @@
 // PostgreSQL. It reports figures only.
 
 #include "bench_database.h"
-#include "dataset/card_block.h"
+#include "data/card_block.h"
 #include "dataset/dataset.h"
 
 #include "data/connection.h"
@@ -75,7 +75,7 @@ bool run(bench::BenchDatabase& target, int employees)
     qint64 rows = 0;
     {
         data::Connection c = db.connect();
-        for (const QString& table : bench::cardBlockTables()) {
+        for (const QString& table : data::cardBlockTables()) {
             if (data::Status s = data::zapros0h(c, workspace, table); !s) {
                 out() << base << "  " << table << ": " << s.message() << Qt::endl;
                 return false;
@@ -84,7 +84,7 @@ bool run(bench::BenchDatabase& target, int employees)
         }
     }
     line(base, QStringLiteral("card block"),
-         QString::number(bench::cardBlockTables().size()) + QStringLiteral(" tables  ") + QString::number(rows)
+         QString::number(data::cardBlockTables().size()) + QStringLiteral(" tables  ") + QString::number(rows)
              + QStringLiteral(" rows"),
          clock.elapsed());
     return true;

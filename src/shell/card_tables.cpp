@@ -1,26 +1,11 @@
 #include "shell/card_tables.h"
 
+#include "data/card_block.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/workspace.h"
 
 namespace shell {
-
-const QStringList& cardBlockTables()
-{
-    static const QStringList tables = {
-        QStringLiteral("sobit"),   QStringLiteral("semja"),   QStringLiteral("fpas"),      QStringLiteral("fzpas"),
-        QStringLiteral("step"),    QStringLiteral("fvoen"),   QStringLiteral("klass"),     QStringLiteral("trud"),
-        QStringLiteral("ftru"),    QStringLiteral("dolsh"),   QStringLiteral("oklad"),     QStringLiteral("perev"),
-        QStringLiteral("attest"),  QStringLiteral("povkv"),   QStringLiteral("perepod"),   QStringLiteral("matot"),
-        QStringLiteral("poosh"),   QStringLiteral("vsiska"),  QStringLiteral("otpusk1"),   QStringLiteral("spsovme"),
-        QStringLiteral("koma"),    QStringLiteral("progul"),  QStringLiteral("bol"),       QStringLiteral("medob"),
-        QStringLiteral("profes"),  QStringLiteral("jazik"),   QStringLiteral("medk"),      QStringLiteral("intb"),
-        QStringLiteral("lgo"),     QStringLiteral("dopsv"),   QStringLiteral("spsovmest"), QStringLiteral("kff"),
-        QStringLiteral("sotrdop"),
-    };
-    return tables;
-}
 
 const QStringList& editCardTables()
 {
@@ -62,10 +47,7 @@ data::Status loadCardTables(data::Connection& connection, data::Workspace& works
             if (!s)
                 return s;
         }
-    for (const QString& table : cardBlockTables())
-        if (data::Status s = data::zapros0h(connection, workspace, table); !s)
-            return s;
-    return {};
+    return data::loadCardBlock(connection, workspace);
 }
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-#include "dataset/card_block.h"
+#include "data/card_block.h"
 #include "dataset/dataset.h"
 
 #include "data/counter.h"
@@ -67,7 +67,7 @@ TEST_P(Dataset, EveryCardBlockTableHoldsRowsOfExistingEmployeesUnderUniqueKeys)
         employees.insert(vade.valueAt(r, u"nfam").toLongLong());
     ASSERT_EQ(employees.size(), kEmployees);
 
-    for (const QString& name : bench::cardBlockTables()) {
+    for (const QString& name : data::cardBlockTables()) {
         SCOPED_TRACE(name.toStdString());
         const data::TableDef& def = *data::findTable(name);
         const data::WorkTable& t = load(name);
@@ -129,7 +129,7 @@ TEST_P(Dataset, CountersIssueNumbersAboveEveryNumberWritten)
 TEST_P(Dataset, DatesAreRealDatesAndAWorkingLifeRunsInOrder)
 {
     generate(5);
-    QStringList tables = bench::cardBlockTables();
+    QStringList tables = data::cardBlockTables();
     tables << QStringLiteral("vade");
     data::Connection c = db().connect();
     for (const QString& name : tables) {

@@ -4,7 +4,7 @@
 #include "data/statements.h"
 #include "shell/backup.h"
 
-#include "service_test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using service_testing::TestContext;
+using testing_support::ShellTestContext;
 using testing_support::ScratchDatabase;
 
 struct PathCase {
@@ -80,6 +80,7 @@ class SqliteBackup : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        t.g.podrosos = 1;  // every journal phrase is written
         ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
         ASSERT_TRUE(data::insertRow(scratch.db(), *data::findTable(u"vade"),
                                     {{QStringLiteral("nono"), 1},
@@ -92,7 +93,7 @@ protected:
 
     ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
     QTemporaryDir target;
-    TestContext t{scratch.db()};
+    ShellTestContext t{scratch.db()};
 };
 
 TEST_F(SqliteBackup, WritesAnOpenableCopyOfTheDatabaseNamedByTheMoment)

@@ -6,7 +6,7 @@
 #include "shell/birthday_export.h"
 #include "shell/birthday_list.h"
 #include "shell/birthday_rule.h"
-#include "test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 #include "ui/report.h"
 
@@ -31,7 +31,7 @@
 namespace {
 
 using testing_support::OnEachDatabase;
-using testing_support::TestContext;
+using testing_support::ShellTestContext;
 
 using Row = std::map<QString, QVariant>;
 
@@ -186,7 +186,7 @@ protected:
         ASSERT_TRUE(data::insertRow(db(), def("vade"), v).ok());
     }
 
-    void loadTables(TestContext& t)
+    void loadTables(ShellTestContext& t)
     {
         ASSERT_TRUE(data::zapros(db(), t.ws, u"vade").ok());
         ASSERT_TRUE(data::zapros(db(), t.ws, u"nap").ok());
@@ -214,7 +214,7 @@ protected:
 
 TEST_P(BirthdayListForm, MonthListOpensOnTheCurrentMonthAndKeepsTheChoiceForEveryone)
 {
-    TestContext t(db());
+    ShellTestContext t(db());
     loadTables(t);
     {
         shell::BirthdayList list(t.ctx, shell::BirthdayList::Mode::Month);
@@ -234,7 +234,7 @@ TEST_P(BirthdayListForm, MonthListOpensOnTheCurrentMonthAndKeepsTheChoiceForEver
         EXPECT_EQ(storedMonth(), shell::monthNames().at(next - 1));
     }
     // The next opening, by anyone, starts on the stored month.
-    TestContext other(db());
+    ShellTestContext other(db());
     loadTables(other);
     shell::BirthdayList again(other.ctx, shell::BirthdayList::Mode::Month);
     EXPECT_EQ(again.month(), month % 12 + 1);
@@ -244,7 +244,7 @@ TEST_P(BirthdayListForm, MonthListOpensOnTheCurrentMonthAndKeepsTheChoiceForEver
 TEST_P(BirthdayListForm, AStoredTextThatIsNoMonthFallsBackToTheCurrentMonth)
 {
     ASSERT_TRUE(data::updateRow(db(), def("dnrol"), {}, {{QStringLiteral("mes"), QStringLiteral("Май месяц")}}).ok());
-    TestContext t(db());
+    ShellTestContext t(db());
     loadTables(t);
     shell::BirthdayList list(t.ctx, shell::BirthdayList::Mode::Month);
     EXPECT_EQ(list.month(), month);
@@ -255,7 +255,7 @@ TEST_P(BirthdayListForm, AStoredTextThatIsNoMonthFallsBackToTheCurrentMonth)
 // refuses is reported and the list keeps what the server holds.
 TEST_P(BirthdayListForm, EditedCellIsSavedByItsRowKey)
 {
-    TestContext t(db());
+    ShellTestContext t(db());
     loadTables(t);
     shell::BirthdayList list(t.ctx, shell::BirthdayList::Mode::Month);
     QAbstractItemModel* model = list.findChild<QTableView*>(QStringLiteral("grid"))->model();
@@ -282,7 +282,7 @@ TEST_P(BirthdayListForm, EditedCellIsSavedByItsRowKey)
 
 TEST_P(BirthdayListForm, ReminderSettingsAreSavedToTheSettingsRow)
 {
-    TestContext t(db());
+    ShellTestContext t(db());
     loadTables(t);
     shell::BirthdayList list(t.ctx, shell::BirthdayList::Mode::Month);
     auto* on = list.findChild<QCheckBox*>(QStringLiteral("reminderOn"));
@@ -302,7 +302,7 @@ TEST_P(BirthdayListForm, ReminderSettingsAreSavedToTheSettingsRow)
 // Printing goes through the list report; the export writes a workbook and opens it.
 TEST_P(BirthdayListForm, PrintsThePreviewOrExportsTheWorkbook)
 {
-    TestContext t(db());
+    ShellTestContext t(db());
     loadTables(t);
     shell::BirthdayList list(t.ctx, shell::BirthdayList::Mode::Month);
     const ui::Report report = list.report();
@@ -334,7 +334,7 @@ TEST_P(BirthdayListForm, PrintsThePreviewOrExportsTheWorkbook)
 // The card button prepares the card as the register would and keeps the list on its row.
 TEST_P(BirthdayListForm, CardButtonLoadsTheCardTablesAndKeepsToTheEmployee)
 {
-    TestContext t(db());
+    ShellTestContext t(db());
     t.g.podrosos = 1;
     loadTables(t);
     shell::BirthdayList list(t.ctx, shell::BirthdayList::Mode::Month);
@@ -374,7 +374,7 @@ TEST_P(BirthdayListForm, ComingListShowsTheNextDaysAndStoresNewDaysForLater)
     add(10, 10, QStringLiteral("Вчера"), today.addDays(-1).addYears(-33));
     add(11, 11, QStringLiteral("Сегодня"), today.addYears(-40));
     ASSERT_TRUE(data::updateRow(db(), def("nap"), {}, {{QStringLiteral("kl"), true}, {QStringLiteral("kol"), 7}}).ok());
-    TestContext t(db());
+    ShellTestContext t(db());
     t.g.v1 = 800;
     loadTables(t);
     shell::BirthdayList list(t.ctx, shell::BirthdayList::Mode::Coming);
@@ -403,7 +403,7 @@ TEST_P(BirthdayListForm, ComingListShowsTheNextDaysAndStoresNewDaysForLater)
 // while it is still on screen.
 TEST_P(BirthdayListForm, MenuListIsClosedByTheNextCleanUp)
 {
-    TestContext t(db());
+    ShellTestContext t(db());
     QPointer<shell::BirthdayList> list = shell::openBirthdayMonthList(t.ctx);
     ASSERT_FALSE(list.isNull());
     EXPECT_FALSE(list->isModal());

@@ -3,14 +3,14 @@
 #include "data/statements.h"
 #include "shell/employee_list_report.h"
 
-#include "service_test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using service_testing::TestContext;
+using testing_support::ShellTestContext;
 using testing_support::ScratchDatabase;
 
 class EmployeeList : public ::testing::Test {
@@ -46,7 +46,7 @@ protected:
     }
 
     ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
-    TestContext t{scratch.db()};
+    ShellTestContext t{scratch.db()};
 };
 
 TEST_F(EmployeeList, ListsTheOrganisationsWorkingEmployeesInFamilyOrder)
@@ -56,7 +56,7 @@ TEST_F(EmployeeList, ListsTheOrganisationsWorkingEmployeesInFamilyOrder)
     const ui::Report& r = report.value;
     EXPECT_EQ(r.objectName, QStringLiteral("joursot"));
     EXPECT_EQ(r.title, QStringLiteral("Список сотрудников"));
-    EXPECT_TRUE(r.headerLines.contains(QStringLiteral("ООО \"Ромашка\"")));
+    EXPECT_TRUE(r.headerLines.contains(QStringLiteral("ООО «Ромашка»")));
     ASSERT_EQ(r.rows.size(), 2u);
     EXPECT_EQ(r.rows[0], (QStringList{QStringLiteral("1"), QString(), QStringLiteral("Абрамова Анна"), QString(), QString(),
                                       QString(), QString(), QString(), QString(), QString()}));

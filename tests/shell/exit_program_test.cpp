@@ -3,7 +3,7 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 
-#include "form_test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ int runInEventLoop(const std::function<void()>& step)
 struct ExitFixture {
     ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
     QMainWindow main;
-    form_testing::FormContext f{scratch.db(), &main};
+    testing_support::ShellTestContext f{scratch.db(), &main};
     QWidget register_;  // a top-level form opened from the menu
 
     ExitFixture()

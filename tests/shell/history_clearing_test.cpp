@@ -6,7 +6,7 @@
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
 
-#include "service_test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@
 
 namespace {
 
-using service_testing::TestContext;
+using testing_support::ShellTestContext;
 using testing_support::OnEachDatabase;
 using testing_support::ScratchDatabase;
 
@@ -38,7 +38,8 @@ protected:
         OnEachDatabase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<TestContext>(db());
+        t = std::make_unique<ShellTestContext>(db());
+        t->g.podrosos = 1;  // every journal phrase is written
         // nono: kind, organisation, moment
         addRow(1, false, 1, QStringLiteral("1"), at(kFirst, 10, 0, 0));   // current employee
         addRow(2, true, 0, QStringLiteral("1"), at(kFirst, 10, 0, 0));    // vacancy
@@ -106,7 +107,7 @@ protected:
             t->ctx.cleanUp();
     }
 
-    std::unique_ptr<TestContext> t;
+    std::unique_ptr<ShellTestContext> t;
 };
 
 TEST_P(HistoryClearing, DeletesTheSnapshotsOfEveryOrganisationWithinTheWholeDaysOfThePeriod)

@@ -7,7 +7,7 @@
 #include "data/statements.h"
 #include "data/work_table_model.h"
 
-#include "form_test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 
 #include <QLineEdit>
@@ -96,7 +96,7 @@ class JournalViewer : public testing_support::OnEachDatabase {};
 
 TEST_P(JournalViewer, ShowsTheServersJournalNewestFirst)
 {
-    form_testing::FormContext f(db());
+    testing_support::ShellTestContext f(db());
     const data::TableDef& syslog = *data::findTable(u"syslog");
     const QDateTime now = QDateTime::currentDateTime();
     for (const auto& [when, phrase] : {std::pair{now.addSecs(-3600), "вход"}, std::pair{now.addSecs(-60), "пользователи"},

@@ -4,7 +4,8 @@
 #include "data/schema.h"
 #include "data/statements.h"
 
-#include "form_test_context.h"
+#include "shell_test_context.h"
+#include "form_driving.h"
 #include "test_databases.h"
 
 #include <QApplication>
@@ -23,14 +24,7 @@ using testing_support::OnEachDatabase;
 
 const data::TableDef& table(const char* name) { return *data::findTable(QString::fromLatin1(name)); }
 
-template <class W>
-W* child(QWidget& parent, const char* name)
-{
-    W* w = parent.findChild<W*>(QString::fromLatin1(name));
-    if (!w)
-        throw std::logic_error(std::string("no control ") + name);
-    return w;
-}
+using testing_support::child;
 
 // Types into a box as a user does and leaves it.
 void typeAndLeave(QLineEdit* edit, const QString& text)
@@ -100,7 +94,7 @@ TEST_P(Organisations, TheChoiceListsOnlyTheOrganisationsTheUserIsAllowed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form_testing::FormContext f(db());
+        testing_support::ShellTestContext f(db());
         f.g.nal = c.nal;
         f.g.noum = 7;
         QStringList listed;
@@ -122,7 +116,7 @@ TEST_P(Organisations, TheChoiceListsOnlyTheOrganisationsTheUserIsAllowed)
 TEST_P(Organisations, ACancelledChoiceKeepsTheCurrentOrganisation)
 {
     addOrganisation(2, QStringLiteral("Вторая"));
-    form_testing::FormContext f(db());
+    testing_support::ShellTestContext f(db());
     f.prompter.onForm([](QDialog& d) {
         auto* list = child<QListWidget>(d, "list");
         EXPECT_EQ(list->currentRow(), 0) << "the current organisation stands selected";
@@ -131,13 +125,13 @@ TEST_P(Organisations, ACancelledChoiceKeepsTheCurrentOrganisation)
     });
     shell::chooseOrganisation(f.ctx);
     EXPECT_EQ(f.g.basaooo, 1);
-    EXPECT_EQ(f.g.basaooo1, QStringLiteral("Организация"));
+    EXPECT_EQ(f.g.basaooo1, QStringLiteral("ООО «Ромашка»"));
 }
 
 TEST_P(Organisations, ALeftBoxIsSavedAndTheCurrentOrganisationFollows)
 {
     addOrganisation(2, QStringLiteral("Вторая"));
-    form_testing::FormContext f(db());
+    testing_support::ShellTestContext f(db());
     f.prompter.onForm([](QDialog& d) {
         auto* list = child<QListWidget>(d, "list");
         ASSERT_EQ(list->currentRow(), 0);
@@ -166,7 +160,7 @@ TEST_P(Organisations, ANewOrganisationTakesTheNextNumberAndEveryUserMayChooseIt)
     addOrganisation(5, QStringLiteral("Пятая"));
     addUser(7);
     addUser(8);
-    form_testing::FormContext f(db());
+    testing_support::ShellTestContext f(db());
     f.prompter.answerText(QStringLiteral(" Вектор "));
     f.prompter.onForm([](QDialog& d) {
         child<QPushButton>(d, "add")->click();
@@ -197,7 +191,7 @@ TEST_P(Organisations, OnlyAnOrganisationWithoutEmployeesThatIsNotCurrentCanBeDel
                                 {{QStringLiteral("nono"), 1}, {QStringLiteral("nfam"), 1}, {QStringLiteral("nfil"), QStringLiteral("2")},
                                  {QStringLiteral("family"), QStringLiteral("Иванов")}})
                     .ok());
-    form_testing::FormContext f(db());
+    testing_support::ShellTestContext f(db());
     f.prompter.answer(true);
     f.prompter.onForm([](QDialog& d) {
         auto* list = child<QListWidget>(d, "list");

@@ -1,6 +1,6 @@
 #include "shell/reindex_form.h"
 
-#include "form_test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 
 #include <QCheckBox>
@@ -15,7 +15,7 @@ class ReindexForm : public testing_support::OnEachDatabase {};
 
 TEST_P(ReindexForm, EachPressIsJournalledAndTheLastPressSetsChhh)
 {
-    form_testing::FormContext f(db());
+    testing_support::ShellTestContext f(db());
     f.g.podrosos = 1;
     f.ws.put(data::makeWorkTable(*data::findTable(u"vade")));
     bool tableOpenWhileShown = true;

@@ -6,7 +6,7 @@
 #include "shell/reminder_list.h"
 #include "shell/reminders.h"
 #include "shell/reminders_notice.h"
-#include "test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 
 #include <QCheckBox>
@@ -18,7 +18,7 @@
 namespace {
 
 using testing_support::OnEachDatabase;
-using testing_support::TestContext;
+using testing_support::ShellTestContext;
 
 const data::TableDef& def(const char* name) { return *data::findTable(QString::fromLatin1(name)); }
 
@@ -73,7 +73,7 @@ TEST_P(StartupReminders, MedicalBookOfThisOrganisationOnlyWhileOpen)
     addMedicalBook(3, 11, 1, today.addDays(-30), true);  // closed: never
     setSwitch("opomed", "kl", "za", 10);
 
-    TestContext t(db());
+    ShellTestContext t(db());
     std::vector<shell::ReminderLine> shown;
     t.prompter.onForm([&](QDialog& form) {
         auto* list = qobject_cast<shell::ReminderList*>(&form);
@@ -102,7 +102,7 @@ TEST_P(StartupReminders, NothingDueOrSwitchedOffOpensNoList)
     // Switched off: a due passport is not looked at.
     addEmployee(3, 13, QStringLiteral("1"), QStringLiteral("Волков"), {{QStringLiteral("dprz"), today}});
 
-    TestContext t(db());
+    ShellTestContext t(db());
     shell::runStartupReminders(t.ctx);
     EXPECT_TRUE(t.prompter.forms.isEmpty());
     EXPECT_TRUE(t.prompter.shown.isEmpty());
@@ -113,7 +113,7 @@ TEST_P(StartupReminders, LevelsTwoAndFourGetNoChecks)
     addMedicalBook(1, 11, 1, today, false);
     setSwitch("opomed", "kl", "za", 10);
     for (const char* level : {"2", "4"}) {
-        TestContext t(db());
+        ShellTestContext t(db());
         t.g.lev = QString::fromLatin1(level);
         shell::runStartupReminders(t.ctx);
         EXPECT_TRUE(t.prompter.forms.isEmpty()) << level;
@@ -139,7 +139,7 @@ TEST_P(StartupReminders, ChecksRunInTheirOrderAndEmployeeDatesSkipFormerStaff)
     setSwitch("nap", "kl4", "kol4", 7);
     setSwitch("nap", "kl5", "kol5", 7);
 
-    TestContext t(db());
+    ShellTestContext t(db());
     int birthdayRows = -1;
     t.prompter.onForm([](QDialog&) {});
     t.prompter.onForm([&](QDialog& form) {
@@ -163,7 +163,7 @@ TEST_P(StartupReminders, AFailedCheckIsReportedAndTheNextRuns)
         data::Connection c = db().connect();
         ASSERT_TRUE(data::exec(c, QStringLiteral("drop"), QStringLiteral("DROP TABLE \"medk\"")).ok());
     }
-    TestContext t(db());
+    ShellTestContext t(db());
     shell::runStartupReminders(t.ctx);
     ASSERT_EQ(t.reported.size(), 1);
     EXPECT_TRUE(t.reported[0].contains(QStringLiteral("medk"))) << t.reported[0].toStdString();
@@ -176,7 +176,7 @@ TEST_P(StartupReminders, OnDemandListIgnoresTheSwitchAndTheOpenTables)
 {
     addMedicalBook(1, 11, 1, today.addDays(3), false);
     ASSERT_TRUE(data::updateRow(db(), def("opomed"), {}, {{QStringLiteral("kl"), false}, {QStringLiteral("za"), 5}}).ok());
-    TestContext t(db());
+    ShellTestContext t(db());
     t.g.v1 = 1100;
     ASSERT_TRUE(data::zapros(db(), t.ws, u"vade").ok());
     data::WorkTable* registerTable = t.ws.find(u"vade");
@@ -198,7 +198,7 @@ TEST_P(StartupReminders, NoticeIsSwitchedOffOnlyWhenAskedTo)
         check.table(u"nast").first();
         return check.table(u"nast").logical(u"pernap");
     };
-    TestContext t(db());
+    ShellTestContext t(db());
     t.prompter.onForm([](QDialog& notice) { notice.accept(); });
     shell::showAnap(t.ctx);
     EXPECT_EQ(t.prompter.forms, QStringList{QStringLiteral("anap")});

@@ -3,7 +3,8 @@
 #include "data/schema.h"
 #include "data/statements.h"
 
-#include "form_test_context.h"
+#include "shell_test_context.h"
+#include "form_driving.h"
 #include "test_databases.h"
 
 #include <QApplication>
@@ -23,20 +24,9 @@ namespace {
 
 using testing_support::OnEachDatabase;
 
-template <class W>
-W* child(QWidget& parent, const char* name)
-{
-    W* w = parent.findChild<W*>(QString::fromLatin1(name));
-    if (!w)
-        throw std::logic_error(std::string("no control ") + name);
-    return w;
-}
+using testing_support::child;
 
-void leave(QWidget* w)
-{
-    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &focusOut);
-}
+void leave(QWidget* w) { testing_support::leaveFocus(w); }
 
 void typeAndLeave(QLineEdit* edit, const QString& text)
 {
@@ -49,7 +39,7 @@ class SettingsForm : public OnEachDatabase {
 protected:
     QVariant stored(const char* table, const char* field)
     {
-        form_testing::FormContext reader(db());
+        testing_support::ShellTestContext reader(db());
         const QVariantList values = reader.column(table, field);
         return values.isEmpty() ? QVariant(QStringLiteral("<no row>")) : values.first();
     }
@@ -57,7 +47,7 @@ protected:
 
 TEST_P(SettingsForm, EveryKindOfBoxReachesItsTableAndTheGlobals)
 {
-    form_testing::FormContext f(db());
+    testing_support::ShellTestContext f(db());
     f.prompter.onForm([](QDialog& d) {
         child<QCheckBox>(d, "nast.podrosys")->click();
         child<QCheckBox>(d, "nast.kl4")->click();
@@ -104,7 +94,7 @@ TEST_P(SettingsForm, TheLoggedInUsersWordProcessorChoiceSurvivesAChange)
 {
     for (const int nal : {1, 0}) {
         SCOPED_TRACE(nal);
-        form_testing::FormContext f(db());
+        testing_support::ShellTestContext f(db());
         f.g.nal = nal;
         f.g.oof = 1;
         f.prompter.onForm([](QDialog& d) {
@@ -120,7 +110,7 @@ TEST_P(SettingsForm, TheAddressServiceKeyIsNeverShown)
 {
     const QString secret = QStringLiteral("9f3c0a-secret-key");
     ASSERT_TRUE(data::updateRow(db(), *data::findTable(u"nast"), {}, {{QStringLiteral("dadata"), secret}}).ok());
-    form_testing::FormContext f(db());
+    testing_support::ShellTestContext f(db());
     f.prompter.onForm([&](QDialog& d) {
         for (const QLineEdit* e : d.findChildren<QLineEdit*>())
             EXPECT_FALSE(e->text().contains(secret)) << e->objectName().toStdString();

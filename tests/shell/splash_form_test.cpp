@@ -1,6 +1,6 @@
 #include "shell/splash_form.h"
 
-#include "form_test_context.h"
+#include "shell_test_context.h"
 #include "test_databases.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ TEST(SplashForm, AKeyOrAClickClosesItAtOnce)
     ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite);
     for (const bool byKey : {true, false}) {
         SCOPED_TRACE(byKey ? "key" : "click");
-        form_testing::FormContext f(scratch.db());
+        testing_support::ShellTestContext f(scratch.db());
         bool closed = false;
         f.prompter.onForm([&](QDialog& d) {
             if (byKey) {

@@ -14,6 +14,7 @@
 #include "shell/users_form.h"
 #include "ui/prompter.h"
 
+#include "form_driving.h"
 #include "test_databases.h"
 
 #include <QApplication>
@@ -42,22 +43,11 @@ using testing_support::OnEachDatabase;
 
 inline const data::TableDef& table(const char* name) { return *data::findTable(QString::fromLatin1(name)); }
 
-template <class W>
-W* child(QWidget& parent, const char* name)
-{
-    W* w = parent.findChild<W*>(QString::fromLatin1(name));
-    if (!w)
-        throw std::logic_error(std::string("no control ") + name);
-    return w;
-}
+using testing_support::child;
 
 inline void setText(QWidget& parent, const char* name, const QString& text) { child<QLineEdit>(parent, name)->setText(text); }
 
-inline void leaveFocus(QWidget* w)
-{
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &leave);
-}
+using testing_support::leaveFocus;
 
 class UsersForm : public OnEachDatabase {
 protected:

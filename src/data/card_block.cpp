@@ -1,6 +1,8 @@
-#include "card_block.h"
+#include "data/card_block.h"
 
-namespace bench {
+#include "data/loaders.h"
+
+namespace data {
 
 const QStringList& cardBlockTables()
 {
@@ -18,4 +20,12 @@ const QStringList& cardBlockTables()
     return tables;
 }
 
-}  // namespace bench
+Status loadCardBlock(Connection& connection, Workspace& workspace)
+{
+    for (const QString& table : cardBlockTables())
+        if (Status s = zapros0h(connection, workspace, table); !s)
+            return s;
+    return {};
+}
+
+}  // namespace data

@@ -1,12 +1,12 @@
 #pragma once
 
-// What a shell form is opened with in a test: fresh globals and working tables, a scripted
-// prompter and an error handler that records what it would have told the user.
+// What a shell form or routine is handed in a test: fresh globals with organisation 1
+// current and password login off (level '1', no user), its own working tables, a
+// scripted prompter and an error handler that keeps what it would have told the user.
 
 #include "data/connection.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
-#include "data/statements.h"
 #include "data/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -15,20 +15,25 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include <algorithm>
 #include <vector>
 
-namespace form_testing {
+namespace testing_support {
 
-struct FormContext {
-    explicit FormContext(data::Database& database, QWidget* mainWindow = nullptr)
-        : errors(QDir(logDir.path()).filePath(QStringLiteral("err.log")), [this](const QString& m) { reported << m; }),
+struct ShellTestContext {
+    explicit ShellTestContext(data::Database& database, QWidget* mainWindow = nullptr)
+        : errors(QDir(home.path()).filePath(QStringLiteral("err.log")), [this](const QString& m) { reported << m; }),
           ctx{g, database, ws, prompter, errors, mainWindow}
     {
         g.basaooo = 1;
         g.upravl = QStringLiteral("1");
-        g.basaooo1 = QStringLiteral("Организация");
+        g.basaooo1 = QStringLiteral("ООО «Ромашка»");
+        g.lev = QStringLiteral("1");
+        g.v1 = 700;
+        g.progdir = home.path();
+        g.pth = home.path() + QLatin1Char('/');
     }
 
     // One column of every row of a server table, by the whole numbers of `orderBy` (a
@@ -39,9 +44,7 @@ struct FormContext {
         if (!data::zapros(ctx.db, own, QString::fromLatin1(table)).ok())
             return {QStringLiteral("<unreadable>")};
         const data::WorkTable& t = own.table(QString::fromLatin1(table));
-        std::vector<int> rows;
-        for (int recno = 1; recno <= t.recordCount(); ++recno)
-            rows.push_back(recno);
+        std::vector<int> rows = t.view();
         if (orderBy)
             std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
                 return t.valueAt(a, QString::fromLatin1(orderBy)).toLongLong()
@@ -53,7 +56,16 @@ struct FormContext {
         return out;
     }
 
-    QTemporaryDir logDir;
+    // The phrases of the journal, oldest first.
+    QStringList journalPhrases()
+    {
+        QStringList out;
+        for (const QVariant& v : column("syslog", "inout"))
+            out << v.toString();
+        return out;
+    }
+
+    QTemporaryDir home;
     shell::Globals g;
     data::Workspace ws;
     ui::ScriptedPrompter prompter;
@@ -62,4 +74,4 @@ struct FormContext {
     shell::Context ctx;
 };
 
-}  // namespace form_testing
+}  // namespace testing_support
