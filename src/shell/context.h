@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace data {
@@ -27,6 +29,9 @@ struct Context {
     ui::Prompter& prompter;
     data::ErrorHandler& errors;
     QWidget* mainWindow = nullptr;
+    // Opens the employee register (its launcher form `prmso`); set by the application, which
+    // links the register. Without it a placeholder stands in.
+    std::function<void(Context&)> openRegisterForm;
 
     // A journal entry under the current user (only "вход" while the detailed journal is off).
     void journal(const QString& phrase);

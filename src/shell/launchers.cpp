@@ -27,6 +27,10 @@ void openRegister(Context& ctx)
     ctx.g.sotsor = 1;
     ctx.g.pukk = 1;
     ctx.cleanUp();
+    if (ctx.openRegisterForm) {
+        ctx.openRegisterForm(ctx);
+        return;
+    }
     auto* reg = new RegisterPlaceholder(ctx, ctx.mainWindow);
     if (ctx.mainWindow) {
         // Below the menu bar, in the middle of the main window.

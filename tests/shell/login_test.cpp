@@ -100,7 +100,7 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         errors = std::make_unique<data::ErrorHandler>(QDir(settingsDir.path()).filePath(QStringLiteral("err.log")),
                                                       [this](const QString& m) { notified << m; });
-        ctx = std::make_unique<shell::Context>(shell::Context{g, db(), ws, prompter, *errors, nullptr});
+        ctx = std::make_unique<shell::Context>(shell::Context{g, db(), ws, prompter, *errors, nullptr, {}});
         // The default organisation of start-up: the login replaces its group only.
         g.basaooo = 1;
         g.upravl = QStringLiteral("1");

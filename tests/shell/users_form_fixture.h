@@ -58,7 +58,7 @@ protected:
             return;
         errors = std::make_unique<data::ErrorHandler>(QDir(logDir.path()).filePath(QStringLiteral("err.log")),
                                                       [this](const QString& m) { notified << m; });
-        ctx = std::make_unique<shell::Context>(shell::Context{g, db(), ws, prompter, *errors, nullptr});
+        ctx = std::make_unique<shell::Context>(shell::Context{g, db(), ws, prompter, *errors, nullptr, {}});
         g.podrosos = 1;
         g.oof = 1;
     }

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     ui::ScriptedPrompter prompter;
     data::ErrorHandler errors(QDir(home.path()).filePath(QStringLiteral("err.log")),
                               [](const QString& m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
-    shell::Context ctx{g, db, ws, prompter, errors, nullptr};
+    shell::Context ctx{g, db, ws, prompter, errors, nullptr, {}};
 
     for (const gallery::Entry& e : gallery::entries()) {
         if (!only.isEmpty() && !only.contains(QString::fromLatin1(e.name)))

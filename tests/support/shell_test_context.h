@@ -25,7 +25,7 @@ namespace testing_support {
 struct ShellTestContext {
     explicit ShellTestContext(data::Database& database, QWidget* mainWindow = nullptr)
         : errors(QDir(home.path()).filePath(QStringLiteral("err.log")), [this](const QString& m) { reported << m; }),
-          ctx{g, database, ws, prompter, errors, mainWindow}
+          ctx{g, database, ws, prompter, errors, mainWindow, {}}
     {
         g.basaooo = 1;
         g.upravl = QStringLiteral("1");
