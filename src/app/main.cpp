@@ -1,4 +1,7 @@
 #include "shell/startup.h"
+#ifdef SHTATORIA_HAS_REGISTER
+#include "register/register_form.h"
+#endif
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -23,6 +26,9 @@ int main(int argc, char* argv[])
 
     ui::QtPrompter prompter;
     shell::Application shtatoria(prompter);
+#ifdef SHTATORIA_HAS_REGISTER
+    shtatoria.openRegisterForm = [](shell::Context& c) { reg::openRegister(c); };
+#endif
     const QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize(1024, 768);
     if (shell::startUp(shtatoria, QApplication::arguments(), screen) == shell::StartupOutcome::Ended)
         return 0;

@@ -1,0 +1,354 @@
+#include "orders/order_registration.h"
+
+#include "data/counter.h"
+#include "data/dialect.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/values.h"
+#include "data/work_table.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+
+namespace orders {
+
+namespace {
+
+const QString purpose() { return QStringLiteral("регистрация приказа"); }
+
+QString journalTable(Journal journal)
+{
+    switch (journal) {
+    case Journal::TripOrders:
+        return QStringLiteral("prikjko");
+    case Journal::Contracts:
+        return QStringLiteral("trudog");
+    case Journal::Orders:
+        break;
+    }
+    return QStringLiteral("prikj");
+}
+
+QString journalCounter(Journal journal)
+{
+    switch (journal) {
+    case Journal::TripOrders:
+        return QStringLiteral("priklnnko");
+    case Journal::Contracts:
+        return QStringLiteral("trulnn");
+    case Journal::Orders:
+        break;
+    }
+    return QStringLiteral("priklnn");
+}
+
+struct EventNames {
+    QString code;
+    QString kind;
+};
+
+EventNames eventNames(LabourEvent event)
+{
+    switch (event) {
+    case LabourEvent::Transfer:
+        return {QStringLiteral("2"), QStringLiteral("Перевод")};
+    case LabourEvent::Dismissal:
+        return {QStringLiteral("5"), QStringLiteral("Увольнение")};
+    case LabourEvent::Hire:
+        break;
+    }
+    return {QStringLiteral("1"), QStringLiteral("Прием")};
+}
+
+// The source row's fields that numbering changes: the number, and the date where the row
+// had none. A field already holding its value is not sent.
+data::FieldValues numberedFields(const OrderRequest& request, const RegisteredOrder& order)
+{
+    data::FieldValues out;
+    const OrderSource& src = request.source;
+    if (!src.table || !src.rows || src.recno <= 0 || !request.automaticNumber)
+        return out;
+    if (src.rows->valueAt(src.recno, src.numberField).toString().trimmed() != order.number)
+        out[src.numberField] = order.number;
+    if (!src.dateField.isEmpty() && !src.rows->valueAt(src.recno, src.dateField).toDate().isValid())
+        out[src.dateField] = order.date;
+    return out;
+}
+
+data::Status writeSourceRow(data::Connection& c, const OrderRequest& request, const data::FieldValues& fields)
+{
+    if (fields.empty())
+        return {};
+    const OrderSource& src = request.source;
+    return data::updateRow(c, *src.table, src.rows->valueAt(src.recno, QString::fromLatin1(src.table->key)), fields);
+}
+
+void showInWorkTables(shell::Context& ctx, const OrderRequest& request, const RegisteredOrder& order,
+                      const data::FieldValues& sourceFields)
+{
+    for (const auto& [field, value] : sourceFields)
+        request.source.rows->setValueAt(request.source.recno, field, value);
+    if (data::WorkTable* journal = ctx.ws.find(journalTable(request.journal))) {
+        const int keep = journal->recno();
+        std::map<QString, QVariant> row{{QStringLiteral("nn"), order.journalKey},
+                                        {QStringLiteral("nfill"), QString::number(ctx.g.basaooo)},
+                                        {QStringLiteral("fill"), ctx.g.basaooo1.trimmed()},
+                                        {QStringLiteral("nom"), order.number},
+                                        {QStringLiteral("datt"), order.date},
+                                        {QStringLiteral("namprik"), request.title},
+                                        {QStringLiteral("nakogo"), request.person}};
+        if (request.journal == Journal::Contracts) {
+            row[QStringLiteral("nakogo")] = request.person.left(personWidth);
+            row[QStringLiteral("prim")] = contractTermNote(request.contractTerm);
+            row[QStringLiteral("dol")] = request.contractPosition.trimmed();
+            row[QStringLiteral("datdog")] = request.contractTerm;
+        }
+        journal->append(row);
+        journal->go(keep);
+    }
+    if (request.labourBook && order.labourBookKey > 0) {
+        if (data::WorkTable* trud = ctx.ws.find(u"trud")) {
+            const LabourBookEntry& e = *request.labourBook;
+            const EventNames names = eventNames(e.event);
+            std::map<QString, QVariant> row{{QStringLiteral("nn"), e.employee},
+                                            {QStringLiteral("nn1"), order.labourBookOrdinal},
+                                            {QStringLiteral("vidkod"), names.code},
+                                            {QStringLiteral("vidkadr"), names.kind},
+                                            {QStringLiteral("sveper"), e.text.trimmed()},
+                                            {QStringLiteral("osnov"), QStringLiteral("Приказ")},
+                                            {QStringLiteral("nomerdok"), order.number},
+                                            {QStringLiteral("datadok"), order.date},
+                                            {QStringLiteral("dattr"), e.eventDate},
+                                            {QStringLiteral("dol"), e.position.trimmed()},
+                                            {QStringLiteral("otdel"), e.department.trimmed()},
+                                            {QStringLiteral("statuvol"), e.article.trimmed()},
+                                            {QStringLiteral("sovmest"), e.secondJob},
+                                            {QStringLiteral("nono"), order.labourBookKey}};
+            if (e.event == LabourEvent::Dismissal)
+                row[QStringLiteral("punkt")] = e.clause.trimmed();
+            const int keep = trud->recno();
+            trud->append(row);
+            trud->go(keep);
+        }
+    }
+    if (order.taken) {
+        ctx.g.prepre1 = order.taken->prefix;
+        ctx.g.prepre2 = order.taken->suffix;
+        if (data::WorkTable* chbas = ctx.ws.find(u"chbas"))
+            showTakenNumber(*chbas, ctx.g.basaooo, request.series, *order.taken);
+    }
+}
+
+}  // namespace
+
+Journal tripOrderJournal(bool bezkom) { return bezkom ? Journal::Orders : Journal::TripOrders; }
+
+QString surnameWithInitials(const QString& family, const QString& name, const QString& patronymic)
+{
+    return family.trimmed() + QLatin1Char(' ') + name.trimmed().left(1) + QLatin1Char('.')
+           + patronymic.trimmed().left(1) + QLatin1Char('.');
+}
+
+QString hireEntryText(const QString& department, const QString& position)
+{
+    return QStringLiteral("Зачисление в отдел ") + department.trimmed() + QStringLiteral(" на должность ")
+           + position.trimmed();
+}
+
+QString transferEntryText(const QString& department, const QString& position)
+{
+    return QStringLiteral("Перевод в отдел ") + department.trimmed() + QStringLiteral(" на должность ")
+           + position.trimmed();
+}
+
+bool isSecondJob(const QString& typeOfWorkplace)
+{
+    return typeOfWorkplace.trimmed().toUpper() == QStringLiteral("ПО СОВМЕСТИТЕЛЬСТВУ");
+}
+
+data::Status insertJournalRow(data::Connection& c, Journal journal, qint64 key, const QString& number,
+                              const QDate& date, const QString& title, const QString& person, qint64 organisation,
+                              const QString& organisationName)
+{
+    if (journal == Journal::Contracts)
+        return insertContractRow(c, key, number, date, person, organisation, organisationName, QString(), QDate());
+    const data::TableDef& table = *data::findTable(journalTable(journal));
+    return data::insertRow(c, table,
+                           {{QStringLiteral("nn"), key},
+                            {QStringLiteral("nom"), number.trimmed()},
+                            {QStringLiteral("datt"), date},
+                            {QStringLiteral("namprik"), title.trimmed()},
+                            {QStringLiteral("nakogo"), person.left(personWidth)},
+                            {QStringLiteral("kl"), 0},
+                            {QStringLiteral("fill"), organisationName.trimmed()},
+                            {QStringLiteral("nfill"), QString::number(organisation)},
+                            {QStringLiteral("prim"), QString()},
+                            {QStringLiteral("nono"), key}});
+}
+
+QString contractTermNote(const QDate& term)
+{
+    return term.isValid() ? QStringLiteral("Срок договора ") + data::dateText(term) : QString();
+}
+
+data::Status insertContractRow(data::Connection& c, qint64 key, const QString& number, const QDate& date,
+                               const QString& person, qint64 organisation, const QString& organisationName,
+                               const QString& position, const QDate& term)
+{
+    return data::insertRow(c, *data::findTable(u"trudog"),
+                           {{QStringLiteral("nn"), key},
+                            {QStringLiteral("nom"), number.trimmed()},
+                            {QStringLiteral("datt"), date},
+                            {QStringLiteral("namprik"), QStringLiteral("Трудовой договор")},
+                            {QStringLiteral("nakogo"), person.left(personWidth)},
+                            {QStringLiteral("kl"), 0},
+                            {QStringLiteral("fill"), organisationName.trimmed()},
+                            {QStringLiteral("nfill"), QString::number(organisation)},
+                            {QStringLiteral("prim"), contractTermNote(term)},
+                            {QStringLiteral("dol"), position.trimmed()},
+                            {QStringLiteral("datdog"), term}});
+}
+
+data::Result<int> insertLabourBookRow(data::Connection& c, qint64 key, const LabourBookEntry& e,
+                                      const QString& orderNumber, const QDate& orderDate)
+{
+    data::Result<int> out;
+    const QString why = QStringLiteral("запись в трудовую книжку");
+    auto last = data::select(c, why,
+                             QStringLiteral("SELECT MAX(") + data::Dialect::quote(QStringLiteral("nn1"))
+                                 + QStringLiteral(") AS ") + data::Dialect::quote(QStringLiteral("last"))
+                                 + QStringLiteral(" FROM ") + data::Dialect::quote(QStringLiteral("trud"))
+                                 + QStringLiteral(" WHERE ") + data::Dialect::quote(QStringLiteral("nn"))
+                                 + QStringLiteral(" = ?"),
+                             {e.employee});
+    if (!last.ok()) {
+        out.status = last.status;
+        return out;
+    }
+    last.value->first();
+    const int ordinal = static_cast<int>(last.value->eof() ? 0 : last.value->value(u"last").toLongLong()) + 1;
+
+    const EventNames names = eventNames(e.event);
+    data::FieldValues row{{QStringLiteral("nn"), e.employee},
+                          {QStringLiteral("nn1"), ordinal},
+                          {QStringLiteral("dattr"), e.eventDate},
+                          {QStringLiteral("sveper"), e.text.trimmed()},
+                          {QStringLiteral("osnov"), QStringLiteral("Приказ")},
+                          {QStringLiteral("kl"), 0},
+                          {QStringLiteral("podat"), QDate()},
+                          {QStringLiteral("nono"), key},
+                          {QStringLiteral("vidkod"), names.code},
+                          {QStringLiteral("vidkadr"), names.kind},
+                          {QStringLiteral("datadok"), orderDate},
+                          {QStringLiteral("nomerdok"), orderNumber.trimmed()},
+                          {QStringLiteral("statuvol"), e.article.trimmed()},
+                          {QStringLiteral("family"), QString()},
+                          {QStringLiteral("name"), QString()},
+                          {QStringLiteral("name1"), QString()},
+                          {QStringLiteral("snils"), QString()},
+                          {QStringLiteral("dol"), e.position.trimmed()},
+                          {QStringLiteral("otdel"), e.department.trimmed()},
+                          {QStringLiteral("kodfunc"), QString()},
+                          {QStringLiteral("otmena"), 0},
+                          {QStringLiteral("renames"), 0},
+                          {QStringLiteral("datotmena"), QDate()},
+                          {QStringLiteral("sovmest"), e.secondJob},
+                          {QStringLiteral("sdat"), QDate()},
+                          {QStringLiteral("seria"), QString()},
+                          {QStringLiteral("drosh"), QDate()}};
+    if (e.event == LabourEvent::Dismissal)
+        row[QStringLiteral("punkt")] = e.clause.trimmed();
+    if (data::Status s = data::insertRow(c, *data::findTable(u"trud"), row); !s) {
+        out.status = s;
+        return out;
+    }
+    out.value = ordinal;
+    return out;
+}
+
+data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequest& request)
+{
+    data::Result<RegisteredOrder> out;
+    RegisteredOrder order;
+    order.number = request.number.trimmed();
+    order.date = request.date;
+
+    data::Connection c = ctx.db.connect();
+    if (!c.isOpen()) {
+        out.status = data::Status::failure(purpose(), c.error());
+        return out;
+    }
+    // Keys are drawn first, each in its own short transaction: a number drawn for an order
+    // that then fails is simply never used.
+    auto journalKey = data::drawNumber(c, journalCounter(request.journal));
+    if (!journalKey.ok()) {
+        out.status = journalKey.status;
+        return out;
+    }
+    order.journalKey = journalKey.value;
+    if (request.labourBook) {
+        auto bookKey = data::drawNumber(c, QStringLiteral("lntrud"));
+        if (!bookKey.ok()) {
+            out.status = bookKey.status;
+            return out;
+        }
+        order.labourBookKey = bookKey.value;
+    }
+
+    data::Transaction tx(c);
+    if (data::Status s = tx.begin(purpose()); !s) {
+        out.status = s;
+        return out;
+    }
+    if (request.automaticNumber) {
+        auto taken = takeNumber(c, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
+        if (!taken.ok()) {
+            out.status = taken.status;
+            return out;
+        }
+        order.taken = taken.value;
+        const bool typedOver = request.offeredNumber && request.number.trimmed() != request.offeredNumber->trimmed();
+        if (!typedOver)
+            order.number = taken.value.text();
+        if (!order.date.isValid())
+            order.date = QDate::currentDate();
+    }
+    const data::FieldValues sourceFields = numberedFields(request, order);
+    if (data::Status s = writeSourceRow(c, request, sourceFields); !s) {
+        out.status = s;
+        return out;
+    }
+    const data::Status journalled =
+        request.journal == Journal::Contracts
+            ? insertContractRow(c, order.journalKey, order.number, order.date, request.person, ctx.g.basaooo,
+                                ctx.g.basaooo1, request.contractPosition, request.contractTerm)
+            : insertJournalRow(c, request.journal, order.journalKey, order.number, order.date, request.title,
+                               request.person, ctx.g.basaooo, ctx.g.basaooo1);
+    if (data::Status s = journalled; !s) {
+        out.status = s;
+        return out;
+    }
+    if (request.labourBook) {
+        auto ordinal = insertLabourBookRow(c, order.labourBookKey, *request.labourBook, order.number, order.date);
+        if (!ordinal.ok()) {
+            out.status = ordinal.status;
+            return out;
+        }
+        order.labourBookOrdinal = ordinal.value;
+    }
+    if (request.alsoWrite) {
+        if (data::Status s = request.alsoWrite(c, order); !s) {
+            out.status = s;
+            return out;
+        }
+    }
+    if (data::Status s = tx.commit(purpose()); !s) {
+        out.status = s;
+        return out;
+    }
+    showInWorkTables(ctx, request, order, sourceFields);
+    out.value = order;
+    return out;
+}
+
+}  // namespace orders

@@ -1,0 +1,134 @@
+#include "register/case_forms_form.h"
+
+#include "data/schema.h"
+#include "data/workspace.h"
+#include "register/phrase_declension.h"
+#include "shell/context.h"
+#include "shell/field_binder.h"
+#include "ui/prompter.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace reg {
+
+namespace {
+
+QStringList caseCaptions()
+{
+    return {QStringLiteral("Родительный (кого? чего?)"), QStringLiteral("Дательный (кому? чему?)"),
+            QStringLiteral("Винительный (кого? что?)"), QStringLiteral("Творительный (кем? чем?)"),
+            QStringLiteral("Предложный (о ком? о чём?)")};
+}
+
+std::array<QString, 5> asArray(const CaseForms& f)
+{
+    return {f.genitive, f.dative, f.accusative, f.instrumental, f.prepositional};
+}
+
+}  // namespace
+
+struct CaseFormsForm::Parts {
+    std::unique_ptr<shell::FieldBinder> binder;
+    std::array<QLineEdit*, 5> boxes{};
+    CaseForms guess;
+};
+
+CaseFormsForm::CaseFormsForm(shell::Context& ctx, DirectoryKind kind, int recno, QWidget* parent)
+    : QDialog(parent), parts_(std::make_unique<Parts>())
+{
+    const DirectoryTraits& t = traits(kind);
+    data::WorkTable& rows = ctx.ws.table(t.table);
+    Parts& p = *parts_;
+    setObjectName(t.caseFormsName);
+    setWindowTitle(QStringLiteral("Падежи"));
+
+    const QString name = rows.valueAt(recno, u"nam").toString().trimmed();
+    p.guess = guessCaseForms(name, kind == DirectoryKind::Positions ? Animacy::Animate : Animacy::Inanimate);
+
+    auto* title = new QLabel(
+        (kind == DirectoryKind::Departments ? QStringLiteral("Отдел: ") : QStringLiteral("Должность: "))
+            + (name.isEmpty() ? QStringLiteral("(название не указано)") : name),
+        this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setWordWrap(true);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+
+    p.binder = std::make_unique<shell::FieldBinder>(ctx.db, ctx.errors, *data::findTable(t.table), rows);
+    auto* form = new QFormLayout;
+    const QStringList captions = caseCaptions();
+    for (int i = 0; i < 5; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        box->setMinimumWidth(360);
+        p.binder->bindText(box, directoryCaseFields().at(i));
+        p.boxes[static_cast<size_t>(i)] = box;
+        form->addRow(captions.at(i), box);
+    }
+    p.binder->setRecord(recno);
+    const auto guessed = asArray(p.guess);
+    bool anyGuessed = false;
+    for (size_t i = 0; i < p.boxes.size(); ++i)
+        if (p.boxes[i]->text().isEmpty() && !guessed[i].isEmpty()) {
+            p.boxes[i]->setText(guessed[i]);
+            anyGuessed = true;
+        }
+
+    auto* hint = new QLabel(QStringLiteral("Пустые падежи заполнены по правилам склонения: проверьте их и при "
+                                           "необходимости исправьте."),
+                            this);
+    hint->setObjectName(QStringLiteral("Label2"));
+    hint->setWordWrap(true);
+    hint->setVisible(anyGuessed);
+
+    auto* decline = new QPushButton(QStringLiteral("Просклонять"), this);
+    decline->setObjectName(QStringLiteral("Command3"));
+    decline->setToolTip(QStringLiteral("Заполнить все падежи по правилам склонения"));
+    auto* save = new QPushButton(QStringLiteral("Сохранить"), this);
+    save->setObjectName(QStringLiteral("Command1"));
+    save->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Закрыть"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+
+    connect(decline, &QPushButton::clicked, this, [this] {
+        const auto forms = asArray(parts_->guess);
+        for (size_t i = 0; i < parts_->boxes.size(); ++i)
+            parts_->boxes[i]->setText(forms[i]);
+    });
+    connect(save, &QPushButton::clicked, this, [this] {
+        parts_->binder->flush();
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(decline);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(form);
+    layout->addWidget(hint);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+}
+
+CaseFormsForm::~CaseFormsForm() = default;
+
+void editCaseForms(shell::Context& ctx, DirectoryKind kind, int recno)
+{
+    CaseFormsForm form(ctx, kind, recno, ctx.mainWindow);
+    ctx.prompter.exec(form);
+}
+
+}  // namespace reg

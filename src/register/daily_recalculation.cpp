@@ -1,0 +1,234 @@
+#include "register/daily_recalculation.h"
+
+#include "data/connection.h"
+#include "data/dialect.h"
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/values.h"
+#include "data/workspace.h"
+#include "documents/service_length.h"
+#include "documents/service_subject.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/progress_form.h"
+#include "ui/prompter.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace reg {
+
+namespace {
+
+using documents::ServiceKind;
+
+// The text columns in the order of documents::ServiceKind.
+constexpr std::array<const char16_t*, documents::serviceKindCount> textFields = {u"stamsm", u"staob", u"stanep",
+                                                                                 u"ifin", u"nprz"};
+
+QString purposeText() { return QStringLiteral("расчет стажа сотрудников"); }
+
+using Progress = std::function<void(int done, int total)>;
+
+// The new texts of one current employee, for the row they go to.
+struct EmployeeTexts {
+    int recno = 0;
+    qint64 nono = 0;
+    std::array<QString, documents::serviceKindCount> texts;
+    bool koef0WasZero = false;
+    bool changed = false;
+};
+
+// The texts of every current employee (his false, no dismissal date) of every
+// organisation, whatever the working table's filter.
+std::vector<EmployeeTexts> computeTexts(const data::WorkTable& vade, const data::WorkTable& intsta,
+                                        const QDate& today)
+{
+    const auto periods = documents::periodsByEmployee(intsta);
+    const int his = vade.fieldIndex(u"his");
+    const int duvol = vade.fieldIndex(u"duvol");
+    const int nfam = vade.fieldIndex(u"nfam");
+    const int nono = vade.fieldIndex(u"nono");
+    std::array<int, documents::serviceKindCount> textIndex{};
+    for (size_t i = 0; i < textFields.size(); ++i)
+        textIndex[i] = vade.fieldIndex(textFields[i]);
+
+    documents::ServiceOptions options;
+    options.lastCountedDay = today;
+
+    std::vector<EmployeeTexts> out;
+    for (int recno = 1; recno <= vade.recordCount(); ++recno) {
+        if (vade.isDeleted(recno) || vade.valueAt(recno, his).toBool() || vade.valueAt(recno, duvol).toDate().isValid())
+            continue;
+        const documents::ServiceSubject subject =
+            documents::serviceSubject(vade, recno, periods.value(vade.valueAt(recno, nfam).toLongLong()));
+        const documents::ServiceResult result = documents::computeService(subject, options);
+
+        EmployeeTexts row;
+        row.recno = recno;
+        row.nono = vade.valueAt(recno, nono).toLongLong();
+        row.koef0WasZero = subject.koef0 == 0.0;
+        for (size_t i = 0; i < textFields.size(); ++i) {
+            row.texts[i] = documents::serviceText(result.lengths[i]);
+            if (vade.valueAt(recno, textIndex[i]).toString().trimmed() != row.texts[i])
+                row.changed = true;
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+// One UPDATE of the five texts by the row key, prepared once for the whole pass.
+data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& rows, const Progress& progress)
+{
+    QStringList sets;
+    for (const char16_t* f : textFields)
+        sets << data::Dialect::quote(QString::fromUtf16(f)) + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("UPDATE ") + data::Dialect::quote(QStringLiteral("vade"))
+                        + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
+                        + data::Dialect::quote(QStringLiteral("nono")) + QStringLiteral(" = ?");
+    QSqlQuery query(c.sql());
+    if (!query.prepare(sql))
+        return data::Status::failure(purposeText(), query.lastError().text());
+    const int total = static_cast<int>(rows.size());
+    for (int i = 0; i < total; ++i) {
+        const EmployeeTexts& row = rows[static_cast<size_t>(i)];
+        if (row.changed) {
+            for (size_t k = 0; k < row.texts.size(); ++k)
+                query.bindValue(static_cast<int>(k), row.texts[k]);
+            query.bindValue(static_cast<int>(row.texts.size()), row.nono);
+            if (!query.exec())
+                return data::Status::failure(purposeText(), query.lastError().text());
+        }
+        if (progress && (i % 500 == 0 || i + 1 == total))
+            progress(i + 1, total);
+    }
+    return {};
+}
+
+// The day in the single `ldds` row: an UPDATE of every row, after an INSERT when the
+// table has none.
+data::Status writeDay(data::Connection& c, bool rowMissing, const QDate& today)
+{
+    const data::TableDef& ldds = *data::findTable(u"ldds");
+    if (rowMissing)
+        if (data::Status s = data::insertRow(c, ldds, {{QStringLiteral("dd"), today}}); !s)
+            return s;
+    return data::updateRow(c, ldds, {}, {{QStringLiteral("dd"), today}});
+}
+
+data::Status ensureOpen(shell::Context& ctx, QStringView table)
+{
+    if (ctx.ws.isOpen(table))
+        return {};
+    return data::zapros(ctx.db, ctx.ws, table);
+}
+
+// The stored day, read afresh from the server: another workstation may have moved it.
+data::Result<std::optional<QDate>> storedDay(shell::Context& ctx)
+{
+    data::Result<std::optional<QDate>> out;
+    out.status = data::zapros(ctx.db, ctx.ws, u"ldds");
+    if (!out.ok())
+        return out;
+    const data::WorkTable& ldds = ctx.ws.table(u"ldds");
+    if (ldds.viewCount() > 0)
+        out.value = ldds.valueAt(ldds.view().front(), u"dd").toDate();
+    return out;
+}
+
+bool workingDayIs(shell::Context& ctx, const QDate& today)
+{
+    const data::WorkTable* ldds = ctx.ws.find(u"ldds");
+    return ldds && ldds->viewCount() > 0 && ldds->valueAt(ldds->view().front(), u"dd").toDate() >= today;
+}
+
+}  // namespace
+
+bool runDailyCheck(shell::Context& ctx, const QDate& today)
+{
+    if (workingDayIs(ctx, today))
+        return false;
+    const auto stored = storedDay(ctx);
+    if (!stored.ok()) {
+        ctx.errors.report(stored.status);
+        return false;
+    }
+    const bool rowMissing = !stored.value.has_value();
+    if (!rowMissing && stored.value->isValid() && *stored.value >= today)
+        return false;
+
+    ctx.g.peza = 1;
+    const bool recalculate = ctx.g.stara == 1;
+    std::vector<EmployeeTexts> rows;
+    if (recalculate) {
+        for (QStringView table : {u"vade", u"intsta"})
+            if (data::Status s = ensureOpen(ctx, table); !s) {
+                ctx.errors.report(s);
+                return false;
+            }
+        rows = computeTexts(ctx.ws.table(u"vade"), ctx.ws.table(u"intsta"), today);
+    }
+
+    data::Connection c = ctx.db.connect();
+    data::Transaction tx(c);
+    data::Status s = tx.begin(purposeText());
+    if (s && recalculate) {
+        std::unique_ptr<ui::ProgressForm> window;
+        s = writeTexts(c, rows, [&](int done, int total) {
+            if (!window)
+                window = std::make_unique<ui::ProgressForm>(
+                    ctx.mainWindow, QStringLiteral("Расчет стажа"),
+                    QStringLiteral("Выполняется расчет стажа сотрудников на текущую дату..."));
+            window->setValue(done, total);
+        });
+    }
+    if (s)
+        s = writeDay(c, rowMissing, today);
+    if (s)
+        s = tx.commit(purposeText());
+    if (!s) {
+        ctx.errors.report(s);
+        return false;
+    }
+
+    // The server has taken it all: now the working tables follow.
+    if (recalculate) {
+        data::WorkTable& vade = ctx.ws.table(u"vade");
+        for (const EmployeeTexts& row : rows) {
+            for (size_t i = 0; i < textFields.size(); ++i)
+                vade.setValueAt(row.recno, textFields[i], row.texts[i]);
+            // The current job counts once; the server row keeps its 0.
+            if (row.koef0WasZero)
+                vade.setValueAt(row.recno, u"koef0", 1.0);
+        }
+    }
+    data::WorkTable& ldds = ctx.ws.table(u"ldds");
+    const int dayRow = ldds.viewCount() > 0 ? ldds.view().front() : ldds.append();
+    ldds.setValueAt(dayRow, u"dd", today);
+
+    if (recalculate)
+        ctx.prompter.message(QStringLiteral("Расчет стажа завершен!"), 3);
+    return recalculate;
+}
+
+void runDailyRecalculation(shell::Context& ctx)
+{
+    runDailyCheck(ctx, QDate::currentDate());
+}
+
+bool recalculateIfNewDay(shell::Context& ctx)
+{
+    return runDailyCheck(ctx, QDate::currentDate());
+}
+
+}  // namespace reg

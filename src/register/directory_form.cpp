@@ -1,0 +1,335 @@
+#include "register/directory_form.h"
+
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/work_table_model.h"
+#include "data/workspace.h"
+#include "register/case_forms_form.h"
+#include "register/rename_question.h"
+#include "shell/context.h"
+#include "shell/form_variant.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace reg {
+
+namespace {
+
+constexpr int kCodeColumn = 0;
+constexpr int kNameColumn = 1;
+constexpr int kCasesColumn = 2;
+
+// Paints the "Падежи" button of every row; the grid's click on the column opens the form.
+class CaseButtonDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(2, 1, -2, -1);
+        button.text = QStringLiteral("Падежи");
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(option.fontMetrics.horizontalAdvance(QStringLiteral("Падежи")) + 24);
+        return size;
+    }
+};
+
+}  // namespace
+
+struct DirectoryForm::Parts {
+    Parts(shell::Context& context, DirectoryKind k, DirectoryMode m) : ctx(context), kind(k), mode(m) {}
+    shell::Context& ctx;
+    DirectoryKind kind;
+    DirectoryMode mode;
+    data::WorkTable* rows = nullptr;  // replaced by every reload of the directory
+    std::unique_ptr<data::WorkTableModel> model;
+    QTableView* grid = nullptr;
+    QLineEdit* search = nullptr;
+    std::optional<DirectoryPick> picked;
+
+    const DirectoryTraits& t() const { return traits(kind); }
+    void bind();
+    void showCurrent();
+    void report(const data::Status& status) const
+    {
+        if (!status.ok())
+            ctx.errors.report(status);
+    }
+};
+
+void DirectoryForm::Parts::bind()
+{
+    // A directory that could not be read is shown empty rather than not at all.
+    if (!ctx.ws.isOpen(t().table))
+        ctx.ws.put(data::makeWorkTable(*data::findTable(t().table)));
+    rows = &ctx.ws.table(t().table);
+    auto next = std::make_unique<data::WorkTableModel>(
+        *rows, std::vector<data::WorkTableModel::Column>{
+                   {QStringLiteral("nn"), t().codeCaption, true},
+                   {QStringLiteral("nam"), t().nameCaption, true},
+                   {QStringLiteral("nono"), QStringLiteral("Падежи"), false},
+               });
+    const data::TableDef& table = *data::findTable(t().table);
+    next->setCommit([this, &table](int recno, const QString& field, const QVariant& value) {
+        return data::saveField(ctx.db, table, *rows, recno, field, value.toString().trimmed());
+    });
+    next->setOnError([this](const data::Status& status) { report(status); });
+    QItemSelectionModel* oldSelection = grid->selectionModel();
+    grid->setModel(next.get());
+    model = std::move(next);  // the old model goes only after the grid let go of it
+    delete oldSelection;      // a view does not delete the selection model it replaces
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionResizeMode(kCodeColumn, QHeaderView::Interactive);
+    header->resizeSection(kCodeColumn, 110);
+    header->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(kCasesColumn, QHeaderView::ResizeToContents);
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
+                     [this](const QModelIndex& current) {
+                         if (current.isValid())
+                             rows->go(model->recnoAt(current.row()));
+                     });
+}
+
+// Puts the grid's cursor on the working table's current row.
+void DirectoryForm::Parts::showCurrent()
+{
+    model->reload();
+    const int row = rows->eof() ? -1 : model->rowOf(rows->recno());
+    if (row < 0) {
+        if (model->rowCount() > 0) {
+            rows->go(model->recnoAt(0));
+            grid->setCurrentIndex(model->index(0, kCodeColumn));
+        }
+        return;
+    }
+    grid->setCurrentIndex(model->index(row, kCodeColumn));
+    grid->scrollTo(model->index(row, kCodeColumn));
+}
+
+DirectoryForm::DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryMode mode, QWidget* parent)
+    : QDialog(parent), parts_(std::make_unique<Parts>(ctx, kind, mode))
+{
+    Parts& p = *parts_;
+    setObjectName(mode == DirectoryMode::Apply ? p.t().formName : p.t().formName + u'1');
+    setWindowTitle(p.t().caption);
+    switch (shell::formVariant(ctx.g.v1)) {
+    case shell::FormVariant::Plain: resize(640, 460); break;
+    case shell::FormVariant::Q: resize(760, 560); break;
+    case shell::FormVariant::Z: resize(860, 680); break;
+    }
+
+    p.search = new QLineEdit(this);
+    p.search->setObjectName(QStringLiteral("Text1"));
+    p.search->setPlaceholderText(QStringLiteral("часть названия"));
+    p.search->setClearButtonEnabled(true);
+    auto* all = new QPushButton(QStringLiteral("Все записи"), this);
+    all->setObjectName(QStringLiteral("Command4"));
+    all->setAutoDefault(false);
+
+    p.grid = new QTableView(this);
+    p.grid->setObjectName(QStringLiteral("Grid1"));
+    p.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    p.grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double-click applies the row, so editing starts by typing, F2 or a click on the
+    // selected cell.
+    p.grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                            | QAbstractItemView::SelectedClicked);
+    p.grid->verticalHeader()->hide();
+    p.grid->setItemDelegateForColumn(kCasesColumn, new CaseButtonDelegate(p.grid));
+    p.grid->horizontalHeader()->setSectionsClickable(kind == DirectoryKind::Positions);
+    p.grid->horizontalHeader()->setHighlightSections(false);
+    if (kind == DirectoryKind::Positions)
+        p.grid->horizontalHeader()->setToolTip(QStringLiteral("Щелчок по заголовку сортирует по коду или по должности"));
+
+    auto* add = new QPushButton(QStringLiteral("Добавить пункт"), this);
+    add->setObjectName(QStringLiteral("Command1"));
+    add->setAutoDefault(false);
+    auto* remove = new QPushButton(QStringLiteral("Удалить пункт"), this);
+    remove->setObjectName(QStringLiteral("Command2"));
+    remove->setAutoDefault(false);
+    auto* enterButton = new QPushButton(QStringLiteral("Ввод"), this);
+    enterButton->setObjectName(QStringLiteral("Command3"));
+    enterButton->setAutoDefault(false);
+    enterButton->setMinimumWidth(110);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Поиск:"), this));
+    top->addWidget(p.search, 1);
+    top->addWidget(all);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(add);
+    bottom->addWidget(remove);
+    bottom->addStretch(1);
+    bottom->addWidget(enterButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(p.grid, 1);
+    layout->addLayout(bottom);
+
+    p.report(loadDirectory(ctx, kind));
+    p.bind();
+    p.showCurrent();
+    ctx.journal(p.t().journalPhrase);
+
+    connect(add, &QPushButton::clicked, this, &DirectoryForm::addEntry);
+    connect(remove, &QPushButton::clicked, this, &DirectoryForm::deleteEntry);
+    connect(enterButton, &QPushButton::clicked, this, &DirectoryForm::enter);
+    connect(all, &QPushButton::clicked, this, &DirectoryForm::showAll);
+    connect(p.search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Parts& q = *parts_;
+        q.rows->setFilter(nameContains(text));
+        q.rows->first();
+        q.showCurrent();
+    });
+    connect(p.grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == kCodeColumn || index.column() == kNameColumn)
+            enter();
+    });
+    connect(p.grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        Parts& q = *parts_;
+        if (index.column() != kCasesColumn)
+            return;
+        const int recno = q.model->recnoAt(index.row());
+        q.rows->go(recno);
+        editCaseForms(q.ctx, q.kind, recno);
+        q.showCurrent();
+    });
+    connect(p.grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        Parts& q = *parts_;
+        if (q.kind != DirectoryKind::Positions || section == kCasesColumn)
+            return;
+        const int recno = q.rows->recno();
+        q.rows->setOrder(section == kCodeColumn ? QStringLiteral("N2") : QStringLiteral("N1"));
+        if (recno > 0)
+            q.rows->go(recno);
+        q.showCurrent();
+    });
+}
+
+DirectoryForm::~DirectoryForm() = default;
+
+const std::optional<DirectoryPick>& DirectoryForm::pick() const { return parts_->picked; }
+
+void DirectoryForm::addEntry()
+{
+    Parts& p = *parts_;
+    const data::Result<int> added = addDirectoryRow(p.ctx, p.kind);
+    // The directory was read again: the grid is bound to the new working table, unfiltered.
+    {
+        const QSignalBlocker quiet(p.search);
+        p.search->clear();
+    }
+    p.bind();
+    if (!added) {
+        p.report(added.status);
+        p.showCurrent();
+        return;
+    }
+    p.rows->go(added.value);
+    p.showCurrent();
+    p.grid->setFocus();
+}
+
+void DirectoryForm::deleteEntry()
+{
+    Parts& p = *parts_;
+    if (p.rows->eof())
+        return;
+    if (!p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
+        return;
+    p.report(deleteDirectoryRow(p.ctx, p.kind, p.rows->recno()));
+    p.showCurrent();
+}
+
+void DirectoryForm::showAll()
+{
+    Parts& p = *parts_;
+    {
+        const QSignalBlocker quiet(p.search);
+        p.search->clear();
+    }
+    p.rows->clearFilter();
+    p.rows->setOrder(QStringLiteral("1"));
+    p.rows->first();
+    p.showCurrent();
+}
+
+void DirectoryForm::enter()
+{
+    Parts& p = *parts_;
+    if (p.rows->eof())
+        return;
+    const DirectoryPick chosen = pickFromRow(*p.rows, p.rows->recno());
+    if (p.mode == DirectoryMode::Pick) {
+        p.picked = chosen;
+        accept();
+        return;
+    }
+
+    data::WorkTable* vade = p.ctx.ws.find(u"vade");
+    if (!vade || vade->eof()) {
+        p.ctx.prompter.message(QStringLiteral("Выберите сотрудника"), 2);
+        return;
+    }
+    const int target = vade->recno();
+    const QString oldName = currentName(*vade, target, p.kind);
+    ApplyScope scope = ApplyScope::ThisRow;
+    if (!oldName.isEmpty()) {
+        const RenameAnswer answer = askRename(p.ctx, p.kind, oldName, chosen.name);
+        if (answer == RenameAnswer::Cancel)
+            return;
+        if (answer == RenameAnswer::EveryRow)
+            scope = ApplyScope::EveryRowNamed;
+    }
+    if (const data::Status applied = applyPick(p.ctx, p.kind, target, chosen, scope); !applied) {
+        p.report(applied);
+        return;
+    }
+    vade->go(target);
+    accept();
+}
+
+namespace {
+
+std::optional<DirectoryPick> run(shell::Context& ctx, DirectoryKind kind, DirectoryMode mode)
+{
+    DirectoryForm form(ctx, kind, mode, ctx.mainWindow);
+    ctx.prompter.exec(form);
+    return form.pick();
+}
+
+}  // namespace
+
+void openDepartments(shell::Context& ctx) { run(ctx, DirectoryKind::Departments, DirectoryMode::Apply); }
+void openPositions(shell::Context& ctx) { run(ctx, DirectoryKind::Positions, DirectoryMode::Apply); }
+std::optional<DirectoryPick> pickDepartment(shell::Context& ctx)
+{
+    return run(ctx, DirectoryKind::Departments, DirectoryMode::Pick);
+}
+std::optional<DirectoryPick> pickPosition(shell::Context& ctx)
+{
+    return run(ctx, DirectoryKind::Positions, DirectoryMode::Pick);
+}
+
+}  // namespace reg

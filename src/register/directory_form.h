@@ -1,0 +1,54 @@
+#pragma once
+
+#include "register/directory_pick.h"
+#include "register/directory_rows.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+namespace shell {
+struct Context;
+}
+
+namespace reg {
+
+enum class DirectoryMode {
+    // "Ввод" applies the entry to the current row of `vade`, asking first whether to rename
+    // for all when the row already holds another name; the form closes once applied.
+    Apply,
+    // "Ввод" only hands the entry back (pick()); the caller writes it where it belongs.
+    Pick,
+};
+
+// The departments (`spstpod`) or positions (`spdoll`) directory: search, add, delete, the
+// code and name edited in the grid and saved when the cell is left, the case forms of a row
+// behind its "Падежи" button. Esc closes without applying anything.
+class DirectoryForm final : public QDialog {
+public:
+    DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryMode mode, QWidget* parent = nullptr);
+    ~DirectoryForm() override;
+
+    // The entry chosen in the Pick mode; nothing when the form was closed otherwise.
+    const std::optional<DirectoryPick>& pick() const;
+
+    // The commands, as the buttons and the double-click run them.
+    void addEntry();
+    void deleteEntry();
+    void enter();
+    void showAll();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// The directories opened on the current row of `vade` (the row the caller stands on).
+void openDepartments(shell::Context& ctx);
+void openPositions(shell::Context& ctx);
+// The directories as pickers: the chosen entry, nothing when closed without a choice.
+std::optional<DirectoryPick> pickDepartment(shell::Context& ctx);
+std::optional<DirectoryPick> pickPosition(shell::Context& ctx);
+
+}  // namespace reg

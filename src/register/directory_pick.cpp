@@ -1,0 +1,89 @@
+#include "register/directory_pick.h"
+
+#include "data/connection.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+
+#include <QVariantList>
+
+#include <vector>
+
+namespace reg {
+
+namespace {
+
+QString quoted(const QString& identifier) { return u'"' + identifier + u'"'; }
+
+// The seven `vade` columns of a kind with the pick's values, name last.
+std::vector<std::pair<QString, QString>> columnValues(const DirectoryTraits& t, const DirectoryPick& pick)
+{
+    const QString cases[] = {pick.cases.genitive, pick.cases.dative, pick.cases.accusative, pick.cases.instrumental,
+                             pick.cases.prepositional};
+    std::vector<std::pair<QString, QString>> out{{t.vadeCode, pick.code}};
+    for (int i = 0; i < t.vadeCases.size(); ++i)
+        out.emplace_back(t.vadeCases.at(i), cases[i]);
+    out.emplace_back(t.vadeName, pick.name);
+    return out;
+}
+
+}  // namespace
+
+DirectoryPick pickFromRow(const data::WorkTable& directory, int recno)
+{
+    const auto text = [&](QStringView field) { return directory.valueAt(recno, field).toString().trimmed(); };
+    return {text(u"nn"), text(u"nam"),
+            {text(u"rodit"), text(u"dat"), text(u"vinit"), text(u"tvorit"), text(u"predl")}};
+}
+
+QString currentName(const data::WorkTable& vade, int recno, DirectoryKind kind)
+{
+    return vade.valueAt(recno, traits(kind).vadeName).toString().trimmed();
+}
+
+data::Status applyPick(shell::Context& ctx, DirectoryKind kind, int vadeRecno, const DirectoryPick& pick,
+                       ApplyScope scope)
+{
+    const DirectoryTraits& t = traits(kind);
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    const auto values = columnValues(t, pick);
+
+    std::vector<int> rows;
+    if (scope == ApplyScope::ThisRow) {
+        data::FieldValues fields;
+        for (const auto& [field, value] : values)
+            fields[field] = value;
+        if (data::Status written =
+                data::updateRow(ctx.db, *data::findTable(u"vade"), vade.valueAt(vadeRecno, u"nono"), fields);
+            !written)
+            return written;
+        rows.push_back(vadeRecno);
+    } else {
+        const QString oldName = currentName(vade, vadeRecno, kind);
+        QStringList assignments;
+        QVariantList params;
+        for (const auto& [field, value] : values) {
+            assignments << quoted(field) + QStringLiteral(" = ?");
+            params << value;
+        }
+        params << oldName;
+        // LTRIM(RTRIM()) rather than TRIM(): every server the program reaches knows it.
+        const QString sql = QStringLiteral("UPDATE \"vade\" SET ") + assignments.join(QStringLiteral(", "))
+                            + QStringLiteral(" WHERE LTRIM(RTRIM(") + quoted(t.vadeName) + QStringLiteral(")) = ?");
+        data::Connection connection = ctx.db.connect();
+        if (data::Status written = data::exec(connection, QStringLiteral("переименование во всех записях"), sql, params);
+            !written)
+            return written;
+        for (int recno = 1; recno <= vade.recordCount(); ++recno)
+            if (!vade.isDeleted(recno) && currentName(vade, recno, kind) == oldName)
+                rows.push_back(recno);
+    }
+
+    for (int recno : rows)
+        for (const auto& [field, value] : values)
+            vade.setValueAt(recno, field, value);
+    return {};
+}
+
+}  // namespace reg

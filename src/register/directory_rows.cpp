@@ -1,0 +1,124 @@
+#include "register/directory_rows.h"
+
+#include "data/counter.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+
+#include <algorithm>
+
+namespace reg {
+
+const DirectoryTraits& traits(DirectoryKind kind)
+{
+    static const DirectoryTraits departments{
+        QStringLiteral("spstpod"),
+        QStringLiteral("lnspstpod"),
+        QStringLiteral("spstpod"),
+        QStringLiteral("Справочник Отделов"),
+        QStringLiteral("Код отдела"),
+        QStringLiteral("Название отдела"),
+        QStringLiteral("справочник отделов"),
+        QStringLiteral("padegotdel"),
+        QStringLiteral("voprosotdel"),
+        QStringLiteral("nspod"),
+        QStringLiteral("spod"),
+        {QStringLiteral("rodot"), QStringLiteral("dodot"), QStringLiteral("vinotd"), QStringLiteral("tvorotd"),
+         QStringLiteral("predotd")},
+    };
+    static const DirectoryTraits positions{
+        QStringLiteral("spdoll"),
+        QStringLiteral("lnspdoll"),
+        QStringLiteral("spdoll"),
+        QStringLiteral("Справочник Должностей"),
+        QStringLiteral("Код"),
+        QStringLiteral("Должность"),
+        QStringLiteral("справочник должностей"),
+        QStringLiteral("padegdolsh"),
+        QStringLiteral("voprosdol"),
+        QStringLiteral("ndoltru"),
+        QStringLiteral("doltru"),
+        {QStringLiteral("roddolsh"), QStringLiteral("datdolsh"), QStringLiteral("vindolsh"),
+         QStringLiteral("tvordolsh"), QStringLiteral("preddolsh")},
+    };
+    return kind == DirectoryKind::Departments ? departments : positions;
+}
+
+const QStringList& directoryCaseFields()
+{
+    static const QStringList fields{QStringLiteral("rodit"), QStringLiteral("dat"), QStringLiteral("vinit"),
+                                    QStringLiteral("tvorit"), QStringLiteral("predl")};
+    return fields;
+}
+
+data::Status loadDirectory(shell::Context& ctx, DirectoryKind kind)
+{
+    const DirectoryTraits& t = traits(kind);
+    data::Status loaded = data::zapros(ctx.db, ctx.ws, t.table);
+    if (data::WorkTable* rows = ctx.ws.find(t.table)) {
+        rows->setOrder(QStringLiteral("1"));
+        rows->first();
+    }
+    return loaded;
+}
+
+data::Result<int> addDirectoryRow(shell::Context& ctx, DirectoryKind kind)
+{
+    const DirectoryTraits& t = traits(kind);
+    if (data::Status loaded = loadDirectory(ctx, kind); !loaded)
+        return {0, loaded};
+    const data::Result<qint64> key = data::drawNumber(ctx.db, t.counter);
+    if (!key)
+        return {0, key.status};
+
+    data::FieldValues values{{QStringLiteral("nn"), QString()},
+                             {QStringLiteral("nam"), QString()},
+                             {QStringLiteral("kl"), 0},
+                             {QStringLiteral("nono"), key.value}};
+    if (kind == DirectoryKind::Positions)
+        values[QStringLiteral("objaz")] = QString();
+    for (const QString& field : directoryCaseFields())
+        values[field] = QString();
+    if (data::Status inserted = data::insertRow(ctx.db, *data::findTable(t.table), values); !inserted)
+        return {0, inserted};
+
+    data::WorkTable& rows = ctx.ws.table(t.table);
+    return {rows.append(values), {}};
+}
+
+data::Status deleteDirectoryRow(shell::Context& ctx, DirectoryKind kind, int recno)
+{
+    const DirectoryTraits& t = traits(kind);
+    data::WorkTable& rows = ctx.ws.table(t.table);
+    if (data::Status deleted = data::deleteRow(ctx.db, *data::findTable(t.table), rows.valueAt(recno, u"nono"));
+        !deleted)
+        return deleted;
+
+    const std::vector<int> before = rows.view();
+    const auto place = std::find(before.begin(), before.end(), recno);
+    rows.removeAt(recno);
+    if (place == before.end()) {
+        rows.first();
+    } else if (place + 1 != before.end()) {
+        rows.go(*(place + 1));
+    } else if (place != before.begin()) {
+        rows.go(*(place - 1));
+    } else {
+        rows.first();  // the table is empty now: eof
+    }
+    return {};
+}
+
+data::WorkTable::Filter nameContains(const QString& text)
+{
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty())
+        return {};
+    return [wanted](const data::WorkTable& t, int recno) {
+        return t.valueAt(recno, u"nam").toString().trimmed().contains(wanted, Qt::CaseInsensitive);
+    };
+}
+
+}  // namespace reg

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/status.h"
+#include "data/work_table.h"
+
+#include <QString>
+
+namespace shell {
+struct Context;
+}
+
+namespace reg {
+
+// The two shared directories: departments (`spstpod`) and positions (`spdoll`).
+enum class DirectoryKind { Departments, Positions };
+
+struct DirectoryTraits {
+    QString table;           // server and working table
+    QString counter;         // counter of its `nono`
+    QString formName;        // object name of the directory form
+    QString caption;         // the form's caption
+    QString codeCaption;     // grid column of `nn`
+    QString nameCaption;     // grid column of `nam`
+    QString journalPhrase;   // written when the form opens
+    QString caseFormsName;   // object name of the case-forms dialog
+    QString questionName;    // object name of the rename question
+    // The `vade` columns a pick fills: code, name, then the five case forms.
+    QString vadeCode;
+    QString vadeName;
+    QStringList vadeCases;
+};
+
+const DirectoryTraits& traits(DirectoryKind kind);
+
+// The directory columns of the five case forms, in the order of `vadeCases`.
+const QStringList& directoryCaseFields();
+
+// Reloads the directory into the working table of its name, in its first order, at its
+// first row.
+data::Status loadDirectory(shell::Context& ctx, DirectoryKind kind);
+
+// Draws a key and inserts an empty row (code, name and case forms '', `kl` 0); the row
+// is appended to the working table, and made current, only once the server holds it.
+// Returns its record number.
+data::Result<int> addDirectoryRow(shell::Context& ctx, DirectoryKind kind);
+
+// Deletes a row on the server by its `nono` and then from the working table, and moves to
+// the next row of the view, or to the previous one when it was the last. Rows of `vade`
+// that carry the entry keep it.
+data::Status deleteDirectoryRow(shell::Context& ctx, DirectoryKind kind, int recno);
+
+// The search box: rows whose trimmed name holds the trimmed text, case ignored; an empty
+// text lets every row through (an empty filter).
+data::WorkTable::Filter nameContains(const QString& text);
+
+}  // namespace reg

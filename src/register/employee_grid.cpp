@@ -1,0 +1,323 @@
+#include "register/employee_grid.h"
+
+#include "data/error_handler.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/work_table_model.h"
+#include "data/workspace.h"
+#include "register/directory_form.h"
+#include "register/register_view.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/date_box.h"
+#include "ui/prompter.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace reg {
+
+namespace {
+
+QColor fromWindowsRgb(int rgb)
+{
+    return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
+}
+
+std::vector<data::WorkTableModel::Column> gridColumns()
+{
+    return {
+        {QStringLiteral("family"), QStringLiteral("Фамилия"), true},
+        {QStringLiteral("name"), QStringLiteral("Имя"), true},
+        {QStringLiteral("name1"), QStringLiteral("Отчество"), true},
+        {QStringLiteral("tn"), QStringLiteral("Таб. №"), true},
+        {QStringLiteral("spod"), QStringLiteral("Структурное подразделение"), true},
+        {QStringLiteral("doltru"), QStringLiteral("Должность"), true},
+        {QStringLiteral("dattru"), QStringLiteral("Дата приема\nна работу"), true},
+        {QStringLiteral("duvol"), QStringLiteral("Дата\nувольнения"), false},
+        {QStringLiteral("datizm"), QStringLiteral("Дата-время изменения"), false},
+        {QStringLiteral("polizm"), QStringLiteral("Кто вносил изменения"), false},
+    };
+}
+
+// The hire date is typed into the same masked box as every date of the program; a box
+// that holds no real date is refused and the cell keeps its value.
+class HireDateDelegate final : public QStyledItemDelegate {
+public:
+    HireDateDelegate(ui::Prompter& prompter, QObject* parent) : QStyledItemDelegate(parent), prompter_(prompter) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return new ui::DateBox(prompter_, parent);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<ui::DateBox*>(editor)->setDate(index.data(Qt::EditRole).toDate());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* box = static_cast<ui::DateBox*>(editor);
+        if (!box->isValidInput()) {
+            prompter_.message(QStringLiteral("Неверная дата: ") + box->text().trimmed(), 3);
+            return;
+        }
+        model->setData(index, box->isBlank() ? QVariant(QDate()) : QVariant(box->date()), Qt::EditRole);
+    }
+
+private:
+    ui::Prompter& prompter_;
+};
+
+}  // namespace
+
+// Takes input only in edit mode, never on a history snapshot.
+class EmployeeGridModel final : public data::WorkTableModel {
+public:
+    EmployeeGridModel(data::WorkTable& rows, std::vector<Column> columns)
+        : data::WorkTableModel(rows, std::move(columns)), rows_(rows), his_(rows.fieldIndex(u"his"))
+    {
+    }
+
+    bool editMode = false;
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = data::WorkTableModel::flags(index);
+        const int recno = recnoAt(index.row());
+        const bool snapshot = recno > 0 && rows_.valueAt(recno, his_).toBool();
+        if (!editMode || snapshot)
+            f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+
+private:
+    const data::WorkTable& rows_;
+    int his_;
+};
+
+EmployeeGrid::EmployeeGrid(shell::Context& ctx, QWidget* parent) : QTableView(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("Grid1"));
+    setItemDelegateForColumn(HireDate, new HireDateDelegate(ctx_.prompter, this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click belongs to the card; typing or a second click starts an edit.
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setMinimumHeight(2 * fontMetrics().height() + 10);
+    setWordWrap(false);
+    applyPalette();
+    bind();
+    const int widths[] = {115, 90, 115, 55, 260, 170, 85, 85, 135, 120};
+    for (int c = 0; c < ColumnCount; ++c)
+        setColumnWidth(c, widths[c]);
+    showViewColumns(false, false);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &EmployeeGrid::sortByColumn);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int logical, int, int) {
+        if (logical < DismissalDate)
+            storeColumnOrder();
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        // Only in edit mode, as the hint beside the grid says; the hire-date cell keeps its own double click.
+        if (model_->editMode && index.isValid() && index.column() < HireDate)
+            Q_EMIT cardRequested(model_->recnoAt(index.row()));
+    });
+}
+
+void EmployeeGrid::applyPalette()
+{
+    // The current row stands in the highlight colour of the settings, its text black.
+    QPalette p = palette();
+    if (ctx_.g.svt1 != 0) {
+        p.setColor(QPalette::Highlight, fromWindowsRgb(ctx_.g.svt1));
+        p.setColor(QPalette::HighlightedText, Qt::black);
+    }
+    setPalette(p);
+}
+
+void EmployeeGrid::bind()
+{
+    std::vector<int> widths;
+    std::vector<bool> hidden;
+    const bool bound = model_ != nullptr;
+    const bool editing = bound && model_->editMode;
+    if (bound)
+        for (int c = 0; c < ColumnCount; ++c) {
+            widths.push_back(columnWidth(c));
+            hidden.push_back(isColumnHidden(c));
+        }
+    auto model = std::make_unique<EmployeeGridModel>(ctx_.ws.table(u"vade"), gridColumns());
+    model->editMode = editing;
+    const data::TableDef* vadeDef = data::findTable(u"vade");
+    model->setCommit([this, vadeDef](int recno, const QString& field, const QVariant& value) {
+        data::WorkTable& rows = ctx_.ws.table(u"vade");
+        const QVariant v = value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed()) : value;
+        return data::saveField(ctx_.db, *vadeDef, rows, recno, field, v);
+    });
+    model->setOnError([this](const data::Status& s) { ctx_.errors.report(s); });
+    QItemSelectionModel* oldSelection = selectionModel();
+    setModel(model.get());
+    delete oldSelection;
+    model_ = std::move(model);
+    for (size_t c = 0; c < widths.size(); ++c) {
+        setColumnWidth(static_cast<int>(c), widths[c]);
+        setColumnHidden(static_cast<int>(c), hidden[c]);
+    }
+    restoreColumnOrder();
+    Q_EMIT rowsChanged();
+}
+
+EmployeeGrid::~EmployeeGrid()
+{
+    setModel(nullptr);
+}
+
+void EmployeeGrid::reload()
+{
+    const int recno = ctx_.ws.table(u"vade").recno();
+    model_->reload();
+    setCurrentRecno(recno);
+    Q_EMIT rowsChanged();
+}
+
+void EmployeeGrid::setEditMode(bool on)
+{
+    if (!on && state() == QAbstractItemView::EditingState) {
+        // Leaving the cell saves its last edit before the columns lock again.
+        for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    model_->editMode = on;
+}
+
+bool EmployeeGrid::editMode() const
+{
+    return model_->editMode;
+}
+
+int EmployeeGrid::currentRecno() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? model_->recnoAt(i.row()) : 0;
+}
+
+void EmployeeGrid::setCurrentRecno(int recno)
+{
+    const int row = recno > 0 ? model_->rowOf(recno) : -1;
+    if (row < 0) {
+        selectionModel()->clear();
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    setCurrentIndex(model_->index(row, column));
+    scrollTo(currentIndex());
+}
+
+void EmployeeGrid::showViewColumns(bool dismissed, bool history)
+{
+    setColumnHidden(DismissalDate, !dismissed);
+    setColumnHidden(ChangedAt, !history);
+    setColumnHidden(ChangedBy, !history);
+}
+
+void EmployeeGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        ctx_.ws.table(u"vade").go(model_->recnoAt(current.row()));
+    Q_EMIT rowsChanged();
+}
+
+void EmployeeGrid::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex index = currentIndex();
+    const bool directoryCell = index.isValid() && (index.column() == Department || index.column() == Position);
+    if (event->key() != Qt::Key_F4 || !directoryCell || !(model_->flags(index) & Qt::ItemIsEditable)) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const int recno = model_->recnoAt(index.row());
+    ctx_.ws.table(u"vade").go(recno);
+    if (index.column() == Department)
+        openDepartments(ctx_);
+    else
+        openPositions(ctx_);
+    // The directory writes the row on the server and in `vade`, the rename for all included.
+    // The register may have re-read `vade` meanwhile, so the table is looked up again.
+    ctx_.ws.table(u"vade").go(recno);
+    model_->reload();
+    setCurrentRecno(recno);
+    Q_EMIT rowsChanged();
+}
+
+void EmployeeGrid::sortByColumn(int column)
+{
+    if (column > DismissalDate)
+        return;
+    const int recno = currentRecno();
+    ctx_.g.sotsor = column + 1;
+    ctx_.ws.table(u"vade").setOrder(sortTag(column + 1));
+    model_->reload();
+    setCurrentRecno(recno);
+    Q_EMIT rowsChanged();
+}
+
+namespace {
+
+data::WorkTable& columnOrderTable(data::Workspace& ws)
+{
+    if (data::WorkTable* t = ws.find(u"orsot"))
+        return *t;
+    std::vector<data::FieldDef> fields;
+    for (int i = 1; i <= 7; ++i)
+        fields.push_back({QStringLiteral("or") + QString::number(i), data::FieldKind::Number});
+    auto t = std::make_unique<data::WorkTable>(QStringLiteral("orsot"), std::move(fields));
+    std::map<QString, QVariant> row;
+    for (int i = 1; i <= 7; ++i)
+        row[QStringLiteral("or") + QString::number(i)] = i;
+    t->append(row);
+    return ws.put(std::move(t));
+}
+
+}  // namespace
+
+void EmployeeGrid::storeColumnOrder()
+{
+    data::WorkTable& orsot = columnOrderTable(ctx_.ws);
+    orsot.first();
+    for (int c = 0; c < DismissalDate; ++c)
+        orsot.setValue(QStringLiteral("or") + QString::number(c + 1), horizontalHeader()->visualIndex(c) + 1);
+}
+
+void EmployeeGrid::restoreColumnOrder()
+{
+    data::WorkTable& orsot = columnOrderTable(ctx_.ws);
+    orsot.first();
+    if (orsot.eof())
+        return;
+    // Positions outside 1..7 or twice the same leave the design order.
+    std::vector<int> logicalAt(7, -1);
+    for (int c = 0; c < DismissalDate; ++c) {
+        const int pos = static_cast<int>(orsot.number(QStringLiteral("or") + QString::number(c + 1))) - 1;
+        if (pos < 0 || pos >= 7 || logicalAt[static_cast<size_t>(pos)] >= 0)
+            return;
+        logicalAt[static_cast<size_t>(pos)] = c;
+    }
+    QHeaderView* h = horizontalHeader();
+    for (int pos = 0; pos < 7; ++pos)
+        h->moveSection(h->visualIndex(logicalAt[static_cast<size_t>(pos)]), pos);
+}
+
+}  // namespace reg

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QTableView>
+
+#include <memory>
+
+namespace shell {
+struct Context;
+}
+
+namespace reg {
+
+class EmployeeGridModel;
+
+// The register's list of employees (`Grid1`) over the working table `vade` as the current
+// view filters and orders it. Columns: surname, first name, patronymic, personnel number,
+// department, position, hire date, dismissal date, moment and author of a history change.
+// In edit mode the first seven take input, each cell written to the server when left and
+// only when its value changed; history snapshots never take input. A header click sorts
+// and keeps the sort in `sotsor`; a double click in edit mode asks for the view card. In
+// edit mode F4 on a department or position cell picks the value from its directory.
+class EmployeeGrid final : public QTableView {
+    Q_OBJECT
+public:
+    enum Column { Family, Name, Patronymic, PersonnelNumber, Department, Position, HireDate, DismissalDate,
+                  ChangedAt, ChangedBy, ColumnCount };
+
+    // The grid binds itself to the working table `vade`, which must be open.
+    EmployeeGrid(shell::Context& ctx, QWidget* parent = nullptr);
+    ~EmployeeGrid() override;
+
+    // Binds the grid to the working table `vade` as it now stands in the workspace (a
+    // reload replaces the table), keeping widths, hidden columns and the column order.
+    void bind();
+    // Re-reads the rows of `vade`'s view and makes the table's current record the grid's
+    // current row (none when the record is not in the view).
+    void reload();
+    void setEditMode(bool on);
+    bool editMode() const;
+    // The record number of the current row, 0 when no row is current.
+    int currentRecno() const;
+    void setCurrentRecno(int recno);
+    // Dismissal date in the dismissed view, the two history columns in the history view.
+    void showViewColumns(bool dismissed, bool history);
+
+Q_SIGNALS:
+    void cardRequested(int recno);
+    // The current row or the rows of the view changed: the form recounts its label.
+    void rowsChanged();
+
+protected:
+    // F4 on a department or position cell in edit mode opens that directory on the row.
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void sortByColumn(int column);
+    void storeColumnOrder();
+    void restoreColumnOrder();
+    void applyPalette();
+
+    shell::Context& ctx_;
+    std::unique_ptr<EmployeeGridModel> model_;
+};
+
+}  // namespace reg

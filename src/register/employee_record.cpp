@@ -1,0 +1,134 @@
+#include "register/employee_record.h"
+
+#include "data/schema.h"
+#include "data/values.h"
+#include "shell/employee_names.h"
+#include "shell/globals.h"
+
+#include <stdexcept>
+
+namespace reg {
+
+namespace {
+
+const data::TableDef& vadeTable()
+{
+    const data::TableDef* vade = data::findTable(u"vade");
+    if (!vade)
+        throw std::logic_error("the schema declares no vade");
+    return *vade;
+}
+
+}  // namespace
+
+data::FieldValues creationTemplate(const shell::Globals& g, RowKind kind, qint64 nono, qint64 nfam,
+                                   const QString& tn, const QDate& today)
+{
+    data::FieldValues row;
+    for (const data::ColumnDef& column : vadeTable().columns)
+        row[data::fieldName(column)] = data::blankValue(data::fieldKind(column.kind));
+
+    const bool employee = kind == RowKind::Employee;
+    row[QStringLiteral("nono")] = nono;
+    row[QStringLiteral("nfam")] = employee ? nfam : qint64{0};
+    row[QStringLiteral("nfil")] = g.upravl.trimmed();
+    row[QStringLiteral("tn")] = tn;
+    row[QStringLiteral("pol")] = QStringLiteral("муж");
+    row[QStringLiteral("prof")] = employee ? QStringLiteral("да") : QString();
+    row[QStringLiteral("dokl")] = 1.0;
+    row[QStringLiteral("his")] = !employee;
+    row[QStringLiteral("datt")] = today;
+    row[QStringLiteral("user1")] = g.usid;
+    row[QStringLiteral("levv")] = g.lev;
+    return row;
+}
+
+const QStringList& snapshotBlankFields()
+{
+    static const QStringList fields = [] {
+        QStringList f{
+            QStringLiteral("npruvol"), QStringLiteral("dapruv"), QStringLiteral("osuvol1"), QStringLiteral("nacho"),
+            QStringLiteral("predfio"), QStringLiteral("vinotd"), QStringLiteral("tvorotd"), QStringLiteral("predotd"),
+            QStringLiteral("roddolsh"), QStringLiteral("datdolsh"), QStringLiteral("vindolsh"),
+            QStringLiteral("tvordolsh"), QStringLiteral("preddolsh"), QStringLiteral("perdol"), QStringLiteral("perot"),
+            QStringLiteral("perokl"), QStringLiteral("pernad"), QStringLiteral("ifin"), QStringLiteral("nprz"),
+            QStringLiteral("pps"), QStringLiteral("mns"), QStringLiteral("dattesz"), QStringLiteral("objaz"),
+            QStringLiteral("usltrud"), QStringLiteral("pornom"), QStringLiteral("kl"), QStringLiteral("kl1"),
+            QStringLiteral("kl2"), QStringLiteral("kf"), QStringLiteral("org"), QStringLiteral("datareg"),
+            QStringLiteral("uchstep"), QStringLiteral("vus"), QStringLiteral("foto1"), QStringLiteral("nospe1"),
+            QStringLiteral("nospe2"), QStringLiteral("nospe3"), QStringLiteral("grafik"), QStringLiteral("kodgrafik"),
+            QStringLiteral("doldat"), QStringLiteral("dolrod"), QStringLiteral("otdel"),
+            // Dates that only ever hold ''.
+            QStringLiteral("datt1"), QStringLiteral("otsdat"), QStringLiteral("podat")};
+        for (int i = 1; i <= 5; ++i)
+            f << QStringLiteral("pdf%1").arg(i);
+        for (const QString& stem : {QStringLiteral("lastshab"), QStringLiteral("lastfile")}) {
+            f << stem << stem + QStringLiteral("80") << stem + QStringLiteral("m");
+            for (int i = 1; i <= 9; ++i)
+                f << stem + QString::number(i);
+        }
+        return f;
+    }();
+    return fields;
+}
+
+data::FieldValues snapshotValues(const data::WorkTable& vade, int recno, const shell::Globals& g, qint64 nono,
+                                 const QDateTime& now)
+{
+    data::FieldValues row;
+    const QStringList& blanks = snapshotBlankFields();
+    for (const data::ColumnDef& column : vadeTable().columns) {
+        const QString field = data::fieldName(column);
+        row[field] = blanks.contains(field) || !vade.hasField(field)
+                         ? data::blankValue(data::fieldKind(column.kind))
+                         : vade.valueAt(recno, field);
+    }
+    row[QStringLiteral("nono")] = nono;
+    row[QStringLiteral("his")] = true;
+    row[QStringLiteral("datizm")] = now;
+    row[QStringLiteral("polizm")] = g.usid;
+    row[QStringLiteral("user1")] = g.usid;
+    row[QStringLiteral("levv")] = g.lev;
+    row[QStringLiteral("datt")] = now.date();
+    row[QStringLiteral("zap")] = false;
+    row[QStringLiteral("vibex")] = false;
+    return row;
+}
+
+QString fullName(const data::WorkTable& vade, int recno)
+{
+    return shell::fullName(vade, recno);
+}
+
+QString shortName(const data::WorkTable& vade, int recno)
+{
+    return shell::shortName(vade, recno);
+}
+
+std::array<QString, 5> nameCaseForms(const QString& fullName, const QString& pol)
+{
+    Q_UNUSED(pol);
+    const QString nominative = fullName.simplified();
+    return {nominative, nominative, nominative, nominative, nominative};
+}
+
+const std::array<const char16_t*, 5>& nameCaseFields()
+{
+    static const std::array<const char16_t*, 5> fields{u"rpad", u"dpad", u"vpadeg", u"tpadeg", u"predfio"};
+    return fields;
+}
+
+int ageInYears(const QDate& birth, const QDate& asOf)
+{
+    if (!birth.isValid() || !asOf.isValid() || asOf < birth)
+        return 0;
+    int years = asOf.year() - birth.year();
+    QDate birthday(asOf.year(), birth.month(), birth.day());
+    if (!birthday.isValid())  // 29 February in a common year
+        birthday = QDate(asOf.year(), 2, 28);
+    if (asOf < birthday)
+        --years;
+    return years;
+}
+
+}  // namespace reg

@@ -1,0 +1,144 @@
+#include "register/list_export.h"
+
+#include "data/values.h"
+#include "data/workspace.h"
+#include "register/list_workbook.h"
+#include "register/register_view.h"
+#include "register/vacancies.h"
+#include "shell/context.h"
+#include "shell/employee_list_report.h"
+#include "shell/globals.h"
+#include "shell/report_printer.h"
+#include "ui/prompter.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace reg {
+
+namespace {
+
+std::unique_ptr<data::WorkTable> makeSotrud1()
+{
+    using K = data::FieldKind;
+    return std::make_unique<data::WorkTable>(
+        QStringLiteral("sotrud1"),
+        std::vector<data::FieldDef>{{QStringLiteral("pornom"), K::Integer}, {QStringLiteral("vibex"), K::Logical},
+                                    {QStringLiteral("tn"), K::Text},        {QStringLiteral("family"), K::Text},
+                                    {QStringLiteral("name"), K::Text},      {QStringLiteral("name1"), K::Text},
+                                    {QStringLiteral("spod"), K::Text},      {QStringLiteral("doltru"), K::Text},
+                                    {QStringLiteral("dattru"), K::Date},    {QStringLiteral("sdtru"), K::Date},
+                                    {QStringLiteral("staob"), K::Text},     {QStringLiteral("stanep"), K::Text},
+                                    {QStringLiteral("stamsm"), K::Text}});
+}
+
+QString money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+}  // namespace
+
+FileOpener desktopOpener()
+{
+    return [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+}
+
+int prepareListRows(shell::Context& ctx, qint64 nomer)
+{
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    const RegisterView view = applyView(ctx, nomer);
+    vade.setOrder(view == RegisterView::History ? QStringLiteral("2") : QStringLiteral("1"));
+    vade.first();
+
+    for (int recno = 1; recno <= vade.recordCount(); ++recno)
+        if (!vade.isDeleted(recno))
+            vade.setValueAt(recno, u"vibex", false);
+    auto sotrud1 = makeSotrud1();
+    int number = 0;
+    for (int recno : vade.view()) {
+        vade.setValueAt(recno, u"vibex", true);
+        std::map<QString, QVariant> row;
+        for (const data::FieldDef& f : sotrud1->fields())
+            row[f.name] = vade.valueAt(recno, f.name);
+        row[QStringLiteral("pornom")] = ++number;
+        row[QStringLiteral("vibex")] = true;
+        sotrud1->append(row);
+    }
+    sotrud1->first();
+    ctx.ws.put(std::move(sotrud1));
+    return number;
+}
+
+ui::Report jourv(const data::WorkTable& vade, const QString& organisation, const QDate& asOf)
+{
+    ui::Report r;
+    r.objectName = QStringLiteral("jourv");
+    r.title = QStringLiteral("Список вакансий");
+    if (!organisation.trimmed().isEmpty())
+        r.headerLines << organisation.trimmed();
+    r.headerLines << QStringLiteral("по состоянию на ") + data::dateText(asOf);
+    r.landscape = true;
+    r.columns = {{QStringLiteral("№пп"), 5, true},
+                 {QStringLiteral("Отдел"), 27},
+                 {QStringLiteral("Должность"), 27},
+                 {QStringLiteral("Оклад"), 10, true},
+                 {QStringLiteral("Надбавки, %"), 11, true},
+                 {QStringLiteral("Оклад с надбавкой"), 12, true},
+                 {QStringLiteral("КТУ"), 8, true}};
+    for (int recno : vade.view()) {
+        double percents = 0;
+        for (QStringView f : {QStringView(u"nadpro"), QStringView(u"nadpro1"), QStringView(u"nadpro2"),
+                              QStringView(u"upr"), QStringView(u"npnd"), QStringView(u"chepriz")})
+            percents += vade.valueAt(recno, f).toDouble();
+        r.rows.push_back({QString::number(vade.valueAt(recno, u"pornom").toLongLong()),
+                          vade.valueAt(recno, u"spod").toString().trimmed(),
+                          vade.valueAt(recno, u"doltru").toString().trimmed(),
+                          money(vade.valueAt(recno, u"okl").toDouble()), money(percents),
+                          money(vade.valueAt(recno, u"itogo").toDouble()),
+                          money(vade.valueAt(recno, u"ktu").toDouble())});
+    }
+    r.footerLines << QStringLiteral("Всего: ") + vacancyCountText(static_cast<int>(r.rows.size()));
+    return r;
+}
+
+void printEmployeeList(shell::Context& ctx, qint64 nomer, bool preview, bool toSpreadsheet, const FileOpener& open)
+{
+    const int obkol = prepareListRows(ctx, nomer);
+    const data::WorkTable& sotrud1 = ctx.ws.table(u"sotrud1");
+    if (!toSpreadsheet) {
+        shell::printReport(ctx.prompter, ctx.mainWindow, shell::joursot(sotrud1, ctx.g.basaooo1, QDate::currentDate()),
+                           preview);
+        return;
+    }
+    const bool suite = ctx.g.oof == 1;
+    if (suite && obkol == 0)
+        return;
+    if (!suite)
+        ctx.prompter.message(QStringLiteral("ПОДОЖДИТЕ! Идет формирование данных для таблицы EXCEL"), 1);
+    const QDir folder(QDir(ctx.g.progdir).filePath(QStringLiteral("shabl")));
+    QDir().mkpath(folder.path());
+    const QString file = folder.filePath(QStringLiteral("Список сотрудников.xlsx"));
+    const QString failure = writeListWorkbook(file, listSheetRows(sotrud1), obkol,
+                                              suite ? ListSheetLayout::OfficeSuite : ListSheetLayout::Excel);
+    if (!failure.isEmpty()) {
+        ctx.prompter.error(QStringLiteral("Не удалось сформировать таблицу: ") + failure);
+        return;
+    }
+    if (!open(file))
+        ctx.prompter.error(QStringLiteral("Таблица сохранена в файл ") + QDir::toNativeSeparators(file)
+                           + QStringLiteral(", но открыть её не удалось: нет программы для таблиц."));
+}
+
+int printVacancies(shell::Context& ctx, bool preview)
+{
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    int number = 0;
+    for (int recno : vade.view())
+        vade.setValueAt(recno, u"pornom", ++number);
+    shell::printReport(ctx.prompter, ctx.mainWindow, jourv(vade, ctx.g.basaooo1, QDate::currentDate()), preview);
+    return number;
+}
+
+}  // namespace reg

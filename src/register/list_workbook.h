@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/work_table.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace reg {
+
+// One employee of the exported list, in the sheet's ten columns: running number,
+// personnel number, full name, department, position, hire date, end of contract and the
+// three service texts as stored.
+using ListSheetRow = std::array<QString, 10>;
+
+// The rows of `sotrud1` by record number, skipping rows not marked with `vibex` and
+// deleted ones.
+std::vector<ListSheetRow> listSheetRows(const data::WorkTable& sotrud1);
+
+// The office suite's layout (title over A1:J1, header in row 3, landscape, one page wide)
+// and Excel's (sheet "Список сотрудников", title in B2, header in row 5, landscape at 75 %).
+enum class ListSheetLayout { OfficeSuite, Excel };
+
+// Writes the workbook with the title, the header row, the rows and " Всего:   " with
+// `total` below them. The file appears only complete: it is written beside its name and
+// renamed, replacing an older file. Returns an empty text on success, else the reason.
+QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& rows, int total,
+                          ListSheetLayout layout);
+
+}  // namespace reg

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace shell {
+struct Context;
+}
+
+namespace reg {
+
+// Opens a card on row `recno` of `vade` as the register does: `nomrec`, `bal1` and
+// `numerp8` from the row, the card block loaded on one connection, then the card. When
+// the card block cannot be read the user is told why and no card opens (returns false).
+bool openEmployeeCard(shell::Context& ctx, int recno, bool editCard);
+
+}  // namespace reg

@@ -1,0 +1,192 @@
+#include "register/register_form.h"
+
+#include "data/connection.h"
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/workspace.h"
+#include "register/daily_recalculation.h"
+#include "register/employee_grid.h"
+#include "register/vacancy_grid.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+
+#include <QEvent>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace reg {
+
+namespace {
+
+QColor fromWindowsRgb(int rgb)
+{
+    return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
+}
+
+}  // namespace
+
+RegisterForm::RegisterForm(shell::Context& ctx, Layout layout, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(ctx), layout_(layout)
+{
+    setObjectName(layout_ == Layout::Large ? QStringLiteral("predssooq") : QStringLiteral("predssoo"));
+    setWindowTitle(QStringLiteral("Журнал Сотрудников"));
+    build();
+    setToggleCaptions();
+    view_ = applyView(ctx_, nomer_);
+    bindGrids();
+}
+
+RegisterForm::~RegisterForm() = default;
+
+void RegisterForm::bindGrids()
+{
+    grid_->bind();
+    // The vacancy grid is bound again when the vacancy view is chosen; until then it must
+    // not keep the table the reload has replaced.
+    vacancyGrid_->setModel(nullptr);
+}
+
+bool RegisterForm::event(QEvent* e)
+{
+    // Activation after a card or dialog that a command opened is run by the command
+    // itself; a window switch by the user arrives here.
+    if (e->type() == QEvent::WindowActivate && commandsRunning_ == 0
+        && (!lastActivation_.isValid() || lastActivation_.elapsed() > 500))
+        activate();
+    return QWidget::event(e);
+}
+
+void RegisterForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void RegisterForm::activate()
+{
+    data::WorkTable* vade = ctx_.ws.find(u"vade");
+    const qint64 tinni = vade && !vade->eof() ? vade->integer(u"nfam") : 0;
+    // The first activation follows the loading step, which has just read `vade` and whose
+    // view the constructor applied.
+    if (view_ != RegisterView::Vacancies && !justLoaded_) {
+        data::Status s;
+        {
+            data::Connection c = ctx_.db.connect();
+            s = data::zapros0h(c, ctx_.ws, u"vade");
+        }
+        if (!s)
+            ctx_.errors.report(s);  // the table of the last activation stays
+        else
+            recalculateIfNewDay(ctx_);
+        view_ = applyView(ctx_, nomer_);
+        bindGrids();
+    }
+    justLoaded_ = false;
+    setWindowTitle(QStringLiteral("Журнал сотрудников -  ") + ctx_.g.basaooo1.trimmed());
+    toSpreadsheet_->setText(ctx_.g.oof == 1 ? QStringLiteral("в OO Calc") : QStringLiteral("в MS Excel"));
+    if (auto* swatch = findChild<QLabel*>(QStringLiteral("Text13"))) {
+        QPalette p = swatch->palette();
+        p.setColor(QPalette::Window, fromWindowsRgb(ctx_.g.ccc98));
+        swatch->setPalette(p);
+    }
+    vacancyGrid_->paintDirectoryHeaders();
+    // Positioning: the first row after opening, the new employee after "Новый Сотрудник",
+    // else the employee that was current before the reload.
+    vade = &ctx_.ws.table(u"vade");
+    int target = 0;
+    auto employeeRow = [vade](qint64 nfam) {
+        for (int r : vade->view())
+            if (vade->valueAt(r, u"nfam").toLongLong() == nfam && !vade->valueAt(r, u"his").toBool())
+                return r;
+        return 0;
+    };
+    if (ctx_.g.pukk == 1) {
+        target = vade->view().empty() ? 0 : vade->view().front();
+        ctx_.g.pukk = 2;
+    } else if (ctx_.g.newkxu == 1) {
+        ctx_.g.newkxu = 0;
+        target = employeeRow(ctx_.g.nikkino);
+        if (target == 0 && vade->viewPosition(ctx_.g.nomrec) >= 0)
+            target = ctx_.g.nomrec;
+    } else {
+        target = employeeRow(tinni);
+    }
+    if (target > 0) {
+        vade->go(target);
+        ctx_.g.nomrec = target;
+    }
+    grid_->setCurrentRecno(target);
+    updateCount();
+    if (view_ == RegisterView::Vacancies)
+        vacancyGrid_->setFocus();
+    else
+        focusGrid(true);
+    lastActivation_.start();
+}
+
+void RegisterForm::updateCount()
+{
+    const data::WorkTable* vade = ctx_.ws.find(u"vade");
+    if (view_ == RegisterView::Vacancies) {
+        count_->setText(vacancyGrid_->countText());
+        return;
+    }
+    const int rows = vade ? vade->viewCount() : 0;
+    count_->setText(rowCountText(rows, ctx_.g.kluu1 == 1));
+}
+
+void RegisterForm::focusGrid(bool firstColumn)
+{
+    grid_->setFocus();
+    if (firstColumn && grid_->currentIndex().isValid())
+        grid_->setCurrentIndex(grid_->model()->index(grid_->currentIndex().row(), 0));
+}
+
+void RegisterForm::setToggleCaptions()
+{
+    const QColor red(Qt::red);
+    if (ctx_.g.kluu1 == 1)
+        paintCaption(historyToggle_, QStringLiteral("Журнал Сотрудников"), red);
+    else
+        paintCaption(historyToggle_, QStringLiteral("История Сотрудника"), Qt::black);
+    if (ctx_.g.kluu2 == 1)
+        paintCaption(dismissedToggle_, QStringLiteral("Показать работающих"), red);
+    else
+        paintCaption(dismissedToggle_, QStringLiteral("Показать уволенных"), Qt::blue);
+    grid_->showViewColumns(ctx_.g.kluu2 == 1, ctx_.g.kluu1 == 1);
+    paintCaption(editToggle_, QStringLiteral("Редактировать"), Qt::blue);
+}
+
+void RegisterForm::paintCaption(QPushButton* b, const QString& caption, const QColor& colour)
+{
+    b->setText(caption);
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, colour);
+    b->setPalette(p);
+}
+
+void RegisterForm::showViewControls()
+{
+    const bool vacancies = view_ == RegisterView::Vacancies;
+    grid_->setVisible(!vacancies);
+    vacancyGrid_->setVisible(vacancies);
+    filters_->setVisible(!vacancies);
+    searchRow_->setVisible(!vacancies);
+    employeeCommands_->setVisible(!vacancies);
+    vacancyCommands_->setVisible(vacancies);
+    for (QWidget* w : employeeHints_)
+        w->setVisible(!vacancies);
+}
+
+qint64 RegisterForm::currentEmployeeNumber() const
+{
+    const int recno = grid_->currentRecno();
+    return recno > 0 ? ctx_.ws.table(u"vade").valueAt(recno, u"nfam").toLongLong() : 0;
+}
+
+}  // namespace reg

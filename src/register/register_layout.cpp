@@ -1,0 +1,269 @@
+// The controls of the register form and where they stand, in both layouts.
+
+#include "register/register_form.h"
+
+#include "data/workspace.h"
+#include "register/employee_grid.h"
+#include "register/vacancy_grid.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace reg {
+
+namespace {
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+void RegisterForm::build()
+{
+    // The large layout is the same form with a slightly larger type.
+    if (layout_ == Layout::Large && font().pointSizeF() > 0) {
+        QFont f = font();
+        f.setPointSizeF(f.pointSizeF() + 1);
+        setFont(f);
+    }
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 8, 8, 6);
+    root->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    auto* viewSwitch = new QGroupBox(this);
+    viewSwitch->setObjectName(QStringLiteral("Optiongroup2"));
+    auto* vs = new QHBoxLayout(viewSwitch);
+    vs->setContentsMargins(8, 2, 8, 2);
+    showVacancies_ = new QRadioButton(QStringLiteral("Показать вакансии"), viewSwitch);
+    showVacancies_->setObjectName(QStringLiteral("Option1"));
+    showWorking_ = new QRadioButton(QStringLiteral("Показать работающих"), viewSwitch);
+    showWorking_->setObjectName(QStringLiteral("Option2"));
+    vs->addWidget(showVacancies_);
+    vs->addWidget(showWorking_);
+    top->addWidget(viewSwitch);
+    filters_ = buildFilters();
+    top->addWidget(filters_);
+    top->addStretch(1);
+    root->addLayout(top);
+    root->addWidget(searchRow_);
+
+    auto* middle = new QHBoxLayout;
+    auto* grids = new QVBoxLayout;
+    grid_ = new EmployeeGrid(ctx_, this);
+    const int w = ctx_.g.h1 > 0 ? ctx_.g.h1 : 1024;
+    grid_->setColumnWidth(EmployeeGrid::Department,
+                          std::max(160, 260 + (w - (layout_ == Layout::Large ? 1010 : 800)) / 3));
+    // The vacancy grid binds to the view `vade` stands in: the vacancies, not ten thousand
+    // employees whose rows it would measure one by one.
+    data::WorkTable& vade = ctx_.ws.table(u"vade");
+    vade.setFilter(vacancyFilter(vade, ctx_.g.upravl));
+    vade.setOrder(QStringLiteral("8"));
+    vacancyGrid_ = new VacancyGrid(ctx_, this);
+    vacancyGrid_->hide();
+    grids->addWidget(grid_, 1);
+    grids->addWidget(vacancyGrid_, 1);
+
+    auto* bottom = new QHBoxLayout;
+    count_ = new QLabel(QStringLiteral("0 сотрудников"), this);
+    count_->setObjectName(QStringLiteral("Label14"));
+    QFont bold = count_->font();
+    bold.setBold(true);
+    count_->setFont(bold);
+    bottom->addWidget(count_);
+    bottom->addSpacing(16);
+    auto* sortHint = new QLabel(QStringLiteral("Нажатие на шапку столбца упорядочивает записи  по соответствующему полю"), this);
+    sortHint->setObjectName(QStringLiteral("Label1"));
+    sortHint->setWordWrap(true);
+    bottom->addWidget(sortHint, 1);
+    employeeHints_.push_back(sortHint);
+    grids->addLayout(bottom);
+    const QString cardHint = QStringLiteral("\"Двойной щелчок\" на запись в режиме \"Редактировать\" вызывает карточку");
+    const QString journalsHint = QStringLiteral(" -  доступ к журналам только из карточки");
+    auto* hints = new QHBoxLayout;
+    auto* doubleClickHint = new QLabel(layout_ == Layout::Large ? cardHint + QStringLiteral("  ") + journalsHint : cardHint, this);
+    doubleClickHint->setObjectName(QStringLiteral("Label6"));
+    doubleClickHint->setWordWrap(true);
+    hints->addWidget(doubleClickHint, 1);
+    employeeHints_.push_back(doubleClickHint);
+    if (layout_ == Layout::Normal) {
+        auto* journals = new QLabel(journalsHint, this);
+        journals->setObjectName(QStringLiteral("Label16"));
+        journals->setWordWrap(true);
+        hints->addWidget(journals, 1);
+    }
+    grids->addLayout(hints);
+    middle->addLayout(grids, 1);
+
+    auto* commands = new QVBoxLayout;
+    employeeCommands_ = buildEmployeeCommands();
+    vacancyCommands_ = buildVacancyCommands();
+    commands->addWidget(employeeCommands_);
+    commands->addWidget(vacancyCommands_);
+    commands->addStretch(1);
+    auto* exit = button("Command3", QStringLiteral("Выход"), this);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    commands->addWidget(exit);
+    middle->addLayout(commands);
+    root->addLayout(middle, 1);
+    vacancyCommands_->hide();
+
+    connect(grid_, &EmployeeGrid::rowsChanged, this, &RegisterForm::updateCount);
+    connect(grid_, &EmployeeGrid::cardRequested, this, [this](int recno) { openCard(recno, false); });
+    connect(vacancyGrid_, &VacancyGrid::countChanged, this, [this](const QString& text) {
+        if (view_ == RegisterView::Vacancies)
+            count_->setText(text);
+    });
+    connect(showVacancies_, &QRadioButton::clicked, this, &RegisterForm::showVacancies);
+    connect(showWorking_, &QRadioButton::clicked, this, &RegisterForm::showWorking);
+    resize(layout_ == Layout::Large ? QSize(1010, 700) : QSize(790, 540));
+}
+
+QWidget* RegisterForm::buildFilters()
+{
+    auto* sex = new QGroupBox(this);
+    sex->setObjectName(QStringLiteral("Optiongroup1"));
+    auto* sr = new QHBoxLayout(sex);
+    sr->setContentsMargins(8, 2, 8, 2);
+    sexAll_ = new QRadioButton(QStringLiteral("Все"), sex);
+    sexAll_->setObjectName(QStringLiteral("OptionAll"));
+    auto* men = new QRadioButton(QStringLiteral("Муж."), sex);
+    men->setObjectName(QStringLiteral("OptionMen"));
+    auto* women = new QRadioButton(QStringLiteral("Жен."), sex);
+    women->setObjectName(QStringLiteral("OptionWomen"));
+    sexAll_->setChecked(true);
+    sr->addWidget(sexAll_);
+    sr->addWidget(men);
+    sr->addWidget(women);
+    connect(sexAll_, &QRadioButton::clicked, this, [this] { filterBySex(4); });
+    connect(men, &QRadioButton::clicked, this, [this] { filterBySex(2); });
+    connect(women, &QRadioButton::clicked, this, [this] { filterBySex(3); });
+
+    searchRow_ = new QWidget(this);
+    auto* row = new QHBoxLayout(searchRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* searchLabel = new QLabel(QStringLiteral("Поиск"), searchRow_);
+    searchLabel->setObjectName(QStringLiteral("Label3"));
+    searchBox_ = new QLineEdit(searchRow_);
+    searchBox_->setObjectName(QStringLiteral("Text14"));
+    searchBox_->setMinimumWidth(160);
+    auto* byLabel = new QLabel(QStringLiteral("Поиск по"), searchRow_);
+    byLabel->setObjectName(QStringLiteral("Label15"));
+    searchField_ = new QComboBox(searchRow_);
+    searchField_->setObjectName(QStringLiteral("Combo1"));
+    for (const SearchField& f : searchFields())
+        searchField_->addItem(f.caption, f.sotsoh);
+    auto* all = button("Command10", QStringLiteral("Все записи"), searchRow_);
+    row->addWidget(searchLabel);
+    row->addWidget(searchBox_, 2);
+    row->addSpacing(8);
+    row->addWidget(byLabel);
+    row->addWidget(searchField_, 1);
+    row->addSpacing(8);
+    row->addWidget(all);
+    row->addStretch(1);
+    connect(searchBox_, &QLineEdit::textChanged, this, &RegisterForm::search);
+    connect(all, &QPushButton::clicked, this, &RegisterForm::showAllRecords);
+    return sex;
+}
+
+QWidget* RegisterForm::buildEmployeeCommands()
+{
+    auto* box = new QWidget(this);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* add = button("Command1", QStringLiteral("Новый Сотрудник"), box);
+    fromVacancy_ = new QCheckBox(QStringLiteral("на базе вакансии"), box);
+    fromVacancy_->setObjectName(QStringLiteral("Check5"));
+    auto* view = button("Command5", QStringLiteral("Просмотр Карточки"), box);
+    auto* edit = button("Command2", QStringLiteral("Изменить Карточку"), box);
+    auto* fire = button("Command4", QStringLiteral("Уволить Сотрудника"), box);
+    auto* remove = button("Command13", QStringLiteral("Удалить Сотрудника"), box);
+    dismissedToggle_ = button("Command12", QStringLiteral("Показать уволенных"), box);
+    historyToggle_ = button("Command6", QStringLiteral("История Сотрудника"), box);
+    editToggle_ = button("Command18", QStringLiteral("Редактировать"), box);
+    auto* reports = button("Command7", QStringLiteral("Отчеты"), box);
+    auto* print = button("Command9", QStringLiteral("Печать списка"), box);
+    auto* preview = new QCheckBox(QStringLiteral("Просмотр"), box);
+    preview->setObjectName(QStringLiteral("Check3"));
+    preview->setChecked(true);
+    preview_ = preview;
+    toSpreadsheet_ = new QCheckBox(QStringLiteral("в EXCEL"), box);
+    toSpreadsheet_->setObjectName(QStringLiteral("Check1"));
+    for (QWidget* w : {static_cast<QWidget*>(add), static_cast<QWidget*>(fromVacancy_)})
+        col->addWidget(w);
+    col->addSpacing(6);
+    for (QPushButton* b : {view, edit, fire, remove})
+        col->addWidget(b);
+    col->addSpacing(6);
+    for (QPushButton* b : {dismissedToggle_, historyToggle_, editToggle_})
+        col->addWidget(b);
+    col->addSpacing(6);
+    col->addWidget(reports);
+    col->addWidget(print);
+    auto* printOptions = new QHBoxLayout;
+    printOptions->addWidget(preview);
+    printOptions->addWidget(toSpreadsheet_);
+    col->addLayout(printOptions);
+    connect(toSpreadsheet_, &QCheckBox::toggled, preview, [preview](bool on) { preview->setEnabled(!on); });
+    connect(add, &QPushButton::clicked, this, &RegisterForm::newEmployee);
+    connect(view, &QPushButton::clicked, this, &RegisterForm::viewCard);
+    connect(edit, &QPushButton::clicked, this, &RegisterForm::editCard);
+    connect(fire, &QPushButton::clicked, this, &RegisterForm::dismiss);
+    connect(remove, &QPushButton::clicked, this, &RegisterForm::deleteEmployee);
+    connect(dismissedToggle_, &QPushButton::clicked, this, &RegisterForm::toggleDismissed);
+    connect(historyToggle_, &QPushButton::clicked, this, &RegisterForm::toggleHistory);
+    connect(editToggle_, &QPushButton::clicked, this, &RegisterForm::toggleEditMode);
+    connect(print, &QPushButton::clicked, this, &RegisterForm::printList);
+    reports->setEnabled(false);
+    return box;
+}
+
+QWidget* RegisterForm::buildVacancyCommands()
+{
+    auto* box = new QWidget(this);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* add = button("Command8", QStringLiteral("Добавить вакансию"), box);
+    auto* remove = button("Command11", QStringLiteral("Удалить вакансию"), box);
+    col->addWidget(add);
+    col->addWidget(remove);
+    connect(add, &QPushButton::clicked, this, &RegisterForm::addVacancyRow);
+    connect(remove, &QPushButton::clicked, this, &RegisterForm::deleteVacancyRow);
+    col->addSpacing(6);
+    auto* print = button("Command14", QStringLiteral("Печать вакансий"), box);
+    col->addWidget(print);
+    vacancyPreview_ = new QCheckBox(QStringLiteral("Просмотр"), box);
+    vacancyPreview_->setObjectName(QStringLiteral("Check4"));
+    vacancyPreview_->setChecked(true);
+    col->addWidget(vacancyPreview_);
+    connect(print, &QPushButton::clicked, this, &RegisterForm::printVacancyList);
+    col->addSpacing(10);
+    auto* legend = new QHBoxLayout;
+    auto* swatch = new QLabel(box);
+    swatch->setObjectName(QStringLiteral("Text13"));
+    swatch->setFixedSize(22, 16);
+    swatch->setAutoFillBackground(true);
+    legend->addWidget(swatch);
+    auto* words = new QLabel(QStringLiteral(" -  Поля с заполнением \nиз справочников"), box);
+    words->setObjectName(QStringLiteral("Label12"));
+    legend->addWidget(words);
+    col->addLayout(legend);
+    return box;
+}
+
+}  // namespace reg

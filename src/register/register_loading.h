@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/status.h"
+
+namespace shell {
+struct Context;
+}
+
+namespace reg {
+
+// The register's loading step: on one connection, `vade` of every organisation with its
+// index orders and the tables the cards read that their card block does not load (the
+// service periods, the organisations, the order and contract journals, the directories);
+// then the journal entry "журнал сотрудников базы - …" and the daily service check.
+// A table that cannot be read stops the step and is returned.
+data::Status loadRegister(shell::Context& ctx);
+
+}  // namespace reg

@@ -1,0 +1,177 @@
+#include "register/register_view.h"
+
+#include "data/workspace.h"
+#include "documents/count_words.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+
+namespace reg {
+
+namespace {
+
+// Field positions looked up once per filter, so that a keystroke over ten thousand rows
+// costs no name lookups.
+struct RowKind {
+    int nfil;
+    int his;
+    int duvol;
+    int nfam;
+    QString upravl;
+
+    RowKind(const data::WorkTable& vade, const QString& organisation)
+        : nfil(vade.fieldIndex(u"nfil")), his(vade.fieldIndex(u"his")), duvol(vade.fieldIndex(u"duvol")),
+          nfam(vade.fieldIndex(u"nfam")), upravl(organisation.trimmed())
+    {
+    }
+    bool ours(const data::WorkTable& t, int recno) const
+    {
+        return t.valueAt(recno, nfil).toString().trimmed() == upravl;
+    }
+    bool history(const data::WorkTable& t, int recno) const { return t.valueAt(recno, his).toBool(); }
+    bool dismissed(const data::WorkTable& t, int recno) const { return t.valueAt(recno, duvol).toDate().isValid(); }
+};
+
+std::vector<int> indexes(const data::WorkTable& vade, const QStringList& fields)
+{
+    std::vector<int> out;
+    for (const QString& f : fields)
+        out.push_back(vade.fieldIndex(f));
+    return out;
+}
+
+// An empty field never matches; an empty text starts every filled field but stands in none.
+bool matches(const QString& value, const QString& text, bool prefix)
+{
+    const QString v = value.trimmed();
+    if (v.isEmpty())
+        return false;
+    if (prefix)
+        return v.startsWith(text, Qt::CaseInsensitive);
+    return !text.isEmpty() && v.contains(text, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+const std::vector<SearchField>& searchFields()
+{
+    static const std::vector<SearchField> items = {
+        {QStringLiteral("фамилии"), 5, true, {QStringLiteral("family")}},
+        {QStringLiteral("имени"), 6, true, {QStringLiteral("name")}},
+        {QStringLiteral("отчеству"), 7, true, {QStringLiteral("name1")}},
+        {QStringLiteral("табельному номеру"), 8, true, {QStringLiteral("tn")}},
+        {QStringLiteral("структурному подразделению"), 9, true, {QStringLiteral("spod")}},
+        {QStringLiteral("должности"), 10, true, {QStringLiteral("doltru")}},
+        {QStringLiteral("телефону"),
+         11,
+         true,
+         {QStringLiteral("tel"), QStringLiteral("tel1"), QStringLiteral("mob"), QStringLiteral("dtel")}},
+        {QStringLiteral("ИНН"), 12, true, {QStringLiteral("inn")}},
+        {QStringLiteral("улице"), 13, false, {QStringLiteral("mregul"), QStringLiteral("mproul")}},
+        {QStringLiteral("e-mail"), 14, false, {QStringLiteral("email")}},
+        {QStringLiteral("характеру работы"), 15, false, {QStringLiteral("hara")}},
+        {QStringLiteral("типу места работы"), 16, false, {QStringLiteral("tmrtru")}},
+        {QStringLiteral("условиям труда"), 17, false, {QStringLiteral("usltrud")}},
+        {QStringLiteral("месту служ.помещ."), 18, false, {QStringLiteral("merab")}},
+        {QStringLiteral("обязанностям"), 19, false, {QStringLiteral("objaz")}},
+    };
+    return items;
+}
+
+QString sortTag(int sotsor)
+{
+    static const char* const tags[] = {"1", "4", "5", "2", "6", "3", "7", "9"};
+    if (sotsor < 1 || sotsor > 8)
+        return QStringLiteral("1");
+    return QString::fromLatin1(tags[sotsor - 1]);
+}
+
+data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString& upravl, int sotsoh,
+                                      const QString& searchText)
+{
+    const RowKind k(vade, upravl);
+    if (sotsoh == 2 || sotsoh == 3) {
+        const int pol = vade.fieldIndex(u"pol");
+        const QString sex = sotsoh == 2 ? QStringLiteral("муж") : QStringLiteral("жен");
+        return [k, pol, sex](const data::WorkTable& t, int r) {
+            return !k.history(t, r) && !k.dismissed(t, r) && k.ours(t, r)
+                   && t.valueAt(r, pol).toString().trimmed().startsWith(sex, Qt::CaseInsensitive);
+        };
+    }
+    if (sotsoh >= 5 && sotsoh <= 19) {
+        const SearchField& item = searchFields()[static_cast<size_t>(sotsoh - 5)];
+        const std::vector<int> fields = indexes(vade, item.fields);
+        const bool prefix = item.prefix;
+        const QString text = searchText.trimmed();
+        // Dismissed employees are found too; history rows and vacancies never.
+        return [k, fields, prefix, text](const data::WorkTable& t, int r) {
+            if (k.history(t, r) || !k.ours(t, r))
+                return false;
+            for (int f : fields)
+                if (f >= 0 && matches(t.valueAt(r, f).toString(), text, prefix))
+                    return true;
+            return false;
+        };
+    }
+    return [k](const data::WorkTable& t, int r) { return !k.history(t, r) && !k.dismissed(t, r) && k.ours(t, r); };
+}
+
+data::WorkTable::Filter dismissedFilter(const data::WorkTable& vade, const QString& upravl)
+{
+    const RowKind k(vade, upravl);
+    return [k](const data::WorkTable& t, int r) { return !k.history(t, r) && k.dismissed(t, r) && k.ours(t, r); };
+}
+
+data::WorkTable::Filter historyFilter(const data::WorkTable& vade, const QString& upravl, qint64 nomer)
+{
+    const RowKind k(vade, upravl);
+    // Without an employee the history is empty: number 0 would list the vacancies.
+    return [k, nomer](const data::WorkTable& t, int r) {
+        return nomer > 0 && k.history(t, r) && t.valueAt(r, k.nfam).toLongLong() == nomer && k.ours(t, r);
+    };
+}
+
+data::WorkTable::Filter vacancyFilter(const data::WorkTable& vade, const QString& upravl)
+{
+    const RowKind k(vade, upravl);
+    return [k](const data::WorkTable& t, int r) {
+        return k.history(t, r) && t.valueAt(r, k.nfam).toLongLong() == 0 && k.ours(t, r);
+    };
+}
+
+RegisterView applyView(shell::Context& ctx, qint64 nomer)
+{
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    const shell::Globals& g = ctx.g;
+    RegisterView view = RegisterView::Current;
+    if (g.kluu1 == 1) {
+        vade.setFilter(historyFilter(vade, g.upravl, nomer));
+        vade.setOrder(QStringLiteral("2"));
+        view = RegisterView::History;
+    } else if (g.kluu2 == 1) {
+        vade.setFilter(dismissedFilter(vade, g.upravl));
+        vade.setOrder(QStringLiteral("1"));
+        view = RegisterView::Dismissed;
+    } else {
+        vade.setFilter(currentFilter(vade, g.upravl, g.sotsoh, g.vvpos));
+        vade.setOrder(sortTag(g.sotsor));
+    }
+    vade.first();
+    return view;
+}
+
+void showCurrentEmployees(shell::Context& ctx)
+{
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    vade.setFilter(currentFilter(vade, ctx.g.upravl, 1, {}));
+    vade.setOrder(QStringLiteral("1"));
+    vade.first();
+}
+
+QString rowCountText(int rows, bool history)
+{
+    if (history)
+        return documents::countText(rows, u"запись", u"записи", u"записей");
+    return documents::countText(rows, u"сотрудник", u"сотрудника", u"сотрудников");
+}
+
+}  // namespace reg

@@ -1,0 +1,132 @@
+#include "register/workbook_import.h"
+
+#include "data/error_handler.h"
+#include "data/workspace.h"
+#include "register/import_step_form.h"
+#include "register/sbase_table.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/progress_form.h"
+#include "ui/prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace reg {
+
+namespace {
+
+const QString& caption()
+{
+    static const QString text = QStringLiteral("Загрузка сотрудников");
+    return text;
+}
+
+void removeLocalTable(shell::Context& ctx)
+{
+    const QString file = sbaseFile(ctx.g.progdir);
+    data::guarded(ctx.errors, QStringLiteral("удаление таблицы sbase"), [&] {
+        if (!removeSbase(file))
+            throw std::runtime_error("the local table sbase could not be removed");
+    });
+}
+
+}  // namespace
+
+QString defaultWorkbook(const QString& programFolder) { return QDir(programFolder).filePath(QStringLiteral("sbase.xls")); }
+
+QString readWorkbookStage(shell::Context& ctx, const QString& workbook)
+{
+    ctx.journal(QStringLiteral("загрузка списка сотрудников из файла Excel"));
+    ctx.cleanUp();
+    // A table a cancelled run left behind goes first; if it cannot, the new one replaces it.
+    const QString local = sbaseFile(ctx.g.progdir);
+    data::guarded(ctx.errors, QStringLiteral("удаление таблицы sbase"), [&] { removeSbase(local); });
+
+    SheetRead read;
+    {
+        ui::ProgressForm progress(ctx.mainWindow, caption(), QStringLiteral("Идет импорт данных"));
+        progress.setValue(0, 1);
+        read = readWorkbook(workbook);
+        progress.setValue(1, 1);
+        progress.finish();
+    }
+    if (!read.ok())
+        return read.error;
+    QString why;
+    if (!saveSbase(read.table, local, &why))
+        return QStringLiteral("Не удалось записать таблицу sbase в папку с программой: ") + why;
+    ctx.ws.closeAll();
+    return {};
+}
+
+LoadResult loadRowsStage(shell::Context& ctx)
+{
+    LoadResult out;
+    const std::optional<SheetTable> table = loadSbase(sbaseFile(ctx.g.progdir));
+    if (!table) {
+        out.refusal = QStringLiteral("Таблица sbase, прочитанная из файла Excel, не найдена в папке с программой.");
+        return out;
+    }
+    {
+        const int records = static_cast<int>(table->rows.size());
+        ui::ProgressForm progress(ctx.mainWindow, caption(), remainingText(records > 1 ? records - 2 : 0));
+        out = loadSheet(ctx.db, ctx.g, *table, [&progress](int left, int done, int total) {
+            progress.setText(remainingText(left));
+            progress.setValue(done, total);
+        });
+        progress.finish();
+    }
+    ctx.cleanUp();
+    removeLocalTable(ctx);
+    return out;
+}
+
+LoadResult importWorkbook(shell::Context& ctx, const QString& workbook)
+{
+    LoadResult out;
+    out.refusal = readWorkbookStage(ctx, workbook);
+    if (!out.ok())
+        return out;
+    return loadRowsStage(ctx);
+}
+
+void runWorkbookImport(shell::Context& ctx)
+{
+    ctx.cleanUp();
+    QString workbook = defaultWorkbook(ctx.g.progdir);
+    for (;;) {
+        ImportStepForm first(ImportStepForm::Step::ReadWorkbook, ctx.mainWindow);
+        first.setWorkbook(workbook);
+        first.setChooser([&ctx](const QString& current) {
+            return ctx.prompter.chooseOpenFile(QStringLiteral("Файл Excel со списком сотрудников"),
+                                               QFileInfo(current).absolutePath(),
+                                               QStringLiteral("Книги Excel (*.xls);;Все файлы (*)"));
+        });
+        if (ctx.prompter.exec(first) != QDialog::Accepted)
+            return;
+        workbook = first.workbook();
+        const QString failure = readWorkbookStage(ctx, workbook);
+        if (failure.isEmpty())
+            break;
+        // The user can put the file right, or choose another, and press "Далее" again.
+        ctx.prompter.error(failure);
+    }
+
+    ImportStepForm second(ImportStepForm::Step::LoadRows, ctx.mainWindow);
+    if (ctx.prompter.exec(second) != QDialog::Accepted)
+        return;  // the local table stays until the next first stage
+    const LoadResult loaded = loadRowsStage(ctx);
+    if (!loaded.ok()) {
+        if (!loaded.status.ok())
+            ctx.errors.logOnly(loaded.status.purpose(), loaded.status.serverText());
+        ctx.prompter.error(loaded.message());
+        return;
+    }
+    ImportStepForm done(ImportStepForm::Step::Done, ctx.mainWindow);
+    ctx.prompter.exec(done);
+}
+
+}  // namespace reg

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "register/workbook_loading.h"
+
+#include <QString>
+
+namespace shell {
+struct Context;
+}
+
+namespace reg {
+
+// The workbook the import reads unless the user chooses another: sbase.xls in the program
+// folder.
+QString defaultWorkbook(const QString& programFolder);
+
+// The first stage: the journal entry, the clean-up, the sheet read into the local table
+// `sbase` in the program folder (a table left from an earlier run removed first) and the
+// working tables closed. Returns why the workbook could not be read, or '' on success.
+QString readWorkbookStage(shell::Context& ctx, const QString& workbook);
+
+// The second stage: the local table loaded into the database under a progress window,
+// then the clean-up; the local table is removed at its end.
+LoadResult loadRowsStage(shell::Context& ctx);
+
+// Both stages one after the other, without their windows: a workbook in, the outcome out.
+LoadResult importWorkbook(shell::Context& ctx, const QString& workbook);
+
+// The menu's "Загрузка списка сотрудников из файла XLS" (`ex`): the clean-up, then the
+// windows of the two stages; every failure is told to the user and ends the run with
+// nothing written.
+void runWorkbookImport(shell::Context& ctx);
+
+}  // namespace reg

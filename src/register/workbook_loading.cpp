@@ -1,0 +1,251 @@
+#include "register/workbook_loading.h"
+
+#include "data/connection.h"
+#include "data/row_writer.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "register/counter_block.h"
+#include "register/employee_record.h"
+#include "register/workbook_cells.h"
+#include "register/workbook_columns.h"
+
+#include <QHash>
+#include <QVariantList>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace reg {
+
+namespace {
+
+// One `vade` row ready to write: every column of the table, keys still to be drawn.
+struct PreparedRow {
+    QVariantList values;
+    bool vacancy = false;
+};
+
+// Builds the rows: the creation template of an employee row, marked as made here (`zap`),
+// with the sheet's cells in their columns and the computed pay.
+class RowBuilder {
+public:
+    RowBuilder(const shell::Globals& g, const QDate& today) : vade_(*data::findTable(u"vade"))
+    {
+        const data::FieldValues base = creationTemplate(g, RowKind::Employee, 0, 0, QString(), today);
+        for (const data::ColumnDef& c : vade_.columns) {
+            index_.insert(QString::fromLatin1(c.name), static_cast<int>(fields_.size()));
+            fields_ << QString::fromLatin1(c.name);
+            const auto value = base.find(data::fieldName(c));
+            template_ << (value != base.end() ? value->second : QVariant());
+        }
+        set(template_, "zap", true);
+    }
+
+    const QStringList& fields() const { return fields_; }
+    int indexOf(const char* field) const { return index_.value(QString::fromLatin1(field), -1); }
+
+    // The row of sheet row `sheetRow` (1 = the title row), or why a cell cannot be read.
+    std::optional<PreparedRow> build(const QStringList& cells, int sheetRow, QString* refusal) const
+    {
+        PreparedRow row{template_, false};
+        const auto layout = workbookColumns();
+        std::vector<double> numbers(layout.size(), 0.0);
+        for (size_t i = 0; i < layout.size(); ++i) {
+            const WorkbookColumn& column = layout[i];
+            const QString text = i < static_cast<size_t>(cells.size()) ? cells[static_cast<qsizetype>(i)].trimmed() : QString();
+            switch (column.kind) {
+            case CellKind::Text: {
+                const int width = textWidth(column.field);
+                if (width > 0 && text.size() > width) {
+                    *refusal = QStringLiteral("В строке %1, столбце %2 текст длиннее %3 знаков: «%4».")
+                                   .arg(sheetRow)
+                                   .arg(QString::fromLatin1(column.letter))
+                                   .arg(width)
+                                   .arg(text);
+                    return std::nullopt;
+                }
+                set(row.values, column.field, text);
+                break;
+            }
+            case CellKind::Sex: set(row.values, column.field, readSexCell(text)); break;
+            case CellKind::Union: set(row.values, column.field, readUnionCell(text)); break;
+            case CellKind::Date: {
+                const std::optional<QDate> day = readDateCell(text);
+                if (!day) {
+                    *refusal = QStringLiteral("В строке %1, столбце %2 стоит невозможная дата «%3».")
+                                   .arg(sheetRow)
+                                   .arg(QString::fromLatin1(column.letter), text);
+                    return std::nullopt;
+                }
+                set(row.values, column.field, *day);
+                break;
+            }
+            case CellKind::Number: {
+                const std::optional<double> n = readNumberCell(text);
+                if (!n) {
+                    *refusal = QStringLiteral("В строке %1, столбце %2 вместо числа стоит «%3».")
+                                   .arg(sheetRow)
+                                   .arg(QString::fromLatin1(column.letter), text);
+                    return std::nullopt;
+                }
+                numbers[i] = *n;
+                const data::ColumnDef* c = vade_.column(QString::fromLatin1(column.field));
+                if (c && c->kind == data::ColumnKind::Integer)
+                    set(row.values, column.field, static_cast<qint64>(std::llround(*n)));
+                else
+                    set(row.values, column.field, *n);
+                break;
+            }
+            }
+        }
+        addPay(row.values, numbers);
+        row.vacancy = row.values[indexOf("family")].toString().isEmpty();
+        set(row.values, "his", row.vacancy);
+        return row;
+    }
+
+private:
+    // How many characters the server keeps in a text column (long texts have no limit): the
+    // declared width, else the width the databases give a text column of no width of its own.
+    int textWidth(const char* field) const
+    {
+        const data::ColumnDef* c = vade_.column(QString::fromLatin1(field));
+        if (!c || c->kind != data::ColumnKind::Text)
+            return 0;
+        return c->width > 0 ? c->width : 254;
+    }
+
+    void set(QVariantList& values, const char* field, const QVariant& value) const
+    {
+        values[index_.value(QString::fromLatin1(field))] = value;
+    }
+
+    double cell(const std::vector<double>& numbers, const char* letter) const
+    {
+        const auto layout = workbookColumns();
+        for (size_t i = 0; i < layout.size(); ++i)
+            if (qstrcmp(layout[i].letter, letter) == 0)
+                return numbers[i];
+        return 0.0;
+    }
+
+    // The allowances as percents of the salary (all 0 without a salary) and the total pay:
+    // the salary with the main allowance and the additional allowances 1 and 2.
+    void addPay(QVariantList& values, const std::vector<double>& numbers) const
+    {
+        const double salary = cell(numbers, "CQ");
+        const std::pair<const char*, const char*> percents[] = {
+            {"nadpro", "CR"}, {"nadpro1", "CS"}, {"nadpro2", "CT"}, {"upr", "CU"}, {"npnd", "CV"}, {"chepriz", "CW"}};
+        for (const auto& [field, letter] : percents)
+            set(values, field, salary == 0.0 ? 0.0 : std::round(cell(numbers, letter) / salary * 10000.0) / 100.0);
+        set(values, "itogo", salary + cell(numbers, "CR") + cell(numbers, "CS") + cell(numbers, "CT"));
+    }
+
+    const data::TableDef& vade_;
+    QStringList fields_;
+    QHash<QString, int> index_;
+    QVariantList template_;
+};
+
+data::Status atRow(const data::Status& s, int sheetRow)
+{
+    if (s.ok())
+        return s;
+    return data::Status::failure(s.purpose() + QStringLiteral(", строка %1 файла").arg(sheetRow), s.serverText());
+}
+
+}  // namespace
+
+QString LoadResult::message() const
+{
+    if (!refusal.isEmpty())
+        return refusal + QStringLiteral("\nСотрудники не загружены: исправьте файл и повторите загрузку.");
+    if (!status.ok())
+        return status.message() + QStringLiteral("\nСотрудники не загружены: в базу ничего не записано.");
+    return {};
+}
+
+QString remainingText(int left)
+{
+    return QStringLiteral("Импорт базы: ОСТАЛОСЬ записей-") + QStringLiteral("%1").arg(left, 10);
+}
+
+LoadResult loadSheet(data::Database& db, const shell::Globals& g, const SheetTable& table, const LoadProgress& progress,
+                     const QDate& today)
+{
+    LoadResult out;
+    const RowBuilder builder(g, today);
+    std::vector<PreparedRow> rows;
+    const int count = static_cast<int>(table.rows.size());
+    for (int r = 1; r < count; ++r) {
+        std::optional<PreparedRow> row = builder.build(table.rows[r], r + 1, &out.refusal);
+        if (!row)
+            return out;
+        rows.push_back(std::move(*row));
+    }
+    if (rows.empty())
+        return out;
+
+    data::Connection c = db.connect();
+    data::Transaction tx(c);
+    const QString purpose = QStringLiteral("загрузка списка сотрудников");
+    // Opening with the lock of a counter draw takes the write lock before the first read.
+    if (out.status = tx.beginCounterDraw(QStringLiteral("lastn12")); !out.status)
+        return out;
+    const int n = static_cast<int>(rows.size());
+    const auto firstNfam = reserveNumbers(c, QStringLiteral("lastn12"), n);
+    if (!firstNfam) {
+        out.status = firstNfam.status;
+        return out;
+    }
+    const auto firstNono = reserveNumbers(c, QStringLiteral("lnsotr"), n);
+    if (!firstNono) {
+        out.status = firstNono.status;
+        return out;
+    }
+    data::RowWriter vade(c, *data::findTable(u"vade"), builder.fields());
+    data::RowWriter sotrdop(c, *data::findTable(u"sotrdop"),
+                            {QStringLiteral("nfam"), QStringLiteral("sgoda"), QStringLiteral("sdati0"), QStringLiteral("smenna"),
+                             QStringLiteral("datsmenn0"), QStringLiteral("vred"), QStringLiteral("instb"), QStringLiteral("inspg")});
+    data::RowWriter filesotr(c, *data::findTable(u"filesotr"), {QStringLiteral("nom")});
+    for (const data::RowWriter* w : {&vade, &sotrdop, &filesotr})
+        if (!w->status()) {
+            out.status = w->status();
+            return out;
+        }
+    const int nonoAt = builder.indexOf("nono");
+    const int nfamAt = builder.indexOf("nfam");
+    for (int i = 0; i < n; ++i) {
+        if (progress)
+            progress(n - 1 - i, i, n);
+        PreparedRow& row = rows[static_cast<size_t>(i)];
+        const int sheetRow = i + 2;
+        // Every row uses up an employee number, a vacancy too, whose number goes to no row.
+        const qint64 nfam = firstNfam.value + i;
+        row.values[nonoAt] = firstNono.value + i;
+        row.values[nfamAt] = row.vacancy ? qint64{0} : nfam;
+        if (out.status = atRow(vade.write(row.values), sheetRow); !out.status)
+            return out;
+        if (row.vacancy) {
+            ++out.vacancies;
+            continue;
+        }
+        if (out.status = atRow(sotrdop.write({nfam, 0, QDate(), 0, QDate(), QString(), QString(), QString()}), sheetRow);
+            !out.status)
+            return out;
+        if (out.status = atRow(filesotr.write({nfam}), sheetRow); !out.status)
+            return out;
+        ++out.employees;
+    }
+    if (progress)
+        progress(0, n, n);
+    out.status = tx.commit(purpose);
+    if (!out.status) {
+        out.employees = 0;
+        out.vacancies = 0;
+    }
+    return out;
+}
+
+}  // namespace reg

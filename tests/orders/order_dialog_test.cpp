@@ -1,0 +1,70 @@
+#include "orders/order_dialog.h"
+
+#include "form_driving.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+#include "ui/date_box.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::child;
+
+struct DialogCase {
+    const char* name;
+    int jPerev;           // the transfer order is running
+    const char* button;   // what the user presses
+    bool tickLabourBook;  // the check box state left by the user (when shown)
+    bool answered;
+    bool registered;
+    bool labourBook;
+};
+
+class OrderDialogAnswers : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(OrderDialogAnswers, LeaveTheChoiceTheNumberAndTheDate)
+{
+    const DialogCase& c = GetParam();
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite);
+    testing_support::ShellTestContext t(scratch.db());
+    t.g.j_perev = c.jPerev;
+
+    bool boxShown = false;
+    t.prompter.onForm([&](QDialog& d) {
+        auto* box = child<QCheckBox>(d, "labourBook");
+        boxShown = box->isVisible();
+        box->setChecked(c.tickLabourBook);
+        child<QLineEdit>(d, "number")->setText(u" 12-к "_qs);
+        child<ui::DateBox>(d, "date")->setDate(QDate(2024, 3, 15));
+        child<QPushButton>(d, c.button)->click();
+    });
+    const auto answer = orders::askOrder(
+        t.ctx, {u"Приказ о переводе работника на другую работу (Т-5)"_qs, u"Петров Иван Сергеевич"_qs, u"7"_qs,
+                QDate(), false, std::nullopt});
+
+    EXPECT_EQ(boxShown, c.jPerev == 1);
+    ASSERT_EQ(answer.has_value(), c.answered);
+    if (!answer)
+        return;
+    EXPECT_EQ(answer->registerOrder, c.registered);
+    EXPECT_EQ(answer->addLabourBookEntry, c.labourBook);
+    EXPECT_EQ(answer->number, u"12-к"_qs);
+    EXPECT_EQ(answer->date, QDate(2024, 3, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrderDialogAnswers,
+    ::testing::Values(DialogCase{"Register", 0, "register", true, true, true, false},
+                      DialogCase{"PrintOnly", 0, "printOnly", true, true, false, false},
+                      DialogCase{"Cancel", 0, "cancel", true, false, false, false},
+                      DialogCase{"TransferWithEntry", 1, "register", true, true, true, true},
+                      DialogCase{"TransferWithoutEntry", 1, "register", false, true, true, false},
+                      DialogCase{"TransferPrintedOnlyHasNoEntry", 1, "printOnly", true, true, false, false}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+}  // namespace

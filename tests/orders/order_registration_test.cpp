@@ -1,0 +1,226 @@
+#include "orders/order_registration.h"
+
+#include "data/loaders.h"
+#include "data/statements.h"
+
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::OnEachDatabase;
+using testing_support::ShellTestContext;
+
+class OrderRegistration : public OnEachDatabase {
+protected:
+    void SetUp() override
+    {
+        OnEachDatabase::SetUp();
+        if (IsSkipped())
+            return;
+        t = std::make_unique<ShellTestContext>(db());
+        ASSERT_TRUE(data::updateRow(db(), *data::findTable(u"chbas"), 1,
+                                    {{u"nompri"_qs, 15}, {u"prefpri1"_qs, u"К-"_qs}, {u"prefpri2"_qs, u"/у"_qs},
+                                     {u"nompri1"_qs, 3}})
+                        .ok());
+        for (const char* table : {"chbas", "prikj", "prikjko", "trud"})
+            ASSERT_TRUE(data::zapros(db(), t->ws, QString::fromLatin1(table)).ok());
+    }
+
+    // An award row as the source of the order: its number and date columns.
+    data::WorkTable& awardRow(const QString& number, const QDate& date)
+    {
+        const data::TableDef& poosh = *data::findTable(u"poosh");
+        EXPECT_TRUE(data::insertRow(db(), poosh, {{u"nono"_qs, 5}, {u"nn"_qs, 1}, {u"ndoc"_qs, number},
+                                                  {u"datpoo"_qs, date}})
+                        .ok());
+        EXPECT_TRUE(data::zapros(db(), t->ws, u"poosh").ok());
+        return t->ws.table(u"poosh");
+    }
+
+    orders::OrderRequest awardOrder(data::WorkTable& rows)
+    {
+        orders::OrderRequest r;
+        r.title = u"Приказ о поощрении работника (Т-11)"_qs;
+        r.person = u"Петров Иван Сергеевич"_qs;
+        r.number = rows.valueAt(1, u"ndoc").toString();
+        r.date = rows.valueAt(1, u"datpoo").toDate();
+        r.source = {data::findTable(u"poosh"), &rows, 1, u"ndoc"_qs, u"datpoo"_qs};
+        return r;
+    }
+
+    std::unique_ptr<ShellTestContext> t;
+};
+
+TEST_P(OrderRegistration, AutomaticNumberGoesToTheSourceRowTheJournalAndTheSeries)
+{
+    data::WorkTable& rows = awardRow(u"старый"_qs, QDate());
+    orders::OrderRequest r = awardOrder(rows);
+    r.automaticNumber = true;
+    r.person = QString(300, QChar(u'Я'));
+
+    auto done = orders::registerOrder(t->ctx, r);
+    ASSERT_TRUE(done.ok()) << done.status.message().toStdString();
+    const QDate today = QDate::currentDate();
+
+    EXPECT_EQ(done.value.number, u"К-15/у"_qs);
+    EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"К-15/у"_qs});
+    EXPECT_EQ(t->column("poosh", "datpoo").value(0).toDate(), today);
+    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{16});
+
+    // The journal row, column by column as the server holds it.
+    const QVariantList expected{1, u"К-15/у"_qs, today, u"Приказ о поощрении работника (Т-11)"_qs,
+                                QString(240, QChar(u'Я')), 0, u"ООО «Ромашка»"_qs, u"1"_qs, QString(), 1};
+    QVariantList row;
+    for (const char* c : {"nn", "nom", "datt", "namprik", "nakogo", "kl", "fill", "nfill", "prim", "nono"})
+        row << t->column("prikj", c).value(0);
+    EXPECT_EQ(row.size(), expected.size());
+    for (qsizetype i = 0; i < row.size(); ++i)
+        EXPECT_EQ(row[i].toString(), expected[i].toString()) << "column " << i;
+    EXPECT_TRUE(t->column("prikjko", "nn").isEmpty());
+
+    // The working tables follow the server; the journal's working row keeps the whole person.
+    EXPECT_EQ(rows.valueAt(1, u"ndoc").toString(), u"К-15/у"_qs);
+    EXPECT_EQ(rows.valueAt(1, u"datpoo").toDate(), QDate::currentDate());
+    data::WorkTable& prikj = t->ws.table(u"prikj");
+    ASSERT_EQ(prikj.viewCount(), 1);
+    EXPECT_EQ(prikj.valueAt(prikj.view().front(), u"nakogo").toString().size(), 300);
+    t->ws.table(u"chbas").first();
+    EXPECT_EQ(t->ws.table(u"chbas").integer(u"nompri"), 16);
+    EXPECT_EQ(t->g.prepre1, u"К-"_qs);
+    EXPECT_EQ(t->g.prepre2, u"/у"_qs);
+}
+
+TEST_P(OrderRegistration, WithoutAutomaticNumberingTheRowStandsAsTyped)
+{
+    data::WorkTable& rows = awardRow(u"12-п"_qs, QDate());
+    auto done = orders::registerOrder(t->ctx, awardOrder(rows));
+    ASSERT_TRUE(done.ok()) << done.status.message().toStdString();
+    EXPECT_EQ(t->column("prikj", "nom"), QVariantList{u"12-п"_qs});
+    EXPECT_FALSE(t->column("prikj", "datt").value(0).toDate().isValid());
+    EXPECT_FALSE(t->column("poosh", "datpoo").value(0).toDate().isValid());
+    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
+}
+
+TEST_P(OrderRegistration, NumberTypedOverTheOfferedOneStandsAndTheSeriesStillAdvances)
+{
+    data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
+    orders::OrderRequest r = awardOrder(rows);
+    r.automaticNumber = true;
+    r.offeredNumber = u"К-15/у"_qs;
+    r.number = u"99"_qs;
+    auto done = orders::registerOrder(t->ctx, r);
+    ASSERT_TRUE(done.ok());
+    EXPECT_EQ(t->column("prikj", "nom"), QVariantList{u"99"_qs});
+    EXPECT_EQ(t->column("prikj", "datt").value(0).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{16});
+    // The date the row had stays; the typed number is the row's number too.
+    EXPECT_EQ(t->column("poosh", "datpoo").value(0).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"99"_qs});
+}
+
+TEST_P(OrderRegistration, TripOrderWithItsOwnSeriesLeavesTheGeneralOneAlone)
+{
+    data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
+    orders::OrderRequest r = awardOrder(rows);
+    r.automaticNumber = true;
+    r.series = orders::tripOrderSeries(false);
+    r.journal = orders::tripOrderJournal(false);
+    ASSERT_TRUE(orders::registerOrder(t->ctx, r).ok());
+    EXPECT_EQ(t->column("prikjko", "nom"), QVariantList{u"3"_qs});
+    EXPECT_EQ(t->column("chbas", "nompri1"), QVariantList{4});
+    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
+    EXPECT_TRUE(t->column("prikj", "nn").isEmpty());
+}
+
+TEST_P(OrderRegistration, LabourContractGoesToTheContractJournalWithItsTerm)
+{
+    ASSERT_TRUE(data::updateRow(db(), *data::findTable(u"chbas"), 1, {{u"nomdog"_qs, 8}, {u"prefdog1"_qs, u"ТД-"_qs}}).ok());
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"trudog"_qs).ok());
+    orders::OrderRequest r;
+    r.title = u"Трудовой договор"_qs;
+    r.person = u"Петров Иван Сергеевич"_qs;
+    r.date = QDate(2024, 1, 9);
+    r.automaticNumber = true;
+    r.series = orders::Series::Contract;
+    r.journal = orders::Journal::Contracts;
+    r.contractPosition = u"Кладовщик"_qs;
+    r.contractTerm = QDate(2024, 12, 31);
+    auto done = orders::registerOrder(t->ctx, r);
+    ASSERT_TRUE(done.ok()) << done.status.message().toStdString();
+
+    EXPECT_EQ(t->column("trudog", "nom"), QVariantList{u"ТД-8"_qs});
+    EXPECT_EQ(t->column("trudog", "namprik"), QVariantList{u"Трудовой договор"_qs});
+    EXPECT_EQ(t->column("trudog", "prim"), QVariantList{u"Срок договора 31.12.2024"_qs});
+    EXPECT_EQ(t->column("trudog", "dol"), QVariantList{u"Кладовщик"_qs});
+    EXPECT_EQ(t->column("trudog", "datdog").value(0).toDate(), QDate(2024, 12, 31));
+    EXPECT_EQ(t->column("chbas", "nomdog"), QVariantList{9});
+    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
+    EXPECT_TRUE(t->column("prikj", "nn").isEmpty());
+    EXPECT_EQ(t->ws.table(u"trudog").viewCount(), 1);
+    EXPECT_EQ(orders::contractTermNote(QDate()), QString());
+}
+
+TEST_P(OrderRegistration, LabourBookEntriesAreNumberedWithinTheEmployee)
+{
+    data::WorkTable& rows = awardRow(u"7"_qs, QDate(2024, 3, 15));
+    orders::OrderRequest r = awardOrder(rows);
+    orders::LabourBookEntry entry;
+    entry.event = orders::LabourEvent::Transfer;
+    entry.employee = 1;
+    entry.eventDate = QDate(2024, 3, 18);
+    entry.text = orders::transferEntryText(u" Склад "_qs, u"Кладовщик "_qs);
+    entry.position = u"Кладовщик"_qs;
+    entry.department = u"Склад"_qs;
+    r.labourBook = entry;
+
+    auto first = orders::registerOrder(t->ctx, r);
+    auto second = orders::registerOrder(t->ctx, r);
+    ASSERT_TRUE(first.ok() && second.ok());
+    EXPECT_EQ(first.value.labourBookOrdinal, 1);
+    EXPECT_EQ(second.value.labourBookOrdinal, 2);
+    EXPECT_EQ(t->column("trud", "nn1", "nono"), (QVariantList{1, 2}));
+    EXPECT_EQ(t->column("trud", "vidkod").value(0), u"2"_qs);
+    EXPECT_EQ(t->column("trud", "vidkadr").value(0), u"Перевод"_qs);
+    EXPECT_EQ(t->column("trud", "sveper").value(0), u"Перевод в отдел Склад на должность Кладовщик"_qs);
+    EXPECT_EQ(t->column("trud", "osnov").value(0), u"Приказ"_qs);
+    EXPECT_EQ(t->column("trud", "dattr").value(0).toDate(), QDate(2024, 3, 18));
+    EXPECT_EQ(t->column("trud", "datadok").value(0).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(t->column("trud", "nomerdok").value(0), u"7"_qs);
+    EXPECT_EQ(t->ws.table(u"trud").viewCount(), 2);
+}
+
+// A write of the caller that fails takes the whole order back with it.
+TEST_P(OrderRegistration, FailingCallerWriteLeavesServerAndWorkingTablesUntouched)
+{
+    data::WorkTable& rows = awardRow(u"старый"_qs, QDate());
+    orders::OrderRequest r = awardOrder(rows);
+    r.automaticNumber = true;
+    r.alsoWrite = [](data::Connection& c, const orders::RegisteredOrder&) {
+        return data::exec(c, u"ошибка"_qs, u"UPDATE \"no_such_table\" SET \"x\" = 1"_qs);
+    };
+    auto done = orders::registerOrder(t->ctx, r);
+    EXPECT_FALSE(done.ok());
+    EXPECT_TRUE(t->column("prikj", "nn").isEmpty());
+    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
+    EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"старый"_qs});
+    EXPECT_EQ(rows.valueAt(1, u"ndoc").toString(), u"старый"_qs);
+    EXPECT_EQ(t->ws.table(u"prikj").viewCount(), 0);
+    EXPECT_TRUE(t->g.prepre1.isEmpty());
+}
+
+TEST(OrderTexts, PersonAndLabourBookWording)
+{
+    EXPECT_EQ(orders::surnameWithInitials(u" Петров "_qs, u"Иван"_qs, u"Сергеевич"_qs), u"Петров И.С."_qs);
+    EXPECT_EQ(orders::surnameWithInitials(u"Петров"_qs, u"Иван"_qs, QString()), u"Петров И.."_qs);
+    EXPECT_EQ(orders::hireEntryText(u" Бухгалтерия "_qs, u" Бухгалтер"_qs),
+              u"Зачисление в отдел Бухгалтерия на должность Бухгалтер"_qs);
+    EXPECT_TRUE(orders::isSecondJob(u" по совместительству "_qs));
+    EXPECT_FALSE(orders::isSecondJob(u"Основное"_qs));
+}
+
+SHTATORIA_ON_EACH_DATABASE(OrderRegistration);
+
+}  // namespace

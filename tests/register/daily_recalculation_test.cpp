@@ -1,0 +1,199 @@
+#include "register/daily_recalculation.h"
+
+#include "data/connection.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/values.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::OnEachDatabase;
+
+QDate d(const char* text)
+{
+    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy"));
+}
+
+const QString oldText = QStringLiteral("старый текст");
+
+class DailyRecalculation : public OnEachDatabase {
+protected:
+    void SetUp() override
+    {
+        OnEachDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        t = std::make_unique<testing_support::ShellTestContext>(db());
+        t->g.stara = 1;
+    }
+
+    // A `vade` row with stale texts: `nfam` 0 with `his` makes a vacancy.
+    void addRow(qint64 nono, qint64 nfam, const char* nfil, bool his, const char* dattru, const char* duvol = "",
+                double koef0 = 1.0)
+    {
+        data::FieldValues v{{QStringLiteral("nono"), nono},
+                            {QStringLiteral("nfam"), nfam},
+                            {QStringLiteral("nfil"), QString::fromLatin1(nfil)},
+                            {QStringLiteral("his"), his},
+                            {QStringLiteral("dattru"), d(dattru)},
+                            {QStringLiteral("duvol"), *duvol ? d(duvol) : QDate()},
+                            {QStringLiteral("koef0"), koef0}};
+        for (const char* f : {"stamsm", "staob", "stanep", "ifin", "nprz"})
+            v[QString::fromLatin1(f)] = oldText;
+        ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"vade"), v).ok());
+    }
+
+    void addPeriod(qint64 nn, const char* dat1, const char* dat2, const char* flag)
+    {
+        ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"intsta"),
+                                    {{QStringLiteral("nn"), nn},
+                                     {QStringLiteral("dat1"), d(dat1)},
+                                     {QStringLiteral("dat2"), d(dat2)},
+                                     {QStringLiteral("koef"), 1.0},
+                                     {QString::fromLatin1(flag), true}})
+                        .ok());
+    }
+
+    void setStoredDay(const QString& dd)
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("день"), QStringLiteral("UPDATE \"ldds\" SET \"dd\" = ?"), {dd}).ok());
+    }
+
+    void exec(const char* sql)
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("тест"), QString::fromLatin1(sql)).ok());
+    }
+
+    QVariantList column(const char* field) { return t->column("vade", field, "nono"); }
+    int finished() { return static_cast<int>(t->prompter.shown.count(QStringLiteral("Расчет стажа завершен!"))); }
+
+    std::unique_ptr<testing_support::ShellTestContext> t;
+};
+
+const QString yearText = QStringLiteral("1 год 0 месяцев 0 дней");
+
+TEST_P(DailyRecalculation, RecalculatesCurrentEmployeesOfEveryOrganisationOnceADay)
+{
+    addRow(1, 11, "1", false, "15.01.2020");                // current
+    addRow(2, 12, "2", false, "01.03.2020", "", 0.0);      // current, another organisation
+    addRow(3, 13, "1", false, "15.01.2020", "01.01.2021");  // dismissed
+    addRow(4, 11, "1", true, "15.01.2020");                 // history snapshot
+    addRow(5, 0, "1", true, "");                            // vacancy
+    addPeriod(12, "01.01.2019", "30.06.2019", "kl");
+    setStoredDay(QStringLiteral("13.01.2021"));
+
+    // The register's own state of `vade` survives the pass.
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+    data::WorkTable& vade = t->ws.table(u"vade");
+    vade.setFilter([](const data::WorkTable& w, int recno) { return w.valueAt(recno, u"nfil").toString() == u"1"; });
+    vade.go(3);
+
+    EXPECT_TRUE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+
+    const QVariantList kept{oldText, oldText, oldText};
+    EXPECT_EQ(column("stamsm"), (QVariantList{yearText, QStringLiteral("0 лет 10 месяцев 14 дней")} + kept));
+    EXPECT_EQ(column("staob"), (QVariantList{yearText, QStringLiteral("1 год 4 месяца 14 дней")} + kept));
+    EXPECT_EQ(column("nprz"), (QVariantList{yearText, QStringLiteral("0 лет 10 месяцев 14 дней")} + kept));
+    EXPECT_EQ(t->column("ldds", "dd"), (QVariantList{d("14.01.2021")}));
+    EXPECT_EQ(finished(), 1);
+    EXPECT_EQ(t->g.peza, 1);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+
+    EXPECT_EQ(vade.recno(), 3);
+    EXPECT_EQ(vade.viewCount(), 4);
+    EXPECT_EQ(vade.valueAt(2, u"staob").toString(), QStringLiteral("1 год 4 месяца 14 дней"));
+    EXPECT_EQ(vade.valueAt(2, u"koef0").toDouble(), 1.0) << "the working row counts the current job once";
+    EXPECT_EQ(column("koef0").at(1).toDouble(), 0.0) << "the server row keeps its coefficient";
+
+    // Later the same day nothing happens, on this workstation or another.
+    EXPECT_FALSE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+    t->ws.closeAll();
+    EXPECT_FALSE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+    EXPECT_EQ(finished(), 1);
+
+    // Left open past midnight: the next day's check recalculates again.
+    EXPECT_TRUE(reg::runDailyCheck(t->ctx, d("15.01.2021")));
+    EXPECT_EQ(column("stamsm").at(0).toString(), QStringLiteral("1 год 0 месяцев 1 день"));
+    EXPECT_EQ(t->column("ldds", "dd"), (QVariantList{d("15.01.2021")}));
+    EXPECT_EQ(finished(), 2);
+}
+
+TEST_P(DailyRecalculation, SettingOffMovesTheDayOnlyAndSaysNothing)
+{
+    t->g.stara = 0;
+    addRow(1, 11, "1", false, "15.01.2020");
+    setStoredDay(QStringLiteral("13.01.2021"));
+
+    EXPECT_FALSE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+    EXPECT_EQ(column("stamsm"), (QVariantList{oldText}));
+    EXPECT_EQ(t->column("ldds", "dd"), (QVariantList{d("14.01.2021")}));
+    EXPECT_EQ(finished(), 0);
+    EXPECT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
+
+    t->g.stara = 1;
+    EXPECT_FALSE(reg::runDailyCheck(t->ctx, d("14.01.2021"))) << "the day is already stored";
+}
+
+TEST_P(DailyRecalculation, KeepsExactlyOneDayRow)
+{
+    addRow(1, 11, "1", false, "15.01.2020");
+    // A new database holds one row with an empty day; a table emptied by hand gets one.
+    for (bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied table" : "row with an empty day");
+        if (emptied)
+            exec("DELETE FROM \"ldds\"");
+        else
+            setStoredDay(QString());
+        t->ws.closeAll();
+        EXPECT_TRUE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+        EXPECT_EQ(t->column("ldds", "dd"), (QVariantList{d("14.01.2021")}));
+        EXPECT_EQ(column("stamsm"), (QVariantList{yearText}));
+        EXPECT_FALSE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+        EXPECT_EQ(t->column("ldds", "dd"), (QVariantList{d("14.01.2021")}));
+        exec("UPDATE \"vade\" SET \"stamsm\" = ''");
+    }
+}
+
+TEST_P(DailyRecalculation, FailedWriteChangesNothingAndIsNotReportedAsDone)
+{
+    addRow(1, 11, "1", false, "15.01.2020");
+    addRow(2, 12, "1", false, "01.03.2020");
+    setStoredDay(QStringLiteral("13.01.2021"));
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"intsta").ok());
+    // The server refuses the second employee's texts, after it has taken the first one's.
+    const bool sqlite = GetParam() == testing_support::ScratchDatabase::Kind::Sqlite;
+    if (sqlite) {
+        exec("CREATE TRIGGER \"refuse2\" BEFORE UPDATE ON \"vade\" WHEN NEW.\"nono\" = 2 "
+             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        exec("CREATE FUNCTION refuse2() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+             "LANGUAGE plpgsql");
+        exec("CREATE TRIGGER \"refuse2\" BEFORE UPDATE ON \"vade\" FOR EACH ROW WHEN (NEW.\"nono\" = 2) "
+             "EXECUTE FUNCTION refuse2()");
+    }
+
+    EXPECT_FALSE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+    EXPECT_EQ(finished(), 0);
+    EXPECT_EQ(t->reported.size(), 1) << "the user is told why";
+    EXPECT_EQ(t->ws.table(u"vade").valueAt(1, u"stamsm").toString(), oldText);
+    EXPECT_EQ(t->column("ldds", "dd"), (QVariantList{d("13.01.2021")})) << "the next check tries again";
+    EXPECT_EQ(column("stamsm"), (QVariantList{oldText, oldText})) << "the first employee's texts are undone";
+
+    exec(sqlite ? "DROP TRIGGER \"refuse2\"" : "DROP TRIGGER \"refuse2\" ON \"vade\"");
+
+    EXPECT_TRUE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+    EXPECT_EQ(column("stamsm"), (QVariantList{yearText, QStringLiteral("0 лет 10 месяцев 14 дней")}));
+    EXPECT_EQ(finished(), 1);
+}
+
+SHTATORIA_ON_EACH_DATABASE(DailyRecalculation);
+
+}  // namespace

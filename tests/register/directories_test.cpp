@@ -1,0 +1,452 @@
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "register/case_forms_form.h"
+#include "register/directory_form.h"
+#include "register/directory_pick.h"
+
+#include "form_driving.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reg::DirectoryKind;
+using testing_support::child;
+using testing_support::OnEachDatabase;
+using testing_support::ShellTestContext;
+
+// The scripted prompter does not keep which button a question preselects; this one does.
+class RecordingPrompter final : public ui::Prompter {
+public:
+    explicit RecordingPrompter(ui::ScriptedPrompter& script) : script_(script) {}
+    void message(const QString& text, double seconds) override { script_.message(text, seconds); }
+    void error(const QString& text) override { script_.error(text); }
+    bool yesNo(const QString& title, const QString& text, bool defaultYes) override
+    {
+        defaults.push_back(defaultYes);
+        return script_.yesNo(title, text, defaultYes);
+    }
+    int exec(QDialog& dialog) override { return script_.exec(dialog); }
+    QString chooseFolder(const QString& t, const QString& s) override { return script_.chooseFolder(t, s); }
+    QString chooseOpenFile(const QString& t, const QString& s, const QString& f) override
+    {
+        return script_.chooseOpenFile(t, s, f);
+    }
+    QString chooseSaveFile(const QString& t, const QString& s, const QString& f) override
+    {
+        return script_.chooseSaveFile(t, s, f);
+    }
+    std::optional<QString> inputText(const QString& t, const QString& l, const QString& v) override
+    {
+        return script_.inputText(t, l, v);
+    }
+    std::vector<bool> defaults;
+
+private:
+    ui::ScriptedPrompter& script_;
+};
+
+// What each directory writes where, for the cases that run on both.
+struct KindCase {
+    DirectoryKind kind;
+    const char* table;
+    const char* code;   // vade column of the code
+    const char* name;   // vade column of the name
+    const char* genitive;
+    const char* prepositional;
+    const char* oldName;
+    const char* newName;
+};
+
+const KindCase kKinds[] = {
+    {DirectoryKind::Departments, "spstpod", "nspod", "spod", "rodot", "predotd", "Отдел кадров", "Служба персонала"},
+    {DirectoryKind::Positions, "spdoll", "ndoltru", "doltru", "roddolsh", "preddolsh", "Главный бухгалтер",
+     "Финансовый директор"},
+};
+
+class Directories : public OnEachDatabase {
+protected:
+    void SetUp() override { fresh(); }
+
+    // A new database with nothing in it, for each kind a case runs through; what refers to
+    // the old database goes first.
+    void fresh()
+    {
+        ctx.reset();
+        recorder.reset();
+        t.reset();
+        OnEachDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        t = std::make_unique<ShellTestContext>(db());
+        recorder = std::make_unique<RecordingPrompter>(t->prompter);
+        ctx = std::make_unique<shell::Context>(shell::Context{t->g, db(), t->ws, *recorder, t->errors, nullptr, {}});
+    }
+
+    void addEntry(const KindCase& k, qint64 nono, const QString& code, const QString& name)
+    {
+        const data::Status s = data::insertRow(db(), *data::findTable(QString::fromLatin1(k.table)),
+                                               {{QStringLiteral("nono"), nono},
+                                                {QStringLiteral("nn"), code},
+                                                {QStringLiteral("nam"), name},
+                                                {QStringLiteral("rodit"), name + QStringLiteral("-Р")},
+                                                {QStringLiteral("dat"), name + QStringLiteral("-Д")},
+                                                {QStringLiteral("vinit"), name + QStringLiteral("-В")},
+                                                {QStringLiteral("tvorit"), name + QStringLiteral("-Т")},
+                                                {QStringLiteral("predl"), name + QStringLiteral("-П")}});
+        ASSERT_TRUE(s.ok()) << s.message().toStdString();
+    }
+
+    // nono, organisation, kind (his, nfam) and the name in the kind's column.
+    void addEmployee(const KindCase& k, qint64 nono, const QString& nfil, bool his, qint64 nfam, const QString& name)
+    {
+        const data::Status s = data::insertRow(db(), *data::findTable(u"vade"),
+                                               {{QStringLiteral("nono"), nono},
+                                                {QStringLiteral("nfam"), nfam},
+                                                {QStringLiteral("his"), his},
+                                                {QStringLiteral("nfil"), nfil},
+                                                {QStringLiteral("family"), QStringLiteral("Петрова")},
+                                                {QString::fromLatin1(k.name), name},
+                                                {QString::fromLatin1(k.code), QStringLiteral("старый")}});
+        ASSERT_TRUE(s.ok()) << s.message().toStdString();
+    }
+
+    // The register stands on the employee with this key.
+    void standOn(qint64 nono)
+    {
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+        data::WorkTable& vade = t->ws.table(u"vade");
+        ASSERT_TRUE(vade.locate([nono](const data::WorkTable& v, int r) { return v.valueAt(r, u"nono").toLongLong() == nono; }));
+    }
+
+    // A column of vade by nono, on the server and in the working table.
+    QStringList serverColumn(const char* field)
+    {
+        QStringList out;
+        for (const QVariant& v : t->column("vade", field, "nono"))
+            out << v.toString();
+        return out;
+    }
+    QStringList localColumn(const char* field)
+    {
+        const data::WorkTable& vade = t->ws.table(u"vade");
+        std::vector<int> rows = vade.view();
+        std::sort(rows.begin(), rows.end(), [&](int a, int b) {
+            return vade.valueAt(a, u"nono").toLongLong() < vade.valueAt(b, u"nono").toLongLong();
+        });
+        QStringList out;
+        for (int r : rows)
+            out << vade.valueAt(r, QString::fromLatin1(field)).toString();
+        return out;
+    }
+
+    // Puts the directory's pointer on the entry with this key.
+    static void chooseEntry(shell::Context& c, const KindCase& k, qint64 nono)
+    {
+        data::WorkTable& rows = c.ws.table(QString::fromLatin1(k.table));
+        ASSERT_TRUE(rows.locate([nono](const data::WorkTable& d, int r) { return d.valueAt(r, u"nono").toLongLong() == nono; }));
+    }
+
+    // Presses one button of the rename question when it comes.
+    void answerQuestion(const char* button)
+    {
+        t->prompter.onForm([button](QDialog& d) { child<QPushButton>(d, button)->click(); });
+    }
+
+    // Two organisations; the name on an employee, a history snapshot, a vacancy, another
+    // organisation's employee, a longer name that begins with it, and an unrelated one.
+    void fillRenameFixture(const KindCase& k)
+    {
+        addEntry(k, 1, QStringLiteral("07"), QString::fromUtf8(k.newName));
+        const QString old = QString::fromUtf8(k.oldName);
+        addEmployee(k, 1, QStringLiteral("1"), false, 10, old);
+        addEmployee(k, 2, QStringLiteral("1"), true, 10, old);
+        addEmployee(k, 3, QStringLiteral("1"), true, 0, old);
+        addEmployee(k, 4, QStringLiteral("12"), false, 11, old);
+        addEmployee(k, 5, QStringLiteral("1"), false, 12, old + QStringLiteral(" и труда"));
+        addEmployee(k, 6, QStringLiteral("1"), false, 13, QStringLiteral("Склад"));
+    }
+
+    std::unique_ptr<ShellTestContext> t;
+    std::unique_ptr<RecordingPrompter> recorder;
+    std::unique_ptr<shell::Context> ctx;
+};
+
+TEST_P(Directories, RenameForAllReachesEveryRowOfTheNameAndNoLongerName)
+{
+    for (const KindCase& k : kKinds) {
+        SCOPED_TRACE(k.table);
+        fresh();
+        fillRenameFixture(k);
+        standOn(1);
+        reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Apply);
+        chooseEntry(*ctx, k, 1);
+        answerQuestion("Command1");
+        form.enter();
+
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        const QString renamed = QString::fromUtf8(k.newName);
+        const QString old = QString::fromUtf8(k.oldName);
+        const QStringList names{renamed, renamed, renamed, renamed, old + QStringLiteral(" и труда"),
+                                QStringLiteral("Склад")};
+        EXPECT_EQ(serverColumn(k.name), names);
+        EXPECT_EQ(localColumn(k.name), names);
+        const QStringList codes{"07", "07", "07", "07", QStringLiteral("старый"), QStringLiteral("старый")};
+        EXPECT_EQ(serverColumn(k.code), codes);
+        EXPECT_EQ(localColumn(k.code), codes);
+        EXPECT_EQ(serverColumn(k.prepositional).at(3), renamed + QStringLiteral("-П"));
+        EXPECT_EQ(t->ws.table(u"vade").integer(u"nono"), 1) << "the register stays on its employee";
+    }
+}
+
+TEST_P(Directories, ThisRowOnlyChangesTheCurrentRowAndCancelChangesNothing)
+{
+    for (const KindCase& k : kKinds) {
+        SCOPED_TRACE(k.table);
+        fresh();
+        fillRenameFixture(k);
+        standOn(2);
+        const QStringList before = serverColumn(k.name);
+        {
+            reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Apply);
+            chooseEntry(*ctx, k, 1);
+            answerQuestion("Command3");
+            form.enter();
+            EXPECT_NE(form.result(), QDialog::Accepted) << "a refusal keeps the directory open";
+            EXPECT_EQ(serverColumn(k.name), before);
+            EXPECT_EQ(localColumn(k.name), before);
+
+            answerQuestion("Command2");
+            form.enter();
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+        }
+        QStringList after = before;
+        after[1] = QString::fromUtf8(k.newName);
+        EXPECT_EQ(serverColumn(k.name), after);
+        EXPECT_EQ(localColumn(k.name), after);
+        EXPECT_EQ(serverColumn(k.genitive).at(1), QString::fromUtf8(k.newName) + QStringLiteral("-Р"));
+        EXPECT_EQ(serverColumn(k.code).at(0), QStringLiteral("старый"));
+    }
+}
+
+// A refused write leaves the working table as the server has it, is told, and keeps the
+// directory open, for either answer.
+TEST_P(Directories, ARefusedWriteChangesNothingAndIsTold)
+{
+    const KindCase& k = kKinds[0];
+    for (const char* button : {"Command1", "Command2"}) {
+        SCOPED_TRACE(button);
+        fresh();
+        fillRenameFixture(k);
+        standOn(1);
+        reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Apply);
+        chooseEntry(*ctx, k, 1);
+        const QStringList before = localColumn(k.name);
+        {
+            data::Connection c = db().connect();
+            ASSERT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("DROP TABLE \"vade\"")).ok());
+        }
+        answerQuestion(button);
+        form.enter();
+
+        EXPECT_NE(form.result(), QDialog::Accepted);
+        EXPECT_EQ(localColumn(k.name), before);
+        EXPECT_EQ(localColumn(k.code).at(0), QStringLiteral("старый"));
+        EXPECT_FALSE(t->reported.isEmpty());
+    }
+}
+
+// An empty name takes the entry at once; the department code goes to nspod as the code,
+// the case forms to their columns, on the server as in the working table.
+TEST_P(Directories, AnEmptyNameIsFilledWithoutAQuestion)
+{
+    for (const KindCase& k : kKinds) {
+        SCOPED_TRACE(k.table);
+        fresh();
+        addEntry(k, 1, QStringLiteral(" 0042 "), QString::fromUtf8(k.newName));
+        addEmployee(k, 1, QStringLiteral("1"), false, 10, QString());
+        standOn(1);
+        reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Apply);
+        chooseEntry(*ctx, k, 1);
+        form.enter();
+
+        EXPECT_TRUE(t->prompter.forms.isEmpty()) << t->prompter.forms.join(u',').toStdString();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(serverColumn(k.code), QStringList{"0042"});
+        EXPECT_EQ(localColumn(k.code), QStringList{"0042"});
+        EXPECT_EQ(serverColumn(k.genitive), QStringList{QString::fromUtf8(k.newName) + QStringLiteral("-Р")});
+        EXPECT_EQ(localColumn(k.prepositional), QStringList{QString::fromUtf8(k.newName) + QStringLiteral("-П")});
+    }
+}
+
+// A picker hands back the entry, chosen by a double-click on its name, and writes nothing.
+TEST_P(Directories, PickerReturnsCodeNameAndCaseFormsWithoutWriting)
+{
+    const KindCase& k = kKinds[1];
+    addEntry(k, 1, QStringLiteral("11"), QStringLiteral("Бухгалтер"));
+    addEntry(k, 2, QStringLiteral("12"), QStringLiteral("Водитель"));
+    addEmployee(k, 1, QStringLiteral("1"), false, 10, QString());
+    standOn(1);
+    reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Pick);
+    form.show();
+    auto* grid = child<QTableView>(form, "Grid1");
+    const QModelIndex second = grid->model()->index(1, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(second).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(second).center());
+
+    ASSERT_TRUE(form.pick().has_value());
+    EXPECT_EQ(form.pick()->code, QStringLiteral("12"));
+    EXPECT_EQ(form.pick()->name, QStringLiteral("Водитель"));
+    EXPECT_EQ(form.pick()->cases.instrumental, QStringLiteral("Водитель-Т"));
+    EXPECT_EQ(serverColumn(k.name), QStringList{QString()});
+}
+
+TEST_P(Directories, DeleteAsksWithNoPreselectedAndKeepsEmployees)
+{
+    const KindCase& k = kKinds[0];
+    addEntry(k, 1, QStringLiteral("1"), QStringLiteral("Архив"));
+    addEntry(k, 2, QStringLiteral("2"), QStringLiteral("Бухгалтерия"));
+    addEntry(k, 3, QStringLiteral("3"), QStringLiteral("Склад"));
+    addEmployee(k, 1, QStringLiteral("1"), false, 10, QStringLiteral("Склад"));
+    standOn(1);
+    t->g.podrosos = 1;
+    reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Apply);
+    data::WorkTable* rows = &ctx->ws.table(u"spstpod");
+
+    chooseEntry(*ctx, k, 2);
+    t->prompter.answer(false);
+    form.deleteEntry();
+    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Удаление: Удалить эту запись?")});
+    EXPECT_EQ(recorder->defaults, std::vector<bool>{false});
+    EXPECT_EQ(t->column("spstpod", "nono", "nono"), (QVariantList{1, 2, 3}));
+
+    t->prompter.answer(true);
+    form.deleteEntry();
+    EXPECT_EQ(t->column("spstpod", "nono", "nono"), (QVariantList{1, 3}));
+    EXPECT_EQ(rows->integer(u"nono"), 3) << "the next row after a deleted one";
+
+    t->prompter.answer(true);
+    form.deleteEntry();
+    EXPECT_EQ(t->column("spstpod", "nono", "nono"), (QVariantList{1}));
+    EXPECT_EQ(rows->integer(u"nono"), 1) << "the previous row after the last one";
+    EXPECT_EQ(serverColumn("spod"), QStringList{QStringLiteral("Склад")});
+    EXPECT_EQ(t->journalPhrases(), QStringList{QStringLiteral("справочник отделов")})
+        << "opening is journalled, deleting is not";
+}
+
+// A new entry gets the counter's next key and empty texts; its cells are saved trimmed by
+// that key when they are left, and applying it before typing writes ''.
+TEST_P(Directories, AddedEntryIsKeyedByTheCounterAndSavedFromTheGrid)
+{
+    const KindCase& k = kKinds[1];
+    addEntry(k, 5, QStringLiteral("1"), QStringLiteral("Бухгалтер"));
+    ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"lnspdoll"), {{QStringLiteral("pn"), 5}, {QStringLiteral("pn1"), 1}}).ok());
+    addEmployee(k, 1, QStringLiteral("1"), false, 10, QString());
+    standOn(1);
+    reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Apply);
+    form.addEntry();
+
+    data::WorkTable& rows = ctx->ws.table(u"spdoll");
+    EXPECT_EQ(rows.integer(u"nono"), 6);
+    EXPECT_EQ(t->column("spdoll", "nono", "nono"), (QVariantList{5, 6}));
+    EXPECT_EQ(t->column("spdoll", "nam", "nono").at(1).toString(), QString());
+
+    auto* grid = child<QTableView>(form, "Grid1");
+    const QModelIndex current = grid->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(grid->model()->data(grid->model()->index(current.row(), 2)).isValid(), true);
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(current.row(), 0), QStringLiteral("  21 ")));
+    EXPECT_EQ(t->column("spdoll", "nn", "nono").at(1).toString(), QStringLiteral("21"));
+
+    form.enter();
+    EXPECT_EQ(serverColumn("ndoltru"), QStringList{"21"});
+    EXPECT_EQ(serverColumn("doltru"), QStringList{QString()});
+}
+
+// Typing a part of a name in lower case finds it in capitals; the header sort keeps the
+// filter; "Все записи" drops it and returns to the first order.
+TEST_P(Directories, SearchAndSortWorkTogether)
+{
+    const KindCase& k = kKinds[1];
+    addEntry(k, 1, QStringLiteral("30"), QStringLiteral("ГЛАВНЫЙ ИНЖЕНЕР"));
+    addEntry(k, 2, QStringLiteral("10"), QStringLiteral("Инженер-программист"));
+    addEntry(k, 3, QStringLiteral("20"), QStringLiteral("Водитель"));
+    reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Pick);
+    form.show();
+    auto* grid = child<QTableView>(form, "Grid1");
+    const auto names = [grid] {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            out << grid->model()->index(r, 1).data().toString();
+        return out;
+    };
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Водитель"), QStringLiteral("ГЛАВНЫЙ ИНЖЕНЕР"),
+                                    QStringLiteral("Инженер-программист")}));
+
+    child<QLineEdit>(form, "Text1")->setText(QStringLiteral(" инженер "));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("ГЛАВНЫЙ ИНЖЕНЕР"), QStringLiteral("Инженер-программист")}));
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(grid->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Инженер-программист"), QStringLiteral("ГЛАВНЫЙ ИНЖЕНЕР")}));
+
+    child<QPushButton>(form, "Command4")->click();
+    EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), QString());
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Водитель"), QStringLiteral("ГЛАВНЫЙ ИНЖЕНЕР"),
+                                    QStringLiteral("Инженер-программист")}));
+}
+
+// The case-forms form fills an empty form with the guess and keeps a stored one; "Сохранить"
+// writes them by the row's key, "Закрыть" writes nothing that was not confirmed.
+TEST_P(Directories, CaseFormsAreGuessedForEmptyFormsAndSaved)
+{
+    const KindCase& k = kKinds[0];
+    ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"spstpod"),
+                                {{QStringLiteral("nono"), 4}, {QStringLiteral("nam"), QStringLiteral("Отдел кадров")},
+                                 {QStringLiteral("dat"), QStringLiteral("Кадровому отделу")}})
+                    .ok());
+    ASSERT_TRUE(reg::loadDirectory(*ctx, k.kind).ok());
+    {
+        reg::CaseFormsForm form(*ctx, k.kind, 1);
+        EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), QStringLiteral("Отдела кадров"));
+        EXPECT_EQ(child<QLineEdit>(form, "Text2")->text(), QStringLiteral("Кадровому отделу"));
+        child<QPushButton>(form, "Command2")->click();
+    }
+    EXPECT_EQ(t->column("spstpod", "rodit").at(0).toString(), QString());
+
+    // The row's "Падежи" button opens the form on that row.
+    ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"spstpod"),
+                                {{QStringLiteral("nono"), 2}, {QStringLiteral("nam"), QStringLiteral("Архив")}})
+                    .ok());
+    reg::DirectoryForm directory(*ctx, k.kind, reg::DirectoryMode::Apply);
+    directory.show();
+    auto* grid = child<QTableView>(directory, "Grid1");
+    ASSERT_EQ(grid->model()->index(1, 1).data().toString(), QStringLiteral("Отдел кадров"));
+    t->prompter.onForm([](QDialog& d) {
+        EXPECT_EQ(child<QLineEdit>(d, "Text2")->text(), QStringLiteral("Кадровому отделу"));
+        child<QLineEdit>(d, "Text5")->setText(QStringLiteral("Об отделе кадров"));
+        child<QPushButton>(d, "Command1")->click();
+    });
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 2)).center());
+    EXPECT_EQ(t->prompter.forms, QStringList{QStringLiteral("padegotdel")});
+    EXPECT_EQ(t->column("spstpod", "rodit", "nono").at(1).toString(), QStringLiteral("Отдела кадров"));
+    EXPECT_EQ(t->column("spstpod", "dat", "nono").at(1).toString(), QStringLiteral("Кадровому отделу"));
+    EXPECT_EQ(t->column("spstpod", "tvorit", "nono").at(1).toString(), QStringLiteral("Отделом кадров"));
+    EXPECT_EQ(t->column("spstpod", "predl", "nono").at(1).toString(), QStringLiteral("Об отделе кадров"));
+    data::WorkTable& rows = ctx->ws.table(u"spstpod");
+    ASSERT_TRUE(rows.locate([](const data::WorkTable& d, int r) { return d.valueAt(r, u"nono").toLongLong() == 4; }));
+    EXPECT_EQ(rows.text(u"predl"), QStringLiteral("Об отделе кадров")) << "the working table in step";
+}
+
+SHTATORIA_ON_EACH_DATABASE(Directories);
+
+}  // namespace

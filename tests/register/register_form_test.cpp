@@ -1,0 +1,436 @@
+#include "data/counter.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/work_table_model.h"
+#include "data/workspace.h"
+#include "register/employee_grid.h"
+#include "register/register_form.h"
+#include "register/register_loading.h"
+#include "register/register_view.h"
+#include "form_driving.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using testing_support::OnEachDatabase;
+using testing_support::ShellTestContext;
+using Row = std::map<QString, QVariant>;
+
+const data::TableDef& vadeDef() { return *data::findTable(u"vade"); }
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+Row employee(qint64 nono, qint64 nfam, const char* family, const char* nfil = "1")
+{
+    return {{QStringLiteral("nono"), nono},         {QStringLiteral("nfam"), nfam},
+            {QStringLiteral("family"), u8(family)}, {QStringLiteral("name"), u8("Анна")},
+            {QStringLiteral("name1"), u8("Петровна")}, {QStringLiteral("nfil"), QString::fromLatin1(nfil)},
+            {QStringLiteral("pol"), u8("жен")}};
+}
+
+// The surnames of the rows `vade` shows, in its order.
+QStringList shown(const data::WorkTable& vade)
+{
+    QStringList out;
+    for (int r : vade.view())
+        out << vade.valueAt(r, u"family").toString();
+    return out;
+}
+
+// A working `vade` with rows of every kind, for the view rules without a server.
+class RegisterViews : public ::testing::Test {
+protected:
+    RegisterViews() : ctx(scratchDb())
+    {
+        auto table = data::makeWorkTable(vadeDef());
+        vade = &ctx.ws.put(std::move(table));
+        add(employee(1, 1, "Иванов"), {{"mregul", "пр. Мира"}, {"pol", "муж"}, {"tn", "2"}});
+        add(employee(2, 2, "ИВАНЕНКО"), {{"email", "ivan@mail.ru"}, {"tn", "5"}});
+        add(employee(3, 3, "Петров"), {{"pol", "муж"}, {"duvol", "2024-03-01"}, {"tn", "9"}});
+        add(employee(4, 3, "Петров"), {{"his", "1"}, {"tn", "9"}});
+        add(employee(5, 0, "Вакансия"), {{"his", "1"}});
+        add(employee(6, 6, "Иванченко", "12"), {});
+        add(employee(7, 7, ""), {});
+    }
+
+    static data::Database& scratchDb()
+    {
+        static testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite);
+        return scratch.db();
+    }
+
+    void add(Row row, std::map<std::string, const char*> extra)
+    {
+        for (const auto& [field, value] : extra) {
+            const QString f = QString::fromStdString(field);
+            if (f == u"duvol")
+                row[f] = QDate::fromString(QString::fromLatin1(value), Qt::ISODate);
+            else if (f == u"his")
+                row[f] = true;
+            else
+                row[f] = u8(value);
+        }
+        vade->append(row);
+    }
+
+    QStringList search(int sotsoh, const char* text)
+    {
+        vade->setFilter(reg::currentFilter(*vade, QStringLiteral("1"), sotsoh, u8(text)));
+        vade->setOrder(QStringLiteral("1"));
+        return shown(*vade);
+    }
+
+    ShellTestContext ctx;
+    data::WorkTable* vade = nullptr;
+};
+
+TEST_F(RegisterViews, SearchByPrefixOrContainmentWithoutRegardToCase)
+{
+    struct Case {
+        const char* name;
+        int sotsoh;
+        const char* text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"surname prefix, Cyrillic case", 5, "иван", {u8("ИВАНЕНКО"), u8("Иванов")}},
+        {"longer text than the surname", 5, "Иванова", {}},
+        {"prefix is not containment", 5, "ванов", {}},
+        {"dismissed employees are found", 5, "пет", {u8("Петров")}},
+        {"empty prefix: every filled field", 5, "", {u8("ИВАНЕНКО"), u8("Иванов"), u8("Петров")}},
+        {"street contains", 13, "мир", {u8("Иванов")}},
+        {"empty containment finds nothing", 13, "", {}},
+        {"e-mail contains", 14, "MAIL", {u8("ИВАНЕНКО")}},
+        {"personnel number prefix", 8, "2", {u8("Иванов")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(search(c.sotsoh, c.text), c.expected) << c.name;
+}
+
+TEST_F(RegisterViews, ViewsFollowTheGlobalsHistoryFirst)
+{
+    ctx.g.kluu1 = 1;
+    ctx.g.kluu2 = 1;
+    EXPECT_EQ(reg::applyView(ctx.ctx, 3), reg::RegisterView::History);
+    ASSERT_EQ(vade->viewCount(), 1);
+    EXPECT_TRUE(vade->valueAt(vade->view().front(), u"his").toBool());
+    EXPECT_EQ(vade->order(), QStringLiteral("2"));
+    // No employee chosen: an empty history, not the vacancies (which carry number 0).
+    reg::applyView(ctx.ctx, 0);
+    EXPECT_EQ(vade->viewCount(), 0);
+
+    ctx.g.kluu1 = 2;
+    EXPECT_EQ(reg::applyView(ctx.ctx, 3), reg::RegisterView::Dismissed);
+    EXPECT_EQ(shown(*vade), QStringList{u8("Петров")});
+
+    // The current view: organisation '1' only, never '12'; the sex filter and the sort.
+    ctx.g.kluu2 = 2;
+    struct Case {
+        int sotsoh;
+        int sotsor;
+        QString tag;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {1, 1, QStringLiteral("1"), {u8(""), u8("ИВАНЕНКО"), u8("Иванов")}},
+        {2, 1, QStringLiteral("1"), {u8("Иванов")}},
+        {3, 1, QStringLiteral("1"), {u8(""), u8("ИВАНЕНКО")}},
+        {4, 4, QStringLiteral("2"), {u8(""), u8("Иванов"), u8("ИВАНЕНКО")}},
+        {42, 99, QStringLiteral("1"), {u8(""), u8("ИВАНЕНКО"), u8("Иванов")}},
+    };
+    for (const Case& c : cases) {
+        ctx.g.sotsoh = c.sotsoh;
+        ctx.g.sotsor = c.sotsor;
+        EXPECT_EQ(reg::applyView(ctx.ctx, 0), reg::RegisterView::Current);
+        EXPECT_EQ(vade->order(), c.tag) << c.sotsor;
+        EXPECT_EQ(shown(*vade), c.expected) << "sotsoh " << c.sotsoh;
+    }
+    // A search applied through the globals shows dismissed employees, as after a card closed.
+    ctx.g.sotsoh = 5;
+    ctx.g.vvpos = u8("пЕт");
+    reg::applyView(ctx.ctx, 0);
+    EXPECT_EQ(shown(*vade), QStringList{u8("Петров")});
+}
+
+TEST(RegisterCount, WordFollowsTheLastDigits)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "0 сотрудников"},   {1, "1 сотрудник"},     {2, "2 сотрудника"},    {5, "5 сотрудников"},
+        {11, "11 сотрудников"}, {12, "12 сотрудников"}, {21, "21 сотрудник"},   {22, "22 сотрудника"},
+        {101, "101 сотрудник"}, {111, "111 сотрудников"}, {112, "112 сотрудников"}};
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(reg::rowCountText(n, false), u8(text));
+    EXPECT_EQ(reg::rowCountText(21, true), u8("21 запись"));
+    EXPECT_EQ(reg::rowCountText(3, true), u8("3 записи"));
+    EXPECT_EQ(reg::rowCountText(11, true), u8("11 записей"));
+}
+
+// Records whether a question comes with Yes or No preselected.
+class DefaultRecordingPrompter final : public ui::Prompter {
+public:
+    explicit DefaultRecordingPrompter(ui::ScriptedPrompter& inner) : inner_(inner) {}
+    void message(const QString& text, double seconds) override { inner_.message(text, seconds); }
+    void error(const QString& text) override { inner_.error(text); }
+    bool yesNo(const QString& title, const QString& text, bool defaultYes) override
+    {
+        defaults.push_back(defaultYes);
+        return inner_.yesNo(title, text, defaultYes);
+    }
+    int exec(QDialog& dialog) override { return inner_.exec(dialog); }
+    QString chooseFolder(const QString& t, const QString& s) override { return inner_.chooseFolder(t, s); }
+    QString chooseOpenFile(const QString& t, const QString& s, const QString& f) override
+    {
+        return inner_.chooseOpenFile(t, s, f);
+    }
+    QString chooseSaveFile(const QString& t, const QString& s, const QString& f) override
+    {
+        return inner_.chooseSaveFile(t, s, f);
+    }
+    std::optional<QString> inputText(const QString& t, const QString& l, const QString& v) override
+    {
+        return inner_.inputText(t, l, v);
+    }
+    std::vector<bool> defaults;
+
+private:
+    ui::ScriptedPrompter& inner_;
+};
+
+// The register form on a server with three employees of organisation 1, one of them with a
+// history snapshot.
+class RegisterForm : public OnEachDatabase {
+protected:
+    void SetUp() override
+    {
+        OnEachDatabase::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        t = std::make_unique<ShellTestContext>(db());
+        prompter = std::make_unique<DefaultRecordingPrompter>(t->prompter);
+        ctx = std::make_unique<shell::Context>(
+            shell::Context{t->g, db(), t->ws, *prompter, t->errors, nullptr, {}});
+        // The counters issue the keys the rows below take, as the program would have drawn them.
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(data::drawNumber(db(), QStringLiteral("lnsotr")).ok());
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(data::drawNumber(db(), QStringLiteral("lastn12")).ok());
+        for (const Row& r : {employee(1, 1, "Иванов"), employee(2, 2, "Петров"), employee(3, 3, "Сидоров")})
+            ASSERT_TRUE(data::insertRow(db(), vadeDef(), r).ok());
+        Row snapshot = employee(4, 2, "Петров");
+        snapshot[QStringLiteral("his")] = true;
+        ASSERT_TRUE(data::insertRow(db(), vadeDef(), snapshot).ok());
+        ASSERT_TRUE(reg::loadRegister(*ctx).ok());
+        form = std::make_unique<reg::RegisterForm>(*ctx, reg::RegisterForm::Layout::Normal);
+        form->activate();
+    }
+
+    data::WorkTable& vade() { return t->ws.table(u"vade"); }
+    int rowOf(qint64 nono)
+    {
+        for (int r = 1; r <= vade().recordCount(); ++r)
+            if (!vade().isDeleted(r) && vade().valueAt(r, u"nono").toLongLong() == nono)
+                return r;
+        return 0;
+    }
+    void press(const char* name) { testing_support::child<QPushButton>(*form, name)->click(); }
+    QString countLabel() { return testing_support::child<QLabel>(*form, "Label14")->text(); }
+
+    std::unique_ptr<ShellTestContext> t;
+    std::unique_ptr<DefaultRecordingPrompter> prompter;
+    std::unique_ptr<shell::Context> ctx;
+    std::unique_ptr<reg::RegisterForm> form;
+};
+
+TEST_P(RegisterForm, OpensOnTheFirstEmployeeWithItsCaptionAndCount)
+{
+    EXPECT_EQ(form->objectName(), QStringLiteral("predssoo"));
+    EXPECT_EQ(form->windowTitle(), u8("Журнал сотрудников -  ООО «Ромашка»"));
+    EXPECT_EQ(countLabel(), u8("3 сотрудника"));
+    EXPECT_EQ(form->grid().currentRecno(), rowOf(1));
+    EXPECT_EQ(t->g.pukk, 2);
+}
+
+TEST_P(RegisterForm, SearchNarrowsAsTheUserTypesAndStaysAfterTheNextActivation)
+{
+    auto* box = testing_support::child<QLineEdit>(*form, "Text14");
+    box->setText(u8("пе"));
+    EXPECT_EQ(shown(vade()), QStringList{u8("Петров")});
+    EXPECT_EQ(countLabel(), u8("1 сотрудник"));
+    EXPECT_EQ(t->g.sotsoh, 5);
+    form->activate();
+    EXPECT_EQ(shown(vade()), QStringList{u8("Петров")});
+    EXPECT_EQ(form->grid().currentRecno(), rowOf(2));
+    press("Command10");
+    EXPECT_EQ(shown(vade()).size(), 3);
+}
+
+TEST_P(RegisterForm, GridCellIsWrittenOnlyWhenItsValueChanged)
+{
+    press("Command18");
+    ASSERT_TRUE(form->grid().editMode());
+    QAbstractItemModel* model = form->grid().model();
+    const int row = 0;  // Иванов, surname order
+    // Another workstation renames the employee after our load.
+    ASSERT_TRUE(data::updateRow(db(), vadeDef(), 1, {{QStringLiteral("family"), u8("Иванова")}}).ok());
+    EXPECT_TRUE(model->setData(model->index(row, reg::EmployeeGrid::Family), u8("Иванов")));
+    EXPECT_EQ(t->column("vade", "family", "nono").front().toString(), u8("Иванова"));
+    EXPECT_TRUE(model->setData(model->index(row, reg::EmployeeGrid::Name), u8("  Мария  ")));
+    EXPECT_EQ(t->column("vade", "name", "nono").front().toString(), u8("Мария"));
+    EXPECT_EQ(vade().valueAt(rowOf(1), u"name").toString(), u8("Мария"));
+    // The hire date is saved like the other cells.
+    EXPECT_TRUE(model->setData(model->index(row, reg::EmployeeGrid::HireDate), QDate(2020, 2, 3)));
+    EXPECT_EQ(t->column("vade", "dattru", "nono").front().toDate(), QDate(2020, 2, 3));
+
+    // A history snapshot takes no input.
+    press("Command6");
+    ASSERT_EQ(form->view(), reg::RegisterView::History);
+    EXPECT_EQ(vade().viewCount(), 0);  // Иванов has no history
+    press("Command6");
+    form->grid().setCurrentRecno(rowOf(2));
+    press("Command6");
+    ASSERT_EQ(vade().viewCount(), 1);
+    EXPECT_FALSE(model != form->grid().model());
+    EXPECT_FALSE(form->grid().model()->flags(form->grid().model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_EQ(countLabel(), u8("1 запись"));
+
+    // Outside edit mode nothing takes input.
+    press("Command6");
+    press("Command18");
+    EXPECT_FALSE(form->grid().model()->flags(form->grid().model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST_P(RegisterForm, DeleteAsksWithNoPreselectedAndKeepsTheOtherServerRows)
+{
+    form->grid().setCurrentRecno(rowOf(2));
+    press("Command13");  // answered No
+    ASSERT_EQ(prompter->defaults, std::vector<bool>{false});
+    EXPECT_EQ(t->prompter.shown.back(), u8("Удаление: Удалить эту запись?"));
+    EXPECT_EQ(t->column("vade", "nono", "nono").size(), 4);
+
+    t->prompter.answer(true);
+    press("Command13");
+    EXPECT_EQ(shown(vade()), (QStringList{u8("Иванов"), u8("Сидоров")}));
+    EXPECT_EQ(form->grid().currentRecno(), rowOf(3));
+    EXPECT_EQ(rowOf(4), 0);  // the history row leaves the working table
+    EXPECT_EQ(t->column("vade", "nono", "nono"), (QVariantList{1, 3, 4}));
+}
+
+TEST_P(RegisterForm, CommandsThatNeedAnEmployeeSayWhy)
+{
+    form->grid().setCurrentRecno(0);
+    for (const char* command : {"Command5", "Command2", "Command4", "Command13"}) {
+        t->prompter.shown.clear();
+        press(command);
+        EXPECT_EQ(t->prompter.shown, QStringList{u8("Выберите сотрудника")}) << command;
+        EXPECT_EQ(t->prompter.messageSeconds.back(), 2.0);
+    }
+    // A history row opens in the view card only.
+    form->grid().setCurrentRecno(rowOf(2));
+    press("Command6");
+    form->grid().setCurrentRecno(rowOf(4));
+    t->prompter.shown.clear();
+    press("Command2");
+    EXPECT_EQ(t->prompter.shown, QStringList{u8("Историю не изменить!")});
+}
+
+TEST_P(RegisterForm, DismissedToggleShowsTheDismissedAndTheNextActivationKeepsIt)
+{
+    ASSERT_TRUE(data::updateRow(db(), vadeDef(), 3, {{QStringLiteral("duvol"), QDate(2024, 5, 6)}}).ok());
+    form->activate();
+    EXPECT_EQ(shown(vade()).size(), 2);
+    press("Command12");
+    EXPECT_EQ(form->view(), reg::RegisterView::Dismissed);
+    EXPECT_EQ(shown(vade()), QStringList{u8("Сидоров")});
+    EXPECT_FALSE(form->grid().isColumnHidden(reg::EmployeeGrid::DismissalDate));
+    form->activate();
+    EXPECT_EQ(shown(vade()), QStringList{u8("Сидоров")});
+    t->prompter.shown.clear();
+    press("Command4");
+    EXPECT_EQ(t->prompter.shown, QStringList{u8("Сотрудник уже уволен!!!")});
+    press("Command12");
+    EXPECT_EQ(shown(vade()).size(), 2);
+}
+
+TEST_P(RegisterForm, DetailedJournalNamesEachCommand)
+{
+    t->g.podrosos = 1;
+    press("Command5");  // the view card of Иванов, closed at once
+    form->grid().setCurrentRecno(rowOf(2));
+    press("Command6");
+    press("Command6");
+    press("Command12");
+    press("Command12");
+    press("Command18");
+    testing_support::child<QAbstractButton>(*form, "Option1")->click();
+    testing_support::child<QAbstractButton>(*form, "Option2")->click();
+    const QStringList expected = {
+        u8("просмотр карточки сотрудника Иванов А. П. база ООО «Ромашка»"),
+        u8("история сотрудника Петров А. П."),
+        u8("уволенные сотрудники базы - ООО «Ромашка»"),
+        u8("редактирование списка сотрудников базы - ООО «Ромашка»"),
+        u8("вакансии базы - ООО «Ромашка»"),
+        u8("список сотрудников базы - ООО «Ромашка»"),
+    };
+    EXPECT_EQ(t->journalPhrases(), expected);
+}
+
+// The main road: search, a new employee, its dismissal, and the employee among the dismissed.
+TEST_P(RegisterForm, WalkFromSearchToANewEmployeeDismissed)
+{
+    testing_support::child<QLineEdit>(*form, "Text14")->setText(u8("сид"));
+    ASSERT_EQ(shown(vade()), QStringList{u8("Сидоров")});
+
+    press("Command1");  // the edit card (still a placeholder) is closed at once
+    ASSERT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
+    ASSERT_EQ(t->prompter.forms, QStringList{QStringLiteral("cardPlaceholder")});
+    const qint64 nfam = t->g.nikkino;
+    ASSERT_GT(nfam, 3);
+    // The search stays in force, and the new employee has no surname yet.
+    EXPECT_EQ(shown(vade()), QStringList{u8("Сидоров")});
+    press("Command10");
+    int recno = 0;
+    for (int r : vade().view())
+        if (vade().valueAt(r, u"nfam").toLongLong() == nfam)
+            recno = r;
+    ASSERT_GT(recno, 0);
+    EXPECT_EQ(countLabel(), u8("4 сотрудника"));
+
+    // Named in the grid, then dismissed through the dismissal form.
+    press("Command18");
+    form->grid().setCurrentRecno(recno);
+    QAbstractItemModel* model = form->grid().model();
+    const int row = form->grid().currentIndex().row();
+    ASSERT_TRUE(model->setData(model->index(row, reg::EmployeeGrid::Family), u8("Новиков")));
+    press("Command18");
+    t->prompter.onForm([](QDialog& d) {
+        testing_support::child<QLineEdit>(d, "osuvol")->setText(u8("по собственному желанию"));
+        testing_support::child<QLineEdit>(d, "npruvol")->setText(QStringLiteral("15-к"));
+        testing_support::child<QPushButton>(d, "dismiss")->click();
+    });
+    press("Command4");
+    ASSERT_EQ(t->prompter.forms.back(), QStringLiteral("vvspso"));
+    EXPECT_EQ(shown(vade()).size(), 3);
+    EXPECT_FALSE(shown(vade()).contains(u8("Новиков")));
+
+    press("Command12");
+    EXPECT_EQ(shown(vade()), QStringList{u8("Новиков")});
+    EXPECT_EQ(countLabel(), u8("1 сотрудник"));
+    EXPECT_EQ(t->column("vade", "family", "nono").contains(u8("Новиков")), true);
+}
+
+SHTATORIA_ON_EACH_DATABASE(RegisterForm);
+
+}  // namespace

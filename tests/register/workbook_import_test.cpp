@@ -1,0 +1,438 @@
+#include "data/connection.h"
+#include "data/loaders.h"
+#include "data/workspace.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "register/import_step_form.h"
+#include "register/sbase_table.h"
+#include "register/workbook_cells.h"
+#include "register/workbook_columns.h"
+#include "register/workbook_import.h"
+#include "register/workbook_reader.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using testing_support::OnEachDatabase;
+
+QString fixture(const char* name) { return QStringLiteral(SHTATORIA_SOURCE_DIR "/tests/register/fixtures/") + QString::fromLatin1(name); }
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+// ---- cells -------------------------------------------------------------------------------
+
+TEST(WorkbookCells, DateTextsBecomeDaysAndImpossibleOnesAreRefused)
+{
+    struct Case {
+        const char* text;
+        std::optional<QDate> day;  // nothing: refused; a null date: empty
+    };
+    const Case cases[] = {
+        {"", QDate()},
+        {"  ", QDate()},
+        {"05.03.2024", QDate(2024, 3, 5)},
+        {"5.3.2021", QDate(2021, 3, 5)},
+        {"2015-06-01", QDate(2015, 6, 1)},
+        {"2015-06-01 10:20:00", QDate(2015, 6, 1)},
+        {"29.02.2024", QDate(2024, 2, 29)},
+        {"29.02.2023", std::nullopt},
+        {"31.02.2020", std::nullopt},
+        {"2020-13-01", std::nullopt},
+        {"05.03.24", std::nullopt},
+        {"завтра", std::nullopt},
+        // A number typed as text is no serial day: only number cells are.
+        {"45000", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QDate> got = reg::readDateCell(QString::fromUtf8(c.text));
+        EXPECT_EQ(got, c.day) << c.text;
+    }
+}
+
+TEST(WorkbookCells, ExcelSerialDaysFollowBothDateSystems)
+{
+    struct Case {
+        double serial;
+        bool system1904;
+        std::optional<QDate> day;
+    };
+    const Case cases[] = {
+        {1, false, QDate(1900, 1, 1)},
+        {59, false, QDate(1900, 2, 28)},
+        {60, false, std::nullopt},  // Excel's 29 February 1900
+        {61, false, QDate(1900, 3, 1)},
+        {30000, false, QDate(1982, 2, 18)},
+        {45000.75, false, QDate(2023, 3, 15)},
+        {2958465, false, QDate(9999, 12, 31)},
+        {2958466, false, std::nullopt},
+        {0, false, std::nullopt},
+        {-5, false, std::nullopt},
+        {0, true, QDate(1904, 1, 1)},
+        {43538, true, QDate(2023, 3, 15)},
+        {-1, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QDate> got = reg::excelSerialDay(c.serial, c.system1904);
+        EXPECT_EQ(got, c.day) << c.serial;
+    }
+}
+
+TEST(WorkbookCells, NumbersTakeEitherSeparatorAndRefuseOtherText)
+{
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"400,50", 400.5}, {"400.50", 400.5}, {"", 0.0},         {" 25000 ", 25000.0},
+        {"1 234,5", 1234.5}, {"-3", -3.0},    {"12 руб", std::nullopt}, {"1.2.3", std::nullopt},
+        {"1,234,5", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) {
+        const std::optional<double> got = reg::readNumberCell(QString::fromUtf8(text));
+        EXPECT_EQ(got, number) << text;
+    }
+}
+
+TEST(WorkbookCells, SexAndTradeUnionIgnoreLetterCase)
+{
+    const std::pair<const char*, const char*> sex[] = {
+        {"ж", "жен"}, {"жен", "жен"}, {"женский", "жен"}, {"Ж", "жен"}, {"ЖЕН", "жен"},
+        {"м", "муж"}, {"", "муж"},    {"мужской", "муж"},
+    };
+    for (const auto& [cell, stored] : sex)
+        EXPECT_EQ(str(reg::readSexCell(QString::fromUtf8(cell))), stored) << cell;
+    const std::pair<const char*, const char*> unionCells[] = {
+        {"Да", "да"}, {"ДА", "да"}, {"да", "да"}, {"дА", "да"}, {"нет", "нет"}, {"", "нет"}, {"Д", "нет"},
+    };
+    for (const auto& [cell, stored] : unionCells)
+        EXPECT_EQ(str(reg::readUnionCell(QString::fromUtf8(cell))), stored) << cell;
+}
+
+TEST(WorkbookCells, ColumnMapRunsFromAToDjIntoDeclaredColumns)
+{
+    EXPECT_EQ(str(reg::columnLetter(0)), "A");
+    EXPECT_EQ(str(reg::columnLetter(25)), "Z");
+    EXPECT_EQ(str(reg::columnLetter(26)), "AA");
+    EXPECT_EQ(str(reg::columnLetter(113)), "DJ");
+    const auto columns = reg::workbookColumns();
+    ASSERT_EQ(columns.size(), 114u);
+    const data::TableDef& vade = *data::findTable(u"vade");
+    QStringList seen;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(str(reg::columnLetter(static_cast<int>(i))), columns[i].letter);
+        const QString field = QString::fromLatin1(columns[i].field);
+        const data::ColumnDef* declared = vade.column(field);
+        ASSERT_NE(declared, nullptr) << columns[i].field;
+        EXPECT_EQ(declared->kind == data::ColumnKind::DateText, columns[i].kind == reg::CellKind::Date) << columns[i].field;
+        EXPECT_FALSE(seen.contains(field)) << columns[i].field;
+        seen << field;
+    }
+}
+
+// ---- reading the workbook ------------------------------------------------------------------
+
+TEST(WorkbookReader, ReadsEveryRowAsTextsWithDateAndNumberCellsConverted)
+{
+    const reg::SheetRead read = reg::readWorkbook(fixture("employees.xls"));
+    ASSERT_TRUE(read.ok()) << str(read.error);
+    const QList<QStringList>& rows = read.table.rows;
+    ASSERT_EQ(rows.size(), 6);  // the title row, three filled rows, an empty one, one more
+    for (const QStringList& row : rows)
+        ASSERT_EQ(row.size(), 114);
+    const auto cell = [&](int sheetRow, const char* letter) {
+        const auto columns = reg::workbookColumns();
+        const auto at = std::find_if(columns.begin(), columns.end(),
+                                     [&](const reg::WorkbookColumn& c) { return qstrcmp(c.letter, letter) == 0; });
+        return str(rows[sheetRow - 1][static_cast<qsizetype>(at - columns.begin())]);
+    };
+    EXPECT_EQ(cell(1, "B"), "Фамилия");
+    EXPECT_EQ(cell(2, "A"), "0017");
+    EXPECT_EQ(cell(2, "G"), "05.03.2020");   // a date cell
+    EXPECT_EQ(cell(2, "I"), "18.02.1982");   // a serial number in a date column
+    EXPECT_EQ(cell(2, "P"), "7712345678");  // a number in a text column keeps its digits
+    EXPECT_EQ(cell(2, "V"), "2015-06-01");   // a text stays as typed
+    EXPECT_EQ(cell(2, "CQ"), "400");
+    EXPECT_EQ(cell(3, "B"), "О'Нил");
+    EXPECT_EQ(cell(3, "CQ"), "400,50");
+    EXPECT_EQ(cell(6, "CQ"), "400.5");
+    EXPECT_TRUE(std::all_of(rows[4].begin(), rows[4].end(), [](const QString& t) { return t.isEmpty(); }));
+}
+
+TEST(WorkbookReader, AMissingFileOrOneThatIsNoWorkbookIsToldPlainly)
+{
+    const reg::SheetRead missing = reg::readWorkbook(fixture("no_such_file.xls"));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error.contains(u"не найден")) << str(missing.error);
+    const reg::SheetRead text = reg::readWorkbook(fixture("not_a_workbook.xls"));
+    EXPECT_FALSE(text.ok());
+    EXPECT_TRUE(text.error.contains(u"не является книгой Excel")) << str(text.error);
+    EXPECT_TRUE(text.table.rows.isEmpty());
+}
+
+TEST(WorkbookReader, TheLocalTableKeepsTheSheetAndRefusesAForeignFile)
+{
+    QTemporaryDir dir;
+    const QString file = reg::sbaseFile(dir.path());
+    reg::SheetTable table;
+    QStringList row(114);
+    row[1] = QStringLiteral("Иванов\tмл.\nвторая строка");
+    table.rows << QStringList(114) << row;
+    QString why;
+    ASSERT_TRUE(reg::saveSbase(table, file, &why)) << str(why);
+    const std::optional<reg::SheetTable> back = reg::loadSbase(file);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->rows, table.rows);
+
+    QFile foreign(file);
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    foreign.write("A;B;C\n");
+    foreign.close();
+    EXPECT_FALSE(reg::loadSbase(file).has_value());
+    EXPECT_TRUE(reg::removeSbase(file));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// ---- loading into the database -----------------------------------------------------------
+
+class WorkbookImport : public OnEachDatabase {
+protected:
+    void SetUp() override
+    {
+        OnEachDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        t = std::make_unique<testing_support::ShellTestContext>(db());
+        t->g.usid = QStringLiteral("KADRY");
+        t->g.lev = QStringLiteral("3");
+    }
+
+    void run(const QString& sql, const QVariantList& params = {})
+    {
+        data::Connection c = db().connect();
+        const data::Status s = data::exec(c, QStringLiteral("подготовка"), sql, params);
+        ASSERT_TRUE(s.ok()) << str(s.message());
+    }
+
+    QVariantList col(const char* table, const char* field, const char* orderBy) { return t->column(table, field, orderBy); }
+
+    // One field of the `vade` row with key `nono`, from the rows read by loadVade().
+    void loadVade() { ASSERT_TRUE(data::zapros(db(), rows, u"vade").ok()); }
+    QVariant vade(qint64 nono, const char* field)
+    {
+        const data::WorkTable& loaded = rows.table(u"vade");
+        for (int recno : loaded.view())
+            if (loaded.valueAt(recno, u"nono").toLongLong() == nono)
+                return loaded.valueAt(recno, QString::fromLatin1(field));
+        return QStringLiteral("<no row>");
+    }
+
+    static reg::SheetTable sheet(const std::vector<std::vector<std::pair<int, QString>>>& rows)
+    {
+        reg::SheetTable table;
+        table.rows << QStringList(114);
+        for (const auto& cells : rows) {
+            QStringList row(114);
+            for (const auto& [index, text] : cells)
+                row[index] = text;
+            table.rows << row;
+        }
+        return table;
+    }
+
+    std::unique_ptr<testing_support::ShellTestContext> t;
+    data::Workspace rows;
+};
+
+TEST_P(WorkbookImport, RowsBecomeEmployeesAndVacanciesWithTheirCompanionRows)
+{
+    // A counter row marked 0 is repaired; the other counter goes on from its number.
+    run(QStringLiteral("INSERT INTO \"lastn12\" (\"pn\", \"pn1\") VALUES (40, 0)"));
+    run(QStringLiteral("INSERT INTO \"lnsotr\" (\"pn\", \"pn1\") VALUES (7, 1)"));
+
+    const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("employees.xls"));
+    ASSERT_TRUE(result.ok()) << str(result.message());
+    EXPECT_EQ(result.employees, 3);
+    EXPECT_EQ(result.vacancies, 2);
+
+    // Every row draws an employee number and a row key in sheet order; vacancies use theirs up.
+    EXPECT_EQ(col("vade", "nono", "nono"), (QVariantList{8, 9, 10, 11, 12}));
+    EXPECT_EQ(col("vade", "nfam", "nono"), (QVariantList{41, 42, 0, 0, 45}));
+    EXPECT_EQ(col("vade", "his", "nono"), (QVariantList{false, false, true, true, false}));
+    EXPECT_EQ(col("lastn12", "pn", nullptr), QVariantList{45});
+    EXPECT_EQ(col("lastn12", "pn1", nullptr), QVariantList{1});
+    EXPECT_EQ(col("lnsotr", "pn", nullptr), QVariantList{12});
+    EXPECT_EQ(col("sotrdop", "nfam", "nfam"), (QVariantList{41, 42, 45}));
+    EXPECT_EQ(col("filesotr", "nom", "nom"), (QVariantList{41, 42, 45}));
+
+    // The creation template under the user and organisation, then the sheet's values.
+    loadVade();
+    for (qint64 nono = 8; nono <= 12; ++nono) {
+        EXPECT_EQ(str(vade(nono, "nfil").toString()), "1");
+        EXPECT_EQ(str(vade(nono, "user1").toString()), "KADRY");
+        EXPECT_EQ(str(vade(nono, "levv").toString()), "3");
+        EXPECT_EQ(vade(nono, "datt").toDate(), QDate::currentDate());
+        EXPECT_EQ(vade(nono, "zap").toBool(), true);
+        EXPECT_DOUBLE_EQ(vade(nono, "dokl").toDouble(), 1.0);
+    }
+    EXPECT_EQ(str(vade(8, "tn").toString()), "0017");
+    EXPECT_EQ(str(vade(8, "family").toString()), "Иванова");
+    EXPECT_EQ(str(vade(8, "doltru").toString()), "Главный бухгалтер");
+    EXPECT_EQ(vade(8, "dattru").toDate(), QDate(2020, 3, 5));
+    EXPECT_EQ(vade(8, "sdtru").toDate(), QDate(2025, 12, 31));
+    EXPECT_EQ(vade(8, "drosh").toDate(), QDate(1982, 2, 18));
+    EXPECT_EQ(vade(8, "dpas").toDate(), QDate(2015, 6, 1));
+    EXPECT_EQ(str(vade(8, "inn").toString()), "7712345678");
+    EXPECT_EQ(str(vade(8, "pol").toString()), "жен");
+    EXPECT_EQ(str(vade(8, "prof").toString()), "да");
+    EXPECT_DOUBLE_EQ(vade(8, "okl").toDouble(), 400);
+    EXPECT_DOUBLE_EQ(vade(8, "nadpro").toDouble(), 25);
+    EXPECT_DOUBLE_EQ(vade(8, "nadpro1").toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(vade(8, "nadpro2").toDouble(), 5);
+    EXPECT_DOUBLE_EQ(vade(8, "upr").toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(vade(8, "itogo").toDouble(), 530);  // allowances 3 to 5 are not added
+    EXPECT_DOUBLE_EQ(vade(8, "ktu").toDouble(), 1.5);
+    EXPECT_EQ(vade(8, "ispit").toLongLong(), 14);
+    EXPECT_EQ(str(vade(8, "objaz").toString()), "Учет и отчетность");
+
+    EXPECT_EQ(str(vade(9, "family").toString()), "О'Нил");
+    EXPECT_EQ(str(vade(9, "pol").toString()), "муж");
+    EXPECT_EQ(str(vade(9, "prof").toString()), "нет");
+    EXPECT_DOUBLE_EQ(vade(9, "okl").toDouble(), 400.5);
+    EXPECT_DOUBLE_EQ(vade(9, "itogo").toDouble(), 400.5);
+    EXPECT_EQ(vade(9, "drosh").toDate(), QDate());
+
+    EXPECT_EQ(str(vade(10, "doltru").toString()), "Грузчик");
+    EXPECT_DOUBLE_EQ(vade(10, "nadpro").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(vade(10, "itogo").toDouble(), 27500);
+    EXPECT_EQ(str(vade(11, "family").toString()), "");
+    EXPECT_DOUBLE_EQ(vade(11, "nadpro").toDouble(), 0);  // no salary: no percents
+
+    EXPECT_EQ(vade(12, "dattru").toDate(), QDate(2021, 3, 5));
+    EXPECT_EQ(vade(12, "drosh").toDate(), QDate(1990, 7, 15));
+    EXPECT_EQ(str(vade(12, "prof").toString()), "да");
+}
+
+TEST_P(WorkbookImport, AnImpossibleDateIsNamedAndNothingIsWritten)
+{
+    const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("impossible_date.xls"));
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.message().contains(u"строке 3, столбце G")) << str(result.message());
+    EXPECT_TRUE(result.message().contains(u"31.02.2020")) << str(result.message());
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
+    EXPECT_TRUE(col("sotrdop", "nfam", nullptr).isEmpty());
+    EXPECT_TRUE(col("lastn12", "pn", nullptr).isEmpty());
+    EXPECT_TRUE(col("lnsotr", "pn", nullptr).isEmpty());
+}
+
+TEST_P(WorkbookImport, UnreadableCellsStopTheImportBeforeAnythingIsWritten)
+{
+    struct Case {
+        int column;
+        const char* text;
+        const char* named;
+    };
+    const Case cases[] = {
+        {97, "15 000 руб.", "строке 3, столбце CT"},
+        {32, "2020-02-30", "строке 3, столбце AG"},
+        {105, "две недели", "строке 3, столбце DB"},
+        {15, "7712345678901", "строке 3, столбце P"},  // INN: 12 characters at most
+    };
+    for (const Case& c : cases) {
+        const reg::SheetTable table = sheet({{{1, QStringLiteral("Первый")}},
+                                             {{1, QStringLiteral("Второй")}, {c.column, QString::fromUtf8(c.text)}}});
+        const reg::LoadResult result = reg::loadSheet(db(), t->g, table);
+        EXPECT_FALSE(result.ok()) << c.text;
+        EXPECT_TRUE(result.refusal.contains(QString::fromUtf8(c.named))) << str(result.refusal);
+    }
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
+    EXPECT_TRUE(col("lastn12", "pn", nullptr).isEmpty());
+}
+
+TEST_P(WorkbookImport, AServerFailureHalfWayLeavesRowsAndCountersAsTheyWere)
+{
+    // The second employee's companion row collides with one already there.
+    run(QStringLiteral("CREATE UNIQUE INDEX \"sotrdop_nfam_once\" ON \"sotrdop\" (\"nfam\")"));
+    run(QStringLiteral("INSERT INTO \"sotrdop\" (\"nfam\") VALUES (2)"));
+
+    const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("employees.xls"));
+    ASSERT_FALSE(result.ok());
+    EXPECT_FALSE(result.status.ok());
+    EXPECT_TRUE(result.message().contains(u"строка 3 файла")) << str(result.message());
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
+    EXPECT_TRUE(col("filesotr", "nom", nullptr).isEmpty());
+    EXPECT_EQ(col("sotrdop", "nfam", nullptr), QVariantList{2});
+    EXPECT_TRUE(col("lastn12", "pn", nullptr).isEmpty());
+    EXPECT_TRUE(col("lnsotr", "pn", nullptr).isEmpty());
+}
+
+TEST_P(WorkbookImport, TitlesAloneWriteNothingAndASecondImportMakesNewPeople)
+{
+    const reg::LoadResult titles = reg::loadSheet(db(), t->g, sheet({}));
+    EXPECT_TRUE(titles.ok());
+    EXPECT_EQ(titles.employees + titles.vacancies, 0);
+    EXPECT_TRUE(col("lastn12", "pn", nullptr).isEmpty());
+
+    const reg::SheetTable table = sheet({{{0, QStringLiteral("7")}, {1, QStringLiteral("Смирнов")}}});
+    ASSERT_TRUE(reg::loadSheet(db(), t->g, table).ok());
+    ASSERT_TRUE(reg::loadSheet(db(), t->g, table).ok());
+    EXPECT_EQ(col("vade", "nfam", "nono"), (QVariantList{1, 2}));
+    EXPECT_EQ(col("vade", "tn", "nono"), (QVariantList{QStringLiteral("7"), QStringLiteral("7")}));
+}
+
+// ---- the windows of the import -------------------------------------------------------------
+
+void press(QDialog& form, const char* button) { form.findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+
+TEST_P(WorkbookImport, TheWindowsWalkBothStagesAndEscAfterTheFirstKeepsTheLocalTable)
+{
+    t->g.podrosos = 1;
+    ASSERT_TRUE(QFile::copy(fixture("employees.xls"), reg::defaultWorkbook(t->g.progdir)));
+    const QString local = reg::sbaseFile(t->g.progdir);
+
+    // Esc on the second stage: the sheet was read, nothing is written.
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    reg::runWorkbookImport(t->ctx);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2")}));
+    EXPECT_TRUE(QFile::exists(local));
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
+
+    t->prompter.forms.clear();
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
+    reg::runWorkbookImport(t->ctx);
+    EXPECT_EQ(t->prompter.forms,
+              (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2"), QStringLiteral("zzagkl3")}));
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    EXPECT_EQ(col("vade", "nono", nullptr).size(), 5);
+    EXPECT_FALSE(QFile::exists(local));
+    EXPECT_EQ(t->journalPhrases().count(QStringLiteral("загрузка списка сотрудников из файла Excel")), 2);
+}
+
+TEST_P(WorkbookImport, AFileThatIsNoWorkbookIsToldAndAnotherCanBeChosen)
+{
+    ASSERT_TRUE(QFile::copy(fixture("not_a_workbook.xls"), reg::defaultWorkbook(t->g.progdir)));
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answerText(fixture("employees.xls"));
+    t->prompter.onForm([](QDialog& d) {
+        press(d, "chooseWorkbook");
+        press(d, "next");
+    });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
+    reg::runWorkbookImport(t->ctx);
+    ASSERT_EQ(t->prompter.errors.size(), 1);
+    EXPECT_TRUE(t->prompter.errors[0].contains(u"не является книгой Excel")) << str(t->prompter.errors[0]);
+    EXPECT_EQ(t->prompter.forms.last(), QStringLiteral("zzagkl3"));
+    EXPECT_EQ(col("vade", "nono", nullptr).size(), 5);
+}
+
+SHTATORIA_ON_EACH_DATABASE(WorkbookImport);
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "gallery.h"
+
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "register/case_forms_form.h"
+#include "register/directory_form.h"
+#include "register/phrase_declension.h"
+#include "register/rename_question.h"
+
+namespace {
+
+// A few departments and positions as an HR office keeps them, added once; the case forms
+// of the first of each are filled, the others are left for the guess.
+void addSampleDirectories(shell::Context& ctx)
+{
+    data::Workspace own;
+    if (!data::zapros(ctx.db, own, u"spstpod").ok() || own.table(u"spstpod").recordCount() > 0)
+        return;
+    const struct {
+        const char* table;
+        const char16_t* code;
+        const char16_t* name;
+        reg::Animacy animacy;
+    } rows[] = {
+        {"spstpod", u"01", u"Администрация", reg::Animacy::Inanimate},
+        {"spstpod", u"02", u"Бухгалтерия", reg::Animacy::Inanimate},
+        {"spstpod", u"03", u"Отдел кадров", reg::Animacy::Inanimate},
+        {"spstpod", u"04", u"Планово-экономический отдел", reg::Animacy::Inanimate},
+        {"spstpod", u"05", u"Служба охраны труда", reg::Animacy::Inanimate},
+        {"spstpod", u"06", u"Склад", reg::Animacy::Inanimate},
+        {"spdoll", u"101", u"Генеральный директор", reg::Animacy::Animate},
+        {"spdoll", u"102", u"Главный бухгалтер", reg::Animacy::Animate},
+        {"spdoll", u"103", u"Инженер-программист", reg::Animacy::Animate},
+        {"spdoll", u"104", u"Менеджер по продажам", reg::Animacy::Animate},
+        {"spdoll", u"105", u"Специалист по кадрам", reg::Animacy::Animate},
+        {"spdoll", u"106", u"Водитель", reg::Animacy::Animate},
+        {"spdoll", u"107", u"Заведующий складом", reg::Animacy::Animate},
+    };
+    qint64 nono = 0;
+    for (const auto& r : rows) {
+        const QString name = QString::fromUtf16(r.name);
+        data::FieldValues values{{QStringLiteral("nono"), ++nono},
+                                 {QStringLiteral("nn"), QString::fromUtf16(r.code)},
+                                 {QStringLiteral("nam"), name}};
+        if (nono % 3 != 0) {
+            const reg::CaseForms f = reg::guessCaseForms(name, r.animacy);
+            values[QStringLiteral("rodit")] = f.genitive;
+            values[QStringLiteral("dat")] = f.dative;
+            values[QStringLiteral("vinit")] = f.accusative;
+            values[QStringLiteral("tvorit")] = f.instrumental;
+            values[QStringLiteral("predl")] = f.prepositional;
+        }
+        (void)data::insertRow(ctx.db, *data::findTable(QString::fromLatin1(r.table)), values);
+    }
+}
+
+std::unique_ptr<QWidget> directory(shell::Context& ctx, reg::DirectoryKind kind, reg::DirectoryMode mode)
+{
+    addSampleDirectories(ctx);
+    return std::make_unique<reg::DirectoryForm>(ctx, kind, mode);
+}
+
+std::unique_ptr<QWidget> caseForms(shell::Context& ctx, reg::DirectoryKind kind, const QString& name)
+{
+    addSampleDirectories(ctx);
+    (void)reg::loadDirectory(ctx, kind);
+    data::WorkTable& rows = ctx.ws.table(reg::traits(kind).table);
+    rows.locate([&name](const data::WorkTable& t, int r) { return t.valueAt(r, u"nam").toString() == name; });
+    return std::make_unique<reg::CaseFormsForm>(ctx, kind, rows.eof() ? 1 : rows.recno());
+}
+
+}  // namespace
+
+GALLERY_FORM("spstpod", [](shell::Context& ctx) {
+    return directory(ctx, reg::DirectoryKind::Departments, reg::DirectoryMode::Apply);
+});
+GALLERY_FORM("spdoll", [](shell::Context& ctx) {
+    return directory(ctx, reg::DirectoryKind::Positions, reg::DirectoryMode::Apply);
+});
+GALLERY_FORM("spdoll1", [](shell::Context& ctx) {
+    return directory(ctx, reg::DirectoryKind::Positions, reg::DirectoryMode::Pick);
+});
+GALLERY_FORM("padegotdel", [](shell::Context& ctx) {
+    return caseForms(ctx, reg::DirectoryKind::Departments, QStringLiteral("Планово-экономический отдел"));
+});
+GALLERY_FORM("padegdolsh", [](shell::Context& ctx) {
+    return caseForms(ctx, reg::DirectoryKind::Positions, QStringLiteral("Главный бухгалтер"));
+});
+GALLERY_FORM("voprosotdel", [](shell::Context&) {
+    return std::make_unique<reg::RenameQuestion>(reg::DirectoryKind::Departments, QStringLiteral("Отдел кадров"),
+                                                 QStringLiteral("Служба персонала"));
+});
+GALLERY_FORM("voprosdol", [](shell::Context&) {
+    return std::make_unique<reg::RenameQuestion>(reg::DirectoryKind::Positions, QStringLiteral("Главный бухгалтер"),
+                                                 QStringLiteral("Финансовый директор"));
+});
