@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 #ifdef SHTATORIA_HAS_REGISTER
 #include "register/register_form.h"
+#include "register/workbook_import.h"
 #endif
 #include "ui/prompter.h"
 
@@ -27,7 +28,8 @@ int main(int argc, char* argv[])
     ui::QtPrompter prompter;
     shell::Application shtatoria(prompter);
 #ifdef SHTATORIA_HAS_REGISTER
-    shtatoria.openRegisterForm = [](shell::Context& c) { reg::openRegister(c); };
+    shtatoria.hooks.openRegister = [](shell::Context& c) { reg::openRegister(c); };
+    shtatoria.hooks.workbookImport = [](shell::Context& c) { reg::runWorkbookImport(c); };
 #endif
     const QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize(1024, 768);
     if (shell::startUp(shtatoria, QApplication::arguments(), screen) == shell::StartupOutcome::Ended)

@@ -5,6 +5,9 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 
+#include <QMainWindow>
+#include <QMenuBar>
+
 namespace reg {
 
 // The launcher form `prmso` leads straight to the register: there is nothing for the user
@@ -18,7 +21,16 @@ void openRegister(shell::Context& ctx)
     }
     auto* form = new RegisterForm(ctx, RegisterForm::layoutFor(ctx.g.v1), ctx.mainWindow);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->showMaximized();
+    // Maximised within the program's window: below its menu bar, which stays reachable.
+    auto* main = qobject_cast<QMainWindow*>(ctx.mainWindow);
+    if (main && main->isVisible()) {
+        const int menuHeight = main->menuBar() ? main->menuBar()->height() : 0;
+        const QRect frame = main->geometry();
+        form->setGeometry(frame.x(), frame.y() + menuHeight, frame.width(), frame.height() - menuHeight);
+        form->show();
+    } else {
+        form->showMaximized();
+    }
     form->activate();
 }
 

@@ -18,7 +18,16 @@ class Prompter;
 
 namespace shell {
 
+struct Context;
 struct Globals;
+
+// The programs of folders built on the shell (the register, its import), which the shell's
+// menus and launchers run: the application sets them, since the shell cannot name them.
+// An empty one stands for a part not built yet.
+struct ProgramHooks {
+    std::function<void(Context&)> openRegister;      // the register through its launcher form `prmso`
+    std::function<void(Context&)> workbookImport;    // employees from a workbook
+};
 
 // What every form and routine of the program is handed: the shared state, the database,
 // the working tables, the prompts and the error handler. Owned by the start-up.
@@ -29,9 +38,7 @@ struct Context {
     ui::Prompter& prompter;
     data::ErrorHandler& errors;
     QWidget* mainWindow = nullptr;
-    // Opens the employee register (its launcher form `prmso`); set by the application, which
-    // links the register. Without it a placeholder stands in.
-    std::function<void(Context&)> openRegisterForm;
+    ProgramHooks hooks;
 
     // A journal entry under the current user (only "вход" while the detailed journal is off).
     void journal(const QString& phrase);

@@ -27,8 +27,8 @@ void openRegister(Context& ctx)
     ctx.g.sotsor = 1;
     ctx.g.pukk = 1;
     ctx.cleanUp();
-    if (ctx.openRegisterForm) {
-        ctx.openRegisterForm(ctx);
+    if (ctx.hooks.openRegister) {
+        ctx.hooks.openRegister(ctx);
         return;
     }
     auto* reg = new RegisterPlaceholder(ctx, ctx.mainWindow);
@@ -59,6 +59,8 @@ MenuPrograms menuPrograms(Context& ctx)
     p.chl = [c] { openUsersForm(*c); };
     p.sysl = [c] { openJournalViewer(*c); };
     p.arh0 = [c] { runBackup(*c); };
+    if (ctx.hooks.workbookImport)
+        p.ex = [c] { c->hooks.workbookImport(*c); };
     p.rein = [c] { openReindexForm(*c); };
     p.och = [c] { openHistoryClearing(*c); };
     p.pom = [c] { showHelp(*c); };

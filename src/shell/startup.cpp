@@ -91,7 +91,7 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     app.errors.addSecret(g.passsql);
     app.db = std::make_unique<data::Database>(settings);
     app.ctx = std::make_unique<Context>(
-        Context{g, *app.db, app.ws, app.prompter, app.errors, app.window.get(), app.openRegisterForm});
+        Context{g, *app.db, app.ws, app.prompter, app.errors, app.window.get(), app.hooks});
     // Closing the main window (or a system shutdown) asks as the exit command does.
     Context* ctxp = app.ctx.get();
     app.window->setCloseRequest([ctxp] { exitProgram(*ctxp); });

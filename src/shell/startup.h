@@ -32,8 +32,8 @@ struct Application {
     std::unique_ptr<data::Database> db;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<Context> ctx;
-    // Handed to the context: how the register is opened (see Context::openRegisterForm).
-    std::function<void(Context&)> openRegisterForm;
+    // Handed to the context (see ProgramHooks).
+    ProgramHooks hooks;
 };
 
 enum class StartupOutcome {
