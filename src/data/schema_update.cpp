@@ -97,9 +97,16 @@ Result<QStringList> obnovlenie(Database& db)
             continue;
         const QString name = QString::fromLatin1(t.name);
         FieldValues values;
-        // A new database has no users yet: with password login on, nobody could get in.
-        if (name == QLatin1String("nast") && created.contains(name))
+        if (name == QLatin1String("nast") && created.contains(name)) {
+            // A new database has no users yet: with password login on, nobody could get in.
             values[QStringLiteral("kl1")] = true;
+            // Colours in the stored layout (red in the lowest byte): without them every
+            // highlighted row, grid header and directory-filled box would be black.
+            const auto rgb = [](int r, int gr, int b) { return r + (gr << 8) + (b << 16); };
+            values[QStringLiteral("svtt")] = rgb(200, 225, 255);    // the current row of the grids
+            values[QStringLiteral("svtt98")] = rgb(235, 235, 235);  // directory-filled boxes, grid headers
+            values[QStringLiteral("svttab")] = rgb(180, 180, 240);
+        }
         if (values.empty())
             values[fieldName(t.columns.front())] = QVariant();
         if (Status s = insertRow(c, t, values); !s) {

@@ -139,6 +139,7 @@ struct Globals {
     int pukk = 1;
     int kluu1 = 0;
     int kluu2 = 0;
+    qint64 nomer = 0;  // the employee number whose history the register shows
     QString vvpos;
     int jozz = 0;
     QDate zuksel;  // the date picker's answer, valid to read only when jozz is 1

@@ -32,6 +32,7 @@ TEST_P(SchemaUpdate, FreshDatabaseHoldsEveryTableAnOrganisationAndOpenSettings)
     ASSERT_TRUE(data::zapros0h(c, ws, u"nast").ok());
     EXPECT_EQ(ws.table(u"nast").viewCount(), 1);
     EXPECT_TRUE(ws.table(u"nast").logical(u"kl1")) << "password login is off on a new database";
+    EXPECT_NE(ws.table(u"nast").integer(u"svtt98"), 0) << "grid headers of a new database must not be black";
     ASSERT_TRUE(data::zapros0h(c, ws, u"chtek").ok());
     ASSERT_EQ(ws.table(u"chtek").viewCount(), 1);
     EXPECT_EQ(ws.table(u"chtek").integer(u"nn"), 1);
