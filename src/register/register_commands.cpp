@@ -165,11 +165,11 @@ void RegisterForm::toggleHistory()
     data::WorkTable& vade = ctx_.ws.table(u"vade");
     const int recno = grid_->currentRecno();
     ctx_.g.kluu2 = 2;
-    nomer_ = currentEmployeeNumber();
+    ctx_.g.nomer = currentEmployeeNumber();
     const QString famer = recno > 0 ? shell::shortName(vade, recno) : QString();
     if (historyToggle_->text() == QStringLiteral("История Сотрудника")) {
         ctx_.g.kluu1 = 1;
-        view_ = applyView(ctx_, nomer_);
+        view_ = applyView(ctx_, ctx_.g.nomer);
         paintCaption(historyToggle_, QStringLiteral("Журнал Сотрудников"), Qt::red);
         grid_->setColumnHidden(EmployeeGrid::ChangedAt, false);
         grid_->setColumnHidden(EmployeeGrid::ChangedBy, false);
@@ -189,10 +189,10 @@ void RegisterForm::toggleHistory()
 void RegisterForm::toggleDismissed()
 {
     ctx_.g.kluu1 = 2;
-    nomer_ = currentEmployeeNumber();
+    ctx_.g.nomer = currentEmployeeNumber();
     if (dismissedToggle_->text() == QStringLiteral("Показать уволенных")) {
         ctx_.g.kluu2 = 1;
-        view_ = applyView(ctx_, nomer_);
+        view_ = applyView(ctx_, ctx_.g.nomer);
         grid_->setColumnHidden(EmployeeGrid::DismissalDate, false);
         paintCaption(dismissedToggle_, QStringLiteral("Показать работающих"), Qt::red);
     } else {
@@ -241,7 +241,7 @@ void RegisterForm::deleteVacancyRow()
 void RegisterForm::printList()
 {
     const CommandRun run(commandsRunning_);
-    printEmployeeList(ctx_, nomer_, preview_->isChecked(), toSpreadsheet_->isChecked());
+    printEmployeeList(ctx_, ctx_.g.nomer, preview_->isChecked(), toSpreadsheet_->isChecked());
     grid_->reload();
     grid_->setFocus();
 }

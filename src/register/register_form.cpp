@@ -34,7 +34,7 @@ RegisterForm::RegisterForm(shell::Context& ctx, Layout layout, QWidget* parent)
     setWindowTitle(QStringLiteral("Журнал Сотрудников"));
     build();
     setToggleCaptions();
-    view_ = applyView(ctx_, nomer_);
+    view_ = applyView(ctx_, ctx_.g.nomer);
     bindGrids();
 }
 
@@ -83,7 +83,7 @@ void RegisterForm::activate()
             ctx_.errors.report(s);  // the table of the last activation stays
         else
             recalculateIfNewDay(ctx_);
-        view_ = applyView(ctx_, nomer_);
+        view_ = applyView(ctx_, ctx_.g.nomer);
         bindGrids();
     }
     justLoaded_ = false;

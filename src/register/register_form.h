@@ -87,7 +87,6 @@ private:
     shell::Context& ctx_;
     Layout layout_;
     RegisterView view_ = RegisterView::Current;
-    qint64 nomer_ = 0;  // the employee whose history the history view shows
     QElapsedTimer lastActivation_;
     // Commands that open modal forms run the activation themselves when they are done; a
     // window activation while one runs must not re-read `vade` under its feet.
