@@ -1,0 +1,451 @@
+// Times the register on a large organisation: its opening (the loading step with the first
+// activation, and a later activation), a search keystroke in each of the fifteen search
+// fields, the daily recalculation of the service texts and the import of 1,000 workbook
+// rows, on SQLite and, when a server is configured, on PostgreSQL. It reports figures only.
+
+#include "bench_database.h"
+#include "dataset/dataset.h"
+
+#include "data/connection.h"
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/schema_update.h"
+#include "data/workspace.h"
+#include "register/daily_recalculation.h"
+#include "register/register_form.h"
+#include "register/register_loading.h"
+#include "register/register_view.h"
+#include "register/workbook_import.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUrl>
+
+#ifdef SHTATORIA_BENCH_XLSXWRITER
+#include <xlsxwriter.h>
+#endif
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kSeed = 20261226;
+constexpr int kImportRows = 1000;
+constexpr int kKeystrokes = 20;
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QString ms(double value) { return QString::number(value, 'f', value < 100 ? 1 : 0) + QStringLiteral(" ms"); }
+
+void line(const QString& base, const QString& what, const QString& count, const QString& figure,
+          const QString& target = {})
+{
+    out() << base << "  " << what << "  " << count << "  " << figure;
+    if (!target.isEmpty())
+        out() << "  (target < " << target << ")";
+    out() << Qt::endl;
+}
+
+double elapsedMs(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
+// What a register routine is handed: organisation 1 current, password login off, its own
+// working tables, a scripted prompter and an error handler that keeps what it reported.
+struct BenchContext {
+    explicit BenchContext(data::Database& database)
+        : errors(QDir(home.path()).filePath(QStringLiteral("err.log")), [this](const QString& m) { reported << m; }),
+          ctx{g, database, ws, prompter, errors, nullptr, {}}
+    {
+        g.basaooo = 1;
+        g.upravl = QStringLiteral("1");
+        g.basaooo1 = QStringLiteral("ООО «Ромашка»");
+        g.lev = QStringLiteral("1");
+        g.v1 = 700;
+        g.progdir = home.path();
+        g.pth = home.path() + QLatin1Char('/');
+    }
+
+    // False, with what was reported printed, when a routine reported a failure.
+    bool clean(const QString& base, const QString& step)
+    {
+        if (reported.isEmpty())
+            return true;
+        out() << base << "  " << step << ": " << reported.join(QStringLiteral("; ")) << Qt::endl;
+        reported.clear();
+        return false;
+    }
+
+    QTemporaryDir home;
+    shell::Globals g;
+    data::Workspace ws;
+    ui::ScriptedPrompter prompter;
+    QStringList reported;
+    data::ErrorHandler errors;
+    shell::Context ctx;
+};
+
+// ---- the workbook ----------------------------------------------------------------------
+
+#ifdef SHTATORIA_BENCH_XLSXWRITER
+constexpr int kColumns = 114;
+
+int column(const char* letters)
+{
+    int n = 0;
+    for (const char* p = letters; *p; ++p)
+        n = n * 26 + (*p - 'A' + 1);
+    return n - 1;
+}
+
+std::string columnLetters(int index)
+{
+    std::string s;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        s.insert(s.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return s;
+}
+
+// `count` employee rows under the title row: every cell a text, the surname, the hire date
+// and salary, the date columns and the number columns filled as the sheet has them.
+bool writeWorkbook(const QString& file, int count)
+{
+    lxw_workbook* book = workbook_new(QFile::encodeName(file).constData());
+    if (!book)
+        return false;
+    lxw_worksheet* ws = workbook_add_worksheet(book, "Сотрудники");
+    lxw_format* date = workbook_add_format(book);
+    format_set_num_format(date, "dd.mm.yyyy");
+    const char* titles[] = {"Таб. №", "Фамилия", "Имя", "Отчество", "Подразделение", "Должность", "Дата приема"};
+    for (int c = 0; c < kColumns; ++c)
+        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), c < 7 ? titles[c] : columnLetters(c).c_str(), nullptr);
+    for (int i = 1; i <= count; ++i) {
+        const auto row = static_cast<lxw_row_t>(i);
+        const std::string text = "текст " + std::to_string(i);
+        for (int c = 0; c < kColumns; ++c)
+            worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), text.c_str(), nullptr);
+        worksheet_write_string(ws, row, static_cast<lxw_col_t>(column("B")), ("Фамилия" + std::to_string(i)).c_str(),
+                               nullptr);
+        lxw_datetime hired = {2000 + i % 20, 1 + i % 12, 1 + i % 28, 0, 0, 0};
+        worksheet_write_datetime(ws, row, static_cast<lxw_col_t>(column("G")), &hired, date);
+        worksheet_write_number(ws, row, static_cast<lxw_col_t>(column("I")), 25000 + i, nullptr);
+        for (const char* day : {"H", "V", "W", "Z", "AG", "AP", "AR", "AU", "AX", "BL", "BT", "BW", "CL", "CN"})
+            worksheet_write_string(ws, row, static_cast<lxw_col_t>(column(day)), "01.02.2003", nullptr);
+        for (const char* number : {"CQ", "CR", "CS", "CT", "CU", "CV", "CW", "CX", "DB"})
+            worksheet_write_number(ws, row, static_cast<lxw_col_t>(column(number)), 100 + i, nullptr);
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+#endif
+
+// The 1,000-row workbook in Excel 97 format in `folder`, or '' with `why` set.
+QString makeWorkbook(const QString& folder, QString* why)
+{
+#ifdef SHTATORIA_BENCH_XLSXWRITER
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        *why = QStringLiteral("soffice not found");
+        return {};
+    }
+    const QDir dir(folder);
+    const QString xlsx = dir.filePath(QStringLiteral("many.xlsx"));
+    if (!writeWorkbook(xlsx, kImportRows)) {
+        *why = QStringLiteral("the .xlsx workbook could not be written");
+        return {};
+    }
+    QProcess convert;
+    convert.setProcessChannelMode(QProcess::MergedChannels);
+    // A profile of its own, so that an office already running is not disturbed.
+    const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("office-profile"))).toString();
+    convert.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                            QStringLiteral("--convert-to"), QStringLiteral("xls:MS Excel 97"), QStringLiteral("--outdir"),
+                            folder, xlsx});
+    if (!convert.waitForFinished(300000) || convert.exitCode() != 0) {
+        *why = QStringLiteral("soffice did not convert the workbook: ")
+               + QString::fromLocal8Bit(convert.readAll()).simplified();
+        convert.kill();
+        return {};
+    }
+    const QString xls = dir.filePath(QStringLiteral("many.xls"));
+    if (!QFileInfo::exists(xls)) {
+        *why = QStringLiteral("soffice wrote no .xls: ") + QString::fromLocal8Bit(convert.readAll()).simplified();
+        return {};
+    }
+    return xls;
+#else
+    (void)folder;
+    *why = QStringLiteral("built without libxlsxwriter");
+    return {};
+#endif
+}
+
+// ---- the register ------------------------------------------------------------------------
+
+int currentEmployees(const data::WorkTable& vade)
+{
+    int n = 0;
+    const int his = vade.fieldIndex(u"his");
+    const int duvol = vade.fieldIndex(u"duvol");
+    for (int recno = 1; recno <= vade.recordCount(); ++recno)
+        if (!vade.isDeleted(recno) && !vade.valueAt(recno, his).toBool() && !vade.valueAt(recno, duvol).toDate().isValid())
+            ++n;
+    return n;
+}
+
+// Two letters a user would type into the search box for `field`: the start of a value of
+// an employee in the middle of the table (for the surname, the first two letters of a
+// family name), two letters without a space when there are such.
+QString searchText(const data::WorkTable& vade, const reg::SearchField& field)
+{
+    const int his = vade.fieldIndex(u"his");
+    const int records = vade.recordCount();
+    QString fallback;
+    for (int step = 0; step < records; ++step) {
+        const int recno = (records / 2 + step) % records + 1;
+        if (vade.isDeleted(recno) || vade.valueAt(recno, his).toBool())
+            continue;
+        for (const QString& name : field.fields) {
+            const QString value = vade.valueAt(recno, name).toString().trimmed();
+            if (value.size() < 2)
+                continue;
+            if (!value.at(1).isSpace())
+                return value.left(2);
+            if (fallback.isEmpty())
+                fallback = value.left(2);
+        }
+    }
+    return fallback.isEmpty() ? QStringLiteral("ст") : fallback;
+}
+
+void processEvents() { QApplication::processEvents(); }
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The register opened and searched. False when a step failed; its reason is printed.
+bool openAndSearch(const QString& base, data::Database& db, int employees)
+{
+    // The day is already checked, as on every opening after the first of the day.
+    {
+        BenchContext before(db);
+        reg::runDailyCheck(before.ctx, QDate::currentDate());
+        if (!before.clean(base, QStringLiteral("day check")))
+            return false;
+    }
+    BenchContext t(db);
+    const QString count = QString::number(employees) + QStringLiteral(" employees");
+
+    QElapsedTimer clock;
+    clock.start();
+    if (data::Status s = reg::loadRegister(t.ctx); !s) {
+        out() << base << "  register loading: " << s.message() << Qt::endl;
+        return false;
+    }
+    const double loading = elapsedMs(clock);
+    clock.restart();
+    auto form = std::make_unique<reg::RegisterForm>(t.ctx, reg::RegisterForm::layoutFor(t.g.v1));
+    form->showMaximized();
+    form->activate();
+    processEvents();
+    const double first = elapsedMs(clock);
+    if (!t.clean(base, QStringLiteral("register open")))
+        return false;
+    line(base, QStringLiteral("register open"), count,
+         ms(loading + first) + QStringLiteral(" (loading ") + ms(loading) + QStringLiteral(", form and first activation ")
+             + ms(first) + QStringLiteral(")"),
+         QStringLiteral("300 ms"));
+
+    clock.restart();
+    form->activate();
+    processEvents();
+    const double later = elapsedMs(clock);
+    if (!t.clean(base, QStringLiteral("register activation")))
+        return false;
+    line(base, QStringLiteral("register activation"), count, ms(later), QStringLiteral("300 ms"));
+
+    auto* box = form->findChild<QLineEdit*>(QStringLiteral("Text14"));
+    auto* by = form->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    if (!box || !by) {
+        out() << base << "  search: the search box of the register was not found" << Qt::endl;
+        return false;
+    }
+    const std::vector<reg::SearchField>& fields = reg::searchFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const reg::SearchField& field = fields[i];
+        by->setCurrentIndex(static_cast<int>(i));
+        box->clear();
+        processEvents();
+        const QString text = searchText(t.ws.table(u"vade"), field);
+        std::vector<double> times;
+        for (int k = 0; k < kKeystrokes; ++k) {
+            box->setText(text.left(1));
+            processEvents();
+            // The second letter, typed.
+            const QChar letter = text.at(1);
+            QKeyEvent press(QEvent::KeyPress, static_cast<int>(letter.toUpper().unicode()), Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, static_cast<int>(letter.toUpper().unicode()), Qt::NoModifier,
+                              QString(letter));
+            clock.restart();
+            QApplication::sendEvent(box, &press);
+            QApplication::sendEvent(box, &release);
+            processEvents();
+            times.push_back(elapsedMs(clock));
+            if (box->text() != text) {
+                out() << base << "  search: the keystroke did not reach the search box" << Qt::endl;
+                return false;
+            }
+        }
+        if (!t.clean(base, QStringLiteral("search")))
+            return false;
+        line(base, QStringLiteral("search keystroke"),
+             field.caption + QStringLiteral(" \"") + text + QStringLiteral("\"  ")
+                 + QString::number(t.ws.table(u"vade").viewCount()) + QStringLiteral(" of ") + count,
+             QStringLiteral("median of ") + QString::number(kKeystrokes) + QStringLiteral("  ") + ms(median(times)),
+             QStringLiteral("20 ms"));
+    }
+    box->clear();
+    processEvents();
+    form.reset();
+    processEvents();
+    return true;
+}
+
+bool dailyRecalculation(const QString& base, data::Database& db)
+{
+    BenchContext t(db);
+    t.g.stara = 1;
+    if (data::Status s = data::zapros(db, t.ws, u"vade"); !s) {
+        out() << base << "  vade: " << s.message() << Qt::endl;
+        return false;
+    }
+    const int employees = currentEmployees(t.ws.table(u"vade"));
+    // The day after the stored one: the check runs.
+    const QDate day = QDate::currentDate().addDays(1);
+    QElapsedTimer clock;
+    clock.start();
+    const bool ran = reg::runDailyCheck(t.ctx, day);
+    const double took = elapsedMs(clock);
+    processEvents();
+    if (!t.clean(base, QStringLiteral("daily recalculation")))
+        return false;
+    if (!ran) {
+        out() << base << "  daily recalculation: the check did not recalculate" << Qt::endl;
+        return false;
+    }
+    line(base, QStringLiteral("daily recalculation"), QString::number(employees) + QStringLiteral(" current employees"),
+         ms(took), QStringLiteral("3 s"));
+    return true;
+}
+
+bool workbookImport(const QString& base, data::Database& db, const QString& workbook)
+{
+    BenchContext t(db);
+    QElapsedTimer clock;
+    clock.start();
+    const reg::LoadResult result = reg::importWorkbook(t.ctx, workbook);
+    const double took = elapsedMs(clock);
+    processEvents();
+    if (!result.ok()) {
+        out() << base << "  import: " << result.message() << Qt::endl;
+        return false;
+    }
+    if (!t.clean(base, QStringLiteral("import")))
+        return false;
+    line(base, QStringLiteral("import"),
+         QString::number(kImportRows) + QStringLiteral(" rows  ") + QString::number(result.employees)
+             + QStringLiteral(" employees  ") + QString::number(result.vacancies) + QStringLiteral(" vacancies"),
+         ms(took), QStringLiteral("3 s"));
+    return true;
+}
+
+// False when a step failed; its reason is printed.
+bool run(bench::BenchDatabase& target, int employees, const QString& workbook, const QString& noWorkbook)
+{
+    const QString base = target.label();
+    if (!target.available()) {
+        out() << base << "  skipped: " << target.error() << Qt::endl;
+        return true;
+    }
+    data::Database& db = target.db();
+    QElapsedTimer clock;
+
+    clock.start();
+    auto schema = data::obnovlenie(db);
+    if (!schema.ok()) {
+        out() << base << "  schema: " << schema.status.message() << Qt::endl;
+        return false;
+    }
+    clock.restart();
+    auto dataset = bench::generateOrganisation(db, employees, kSeed);
+    if (!dataset.ok()) {
+        out() << base << "  generate: " << dataset.status.message() << Qt::endl;
+        return false;
+    }
+    line(base, QStringLiteral("generate"),
+         QString::number(employees) + QStringLiteral(" employees  ") + QString::number(dataset.value.totalRows())
+             + QStringLiteral(" rows"),
+         ms(elapsedMs(clock)));
+
+    if (!openAndSearch(base, db, employees))
+        return false;
+    if (!dailyRecalculation(base, db))
+        return false;
+    if (workbook.isEmpty()) {
+        out() << base << "  import  skipped: " << noWorkbook << Qt::endl;
+        return true;
+    }
+    return workbookImport(base, db, workbook);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    bool ok = true;
+    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
+    if (!ok || employees <= 0) {
+        std::fprintf(stderr, "usage: register_bench [employees]\n");
+        return 2;
+    }
+
+    QTemporaryDir folder;
+    QString noWorkbook;
+    const QString workbook = makeWorkbook(folder.path(), &noWorkbook);
+
+    bool fine = true;
+    {
+        bench::BenchDatabase sqlite(bench::BenchDatabase::Kind::Sqlite);
+        fine = run(sqlite, employees, workbook, noWorkbook) && fine;
+    }
+    if (bench::BenchDatabase::postgresConfigured()) {
+        bench::BenchDatabase postgres(bench::BenchDatabase::Kind::Postgres);
+        fine = run(postgres, employees, workbook, noWorkbook) && fine;
+    }
+    return fine ? 0 : 1;
+}
