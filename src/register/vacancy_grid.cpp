@@ -134,7 +134,10 @@ VacancyGrid::VacancyGrid(shell::Context& ctx, QWidget* parent) : QTableView(pare
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
     verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 10);
+    // One height for every row, room for a department or position that wraps to two
+    // lines: measuring the rows would walk every row of whatever view `vade` stands in.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() * 2 + 6);
     header_ = new DirectoryHeader(this);
     setHorizontalHeader(header_);
     // Room for captions that wrap to three lines in a narrow column.
@@ -173,7 +176,6 @@ void VacancyGrid::bind()
         setColumnWidth(c, widths[c]);
     paintDirectoryHeaders();
     reload();
-    resizeRowsToContents();
 }
 
 void VacancyGrid::reload()

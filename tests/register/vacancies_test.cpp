@@ -5,7 +5,9 @@
 #include "register/vacancy_grid.h"
 #include "shell/globals.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 namespace {
@@ -156,6 +158,48 @@ TEST_P(Vacancies, GridSavesPayCellsAndOpensTheDirectories)
     EXPECT_EQ(t->prompter.forms.at(0), QStringLiteral("spstpod"));
     EXPECT_EQ(t->prompter.forms.at(1), QStringLiteral("spdoll"));
     EXPECT_EQ(t->g.nomrec, recno);
+}
+
+// Counts the rows the view asks to be measured.
+class MeasuredRows final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+TEST_P(Vacancies, BindingMeasuresNoRowAndEveryRowHoldsTwoLines)
+{
+    // Whatever view `vade` stands in when the grid binds: here a few thousand rows.
+    const int rows = 3000;
+    for (int i = 0; i < rows; ++i)
+        vade().append({{QStringLiteral("nono"), 1000 + i},
+                       {QStringLiteral("nfil"), QStringLiteral("1")},
+                       {QStringLiteral("his"), true},
+                       {QStringLiteral("spod"), i % 2 ? QStringLiteral("Склад")
+                                                       : QStringLiteral("Производственный цех № 2 участок сборки")}});
+    vade().clearFilter();
+    vade().first();
+    MeasuredRows counter;  // outlives the grid that uses it
+    reg::VacancyGrid grid(ctx());
+    grid.resize(900, 300);
+    grid.setItemDelegateForColumn(reg::VacancyGrid::Department, &counter);
+    grid.bind();
+    grid.show();
+    QApplication::processEvents();
+    ASSERT_EQ(grid.model()->rowCount(), rows);
+    EXPECT_LT(counter.measured, 50) << "the rows were measured one by one";
+
+    // A department that wraps keeps the height of a short one, and two lines fit in it.
+    const int twoLines = grid.fontMetrics().lineSpacing() * 2;
+    for (int row : {0, 1, rows - 1}) {
+        EXPECT_EQ(grid.rowHeight(row), grid.rowHeight(0)) << row;
+        EXPECT_GE(grid.rowHeight(row), twoLines) << row;
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(Vacancies);
