@@ -52,9 +52,11 @@ Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& t
         t = std::make_unique<WorkTable>(name, t->fields());
     const int n = static_cast<int>(table.columns.size());
     while (query.next()) {
-        const int r = t->append();
+        std::vector<QVariant> row;
+        row.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            t->setValueAt(r, i, fromServer(table.columns[static_cast<size_t>(i)], query.value(i)));
+            row.push_back(fromServer(table.columns[static_cast<size_t>(i)], query.value(i)));
+        t->appendRow(std::move(row));
     }
     if (query.lastError().isValid())
         return Status::failure(purpose, query.lastError().text());

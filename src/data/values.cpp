@@ -17,12 +17,34 @@ QString dateText(const QDate& date)
     return date.isValid() ? date.toString(kDateFormat) : QString();
 }
 
+namespace {
+
+// 'dd.mm.yyyy' read by hand: the loaders meet it in every date column of every row, and
+// QDate::fromString with a format is far slower.
+QDate parseFixedDate(QStringView t)
+{
+    if (t.size() != 10 || t[2] != QLatin1Char('.') || t[5] != QLatin1Char('.'))
+        return {};
+    int digits[8];
+    const int at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        const QChar c = t[at[i]];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+        digits[i] = c.unicode() - '0';
+    }
+    return QDate(digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7], digits[2] * 10 + digits[3],
+                 digits[0] * 10 + digits[1]);  // invalid (31.02) stays invalid
+}
+
+}  // namespace
+
 QDate parseDateText(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    QDate d = QDate::fromString(t.left(10), kDateFormat);
+    QDate d = parseFixedDate(QStringView(t).left(10));
     if (!d.isValid())
         d = QDate::fromString(t.left(10), QStringLiteral("d.M.yyyy"));
     return d;  // the blank mask "  .  .    " and any other non-date read as an empty date

@@ -100,6 +100,17 @@ int WorkTable::append(const std::map<QString, QVariant>& values)
     return r;
 }
 
+int WorkTable::appendRow(std::vector<QVariant> values)
+{
+    if (values.size() != fields_.size())
+        throw std::invalid_argument("working table " + name_.toStdString() + ": a row needs one value per field");
+    rows_.push_back(std::move(values));
+    deleted_.push_back(0);
+    invalidate();
+    recno_ = recordCount();
+    return recno_;
+}
+
 void WorkTable::removeAt(int recno)
 {
     checkRecno(recno);

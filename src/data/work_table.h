@@ -52,6 +52,8 @@ public:
     // Appends a row of blank values (or of the given ones), makes it current, returns its number.
     int append();
     int append(const std::map<QString, QVariant>& values);
+    // Appends a whole row, one value per field in field order (the loaders' fast path).
+    int appendRow(std::vector<QVariant> values);
     void removeAt(int recno);  // hidden from every view from now on
     void clear();
 

@@ -11,6 +11,11 @@ TEST(ValueForms, DatesTravelAsDayMonthYearText)
 {
     EXPECT_EQ(data::dateText(QDate(2024, 3, 5)), QStringLiteral("05.03.2024"));
     EXPECT_EQ(data::parseDateText(QStringLiteral("05.03.2024")), QDate(2024, 3, 5));
+    EXPECT_EQ(data::parseDateText(QStringLiteral(" 29.02.2024 ")), QDate(2024, 2, 29));
+    EXPECT_EQ(data::parseDateText(QStringLiteral("5.3.2024")), QDate(2024, 3, 5));
+    EXPECT_EQ(data::parseDateText(QStringLiteral("05.03.2024 09:07:00")), QDate(2024, 3, 5));
+    EXPECT_FALSE(data::parseDateText(QStringLiteral("29.02.2023")).isValid());
+    EXPECT_FALSE(data::parseDateText(QStringLiteral("05.0a.2024")).isValid());
     EXPECT_EQ(data::dateText(QDate()), QString());
     EXPECT_EQ(data::dateTimeText(QDateTime(QDate(2024, 12, 31), QTime(23, 5, 9))), QStringLiteral("31.12.2024 23:05:09"));
     EXPECT_EQ(data::parseDateTimeText(QStringLiteral("31.12.2024 23:05:09")), QDateTime(QDate(2024, 12, 31), QTime(23, 5, 9)));
