@@ -1,5 +1,7 @@
 #include "data/schema.h"
 
+#include <stdexcept>
+
 namespace data {
 
 const ColumnDef* TableDef::column(QStringView columnName) const
@@ -31,6 +33,13 @@ const TableDef* findTable(QStringView name)
         if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
             return &t;
     return nullptr;
+}
+
+const TableDef& declaredTable(QStringView name)
+{
+    if (const TableDef* t = findTable(name))
+        return *t;
+    throw std::logic_error("the schema declares no table " + name.toString().toStdString());
 }
 
 bool isDateKind(ColumnKind kind) { return kind == ColumnKind::DateText || kind == ColumnKind::DateTimeText; }

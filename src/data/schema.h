@@ -46,6 +46,8 @@ struct TableDef {
 // Every server table: the sections, directories, journals, one-row tables and counters.
 std::span<const TableDef> allTables();
 const TableDef* findTable(QStringView name);
+// A table the program cannot work without: throws when the declaration lacks it.
+const TableDef& declaredTable(QStringView name);
 
 // Field name of a column in its working table: `duvol0` → `duvol`. Date columns that do
 // not end in 0 (`ldds.dd`) keep their name.

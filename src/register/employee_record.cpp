@@ -11,13 +11,7 @@ namespace reg {
 
 namespace {
 
-const data::TableDef& vadeTable()
-{
-    const data::TableDef* vade = data::findTable(u"vade");
-    if (!vade)
-        throw std::logic_error("the schema declares no vade");
-    return *vade;
-}
+const data::TableDef& vadeTable() { return data::declaredTable(u"vade"); }
 
 }  // namespace
 

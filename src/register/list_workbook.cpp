@@ -1,4 +1,5 @@
 #include "register/list_workbook.h"
+#include "shell/finished_file.h"
 
 #include "data/values.h"
 
@@ -149,15 +150,7 @@ QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& 
         QFile::remove(partial);
         return QStringLiteral("ошибка записи таблицы: ") + QString::fromUtf8(lxw_strerror(error));
     }
-    if (QFile::exists(file) && !QFile::remove(file)) {
-        QFile::remove(partial);
-        return QStringLiteral("файл ") + file + QStringLiteral(" занят другой программой");
-    }
-    if (!QFile::rename(partial, file)) {
-        QFile::remove(partial);
-        return QStringLiteral("не удалось записать файл ") + file;
-    }
-    return {};
+    return shell::replaceWithFinished(partial, file);
 }
 
 }  // namespace reg

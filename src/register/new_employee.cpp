@@ -21,13 +21,7 @@ namespace reg {
 
 namespace {
 
-const data::TableDef& vadeTable()
-{
-    const data::TableDef* t = data::findTable(u"vade");
-    if (!t)
-        throw std::logic_error("the schema declares no vade");
-    return *t;
-}
+const data::TableDef& vadeTable() { return data::declaredTable(u"vade"); }
 
 // The organisation's personnel number, when it numbers automatically: `databelo` and
 // `nomertab` as the register keeps them. A draw the server refused is a failure.

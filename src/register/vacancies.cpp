@@ -20,13 +20,7 @@ namespace reg {
 
 namespace {
 
-const data::TableDef& vadeTable()
-{
-    const data::TableDef* t = data::findTable(u"vade");
-    if (!t)
-        throw std::logic_error("the schema declares no vade");
-    return *t;
-}
+const data::TableDef& vadeTable() { return data::declaredTable(u"vade"); }
 
 QString quoted(QStringView identifier)
 {

@@ -1,4 +1,5 @@
 #include "shell/birthday_export.h"
+#include "shell/finished_file.h"
 
 #include "data/values.h"
 #include "shell/birthday_rule.h"
@@ -116,15 +117,7 @@ QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExp
         QFile::remove(partial);
         return failure(error);
     }
-    if (QFile::exists(file) && !QFile::remove(file)) {
-        QFile::remove(partial);
-        return QStringLiteral("файл ") + file + QStringLiteral(" занят другой программой");
-    }
-    if (!QFile::rename(partial, file)) {
-        QFile::remove(partial);
-        return QStringLiteral("не удалось записать файл ") + file;
-    }
-    return {};
+    return shell::replaceWithFinished(partial, file);
 }
 
 }  // namespace shell
