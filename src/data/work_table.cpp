@@ -71,6 +71,8 @@ void WorkTable::setValueAt(int recno, int fieldIdx, const QVariant& value)
 {
     checkRecno(recno);
     rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx)) = value;
+    if (static_cast<size_t>(recno - 1) < rowKeys_.size())
+        rowKeys_[static_cast<size_t>(recno - 1)].reset();
     invalidate();
 }
 
@@ -127,6 +129,7 @@ void WorkTable::removeAt(int recno)
 void WorkTable::clear()
 {
     rows_.clear();
+    rowKeys_.clear();
     deleted_.clear();
     recno_ = 0;
     invalidate();
@@ -146,8 +149,12 @@ const std::vector<int>& WorkTable::view() const
         view_.push_back(r);
     }
     if (!order_.isEmpty()) {
-        const Less& less = tags_.at(order_);
-        std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) { return less(*this, a, b); });
+        if (auto byFields = fieldTags_.find(order_); byFields != fieldTags_.end()) {
+            sortByFields(byFields->second);
+        } else {
+            const Less& less = tags_.at(order_);
+            std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) { return less(*this, a, b); });
+        }
     }
     viewValid_ = true;
     return view_;
@@ -168,6 +175,9 @@ void WorkTable::setFilter(Filter filter)
 
 void WorkTable::defineTag(const QString& tag, Less less)
 {
+    fieldTags_.erase(tag);
+    if (tag == keyedTag_)
+        keyedTag_.clear();
     tags_[tag] = std::move(less);
     if (tag == order_)
         invalidate();
@@ -178,7 +188,22 @@ namespace {
 int compareValues(const QVariant& a, const QVariant& b, FieldKind kind, const QCollator& collator)
 {
     switch (kind) {
-    case FieldKind::Text: return collator.compare(a.toString().trimmed(), b.toString().trimmed());
+    case FieldKind::Text: {
+        // Compared in place: copying and trimming both texts on every comparison was most
+        // of the time a search spent re-sorting the register.
+        QString copyA, copyB;
+        const QString* x = a.typeId() == QMetaType::QString ? static_cast<const QString*>(a.constData()) : nullptr;
+        const QString* y = b.typeId() == QMetaType::QString ? static_cast<const QString*>(b.constData()) : nullptr;
+        if (!x) {
+            copyA = a.toString();
+            x = &copyA;
+        }
+        if (!y) {
+            copyB = b.toString();
+            y = &copyB;
+        }
+        return collator.compare(QStringView(*x).trimmed(), QStringView(*y).trimmed());
+    }
     case FieldKind::Number: {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (y < x ? 1 : 0);
@@ -219,12 +244,56 @@ void WorkTable::defineTag(const QString& tag, const QStringList& fieldNames)
     QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
+    FieldOrder order{idx, kinds};
     defineTag(tag, [idx, kinds, collator](const WorkTable& t, int a, int b) {
         const auto& ra = t.rows_[static_cast<size_t>(a - 1)];
         const auto& rb = t.rows_[static_cast<size_t>(b - 1)];
         for (size_t i = 0; i < idx.size(); ++i) {
             const int c = compareValues(ra[static_cast<size_t>(idx[i])], rb[static_cast<size_t>(idx[i])],
                                         kinds[i], collator);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    fieldTags_[tag] = std::move(order);
+}
+
+void WorkTable::sortByFields(const FieldOrder& order) const
+{
+    if (!collator_) {
+        collator_.emplace(QLocale(QLocale::Russian, QLocale::Russia));
+        collator_->setCaseSensitivity(Qt::CaseInsensitive);
+        collator_->setNumericMode(true);
+    }
+    if (keyedTag_ != order_) {
+        rowKeys_.clear();
+        keyedTag_ = order_;
+    }
+    rowKeys_.resize(rows_.size());
+    for (int r : view_) {
+        auto& keys = rowKeys_[static_cast<size_t>(r - 1)];
+        if (keys)
+            continue;
+        keys.emplace();
+        const auto& row = rows_[static_cast<size_t>(r - 1)];
+        for (size_t i = 0; i < order.fields.size(); ++i) {
+            if (order.kinds[i] == FieldKind::Text)
+                keys->texts.emplace_back(
+                    collator_->sortKey(row[static_cast<size_t>(order.fields[i])].toString().trimmed()));
+            else
+                keys->texts.emplace_back();
+        }
+    }
+    std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+        const RowKeys& ka = *rowKeys_[static_cast<size_t>(a - 1)];
+        const RowKeys& kb = *rowKeys_[static_cast<size_t>(b - 1)];
+        const auto& ra = rows_[static_cast<size_t>(a - 1)];
+        const auto& rb = rows_[static_cast<size_t>(b - 1)];
+        for (size_t i = 0; i < order.fields.size(); ++i) {
+            const size_t f = static_cast<size_t>(order.fields[i]);
+            const int c = order.kinds[i] == FieldKind::Text ? ka.texts[i]->compare(*kb.texts[i])
+                                                            : compareValues(ra[f], rb[f], order.kinds[i], *collator_);
             if (c != 0)
                 return c < 0;
         }

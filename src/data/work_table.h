@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QHash>
 #include <QDate>
 #include <QDateTime>
@@ -10,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -108,6 +111,21 @@ private:
     std::vector<char> deleted_;
     Filter filter_;
     std::map<QString, Less> tags_;
+    // Tags defined by fields sort by collation keys made once per row and kept until the
+    // row changes: comparing Russian texts through the collator on every comparison made
+    // each search keystroke re-sort the register slowly.
+    struct FieldOrder {
+        std::vector<int> fields;
+        std::vector<FieldKind> kinds;
+    };
+    std::map<QString, FieldOrder> fieldTags_;
+    struct RowKeys {
+        std::vector<std::optional<QCollatorSortKey>> texts;  // one per field of the order; set for texts
+    };
+    mutable QString keyedTag_;
+    mutable std::vector<std::optional<RowKeys>> rowKeys_;
+    mutable std::optional<QCollator> collator_;
+    void sortByFields(const FieldOrder& order) const;
     QString order_;
     int recno_ = 0;
     mutable std::vector<int> view_;

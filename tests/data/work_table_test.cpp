@@ -36,6 +36,10 @@ TEST(WorkTable, TagOrdersRussianNamesAlphabeticallyWithoutRegardToCase)
     t.defineTag(QStringLiteral("1"), QStringList{QStringLiteral("family")});
     ASSERT_TRUE(t.setOrder(QStringLiteral("1")));
     EXPECT_EQ(numbersInView(t), (std::vector<qint64>{2, 4, 3, 1}));
+    // A changed or added row takes its new place: the order's keys follow the rows.
+    t.setValueAt(1, u"family", QStringLiteral("Аксёнов"));
+    t.append({{QStringLiteral("family"), QStringLiteral("Бабушкин")}, {QStringLiteral("nfam"), 5}});
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{2, 1, 5, 4, 3}));
     EXPECT_FALSE(t.setOrder(QStringLiteral("no such tag")));
 }
 
