@@ -120,9 +120,10 @@ void ScriptedPrompter::error(const QString& text)
     errors << text;
 }
 
-bool ScriptedPrompter::yesNo(const QString& title, const QString& text, bool)
+bool ScriptedPrompter::yesNo(const QString& title, const QString& text, bool defaultYes)
 {
     shown << title + QStringLiteral(": ") + text;
+    yesNoDefaults.push_back(defaultYes);
     if (answers_.empty())
         return false;
     const bool yes = answers_.front();

@@ -77,6 +77,7 @@ public:
     QStringList errors;
     QStringList forms;  // object names of the modal forms run
     std::vector<double> messageSeconds;  // how long each transient message stood
+    std::vector<bool> yesNoDefaults;     // for each question, whether Yes was preselected
 
 private:
     QString nextText();

@@ -25,37 +25,6 @@ using testing_support::child;
 using testing_support::OnEachDatabase;
 using testing_support::ShellTestContext;
 
-// The scripted prompter does not keep which button a question preselects; this one does.
-class RecordingPrompter final : public ui::Prompter {
-public:
-    explicit RecordingPrompter(ui::ScriptedPrompter& script) : script_(script) {}
-    void message(const QString& text, double seconds) override { script_.message(text, seconds); }
-    void error(const QString& text) override { script_.error(text); }
-    bool yesNo(const QString& title, const QString& text, bool defaultYes) override
-    {
-        defaults.push_back(defaultYes);
-        return script_.yesNo(title, text, defaultYes);
-    }
-    int exec(QDialog& dialog) override { return script_.exec(dialog); }
-    QString chooseFolder(const QString& t, const QString& s) override { return script_.chooseFolder(t, s); }
-    QString chooseOpenFile(const QString& t, const QString& s, const QString& f) override
-    {
-        return script_.chooseOpenFile(t, s, f);
-    }
-    QString chooseSaveFile(const QString& t, const QString& s, const QString& f) override
-    {
-        return script_.chooseSaveFile(t, s, f);
-    }
-    std::optional<QString> inputText(const QString& t, const QString& l, const QString& v) override
-    {
-        return script_.inputText(t, l, v);
-    }
-    std::vector<bool> defaults;
-
-private:
-    ui::ScriptedPrompter& script_;
-};
-
 // What each directory writes where, for the cases that run on both.
 struct KindCase {
     DirectoryKind kind;
@@ -83,14 +52,12 @@ protected:
     void fresh()
     {
         ctx.reset();
-        recorder.reset();
         t.reset();
         OnEachDatabase::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         t = std::make_unique<ShellTestContext>(db());
-        recorder = std::make_unique<RecordingPrompter>(t->prompter);
-        ctx = std::make_unique<shell::Context>(shell::Context{t->g, db(), t->ws, *recorder, t->errors, nullptr, {}});
+        ctx = std::make_unique<shell::Context>(shell::Context{t->g, db(), t->ws, t->prompter, t->errors, nullptr, {}});
     }
 
     void addEntry(const KindCase& k, qint64 nono, const QString& code, const QString& name)
@@ -178,7 +145,6 @@ protected:
     }
 
     std::unique_ptr<ShellTestContext> t;
-    std::unique_ptr<RecordingPrompter> recorder;
     std::unique_ptr<shell::Context> ctx;
 };
 
@@ -327,7 +293,7 @@ TEST_P(Directories, DeleteAsksWithNoPreselectedAndKeepsEmployees)
     t->prompter.answer(false);
     form.deleteEntry();
     EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Удаление: Удалить эту запись?")});
-    EXPECT_EQ(recorder->defaults, std::vector<bool>{false});
+    EXPECT_EQ(t->prompter.yesNoDefaults, std::vector<bool>{false});
     EXPECT_EQ(t->column("spstpod", "nono", "nono"), (QVariantList{1, 2, 3}));
 
     t->prompter.answer(true);

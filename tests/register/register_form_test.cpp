@@ -178,37 +178,6 @@ TEST(RegisterCount, WordFollowsTheLastDigits)
     EXPECT_EQ(reg::rowCountText(11, true), u8("11 записей"));
 }
 
-// Records whether a question comes with Yes or No preselected.
-class DefaultRecordingPrompter final : public ui::Prompter {
-public:
-    explicit DefaultRecordingPrompter(ui::ScriptedPrompter& inner) : inner_(inner) {}
-    void message(const QString& text, double seconds) override { inner_.message(text, seconds); }
-    void error(const QString& text) override { inner_.error(text); }
-    bool yesNo(const QString& title, const QString& text, bool defaultYes) override
-    {
-        defaults.push_back(defaultYes);
-        return inner_.yesNo(title, text, defaultYes);
-    }
-    int exec(QDialog& dialog) override { return inner_.exec(dialog); }
-    QString chooseFolder(const QString& t, const QString& s) override { return inner_.chooseFolder(t, s); }
-    QString chooseOpenFile(const QString& t, const QString& s, const QString& f) override
-    {
-        return inner_.chooseOpenFile(t, s, f);
-    }
-    QString chooseSaveFile(const QString& t, const QString& s, const QString& f) override
-    {
-        return inner_.chooseSaveFile(t, s, f);
-    }
-    std::optional<QString> inputText(const QString& t, const QString& l, const QString& v) override
-    {
-        return inner_.inputText(t, l, v);
-    }
-    std::vector<bool> defaults;
-
-private:
-    ui::ScriptedPrompter& inner_;
-};
-
 // The register form on a server with three employees of organisation 1, one of them with a
 // history snapshot.
 class RegisterForm : public OnEachDatabase {
@@ -219,9 +188,8 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         t = std::make_unique<ShellTestContext>(db());
-        prompter = std::make_unique<DefaultRecordingPrompter>(t->prompter);
         ctx = std::make_unique<shell::Context>(
-            shell::Context{t->g, db(), t->ws, *prompter, t->errors, nullptr, {}});
+            shell::Context{t->g, db(), t->ws, t->prompter, t->errors, nullptr, {}});
         // The counters issue the keys the rows below take, as the program would have drawn them.
         for (int i = 0; i < 4; ++i)
             ASSERT_TRUE(data::drawNumber(db(), QStringLiteral("lnsotr")).ok());
@@ -249,7 +217,6 @@ protected:
     QString countLabel() { return testing_support::child<QLabel>(*form, "Label14")->text(); }
 
     std::unique_ptr<ShellTestContext> t;
-    std::unique_ptr<DefaultRecordingPrompter> prompter;
     std::unique_ptr<shell::Context> ctx;
     std::unique_ptr<reg::RegisterForm> form;
 };
@@ -316,7 +283,7 @@ TEST_P(RegisterForm, DeleteAsksWithNoPreselectedAndKeepsTheOtherServerRows)
 {
     form->grid().setCurrentRecno(rowOf(2));
     press("Command13");  // answered No
-    ASSERT_EQ(prompter->defaults, std::vector<bool>{false});
+    ASSERT_EQ(t->prompter.yesNoDefaults, std::vector<bool>{false});
     EXPECT_EQ(t->prompter.shown.back(), u8("Удаление: Удалить эту запись?"));
     EXPECT_EQ(t->column("vade", "nono", "nono").size(), 4);
 
