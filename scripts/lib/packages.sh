@@ -2,7 +2,7 @@
 # Sourced by scripts/run and scripts/test.
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc
-                unixodbc-dev odbc-postgresql libsodium-dev libxlsxwriter-dev libfreexl-dev libgl-dev libvulkan-dev fonts-dejavu-core qt6-translations-l10n)
+                unixodbc-dev odbc-postgresql libsodium-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libgl-dev libvulkan-dev fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev postgresql poppler-utils
                libreoffice-calc-nogui libreoffice-writer-nogui)
 

@@ -4,7 +4,7 @@
 #include "data/workspace.h"
 #include "register/phrase_declension.h"
 #include "shell/context.h"
-#include "shell/field_binder.h"
+#include "ui/field_binder.h"
 #include "ui/prompter.h"
 
 #include <QFormLayout>
@@ -35,7 +35,7 @@ std::array<QString, 5> asArray(const CaseForms& f)
 }  // namespace
 
 struct CaseFormsForm::Parts {
-    std::unique_ptr<shell::FieldBinder> binder;
+    std::unique_ptr<ui::FieldBinder> binder;
     std::array<QLineEdit*, 5> boxes{};
     CaseForms guess;
 };
@@ -62,7 +62,7 @@ CaseFormsForm::CaseFormsForm(shell::Context& ctx, DirectoryKind kind, int recno,
     bold.setBold(true);
     title->setFont(bold);
 
-    p.binder = std::make_unique<shell::FieldBinder>(ctx.db, ctx.errors, *data::findTable(t.table), rows);
+    p.binder = std::make_unique<ui::FieldBinder>(ctx.db, ctx.errors, *data::findTable(t.table), rows);
     auto* form = new QFormLayout;
     const QStringList captions = caseCaptions();
     for (int i = 0; i < 5; ++i) {

@@ -28,7 +28,7 @@ bool openEmployeeCard(shell::Context& ctx, int recno, bool editCard)
         ctx.errors.report(s);
         return false;
     }
-    shell::openCardPlaceholder(ctx, recno);
+    shell::showCard(ctx, recno, editCard);
     return true;
 }
 

@@ -47,7 +47,7 @@ void openEditCardFromList(Context& ctx, int recno)
                         + ctx.g.basaooo1.trimmed());
         ctx.g.bal1 = nfam;
         if (loadFor(ctx, true))
-            openCardPlaceholder(ctx, recno);
+            showCard(ctx, recno, true);
         vade.go(ctx.g.nomrec);
     }
     ctx.g.ftomnapp = 0;
@@ -64,7 +64,7 @@ void openViewCardFromList(Context& ctx, int recno)
     ctx.g.nomrec = recno;
     ctx.g.bal1 = nfam;
     if (loadFor(ctx, false))
-        openCardPlaceholder(ctx, recno);
+        showCard(ctx, recno, false);
 }
 
 }  // namespace shell

@@ -89,4 +89,15 @@ void openCardPlaceholder(Context& ctx, int recno)
     vade.go(recno);
 }
 
+void showCard(Context& ctx, int recno, bool editCard)
+{
+    ctx.g.nomrec = recno;
+    if (ctx.hooks.openCard) {
+        ctx.ws.table(u"vade").go(recno);
+        ctx.hooks.openCard(ctx, editCard);
+    } else {
+        openCardPlaceholder(ctx, recno);
+    }
+}
+
 }  // namespace shell

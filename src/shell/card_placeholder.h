@@ -19,4 +19,8 @@ public:
 // `bal1` and `numerp8` and leaves `vade` on the row.
 void openCardPlaceholder(Context& ctx, int recno);
 
+// Opens the card of row `recno` of `vade` (`nomrec` is set to it): the application's card
+// when one is built in, the placeholder otherwise.
+void showCard(Context& ctx, int recno, bool editCard);
+
 }  // namespace shell

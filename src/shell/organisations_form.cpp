@@ -4,7 +4,7 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "shell/context.h"
-#include "shell/field_binder.h"
+#include "ui/field_binder.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
 #include "shell/organisations.h"
@@ -62,7 +62,7 @@ OrganisationsForm::OrganisationsForm(Context& ctx, QWidget* parent) : QDialog(pa
         own_.put(data::makeWorkTable(chbasDef()));
     }
     chbas_ = &own_.table(u"chbas");
-    binder_ = new FieldBinder(ctx_.db, ctx_.errors, chbasDef(), *chbas_, this);
+    binder_ = new ui::FieldBinder(ctx_.db, ctx_.errors, chbasDef(), *chbas_, this);
     binder_->setOnSaved([this](const QString& field) { fieldSaved(field); });
 
     list_ = new QListWidget(this);

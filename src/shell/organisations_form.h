@@ -9,10 +9,13 @@
 class QListWidget;
 class QTabWidget;
 
+namespace ui {
+class FieldBinder;
+}
+
 namespace shell {
 
 struct Context;
-class FieldBinder;
 
 // `chb`, "Настройка организации": the organisations' details and numbering series. The
 // list on the left chooses the organisation; every box is written to the server when it
@@ -39,7 +42,7 @@ private:
     // The form's own copy of the organisations, so an open form elsewhere keeps its tables.
     data::Workspace own_;
     data::WorkTable* chbas_ = nullptr;
-    FieldBinder* binder_ = nullptr;
+    ui::FieldBinder* binder_ = nullptr;
     std::vector<int> rows_;  // record numbers in the order of the list
     QListWidget* list_ = nullptr;
     QTabWidget* pages_ = nullptr;

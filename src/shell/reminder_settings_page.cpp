@@ -1,6 +1,6 @@
 #include "shell/reminder_settings_page.h"
 
-#include "shell/field_binder.h"
+#include "ui/field_binder.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,7 +48,7 @@ QString editorName(const QString& table, const char* field) { return table + QLa
 
 }  // namespace
 
-QWidget* reminderSettingsPage(FieldBinder& nap, FieldBinder& opomed)
+QWidget* reminderSettingsPage(ui::FieldBinder& nap, ui::FieldBinder& opomed)
 {
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
@@ -62,7 +62,7 @@ QWidget* reminderSettingsPage(FieldBinder& nap, FieldBinder& opomed)
         int row = 1;
         for (const ReminderSetting& s : settings) {
             const QString table = QString::fromLatin1(s.table);
-            FieldBinder* binder = table == u"nap" ? &nap : &opomed;
+            ui::FieldBinder* binder = table == u"nap" ? &nap : &opomed;
             auto* on = new QCheckBox(QString::fromUtf16(s.caption), box);
             on->setObjectName(editorName(table, s.flag));
             binder->bindCheck(on, QString::fromLatin1(s.flag));

@@ -4,7 +4,7 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "shell/context.h"
-#include "shell/field_binder.h"
+#include "ui/field_binder.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
 #include "shell/reminder_settings_page.h"
@@ -65,7 +65,7 @@ SettingsForm::SettingsForm(Context& ctx, QWidget* parent) : QDialog(parent), ctx
             own_.put(data::makeWorkTable(def));
         }
         data::WorkTable& rows = own_.table(name);
-        auto* binder = new FieldBinder(ctx_.db, ctx_.errors, def, rows, this);
+        auto* binder = new ui::FieldBinder(ctx_.db, ctx_.errors, def, rows, this);
         binder->setRecord(rows.recordCount() > 0 ? 1 : 0);
         return binder;
     };
@@ -306,7 +306,7 @@ void SettingsForm::settingsSaved()
 
 void SettingsForm::done(int result)
 {
-    for (FieldBinder* b : {nast_, nap_, opomed_})
+    for (ui::FieldBinder* b : {nast_, nap_, opomed_})
         b->flush();
     QDialog::done(result);
 }

@@ -13,10 +13,13 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace ui {
+class FieldBinder;
+}
+
 namespace shell {
 
 struct Context;
-class FieldBinder;
 
 // `nast`, "Настройка интерфейса": the settings row and the reminder settings (`nap` for the
 // dates of the employee row, `opomed` for the section records), one tab page per subject.
@@ -46,9 +49,9 @@ private:
     Context& ctx_;
     // The form's own copies of the one-row tables, so an open form elsewhere keeps its tables.
     data::Workspace own_;
-    FieldBinder* nast_ = nullptr;
-    FieldBinder* nap_ = nullptr;
-    FieldBinder* opomed_ = nullptr;
+    ui::FieldBinder* nast_ = nullptr;
+    ui::FieldBinder* nap_ = nullptr;
+    ui::FieldBinder* opomed_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QLineEdit* keyEdit_ = nullptr;
     QLabel* keyState_ = nullptr;

@@ -1,4 +1,4 @@
-#include "shell/field_binder.h"
+#include "ui/field_binder.h"
 
 #include "data/connection.h"
 #include "data/error_handler.h"
@@ -31,13 +31,13 @@ struct BoundSettings {
     data::Workspace ws;
     QCheckBox splashOff;
     QLineEdit grif;
-    std::unique_ptr<shell::FieldBinder> binder;
+    std::unique_ptr<ui::FieldBinder> binder;
 
     BoundSettings()
     {
         EXPECT_TRUE(data::obnovlenie(scratch.db()).ok());
         EXPECT_TRUE(data::zapros(scratch.db(), ws, u"nast").ok());
-        binder = std::make_unique<shell::FieldBinder>(scratch.db(), errors, *data::findTable(u"nast"),
+        binder = std::make_unique<ui::FieldBinder>(scratch.db(), errors, *data::findTable(u"nast"),
                                                       ws.table(u"nast"));
         binder->bindCheck(&splashOff, QStringLiteral("kl"));
         binder->bindText(&grif, QStringLiteral("grif"));

@@ -1,0 +1,199 @@
+#include "card/card_boxes.h"
+
+#include "card/card_session.h"
+#include "card/directory_pickers.h"
+#include "data/work_table.h"
+#include "shell/context.h"
+#include "ui/date_box.h"
+#include "ui/date_picker.h"
+#include "ui/field_binder.h"
+#include "ui/shortcut_menu.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace card {
+
+namespace {
+
+// Opens the box's directory on a double-click (a disabled box takes no mouse input).
+class DoubleClickPicker final : public QObject {
+public:
+    DoubleClickPicker(QWidget* box, CardSession& session, const BoxSpec& spec)
+        : QObject(box), session_(session), picker_(QString::fromUtf8(spec.picker)),
+          table_(QString::fromUtf8(spec.table)), field_(QString::fromUtf8(spec.field))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            runDirectoryPicker(session_, picker_, table_, field_);
+            session_.refresh();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CardSession& session_;
+    QString picker_;
+    QString table_;
+    QString field_;
+};
+
+}  // namespace
+
+BoxBuilder::BoxBuilder(CardSession& session, QWidget* page) : session_(session), page_(page) {}
+
+QWidget* BoxBuilder::editor(const BoxSpec& spec)
+{
+    const bool edit = session_.editing() && spec.kind != BoxKind::Display;
+    const QString field = QString::fromUtf8(spec.field);
+    ui::FieldBinder& fields = session_.fieldsOf(QString::fromUtf8(spec.table));
+    switch (spec.kind) {
+    case BoxKind::Logical: {
+        auto* box = new QCheckBox(QString::fromUtf8(spec.caption), page_);
+        fields.bindCheck(box, field);
+        return box;
+    }
+    case BoxKind::Memo: {
+        auto* box = new QPlainTextEdit(page_);
+        box->setTabChangesFocus(true);
+        box->setMaximumHeight(box->fontMetrics().lineSpacing() * 4);
+        fields.bindMemo(box, field);
+        if (edit)
+            ui::installShortcutMenu(box);
+        return box;
+    }
+    case BoxKind::Date: {
+        auto* box = edit ? new ui::DateBox(session_.ctx.prompter, page_) : new ui::DateBox(page_);
+        fields.bindDate(box, field);
+        return box;
+    }
+    case BoxKind::Whole:
+    case BoxKind::Number: {
+        auto* box = new QLineEdit(page_);
+        box->setAlignment(Qt::AlignRight);
+        fields.bindDecimal(box, field, spec.kind == BoxKind::Whole ? 0 : spec.decimals);
+        if (edit)
+            ui::installShortcutMenu(box);
+        return box;
+    }
+    case BoxKind::Text:
+    case BoxKind::Display: {
+        auto* box = new QLineEdit(page_);
+        if (edit && spec.mask)
+            box->setInputMask(QString::fromUtf8(spec.mask));
+        fields.bindText(box, field);
+        if (edit)
+            ui::installShortcutMenu(box);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+QWidget* BoxBuilder::withCalendar(QWidget* box, const BoxSpec& spec)
+{
+    if (!session_.editing() || !spec.calendar)
+        return box;
+    auto* row = new QWidget(page_);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(box, 1);
+    auto* button = new QToolButton(row);
+    button->setObjectName(QString::fromUtf8(spec.calendar));
+    button->setText(QStringLiteral("..."));
+    layout->addWidget(button);
+    auto* dateBox = static_cast<ui::DateBox*>(box);
+    const QString table = QString::fromUtf8(spec.table);
+    const QString field = QString::fromUtf8(spec.field);
+    QObject::connect(button, &QToolButton::clicked, row, [this, dateBox, table, field] {
+        const std::optional<QDate> chosen = ui::pickDate(session_.ctx.prompter, session_.window(), dateBox->date());
+        if (chosen)
+            session_.fieldsOf(table).put(field, *chosen);
+        session_.refresh();
+    });
+    return row;
+}
+
+QWidget* BoxBuilder::make(const BoxSpec& spec)
+{
+    const char* name = session_.editing() ? spec.editName : spec.viewName;
+    if (!name)
+        return nullptr;
+    QWidget* box = editor(spec);
+    box->setObjectName(QString::fromUtf8(name));
+    const bool edit = session_.editing() && spec.kind != BoxKind::Display;
+    box->setEnabled(edit);
+    if (edit && spec.picker) {
+        new DoubleClickPicker(box, session_, spec);
+        box->setToolTip(QStringLiteral("Двойной щелчок — выбор из справочника"));
+        directoryBoxes_.push_back(box);
+    }
+    QWidget* placed = withCalendar(box, spec);
+    made_.push_back({QString::fromUtf8(spec.table), QString::fromUtf8(spec.field), box, placed});
+    return box;
+}
+
+QLabel* BoxBuilder::captionOf(const BoxSpec& spec)
+{
+    return new QLabel(QString::fromUtf8(spec.caption), page_);
+}
+
+QWidget* BoxBuilder::place(QGridLayout* grid, int row, int column, const BoxSpec& spec, int boxSpan)
+{
+    QWidget* box = make(spec);
+    if (!box)
+        return nullptr;
+    const Made& m = made_.back();
+    if (spec.kind == BoxKind::Logical) {
+        grid->addWidget(m.placed, row, column, 1, boxSpan + 1);
+        return box;
+    }
+    if (*spec.caption)
+        grid->addWidget(captionOf(spec), row, column);
+    grid->addWidget(m.placed, row, column + 1, 1, boxSpan);
+    return box;
+}
+
+QGroupBox* BoxBuilder::group(const QString& title, std::span<const BoxSpec> specs)
+{
+    auto* frame = new QGroupBox(title, page_);
+    auto* grid = new QGridLayout(frame);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const BoxSpec& spec : specs)
+        if (place(grid, row, 0, spec))
+            ++row;
+    return frame;
+}
+
+const BoxBuilder::Made* BoxBuilder::made(QStringView field, QStringView table) const
+{
+    for (const Made& m : made_)
+        if (m.field == field && m.table == table)
+            return &m;
+    return nullptr;
+}
+
+QWidget* BoxBuilder::box(QStringView field, QStringView table) const
+{
+    const Made* m = made(field, table);
+    return m ? m->box : nullptr;
+}
+
+}  // namespace card

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace card {
+
+class CardSession;
+
+enum class BoxKind {
+    Text,     // one line of text
+    Memo,     // text over several lines
+    Date,     // date field, written as its `0` text column
+    Number,   // decimal (`decimals` places)
+    Whole,    // whole number
+    Logical,  // check box
+    Display,  // shown only, on either card (the age, the sex text)
+};
+
+// One box of a card page as data: which field it shows and writes, and how. The same line
+// serves the view card (every box disabled) and the edit card (saved when left).
+struct BoxSpec {
+    const char* field;              // field of `table`'s working table (`drosh`, not `drosh0`)
+    const char* caption;            // caption beside the box; "" for none
+    const char* editName;           // object name on the edit card; nullptr: the edit card lacks it
+    const char* viewName;           // object name on the view card; nullptr: the view card lacks it
+    BoxKind kind = BoxKind::Text;
+    const char* picker = nullptr;   // directory opened by a double-click on the edit card
+    const char* calendar = nullptr; // object name of the calendar button "..." on the edit card
+    const char* mask = nullptr;     // input mask of the edit card's box
+    const char* table = "vade";     // "vade" or "sotrdop"
+    int decimals = 2;               // places of a Number box
+};
+
+// Makes the boxes of one page for the card's mode and binds them. A directory-filled box
+// (one with a picker) is remembered so the card can paint it.
+class BoxBuilder {
+public:
+    BoxBuilder(CardSession& session, QWidget* page);
+
+    // The box of `spec` with its calendar button beside it, or nullptr when the card of
+    // this mode lacks it. The caption is `captionOf(spec)`.
+    QWidget* make(const BoxSpec& spec);
+    QLabel* captionOf(const BoxSpec& spec);
+    // Caption in `column`, box (with its calendar button) in `column` + 1 spanning
+    // `boxSpan` columns; returns the box (nullptr when this card lacks it: nothing placed).
+    QWidget* place(QGridLayout* grid, int row, int column, const BoxSpec& spec, int boxSpan = 1);
+    // A framed group of boxes, one per row, captions on the left.
+    QGroupBox* group(const QString& title, std::span<const BoxSpec> specs);
+
+    // The box made for `field` of `table`, nullptr when none.
+    QWidget* box(QStringView field, QStringView table = u"vade") const;
+    const std::vector<QWidget*>& directoryBoxes() const { return directoryBoxes_; }
+
+private:
+    QWidget* editor(const BoxSpec& spec);
+    void attachPicker(QWidget* box, const BoxSpec& spec);
+    QWidget* withCalendar(QWidget* box, const BoxSpec& spec);
+
+    struct Made {
+        QString table;
+        QString field;
+        QWidget* box;
+        QWidget* placed;  // the box, or the row holding it and its calendar button
+    };
+    const Made* made(QStringView field, QStringView table) const;
+
+    CardSession& session_;
+    QWidget* page_;
+    std::vector<Made> made_;
+    std::vector<QWidget*> directoryBoxes_;
+};
+
+}  // namespace card

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace data {
+class WorkTable;
+}
+
+namespace shell {
+struct Context;
+}
+
+namespace ui {
+class FieldBinder;
+}
+
+namespace card {
+
+enum class CardMode { View, Edit };
+
+// What the pages, buttons and dialogs of one open card share: the context, the mode, and
+// the two binders through which every box of the card shows and writes its field. The
+// employee binder always stands on `nomrec` of `vade` and the additional-record binder on
+// the current row of `sotrdop`, however other forms moved those tables meanwhile.
+class CardSession {
+public:
+    CardSession(shell::Context& ctx, CardMode mode);
+    ~CardSession();
+    CardSession(const CardSession&) = delete;
+    CardSession& operator=(const CardSession&) = delete;
+
+    shell::Context& ctx;
+    const CardMode mode;
+    bool editing() const { return mode == CardMode::Edit; }
+
+    // `vade` on the card's employee (`nomrec`).
+    data::WorkTable& employee();
+    int record() const;
+    // `sotrdop` as the card left it: on the employee's additional record.
+    data::WorkTable& extra();
+
+    ui::FieldBinder& employeeFields() { return *employeeFields_; }
+    ui::FieldBinder& extraFields() { return *extraFields_; }
+    // The binder of `table` ("vade" or "sotrdop").
+    ui::FieldBinder& fieldsOf(QStringView table);
+
+    // Every box shows its row again, then every refresh step runs (visibility that depends
+    // on the data, option groups, the photo).
+    void refresh();
+    void onRefresh(std::function<void()> step) { refreshSteps_.push_back(std::move(step)); }
+
+    // The card's window, the parent of the forms it opens.
+    QWidget* window() const { return window_; }
+    void setWindow(QWidget* window) { window_ = window; }
+
+private:
+    std::unique_ptr<ui::FieldBinder> employeeFields_;
+    std::unique_ptr<ui::FieldBinder> extraFields_;
+    std::vector<std::function<void()>> refreshSteps_;
+    QWidget* window_ = nullptr;
+};
+
+}  // namespace card

@@ -1,0 +1,276 @@
+#include "ui/field_binder.h"
+
+#include "data/error_handler.h"
+#include "data/statements.h"
+#include "data/values.h"
+#include "ui/date_box.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace ui {
+
+namespace {
+
+// The width of a text column as the database holds it (the schema's default width when none is given).
+int textWidth(const data::TableDef& table, const QString& field)
+{
+    const data::ColumnDef* c = table.column(field);
+    return c && c->width > 0 ? c->width : 254;
+}
+
+// Runs `onLeave` when the watched editor loses the focus (editors without a finished signal).
+class FocusLeave final : public QObject {
+public:
+    FocusLeave(QWidget* editor, std::function<void()> onLeave) : QObject(editor), onLeave_(std::move(onLeave))
+    {
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            onLeave_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onLeave_;
+};
+
+}  // namespace
+
+FieldBinder::FieldBinder(data::Database& db, data::ErrorHandler& errors, const data::TableDef& table,
+                         data::WorkTable& rows, QObject* parent)
+    : QObject(parent), db_(db), errors_(errors), table_(table), rows_(rows)
+{
+}
+
+void FieldBinder::setRecord(int recno)
+{
+    recno_ = recno;
+    source_ = nullptr;
+    refresh();
+}
+
+void FieldBinder::setRecordSource(std::function<int()> source)
+{
+    source_ = std::move(source);
+    refresh();
+}
+
+void FieldBinder::bindText(QLineEdit* editor, const QString& field)
+{
+    editor->setMaxLength(textWidth(table_, field));
+    bind(
+        field, [editor] { return QVariant(editor->text().trimmed()); },
+        [editor](const QVariant& v) {
+            const QSignalBlocker quiet(editor);
+            editor->setText(v.toString().trimmed());
+            editor->setCursorPosition(0);  // a long text shows its beginning
+            editor->setModified(false);
+        });
+    connect(editor, &QLineEdit::editingFinished, this, [this, field] { save(field); });
+}
+
+void FieldBinder::bindMemo(QPlainTextEdit* editor, const QString& field)
+{
+    bind(
+        field, [editor] { return QVariant(editor->toPlainText().trimmed()); },
+        [editor](const QVariant& v) {
+            const QSignalBlocker quiet(editor);
+            editor->setPlainText(v.toString().trimmed());
+        });
+    new FocusLeave(editor, [this, field] { save(field); });
+}
+
+void FieldBinder::bindDecimal(QLineEdit* editor, const QString& field, int decimals)
+{
+    bind(
+        field,
+        [editor]() -> QVariant {
+            const QString typed = editor->text().trimmed();
+            if (typed.isEmpty())
+                return 0.0;
+            const std::optional<double> n = data::parseUserNumber(typed);
+            return n ? QVariant(*n) : QVariant();
+        },
+        [editor, decimals](const QVariant& v) {
+            const QSignalBlocker quiet(editor);
+            editor->setText(QLocale().toString(v.toDouble(), 'f', decimals));
+            editor->setCursorPosition(0);
+        });
+    bindings_.back().refusal = QStringLiteral("Неверное число!");
+    connect(editor, &QLineEdit::editingFinished, this, [this, field] { save(field); });
+}
+
+void FieldBinder::bindDate(DateBox* editor, const QString& field)
+{
+    bind(
+        field,
+        [editor]() -> QVariant {
+            if (!editor->isValidInput())
+                return {};
+            return QVariant(editor->date());
+        },
+        [editor](const QVariant& v) {
+            const QSignalBlocker quiet(editor);
+            editor->setDate(v.toDate());
+        });
+    bindings_.back().refusal = QStringLiteral("Неверная дата!");
+    connect(editor, &QLineEdit::editingFinished, this, [this, field] { save(field); });
+}
+
+void FieldBinder::bindOptions(QButtonGroup* group, const QString& field, const QStringList& values)
+{
+    bind(
+        field,
+        [group, values]() -> QVariant {
+            const int id = group->checkedId();
+            return id >= 1 && id <= values.size() ? QVariant(values.at(id - 1)) : QVariant(QString());
+        },
+        [group, values](const QVariant& v) {
+            const QSignalBlocker quiet(group);
+            const auto index = values.indexOf(v.toString().trimmed());
+            if (index >= 0) {
+                if (QAbstractButton* b = group->button(static_cast<int>(index) + 1))
+                    b->setChecked(true);
+            } else if (QAbstractButton* checked = group->checkedButton()) {
+                // An exclusive group cannot be cleared by unchecking its button.
+                group->setExclusive(false);
+                checked->setChecked(false);
+                group->setExclusive(true);
+            }
+        });
+    connect(group, &QButtonGroup::idToggled, this, [this, field](int, bool on) {
+        if (on)
+            save(field);
+    });
+}
+
+void FieldBinder::bindCheck(QCheckBox* editor, const QString& field)
+{
+    bind(
+        field, [editor] { return QVariant(editor->isChecked()); },
+        [editor](const QVariant& v) {
+            const QSignalBlocker quiet(editor);
+            editor->setChecked(v.toBool());
+        });
+    connect(editor, &QCheckBox::toggled, this, [this, field] { save(field); });
+}
+
+void FieldBinder::bindNumber(QSpinBox* editor, const QString& field)
+{
+    bind(
+        field, [editor] { return QVariant(static_cast<qint64>(editor->value())); },
+        [editor](const QVariant& v) {
+            const QSignalBlocker quiet(editor);
+            editor->setValue(static_cast<int>(v.toLongLong()));
+        });
+    connect(editor, &QSpinBox::editingFinished, this, [this, field] { save(field); });
+}
+
+void FieldBinder::bind(const QString& field, Read read, Show show)
+{
+    bindings_.push_back({field, std::move(read), std::move(show)});
+    if (const int recno = record(); recno > 0)
+        bindings_.back().show(rows_.valueAt(recno, field));
+}
+
+FieldBinder::Binding* FieldBinder::find(const QString& field)
+{
+    for (Binding& b : bindings_)
+        if (b.field == field)
+            return &b;
+    return nullptr;
+}
+
+bool FieldBinder::save(const QString& field)
+{
+    Binding* b = find(field);
+    return b && save(*b);
+}
+
+bool FieldBinder::put(const QString& field, const QVariant& value)
+{
+    if (Binding* b = find(field)) {
+        b->show(value);
+        return save(*b);
+    }
+    const int recno = record();
+    if (recno <= 0)
+        return false;
+    const QVariant before = rows_.valueAt(recno, field);
+    const data::Status s = data::saveField(db_, table_, rows_, recno, field, value);
+    if (!s.ok()) {
+        errors_.report(s);
+        return false;
+    }
+    if (rows_.valueAt(recno, field) != before) {
+        if (onChanged_)
+            onChanged_(field, before);
+        if (onSaved_)
+            onSaved_(field);
+    }
+    return true;
+}
+
+void FieldBinder::refuse(Binding& binding, const QString& message)
+{
+    const int recno = record();
+    binding.show(recno > 0 ? rows_.valueAt(recno, binding.field) : QVariant());
+    if (onRefused_)
+        onRefused_(message);
+    else
+        errors_.report(data::Status::failure(message, QString()));
+}
+
+bool FieldBinder::save(Binding& binding)
+{
+    const int recno = record();
+    if (recno <= 0)
+        return false;
+    const QVariant typed = binding.read();
+    if (!typed.isValid()) {
+        refuse(binding, binding.refusal);
+        return false;
+    }
+    const QVariant before = rows_.valueAt(recno, binding.field);
+    const data::Status s = data::saveField(db_, table_, rows_, recno, binding.field, typed);
+    if (!s.ok()) {
+        binding.show(before);
+        errors_.report(s);
+        return false;
+    }
+    const QVariant after = rows_.valueAt(recno, binding.field);
+    binding.show(after);
+    if (after != before) {
+        if (onChanged_)
+            onChanged_(binding.field, before);
+        if (onSaved_)
+            onSaved_(binding.field);
+    }
+    return true;
+}
+
+void FieldBinder::flush()
+{
+    for (Binding& b : bindings_)
+        save(b);
+}
+
+void FieldBinder::refresh()
+{
+    const int recno = record();
+    for (Binding& b : bindings_)
+        b.show(recno > 0 ? rows_.valueAt(recno, b.field) : QVariant());
+}
+
+}  // namespace ui
