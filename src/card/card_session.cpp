@@ -54,4 +54,16 @@ void CardSession::refresh()
         step();
 }
 
+void CardSession::moved()
+{
+    for (const auto& step : moveSteps_)
+        step();
+}
+
+void CardSession::activated()
+{
+    for (const auto& step : activateSteps_)
+        step();
+}
+
 }  // namespace card

@@ -55,6 +55,13 @@ public:
     // on the data, option groups, the photo).
     void refresh();
     void onRefresh(std::function<void()> step) { refreshSteps_.push_back(std::move(step)); }
+    // Steps of the card's opening and of every move to another employee (the photo, the
+    // option groups set from the row), and of every activation (the section counts).
+    void onMove(std::function<void()> step) { moveSteps_.push_back(std::move(step)); }
+    void onActivate(std::function<void()> step) { activateSteps_.push_back(std::move(step)); }
+    // Run by the card frame.
+    void moved();
+    void activated();
 
     // The card's window, the parent of the forms it opens.
     QWidget* window() const { return window_; }
@@ -64,6 +71,8 @@ private:
     std::unique_ptr<ui::FieldBinder> employeeFields_;
     std::unique_ptr<ui::FieldBinder> extraFields_;
     std::vector<std::function<void()>> refreshSteps_;
+    std::vector<std::function<void()>> moveSteps_;
+    std::vector<std::function<void()>> activateSteps_;
     QWidget* window_ = nullptr;
 };
 

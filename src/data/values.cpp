@@ -84,8 +84,12 @@ std::optional<double> parseUserNumber(QString typed, const QLocale& locale)
     typed.remove(QChar(0x202F));
     if (typed.isEmpty())
         return 0.0;
+    // Blanks are the only group separators: a comma or a point is always the decimal one,
+    // so "950,999" never becomes 950999 on a workstation whose groups are commas.
+    QLocale strict(locale);
+    strict.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double v = locale.toDouble(typed, &ok);
+    double v = strict.toDouble(typed, &ok);
     if (ok)
         return v;
     // Whatever the regional settings, both separators are understood.

@@ -9,8 +9,12 @@
 
 #include "test_databases.h"
 
+#include "ui/date_box.h"
+
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -77,6 +81,120 @@ TEST(FieldBinder, FlushWritesWhatWasTypedButNeverLeft)
     b.splashOff.click();
     EXPECT_EQ(b.onServer("kl"), true) << "a check box is written as soon as it is switched";
     EXPECT_TRUE(b.reported.isEmpty());
+}
+
+// An employee row bound as a card binds it: dates, decimals and an option group.
+struct BoundEmployee {
+    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
+    QTemporaryDir logDir;
+    QStringList reported;
+    data::ErrorHandler errors{QDir(logDir.path()).filePath(QStringLiteral("err.log")),
+                              [this](const QString& m) { reported << m; }};
+    data::Workspace ws;
+    QLineEdit okl;
+    QLineEdit dokl;
+    ui::DateBox drosh;
+    QButtonGroup sex;
+    QRadioButton male{QStringLiteral("муж")};
+    QRadioButton female{QStringLiteral("жен")};
+    QStringList refused;
+    std::unique_ptr<ui::FieldBinder> binder;
+
+    BoundEmployee()
+    {
+        EXPECT_TRUE(data::obnovlenie(scratch.db()).ok());
+        EXPECT_TRUE(data::insertRow(scratch.db(), data::declaredTable(u"vade"),
+                                    {{QStringLiteral("nono"), 7}, {QStringLiteral("family"), QStringLiteral("Иванов")},
+                                     {QStringLiteral("okl"), 100.0}})
+                        .ok());
+        EXPECT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
+        binder = std::make_unique<ui::FieldBinder>(scratch.db(), errors, data::declaredTable(u"vade"),
+                                                   ws.table(u"vade"));
+        sex.addButton(&male, 1);
+        sex.addButton(&female, 2);
+        binder->bindDecimal(&okl, QStringLiteral("okl"));
+        binder->bindDecimal(&dokl, QStringLiteral("dokl"), 3);
+        binder->bindDate(&drosh, QStringLiteral("drosh"));
+        binder->bindOptions(&sex, QStringLiteral("pol"), {QStringLiteral("муж"), QStringLiteral("жен")});
+        binder->setOnRefused([this](const QString& m) { refused << m; });
+        binder->setRecordSource([] { return 1; });
+    }
+
+    QVariant onServer(const char* column)
+    {
+        data::Connection c = scratch.db().connect();
+        auto rows = data::select(c, QStringLiteral("test"),
+                                 QStringLiteral("SELECT \"%1\" FROM \"vade\" WHERE \"nono\" = 7").arg(QLatin1String(column)));
+        return rows.ok() && rows.value->recordCount() == 1 ? rows.value->valueAt(1, 0) : QVariant(QStringLiteral("<none>"));
+    }
+
+    static void type(QLineEdit& box, const QString& text)
+    {
+        box.setText(text);
+        Q_EMIT box.editingFinished();
+    }
+};
+
+TEST(FieldBinder, NumbersTakeEitherSeparatorAndTheRateKeepsItsThirdDecimal)
+{
+    BoundEmployee e;
+    const struct {
+        const char* typed;
+        double stored;
+    } salaries[] = {{"1234,5", 1234.5}, {"1 234.25", 1234.25}, {"", 0.0}, {"950,999", 951.0}};
+    for (const auto& c : salaries) {
+        BoundEmployee::type(e.okl, QString::fromUtf8(c.typed));
+        EXPECT_DOUBLE_EQ(e.onServer("okl").toDouble(), c.stored) << c.typed;
+    }
+    BoundEmployee::type(e.dokl, QStringLiteral("0,125"));
+    EXPECT_DOUBLE_EQ(e.onServer("dokl").toDouble(), 0.125);
+    EXPECT_DOUBLE_EQ(e.ws.table(u"vade").valueAt(1, u"dokl").toDouble(), 0.125);
+
+    BoundEmployee::type(e.okl, QStringLiteral("двести"));
+    EXPECT_EQ(e.refused, QStringList{QStringLiteral("Неверное число!")});
+    EXPECT_DOUBLE_EQ(e.onServer("okl").toDouble(), 951.0) << "what is not a number never reaches the server";
+    EXPECT_EQ(e.okl.text(), QLocale().toString(951.0, 'f', 2)) << "the box shows the stored value again";
+}
+
+TEST(FieldBinder, DatesAreWrittenAsTextAndAnImpossibleDateIsRefused)
+{
+    BoundEmployee e;
+    BoundEmployee::type(e.drosh, QStringLiteral("15.03.1980"));
+    EXPECT_EQ(e.onServer("drosh0").toString(), QStringLiteral("15.03.1980"));
+    BoundEmployee::type(e.drosh, QStringLiteral("31.02.1980"));
+    EXPECT_EQ(e.refused, QStringList{QStringLiteral("Неверная дата!")});
+    EXPECT_EQ(e.onServer("drosh0").toString(), QStringLiteral("15.03.1980"));
+    EXPECT_TRUE(e.binder->put(QStringLiteral("drosh"), QDate(1981, 1, 2))) << "a calendar's choice";
+    EXPECT_EQ(e.drosh.date(), QDate(1981, 1, 2));
+    EXPECT_EQ(e.onServer("drosh0").toString(), QStringLiteral("02.01.1981"));
+    e.drosh.clear();
+    Q_EMIT e.drosh.editingFinished();
+    EXPECT_EQ(e.onServer("drosh0").toString(), QString()) << "a cleared box is an empty date";
+}
+
+TEST(FieldBinder, AnOptionGroupWritesAtOnceAndAnUntouchedBoxKeepsAnotherWorkstationsValue)
+{
+    BoundEmployee e;
+    QStringList changed;
+    e.binder->setOnChanged([&](const QString& field, const QVariant&) { changed << field; });
+    e.female.click();
+    EXPECT_EQ(e.onServer("pol").toString(), QStringLiteral("жен"));
+    EXPECT_EQ(changed, QStringList{QStringLiteral("pol")});
+
+    // Another workstation changes the salary; leaving our untouched box sends nothing.
+    {
+        data::Connection c = e.scratch.db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("UPDATE \"vade\" SET \"okl\" = 555")).ok());
+    }
+    Q_EMIT e.okl.editingFinished();
+    EXPECT_DOUBLE_EQ(e.onServer("okl").toDouble(), 555.0);
+    EXPECT_EQ(changed, QStringList{QStringLiteral("pol")});
+
+    // A stored value no option stands for checks none.
+    e.ws.table(u"vade").setValueAt(1, u"pol", QStringLiteral("?"));
+    e.binder->refresh();
+    EXPECT_EQ(e.sex.checkedId(), -1);
+    EXPECT_TRUE(e.reported.isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "card/card_boxes.h"
+
+#include <QWidget>
+
+namespace card {
+
+class CardSession;
+
+// The card page "Общие сведения о Сотруднике", for the view card and the edit card alike.
+class GeneralPage final : public QWidget {
+public:
+    explicit GeneralPage(CardSession& session, QWidget* parent = nullptr);
+
+    // The boxes filled from directories, which the edit card paints in their colour.
+    const std::vector<QWidget*>& directoryBoxes() const { return boxes_.directoryBoxes(); }
+
+private:
+    CardSession& session_;
+    BoxBuilder boxes_;
+};
+
+}  // namespace card
