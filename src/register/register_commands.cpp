@@ -12,6 +12,7 @@
 #include "register/dismissal_form.h"
 #include "register/list_export.h"
 #include "register/new_employee.h"
+#include "register/reports_form.h"
 #include "register/vacancies.h"
 #include "register/vacancy_grid.h"
 #include "shell/context.h"
@@ -242,6 +243,15 @@ void RegisterForm::printList()
 {
     const CommandRun run(commandsRunning_);
     printEmployeeList(ctx_, ctx_.g.nomer, preview_->isChecked(), toSpreadsheet_->isChecked());
+    grid_->reload();
+    grid_->setFocus();
+}
+
+void RegisterForm::openReports()
+{
+    const CommandRun run(commandsRunning_);
+    ReportsForm form(ctx_, this);
+    ctx_.prompter.exec(form);
     grid_->reload();
     grid_->setFocus();
 }

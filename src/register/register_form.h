@@ -81,6 +81,7 @@ private:
     void addVacancyRow();
     void deleteVacancyRow();
     void printList();
+    void openReports();
     void printVacancyList();
     void openCard(int recno, bool editCard);
 

@@ -229,7 +229,7 @@ QWidget* RegisterForm::buildEmployeeCommands()
     connect(historyToggle_, &QPushButton::clicked, this, &RegisterForm::toggleHistory);
     connect(editToggle_, &QPushButton::clicked, this, &RegisterForm::toggleEditMode);
     connect(print, &QPushButton::clicked, this, &RegisterForm::printList);
-    reports->setEnabled(false);
+    connect(reports, &QPushButton::clicked, this, &RegisterForm::openReports);
     return box;
 }
 
