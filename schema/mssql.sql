@@ -274,6 +274,10 @@ CREATE TABLE "filesotr" (
   "nom" BIGINT DEFAULT 0 NOT NULL,
   "foto0" VARBINARY(MAX),
   "pdf10" VARBINARY(MAX),
+  "pdf20" VARBINARY(MAX),
+  "pdf30" VARBINARY(MAX),
+  "pdf40" VARBINARY(MAX),
+  "pdf50" VARBINARY(MAX),
   "instb0" VARBINARY(MAX),
   "inspg0" VARBINARY(MAX),
   CONSTRAINT "pk_filesotr" PRIMARY KEY ("nom")

@@ -269,6 +269,10 @@ CREATE TABLE "filesotr" (
   "nom" BIGINT DEFAULT 0 NOT NULL,
   "foto0" BYTEA,
   "pdf10" BYTEA,
+  "pdf20" BYTEA,
+  "pdf30" BYTEA,
+  "pdf40" BYTEA,
+  "pdf50" BYTEA,
   "instb0" BYTEA,
   "inspg0" BYTEA,
   CONSTRAINT "pk_filesotr" PRIMARY KEY ("nom")

@@ -269,6 +269,10 @@ CREATE TABLE "filesotr" (
   "nom" INTEGER DEFAULT 0 NOT NULL,
   "foto0" BLOB,
   "pdf10" BLOB,
+  "pdf20" BLOB,
+  "pdf30" BLOB,
+  "pdf40" BLOB,
+  "pdf50" BLOB,
   "instb0" BLOB,
   "inspg0" BLOB,
   CONSTRAINT "pk_filesotr" PRIMARY KEY ("nom")

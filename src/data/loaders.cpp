@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/dialect.h"
 #include "data/index_orders.h"
+#include "data/sqlite_rows.h"
 #include "data/values.h"
 #include "data/workspace.h"
 
@@ -23,6 +24,35 @@ std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table)
     return t;
 }
 
+namespace {
+
+Status readThroughDriver(Connection& connection, const TableDef& table, const QString& sql, const QVariantList& params,
+                         WorkTable& into)
+{
+    const QString purpose = QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name);
+    QSqlQuery query(connection.sql());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return Status::failure(purpose, query.lastError().text());
+    for (const QVariant& p : params)
+        query.addBindValue(p);
+    if (!query.exec())
+        return Status::failure(purpose, query.lastError().text());
+    const int n = static_cast<int>(table.columns.size());
+    while (query.next()) {
+        std::vector<QVariant> row;
+        row.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            row.push_back(fromServer(table.columns[static_cast<size_t>(i)], query.value(i)));
+        into.appendRow(std::move(row));
+    }
+    if (query.lastError().isValid())
+        return Status::failure(purpose, query.lastError().text());
+    return {};
+}
+
+}  // namespace
+
 Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& table, const QString& where,
                  const QVariantList& params, const QString& name)
 {
@@ -37,29 +67,16 @@ Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& t
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
 
-    QSqlQuery query(connection.sql());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return Status::failure(purpose, query.lastError().text());
-    for (const QVariant& p : params)
-        query.addBindValue(p);
-    if (!query.exec())
-        return Status::failure(purpose, query.lastError().text());
-
     // A selection under another name keeps the rows but not the index orders of the table.
     auto t = makeWorkTable(table);
     if (name.compare(QString::fromLatin1(table.name), Qt::CaseInsensitive) != 0)
         t = std::make_unique<WorkTable>(name, t->fields());
-    const int n = static_cast<int>(table.columns.size());
-    while (query.next()) {
-        std::vector<QVariant> row;
-        row.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            row.push_back(fromServer(table.columns[static_cast<size_t>(i)], query.value(i)));
-        t->appendRow(std::move(row));
+    if (std::optional<Status> direct = readSqliteRows(connection, table, sql, params, *t, workspace.find(name))) {
+        if (!*direct)
+            return *direct;
+    } else if (Status s = readThroughDriver(connection, table, sql, params, *t); !s) {
+        return s;
     }
-    if (query.lastError().isValid())
-        return Status::failure(purpose, query.lastError().text());
     t->first();
     workspace.put(std::move(t));
     return {};

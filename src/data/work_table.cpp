@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace data {
@@ -21,8 +22,25 @@ QVariant blankValue(FieldKind kind)
     return {};
 }
 
+namespace {
+
+quint64 nextRevision()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+void WorkTable::rowsChanged()
+{
+    viewValid_ = false;
+    sortedValid_ = false;
+    revision_ = nextRevision();
+}
+
 WorkTable::WorkTable(QString name, std::vector<FieldDef> fields)
-    : name_(std::move(name)), fields_(std::move(fields))
+    : name_(std::move(name)), fields_(std::move(fields)), revision_(nextRevision())
 {
     for (int i = 0; i < fieldCount(); ++i)
         fieldIndex_.insert(fields_[static_cast<size_t>(i)].name.toLower(), i);
@@ -62,6 +80,12 @@ QVariant WorkTable::valueAt(int recno, int fieldIdx) const
     return rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx));
 }
 
+const QVariant& WorkTable::storedAt(int recno, int fieldIdx) const
+{
+    checkRecno(recno);
+    return rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx));
+}
+
 QVariant WorkTable::valueAt(int recno, QStringView fieldName) const
 {
     return valueAt(recno, requireField(fieldName));
@@ -73,7 +97,7 @@ void WorkTable::setValueAt(int recno, int fieldIdx, const QVariant& value)
     rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx)) = value;
     if (static_cast<size_t>(recno - 1) < rowKeys_.size())
         rowKeys_[static_cast<size_t>(recno - 1)].reset();
-    invalidate();
+    rowsChanged();
 }
 
 void WorkTable::setValueAt(int recno, QStringView fieldName, const QVariant& value)
@@ -89,7 +113,7 @@ int WorkTable::append()
         row.push_back(blankValue(f.kind));
     rows_.push_back(std::move(row));
     deleted_.push_back(0);
-    invalidate();
+    rowsChanged();
     recno_ = recordCount();
     return recno_;
 }
@@ -108,7 +132,7 @@ int WorkTable::appendRow(std::vector<QVariant> values)
         throw std::invalid_argument("working table " + name_.toStdString() + ": a row needs one value per field");
     rows_.push_back(std::move(values));
     deleted_.push_back(0);
-    invalidate();
+    rowsChanged();
     recno_ = recordCount();
     return recno_;
 }
@@ -117,7 +141,7 @@ void WorkTable::removeAt(int recno)
 {
     checkRecno(recno);
     deleted_[static_cast<size_t>(recno - 1)] = 1;
-    invalidate();
+    rowsChanged();
     if (recno_ == recno) {
         // Like a record-set engine: the pointer moves on to the next row of the view.
         const auto& v = view();
@@ -132,7 +156,7 @@ void WorkTable::clear()
     rowKeys_.clear();
     deleted_.clear();
     recno_ = 0;
-    invalidate();
+    rowsChanged();
 }
 
 const std::vector<int>& WorkTable::view() const
@@ -141,6 +165,16 @@ const std::vector<int>& WorkTable::view() const
         return view_;
     view_.clear();
     view_.reserve(rows_.size());
+    const auto byFields = order_.isEmpty() ? fieldTags_.end() : fieldTags_.find(order_);
+    if (byFields != fieldTags_.end()) {
+        // Picking the filtered rows out of all rows sorted stably gives the same sequence
+        // as sorting the filtered rows stably.
+        for (int r : sortedRows(byFields->second))
+            if (!filter_ || filter_(*this, r))
+                view_.push_back(r);
+        viewValid_ = true;
+        return view_;
+    }
     for (int r = 1; r <= recordCount(); ++r) {
         if (deleted_[static_cast<size_t>(r - 1)])
             continue;
@@ -149,15 +183,26 @@ const std::vector<int>& WorkTable::view() const
         view_.push_back(r);
     }
     if (!order_.isEmpty()) {
-        if (auto byFields = fieldTags_.find(order_); byFields != fieldTags_.end()) {
-            sortByFields(byFields->second);
-        } else {
-            const Less& less = tags_.at(order_);
-            std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) { return less(*this, a, b); });
-        }
+        const Less& less = tags_.at(order_);
+        std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) { return less(*this, a, b); });
     }
     viewValid_ = true;
     return view_;
+}
+
+const std::vector<int>& WorkTable::sortedRows(const FieldOrder& order) const
+{
+    if (sortedValid_ && sortedTag_ == order_)
+        return sortedAll_;
+    sortedAll_.clear();
+    sortedAll_.reserve(rows_.size());
+    for (int r = 1; r <= recordCount(); ++r)
+        if (!deleted_[static_cast<size_t>(r - 1)])
+            sortedAll_.push_back(r);
+    sortByFields(order, sortedAll_);
+    sortedTag_ = order_;
+    sortedValid_ = true;
+    return sortedAll_;
 }
 
 int WorkTable::viewPosition(int recno) const
@@ -179,6 +224,8 @@ void WorkTable::defineTag(const QString& tag, Less less)
     if (tag == keyedTag_)
         keyedTag_.clear();
     tags_[tag] = std::move(less);
+    if (tag == sortedTag_)
+        sortedValid_ = false;
     if (tag == order_)
         invalidate();
 }
@@ -259,7 +306,7 @@ void WorkTable::defineTag(const QString& tag, const QStringList& fieldNames)
     fieldTags_[tag] = std::move(order);
 }
 
-void WorkTable::sortByFields(const FieldOrder& order) const
+void WorkTable::sortByFields(const FieldOrder& order, std::vector<int>& rows) const
 {
     if (!collator_) {
         collator_.emplace(QLocale(QLocale::Russian, QLocale::Russia));
@@ -271,7 +318,7 @@ void WorkTable::sortByFields(const FieldOrder& order) const
         keyedTag_ = order_;
     }
     rowKeys_.resize(rows_.size());
-    for (int r : view_) {
+    for (int r : rows) {
         auto& keys = rowKeys_[static_cast<size_t>(r - 1)];
         if (keys)
             continue;
@@ -285,7 +332,7 @@ void WorkTable::sortByFields(const FieldOrder& order) const
                 keys->texts.emplace_back();
         }
     }
-    std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
         const RowKeys& ka = *rowKeys_[static_cast<size_t>(a - 1)];
         const RowKeys& kb = *rowKeys_[static_cast<size_t>(b - 1)];
         const auto& ra = rows_[static_cast<size_t>(a - 1)];

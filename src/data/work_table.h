@@ -49,6 +49,9 @@ public:
     bool isDeleted(int recno) const;
     QVariant valueAt(int recno, int fieldIndex) const;
     QVariant valueAt(int recno, QStringView fieldName) const;
+    // The stored value itself, valid until the row changes: for loops that read a field of
+    // every row (a filter on each keystroke) without copying it.
+    const QVariant& storedAt(int recno, int fieldIndex) const;
     void setValueAt(int recno, int fieldIndex, const QVariant& value);
     void setValueAt(int recno, QStringView fieldName, const QVariant& value);
 
@@ -64,6 +67,10 @@ public:
     const std::vector<int>& view() const;
     int viewCount() const { return static_cast<int>(view().size()); }
     int viewPosition(int recno) const;  // 0-based place in the view, -1 when not in it
+
+    // Changes whenever a row is appended, changed or removed; no two tables ever share a
+    // number, so a copy of some fields made at one revision can tell when it is stale.
+    quint64 revision() const { return revision_; }
 
     void setFilter(Filter filter);
     void clearFilter() { setFilter({}); }
@@ -101,6 +108,8 @@ public:
 
 private:
     void invalidate() { viewValid_ = false; }
+    // The rows themselves changed: the view and the rows sorted by the current tag.
+    void rowsChanged();
     int requireField(QStringView fieldName) const;
     void checkRecno(int recno) const;
 
@@ -125,7 +134,15 @@ private:
     mutable QString keyedTag_;
     mutable std::vector<std::optional<RowKeys>> rowKeys_;
     mutable std::optional<QCollator> collator_;
-    void sortByFields(const FieldOrder& order) const;
+    void sortByFields(const FieldOrder& order, std::vector<int>& rows) const;
+    // Every live row in the order of the current tag, kept while the rows and the order
+    // stay: a new filter (a search keystroke) then only picks rows out of it, in place of
+    // sorting its view again.
+    const std::vector<int>& sortedRows(const FieldOrder& order) const;
+    mutable std::vector<int> sortedAll_;
+    mutable QString sortedTag_;
+    mutable bool sortedValid_ = false;
+    quint64 revision_ = 0;
     QString order_;
     int recno_ = 0;
     mutable std::vector<int> view_;

@@ -43,6 +43,35 @@ TEST(WorkTable, TagOrdersRussianNamesAlphabeticallyWithoutRegardToCase)
     EXPECT_FALSE(t.setOrder(QStringLiteral("no such tag")));
 }
 
+TEST(WorkTable, FilteredViewsOfAnOrderKeepItAndTheRecordOrderOfEqualKeys)
+{
+    WorkTable t(QStringLiteral("people"), {{QStringLiteral("family"), FieldKind::Text},
+                                           {QStringLiteral("nfam"), FieldKind::Integer}});
+    int n = 0;
+    for (const char16_t* family : {u"Иванов", u"Петров", u"иванов", u"Абрамов", u"Петров"})
+        t.append({{QStringLiteral("family"), QString::fromUtf16(family)}, {QStringLiteral("nfam"), ++n}});
+    t.defineTag(QStringLiteral("1"), QStringList{QStringLiteral("family")});
+    ASSERT_TRUE(t.setOrder(QStringLiteral("1")));
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{4, 1, 3, 2, 5}));
+
+    // Each new filter picks its rows out of the same order.
+    t.setFilter([](const WorkTable& w, int r) { return w.valueAt(r, u"nfam").toLongLong() % 2 == 1; });
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{1, 3, 5}));
+    t.setFilter([](const WorkTable& w, int r) { return w.valueAt(r, u"nfam").toLongLong() != 1; });
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{4, 3, 2, 5}));
+    // Rows removed or changed under a filter take the order along.
+    t.removeAt(3);
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{4, 2, 5}));
+    t.setValueAt(5, u"family", QStringLiteral("Аа"));
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{5, 4, 2}));
+    // Back in the order of appending, and in the order again.
+    t.setOrder(QString());
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{2, 4, 5}));
+    t.setOrder(QStringLiteral("1"));
+    t.clearFilter();
+    EXPECT_EQ(numbersInView(t), (std::vector<qint64>{5, 4, 1, 2}));
+}
+
 TEST(WorkTable, DeletedRowsAreHiddenAndRecordNumbersStayStable)
 {
     WorkTable t = people();

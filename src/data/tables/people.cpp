@@ -196,6 +196,12 @@ void appendPeopleTables(std::vector<TableDef>& out)
                        {"nom", K::Integer},
                        {"foto0", K::Binary},
                        {"pdf10", K::Binary},
+                       // The other four card attachments, one column each, so that storing
+                       // one never overwrites another.
+                       {"pdf20", K::Binary},
+                       {"pdf30", K::Binary},
+                       {"pdf40", K::Binary},
+                       {"pdf50", K::Binary},
                        {"instb0", K::Binary},
                        {"inspg0", K::Binary}
                    }, "nom"});

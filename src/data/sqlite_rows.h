@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/connection.h"
+#include "data/schema.h"
+#include "data/status.h"
+#include "data/work_table.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+namespace data {
+
+// Reading rows of an SQLite database straight through the sqlite3 library on the
+// connection's own handle, value by value into the working table's field forms. Qt's
+// driver makes a QVariant per value of every fetched row and copies it again on each
+// read: for the employee table that was most of the time of opening the register.
+//
+// The values are the ones fromServer() gives for what Qt's driver would hand back, so a
+// table reads the same either way.
+//
+// `previous`, when given, is the same table read before (the one a reload replaces): a text
+// equal to the one in the same place there is shared with it rather than made again, so a
+// reload of an unchanged table neither builds nor, when the old table goes, frees most of
+// its texts.
+//
+// Empty when the direct path does not apply (not an SQLite connection, or a parameter of
+// a kind the direct path does not bind): the caller then reads through QSqlQuery.
+std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& sql,
+                                     const QVariantList& params, WorkTable& into,
+                                     const WorkTable* previous = nullptr);
+
+}  // namespace data
