@@ -1,0 +1,59 @@
+#pragma once
+
+// What each word-processor format does for the document: the format-neutral numbering of
+// tables, rows and cells lives in Document, the markup in the two backends.
+
+#include "documents/engine/document.h"
+
+#include <pugixml.hpp>
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace documents::engine {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual QString mainPart() const = 0;
+
+    virtual pugi::xml_node findField(pugi::xml_node root, int number) const = 0;
+    virtual void setFieldText(pugi::xml_node field, const QString& text) = 0;
+    virtual QString fieldText(pugi::xml_node field) const = 0;
+
+    virtual std::vector<pugi::xml_node> tables(pugi::xml_node root) const = 0;
+    virtual std::vector<pugi::xml_node> rows(pugi::xml_node table) const = 0;
+    virtual std::vector<pugi::xml_node> cells(pugi::xml_node row) const = 0;
+    virtual void setCellText(pugi::xml_node cell, const QString& text, const TextFormat& format) = 0;
+    virtual QString cellText(pugi::xml_node cell) const = 0;
+    virtual pugi::xml_node appendRow(pugi::xml_node table) = 0;
+    virtual bool mergeCells(pugi::xml_node row, int first, int last) = 0;
+    virtual bool setColumnWidth(pugi::xml_node table, int column, double centimetres) = 0;
+    virtual void setBorders(pugi::xml_node table) = 0;
+    virtual bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
+                            double widthCm, double heightCm) = 0;
+    // Appends the text of another document of the same template after a page break.
+    virtual void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) = 0;
+    // Brings the package's other parts in step before it is written.
+    virtual void finish(Package&) {}
+};
+
+std::unique_ptr<Backend> makeOdfBackend(pugi::xml_document& document);
+std::unique_ptr<Backend> makeOoxmlBackend(pugi::xml_document& document);
+
+// `text` without the characters XML cannot carry (control characters a value pasted from
+// elsewhere may hold): written as they are, they would make the document unreadable.
+QString xmlSafe(const QString& text);
+// XML text of a node and its descendants, as UTF-8 to QString.
+QString qs(const char* text);
+std::string utf8(const QString& text);
+// Every element named `name` below `node`, in document order, not descending into
+// elements named `stopAt` below the first level (nested tables).
+std::vector<pugi::xml_node> descendants(pugi::xml_node node, const char* name);
+std::vector<pugi::xml_node> childrenNamed(pugi::xml_node node, const char* name);
+// An XML fragment parsed and appended to `parent` (before `before` when given).
+pugi::xml_node appendFragment(pugi::xml_node parent, const std::string& xml, pugi::xml_node before = {});
+
+}  // namespace documents::engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "documents/engine/package.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace documents::engine {
+
+// The two word-processor formats a document is written in: ODF text for the office suite
+// and WordprocessingML for Word (`oof` 1 chooses the office suite).
+enum class Format { Odf, Ooxml };
+Format formatForSetting(int oof);
+// "odt" or "docx".
+QString extension(Format format);
+
+enum class Align { Left, Centre, Right };
+
+// How a cell's text is set; an unset property keeps the look of the template's paragraph.
+struct TextFormat {
+    bool bold = false;
+    double pointSize = 0;
+    std::optional<Align> align;
+};
+
+class Backend;
+
+// A document opened from one of our templates. Numbered fields are the template's Input
+// fields whose hint is "ТЕКСТОВОЕПОЛЕ" + number (ODF) or its text form fields named
+// "ТекстовоеПоле" + number (Word). Tables, columns and rows are counted from 1 in the
+// order the document holds them, as the word processors count them; a merged cell counts
+// once. Every operation reports whether its target exists, so a generator can tell a
+// template that does not fit it.
+class Document {
+public:
+    static std::optional<Document> fromPackage(Package package, Format format, QString* error = nullptr);
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+    ~Document();
+
+    Format format() const;
+
+    // Replaces the field's text; a newline becomes a line break. False when there is no
+    // such field.
+    bool setField(int number, const QString& text);
+    QString field(int number) const;
+
+    int tableCount() const;
+    int rowCount(int table) const;
+    int columnCount(int table, int row) const;
+    bool setCell(int table, int column, int row, const QString& text, const TextFormat& format = {});
+    QString cellText(int table, int column, int row) const;
+    // A copy of the table's last row with empty cells; its row number, or 0.
+    int appendRow(int table);
+    // Joins the cells `first`..`last` of a row into one that spans them.
+    bool mergeCells(int table, int row, int first, int last);
+    bool setColumnWidth(int table, int column, double centimetres);
+    // Thin black lines around every cell of the table.
+    bool setBorders(int table);
+
+    // A picture in a paragraph of its own at the start of the text, at the right margin.
+    // `suffix` names the image type ("png", "jpeg").
+    bool addPicture(const QByteArray& image, const QString& suffix, double widthCm, double heightCm);
+
+    // Appends the pages of `other`, a document filled from the same template in the same
+    // format, after a page break: one document for many employees. Its pictures are not
+    // carried over. False when the formats differ.
+    bool appendPages(const Document& other);
+
+    // The whole package, ready to be written to a file.
+    std::optional<QByteArray> bytes(QString* error = nullptr) const;
+
+private:
+    Document();
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace documents::engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "documents/engine/document.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace documents::engine {
+
+// Where a document goes: `folder` of the program folder (`shabl` unless a caller's
+// document lives elsewhere), the base name and the extension of the format written.
+QString outputPath(const QString& programFolder, const QString& baseName, Format format,
+                   const QString& folder = QStringLiteral("shabl"));
+
+// Writes the whole document into `file`: built in memory, written under a temporary name
+// and renamed into place, so a failed run never leaves half a document or replaces the
+// older one. An empty text when it was written, else the reason for the user.
+QString saveDocument(const Document& document, const QString& file);
+
+// Shows a finished document in the program the user's setting names: `oof` 1 the office
+// suite, otherwise the desktop's handler for the file type. Tests put an opener of their
+// own in place so that nothing is started.
+using DocumentOpener = std::function<void(const QString& file, int oof)>;
+void setDocumentOpener(DocumentOpener opener);
+void openForUser(const QString& file, int oof);
+
+// Save, and open only when the save succeeded. An empty text when both ran.
+QString saveAndOpen(const Document& document, const QString& file, int oof);
+
+}  // namespace documents::engine

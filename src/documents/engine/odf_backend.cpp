@@ -1,0 +1,380 @@
+#include "documents/engine/backend.h"
+
+#include <sstream>
+
+namespace documents::engine {
+
+namespace {
+
+const char* const fieldHint = "ТЕКСТОВОЕПОЛЕ";
+const char* const spanMark = "shtatoria:field";
+const char* const spanNamespace = "xmlns:shtatoria";
+
+// ODF collapses blanks: a run of them is one blank plus `text:s`, a newline a line break.
+void appendOdfText(pugi::xml_node paragraph, const QString& raw)
+{
+    QString pending;
+    auto flush = [&] {
+        if (!pending.isEmpty())
+            paragraph.append_child(pugi::node_pcdata).set_value(utf8(pending).c_str());
+        pending.clear();
+    };
+    const QString text = xmlSafe(raw);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n') {
+            flush();
+            paragraph.append_child("text:line-break");
+        } else if (c == u'\t') {
+            flush();
+            paragraph.append_child("text:tab");
+        } else if (c == u' ' && (i == 0 || text.at(i - 1) == u' ' || text.at(i - 1) == u'\n')) {
+            flush();
+            qsizetype run = 1;
+            while (i + run < text.size() && text.at(i + run) == u' ')
+                ++run;
+            pugi::xml_node s = paragraph.append_child("text:s");
+            if (run > 1)
+                s.append_attribute("text:c") = static_cast<long long>(run);
+            i += run - 1;
+        } else {
+            pending.append(c);
+        }
+    }
+    flush();
+}
+
+void readOdfText(pugi::xml_node node, QString& out)
+{
+    for (pugi::xml_node child : node.children()) {
+        const std::string_view name = child.name();
+        if (child.type() == pugi::node_pcdata)
+            out += qs(child.value());
+        else if (name == "text:line-break")
+            out += u'\n';
+        else if (name == "text:tab")
+            out += u'\t';
+        else if (name == "text:s")
+            out += QString(qMax(1, child.attribute("text:c").as_int(1)), u' ');
+        else if (name == "text:p" || name == "text:h") {
+            if (!out.isEmpty())
+                out += u'\n';
+            readOdfText(child, out);
+        } else
+            readOdfText(child, out);
+    }
+}
+
+class OdfBackend final : public Backend {
+public:
+    explicit OdfBackend(pugi::xml_document& document) : document_(document) {}
+
+    QString mainPart() const override { return QStringLiteral("content.xml"); }
+
+    // A text with line breaks cannot stay an Input field, whose content is plain text: it
+    // becomes a span that keeps the field's number in an attribute of our own, and turns
+    // back into an Input field when a one-line text is set again.
+    pugi::xml_node findField(pugi::xml_node root, int number) const override
+    {
+        const std::string hint = fieldHint + std::to_string(number);
+        for (pugi::xml_node field : descendants(root, "text:text-input"))
+            if (field.attribute("text:description").value() == hint)
+                return field;
+        for (pugi::xml_node span : descendants(root, "text:span"))
+            if (span.attribute(spanMark).value() == hint)
+                return span;
+        return {};
+    }
+    void setFieldText(pugi::xml_node field, const QString& text) override
+    {
+        const std::string hint = std::string(field.attribute("text:description").value()) + field.attribute(spanMark).value();
+        while (field.first_child())
+            field.remove_child(field.first_child());
+        field.remove_attribute("text:description");
+        field.remove_attribute(spanMark);
+        if (text.contains(u'\n')) {
+            pugi::xml_node root = document_.document_element();
+            if (!root.attribute(spanNamespace))
+                root.append_attribute(spanNamespace) = "urn:shtatoria:document-field";
+            field.set_name("text:span");
+            field.append_attribute(spanMark) = hint.c_str();
+        } else {
+            field.set_name("text:text-input");
+            field.append_attribute("text:description") = hint.c_str();
+        }
+        appendOdfText(field, text);
+    }
+    QString fieldText(pugi::xml_node field) const override
+    {
+        QString out;
+        readOdfText(field, out);
+        return out;
+    }
+
+    std::vector<pugi::xml_node> tables(pugi::xml_node root) const override { return descendants(root, "table:table"); }
+    std::vector<pugi::xml_node> rows(pugi::xml_node table) const override
+    {
+        std::vector<pugi::xml_node> found;
+        for (pugi::xml_node child : table.children()) {
+            const std::string_view name = child.name();
+            if (name == "table:table-row")
+                found.push_back(child);
+            else if (name == "table:table-header-rows" || name == "table:table-rows")
+                for (pugi::xml_node row : child.children("table:table-row"))
+                    found.push_back(row);
+        }
+        return found;
+    }
+    std::vector<pugi::xml_node> cells(pugi::xml_node row) const override
+    {
+        return childrenNamed(row, "table:table-cell");
+    }
+
+    void setCellText(pugi::xml_node cell, const QString& text, const TextFormat& format) override
+    {
+        QString style = qs(cell.child("text:p").attribute("text:style-name").value());
+        for (pugi::xml_node p = cell.first_child(); p;) {
+            const pugi::xml_node next = p.next_sibling();
+            cell.remove_child(p);
+            p = next;
+        }
+        if (format.bold || format.pointSize > 0 || format.align)
+            style = formattedStyle(style, format);
+        pugi::xml_node p = cell.append_child("text:p");
+        if (!style.isEmpty())
+            p.append_attribute("text:style-name") = utf8(style).c_str();
+        appendOdfText(p, text);
+        cell.remove_attribute("office:value-type");
+        cell.append_attribute("office:value-type") = "string";
+    }
+    QString cellText(pugi::xml_node cell) const override
+    {
+        QString out;
+        readOdfText(cell, out);
+        return out;
+    }
+
+    pugi::xml_node appendRow(pugi::xml_node table) override
+    {
+        const auto all = rows(table);
+        const pugi::xml_node last = all.back();
+        pugi::xml_node copy = last.parent().insert_copy_after(last, last);
+        for (pugi::xml_node cell : cells(copy))
+            setCellText(cell, QString(), {});
+        return copy;
+    }
+
+    bool mergeCells(pugi::xml_node row, int first, int last) override
+    {
+        const auto all = cells(row);
+        pugi::xml_node start = all[static_cast<size_t>(first - 1)];
+        int spanned = 0;
+        for (int c = first; c <= last; ++c)
+            spanned += qMax(1, all[static_cast<size_t>(c - 1)].attribute("table:number-columns-spanned").as_int(1));
+        start.remove_attribute("table:number-columns-spanned");
+        start.append_attribute("table:number-columns-spanned") = spanned;
+        for (int c = first + 1; c <= last; ++c) {
+            pugi::xml_node covered = all[static_cast<size_t>(c - 1)];
+            const int own = qMax(1, covered.attribute("table:number-columns-spanned").as_int(1));
+            // The start takes over the text of the cells it swallows, as a word processor does.
+            for (pugi::xml_node p : childrenNamed(covered, "text:p"))
+                if (!cellText(p).isEmpty())
+                    start.append_copy(p);
+            for (int k = 1; k < own; ++k)
+                row.insert_child_after("table:covered-table-cell", covered);
+            while (covered.first_child())
+                covered.remove_child(covered.first_child());
+            covered.set_name("table:covered-table-cell");
+            covered.remove_attribute("table:number-columns-spanned");
+        }
+        return true;
+    }
+
+    bool setColumnWidth(pugi::xml_node table, int column, double centimetres) override
+    {
+        int index = 0;
+        for (pugi::xml_node col : childrenNamed(table, "table:table-column")) {
+            const int repeated = qMax(1, col.attribute("table:number-columns-repeated").as_int(1));
+            if (column > index + repeated) {
+                index += repeated;
+                continue;
+            }
+            if (repeated > 1) {
+                // Split the repeated declaration so that only this column changes.
+                const int before = column - index - 1;
+                const int after = repeated - before - 1;
+                col.remove_attribute("table:number-columns-repeated");
+                if (before > 0)
+                    table.insert_copy_before(col, col).append_attribute("table:number-columns-repeated") = before;
+                if (after > 0)
+                    table.insert_copy_after(col, col).append_attribute("table:number-columns-repeated") = after;
+            }
+            const std::string name = newStyleName("EngCol");
+            appendFragment(automaticStyles(),
+                           "<style:style style:name=\"" + name +
+                               "\" style:family=\"table-column\"><style:table-column-properties style:column-width=\"" +
+                               std::to_string(centimetres) + "cm\"/></style:style>");
+            col.remove_attribute("table:style-name");
+            col.append_attribute("table:style-name") = name.c_str();
+            return true;
+        }
+        return false;
+    }
+
+    void setBorders(pugi::xml_node table) override
+    {
+        for (pugi::xml_node row : rows(table))
+            for (pugi::xml_node cell : row.children()) {
+                if (std::string_view(cell.name()) != "table:table-cell")
+                    continue;
+                const std::string name = newStyleName("EngCell");
+                appendFragment(automaticStyles(),
+                               "<style:style style:name=\"" + name +
+                                   "\" style:family=\"table-cell\"><style:table-cell-properties fo:padding=\"0.05cm\" "
+                                   "fo:border=\"0.5pt solid #000000\"/></style:style>");
+                cell.remove_attribute("table:style-name");
+                cell.append_attribute("table:style-name") = name.c_str();
+            }
+    }
+
+    bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
+                    double widthCm, double heightCm) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (!text)
+            return false;
+        ++pictures_;
+        const QString part = QStringLiteral("Pictures/image%1.%2").arg(pictures_).arg(suffix);
+        package.setPart(part, image);
+        pictureParts_.push_back({part, suffix});
+        const std::string frameStyle = newStyleName("EngFrame");
+        appendFragment(automaticStyles(),
+                       "<style:style style:name=\"" + frameStyle +
+                           "\" style:family=\"graphic\"><style:graphic-properties style:wrap=\"none\" "
+                           "style:horizontal-pos=\"right\" style:horizontal-rel=\"paragraph\" "
+                           "style:vertical-pos=\"top\" style:vertical-rel=\"paragraph\"/></style:style>");
+        pugi::xml_node before;
+        for (pugi::xml_node child : text.children()) {
+            const std::string_view name = child.name();
+            if (name.rfind("text:variable-decls", 0) == 0 || name.rfind("text:sequence-decls", 0) == 0 ||
+                name == "office:forms")
+                continue;
+            before = child;
+            break;
+        }
+        const std::string xml = "<text:p><draw:frame draw:style-name=\"" + frameStyle + "\" draw:name=\"Picture" +
+                                std::to_string(pictures_) + "\" text:anchor-type=\"paragraph\" svg:width=\"" +
+                                std::to_string(widthCm) + "cm\" svg:height=\"" + std::to_string(heightCm) +
+                                "cm\"><draw:image xlink:href=\"" + utf8(part) +
+                                "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/>"
+                                "</draw:frame></text:p>";
+        return static_cast<bool>(appendFragment(text, xml, before));
+    }
+
+    void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        const pugi::xml_node otherText = otherRoot.child("office:body").child("office:text");
+        if (!text || !otherText)
+            return;
+        if (pageBreakStyle_.empty()) {
+            pageBreakStyle_ = newStyleName("EngBreak");
+            appendFragment(automaticStyles(), "<style:style style:name=\"" + pageBreakStyle_ +
+                                                  "\" style:family=\"paragraph\" style:parent-style-name=\"Standard\">"
+                                                  "<style:paragraph-properties fo:break-before=\"page\"/></style:style>");
+        }
+        // An empty paragraph starts the new page, so the appended text keeps its own look.
+        text.append_child("text:p").append_attribute("text:style-name") = pageBreakStyle_.c_str();
+        for (pugi::xml_node child : otherText.children())
+            text.append_copy(child);
+    }
+
+    void finish(Package& package) override
+    {
+        if (pictureParts_.empty())
+            return;
+        const QByteArray manifest = package.part(QStringLiteral("META-INF/manifest.xml"));
+        pugi::xml_document m;
+        if (!m.load_buffer(manifest.constData(), static_cast<size_t>(manifest.size())))
+            return;
+        pugi::xml_node root = m.document_element();
+        for (const auto& [part, suffix] : pictureParts_) {
+            pugi::xml_node entry = root.append_child("manifest:file-entry");
+            entry.append_attribute("manifest:full-path") = utf8(part).c_str();
+            entry.append_attribute("manifest:media-type") = utf8(QStringLiteral("image/") + (suffix == u"jpg" ? QStringLiteral("jpeg") : suffix)).c_str();
+        }
+        std::ostringstream out;
+        m.save(out, "", pugi::format_raw);
+        const std::string text = out.str();
+        package.setPart(QStringLiteral("META-INF/manifest.xml"), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    }
+
+private:
+    pugi::xml_node automaticStyles()
+    {
+        pugi::xml_node root = document_.document_element();
+        pugi::xml_node styles = root.child("office:automatic-styles");
+        if (!styles)
+            styles = root.insert_child_before("office:automatic-styles", root.child("office:body"));
+        return styles;
+    }
+    std::string newStyleName(const char* prefix) { return prefix + std::to_string(++styleCount_); }
+
+    // A paragraph style with the format on top of the paragraph's own look.
+    QString formattedStyle(const QString& original, const TextFormat& format)
+    {
+        pugi::xml_node styles = automaticStyles();
+        const std::string name = newStyleName("EngP");
+        pugi::xml_node style;
+        for (pugi::xml_node s : styles.children("style:style"))
+            if (!original.isEmpty() && s.attribute("style:name").value() == utf8(original)) {
+                style = styles.append_copy(s);
+                break;
+            }
+        if (!style) {
+            style = styles.append_child("style:style");
+            style.append_attribute("style:family") = "paragraph";
+            if (!original.isEmpty())
+                style.append_attribute("style:parent-style-name") = utf8(original).c_str();
+        }
+        style.remove_attribute("style:name");
+        style.prepend_attribute("style:name") = name.c_str();
+        if (format.align) {
+            pugi::xml_node pp = style.child("style:paragraph-properties");
+            if (!pp)
+                pp = style.prepend_child("style:paragraph-properties");
+            pp.remove_attribute("fo:text-align");
+            pp.append_attribute("fo:text-align") =
+                *format.align == Align::Centre ? "center" : (*format.align == Align::Right ? "end" : "start");
+        }
+        if (format.bold || format.pointSize > 0) {
+            pugi::xml_node tp = style.child("style:text-properties");
+            if (!tp)
+                tp = style.append_child("style:text-properties");
+            if (format.bold) {
+                tp.remove_attribute("fo:font-weight");
+                tp.append_attribute("fo:font-weight") = "bold";
+            }
+            if (format.pointSize > 0) {
+                tp.remove_attribute("fo:font-size");
+                tp.append_attribute("fo:font-size") = (std::to_string(format.pointSize) + "pt").c_str();
+            }
+        }
+        return qs(name.c_str());
+    }
+
+    pugi::xml_document& document_;
+    int styleCount_ = 0;
+    std::string pageBreakStyle_;
+    int pictures_ = 0;
+    std::vector<std::pair<QString, QString>> pictureParts_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeOdfBackend(pugi::xml_document& document)
+{
+    return std::make_unique<OdfBackend>(document);
+}
+
+}  // namespace documents::engine

@@ -1,0 +1,358 @@
+#include "documents/engine/backend.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace documents::engine {
+
+namespace {
+
+const char* const fieldName = "ТекстовоеПоле";
+
+// Runs of `text` in the look of `runProperties`: a newline is a line break, a tab a tab.
+void appendRuns(pugi::xml_node parent, pugi::xml_node before, const QString& text, pugi::xml_node runProperties)
+{
+    pugi::xml_node run = before ? parent.insert_child_before("w:r", before) : parent.append_child("w:r");
+    if (runProperties)
+        run.append_copy(runProperties);
+    QString pending;
+    auto flush = [&] {
+        if (pending.isEmpty())
+            return;
+        pugi::xml_node t = run.append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.append_child(pugi::node_pcdata).set_value(utf8(pending).c_str());
+        pending.clear();
+    };
+    for (const QChar c : xmlSafe(text)) {
+        if (c == u'\n') {
+            flush();
+            run.append_child("w:br");
+        } else if (c == u'\t') {
+            flush();
+            run.append_child("w:tab");
+        } else {
+            pending.append(c);
+        }
+    }
+    flush();
+}
+
+void readRuns(pugi::xml_node node, QString& out)
+{
+    for (pugi::xml_node child : node.children()) {
+        const std::string_view name = child.name();
+        if (name == "w:t")
+            out += qs(child.child_value());
+        else if (name == "w:br")
+            out += u'\n';
+        else if (name == "w:tab")
+            out += u'\t';
+        else if (name == "w:p") {
+            if (!out.isEmpty())
+                out += u'\n';
+            readRuns(child, out);
+        } else if (name != "w:instrText")
+            readRuns(child, out);
+    }
+}
+
+pugi::xml_node ensureFirstChild(pugi::xml_node parent, const char* name)
+{
+    pugi::xml_node node = parent.child(name);
+    return node ? node : parent.prepend_child(name);
+}
+
+// Sets `name` w:val=value in properties, replacing an earlier one.
+void setProperty(pugi::xml_node properties, const char* name, const std::string& value)
+{
+    properties.remove_child(name);
+    pugi::xml_node p = properties.append_child(name);
+    if (!value.empty())
+        p.append_attribute("w:val") = value.c_str();
+}
+
+class OoxmlBackend final : public Backend {
+public:
+    explicit OoxmlBackend(pugi::xml_document& document) : document_(document) {}
+
+    QString mainPart() const override { return QStringLiteral("word/document.xml"); }
+
+    // The field is found by its start mark; its result is the runs between the separator
+    // and the end mark.
+    pugi::xml_node findField(pugi::xml_node root, int number) const override
+    {
+        const std::string name = fieldName + std::to_string(number);
+        for (pugi::xml_node mark : descendants(root, "w:fldChar"))
+            if (std::string_view(mark.attribute("w:fldCharType").value()) == "begin" &&
+                mark.child("w:ffData").child("w:name").attribute("w:val").value() == name)
+                return mark.parent();
+        return {};
+    }
+    void setFieldText(pugi::xml_node beginRun, const QString& text) override
+    {
+        pugi::xml_node separator;
+        pugi::xml_node end;
+        for (pugi::xml_node run = beginRun.next_sibling(); run; run = run.next_sibling()) {
+            const std::string_view type = run.child("w:fldChar").attribute("w:fldCharType").value();
+            if (type == "separate" && !separator)
+                separator = run;
+            if (type == "end") {
+                end = run;
+                break;
+            }
+        }
+        if (!end)
+            return;
+        pugi::xml_node parent = beginRun.parent();
+        if (!separator) {
+            separator = parent.insert_child_before("w:r", end);
+            separator.append_child("w:fldChar").append_attribute("w:fldCharType") = "separate";
+        }
+        for (pugi::xml_node run = separator.next_sibling(); run && run != end;) {
+            const pugi::xml_node next = run.next_sibling();
+            parent.remove_child(run);
+            run = next;
+        }
+        appendRuns(parent, end, text, beginRun.child("w:rPr"));
+    }
+    QString fieldText(pugi::xml_node beginRun) const override
+    {
+        QString out;
+        bool inResult = false;
+        for (pugi::xml_node run = beginRun.next_sibling(); run; run = run.next_sibling()) {
+            const std::string_view type = run.child("w:fldChar").attribute("w:fldCharType").value();
+            if (type == "end")
+                break;
+            if (type == "separate")
+                inResult = true;
+            else if (inResult)
+                readRuns(run, out);
+        }
+        return out;
+    }
+
+    std::vector<pugi::xml_node> tables(pugi::xml_node root) const override { return descendants(root, "w:tbl"); }
+    std::vector<pugi::xml_node> rows(pugi::xml_node table) const override { return childrenNamed(table, "w:tr"); }
+    std::vector<pugi::xml_node> cells(pugi::xml_node row) const override { return childrenNamed(row, "w:tc"); }
+
+    void setCellText(pugi::xml_node cell, const QString& text, const TextFormat& format) override
+    {
+        const pugi::xml_node firstParagraph = cell.child("w:p");
+        pugi::xml_document keep;
+        pugi::xml_node paragraphProperties = keep.append_copy(firstParagraph.child("w:pPr"));
+        pugi::xml_node runProperties;
+        for (pugi::xml_node run : firstParagraph.children("w:r"))
+            if (run.child("w:rPr")) {
+                runProperties = keep.append_copy(run.child("w:rPr"));
+                break;
+            }
+        if (!runProperties && paragraphProperties.child("w:rPr"))
+            runProperties = keep.append_copy(paragraphProperties.child("w:rPr"));
+        for (pugi::xml_node child = cell.first_child(); child;) {
+            const pugi::xml_node next = child.next_sibling();
+            if (std::string_view(child.name()) != "w:tcPr")
+                cell.remove_child(child);
+            child = next;
+        }
+        pugi::xml_node p = cell.append_child("w:p");
+        pugi::xml_node pPr = paragraphProperties ? p.append_copy(paragraphProperties) : pugi::xml_node();
+        if (format.align) {
+            if (!pPr)
+                pPr = p.append_child("w:pPr");
+            setProperty(pPr, "w:jc",
+                        *format.align == Align::Centre ? "center" : (*format.align == Align::Right ? "right" : "left"));
+        }
+        if (format.bold || format.pointSize > 0) {
+            if (!runProperties)
+                runProperties = keep.append_child("w:rPr");
+            if (format.bold)
+                setProperty(runProperties, "w:b", "");
+            if (format.pointSize > 0) {
+                const std::string halfPoints = std::to_string(std::lround(format.pointSize * 2));
+                setProperty(runProperties, "w:sz", halfPoints);
+                setProperty(runProperties, "w:szCs", halfPoints);
+            }
+        }
+        if (!text.isEmpty())
+            appendRuns(p, {}, text, runProperties);
+    }
+    QString cellText(pugi::xml_node cell) const override
+    {
+        QString out;
+        readRuns(cell, out);
+        return out;
+    }
+
+    pugi::xml_node appendRow(pugi::xml_node table) override
+    {
+        const pugi::xml_node last = rows(table).back();
+        pugi::xml_node copy = table.insert_copy_after(last, last);
+        for (pugi::xml_node cell : cells(copy))
+            setCellText(cell, QString(), {});
+        return copy;
+    }
+
+    bool mergeCells(pugi::xml_node row, int first, int last) override
+    {
+        const auto all = cells(row);
+        pugi::xml_node start = all[static_cast<size_t>(first - 1)];
+        int spanned = 0;
+        long long width = 0;
+        for (int c = first; c <= last; ++c) {
+            pugi::xml_node tcPr = all[static_cast<size_t>(c - 1)].child("w:tcPr");
+            spanned += qMax(1, tcPr.child("w:gridSpan").attribute("w:val").as_int(1));
+            width += tcPr.child("w:tcW").attribute("w:w").as_llong(0);
+        }
+        pugi::xml_node tcPr = ensureFirstChild(start, "w:tcPr");
+        setProperty(tcPr, "w:gridSpan", std::to_string(spanned));
+        if (pugi::xml_node w = tcPr.child("w:tcW"); w && width > 0)
+            w.attribute("w:w").set_value(width);
+        for (int c = first + 1; c <= last; ++c) {
+            pugi::xml_node gone = all[static_cast<size_t>(c - 1)];
+            for (pugi::xml_node p : childrenNamed(gone, "w:p"))
+                if (!cellText(p).isEmpty())
+                    start.append_copy(p);
+            row.remove_child(gone);
+        }
+        return true;
+    }
+
+    bool setColumnWidth(pugi::xml_node table, int column, double centimetres) override
+    {
+        const auto grid = childrenNamed(table.child("w:tblGrid"), "w:gridCol");
+        if (column > static_cast<int>(grid.size()))
+            return false;
+        const long long twips = std::llround(centimetres * 1440 / 2.54);
+        pugi::xml_node col = grid[static_cast<size_t>(column - 1)];
+        col.remove_attribute("w:w");
+        col.append_attribute("w:w") = twips;
+        for (pugi::xml_node row : rows(table)) {
+            const auto rowCells = cells(row);
+            if (column > static_cast<int>(rowCells.size()))
+                continue;
+            pugi::xml_node tcPr = ensureFirstChild(rowCells[static_cast<size_t>(column - 1)], "w:tcPr");
+            tcPr.remove_child("w:tcW");
+            pugi::xml_node w = tcPr.prepend_child("w:tcW");
+            w.append_attribute("w:w") = twips;
+            w.append_attribute("w:type") = "dxa";
+        }
+        return true;
+    }
+
+    void setBorders(pugi::xml_node table) override
+    {
+        pugi::xml_node tblPr = ensureFirstChild(table, "w:tblPr");
+        tblPr.remove_child("w:tblBorders");
+        pugi::xml_node borders = tblPr.append_child("w:tblBorders");
+        for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+            pugi::xml_node b = borders.append_child(side);
+            b.append_attribute("w:val") = "single";
+            b.append_attribute("w:sz") = 4;
+            b.append_attribute("w:space") = 0;
+            b.append_attribute("w:color") = "000000";
+        }
+    }
+
+    bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
+                    double widthCm, double heightCm) override
+    {
+        pugi::xml_node body = root.child("w:body");
+        if (!body)
+            return false;
+        ++pictures_;
+        const QString part = QStringLiteral("media/image%1.%2").arg(pictures_).arg(suffix);
+        package.setPart(QStringLiteral("word/") + part, image);
+        const std::string id = "rIdEngPicture" + std::to_string(pictures_);
+        pictureParts_.push_back({id, part, suffix});
+        const std::string cx = std::to_string(std::llround(widthCm * 360000));
+        const std::string cy = std::to_string(std::llround(heightCm * 360000));
+        const std::string number = std::to_string(1000 + pictures_);
+        const std::string xml =
+            "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr><w:r><w:drawing>"
+            "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" + cx + "\" cy=\"" + cy +
+            "\"/><wp:docPr id=\"" + number + "\" name=\"Picture " + number +
+            "\"/><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+            "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+            "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+            "<pic:nvPicPr><pic:cNvPr id=\"" + number + "\" name=\"image" + number +
+            "\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + id +
+            "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
+            "<a:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"
+            "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+        return static_cast<bool>(appendFragment(body, xml, body.first_child()));
+    }
+
+    void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) override
+    {
+        pugi::xml_node body = root.child("w:body");
+        const pugi::xml_node otherBody = otherRoot.child("w:body");
+        if (!body || !otherBody)
+            return;
+        const pugi::xml_node section = body.child("w:sectPr");
+        appendFragment(body, "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>", section);
+        for (pugi::xml_node child : otherBody.children())
+            if (std::string_view(child.name()) != "w:sectPr")
+                section ? body.insert_copy_before(child, section) : body.append_copy(child);
+    }
+
+    void finish(Package& package) override
+    {
+        if (pictureParts_.empty())
+            return;
+        const QString relsName = QStringLiteral("word/_rels/document.xml.rels");
+        pugi::xml_document rels;
+        const QByteArray relsBytes = package.part(relsName);
+        if (relsBytes.isEmpty() || !rels.load_buffer(relsBytes.constData(), static_cast<size_t>(relsBytes.size())))
+            rels.append_child("Relationships").append_attribute("xmlns") =
+                "http://schemas.openxmlformats.org/package/2006/relationships";
+        pugi::xml_document types;
+        const QByteArray typesBytes = package.part(QStringLiteral("[Content_Types].xml"));
+        if (!types.load_buffer(typesBytes.constData(), static_cast<size_t>(typesBytes.size())))
+            return;
+        for (const auto& picture : pictureParts_) {
+            pugi::xml_node r = rels.document_element().append_child("Relationship");
+            r.append_attribute("Id") = picture.id.c_str();
+            r.append_attribute("Type") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+            r.append_attribute("Target") = utf8(picture.part).c_str();
+            const std::string ext = utf8(picture.suffix);
+            bool known = false;
+            for (pugi::xml_node d : types.document_element().children("Default"))
+                known = known || ext == d.attribute("Extension").value();
+            if (!known) {
+                pugi::xml_node d = types.document_element().prepend_child("Default");
+                d.append_attribute("Extension") = ext.c_str();
+                d.append_attribute("ContentType") = ("image/" + (ext == "jpg" ? std::string("jpeg") : ext)).c_str();
+            }
+        }
+        package.setPart(relsName, save(rels));
+        package.setPart(QStringLiteral("[Content_Types].xml"), save(types));
+    }
+
+private:
+    static QByteArray save(const pugi::xml_document& xml)
+    {
+        std::ostringstream out;
+        xml.save(out, "", pugi::format_raw);
+        const std::string text = out.str();
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    struct Picture {
+        std::string id;
+        QString part;
+        QString suffix;
+    };
+    pugi::xml_document& document_;
+    int pictures_ = 0;
+    std::vector<Picture> pictureParts_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeOoxmlBackend(pugi::xml_document& document)
+{
+    return std::make_unique<OoxmlBackend>(document);
+}
+
+}  // namespace documents::engine

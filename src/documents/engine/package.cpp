@@ -1,0 +1,163 @@
+#include "documents/engine/package.h"
+
+#include <zip.h>
+
+#include <memory>
+
+namespace documents::engine {
+
+namespace {
+
+QString zipErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+const QString mimetypePart = QStringLiteral("mimetype");
+
+}  // namespace
+
+bool Package::has(const QString& name) const
+{
+    for (const auto& [partName, bytes] : parts_)
+        if (partName == name)
+            return true;
+    return false;
+}
+
+QByteArray Package::part(const QString& name) const
+{
+    for (const auto& [partName, bytes] : parts_)
+        if (partName == name)
+            return bytes;
+    return {};
+}
+
+void Package::setPart(const QString& name, QByteArray bytes)
+{
+    for (auto& [partName, content] : parts_)
+        if (partName == name) {
+            content = std::move(bytes);
+            return;
+        }
+    if (name == mimetypePart)
+        parts_.insert(parts_.begin(), {name, std::move(bytes)});
+    else
+        parts_.emplace_back(name, std::move(bytes));
+}
+
+std::optional<Package> readPackage(const QByteArray& zip, QString* error)
+{
+    zip_error_t sourceError;
+    zip_error_init(&sourceError);
+    zip_source_t* source = zip_source_buffer_create(zip.constData(), static_cast<zip_uint64_t>(zip.size()), 0,
+                                                    &sourceError);
+    if (!source) {
+        setError(error, QString::fromUtf8(zip_error_strerror(&sourceError)));
+        zip_error_fini(&sourceError);
+        return std::nullopt;
+    }
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &sourceError);
+    if (!archive) {
+        setError(error, QString::fromUtf8(zip_error_strerror(&sourceError)));
+        zip_error_fini(&sourceError);
+        zip_source_free(source);
+        return std::nullopt;
+    }
+    zip_error_fini(&sourceError);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> guard(archive, &zip_discard);
+
+    Package package;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) {
+            setError(error, QString::fromUtf8(zip_strerror(archive)));
+            return std::nullopt;
+        }
+        const QString name = QString::fromUtf8(stat.name);
+        if (name.endsWith(u'/'))
+            continue;
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!file) {
+            setError(error, QString::fromUtf8(zip_strerror(archive)));
+            return std::nullopt;
+        }
+        QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+        const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+        zip_fclose(file);
+        if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
+            setError(error, QStringLiteral("часть %1 не прочитана").arg(name));
+            return std::nullopt;
+        }
+        package.setPart(name, std::move(bytes));
+    }
+    return package;
+}
+
+std::optional<QByteArray> writePackage(const Package& package, QString* error)
+{
+    zip_error_t sourceError;
+    zip_error_init(&sourceError);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &sourceError);
+    if (!buffer) {
+        setError(error, QString::fromUtf8(zip_error_strerror(&sourceError)));
+        zip_error_fini(&sourceError);
+        return std::nullopt;
+    }
+    // The archive closes into the buffer, which must outlive it.
+    zip_source_keep(buffer);
+    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> bufferGuard(buffer, &zip_source_free);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &sourceError);
+    zip_error_fini(&sourceError);
+    if (!archive) {
+        setError(error, QStringLiteral("архив не создан"));
+        return std::nullopt;
+    }
+    for (const auto& [name, bytes] : package.parts()) {
+        zip_source_t* part = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
+        const zip_int64_t index =
+            part ? zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (part)
+                zip_source_free(part);
+            setError(error, QString::fromUtf8(zip_strerror(archive)));
+            zip_discard(archive);
+            return std::nullopt;
+        }
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                 name == mimetypePart ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+    }
+    if (zip_close(archive) != 0) {
+        setError(error, QString::fromUtf8(zip_strerror(archive)));
+        zip_discard(archive);
+        return std::nullopt;
+    }
+    if (zip_source_open(buffer) != 0) {
+        setError(error, zipErrorText(ZIP_ER_READ));
+        return std::nullopt;
+    }
+    zip_source_seek(buffer, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(buffer);
+    zip_source_seek(buffer, 0, SEEK_SET);
+    QByteArray result(static_cast<qsizetype>(size), Qt::Uninitialized);
+    const zip_int64_t read = zip_source_read(buffer, result.data(), static_cast<zip_uint64_t>(size));
+    zip_source_close(buffer);
+    if (read != size) {
+        setError(error, zipErrorText(ZIP_ER_READ));
+        return std::nullopt;
+    }
+    return result;
+}
+
+}  // namespace documents::engine
