@@ -2,8 +2,11 @@
 # Sourced by scripts/run and scripts/test.
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc
-                unixodbc-dev odbc-postgresql libsodium-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libgl-dev libvulkan-dev fonts-dejavu-core qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev postgresql poppler-utils
+                unixodbc-dev libsqlite3-dev odbc-postgresql libsodium-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libsane-dev libgl-dev libvulkan-dev fonts-dejavu-core qt6-translations-l10n)
+# The build installs the name declension rules (the npm package petrovich) with npm; a
+# machine whose Node.js did not come from Debian keeps its own npm.
+command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev postgresql poppler-utils libsane1
                libreoffice-calc-nogui libreoffice-writer-nogui)
 
 ensure_packages() {

@@ -1,14 +1,15 @@
 #include "card/card_opening.h"
 
-#include "shell/card_placeholder.h"
+#include "card/employee_card.h"
 #include "shell/context.h"
-#include "shell/globals.h"
+#include "ui/prompter.h"
 
 namespace card {
 
-void openCard(shell::Context& ctx, bool)
+void openCard(shell::Context& ctx, bool editCard)
 {
-    shell::openCardPlaceholder(ctx, ctx.g.nomrec);
+    EmployeeCard card(ctx, editCard ? CardMode::Edit : CardMode::View, ctx.mainWindow);
+    ctx.prompter.exec(card);
 }
 
 }  // namespace card

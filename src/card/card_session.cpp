@@ -8,6 +8,8 @@
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
+#include <QGuiApplication>
+
 namespace card {
 
 CardSession::CardSession(shell::Context& context, CardMode cardMode) : ctx(context), mode(cardMode)
@@ -64,6 +66,16 @@ void CardSession::activated()
 {
     for (const auto& step : activateSteps_)
         step();
+}
+
+void CardSession::formClosed()
+{
+    if (QGuiApplication::platformName() != u"offscreen")
+        return;
+    if (activation_)
+        activation_();
+    else
+        activated();
 }
 
 }  // namespace card

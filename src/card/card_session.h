@@ -62,6 +62,21 @@ public:
     // Run by the card frame.
     void moved();
     void activated();
+    // Called after every form opened from the card has closed. Its closing re-activates
+    // the card window, which runs the activation; a platform without window activation
+    // (offscreen) gets the activation here instead.
+    void formClosed();
+    // The card frame's whole activation (which runs the activation steps among others);
+    // without one, formClosed() runs the steps alone.
+    void setActivation(std::function<void()> activation) { activation_ = std::move(activation); }
+
+    // The card context that the forms opened from the card read besides the globals:
+    // the short name `xs` (the caption), the employee number `nump9` the order prints and
+    // card reports select by, and the full name `norga1` of the section or document
+    // button's employee.
+    QString xs;
+    qint64 nump9 = 0;
+    QString norga1;
 
     // The card's window, the parent of the forms it opens.
     QWidget* window() const { return window_; }
@@ -73,6 +88,7 @@ private:
     std::vector<std::function<void()>> refreshSteps_;
     std::vector<std::function<void()>> moveSteps_;
     std::vector<std::function<void()>> activateSteps_;
+    std::function<void()> activation_;
     QWidget* window_ = nullptr;
 };
 

@@ -1,16 +1,158 @@
 #include "card/education_page.h"
 
+#include "card/box_rows.h"
+#include "card/card_attachments.h"
+#include "card/card_dialogs.h"
 #include "card/card_session.h"
+#include "card/education_page_boxes.h"
+#include "card/form10_print.h"
+#include "card/page_look.h"
+#include "card/section_buttons.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace card {
 
+namespace {
+
+// The view card's "Открыть" and the edit card's scan button of each diploma.
+constexpr std::array<const char*, 3> openButtons{"Command7", "Command8", "Command11"};
+constexpr std::array<const char*, 3> scanButtons{"Command16", "Command17", "Command18"};
+
+void underDevelopment(CardSession& session)
+{
+    session.ctx.prompter.message(QStringLiteral("В разработке"), 2);
+}
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QGridLayout* gridOf(QGroupBox* group)
+{
+    auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(3);
+    grid->setContentsMargins(6, 4, 6, 4);
+    return grid;
+}
+
+}  // namespace
+
 EducationPage::EducationPage(CardSession& session, QWidget* parent) : QWidget(parent), session_(session), boxes_(session, this)
 {
+    auto* left = new QVBoxLayout;
+    left->addWidget(educationGroup(1));
+    left->addWidget(educationGroup(2));
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(postgraduateGroup());
+    right->addWidget(militaryGroup());
+    right->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Страница в разработке"), this));
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buttonRow());
+    settlePageLook(this);
+    keepCaptionsReadable(this);
+}
+
+void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
+{
+    const size_t i = static_cast<size_t>(which - 1);
+    if (session_.editing()) {
+        QPushButton* scan = button(QStringLiteral("Фото Диплома %1").arg(which), scanButtons[i], this);
+        connect(scan, &QPushButton::clicked, this, [this] { underDevelopment(session_); });
+        grid->addWidget(scan, row, 2, 1, 2, Qt::AlignRight);
+        return;
+    }
+    boxes_.place(grid, row, 0, education_boxes::diplomaScanName(which), 2);
+    QPushButton* open = button(QStringLiteral("Открыть"), openButtons[i], this);
+    // Diplomas are attachment slots 3 to 5, after the birth certificate and the signature.
+    connect(open, &QPushButton::clicked, this, [this, which] { openAttachment(session_, which + 2); });
+    grid->addWidget(open, row, 3);
+}
+
+QWidget* EducationPage::educationGroup(int which)
+{
+    auto* group = new QGroupBox(QStringLiteral("Образование %1").arg(which), this);
+    QGridLayout* grid = gridOf(group);
+    const int row = placeRows(boxes_, grid, 0, education_boxes::education(which));
+    placeDiplomaScan(grid, session_.editing() ? row - 1 : row, which);
+    return group;
+}
+
+QWidget* EducationPage::postgraduateGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Послевузовское образование"), this);
+    QGridLayout* grid = gridOf(group);
+    placeDiplomaScan(grid, placeRows(boxes_, grid, 0, education_boxes::postgraduate()), 3);
+    return group;
+}
+
+QWidget* EducationPage::militaryGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Сведения о воинском учете"), this);
+    placeRows(boxes_, gridOf(group), 0, education_boxes::military());
+    return group;
+}
+
+QWidget* EducationPage::buttonRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    QPushButton* information = button(QStringLiteral("Дата и исх. № сведений гражданина"), "Command6", row);
+    connect(information, &QPushButton::clicked, this, [this] { openMilitaryInformation(session_); });
+    layout->addWidget(information);
+
+    auto* choice = new QGroupBox(row);
+    choice->setObjectName(QStringLiteral("Optiongroup1"));
+    auto* choiceLayout = new QHBoxLayout(choice);
+    choiceLayout->setContentsMargins(6, 0, 6, 0);
+    form10Choice_ = new QButtonGroup(choice);
+    auto* current = new QRadioButton(QStringLiteral("текущий сотрудник"), choice);
+    auto* working = new QRadioButton(QStringLiteral("работающие"), choice);
+    current->setObjectName(QStringLiteral("Option1"));
+    working->setObjectName(QStringLiteral("Option2"));
+    form10Choice_->addButton(current, 1);
+    form10Choice_->addButton(working, 2);
+    current->setChecked(true);
+    choiceLayout->addWidget(current);
+    choiceLayout->addWidget(working);
+    QPushButton* form10 = button(QStringLiteral("Форма 10"), "Command9", choice);
+    connect(form10, &QPushButton::clicked, this,
+            [this] { printForm10(session_, form10Choice_->checkedId() == 2); });
+    choiceLayout->addWidget(form10);
+    layout->addWidget(choice);
+    layout->addStretch(1);
+
+    layout->addWidget(sectionButton(session_, u"fvoen", QStringLiteral("Военный билет"), QString(), row));
+    layout->addWidget(sectionButton(session_, u"step", QStringLiteral("Достижения"), QString(), row));
+    QPushButton* ranks =
+        sectionButton(session_, u"klass", QStringLiteral("Классные чины, воинские звания"), QString(), row);
+    ranks->setVisible(session_.ctx.g.lalala == 1);
+    layout->addWidget(ranks);
+    return row;
 }
 
 }  // namespace card

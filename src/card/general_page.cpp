@@ -1,16 +1,397 @@
 #include "card/general_page.h"
 
+#include "card/blank_mask_guard.h"
 #include "card/card_session.h"
+#include "card/desktop_links.h"
+#include "card/dismissal_order_print.h"
+#include "card/employee_case_forms.h"
+#include "card/full_name_cases_form.h"
+#include "card/full_name_declension.h"
+#include "card/general_page_boxes.h"
+#include "card/name_capitalisation.h"
+#include "card/page_look.h"
+#include "card/photo_box.h"
+#include "card/photo_capture.h"
+#include "card/photo_source_choice.h"
+#include "card/photo_viewer.h"
+#include "card/section_buttons.h"
+#include "data/work_table.h"
+#include "register/dismissal_form.h"
+#include "register/employee_record.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/field_binder.h"
+#include "ui/prompter.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace card {
 
-GeneralPage::GeneralPage(CardSession& session, QWidget* parent) : QWidget(parent), session_(session), boxes_(session, this)
+namespace {
+
+// What has no routine yet (the list of messages sent).
+void inDevelopment(CardSession& session)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Страница в разработке"), this));
+    session.ctx.prompter.message(QStringLiteral("В разработке"), 2);
+}
+
+QString trimmedField(data::WorkTable& vade, const char16_t* field)
+{
+    return vade.value(field).toString().trimmed();
+}
+
+// A caption that would take the width its block's boxes need stands above its box.
+bool captionAbove(const BoxSpec& spec)
+{
+    return !spec.calendar && QString::fromUtf8(spec.caption).size() > 26;
+}
+
+QToolButton* pictureButton(const QString& name, const QString& glyph, const QString& tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(glyph);
+    button->setToolTip(tip);
+    return button;
+}
+
+}  // namespace
+
+struct GeneralPage::Parts {
+    QLabel* maidenCaption = nullptr;
+    QWidget* maidenBox = nullptr;
+    QButtonGroup* sex = nullptr;
+    QLineEdit* age = nullptr;
+    // The name parts and the sex as last shown or written: a leave that changes one of
+    // them re-declines the full name, a changed family name is journaled.
+    std::map<QString, QString> known;
+};
+
+GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), boxes_(session, this), parts_(std::make_unique<Parts>())
+{
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(personalBlock(), 10);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(workBlock());
+    middle->addWidget(dismissalBlock());
+    middle->addStretch(1);
+    columns->addLayout(middle, 11);
+    columns->addWidget(photoBlock(), 0);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(columns, 1);
+    page->addWidget(footer());
+    settlePageLook(this);
+
+    if (session_.editing()) {
+        for (const char* field : {"family", "name", "name1"}) {
+            auto* box = static_cast<QLineEdit*>(boxes_.box(QString::fromLatin1(field)));
+            box->setValidator(new NameCapitaliser(box));
+            // Connected after the binder: runs once the box's value was written.
+            connect(box, &QLineEdit::editingFinished, this,
+                    [this, name = QString::fromLatin1(field)] { nameLeft(name); });
+        }
+        for (const char16_t* masked : {u"inn", u"npens"})
+            new BlankMaskGuard(static_cast<QLineEdit*>(boxes_.box(masked)));
+        auto* birth = static_cast<QLineEdit*>(boxes_.box(u"drosh"));
+        connect(birth, &QLineEdit::editingFinished, this, [this] { showEmployee(); });
+    }
+    session_.onRefresh([this] { showEmployee(); });
+    showEmployee();
+}
+
+GeneralPage::~GeneralPage() = default;
+
+QWidget* GeneralPage::placeBlock(std::span<const BoxSpec> specs, const QString& title)
+{
+    auto* frame = new QGroupBox(title, this);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, title.isEmpty() ? 4 : 6, 6, 4);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const BoxSpec& spec : specs) {
+        if (!(session_.editing() ? spec.editName : spec.viewName))
+            continue;  // this card lacks the box
+        // Made before the box: the sex choice must be the first editor bound to `pol`.
+        QWidget* extra = besides(spec);
+        // A directory box with buttons beside it needs the whole width of its block.
+        if (captionAbove(spec) || (extra && spec.picker)) {
+            grid->addWidget(boxes_.captionOf(spec), row++, 0, 1, 3);
+            grid->addWidget(boxes_.make(spec), row, 0, 1, extra ? 2 : 3);
+        } else {
+            boxes_.place(grid, row, 0, spec, extra ? 1 : 2);
+        }
+        if (extra)
+            grid->addWidget(extra, row, 2);
+        if (QStringView(u"dfam") == QString::fromLatin1(spec.field)) {
+            parts_->maidenCaption = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+            parts_->maidenCaption->setObjectName(QStringLiteral("Label20"));
+            parts_->maidenBox = boxes_.box(u"dfam");
+        }
+        ++row;
+    }
+    return frame;
+}
+
+QWidget* GeneralPage::besides(const BoxSpec& spec)
+{
+    const QString field = QString::fromLatin1(spec.field);
+    const bool edit = session_.editing();
+    auto casesButton = [this](const char* name, auto action) {
+        auto* button = new QPushButton(QStringLiteral("Падежи"), this);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, action);
+        return button;
+    };
+    if (field == u"family" && edit)
+        return casesButton("Command3", [this] {
+            data::WorkTable& vade = session_.employee();
+            session_.norga1 = reg::fullName(vade, session_.record());
+            session_.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
+            openFullNameCases(session_);
+        });
+    if (field == u"spod" && edit)
+        return casesButton("Command8", [this] { editEmployeeDirectoryCases(session_, reg::DirectoryKind::Departments); });
+    if (field == u"doltru" && edit)
+        return casesButton("Command12", [this] { editEmployeeDirectoryCases(session_, reg::DirectoryKind::Positions); });
+    if (field == u"pol" && edit) {
+        auto* choice = new QWidget(this);
+        choice->setObjectName(QStringLiteral("Optiongroup2"));
+        choice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto* row = new QHBoxLayout(choice);
+        row->setContentsMargins(0, 0, 0, 0);
+        parts_->sex = new QButtonGroup(choice);
+        int id = 1;
+        for (const QString& caption : {QStringLiteral("муж"), QStringLiteral("жен")}) {
+            auto* option = new QRadioButton(caption, choice);
+            option->setObjectName(QStringLiteral("Option%1").arg(id));
+            parts_->sex->addButton(option, id++);
+            row->addWidget(option);
+        }
+        session_.employeeFields().bindOptions(parts_->sex, QStringLiteral("pol"),
+                                              {QStringLiteral("муж"), QStringLiteral("жен")});
+        // Connected after the binder: runs once the choice was written.
+        connect(parts_->sex, &QButtonGroup::idToggled, this, [this](int, bool on) {
+            if (on)
+                sexChosen();
+        });
+        return choice;
+    }
+    if (field == u"drosh") {
+        auto* holder = new QWidget(this);
+        holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(new QLabel(QStringLiteral("Полных лет"), holder));
+        parts_->age = new QLineEdit(holder);
+        parts_->age->setObjectName(edit ? QStringLiteral("Text25") : QStringLiteral("Text1"));
+        parts_->age->setEnabled(false);
+        parts_->age->setAlignment(Qt::AlignCenter);
+        parts_->age->setMaximumWidth(parts_->age->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+        row->addWidget(parts_->age);
+        return holder;
+    }
+    if (field == u"email") {
+        auto* holder = new QWidget(this);
+        holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        if (edit) {
+            auto* send = pictureButton(QStringLiteral("Command36"), QStringLiteral("✉"),
+                                       QStringLiteral("Отправить сообщение"), holder);
+            auto* sent = pictureButton(QStringLiteral("Command37"), QStringLiteral("☰"),
+                                       QStringLiteral("Просмотреть отправленные сообщения"), holder);
+            connect(send, &QToolButton::clicked, this, [this] { openMail(session_); });
+            connect(sent, &QToolButton::clicked, this, [this] { inDevelopment(session_); });
+            row->addWidget(send);
+            row->addWidget(sent);
+        } else {
+            auto* send = pictureButton(QStringLiteral("Command5"), QStringLiteral("✉"),
+                                       QStringLiteral("Написать письмо"), holder);
+            connect(send, &QToolButton::clicked, this, [this] { openMail(session_); });
+            row->addWidget(send);
+        }
+        return holder;
+    }
+    if (field == u"www") {
+        auto* open = pictureButton(QStringLiteral("Command9"), QStringLiteral("➚"),
+                                   QStringLiteral("Открыть сайт"), this);
+        connect(open, &QToolButton::clicked, this, [this] { openWeb(session_); });
+        return open;
+    }
+    return nullptr;
+}
+
+QWidget* GeneralPage::personalBlock()
+{
+    return placeBlock(general_boxes::personal(), QString());
+}
+
+QWidget* GeneralPage::workBlock()
+{
+    return placeBlock(general_boxes::work(), QString());
+}
+
+QWidget* GeneralPage::dismissalBlock()
+{
+    auto* frame = static_cast<QGroupBox*>(placeBlock(general_boxes::dismissal(), QStringLiteral("Увольнение")));
+    auto* grid = static_cast<QGridLayout*>(frame->layout());
+    auto* buttons = new QHBoxLayout;
+    if (session_.editing()) {
+        auto* dismissButton = new QPushButton(QStringLiteral("Уволить Сотрудника"), frame);
+        dismissButton->setObjectName(QStringLiteral("Command4"));
+        connect(dismissButton, &QPushButton::clicked, this, [this] { dismiss(); });
+        buttons->addWidget(dismissButton);
+    }
+    auto* t8 = new QPushButton(QStringLiteral("Увольнение (Т-8)"), frame);
+    t8->setObjectName(QStringLiteral("Command6"));
+    connect(t8, &QPushButton::clicked, this, [this] { printDismissalOrder(session_); });
+    buttons->addWidget(t8);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, grid->rowCount(), 0, 1, 3);
+    return frame;
+}
+
+QWidget* GeneralPage::photoBlock()
+{
+    auto* holder = new QWidget(this);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* photo = new PhotoBox(session_, holder);
+    photo->setFrameShape(QFrame::StyledPanel);
+    photo->setFixedSize(150, 190);
+    photo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the column keeps its room
+    column->addWidget(photo, 0, Qt::AlignHCenter);
+
+    auto* viewButton = new QToolButton(holder);
+    viewButton->setObjectName(QStringLiteral("Command2"));
+    viewButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    viewButton->setToolTip(QStringLiteral("Просмотр фото"));
+    connect(viewButton, &QToolButton::clicked, this, [this] { openPhotoViewer(session_); });
+    if (!session_.editing()) {
+        column->addWidget(viewButton, 0, Qt::AlignHCenter);
+        column->addStretch(1);
+        return holder;
+    }
+    auto* photoRow = new QHBoxLayout;
+    auto* source = new PhotoSourceChoice(session_.ctx, holder);
+    photoRow->addWidget(source);
+    auto* actions = new QVBoxLayout;
+    auto* take = new QPushButton(QStringLiteral("Фото"), holder);
+    take->setObjectName(QStringLiteral("Command7"));
+    connect(take, &QPushButton::clicked, this, [this] { capturePhoto(session_); });
+    actions->addWidget(take);
+    actions->addWidget(viewButton, 0, Qt::AlignHCenter);
+    actions->addStretch(1);
+    photoRow->addLayout(actions);
+    column->addLayout(photoRow);
+    if (QWidget* name = boxes_.make(general_boxes::photoName())) {
+        name->setToolTip(QStringLiteral("Имя файла фотографии"));
+        name->setContextMenuPolicy(Qt::NoContextMenu);  // the one box of the page without the input menu
+        name->setMaximumWidth(photo->width());
+        column->addWidget(name, 0, Qt::AlignHCenter);
+    }
+    column->addStretch(1);
+    return holder;
+}
+
+QWidget* GeneralPage::footer()
+{
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(
+        sectionButton(session_, u"semja", QStringLiteral("Состав семьи"), QStringLiteral("Command1"), holder));
+    row->addStretch(1);
+    if (session_.editing()) {
+        auto* swatch = new QLineEdit(holder);
+        swatch->setObjectName(QStringLiteral("Text28"));
+        swatch->setEnabled(false);
+        swatch->setFixedWidth(40);
+        const int rgb = session_.ctx.g.ccc98;
+        QPalette p = swatch->palette();
+        p.setColor(QPalette::Disabled, QPalette::Base, QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff));
+        swatch->setPalette(p);
+        row->addWidget(swatch);
+        row->addWidget(new QLabel(QStringLiteral(" -  Поля с заполнением "), holder));
+        row->addWidget(new QLabel(QStringLiteral("из справочников"), holder));
+    }
+    return holder;
+}
+
+void GeneralPage::showEmployee()
+{
+    Parts& p = *parts_;
+    if (session_.record() <= 0)
+        return;
+    data::WorkTable& vade = session_.employee();
+    const bool woman = trimmedField(vade, u"pol") == u"жен";
+    if (p.maidenBox) {
+        p.maidenBox->setVisible(woman);
+        p.maidenCaption->setVisible(woman);
+    }
+    if (p.age)
+        p.age->setText(QString::number(reg::ageInYears(vade.value(u"drosh").toDate())));
+    for (const char16_t* field : {u"family", u"name", u"name1", u"pol"})
+        p.known[QString::fromUtf16(field)] = vade.value(field).toString();
+}
+
+void GeneralPage::nameLeft(const QString& field)
+{
+    data::WorkTable& vade = session_.employee();
+    const QString now = vade.value(field).toString();
+    QString& known = parts_->known[field];
+    if (now == known)
+        return;
+    known = now;
+    if (field == u"family")
+        session_.ctx.journal(QStringLiteral("редактирование карточки сотрудника ") + trimmedField(vade, u"family")
+                             + QLatin1Char(' ') + trimmedField(vade, u"name") + QLatin1Char(' ')
+                             + trimmedField(vade, u"name1") + QStringLiteral(" (изменение фамилии) в базе ")
+                             + session_.ctx.g.basaooo1.trimmed());
+    redeclineFullName(session_);
+    session_.refresh();
+}
+
+void GeneralPage::sexChosen()
+{
+    const QString now = session_.employee().value(u"pol").toString();
+    QString& known = parts_->known[QStringLiteral("pol")];
+    const bool changed = now != known;
+    known = now;
+    session_.refresh();
+    if (changed) {
+        redeclineFullName(session_);
+        session_.refresh();
+    }
+}
+
+void GeneralPage::dismiss()
+{
+    shell::Context& ctx = session_.ctx;
+    if (session_.employee().value(u"duvol").toDate().isValid()) {
+        ctx.prompter.message(QStringLiteral("Сотрудник уже уволен!!!"), 2);
+        return;
+    }
+    reg::runDismissal(ctx, session_.record());
+    session_.formClosed();
+    session_.refresh();
 }
 
 }  // namespace card

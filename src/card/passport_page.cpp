@@ -1,16 +1,235 @@
 #include "card/passport_page.h"
 
+#include "card/address_check.h"
+#include "card/attachment_scan_form.h"
+#include "card/card_attachments.h"
 #include "card/card_session.h"
+#include "card/page_look.h"
+#include "card/passport_page_boxes.h"
+#include "card/section_buttons.h"
+#include "data/connection.h"
+#include "data/error_handler.h"
+#include "data/statements.h"
+#include "data/work_table.h"
+#include "register/employee_record.h"
+#include "shell/context.h"
+#include "shell/globals.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace card {
 
-PassportPage::PassportPage(CardSession& session, QWidget* parent) : QWidget(parent), session_(session), boxes_(session, this)
+namespace {
+
+void checkAddressOf(CardSession& session, bool registration)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Страница в разработке"), this));
+    checkAddress(session, registration);
+    session.refresh();
+}
+
+// The scan forms of the birth certificate (slot 1) and the signature (slot 2) receive the
+// employee's full name and number.
+void openScan(CardSession& session, int which)
+{
+    data::WorkTable& vade = session.employee();
+    session.norga1 = reg::fullName(vade, session.record());
+    session.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
+    scanAttachment(session, which);
+}
+
+QGridLayout* blockGrid(QGroupBox* frame)
+{
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+}  // namespace
+
+PassportPage::PassportPage(CardSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), boxes_(session, this)
+{
+    using namespace passport_boxes;
+    auto* first = new QVBoxLayout;
+    first->addWidget(block(QStringLiteral("Общегражданский паспорт"), passport()));
+    first->addWidget(block(QStringLiteral("РАЗРЕШЕНИЕ НА РАБОТУ ИЛИ ПАТЕНТ"), permit()));
+    first->addStretch(1);
+
+    auto* second = new QVBoxLayout;
+    second->addWidget(addressBlock(true));
+    if (session_.editing()) {
+        auto* copy = new QPushButton(QStringLiteral("--> По месту регистрации"), this);
+        copy->setObjectName(QStringLiteral("Command4"));
+        copy->setToolTip(QStringLiteral("Скопировать адрес регистрации в адрес проживания"));
+        connect(copy, &QPushButton::clicked, this, [this] { copyRegistrationAddress(); });
+        second->addWidget(copy, 0, Qt::AlignLeft);
+    }
+    second->addWidget(addressBlock(false));
+    second->addStretch(1);
+
+    auto* third = new QVBoxLayout;
+    third->addWidget(block(QStringLiteral("Заграничный паспорт"), foreignPassport()));
+    third->addWidget(block(QStringLiteral("Водительское удостоверение"), drivingLicence()));
+    if (!session_.editing())
+        third->addWidget(attachmentsBlock());
+    third->addStretch(1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(first, 1);
+    columns->addLayout(second, 1);
+    columns->addLayout(third, 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(columns, 1);
+    page->addWidget(footer());
+    settlePageLook(this);
+}
+
+QWidget* PassportPage::block(const QString& title, std::span<const BoxSpec> specs)
+{
+    auto* frame = new QGroupBox(title, this);
+    QGridLayout* grid = blockGrid(frame);
+    int row = 0;
+    for (const BoxSpec& spec : specs) {
+        // A caption that would take the width the block's boxes need stands above its box.
+        if (QString::fromUtf8(spec.caption).size() > 26 && (session_.editing() ? spec.editName : spec.viewName)) {
+            grid->addWidget(boxes_.captionOf(spec), row++, 0, 1, 2);
+            BoxSpec bare = spec;
+            bare.caption = "";
+            boxes_.place(grid, row++, 0, bare);
+            continue;
+        }
+        if (boxes_.place(grid, row, 0, spec))
+            ++row;
+    }
+    return frame;
+}
+
+void PassportPage::placeHouse(QGridLayout* grid, int row, std::span<const BoxSpec> specs)
+{
+    auto* line = new QHBoxLayout;
+    for (const BoxSpec& spec : specs) {
+        QWidget* box = boxes_.make(spec);
+        if (!box)
+            continue;
+        if (!line->isEmpty())
+            line->addSpacing(6);
+        line->addWidget(boxes_.captionOf(spec));
+        line->addSpacing(3);
+        line->addWidget(box, 1);
+    }
+    grid->addLayout(line, row, 0, 1, 2);
+}
+
+QWidget* PassportPage::addressBlock(bool registration)
+{
+    using namespace passport_boxes;
+    auto* frame = new QGroupBox(registration ? QStringLiteral("Место регистрации")
+                                             : QStringLiteral("Место фактического проживания"),
+                                this);
+    QGridLayout* grid = blockGrid(frame);
+    int row = 0;
+    for (const BoxSpec& spec : registration ? passport_boxes::registration() : residence())
+        if (boxes_.place(grid, row, 0, spec))
+            ++row;
+    placeHouse(grid, row++, registration ? registrationHouse() : residenceHouse());
+    if (!registration)
+        boxes_.place(grid, row++, 0, movedIn());
+    if (session_.editing() && session_.ctx.g.ddtyes) {
+        auto* check = new QToolButton(frame);
+        check->setObjectName(registration ? QStringLiteral("Command8") : QStringLiteral("Command7"));
+        check->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        check->setText(QStringLiteral("Проверить"));
+        check->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        check->setToolTip(registration ? QStringLiteral("Проверить адрес регистрации")
+                                       : QStringLiteral("Проверить адрес проживания"));
+        connect(check, &QToolButton::clicked, this, [this, registration] { checkAddressOf(session_, registration); });
+        grid->addWidget(check, row++, 1, Qt::AlignRight);
+    }
+    return frame;
+}
+
+QWidget* PassportPage::attachmentsBlock()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Документы"), this);
+    QGridLayout* grid = blockGrid(frame);
+    int row = 0;
+    const char* buttons[] = {"Command6", "Command7"};
+    int slot = 0;
+    // A stored file name runs long: its caption stands above it.
+    for (const BoxSpec& spec : passport_boxes::attachments()) {
+        QWidget* box = boxes_.make(spec);
+        if (!box)
+            continue;
+        grid->addWidget(boxes_.captionOf(spec), row++, 0, 1, 2);
+        grid->addWidget(box, row, 0, 1, 2);
+        auto* open = new QPushButton(QStringLiteral("Открыть"), frame);
+        const int which = ++slot;  // 1 the birth certificate, 2 the signature
+        open->setObjectName(QString::fromLatin1(buttons[which - 1]));
+        connect(open, &QPushButton::clicked, this, [this, which] { openAttachment(session_, which); });
+        grid->addWidget(open, row++, 2);
+    }
+    return frame;
+}
+
+QWidget* PassportPage::footer()
+{
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(
+        sectionButton(session_, u"fpas", QStringLiteral("ФотоПаспорта"), QStringLiteral("Command1"), holder));
+    row->addWidget(
+        sectionButton(session_, u"fzpas", QStringLiteral("Фото З.Паспорта"), QStringLiteral("Command2"), holder));
+    if (session_.editing()) {
+        auto* birth = new QPushButton(QStringLiteral("Фото Свид. о рождении"), holder);
+        birth->setObjectName(QStringLiteral("Command5"));
+        auto* signature = new QPushButton(QStringLiteral("Фото Подписи"), holder);
+        signature->setObjectName(QStringLiteral("Command6"));
+        connect(birth, &QPushButton::clicked, this, [this] { openScan(session_, 1); });
+        connect(signature, &QPushButton::clicked, this, [this] { openScan(session_, 2); });
+        row->addWidget(birth);
+        row->addWidget(signature);
+    }
+    row->addStretch(1);
+    return holder;
+}
+
+// The server copies its own registration columns, so the copy holds what the server
+// holds; the card's row follows only when the server took it.
+void PassportPage::copyRegistrationAddress()
+{
+    shell::Context& ctx = session_.ctx;
+    data::WorkTable& vade = session_.employee();
+    const int recno = session_.record();
+    QStringList assignments;
+    for (const passport_boxes::AddressPair& pair : passport_boxes::addressCopy())
+        assignments << QStringLiteral("\"%1\" = \"%2\"").arg(QString::fromLatin1(pair.residence),
+                                                             QString::fromLatin1(pair.registration));
+    data::Connection c = ctx.db.connect();
+    const data::Status s =
+        data::exec(c, QStringLiteral("копирование адреса регистрации"),
+                   QStringLiteral("UPDATE \"vade\" SET ") + assignments.join(QStringLiteral(", "))
+                       + QStringLiteral(" WHERE \"nono\" = ?"),
+                   {vade.valueAt(recno, u"nono")});
+    if (!s.ok()) {
+        ctx.errors.report(s);
+        return;
+    }
+    for (const passport_boxes::AddressPair& pair : passport_boxes::addressCopy())
+        vade.setValueAt(recno, QString::fromLatin1(pair.residence),
+                        vade.valueAt(recno, QString::fromLatin1(pair.registration)));
+    session_.refresh();
 }
 
 }  // namespace card

@@ -6,6 +6,7 @@
 #include "data/work_table_model.h"
 #include "data/workspace.h"
 #include "register/directory_form.h"
+#include "register/full_name_cases.h"
 #include "register/register_view.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -161,7 +162,14 @@ void EmployeeGrid::bind()
     model->setCommit([this, vadeDef](int recno, const QString& field, const QVariant& value) {
         data::WorkTable& rows = ctx_.ws.table(u"vade");
         const QVariant v = value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed()) : value;
-        return data::saveField(ctx_.db, *vadeDef, rows, recno, field, v);
+        const QVariant before = rows.valueAt(recno, field);
+        data::Status s = data::saveField(ctx_.db, *vadeDef, rows, recno, field, v);
+        // A changed name part re-declines the full name; an unchanged one keeps the
+        // corrected case forms.
+        const bool namePart = field == u"family" || field == u"name" || field == u"name1";
+        if (s.ok() && namePart && rows.valueAt(recno, field) != before)
+            redeclineEmployee(ctx_, recno);
+        return s;
     });
     model->setOnError([this](const data::Status& s) { ctx_.errors.report(s); });
     QItemSelectionModel* oldSelection = selectionModel();

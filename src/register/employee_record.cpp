@@ -2,6 +2,7 @@
 
 #include "data/schema.h"
 #include "data/values.h"
+#include "documents/name_declension.h"
 #include "shell/employee_names.h"
 #include "shell/globals.h"
 
@@ -101,9 +102,12 @@ QString shortName(const data::WorkTable& vade, int recno)
 
 std::array<QString, 5> nameCaseForms(const QString& fullName, const QString& pol)
 {
-    Q_UNUSED(pol);
-    const QString nominative = fullName.simplified();
-    return {nominative, nominative, nominative, nominative, nominative};
+    // "Фамилия Имя Отчество": the patronymic is whatever follows the first name.
+    const QStringList words = fullName.simplified().split(u' ', Qt::SkipEmptyParts);
+    const QString family = words.value(0);
+    const QString name = words.value(1);
+    const QString patronymic = words.mid(2).join(u' ');
+    return documents::declineFullName(family, name, patronymic, documents::genderFromSex(pol, patronymic)).list();
 }
 
 const std::array<const char16_t*, 5>& nameCaseFields()

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -70,14 +72,23 @@ void FieldBinder::bindText(QLineEdit* editor, const QString& field)
 {
     editor->setMaxLength(textWidth(table_, field));
     bind(
-        field, [editor] { return QVariant(editor->text().trimmed()); },
+        field,
+        [editor] {
+            // A masked box left without a letter or digit reads back its separators ("--"):
+            // that is an empty value, not a text to store.
+            const QString text = editor->text().trimmed();
+            if (!editor->inputMask().isEmpty()
+                && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+                return QVariant(QString());
+            return QVariant(text);
+        },
         [editor](const QVariant& v) {
             const QSignalBlocker quiet(editor);
             editor->setText(v.toString().trimmed());
             editor->setCursorPosition(0);  // a long text shows its beginning
             editor->setModified(false);
         });
-    connect(editor, &QLineEdit::editingFinished, this, [this, field] { save(field); });
+    connect(editor, &QLineEdit::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
 }
 
 void FieldBinder::bindMemo(QPlainTextEdit* editor, const QString& field)
@@ -88,7 +99,7 @@ void FieldBinder::bindMemo(QPlainTextEdit* editor, const QString& field)
             const QSignalBlocker quiet(editor);
             editor->setPlainText(v.toString().trimmed());
         });
-    new FocusLeave(editor, [this, field] { save(field); });
+    new FocusLeave(editor, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
 }
 
 void FieldBinder::bindDecimal(QLineEdit* editor, const QString& field, int decimals)
@@ -104,11 +115,15 @@ void FieldBinder::bindDecimal(QLineEdit* editor, const QString& field, int decim
         },
         [editor, decimals](const QVariant& v) {
             const QSignalBlocker quiet(editor);
-            editor->setText(QLocale().toString(v.toDouble(), 'f', decimals));
+            // No group separators: what the box shows must read back as the same number
+            // whatever the workstation's regional settings.
+            QLocale shown;
+            shown.setNumberOptions(QLocale::OmitGroupSeparator);
+            editor->setText(shown.toString(v.toDouble(), 'f', decimals));
             editor->setCursorPosition(0);
         });
     bindings_.back().refusal = QStringLiteral("Неверное число!");
-    connect(editor, &QLineEdit::editingFinished, this, [this, field] { save(field); });
+    connect(editor, &QLineEdit::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
 }
 
 void FieldBinder::bindDate(DateBox* editor, const QString& field)
@@ -125,7 +140,7 @@ void FieldBinder::bindDate(DateBox* editor, const QString& field)
             editor->setDate(v.toDate());
         });
     bindings_.back().refusal = QStringLiteral("Неверная дата!");
-    connect(editor, &QLineEdit::editingFinished, this, [this, field] { save(field); });
+    connect(editor, &QLineEdit::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
 }
 
 void FieldBinder::bindOptions(QButtonGroup* group, const QString& field, const QStringList& values)
@@ -149,9 +164,9 @@ void FieldBinder::bindOptions(QButtonGroup* group, const QString& field, const Q
                 group->setExclusive(true);
             }
         });
-    connect(group, &QButtonGroup::idToggled, this, [this, field](int, bool on) {
+    connect(group, &QButtonGroup::idToggled, this, [this, at = bindings_.size() - 1](int, bool on) {
         if (on)
-            save(field);
+            save(bindings_[at]);
     });
 }
 
@@ -163,7 +178,7 @@ void FieldBinder::bindCheck(QCheckBox* editor, const QString& field)
             const QSignalBlocker quiet(editor);
             editor->setChecked(v.toBool());
         });
-    connect(editor, &QCheckBox::toggled, this, [this, field] { save(field); });
+    connect(editor, &QCheckBox::toggled, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
 }
 
 void FieldBinder::bindNumber(QSpinBox* editor, const QString& field)
@@ -174,7 +189,7 @@ void FieldBinder::bindNumber(QSpinBox* editor, const QString& field)
             const QSignalBlocker quiet(editor);
             editor->setValue(static_cast<int>(v.toLongLong()));
         });
-    connect(editor, &QSpinBox::editingFinished, this, [this, field] { save(field); });
+    connect(editor, &QSpinBox::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
 }
 
 void FieldBinder::bind(const QString& field, Read read, Show show)
@@ -250,7 +265,10 @@ bool FieldBinder::save(Binding& binding)
         return false;
     }
     const QVariant after = rows_.valueAt(recno, binding.field);
-    binding.show(after);
+    // Every editor of the field (a position shown on two pages) shows what is stored now.
+    for (Binding& b : bindings_)
+        if (b.field == binding.field)
+            b.show(after);
     if (after != before) {
         if (onChanged_)
             onChanged_(binding.field, before);

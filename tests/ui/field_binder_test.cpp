@@ -153,7 +153,18 @@ TEST(FieldBinder, NumbersTakeEitherSeparatorAndTheRateKeepsItsThirdDecimal)
     BoundEmployee::type(e.okl, QStringLiteral("двести"));
     EXPECT_EQ(e.refused, QStringList{QStringLiteral("Неверное число!")});
     EXPECT_DOUBLE_EQ(e.onServer("okl").toDouble(), 951.0) << "what is not a number never reaches the server";
-    EXPECT_EQ(e.okl.text(), QLocale().toString(951.0, 'f', 2)) << "the box shows the stored value again";
+    EXPECT_EQ(e.okl.text().remove(QLatin1Char(',')).remove(QLatin1Char('.')), QStringLiteral("95100"))
+        << "the box shows the stored value again";
+
+    // What a box shows reads back as the same number, whatever the regional settings.
+    const QLocale before;
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Russian), QLocale(QLocale::German)}) {
+        QLocale::setDefault(locale);
+        BoundEmployee::type(e.okl, QStringLiteral("12345,5"));
+        Q_EMIT e.okl.editingFinished();  // the shown text, left again, is the same number
+        EXPECT_DOUBLE_EQ(e.onServer("okl").toDouble(), 12345.5) << e.okl.text().toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(FieldBinder, DatesAreWrittenAsTextAndAnImpossibleDateIsRefused)
@@ -195,6 +206,27 @@ TEST(FieldBinder, AnOptionGroupWritesAtOnceAndAnUntouchedBoxKeepsAnotherWorkstat
     e.binder->refresh();
     EXPECT_EQ(e.sex.checkedId(), -1);
     EXPECT_TRUE(e.reported.isEmpty());
+}
+
+TEST(FieldBinder, TwoBoxesOfOneFieldEachWriteWhatWasTypedIntoThemAndBothShowIt)
+{
+    BoundEmployee e;
+    QLineEdit onPageOne;
+    QLineEdit onPageFour;
+    e.binder->bindText(&onPageOne, QStringLiteral("doltru"));
+    e.binder->bindText(&onPageFour, QStringLiteral("doltru"));
+    BoundEmployee::type(onPageFour, QStringLiteral("Инженер"));
+    EXPECT_EQ(e.onServer("doltru").toString(), QStringLiteral("Инженер"));
+    EXPECT_EQ(onPageOne.text(), QStringLiteral("Инженер"));
+
+    QLineEdit snils;
+    snils.setInputMask(QStringLiteral("999-999-999 99"));
+    e.binder->bindText(&snils, QStringLiteral("npens"));
+    BoundEmployee::type(snils, QStringLiteral("123-456-789 01"));
+    EXPECT_EQ(e.onServer("npens").toString(), QStringLiteral("123-456-789 01"));
+    snils.clear();
+    Q_EMIT snils.editingFinished();
+    EXPECT_EQ(e.onServer("npens").toString(), QString()) << "a cleared masked box is empty, not its separators";
 }
 
 }  // namespace

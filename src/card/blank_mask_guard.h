@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+namespace card {
+
+// A box with an input mask reads back the mask's separators ("--") when nothing was
+// typed into it, which would be stored as the value. The guard keeps the mask only while
+// the box is being typed into: a box left without a digit or letter holds the empty text.
+class BlankMaskGuard final : public QObject {
+public:
+    explicit BlankMaskGuard(QLineEdit* box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void dropMaskWhenBlank();
+
+    QLineEdit* box_;
+    QString mask_;
+};
+
+}  // namespace card

@@ -1,0 +1,37 @@
+#include "card/box_rows.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace card {
+
+int placeRows(BoxBuilder& boxes, QGridLayout* grid, int row, std::span<const BoxRow> lines)
+{
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    // The right half's boxes keep a usable width beside a wide caption.
+    grid->setColumnMinimumWidth(3, 80);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].beside)
+            continue;
+        const BoxRow* partner = i + 1 < lines.size() && lines[i + 1].beside ? &lines[i + 1] : nullptr;
+        // A date never needs the whole width.
+        const int span = partner || lines[i].spec.kind == BoxKind::Date ? 1 : 3;
+        const bool first = boxes.place(grid, row, 0, lines[i].spec, span) != nullptr;
+        bool second = false;
+        if (partner)
+            second = boxes.place(grid, row, first ? 2 : 0, partner->spec, first ? 1 : 3) != nullptr;
+        if (first || second)
+            ++row;
+    }
+    return row;
+}
+
+void keepCaptionsReadable(QWidget* page)
+{
+    for (QLabel* caption : page->findChildren<QLabel*>())
+        if (caption->wordWrap())
+            caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(caption->text()) / 2 + 12);
+}
+
+}  // namespace card

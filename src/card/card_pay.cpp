@@ -1,0 +1,80 @@
+#include "card/card_pay.h"
+
+#include "data/connection.h"
+#include "data/schema.h"
+#include "data/values.h"
+#include "data/work_table.h"
+#include "documents/pay_formula.h"
+
+namespace card {
+
+namespace {
+
+// A value as the column of `vade` keeps it (amounts have two decimals, the rate three).
+QVariant asStored(const QString& field, double value)
+{
+    const data::ColumnDef* column = data::declaredTable(u"vade").column(field);
+    return column ? data::fromServer(*column, data::toServer(*column, value)) : QVariant(value);
+}
+
+double stored(const data::WorkTable& vade, int recno, QStringView field)
+{
+    return vade.valueAt(recno, field).toDouble();
+}
+
+}  // namespace
+
+data::FieldValues payStepValues(PayStep step, const data::WorkTable& vade, int recno)
+{
+    const auto& fields = documents::allowanceFields();
+    const double okl = stored(vade, recno, u"okl");
+    const double rate = stored(vade, recno, u"dokl");
+    std::array<double, 6> percents{};
+    std::array<double, 6> amounts{};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        percents[i] = stored(vade, recno, fields[i].percent);
+        amounts[i] = stored(vade, recno, fields[i].amount);
+    }
+    const documents::Pay computed = documents::computePay(okl, percents, rate);
+
+    data::FieldValues out;
+    const auto setAmount = [&](size_t i) {
+        const QString field = QString::fromUtf16(fields[i].amount);
+        const QVariant value = asStored(field, computed.amounts[i]);
+        amounts[i] = value.toDouble();
+        out[field] = value;
+    };
+    switch (step) {
+    case PayStep::SalaryOrRate:
+        for (size_t i = 0; i < fields.size(); ++i)
+            setAmount(i);
+        break;
+    case PayStep::MainPercent:
+        setAmount(0);
+        break;
+    case PayStep::MainAmount:
+        break;
+    }
+    out[QStringLiteral("itogo")] = asStored(QStringLiteral("itogo"), documents::payTotal(okl, rate, amounts));
+    return out;
+}
+
+data::Status applyPayStep(data::Database& db, data::WorkTable& vade, int recno, PayStep step)
+{
+    const QString purpose = QStringLiteral("пересчет оплаты сотрудника");
+    const data::FieldValues values = payStepValues(step, vade, recno);
+    const data::TableDef& table = data::declaredTable(u"vade");
+    data::Connection connection = db.connect();
+    data::Transaction transaction(connection);
+    if (data::Status s = transaction.begin(purpose); !s.ok())
+        return s;
+    if (data::Status s = data::updateRow(connection, table, vade.valueAt(recno, u"nono"), values); !s.ok())
+        return s;
+    if (data::Status s = transaction.commit(purpose); !s.ok())
+        return s;
+    for (const auto& [field, value] : values)
+        vade.setValueAt(recno, field, value);
+    return {};
+}
+
+}  // namespace card

@@ -1,0 +1,146 @@
+#include "card/directory_picker_form.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace card {
+
+DirectoryPickerForm::DirectoryPickerForm(const QString& objectName, const QString& title,
+                                         std::vector<PickerEntry> entries, const QString& noteCaption,
+                                         const QString& current, QWidget* parent)
+    : QDialog(parent), entries_(std::move(entries))
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setPlaceholderText(QStringLiteral("Начните вводить текст для поиска"));
+    search_->setClearButtonEnabled(true);
+    search_->installEventFilter(this);
+
+    const bool notes = !noteCaption.isEmpty();
+    list_ = new QTableWidget(0, notes ? 2 : 1, this);
+    list_->setObjectName(QStringLiteral("entries"));
+    list_->setHorizontalHeaderLabels(notes ? QStringList{title, noteCaption} : QStringList{title});
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setWordWrap(true);
+    list_->verticalHeader()->hide();
+    list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    if (notes)
+        list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* chooseButton = buttons->addButton(QStringLiteral("Выбрать"), QDialogButtonBox::AcceptRole);
+    chooseButton->setObjectName(QStringLiteral("choose"));
+    chooseButton->setAutoDefault(false);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &DirectoryPickerForm::choose);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { choose(); });
+    connect(search_, &QLineEdit::textChanged, this, &DirectoryPickerForm::search);
+    list_->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Поиск:"), this);
+    label->setBuddy(search_);
+    layout->addWidget(label);
+    layout->addWidget(search_);
+    layout->addWidget(list_, 1);
+    auto* hint = new QLabel(QStringLiteral("Enter или двойной щелчок — выбрать, Esc — закрыть без выбора"), this);
+    hint->setEnabled(false);
+    layout->addWidget(hint);
+    layout->addWidget(buttons);
+    resize(560, 480);
+
+    fill();
+    // The employee's present value is highlighted, so Enter keeps it.
+    const QString present = current.trimmed();
+    for (int row = 0; row < list_->rowCount(); ++row)
+        if (list_->item(row, 0)->text() == present) {
+            list_->selectRow(row);
+            break;
+        }
+    search_->setFocus();
+}
+
+void DirectoryPickerForm::fill()
+{
+    list_->setRowCount(0);
+    const bool notes = list_->columnCount() > 1;
+    for (const PickerEntry& entry : entries_) {
+        if (!filter_.isEmpty() && !entry.name.contains(filter_, Qt::CaseInsensitive)
+            && !entry.note.contains(filter_, Qt::CaseInsensitive))
+            continue;
+        const int row = list_->rowCount();
+        list_->insertRow(row);
+        list_->setItem(row, 0, new QTableWidgetItem(entry.name));
+        if (notes)
+            list_->setItem(row, 1, new QTableWidgetItem(entry.note));
+    }
+    if (list_->rowCount() > 0)
+        list_->selectRow(0);
+}
+
+void DirectoryPickerForm::search(const QString& text)
+{
+    filter_ = text.trimmed();
+    if (search_->text() != text) {
+        const QSignalBlocker quiet(search_);
+        search_->setText(text);
+    }
+    fill();
+}
+
+void DirectoryPickerForm::choose()
+{
+    const int row = list_->currentRow();
+    if (row < 0 || row >= list_->rowCount())
+        return;
+    chosen_ = list_->item(row, 0)->text();
+    accept();
+}
+
+QStringList DirectoryPickerForm::listed() const
+{
+    QStringList out;
+    for (int row = 0; row < list_->rowCount(); ++row)
+        out << list_->item(row, 0)->text();
+    return out;
+}
+
+bool DirectoryPickerForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choose();
+            return true;
+        }
+        // The arrows move through the list while the typing stays in the search line.
+        if (watched == search_ && (key == Qt::Key_Down || key == Qt::Key_Up) && list_->rowCount() > 0) {
+            const int row = std::clamp(list_->currentRow() + (key == Qt::Key_Down ? 1 : -1), 0,
+                                       list_->rowCount() - 1);
+            list_->selectRow(row);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace card

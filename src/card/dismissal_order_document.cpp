@@ -1,0 +1,61 @@
+#include "card/dismissal_order_document.h"
+
+#include "data/work_table.h"
+#include "documents/engine/document.h"
+
+namespace card {
+
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
+{
+    auto text = [&](const char16_t* field) { return vade.valueAt(recno, QStringView(field)).toString().trimmed(); };
+    auto date = [&](const char16_t* field) { return documentDate(vade.valueAt(recno, QStringView(field))); };
+    DismissalOrderFacts f;
+    f.employer = employer;
+    f.number = text(u"npruvol");
+    f.date = date(u"dapruv");
+    f.contractDate = date(u"dztk");
+    f.contractNumber = text(u"ndtru");
+    f.dismissalDate = date(u"duvol");
+    f.fullName = QStringList{text(u"family"), text(u"name"), text(u"name1")}.join(u' ').simplified();
+    f.personnelNumber = text(u"tn");
+    f.department = text(u"spod");
+    f.position = text(u"doltru");
+    f.ground = QStringList{text(u"osuvol"), text(u"osuvol1")}.join(u' ').simplified();
+    return f;
+}
+
+void fillDismissalOrder(documents::engine::Document& d, const DismissalOrderFacts& f)
+{
+    const QString values[] = {f.employer.name, f.employer.okpo, f.number, f.date, f.contractDate,
+                              f.contractNumber, f.dismissalDate, f.fullName, f.personnelNumber, f.department,
+                              f.position, f.ground, QString(), f.employer.headPosition, f.employer.headName};
+    int number = 1;
+    for (const QString& value : values)
+        d.setField(number++, value);
+}
+
+ui::Report dismissalOrderReport(const DismissalOrderFacts& f)
+{
+    ui::Report r;
+    r.objectName = QStringLiteral("t8");
+    r.title = QStringLiteral("ПРИКАЗ (распоряжение) о прекращении (расторжении) трудового договора с работником "
+                             "(увольнении)");
+    r.headerLines << f.employer.name
+                  << QStringLiteral("Номер документа: %1    Дата составления: %2").arg(f.number, f.date);
+    r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
+    auto line = [&](const QString& caption, const QString& value) { r.rows.push_back({caption, value}); };
+    line(QStringLiteral("Прекратить действие трудового договора"),
+         QStringLiteral("от %1 № %2").arg(f.contractDate, f.contractNumber));
+    line(QStringLiteral("Уволить"), f.dismissalDate);
+    line(QStringLiteral("Фамилия, имя, отчество"), f.fullName);
+    line(QStringLiteral("Табельный номер"), f.personnelNumber);
+    line(QStringLiteral("Структурное подразделение"), f.department);
+    line(QStringLiteral("Должность"), f.position);
+    line(QStringLiteral("Основание прекращения трудового договора"), f.ground);
+    r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
+                         .arg(f.employer.headPosition, f.employer.headName)
+                  << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");
+    return r;
+}
+
+}  // namespace card

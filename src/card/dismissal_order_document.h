@@ -1,0 +1,37 @@
+#pragma once
+
+#include "card/employee_document_facts.h"
+#include "ui/report.h"
+
+#include <QString>
+
+namespace data {
+class WorkTable;
+}
+namespace documents::engine {
+class Document;
+}
+
+namespace card {
+
+// What the dismissal order T-8 prints, read from the employee's row.
+struct DismissalOrderFacts {
+    EmployerFacts employer;
+    QString number;          // npruvol
+    QString date;            // dapruv, or the date the user gave for the print
+    QString contractDate;    // dztk
+    QString contractNumber;  // ndtru
+    QString dismissalDate;   // duvol
+    QString fullName;
+    QString personnelNumber;
+    QString department;
+    QString position;
+    QString ground;          // osuvol and osuvol1
+};
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
+
+void fillDismissalOrder(documents::engine::Document& document, const DismissalOrderFacts& facts);
+// The list-report layout `t8`.
+ui::Report dismissalOrderReport(const DismissalOrderFacts& facts);
+
+}  // namespace card

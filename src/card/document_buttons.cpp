@@ -1,0 +1,119 @@
+#include "card/document_buttons.h"
+
+#include "card/card_session.h"
+#include "card/section_buttons.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace card {
+
+namespace {
+
+// The summary button's picture where the desktop theme has no printer icon.
+QIcon printerPicture()
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 1.5, 9, 6));  // paper going in
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(1.5, 7.5, 17, 7), 1.5, 1.5);  // body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 12.5, 9, 6));  // printed sheet
+    p.drawLine(QPointF(7, 15), QPointF(13, 15));
+    return QIcon(picture);
+}
+
+}  // namespace
+
+DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidget(parent), session_(session)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    const QString t2 = QStringLiteral("Личная карточка (Т-2)");
+    const QString t2gs = QStringLiteral("Личная карточка (Т-2ГС)");
+    t2Office_ = documentButton(t2, QStringLiteral("Command5"));
+    t2Word_ = documentButton(t2, QStringLiteral("Command3"));
+    t2gsOffice_ = documentButton(t2gs, QStringLiteral("Command6"));
+    t2gsWord_ = documentButton(t2gs, QStringLiteral("Command4"));
+    // None of the personal-card buttons of its kind shows until the first activation.
+    t2gsOffice_->hide();
+    for (QPushButton* b : {t2Office_, t2Word_, t2gsOffice_, t2gsWord_})
+        row->addWidget(b);
+
+    auto* options = new QWidget(this);
+    options->setObjectName(QStringLiteral("Optiongroup1"));
+    auto* optionRows = new QVBoxLayout(options);
+    optionRows->setContentsMargins(0, 0, 0, 0);
+    optionRows->setSpacing(0);
+    contents_ = new QButtonGroup(options);
+    auto* mainData = new QRadioButton(QStringLiteral("Основные сведения"), options);
+    auto* extraData = new QRadioButton(QStringLiteral("Дополнительные сведения"), options);
+    mainData->setObjectName(QStringLiteral("Option1"));
+    extraData->setObjectName(QStringLiteral("Option2"));
+    contents_->addButton(mainData, 1);
+    contents_->addButton(extraData, 2);
+    mainData->setChecked(true);
+    optionRows->addWidget(mainData);
+    optionRows->addWidget(extraData);
+    row->addWidget(options);
+
+    toWordProcessor_ = new QCheckBox(this);
+    toWordProcessor_->setObjectName(QStringLiteral("Check1"));
+    row->addWidget(toWordProcessor_);
+
+    summary_ = documentButton(QString(), QStringLiteral("Command9"));
+    summary_->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), printerPicture()));
+    summary_->setIconSize(QSize(20, 20));
+    summary_->setToolTip(QStringLiteral("Сведения о сотруднике"));
+    row->addWidget(summary_);
+
+    fullReport_ =
+        documentButton(QString(), session.editing() ? QStringLiteral("Command2") : QStringLiteral("Command1"));
+    row->addWidget(fullReport_);
+    row->addStretch(1);
+    applySettings();
+    t2gsOffice_->hide();
+}
+
+QPushButton* DocumentButtons::documentButton(const QString& caption, const QString& objectName)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(objectName);
+    connect(button, &QPushButton::clicked, this, [this] {
+        nameEmployeeForForm(session_);
+        session_.ctx.prompter.message(QStringLiteral("Документ в разработке"), 1.5);
+        session_.employee();
+        session_.formClosed();
+    });
+    return button;
+}
+
+void DocumentButtons::applySettings()
+{
+    const bool office = session_.ctx.g.oof == 1;
+    const bool civilService = session_.ctx.g.lalala == 1;
+    t2gsOffice_->setVisible(office && civilService);
+    t2Office_->setVisible(office && !civilService);
+    t2gsWord_->setVisible(!office && civilService);
+    t2Word_->setVisible(!office && !civilService);
+    fullReport_->setText(office ? QStringLiteral("Полный отчет в OO Writer")
+                                : QStringLiteral("Полный отчет в MS Word"));
+    toWordProcessor_->setText(office ? QStringLiteral("в OO Writer") : QStringLiteral("в MS Word"));
+}
+
+}  // namespace card

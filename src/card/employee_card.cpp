@@ -1,0 +1,277 @@
+#include "card/employee_card.h"
+
+#include "card/additional_record.h"
+#include "card/document_buttons.h"
+#include "card/education_page.h"
+#include "card/employment_page.h"
+#include "card/general_page.h"
+#include "card/history_snapshot.h"
+#include "card/passport_page.h"
+#include "data/error_handler.h"
+#include "data/file_store.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "shell/employee_names.h"
+#include "shell/globals.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace card {
+
+namespace {
+
+const QString captionPrefix()
+{
+    return QStringLiteral("Карточка сотрудника -  ");
+}
+
+// `ccc98` keeps the colour in the Windows layout: red in the lowest byte.
+QColor settingColour(int windowsRgb)
+{
+    return QColor(windowsRgb & 0xff, (windowsRgb >> 8) & 0xff, (windowsRgb >> 16) & 0xff);
+}
+
+void paint(QWidget* box, const QColor& colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+}  // namespace
+
+EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, QWidget* parent)
+    : QDialog(parent), session_(std::make_unique<CardSession>(ctx, mode))
+{
+    const bool edit = mode == CardMode::Edit;
+    setObjectName(edit ? QStringLiteral("kartso1") : QStringLiteral("kartso"));
+    setModal(true);
+    session_->setWindow(this);
+    session_->setActivation([this] { activate(); });
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("Pageframe1"));
+    general_ = new GeneralPage(*session_, pages_);
+    passport_ = new PassportPage(*session_, pages_);
+    education_ = new EducationPage(*session_, pages_);
+    employment_ = new EmploymentPage(*session_, pages_);
+    general_->setObjectName(QStringLiteral("Page1"));
+    passport_->setObjectName(QStringLiteral("Page2"));
+    education_->setObjectName(QStringLiteral("Page3"));
+    employment_->setObjectName(QStringLiteral("Page4"));
+    pages_->addTab(general_, QStringLiteral("Общие сведения о Сотруднике"));
+    pages_->addTab(passport_, QStringLiteral("Паспортные данные"));
+    pages_->addTab(education_, edit ? QStringLiteral("Образование и Воинский учет") : QStringLiteral("Образование"));
+    pages_->addTab(employment_, QStringLiteral("Трудовая деятельность"));
+    connect(pages_, &QTabWidget::currentChanged, this, [this] {
+        session_->employee();
+        if (session_->editing())
+            session_->refresh();
+    });
+
+    documents_ = new DocumentButtons(*session_, this);
+    previous_ = new QPushButton(this);
+    previous_->setObjectName(QStringLiteral("Command8"));
+    previous_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    previous_->setToolTip(QStringLiteral("Предыдущий сотрудник"));
+    next_ = new QPushButton(this);
+    next_->setObjectName(QStringLiteral("Command7"));
+    next_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    next_->setToolTip(QStringLiteral("Следующий сотрудник"));
+    connect(previous_, &QPushButton::clicked, this, [this] { step(false); });
+    connect(next_, &QPushButton::clicked, this, [this] { step(true); });
+
+    auto* close = new QPushButton(edit ? QStringLiteral("Ввод") : QStringLiteral("Выход"), this);
+    close->setObjectName(edit ? QStringLiteral("Command1") : QStringLiteral("Command2"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (session_->editing())
+            enter();
+        else
+            leave();
+    });
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(documents_, 1);
+    bottom->addWidget(previous_);
+    bottom->addWidget(next_);
+    bottom->addSpacing(12);
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(pages_, 1);
+    layout->addLayout(bottom);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    showEmployee();
+    session_->moved();
+    if (edit)
+        initialiseEditCard();
+    session_->refresh();
+    // Without window activation (offscreen) the card activates once here, as on a desktop
+    // its first showing would.
+    session_->formClosed();
+}
+
+EmployeeCard::~EmployeeCard() = default;
+
+void EmployeeCard::showEmployee()
+{
+    shell::Globals& g = session_->ctx.g;
+    data::WorkTable& vade = session_->employee();
+    session_->xs = shell::shortName(vade, g.nomrec);
+    session_->nump9 = vade.integer(u"nfam");
+    g.bal1 = session_->nump9;
+    g.numerp8 = session_->nump9;
+    setWindowTitle(captionPrefix() + session_->xs);
+}
+
+void EmployeeCard::initialiseEditCard()
+{
+    const auto tip = [](QWidget* page, const char* name, const QString& text) {
+        if (auto* w = page->findChild<QWidget*>(QString::fromLatin1(name)))
+            w->setToolTip(text);
+    };
+    tip(general_, "Command36", QStringLiteral("Отправить сообщение"));
+    tip(general_, "Command37", QStringLiteral("Просмотреть отправленные сообщения"));
+    tip(passport_, "Command8", QStringLiteral("Проверить адрес регистрации"));
+    tip(passport_, "Command7", QStringLiteral("Проверить адрес проживания"));
+    if (auto* personnelNumber = general_->findChild<QWidget*>(QStringLiteral("Text24")))
+        personnelNumber->setFocus();
+    checkAdditionalRecord(false);
+    session_->employee();
+}
+
+void EmployeeCard::activate()
+{
+    shell::Globals& g = session_->ctx.g;
+    g.numerp8 = session_->employee().integer(u"nfam");
+    session_->activated();
+    session_->employee();
+    session_->refresh();
+    if (session_->editing()) {
+        paintDirectoryBoxes();
+        if (g.ftomnapp == 1) {
+            next_->hide();
+            previous_->hide();
+        }
+    }
+    documents_->applySettings();
+    if (auto* classRanks = education_->findChild<QWidget*>(QStringLiteral("Command5")))
+        classRanks->setVisible(g.lalala == 1);
+    checkAdditionalRecord(true);
+    session_->employee();
+    session_->refresh();
+}
+
+void EmployeeCard::paintDirectoryBoxes()
+{
+    const QColor colour = settingColour(session_->ctx.g.ccc98);
+    if (auto* legend = general_->findChild<QWidget*>(QStringLiteral("Text28")))
+        paint(legend, colour);
+    for (const std::vector<QWidget*>* boxes : {&general_->directoryBoxes(), &passport_->directoryBoxes(),
+                                               &education_->directoryBoxes(), &employment_->directoryBoxes()})
+        for (QWidget* box : *boxes)
+            paint(box, colour);
+}
+
+void EmployeeCard::checkAdditionalRecord(bool blanking)
+{
+    const data::Status s = ensureAdditionalRecord(session_->ctx, blanking);
+    const int employee = session_->ctx.g.nomrec;
+    if (s) {
+        failedRecordFor_ = 0;
+        return;
+    }
+    // The error window's closing activates the card again, which tries again: tell the
+    // user once per employee, not at every try.
+    if (failedRecordFor_ == employee)
+        return;
+    failedRecordFor_ = employee;
+    session_->ctx.errors.report(s);
+    session_->formClosed();
+}
+
+void EmployeeCard::step(bool forward)
+{
+    shell::Globals& g = session_->ctx.g;
+    data::WorkTable& vade = session_->ctx.ws.table(u"vade");
+    const std::vector<int>& rows = vade.view();
+    if (!rows.empty()) {
+        const int count = static_cast<int>(rows.size());
+        const int at = vade.viewPosition(g.nomrec);
+        int to = 0;
+        if (at < 0)
+            to = forward ? 0 : count - 1;
+        else
+            to = forward ? (at + 1) % count : (at + count - 1) % count;
+        g.nomrec = rows[static_cast<size_t>(to)];
+    }
+    showEmployee();
+    session_->moved();
+    session_->refresh();
+    if (g.podrosos == 1)
+        writeViewJournal();
+    checkAdditionalRecord(true);
+    session_->employee();
+    session_->refresh();
+}
+
+void EmployeeCard::writeViewJournal()
+{
+    const shell::Globals& g = session_->ctx.g;
+    data::WorkTable& vade = session_->employee();
+    const QString phrase = session_->editing() ? QStringLiteral("редактирование карточки сотрудника ")
+                                               : QStringLiteral("просмотр карточки сотрудника ");
+    session_->ctx.journal(phrase + shell::fullName(vade, g.nomrec) + QStringLiteral(" в базе ") + g.basaooo1.trimmed());
+}
+
+void EmployeeCard::removeShownPhoto()
+{
+    const shell::Globals& g = session_->ctx.g;
+    const data::WorkTable& vade = session_->employee();
+    const data::FileStore store(session_->ctx.db, g.filestream, g.progdir.isEmpty() ? g.pth : g.progdir);
+    store.removeCached(data::photoFile(vade.integer(u"nfam"), vade.text(u"dopsv")));
+}
+
+void EmployeeCard::enter()
+{
+    removeShownPhoto();
+    const data::Status s = writeHistorySnapshot(session_->ctx, session_->ctx.g.nomrec);
+    if (!s) {
+        // The card stays open: the user sees that no snapshot was written and may try again.
+        session_->ctx.errors.report(s);
+        session_->formClosed();
+        return;
+    }
+    accept();
+}
+
+void EmployeeCard::leave()
+{
+    removeShownPhoto();
+    accept();
+}
+
+bool EmployeeCard::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        activate();
+    return QDialog::event(e);
+}
+
+void EmployeeCard::closeEvent(QCloseEvent* e)
+{
+    removeShownPhoto();
+    QDialog::closeEvent(e);
+}
+
+}  // namespace card

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "card/card_session.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QPushButton;
+class QTabWidget;
+
+namespace shell {
+struct Context;
+}
+
+namespace card {
+
+class DocumentButtons;
+class EducationPage;
+class EmploymentPage;
+class GeneralPage;
+class PassportPage;
+
+// The employee card on the employee at `nomrec` of `vade`: the view card `kartso` (every
+// box display only) or the edit card `kartso1` (every box written when left). Four pages,
+// the document buttons, next/previous over the register's list and the closing buttons.
+class EmployeeCard final : public QDialog {
+    Q_OBJECT
+public:
+    EmployeeCard(shell::Context& ctx, CardMode mode, QWidget* parent = nullptr);
+    ~EmployeeCard() override;
+
+    CardSession& session() { return *session_; }
+
+    // What the card does each time it becomes the active window: the section counts, the
+    // document buttons, the colours and the additional record follow what changed meanwhile.
+    void activate();
+    // Next (`forward`) or previous employee of `vade`'s filtered, ordered list, wrapping
+    // round at either end.
+    void step(bool forward);
+    // "Ввод" of the edit card: the history snapshot, then the card closes.
+    void enter();
+    // "Выход" of the view card.
+    void leave();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showEmployee();
+    void initialiseEditCard();
+    void paintDirectoryBoxes();
+    void checkAdditionalRecord(bool blanking);
+    void writeViewJournal();
+    void removeShownPhoto();
+
+    std::unique_ptr<CardSession> session_;
+    QTabWidget* pages_;
+    GeneralPage* general_;
+    PassportPage* passport_;
+    EducationPage* education_;
+    EmploymentPage* employment_;
+    DocumentButtons* documents_;
+    QPushButton* next_;
+    QPushButton* previous_;
+    int failedRecordFor_ = 0;  // the employee whose additional record was last refused
+};
+
+}  // namespace card

@@ -1,0 +1,64 @@
+#include "card/employee_document_facts.h"
+
+#include "data/values.h"
+#include "data/work_table.h"
+
+#include <cmath>
+
+namespace card {
+
+namespace {
+
+QString initial(const QString& part)
+{
+    const QString t = part.trimmed();
+    return t.isEmpty() ? QString() : t.left(1) + u'.';
+}
+
+}  // namespace
+
+EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, const QString& shortName)
+{
+    EmployerFacts f;
+    f.name = shortName.trimmed();
+    if (!chbas)
+        return f;
+    for (int r = 1; r <= chbas->recordCount(); ++r) {
+        if (chbas->isDeleted(r) || chbas->valueAt(r, u"nn").toLongLong() != organisation)
+            continue;
+        auto text = [&](const char16_t* field) { return chbas->valueAt(r, QStringView(field)).toString().trimmed(); };
+        if (!text(u"fulnam").isEmpty())
+            f.name = text(u"fulnam");
+        f.okpo = text(u"okpo");
+        f.address = QStringList{text(u"gorod"), text(u"adres")}.join(u", ");
+        if (text(u"gorod").isEmpty() || text(u"adres").isEmpty())
+            f.address = text(u"gorod") + text(u"adres");
+        f.inn = text(u"inn");
+        f.kpp = text(u"kpp");
+        f.headPosition = text(u"dol");
+        f.headPositionGenitive = text(u"dolrod");
+        f.headName = (initial(text(u"ruk1")) + initial(text(u"ruk2")) + u' ' + text(u"ruk")).trimmed();
+        f.headNameGenitive = QStringList{text(u"rukrod"), text(u"rukrod1"), text(u"rukrod2")}.join(u' ').simplified();
+        break;
+    }
+    return f;
+}
+
+QString documentDate(const QVariant& value)
+{
+    const QDate d = value.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+RoublesKopecks roublesKopecks(double amount)
+{
+    const long long kopecks = std::llround(std::fabs(amount) * 100);
+    RoublesKopecks out;
+    out.roubles = QString::number(kopecks / 100);
+    if (amount < 0 && kopecks > 0)
+        out.roubles.prepend(u'-');
+    out.kopecks = QStringLiteral("%1").arg(kopecks % 100, 2, 10, QLatin1Char('0'));
+    return out;
+}
+
+}  // namespace card

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "card/employee_document_facts.h"
+
+#include <QString>
+
+namespace data {
+class WorkTable;
+}
+namespace documents::engine {
+class Document;
+}
+
+namespace card {
+
+// What Form 10 — the information on a citizen liable for military registration sent to
+// the military commissariat — prints of one employee. `extra` is the employee's
+// additional record (military card, outgoing number), 0 when there is none.
+struct Form10Facts {
+    EmployerFacts employer;
+    QString commissariat;
+    QString fullName;
+    QString birthDate;
+    QString birthPlace;
+    QString rank;
+    QString speciality;  // VUS number and speciality
+    QString category;
+    QString composition;
+    QString fitness;
+    QString militaryCard;
+    QString registrationAddress;
+    QString residenceAddress;
+    QString position;
+    QString hireOrder;
+    QString dismissalOrder;
+    QString outgoingNumber;
+    QString outgoingDate;
+    QString personnelOfficer;
+};
+Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
+                        const EmployerFacts& employer, const QString& personnelOfficer);
+void fillForm10(documents::engine::Document& document, const Form10Facts& facts);
+
+}  // namespace card

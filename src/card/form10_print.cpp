@@ -1,0 +1,92 @@
+#include "card/form10_print.h"
+
+#include "card/card_document_output.h"
+#include "card/card_session.h"
+#include "card/form10_document.h"
+#include "card/full_name_cases_form.h"
+#include "data/loaders.h"
+#include "data/work_table.h"
+#include "data/workspace.h"
+#include "documents/engine/document.h"
+#include "documents/engine/template_store.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+#include <vector>
+
+namespace card {
+
+namespace {
+
+int extraRecordOf(const data::WorkTable& sotrdop, qint64 nfam)
+{
+    for (int r = 1; r <= sotrdop.recordCount(); ++r)
+        if (!sotrdop.isDeleted(r) && sotrdop.valueAt(r, u"nfam").toLongLong() == nfam)
+            return r;
+    return 0;
+}
+
+// The employee rows of the batch, in record order.
+std::vector<int> workingEmployees(const data::WorkTable& vade, const QString& organisation)
+{
+    std::vector<int> rows;
+    for (int r = 1; r <= vade.recordCount(); ++r)
+        if (!vade.isDeleted(r) && !vade.valueAt(r, u"duvol").toDate().isValid() && !vade.valueAt(r, u"his").toBool() &&
+            vade.valueAt(r, u"nfil").toString().trimmed() == organisation.trimmed())
+            rows.push_back(r);
+    return rows;
+}
+
+}  // namespace
+
+void printForm10(CardSession& s, bool allWorking)
+{
+    shell::Context& ctx = s.ctx;
+    const int cardRecord = s.record();
+    if (!allWorking && s.employee().valueAt(cardRecord, u"rpad").toString().trimmed().isEmpty())
+        openFullNameCases(s);
+
+    // The military card and the outgoing number are kept in the additional records.
+    data::Workspace own;
+    if (data::Status st = data::zapros(ctx.db, own, u"sotrdop"); !st) {
+        ctx.prompter.error(st.message());
+        return;
+    }
+    const data::WorkTable& sotrdop = own.table(u"sotrdop");
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    const std::vector<int> rows = allWorking ? workingEmployees(vade, ctx.g.upravl) : std::vector<int>{cardRecord};
+    if (rows.empty()) {
+        s.employee();
+        return;
+    }
+    const EmployerFacts employer = employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    QString personnelOfficer;
+    if (const data::WorkTable* chbas = ctx.ws.find(u"chbas"))
+        for (int r = 1; r <= chbas->recordCount(); ++r)
+            if (!chbas->isDeleted(r) && chbas->valueAt(r, u"nn").toLongLong() == ctx.g.basaooo)
+                personnelOfficer = chbas->valueAt(r, u"kadr").toString();
+
+    produceCardDocument(ctx, QStringLiteral("forma10"), QStringLiteral("forma10"), [&](documents::engine::Document& d) {
+        bool first = true;
+        for (int r : rows) {
+            const Form10Facts facts = form10Facts(vade, r, &sotrdop,
+                                                  extraRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
+                                                  employer, personnelOfficer);
+            if (first) {
+                fillForm10(d, facts);
+                first = false;
+                continue;
+            }
+            std::optional<documents::engine::Document> page = documents::engine::openTemplate(
+                QStringLiteral("forma10"), d.format());
+            if (!page)
+                continue;
+            fillForm10(*page, facts);
+            d.appendPages(*page);
+        }
+    });
+    s.employee();
+}
+
+}  // namespace card

@@ -1,0 +1,115 @@
+#include "card/hire_conditions_form.h"
+
+#include "card/card_session.h"
+#include "card/directory_picker_form.h"
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/values.h"
+#include "data/work_table.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "ui/field_binder.h"
+#include "ui/prompter.h"
+
+#include <QCompleter>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace card {
+
+namespace {
+
+void offer(QLineEdit* box, const QStringList& usual)
+{
+    auto* completer = new QCompleter(usual, box);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    box->setCompleter(completer);
+}
+
+// The regimes with the days of annual additional vacation each gives.
+std::vector<PickerEntry> regimes(shell::Context& ctx)
+{
+    data::Workspace own;
+    const data::WorkTable* dop2 = nullptr;
+    if (ctx.ws.isOpen(u"dop2")) {
+        dop2 = &ctx.ws.table(u"dop2");
+    } else {
+        const data::Status loaded = data::zapros(ctx.db, own, u"dop2");
+        if (!loaded.ok()) {
+            ctx.errors.report(loaded);
+            return {};
+        }
+        dop2 = &own.table(u"dop2");
+    }
+    std::vector<PickerEntry> out;
+    for (int recno = 1; recno <= dop2->recordCount(); ++recno) {
+        if (dop2->isDeleted(recno))
+            continue;
+        const QString name = dop2->valueAt(recno, u"nam").toString().trimmed();
+        if (!name.isEmpty())
+            out.push_back({name, data::numberText(dop2->valueAt(recno, u"dney").toDouble(), 0)});
+    }
+    return out;
+}
+
+}  // namespace
+
+HireConditionsForm::HireConditionsForm(CardSession& session, bool editable)
+    : CardDialogFrame(session, editable ? QStringLiteral("vvdop") : QStringLiteral("vvdopp"),
+                      QStringLiteral("Дополнительные условия приема на работу"), editable)
+{
+    ui::FieldBinder& fields = employeeFields();
+    auto* frame = new QGroupBox(QStringLiteral("Условия приема"), this);
+    auto* grid = new QGridLayout(frame);
+    grid->setColumnStretch(1, 1);
+
+    QLineEdit* hara = textBox(grid, 0, QStringLiteral("Характер работы"), QStringLiteral("hara"), fields,
+                              QStringLiteral("hara"));
+    offer(hara, {QStringLiteral("Постоянная"), QStringLiteral("Временная"), QStringLiteral("Сезонная"),
+                 QStringLiteral("Дистанционная")});
+
+    reshim_ = textBox(grid, 1, QStringLiteral("Режим работы"), QStringLiteral("reshim"), fields,
+                      QStringLiteral("reshim"));
+    if (editing()) {
+        grid->removeWidget(reshim_);
+        auto* holder = new QWidget(frame);
+        auto* line = new QHBoxLayout(holder);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(2);
+        line->addWidget(reshim_, 1);
+        auto* choose = new QToolButton(holder);
+        choose->setObjectName(QStringLiteral("pickRegime"));
+        choose->setText(QStringLiteral("..."));
+        choose->setToolTip(QStringLiteral("Выбрать из справочника режимов работы"));
+        line->addWidget(choose);
+        grid->addWidget(holder, 1, 1);
+        connect(choose, &QToolButton::clicked, this, &HireConditionsForm::pickRegime);
+    }
+
+    QLineEdit* prodol = textBox(grid, 2, QStringLiteral("Продолжительность работы"), QStringLiteral("prodol"),
+                                fields, QStringLiteral("prodol"));
+    offer(prodol, {QStringLiteral("На неопределенный срок"), QStringLiteral("На определенный срок")});
+
+    wholeBox(grid, 3, QStringLiteral("Срок испытания, дней"), QStringLiteral("ispit"), fields,
+             QStringLiteral("ispit"), 366);
+    textBox(grid, 4, QStringLiteral("Основание приема"), QStringLiteral("osnov"), fields, QStringLiteral("osnov"));
+    body()->addWidget(frame);
+    body()->addStretch();
+    fields.refresh();
+    resize(620, sizeHint().height());
+}
+
+void HireConditionsForm::pickRegime()
+{
+    DirectoryPickerForm picker(QStringLiteral("spreshim"), QStringLiteral("Режим работы"), regimes(session().ctx),
+                               QStringLiteral("Доп. отпуск, дней"), reshim_->text(), this);
+    if (session().ctx.prompter.exec(picker) == QDialog::Accepted && picker.chosen())
+        employeeFields().put(QStringLiteral("reshim"), *picker.chosen());
+}
+
+}  // namespace card

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace ui {
+class DateBox;
+class Prompter;
+}  // namespace ui
+
+namespace card {
+
+// The answers of the contract dialog: register the contract (number, journal) before the
+// document, or make the document only; and the number and date as left in the dialog.
+struct ContractAnswer {
+    bool registerContract = false;
+    QString number;
+    QDate date;
+};
+
+// `nopet1`: the labour contract, whom it is with, its number and date.
+class ContractDialog final : public QDialog {
+    Q_OBJECT
+public:
+    ContractDialog(ui::Prompter& prompter, const QString& person, const QString& number, const QDate& date,
+                   const std::optional<QString>& nextNumber, QWidget* parent = nullptr);
+    const std::optional<ContractAnswer>& answer() const { return answer_; }
+
+private:
+    void choose(bool registerIt);
+
+    QLineEdit* number_ = nullptr;
+    ui::DateBox* date_ = nullptr;
+    std::optional<ContractAnswer> answer_;
+};
+
+// `redoggi`: the contract's term — open-ended, or fixed until a date.
+class ContractTermDialog final : public QDialog {
+    Q_OBJECT
+public:
+    ContractTermDialog(ui::Prompter& prompter, const QDate& term, QWidget* parent = nullptr);
+    // An invalid date for an open-ended contract.
+    QDate term() const;
+
+private:
+    QRadioButton* openEnded_ = nullptr;
+    QRadioButton* fixed_ = nullptr;
+    ui::DateBox* until_ = nullptr;
+};
+
+}  // namespace card

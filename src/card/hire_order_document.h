@@ -1,0 +1,43 @@
+#pragma once
+
+#include "card/employee_document_facts.h"
+#include "ui/report.h"
+
+#include <QString>
+
+namespace data {
+class WorkTable;
+}
+namespace documents::engine {
+class Document;
+}
+
+namespace card {
+
+// What the hire order T-1 prints, read from the employee's row.
+struct HireOrderFacts {
+    EmployerFacts employer;
+    QString number;  // nprtru
+    QString date;    // dapri
+    QString from;    // dattru
+    QString to;      // sdtru, a fixed-term contract's end
+    QString personnelNumber;
+    QString fullName;
+    QString department;
+    QString position;    // with the qualification
+    QString conditions;  // type of workplace and character of the work
+    RoublesKopecks salary;
+    RoublesKopecks allowance;
+    QString probation;   // days; empty for none
+    QString contractDate;
+    QString contractNumber;
+    QString ktu;         // the KTU when above 0
+};
+HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
+
+// The T-1 template's fields.
+void fillHireOrder(documents::engine::Document& document, const HireOrderFacts& facts);
+// The list-report layouts `t1` and, for an employee with a KTU, `t1ktu`.
+ui::Report hireOrderReport(const HireOrderFacts& facts, bool withKtu);
+
+}  // namespace card

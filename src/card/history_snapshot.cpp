@@ -1,0 +1,81 @@
+#include "card/history_snapshot.h"
+
+#include "data/connection.h"
+#include "data/counter.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+#include <QDateTime>
+
+namespace card {
+
+namespace {
+
+// Marks of the working table only: the server keeps them 0, so a copy must not carry the
+// register's selection into the snapshot.
+bool isWorkingMark(QStringView field)
+{
+    return field == u"vibex" || field == u"pornom" || field == u"kl2";
+}
+
+}  // namespace
+
+data::Status writeHistorySnapshot(shell::Context& ctx, int vadeRecno)
+{
+    ctx.prompter.message(QStringLiteral("База сотрудников обновляется - ЖДИТЕ!"), 0.5);
+
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    if (!vade.go(vadeRecno))
+        return data::Status::failure(QStringLiteral("запись истории сотрудника"),
+                                     QStringLiteral("строка сотрудника не найдена"));
+    const data::TableDef& table = data::declaredTable(u"vade");
+
+    const data::Result<qint64> key = data::drawNumber(ctx.db, QStringLiteral("lnsotr"));
+    if (!key)
+        return key.status;
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const data::FieldValues marks{
+        {QStringLiteral("nono"), key.value},
+        {QStringLiteral("his"), true},
+        {QStringLiteral("datt"), now.date()},
+        {QStringLiteral("datizm"), now},
+        {QStringLiteral("polizm"), ctx.g.usid},
+        {QStringLiteral("user1"), ctx.g.usid},
+        {QStringLiteral("levv"), ctx.g.lev},
+    };
+    data::FieldValues values;
+    for (const data::ColumnDef& column : table.columns) {
+        const QString field = data::fieldName(column);
+        if (const auto mark = marks.find(field); mark != marks.end())
+            values[field] = mark->second;
+        else if (isWorkingMark(field))
+            values[field] = 0;
+        else if (vade.hasField(field))
+            values[field] = vade.valueAt(vadeRecno, field);
+    }
+
+    {
+        data::Connection c = ctx.db.connect();
+        data::Transaction t(c);
+        const QString purpose = QStringLiteral("запись истории сотрудника");
+        if (data::Status s = t.begin(purpose); !s)
+            return s;
+        if (data::Status s = data::insertRow(c, table, values); !s)
+            return s;
+        if (data::Status s = t.commit(purpose); !s)
+            return s;
+    }
+
+    std::map<QString, QVariant> row(values.begin(), values.end());
+    const int kept = vade.recno();
+    vade.append(row);
+    vade.go(kept);
+    return {};
+}
+
+}  // namespace card

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "card/employee_document_facts.h"
+
+#include <QString>
+
+namespace data {
+class WorkTable;
+}
+namespace documents::engine {
+class Document;
+}
+
+namespace card {
+
+// What the labour contract prints, read from the employee's row.
+struct LabourContractFacts {
+    EmployerFacts employer;
+    QString number;      // ndtru
+    QString date;        // dztk
+    QString fullName;
+    QString shortName;   // "Петрова А.С."
+    QString position;
+    QString department;
+    QString start;       // dattru
+    QString term;        // "на неопределенный срок" or "по 31.12.2026"
+    QString probation;
+    QString salary;      // "25000 руб. 00 коп."
+    QString allowance;
+    QString workplace;   // tmrtru
+    QString regime;      // reshim
+    QString conditions;  // usltrud
+    QString passport;
+    QString address;
+};
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
+void fillLabourContract(documents::engine::Document& document, const LabourContractFacts& facts);
+
+}  // namespace card

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+
+class QPushButton;
+class QWidget;
+
+namespace data {
+class WorkTable;
+}
+
+namespace card {
+
+class CardSession;
+
+// One section of the employee's personal file: its working table (rows keyed by `nn`),
+// the buttons that open it on the two cards and the texts of their captions.
+struct Section {
+    const char* table;
+    const char* viewButton;   // object name on the view card
+    const char* editButton;   // object name on the edit card
+    const char* fixed;        // the caption as the card opens (kept when counts are off)
+    const char* counted;      // base text of the count shown at activation
+    const char* afterMove;    // base text of the count shown after next/previous
+};
+
+// The 31 sections in counting order.
+std::span<const Section> sections();
+// The section of `table`, nullptr when it is none.
+const Section* sectionOf(QStringView table);
+
+// How many live rows of `table` belong to the employee `employee`. When some do, the table
+// is left filtered to them; otherwise it is left without a filter.
+int countSectionRows(data::WorkTable& table, qint64 employee);
+// The caption `base` with the count in parentheses, or `base` alone for none.
+QString countedCaption(const QString& base, int count);
+
+// Names the card's employee for the form a section or document button opens: `bal1` the
+// employee number, `norga1` the full name; leaves `vade` on the employee.
+void nameEmployeeForForm(CardSession& session);
+
+// The button of one section of the personal file, as a page places it. With `loklok` 1
+// its caption shows the employee's rows of the section, recounted at every activation and
+// after every move. A click sets `bal1` and `norga1` for the section form and opens it.
+// `caption` is the fixed caption; an empty `objectName` takes the card's name from the
+// section table.
+QPushButton* sectionButton(CardSession& session, QStringView table, const QString& caption,
+                           const QString& objectName, QWidget* parent);
+
+}  // namespace card

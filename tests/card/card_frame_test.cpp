@@ -1,0 +1,368 @@
+#include "card/employee_card.h"
+
+#include "card/card_session.h"
+#include "card/document_buttons.h"
+#include "card/education_page.h"
+#include "card/employment_page.h"
+#include "card/general_page.h"
+#include "card/passport_page.h"
+#include "card_fixture.h"
+#include "data/values.h"
+#include "data/counter.h"
+#include "form_driving.h"
+#include "register/register_form.h"
+#include "register/register_loading.h"
+#include "shell/globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using card_testing::CardTest;
+
+card::EmployeeCard& cardOf(QDialog& d)
+{
+    return dynamic_cast<card::EmployeeCard&>(d);
+}
+
+QPushButton* frameButton(QDialog& d, const char* name)
+{
+    return d.findChild<QPushButton*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void click(QDialog& d, const char* name)
+{
+    QPushButton* b = frameButton(d, name);
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+class CardFrame : public CardTest {
+protected:
+    // Three employees, listed Андреев, Борисов, Васильев, and a history snapshot of the
+    // first that the register's list hides.
+    void addThree()
+    {
+        addEmployee(11, 2, "Борисов", "Борис", "Борисович");
+        addEmployee(12, 1, "Андреев", "Андрей", "Андреевич");
+        addEmployee(13, 3, "Васильев", "Василий", "Васильевич", {{QStringLiteral("pol"), QStringLiteral("жен")}});
+        addEmployee(14, 1, "Андреев", "Андрей", "Андреевич", {{QStringLiteral("his"), true}});
+        loadRegister();
+    }
+};
+
+TEST_P(CardFrame, NextAndPreviousWrapRoundTheRegisterListAndNameTheEmployeeShown)
+{
+    addThree();
+    struct Step {
+        const char* button;
+        qint64 nfam;
+        const char* caption;
+    };
+    const Step steps[] = {
+        {"Command7", 2, "Карточка сотрудника -  Борисов Б. Б."},
+        {"Command7", 3, "Карточка сотрудника -  Васильев В. В."},
+        {"Command7", 1, "Карточка сотрудника -  Андреев А. А."},
+        {"Command8", 3, "Карточка сотрудника -  Васильев В. В."},
+        {"Command8", 2, "Карточка сотрудника -  Борисов Б. Б."},
+    };
+    openCard(1, false, [&](QDialog& d) {
+        card::CardSession& session = cardOf(d).session();
+        EXPECT_EQ(d.windowTitle().toStdString(), "Карточка сотрудника -  Андреев А. А.");
+        for (const Step& step : steps) {
+            click(d, step.button);
+            SCOPED_TRACE(step.caption);
+            EXPECT_EQ(d.windowTitle().toStdString(), step.caption);
+            EXPECT_EQ(vade().valueAt(t->g.nomrec, u"nfam").toLongLong(), step.nfam);
+            EXPECT_EQ(t->g.bal1, step.nfam);
+            EXPECT_EQ(t->g.numerp8, step.nfam);
+            EXPECT_EQ(session.nump9, step.nfam);
+            EXPECT_EQ(session.extra().value(u"nfam").toLongLong(), step.nfam);
+        }
+        click(d, "Command2");
+    });
+    EXPECT_EQ(t->prompter.forms, QStringList{QStringLiteral("kartso")});
+    for (qint64 nfam : {1, 2, 3})
+        EXPECT_EQ(serverCount("sotrdop", QStringLiteral("\"nfam\" = ?"), {nfam}), 1) << nfam;
+}
+
+TEST_P(CardFrame, ListOfOneStaysOnTheEmployeeAndJournalsEachMove)
+{
+    addEmployee(12, 1, "Андреев", "Андрей", "Андреевич");
+    loadRegister();
+    t->g.podrosos = 1;
+    for (const bool edit : {false, true}) {
+        openCard(1, edit, [&](QDialog& d) {
+            click(d, "Command7");
+            click(d, "Command8");
+            EXPECT_EQ(d.windowTitle().toStdString(), "Карточка сотрудника -  Андреев А. А.");
+            EXPECT_EQ(vade().valueAt(t->g.nomrec, u"nfam").toLongLong(), 1);
+        });
+    }
+    const QString view = QStringLiteral("просмотр карточки сотрудника Андреев Андрей Андреевич в базе ООО «Ромашка»");
+    const QString edit =
+        QStringLiteral("редактирование карточки сотрудника Андреев Андрей Андреевич в базе ООО «Ромашка»");
+    EXPECT_EQ(t->journalPhrases(), (QStringList{view, view, edit, edit}));
+}
+
+TEST_P(CardFrame, EnterWritesTheSnapshotOfTheEmployeeShownAndCloses)
+{
+    addThree();
+    bool closed = false;
+    openCard(1, true, [&](QDialog& d) {
+        click(d, "Command7");
+        click(d, "Command8");
+        click(d, "Command7");
+        click(d, "Command1");
+        closed = !d.isVisible() && d.result() == QDialog::Accepted;
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(t->prompter.shown.contains(QStringLiteral("База сотрудников обновляется - ЖДИТЕ!")));
+    EXPECT_EQ(serverCount("vade", QStringLiteral("\"nfam\" = ? AND \"his\" = 1"), {2}), 1);
+    EXPECT_EQ(serverCount("vade", QStringLiteral("\"his\" = 1"), {}), 2);  // with the earlier one of Андреев
+}
+
+TEST_P(CardFrame, EnterThatCannotWriteTheSnapshotSaysSoAndKeepsTheCardOpen)
+{
+    addThree();
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("test set-up"), QStringLiteral("DROP TABLE \"lnsotr\"")).ok());
+    }
+    const int rowsBefore = vade().recordCount();
+    openCard(1, true, [&](QDialog& d) {
+        click(d, "Command1");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(t->reported.size(), 1);
+        EXPECT_EQ(vade().recordCount(), rowsBefore);
+    });
+    EXPECT_EQ(serverCount("vade", QStringLiteral("\"his\" = 1"), {}), 1);  // only the earlier one
+}
+
+TEST_P(CardFrame, AdditionalRecordIsCreatedOnceAndOnlyForTheCardsEmployee)
+{
+    addThree();
+    addExtraRecord(
+        2, {{QStringLiteral("vnam"), QStringLiteral("Рядовой")}, {QStringLiteral("katvodit"), QStringLiteral("B")}});
+    for (const bool edit : {false, true}) {
+        openCard(1, edit, [&](QDialog& d) {
+            cardOf(d).activate();
+            cardOf(d).activate();
+        });
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"sotrdop").ok());
+    }
+    EXPECT_EQ(serverCount("sotrdop", QStringLiteral("\"nfam\" = ?"), {1}), 1);
+    auto rows = serverRows("sotrdop", QStringLiteral("\"nfam\" = ?"), {1});
+    data::WorkTable& own = rows->table(u"rows");
+    own.first();
+    EXPECT_EQ(own.date(u"datsmenn"), QDate(2020, 3, 2));
+    auto other = serverRows("sotrdop", QStringLiteral("\"nfam\" = ?"), {2});
+    data::WorkTable& kept = other->table(u"rows");
+    kept.first();
+    EXPECT_EQ(kept.text(u"vnam").toStdString(), "Рядовой");
+    EXPECT_EQ(kept.text(u"katvodit").toStdString(), "B");
+}
+
+TEST_P(CardFrame, RefusedAdditionalRecordIsReportedOnceAndTriedAgain)
+{
+    addThree();
+    openCard(1, false, [&](QDialog& d) {
+        // Another workstation has made the record since the card block was read.
+        data::WorkTable& sotrdop = t->ws.table(u"sotrdop");
+        ASSERT_TRUE(
+            sotrdop.locate([](const data::WorkTable& w, int r) { return w.valueAt(r, u"nfam").toLongLong() == 1; }));
+        sotrdop.removeAt(sotrdop.recno());
+        const int before = static_cast<int>(t->reported.size());
+        cardOf(d).activate();
+        cardOf(d).activate();
+        EXPECT_EQ(static_cast<int>(t->reported.size()), before + 1);
+        sotrdop.clearFilter();
+        EXPECT_FALSE(
+            sotrdop.locate([](const data::WorkTable& w, int r) { return w.valueAt(r, u"nfam").toLongLong() == 1; }));
+    });
+    EXPECT_EQ(serverCount("sotrdop", QStringLiteral("\"nfam\" = ?"), {1}), 1);
+}
+
+TEST_P(CardFrame, EscKeepsTheCachedPhotoExitAndCloseBoxRemoveIt)
+{
+    addEmployee(12, 1, "Андреев", "Андрей", "Андреевич", {{QStringLiteral("dopsv"), QStringLiteral("foto12.jpeg")}});
+    // A photo name that reaches out of the cache folder deletes nothing.
+    addEmployee(13, 2, "Борисов", "Борис", "Борисович", {{QStringLiteral("dopsv"), QStringLiteral("..\\foto12.jpeg")}});
+    loadRegister();
+    const QDir home(t->g.progdir);
+    ASSERT_TRUE(home.mkpath(QStringLiteral("fotsot")));
+    const QString cached = home.filePath(QStringLiteral("fotsot/foto12.jpeg"));
+    const QString outside = home.filePath(QStringLiteral("foto12.jpeg"));
+    struct Case {
+        const char* how;
+        qint64 nfam;
+        std::function<void(QDialog&)> close;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"Esc", 1, [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, true},
+        {"Выход", 1, [](QDialog& d) { click(d, "Command2"); }, false},
+        {"close box", 1, [](QDialog& d) { d.close(); }, false},
+        {"Выход on an unsafe name", 2, [](QDialog& d) { click(d, "Command2"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        bool closed = false;
+        openCard(c.nfam, false, [&](QDialog& d) {
+            // The copies the photo display would have fetched.
+            for (const QString& file : {cached, outside}) {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            }
+            c.close(d);
+            closed = !d.isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(QFile::exists(cached), c.kept);
+        EXPECT_TRUE(QFile::exists(outside));
+    }
+}
+
+TEST_P(CardFrame, ModeDecidesNameCaptionsAndStepsAndPagesRepositionTheEmployee)
+{
+    addThree();
+    t->g.ftomnapp = 1;
+    for (const bool edit : {false, true}) {
+        openCard(1, edit, [&](QDialog& d) {
+            EXPECT_EQ(d.objectName(), edit ? QStringLiteral("kartso1") : QStringLiteral("kartso"));
+            auto* pages = d.findChild<QTabWidget*>(QStringLiteral("Pageframe1"));
+            ASSERT_NE(pages, nullptr);
+            EXPECT_EQ(pages->tabText(2),
+                      edit ? QStringLiteral("Образование и Воинский учет") : QStringLiteral("Образование"));
+            // Only the edit card opened from a birthday list stays on its employee.
+            EXPECT_EQ(frameButton(d, "Command7")->isHidden(), edit);
+            EXPECT_EQ(frameButton(d, "Command8")->isHidden(), edit);
+            EXPECT_NE(frameButton(d, edit ? "Command1" : "Command2"), nullptr);
+            // A form opened from a page may have moved `vade`: bringing a page forward returns it.
+            vade().go(recnoOf(3));
+            pages->setCurrentIndex(3);
+            EXPECT_EQ(vade().recno(), t->g.nomrec);
+        });
+    }
+}
+
+TEST_P(CardFrame, DocumentButtonsFollowTheSettingsAtEachActivation)
+{
+    addThree();
+    struct Case {
+        int oof;
+        int lalala;
+        const char* shown;
+        const char* report;
+        const char* check;
+    };
+    const Case cases[] = {
+        {1, 1, "Command6", "Полный отчет в OO Writer", "в OO Writer"},
+        {1, 0, "Command5", "Полный отчет в OO Writer", "в OO Writer"},
+        {0, 1, "Command4", "Полный отчет в MS Word", "в MS Word"},
+        {0, 0, "Command3", "Полный отчет в MS Word", "в MS Word"},
+    };
+    openCard(1, true, [&](QDialog& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.shown);
+            t->g.oof = c.oof;
+            t->g.lalala = c.lalala;
+            cardOf(d).activate();
+            auto* row = d.findChild<card::DocumentButtons*>();
+            ASSERT_NE(row, nullptr);
+            for (const char* name : {"Command3", "Command4", "Command5", "Command6"}) {
+                auto* b = row->findChild<QPushButton*>(QString::fromLatin1(name));
+                ASSERT_NE(b, nullptr) << name;
+                EXPECT_EQ(!b->isHidden(), qstrcmp(name, c.shown) == 0) << name;
+            }
+            EXPECT_EQ(row->findChild<QPushButton*>(QStringLiteral("Command2"))->text().toStdString(), c.report);
+            EXPECT_EQ(row->findChild<QWidget*>(QStringLiteral("Check1"))->property("text").toString().toStdString(),
+                      c.check);
+        }
+        QTest::mouseClick(d.findChild<card::DocumentButtons*>()->findChild<QPushButton*>(QStringLiteral("Command9")),
+                          Qt::LeftButton);
+    });
+    EXPECT_TRUE(t->prompter.shown.contains(QStringLiteral("Документ в разработке")));
+    EXPECT_EQ(t->g.bal1, 1);
+}
+
+TEST_P(CardFrame, EditCardPaintsEveryDirectoryBoxAndTheLegend)
+{
+    addThree();
+    t->g.ccc98 = shell::windowsRgb(255, 250, 205);
+    const QColor colour(255, 250, 205);
+    openCard(1, true, [&](QDialog& d) {
+        std::vector<QWidget*> boxes;
+        auto take = [&boxes](const std::vector<QWidget*>& page) {
+            boxes.insert(boxes.end(), page.begin(), page.end());
+        };
+        take(static_cast<card::GeneralPage*>(d.findChild<QWidget*>(QStringLiteral("Page1")))->directoryBoxes());
+        take(static_cast<card::PassportPage*>(d.findChild<QWidget*>(QStringLiteral("Page2")))->directoryBoxes());
+        take(static_cast<card::EducationPage*>(d.findChild<QWidget*>(QStringLiteral("Page3")))->directoryBoxes());
+        take(static_cast<card::EmploymentPage*>(d.findChild<QWidget*>(QStringLiteral("Page4")))->directoryBoxes());
+        if (QWidget* legend =
+                d.findChild<QWidget*>(QStringLiteral("Page1"))->findChild<QWidget*>(QStringLiteral("Text28")))
+            boxes.push_back(legend);
+        EXPECT_FALSE(boxes.empty());
+        for (QWidget* box : boxes)
+            EXPECT_EQ(box->palette().color(QPalette::Base), colour) << box->objectName().toStdString();
+    });
+}
+
+SHTATORIA_ON_EACH_DATABASE(CardFrame);
+
+// The road of a new employee: the register's "Новый Сотрудник" opens the edit card, the
+// officer types the name, the case forms reach the server as the boxes are left, and
+// "Ввод" keeps the snapshot.
+class CardFromRegister : public CardTest {};
+
+TEST_P(CardFromRegister, NewEmployeeTypedDeclinedAndSnapshotted)
+{
+    addEmployee(1, 1, "Андреев", "Андрей", "Андреевич");
+    ASSERT_TRUE(data::drawNumber(db(), QStringLiteral("lnsotr")).ok());
+    ASSERT_TRUE(data::drawNumber(db(), QStringLiteral("lastn12")).ok());
+    ASSERT_TRUE(reg::loadRegister(t->ctx).ok());
+    reg::RegisterForm form(t->ctx, reg::RegisterForm::Layout::Normal);
+    form.activate();
+
+    qint64 nfam = 0;
+    t->prompter.onForm([&](QDialog& d) {
+        ASSERT_EQ(d.objectName(), QStringLiteral("kartso1"));
+        nfam = t->g.bal1;
+        for (const auto& [name, typed] : {std::pair{"Text2", "петров"}, {"Text3", "пётр"}, {"Text4", "ильич"}}) {
+            auto* box = testing_support::child<QLineEdit>(*testing_support::child<QWidget>(d, "Page1"), name);
+            box->setFocus();
+            box->selectAll();
+            box->insert(QString::fromUtf8(typed));  // as typed: Cyrillic has no key codes to click
+            testing_support::leaveFocus(box);
+        }
+        auto server = serverRows("vade", QStringLiteral("\"nfam\" = ? AND \"his\" = 0"), {nfam});
+        data::WorkTable& row = server->table(u"rows");
+        ASSERT_EQ(row.viewCount(), 1);
+        row.first();
+        EXPECT_EQ(row.text(u"family").toStdString(), "Петров");
+        EXPECT_EQ(row.text(u"rpad").toStdString(), "Петрова Петра Ильича");
+        EXPECT_EQ(row.text(u"dpad").toStdString(), "Петрову Петру Ильичу");
+        EXPECT_EQ(row.text(u"tpadeg").toStdString(), "Петровым Петром Ильичом");
+        click(d, "Command1");
+    });
+    testing_support::child<QPushButton>(form, "Command1")->click();
+    ASSERT_GT(nfam, 0);
+    auto snapshot = serverRows("vade", QStringLiteral("\"nfam\" = ? AND \"his\" = 1"), {nfam});
+    data::WorkTable& row = snapshot->table(u"rows");
+    ASSERT_EQ(row.viewCount(), 1);
+    row.first();
+    EXPECT_EQ(row.text(u"name").toStdString(), "Пётр");
+    EXPECT_EQ(row.text(u"vpadeg").toStdString(), "Петрова Петра Ильича");
+}
+
+SHTATORIA_ON_EACH_DATABASE(CardFromRegister);
+
+}  // namespace

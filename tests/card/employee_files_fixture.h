@@ -1,0 +1,124 @@
+#pragma once
+
+// The photo and attachment tests: two employees (numbers 12 and 13) on the server with
+// their file rows, `vade` loaded, a card session on the first of them in a window of its
+// own, and the programs files are handed to recorded instead of started.
+
+#include "card/card_session.h"
+#include "card/stored_file_opener.h"
+#include "data/file_store.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "register/employee_record.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace card_testing {
+
+class EmployeeFilesTest : public testing_support::OnEachDatabase {
+protected:
+    void SetUp() override
+    {
+        OnEachDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        t = std::make_unique<testing_support::ShellTestContext>(db());
+        for (const auto& [nono, nfam] : {std::pair{1, 12}, std::pair{2, 13}}) {
+            data::FieldValues row = reg::creationTemplate(t->g, reg::RowKind::Employee, nono, nfam, QString());
+            row[QStringLiteral("family")] = nfam == 12 ? QStringLiteral("Иванов") : QStringLiteral("Петров");
+            ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), row).ok());
+            ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"filesotr"), {{QStringLiteral("nom"), nfam}}).ok());
+        }
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"sotrdop").ok());
+        t->g.nomrec = recnoOf(12);
+        session = std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit);
+        session->setWindow(&window);
+
+        saved = card::fileHandoff();
+        card::fileHandoff() = {
+            [this](const QUrl& url) {
+                opened << url.toLocalFile();
+                return true;
+            },
+            [this](const QString& program, const QStringList& arguments, const QString& workingFolder) {
+                started << (QStringList{program} + arguments).join(QLatin1Char('|'));
+                workingFolders << workingFolder;
+                return true;
+            },
+        };
+    }
+    void TearDown() override
+    {
+        if (t)
+            card::fileHandoff() = saved;
+    }
+
+    int recnoOf(qint64 nfam)
+    {
+        data::WorkTable& v = t->ws.table(u"vade");
+        for (int r = 1; r <= v.recordCount(); ++r)
+            if (v.valueAt(r, u"nfam").toLongLong() == nfam)
+                return r;
+        return 0;
+    }
+    QString home() const { return t->home.path(); }
+    QString inHome(const QString& relative) const { return QDir(home()).filePath(relative); }
+
+    // A picture file outside the program folder.
+    QString picture(const QString& name, Qt::GlobalColor colour = Qt::red)
+    {
+        QImage image(40, 50, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = QDir(elsewhere.path()).filePath(name);
+        EXPECT_TRUE(image.save(path, "JPG"));
+        return path;
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    // The employee's value of `field` on the server.
+    QVariant serverValue(qint64 nfam, const char* field)
+    {
+        const QVariantList numbers = t->column("vade", "nfam", "nono");
+        const QVariantList values = t->column("vade", field, "nono");
+        for (int i = 0; i < numbers.size(); ++i)
+            if (numbers[i].toLongLong() == nfam)
+                return values[i];
+        return QStringLiteral("<no row>");
+    }
+    int storedRows(const char* table) { return static_cast<int>(t->column(table, "name").size()); }
+
+    std::unique_ptr<testing_support::ShellTestContext> t;
+    std::unique_ptr<card::CardSession> session;
+    QWidget window;
+    QTemporaryDir elsewhere;
+    card::FileHandoff saved;
+    QStringList opened;   // files and folders handed to the desktop
+    QStringList started;  // program|argument… of every program started
+    QStringList workingFolders;
+};
+
+}  // namespace card_testing

@@ -1,0 +1,176 @@
+#include "employee_page_fixture.h"
+
+#include "card/employment_page.h"
+#include "form_driving.h"
+#include "shell/globals.h"
+#include "ui/date_picker.h"
+#include "ui/field_binder.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using card::CardMode;
+using card_testing::EmployeePageTest;
+using card_testing::typeInto;
+using testing_support::child;
+
+class EmploymentPageTest : public EmployeePageTest {
+protected:
+    std::unique_ptr<card::EmploymentPage> page(CardMode mode = CardMode::Edit)
+    {
+        return std::make_unique<card::EmploymentPage>(session(mode));
+    }
+    static QLineEdit* box(QWidget& page, const char* name) { return child<QLineEdit>(page, name); }
+    static void clickInto(QLineEdit* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, 4)); }
+};
+
+TEST_P(EmploymentPageTest, SalaryAndRateRecomputeThePayAndAnUntouchedBoxSendsNothing)
+{
+    addEmployee({{QStringLiteral("okl"), 800.0}, {QStringLiteral("nadpro"), 15.0}, {QStringLiteral("nadrub"), 120.0},
+                 {QStringLiteral("itogo"), 920.0}});
+    auto p = page();
+    typeInto(box(*p, "Text10"), QStringLiteral("900"));
+    EXPECT_DOUBLE_EQ(employeeOnServer("okl").toDouble(), 900.0);
+    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 135.0);
+    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 1035.0);
+
+    // The rate keeps its third decimal, typed with a comma.
+    typeInto(box(*p, "Text21"), QStringLiteral("0,125"));
+    EXPECT_DOUBLE_EQ(employeeOnServer("dokl").toDouble(), 0.125);
+    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 16.88);
+    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 129.38);
+    EXPECT_EQ(box(*p, "Text14")->text(), QLocale().toString(129.38, 'f', 2));
+
+    // Another workstation changes the salary; leaving the box untouched overwrites nothing.
+    changeOnServer("okl", 1000.0);
+    typeInto(box(*p, "Text10"), box(*p, "Text10")->text());
+    EXPECT_DOUBLE_EQ(employeeOnServer("okl").toDouble(), 1000.0);
+    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 129.38);
+}
+
+TEST_P(EmploymentPageTest, TypedAmountKeepsThePercentAndTypedTotalIsKeptAsTyped)
+{
+    addEmployee({{QStringLiteral("okl"), 800.0}, {QStringLiteral("nadpro"), 15.0}, {QStringLiteral("nadrub"), 120.0},
+                 {QStringLiteral("itogo"), 920.0}});
+    auto p = page();
+    typeInto(box(*p, "Text12"), QStringLiteral("200"));
+    EXPECT_DOUBLE_EQ(employeeOnServer("nadpro").toDouble(), 15.0);
+    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 1000.0);
+
+    typeInto(box(*p, "Text14"), QStringLiteral("5 000,5"));
+    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 5000.5);
+    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 200.0);
+
+    typeInto(box(*p, "Text11"), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 80.0);
+    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 880.0);
+}
+
+TEST_P(EmploymentPageTest, HireDateTypedOrPickedAlsoSetsTheServiceStart)
+{
+    addEmployee({{QStringLiteral("stg2"), QDate(2001, 1, 1)}});
+    auto p = page();
+    typeInto(box(*p, "Text1"), QStringLiteral("01.03.2020"));
+    EXPECT_EQ(employeeOnServer("dattru").toDate(), QDate(2020, 3, 1));
+    EXPECT_EQ(employeeOnServer("stg2").toDate(), QDate(2020, 3, 1));
+    EXPECT_EQ(box(*p, "Text17")->text(), QStringLiteral("01.03.2020"));
+
+    t->prompter.onForm([](QDialog& d) {
+        static_cast<ui::DatePicker&>(d).setSelectedDate(QDate(2021, 5, 10));
+        d.accept();
+    });
+    child<QAbstractButton>(*p, "Command30")->click();
+    EXPECT_EQ(employeeOnServer("dattru").toDate(), QDate(2021, 5, 10));
+    EXPECT_EQ(employeeOnServer("stg2").toDate(), QDate(2021, 5, 10));
+
+    // A calendar closed without a choice changes nothing.
+    changeOnServer("stg2", QStringLiteral("02.02.2002"));
+    child<QAbstractButton>(*p, "Command30")->click();
+    EXPECT_EQ(employeeOnServer("stg2").toDate(), QDate(2002, 2, 2));
+}
+
+TEST_P(EmploymentPageTest, ClickIntoTheRateFillsItsDefaultsWithoutRecomputing)
+{
+    addEmployee({{QStringLiteral("okl"), 800.0}, {QStringLiteral("nadpro"), 15.0}, {QStringLiteral("dokl"), 0.0},
+                 {QStringLiteral("itogo"), 500.0}});
+    auto p = page();
+    clickInto(box(*p, "Text18"));
+    EXPECT_EQ(employeeOnServer("stv").toString(), QStringLiteral("100%"));
+    EXPECT_DOUBLE_EQ(employeeOnServer("dokl").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 500.0);
+    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 0.0);
+
+    // A box holding 0 is selected whole, one holding a value is not.
+    QLineEdit* ktu = box(*p, "Text19");
+    clickInto(ktu);
+    EXPECT_EQ(ktu->selectedText(), ktu->text());
+    QLineEdit* salary = box(*p, "Text10");
+    clickInto(salary);
+    EXPECT_TRUE(salary->selectedText().isEmpty());
+}
+
+TEST_P(EmploymentPageTest, UnionChoiceIsWrittenAtOnceAndAnUnknownValueShowsYes)
+{
+    addEmployee({{QStringLiteral("prof"), QString()}});
+    auto p = page();
+    auto* yes = child<QRadioButton>(*p, "Option1");
+    auto* no = child<QRadioButton>(*p, "Option2");
+    EXPECT_TRUE(yes->isChecked());
+    EXPECT_EQ(employeeOnServer("prof").toString(), QString());
+    no->click();
+    EXPECT_EQ(employeeOnServer("prof").toString(), QStringLiteral("нет"));
+    EXPECT_EQ(box(*p, "Text22")->text(), QStringLiteral("нет"));
+    yes->click();
+    EXPECT_EQ(employeeOnServer("prof").toString(), QStringLiteral("да"));
+}
+
+TEST_P(EmploymentPageTest, PositionTypedOnThisPageAndTheSharedAllowanceTextAreWritten)
+{
+    addEmployee({{QStringLiteral("doltru"), QStringLiteral("Инженер")}});
+    // Page 1 binds the position too, before this page does.
+    QLineEdit firstPage;
+    auto& s = session(CardMode::Edit);
+    s.employeeFields().bindText(&firstPage, QStringLiteral("doltru"));
+    card::EmploymentPage p(s);
+    typeInto(box(p, "Text2"), QStringLiteral("Ведущий инженер"));
+    EXPECT_EQ(employeeOnServer("doltru").toString(), QStringLiteral("Ведущий инженер"));
+
+    typeInto(box(p, "Text23"), QStringLiteral(" Надбавка за вредность "));
+    data::Workspace own;
+    ASSERT_TRUE(data::zapros(db(), own, u"namnad").ok());
+    own.table(u"namnad").first();
+    EXPECT_EQ(own.table(u"namnad").text(u"nam1"), QStringLiteral("Надбавка за вредность"));
+}
+
+TEST_P(EmploymentPageTest, VacationsButtonTakesTheRegimeDaysOrTheDefault)
+{
+    addEmployee({{QStringLiteral("reshim"), QStringLiteral("Северный")}});
+    ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"dop2"),
+                                {{QStringLiteral("nam"), QStringLiteral("Северный")}, {QStringLiteral("dney"), 52}})
+                    .ok());
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"dop2").ok());
+    auto p = page();
+    child<QPushButton>(*p, "Command12")->click();
+    EXPECT_EQ(t->g.dneot, 52);
+    vade().setValueAt(t->g.nomrec, u"reshim", QStringLiteral("Сменный"));
+    child<QPushButton>(*p, "Command12")->click();
+    EXPECT_EQ(t->g.dneot, 28);
+}
+
+TEST_P(EmploymentPageTest, ViewCardShowsEveryBoxDisabledAndWritesNothing)
+{
+    addEmployee({{QStringLiteral("okl"), 800.0}, {QStringLiteral("stv"), QString()}, {QStringLiteral("dokl"), 0.0}});
+    auto p = page(CardMode::View);
+    for (QLineEdit* b : p->findChildren<QLineEdit*>())
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    clickInto(box(*p, "Text18"));
+    EXPECT_EQ(employeeOnServer("stv").toString(), QString());
+    EXPECT_EQ(p->findChild<QWidget*>(QStringLiteral("Command25")), nullptr);
+}
+
+SHTATORIA_ON_EACH_DATABASE(EmploymentPageTest);
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include "card/general_page.h"
+#include "card/name_capitalisation.h"
+
+#include "card_page_fixture.h"
+#include "data/values.h"
+#include "ui/field_binder.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using card::CardMode;
+using card::GeneralPage;
+using card_testing::CardPageTest;
+using testing_support::child;
+
+TEST(NameCapitalisation, TrimsAndRaisesOnlyTheFirstLetter)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"иванов", u"Иванов"},
+        {u" петров-водкин ", u"Петров-водкин"},
+        {u"ИВАНОВ", u"ИВАНОВ"},
+        {u"ёлкина", u"Ёлкина"},
+        {u"   ", u""},
+        {u"", u""},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(card::capitaliseName(QString::fromUtf16(typed)), QString::fromUtf16(kept))
+            << QString::fromUtf16(typed).toStdString();
+}
+
+class GeneralPageEdit : public CardPageTest {
+protected:
+    void SetUp() override
+    {
+        CardPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        s = session(CardMode::Edit);
+        page = std::make_unique<GeneralPage>(*s);
+    }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(*page, name); }
+    int familyEntries()
+    {
+        int n = 0;
+        for (const QString& phrase : t->journalPhrases())
+            n += phrase.contains(QStringLiteral("(изменение фамилии)")) ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<card::CardSession> s;
+    std::unique_ptr<GeneralPage> page;
+};
+
+TEST_P(GeneralPageEdit, NamePartsAreCapitalisedAsTheyAreLeft)
+{
+    typeAndLeave(box("Text2"), QStringLiteral(" сидорова "));
+    typeAndLeave(box("Text3"), QStringLiteral("мария"));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("Сидорова"));
+    EXPECT_EQ(serverVade("family").toString(), QStringLiteral("Сидорова"));
+    EXPECT_EQ(serverVade("name").toString(), QStringLiteral("Мария"));
+}
+
+TEST_P(GeneralPageEdit, ChangedFamilyNameIsJournaledOnceAndOnlyOnChange)
+{
+    typeAndLeave(box("Text2"), QStringLiteral("сидорова"));
+    const QStringList phrases = t->journalPhrases();
+    ASSERT_EQ(familyEntries(), 1);
+    EXPECT_TRUE(phrases.contains(QStringLiteral(
+        "редактирование карточки сотрудника Сидорова Анна Ивановна (изменение фамилии) в базе ООО «Ромашка»")))
+        << phrases.join(u'|').toStdString();
+
+    typeAndLeave(box("Text2"), QStringLiteral("Сидорова"));  // left again, unchanged
+    typeAndLeave(box("Text3"), QStringLiteral("Мария"));     // another name part
+    EXPECT_EQ(familyEntries(), 1);
+}
+
+TEST_P(GeneralPageEdit, OnlyAChangedNameIsDeclinedAgainSoCorrectedCasesSurvive)
+{
+    const QString corrected = QStringLiteral("Петровой Анны Ивановны (исправлено)");
+    ASSERT_TRUE(s->employeeFields().put(QStringLiteral("rpad"), corrected));
+    typeAndLeave(box("Text2"), QStringLiteral("Петрова"));
+    typeAndLeave(box("Text4"), QStringLiteral("Ивановна"));
+    EXPECT_EQ(serverVade("rpad").toString(), corrected);
+
+    typeAndLeave(box("Text3"), QStringLiteral("Мария"));
+    EXPECT_NE(serverVade("rpad").toString(), corrected);
+    EXPECT_TRUE(serverVade("rpad").toString().contains(QStringLiteral("Мари"))) << serverVade("rpad").toString().toStdString();
+}
+
+TEST_P(GeneralPageEdit, UnchangedBoxDoesNotOverwriteAnotherWorkstationsChange)
+{
+    writeElsewhere("family", QStringLiteral("Кузнецова"));
+    writeElsewhere("tel", QStringLiteral("22-33-44"));
+    typeAndLeave(box("Text2"), QStringLiteral("Петрова"));
+    testing_support::leaveFocus(box("Text8"));
+    EXPECT_EQ(serverVade("family").toString(), QStringLiteral("Кузнецова"));
+    EXPECT_EQ(serverVade("tel").toString(), QStringLiteral("22-33-44"));
+    EXPECT_EQ(familyEntries(), 0);
+}
+
+TEST_P(GeneralPageEdit, MaskedNumbersAreStoredWithTheirSeparatorsAndAnEmptyMaskWritesNothing)
+{
+    testing_support::leaveFocus(box("Text13"));
+    testing_support::leaveFocus(box("Text12"));
+    EXPECT_EQ(serverVade("npens").toString(), QString());
+    EXPECT_EQ(serverVade("inn").toString(), QString());
+
+    typeAndLeave(box("Text13"), QStringLiteral("12345678901"));
+    typeAndLeave(box("Text12"), QStringLiteral("526301234567"));
+    EXPECT_EQ(serverVade("npens").toString(), QStringLiteral("123-456-789 01"));
+    EXPECT_EQ(serverVade("inn").toString(), QStringLiteral("526301234567"));
+
+    typeAndLeave(box("Text13"), QString());  // cleared: no separators are left behind
+    EXPECT_EQ(serverVade("npens").toString(), QString());
+}
+
+TEST_P(GeneralPageEdit, SexChoiceIsWrittenAtOnceAndShowsTheMaidenNameOnlyForAWoman)
+{
+    QWidget* maiden = box("Text21");
+    auto* caption = child<QLabel>(*page, "Label20");
+    EXPECT_FALSE(maiden->isHidden());
+    QWidget* sex = child<QWidget>(*page, "Optiongroup2");
+    EXPECT_TRUE(child<QRadioButton>(*sex, "Option2")->isChecked());
+
+    child<QRadioButton>(*sex, "Option1")->click();  // "муж"
+    EXPECT_EQ(serverVade("pol").toString(), QStringLiteral("муж"));
+    EXPECT_TRUE(maiden->isHidden());
+    EXPECT_TRUE(caption->isHidden());
+    EXPECT_EQ(box("Text14")->text(), QStringLiteral("муж"));
+
+    child<QRadioButton>(*sex, "Option2")->click();  // "жен"
+    EXPECT_EQ(serverVade("pol").toString(), QStringLiteral("жен"));
+    EXPECT_FALSE(maiden->isHidden());
+    EXPECT_EQ(serverVade("dfam").toString(), QStringLiteral("Смирнова"));  // kept while hidden
+}
+
+TEST_P(GeneralPageEdit, AgeIsComputedFromTheBirthDateAndNeverWritten)
+{
+    const QDate today = QDate::currentDate();
+    const struct {
+        QDate birth;
+        const char* age;
+    } cases[] = {
+        {today.addYears(-30), "30"},               // the birthday is today
+        {today.addYears(-30).addDays(1), "29"},    // the birthday is tomorrow
+        {QDate(), "0"},
+    };
+    for (const auto& c : cases) {
+        typeAndLeave(box("Text15"), c.birth.isValid() ? c.birth.toString(QStringLiteral("ddMMyyyy")) : QString());
+        EXPECT_EQ(serverVade("drosh").toDate(), c.birth) << c.age;
+        EXPECT_EQ(box("Text25")->text(), QString::fromLatin1(c.age));
+    }
+    EXPECT_EQ(serverVade("nspod").toString(), QStringLiteral("0042"));
+}
+
+TEST_P(GeneralPageEdit, ImpossibleBirthDateIsRefusedAndTheStoredDateShown)
+{
+    typeAndLeave(box("Text15"), QStringLiteral("31022024"));
+    EXPECT_EQ(t->prompter.errors, QStringList{QStringLiteral("Неверная дата!")});
+    EXPECT_EQ(serverVade("drosh").toDate(), QDate(1980, 3, 15));
+    EXPECT_EQ(box("Text15")->text(), QStringLiteral("15.03.1980"));
+}
+
+TEST_P(GeneralPageEdit, DismissingADismissedEmployeeOnlySaysSo)
+{
+    writeElsewhere("duvol", QDate(2024, 5, 31));
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+    child<QPushButton>(*page, "Command4")->click();
+    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Сотрудник уже уволен!!!")});
+    EXPECT_TRUE(t->prompter.forms.isEmpty());
+}
+
+TEST_P(GeneralPageEdit, DepartmentCasesCorrectedInTheDirectoryReachTheEmployee)
+{
+    ASSERT_TRUE(data::insertRow(db(), table(u"spstpod"),
+                                {{QStringLiteral("nono"), 1}, {QStringLiteral("nn"), QStringLiteral("0042")},
+                                 {QStringLiteral("nam"), QStringLiteral("Отдел кадров")},
+                                 {QStringLiteral("rodit"), QStringLiteral("Отдела кадров")},
+                                 {QStringLiteral("dat"), QStringLiteral("Отделу кадров")},
+                                 {QStringLiteral("vinit"), QStringLiteral("Отдел кадров")},
+                                 {QStringLiteral("tvorit"), QStringLiteral("Отделом кадров")},
+                                 {QStringLiteral("predl"), QStringLiteral("Отделе кадров")}})
+                    .ok());
+    t->prompter.onForm([](QDialog& form) {
+        child<QLineEdit>(form, "Text1")->setText(QStringLiteral("Отдела кадров и охраны труда"));
+        child<QPushButton>(form, "Command1")->click();
+    });
+    child<QPushButton>(*page, "Command8")->click();
+    EXPECT_EQ(server("spstpod", "nono", 1, "rodit").toString(), QStringLiteral("Отдела кадров и охраны труда"));
+    EXPECT_EQ(serverVade("rodot").toString(), QStringLiteral("Отдела кадров и охраны труда"));
+    EXPECT_EQ(serverVade("dodot").toString(), QStringLiteral("Отделу кадров"));
+    EXPECT_EQ(serverVade("predotd").toString(), QStringLiteral("Отделе кадров"));
+}
+
+TEST_P(GeneralPageEdit, PhotoSourceIsSharedByEveryCard)
+{
+    child<QRadioButton>(*child<QWidget>(*page, "Optiongroup1"), "Option3")->click();  // "Сканер"
+    EXPECT_EQ(t->column("kff", "kf1"), QVariantList{true});
+    EXPECT_EQ(t->column("kff", "kf"), QVariantList{false});
+
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"kff").ok());  // another workstation opens a card
+    const auto otherSession = session(CardMode::Edit);
+    GeneralPage other(*otherSession);
+    EXPECT_TRUE(child<QRadioButton>(*child<QWidget>(other, "Optiongroup1"), "Option3")->isChecked());
+}
+
+SHTATORIA_ON_EACH_DATABASE(GeneralPageEdit);
+
+class GeneralPageView : public CardPageTest {};
+
+TEST_P(GeneralPageView, EveryBoxOnlyShowsAndTheAgeIsComputed)
+{
+    auto s = session(CardMode::View);
+    GeneralPage page(*s);
+    for (QLineEdit* box : page.findChildren<QLineEdit*>())
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    EXPECT_FALSE(child<QCheckBox>(page, "Check1")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(page, "Text1")->text(),
+              QString::number(reg::ageInYears(QDate(1980, 3, 15))));
+    EXPECT_EQ(child<QLineEdit>(page, "Text14")->text(), QStringLiteral("жен"));
+    EXPECT_FALSE(child<QLineEdit>(page, "Text21")->isHidden());
+    EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("Command4")), nullptr);
+}
+
+SHTATORIA_ON_EACH_DATABASE(GeneralPageView);
+
+}  // namespace

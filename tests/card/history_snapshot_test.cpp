@@ -1,0 +1,151 @@
+#include "card/history_snapshot.h"
+
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "shell/globals.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testing_support::OnEachDatabase;
+
+bool isMark(const QString& field)
+{
+    static const QStringList marks{QStringLiteral("nono"),   QStringLiteral("his"),    QStringLiteral("datt"),
+                                   QStringLiteral("datizm"), QStringLiteral("polizm"), QStringLiteral("user1"),
+                                   QStringLiteral("levv"),   QStringLiteral("vibex"),  QStringLiteral("pornom"),
+                                   QStringLiteral("kl2")};
+    return marks.contains(field);
+}
+
+// A value for every column of an employee row, each telling its column apart.
+data::FieldValues filledEmployee()
+{
+    data::FieldValues row;
+    int n = 0;
+    for (const data::ColumnDef& c : data::declaredTable(u"vade").columns) {
+        const QString field = data::fieldName(c);
+        ++n;
+        switch (c.kind) {
+            case data::ColumnKind::Text:
+            case data::ColumnKind::Memo:
+                row[field] = QStringLiteral("з") + field;
+                break;
+            case data::ColumnKind::DateText:
+                row[field] = QDate(2001, 1, 1).addDays(n);
+                break;
+            case data::ColumnKind::DateTimeText:
+                row[field] = QDateTime(QDate(2002, 2, 2), QTime(10, 11, 12));
+                break;
+            case data::ColumnKind::Number:
+                row[field] = 100.0 + n + 0.25;
+                break;
+            case data::ColumnKind::Integer:
+                row[field] = 1000 + n;
+                break;
+            case data::ColumnKind::Logical:
+                row[field] = true;
+                break;
+            default:
+                break;
+        }
+    }
+    row[QStringLiteral("nono")] = 40;
+    row[QStringLiteral("nfam")] = 7;
+    row[QStringLiteral("his")] = false;
+    row[QStringLiteral("dokl")] = 0.125;
+    row[QStringLiteral("kluvol")] = true;
+    return row;
+}
+
+class HistorySnapshot : public OnEachDatabase {
+protected:
+    void SetUp() override
+    {
+        OnEachDatabase::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        t = std::make_unique<testing_support::ShellTestContext>(db());
+        t->g.usid = QStringLiteral("kadry");
+        t->g.lev = QStringLiteral("3");
+        ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), filledEmployee()).ok());
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+        data::WorkTable& vade = t->ws.table(u"vade");
+        vade.first();
+        recno = vade.recno();
+    }
+
+    std::unique_ptr<data::Workspace> snapshots()
+    {
+        auto own = std::make_unique<data::Workspace>();
+        data::Connection c = db().connect();
+        EXPECT_TRUE(data::loadWhere(c, *own, data::declaredTable(u"vade"), QStringLiteral("\"his\" = 1"), {},
+                                    QStringLiteral("rows"))
+                        .ok());
+        return own;
+    }
+
+    std::unique_ptr<testing_support::ShellTestContext> t;
+    int recno = 0;
+};
+
+TEST_P(HistorySnapshot, CopiesEveryDataColumnAndSetsOnlyItsOwnMarks)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const data::Status s = card::writeHistorySnapshot(t->ctx, recno);
+    ASSERT_TRUE(s.ok()) << s.message().toStdString();
+    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("База сотрудников обновляется - ЖДИТЕ!")});
+
+    auto own = snapshots();
+    data::WorkTable& rows = own->table(u"rows");
+    ASSERT_EQ(rows.viewCount(), 1);
+    rows.first();
+    const data::WorkTable& vade = t->ws.table(u"vade");
+    for (const data::FieldDef& f : rows.fields()) {
+        if (isMark(f.name))
+            continue;
+        EXPECT_EQ(rows.value(f.name), vade.valueAt(recno, f.name)) << f.name.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(rows.number(u"dokl"), 0.125);
+    EXPECT_NE(rows.integer(u"nono"), 40);
+    EXPECT_EQ(rows.date(u"datt"), QDate::currentDate());
+    const QDateTime moment = rows.dateTime(u"datizm");
+    EXPECT_TRUE(moment >= before && moment <= QDateTime::currentDateTime().addSecs(1))
+        << moment.toString().toStdString();
+    for (const char16_t* who : {u"polizm", u"user1"})
+        EXPECT_EQ(rows.text(who), QStringLiteral("kadry"));
+    EXPECT_EQ(rows.text(u"levv"), QStringLiteral("3"));
+    EXPECT_FALSE(rows.logical(u"vibex"));
+    EXPECT_FALSE(rows.logical(u"kl2"));
+    EXPECT_EQ(rows.integer(u"pornom"), 0);
+    EXPECT_EQ(t->ws.table(u"vade").recordCount(), 2);  // the bridge row until the register reloads
+}
+
+TEST_P(HistorySnapshot, EachSnapshotTakesAKeyOfItsOwnAndTheEmployeeRowStays)
+{
+    ASSERT_TRUE(card::writeHistorySnapshot(t->ctx, recno).ok());
+    ASSERT_TRUE(card::writeHistorySnapshot(t->ctx, recno).ok());
+    auto own = snapshots();
+    data::WorkTable& rows = own->table(u"rows");
+    ASSERT_EQ(rows.viewCount(), 2);
+    const qint64 first = rows.valueAt(rows.view()[0], u"nono").toLongLong();
+    const qint64 second = rows.valueAt(rows.view()[1], u"nono").toLongLong();
+    EXPECT_NE(first, second);
+    for (int r : rows.view())
+        EXPECT_EQ(rows.valueAt(r, u"nfam").toLongLong(), 7);
+    testing_support::ShellTestContext reader(db());
+    EXPECT_EQ(reader.column("vade", "his", "nono").count(QVariant(false)), 1);
+}
+
+SHTATORIA_ON_EACH_DATABASE(HistorySnapshot);
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "card/section_buttons.h"
+
+#include "card/card_session.h"
+#include "data/work_table.h"
+#include "data/workspace.h"
+#include "shell/globals.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testing_support::ScratchDatabase;
+
+std::unique_ptr<data::WorkTable> sectionRows(const QString& table, std::initializer_list<qint64> employees)
+{
+    auto rows = std::make_unique<data::WorkTable>(
+        table, std::vector<data::FieldDef>{{QStringLiteral("nn"), data::FieldKind::Integer}});
+    for (qint64 nn : employees)
+        rows->append({{QStringLiteral("nn"), nn}});
+    return rows;
+}
+
+// The buttons of a card's page on two employees: 7 with three family rows (one more
+// deleted), two sick-leave certificates and no passport scans, and 8 with one family row.
+class SectionButtons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.available());
+        t = std::make_unique<testing_support::ShellTestContext>(scratch.db());
+        auto vade = std::make_unique<data::WorkTable>(
+            QStringLiteral("vade"), std::vector<data::FieldDef>{{QStringLiteral("nfam"), data::FieldKind::Integer},
+                                                                {QStringLiteral("family"), data::FieldKind::Text},
+                                                                {QStringLiteral("name"), data::FieldKind::Text},
+                                                                {QStringLiteral("name1"), data::FieldKind::Text}});
+        vade->append({{QStringLiteral("nfam"), 7},
+                      {QStringLiteral("family"), QStringLiteral("Петров ")},
+                      {QStringLiteral("name"), QStringLiteral(" Пётр")},
+                      {QStringLiteral("name1"), QStringLiteral("Ильич")}});
+        t->ws.put(std::move(vade));
+        t->ws.put(std::make_unique<data::WorkTable>(
+            QStringLiteral("sotrdop"),
+            std::vector<data::FieldDef>{{QStringLiteral("nfam"), data::FieldKind::Integer}}));
+        data::WorkTable& semja = t->ws.put(sectionRows(QStringLiteral("semja"), {7, 8, 7, 7, 7}));
+        semja.removeAt(4);
+        t->ws.put(sectionRows(QStringLiteral("fpas"), {8}));
+        t->ws.put(sectionRows(QStringLiteral("bol"), {7, 7}));
+        t->g.nomrec = 1;
+        t->g.numerp8 = 7;
+        session = std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit);
+        family = card::sectionButton(*session, u"semja", QStringLiteral("Состав семьи"), QString(), &page);
+        passport = card::sectionButton(*session, u"fpas", QStringLiteral("ФотоПаспорта"), QString(), &page);
+        sickLeave = card::sectionButton(*session, u"bol", QStringLiteral("Больнич. листы"), QString(), &page);
+        extraInfo = card::sectionButton(*session, u"dopsv", QStringLiteral("Доп. сведения"), QString(), &page);
+    }
+
+    std::string captions() const
+    {
+        return (QStringList{family->text(), passport->text(), sickLeave->text(), extraInfo->text()}.join(u'|'))
+            .toStdString();
+    }
+
+    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
+    std::unique_ptr<testing_support::ShellTestContext> t;
+    std::unique_ptr<card::CardSession> session;
+    QWidget page;
+    QPushButton* family = nullptr;
+    QPushButton* passport = nullptr;
+    QPushButton* sickLeave = nullptr;
+    QPushButton* extraInfo = nullptr;
+};
+
+TEST_F(SectionButtons, CountsOnlyWhenCountsAreOnWithTheCaptionsOfActivationAndMove)
+{
+    EXPECT_EQ(captions(), "Состав семьи|ФотоПаспорта|Больнич. листы|Доп. сведения");
+    t->g.loklok = 0;
+    session->activated();
+    session->moved();
+    EXPECT_EQ(captions(), "Состав семьи|ФотоПаспорта|Больнич. листы|Доп. сведения");
+
+    t->g.loklok = 1;
+    session->activated();
+    EXPECT_EQ(captions(), "Состав семьи (3)|Фото паспорта|Больнич. листы (2)|Доп. свед.");
+    session->moved();
+    EXPECT_EQ(captions(), "Состав семьи (3)|Фото паспорта|Больничные листы (2)|Доп. сведения");
+
+    t->g.numerp8 = 8;
+    session->activated();
+    EXPECT_EQ(captions(), "Состав семьи (1)|Фото паспорта (1)|Больнич. листы|Доп. свед.");
+}
+
+TEST_F(SectionButtons, CountLeavesTheTableFilteredToTheEmployeeOrUnfiltered)
+{
+    data::WorkTable& semja = t->ws.table(u"semja");
+    EXPECT_EQ(card::countSectionRows(semja, 7), 3);
+    EXPECT_TRUE(semja.hasFilter());
+    EXPECT_TRUE(semja.eof());
+    EXPECT_EQ(semja.viewCount(), 3);
+    EXPECT_EQ(card::countSectionRows(semja, 9), 0);
+    EXPECT_FALSE(semja.hasFilter());
+    EXPECT_EQ(semja.viewCount(), 4);
+}
+
+TEST_F(SectionButtons, TableHoldsEachSectionOnceWithTheButtonsOfBothCards)
+{
+    ASSERT_EQ(card::sections().size(), 31u);
+    QStringList tables;
+    for (const card::Section& s : card::sections())
+        tables << QString::fromLatin1(s.table);
+    tables.removeDuplicates();
+    EXPECT_EQ(tables.size(), 31);
+    const card::Section* trud = card::sectionOf(u"trud");
+    ASSERT_NE(trud, nullptr);
+    EXPECT_STREQ(trud->viewButton, "Command22");
+    EXPECT_STREQ(trud->editButton, "Command24");
+    EXPECT_EQ(family->objectName(), QStringLiteral("Command1"));
+    EXPECT_EQ(extraInfo->objectName(), QStringLiteral("Command15"));
+    EXPECT_EQ(card::sectionOf(u"vade"), nullptr);
+}
+
+TEST_F(SectionButtons, ClickNamesTheEmployeeForTheSectionForm)
+{
+    t->g.bal1 = 0;
+    QTest::mouseClick(family, Qt::LeftButton);
+    EXPECT_EQ(t->g.bal1, 7);
+    EXPECT_EQ(session->norga1.toStdString(), "Петров Пётр Ильич");
+    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Раздел в разработке")});
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "gallery.h"
+
+#include "card/hire_order_dialogs.h"
+#include "card/order_date_dialog.h"
+#include "ui/image_name_prompt.h"
+#include "ui/print_target_dialog.h"
+
+GALLERY_FORM("vibprint", [](shell::Context&) { return std::make_unique<ui::PrintTargetDialog>(); });
+GALLERY_FORM("nopet1", [](shell::Context& ctx) {
+    return std::make_unique<card::ContractDialog>(ctx.prompter, QStringLiteral("Кузнецова Марина Олеговна"),
+                                                  QStringLiteral("ТД-42"), QDate(2019, 3, 7),
+                                                  QStringLiteral("ТД-43"));
+});
+GALLERY_FORM("redoggi", [](shell::Context& ctx) {
+    return std::make_unique<card::ContractTermDialog>(ctx.prompter, QDate(2026, 12, 31));
+});
+GALLERY_FORM("dappr", [](shell::Context& ctx) {
+    return std::make_unique<card::OrderDateDialog>(ctx.prompter, QDate(2025, 4, 28));
+});
+GALLERY_FORM("namff", [](shell::Context&) { return std::make_unique<ui::ImageNamePrompt>(); });
