@@ -53,7 +53,7 @@ AttachmentScanForm::AttachmentScanForm(CardSession& session, int which, QWidget*
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Сотрудник:"), this), 0, 0);
-    const QString person = session.norga1.trimmed().isEmpty() ? session.employee().text(u"family") : session.norga1;
+    const QString person = session.ctx.g.norga1.trimmed().isEmpty() ? session.employee().text(u"family") : session.ctx.g.norga1;
     auto* who = new QLabel(person.trimmed(), this);
     who->setObjectName(QStringLiteral("Label1"));
     grid->addWidget(who, 0, 1);

@@ -86,9 +86,8 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
     case BoxKind::Number: {
         auto* box = new QLineEdit(page_);
         box->setAlignment(Qt::AlignRight);
+        // Number boxes have no shortcut menu: its text items mean nothing for a number.
         fields.bindDecimal(box, field, spec.kind == BoxKind::Whole ? 0 : spec.decimals);
-        if (edit)
-            ui::installShortcutMenu(box);
         return box;
     }
     case BoxKind::Text:

@@ -21,7 +21,7 @@ namespace {
 void nameTheEmployee(CardSession& session)
 {
     data::WorkTable& vade = session.employee();
-    session.norga1 = reg::fullName(vade, session.record());
+    session.ctx.g.norga1 = reg::fullName(vade, session.record());
     session.ctx.g.bal1 = vade.integer(u"nfam");
 }
 

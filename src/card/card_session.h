@@ -70,14 +70,6 @@ public:
     // without one, formClosed() runs the steps alone.
     void setActivation(std::function<void()> activation) { activation_ = std::move(activation); }
 
-    // The card context that the forms opened from the card read besides the globals:
-    // the short name `xs` (the caption), the employee number `nump9` the order prints and
-    // card reports select by, and the full name `norga1` of the section or document
-    // button's employee.
-    QString xs;
-    qint64 nump9 = 0;
-    QString norga1;
-
     // The card's window, the parent of the forms it opens.
     QWidget* window() const { return window_; }
     void setWindow(QWidget* window) { window_ = window; }

@@ -1,5 +1,6 @@
 #include "card/education_page.h"
 
+#include "card/attachment_scan_form.h"
 #include "card/box_rows.h"
 #include "card/card_attachments.h"
 #include "card/card_dialogs.h"
@@ -30,11 +31,6 @@ namespace {
 // The view card's "Открыть" and the edit card's scan button of each diploma.
 constexpr std::array<const char*, 3> openButtons{"Command7", "Command8", "Command11"};
 constexpr std::array<const char*, 3> scanButtons{"Command16", "Command17", "Command18"};
-
-void underDevelopment(CardSession& session)
-{
-    session.ctx.prompter.message(QStringLiteral("В разработке"), 2);
-}
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 {
@@ -80,7 +76,10 @@ void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
     const size_t i = static_cast<size_t>(which - 1);
     if (session_.editing()) {
         QPushButton* scan = button(QStringLiteral("Фото Диплома %1").arg(which), scanButtons[i], this);
-        connect(scan, &QPushButton::clicked, this, [this] { underDevelopment(session_); });
+        connect(scan, &QPushButton::clicked, this, [this, which] {
+            scanAttachment(session_, which + 2);
+            session_.formClosed();
+        });
         grid->addWidget(scan, row, 2, 1, 2, Qt::AlignRight);
         return;
     }

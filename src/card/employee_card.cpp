@@ -127,11 +127,11 @@ void EmployeeCard::showEmployee()
 {
     shell::Globals& g = session_->ctx.g;
     data::WorkTable& vade = session_->employee();
-    session_->xs = shell::shortName(vade, g.nomrec);
-    session_->nump9 = vade.integer(u"nfam");
-    g.bal1 = session_->nump9;
-    g.numerp8 = session_->nump9;
-    setWindowTitle(captionPrefix() + session_->xs);
+    session_->ctx.g.xs = shell::shortName(vade, g.nomrec);
+    session_->ctx.g.nump9 = vade.integer(u"nfam");
+    g.bal1 = session_->ctx.g.nump9;
+    g.numerp8 = session_->ctx.g.nump9;
+    setWindowTitle(captionPrefix() + session_->ctx.g.xs);
 }
 
 void EmployeeCard::initialiseEditCard()

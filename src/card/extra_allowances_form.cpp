@@ -72,7 +72,7 @@ ExtraAllowancesForm::ExtraAllowancesForm(CardSession& session)
     body()->addLayout(total);
     body()->addStretch();
 
-    fields.setOnChanged([this](const QString& field, const QVariant&) { recompute(field); });
+    fields.addOnChanged([this](const QString& field, const QVariant&) { recompute(field); });
     fields.refresh();
     resize(520, sizeHint().height());
 }

@@ -161,7 +161,7 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
     if (field == u"family" && edit)
         return casesButton("Command3", [this] {
             data::WorkTable& vade = session_.employee();
-            session_.norga1 = reg::fullName(vade, session_.record());
+            session_.ctx.g.norga1 = reg::fullName(vade, session_.record());
             session_.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
             openFullNameCases(session_);
         });

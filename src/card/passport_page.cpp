@@ -39,7 +39,7 @@ void checkAddressOf(CardSession& session, bool registration)
 void openScan(CardSession& session, int which)
 {
     data::WorkTable& vade = session.employee();
-    session.norga1 = reg::fullName(vade, session.record());
+    session.ctx.g.norga1 = reg::fullName(vade, session.record());
     session.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
     scanAttachment(session, which);
 }

@@ -100,7 +100,7 @@ QString countedCaption(const QString& base, int count)
 void nameEmployeeForForm(CardSession& session)
 {
     data::WorkTable& vade = session.employee();
-    session.norga1 =
+    session.ctx.g.norga1 =
         QStringList{vade.text(u"family").trimmed(), vade.text(u"name").trimmed(), vade.text(u"name1").trimmed()}.join(
             u' ');
     session.ctx.g.bal1 = vade.integer(u"nfam");

@@ -38,58 +38,6 @@ data::FieldValues creationTemplate(const shell::Globals& g, RowKind kind, qint64
     return row;
 }
 
-const QStringList& snapshotBlankFields()
-{
-    static const QStringList fields = [] {
-        QStringList f{
-            QStringLiteral("npruvol"), QStringLiteral("dapruv"), QStringLiteral("osuvol1"), QStringLiteral("nacho"),
-            QStringLiteral("predfio"), QStringLiteral("vinotd"), QStringLiteral("tvorotd"), QStringLiteral("predotd"),
-            QStringLiteral("roddolsh"), QStringLiteral("datdolsh"), QStringLiteral("vindolsh"),
-            QStringLiteral("tvordolsh"), QStringLiteral("preddolsh"), QStringLiteral("perdol"), QStringLiteral("perot"),
-            QStringLiteral("perokl"), QStringLiteral("pernad"), QStringLiteral("ifin"), QStringLiteral("nprz"),
-            QStringLiteral("pps"), QStringLiteral("mns"), QStringLiteral("dattesz"), QStringLiteral("objaz"),
-            QStringLiteral("usltrud"), QStringLiteral("pornom"), QStringLiteral("kl"), QStringLiteral("kl1"),
-            QStringLiteral("kl2"), QStringLiteral("kf"), QStringLiteral("org"), QStringLiteral("datareg"),
-            QStringLiteral("uchstep"), QStringLiteral("vus"), QStringLiteral("foto1"), QStringLiteral("nospe1"),
-            QStringLiteral("nospe2"), QStringLiteral("nospe3"), QStringLiteral("grafik"), QStringLiteral("kodgrafik"),
-            QStringLiteral("doldat"), QStringLiteral("dolrod"), QStringLiteral("otdel"),
-            // Dates that only ever hold ''.
-            QStringLiteral("datt1"), QStringLiteral("otsdat"), QStringLiteral("podat")};
-        for (int i = 1; i <= 5; ++i)
-            f << QStringLiteral("pdf%1").arg(i);
-        for (const QString& stem : {QStringLiteral("lastshab"), QStringLiteral("lastfile")}) {
-            f << stem << stem + QStringLiteral("80") << stem + QStringLiteral("m");
-            for (int i = 1; i <= 9; ++i)
-                f << stem + QString::number(i);
-        }
-        return f;
-    }();
-    return fields;
-}
-
-data::FieldValues snapshotValues(const data::WorkTable& vade, int recno, const shell::Globals& g, qint64 nono,
-                                 const QDateTime& now)
-{
-    data::FieldValues row;
-    const QStringList& blanks = snapshotBlankFields();
-    for (const data::ColumnDef& column : vadeTable().columns) {
-        const QString field = data::fieldName(column);
-        row[field] = blanks.contains(field) || !vade.hasField(field)
-                         ? data::blankValue(data::fieldKind(column.kind))
-                         : vade.valueAt(recno, field);
-    }
-    row[QStringLiteral("nono")] = nono;
-    row[QStringLiteral("his")] = true;
-    row[QStringLiteral("datizm")] = now;
-    row[QStringLiteral("polizm")] = g.usid;
-    row[QStringLiteral("user1")] = g.usid;
-    row[QStringLiteral("levv")] = g.lev;
-    row[QStringLiteral("datt")] = now.date();
-    row[QStringLiteral("zap")] = false;
-    row[QStringLiteral("vibex")] = false;
-    return row;
-}
-
 QString fullName(const data::WorkTable& vade, int recno)
 {
     return shell::fullName(vade, recno);

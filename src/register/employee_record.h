@@ -26,25 +26,14 @@ enum class RowKind { Employee, Vacancy };
 data::FieldValues creationTemplate(const shell::Globals& g, RowKind kind, qint64 nono, qint64 nfam,
                                    const QString& tn, const QDate& today = QDate::currentDate());
 
-// The fields of an employee row that a history snapshot holds blank or 0 instead of
-// copying them; every other field is copied.
-const QStringList& snapshotBlankFields();
-
-// A history snapshot of row `recno`: every field copied except the blanked ones, under the
-// row key `nono`, with `his` 1, `datizm` = `now`, `polizm`, `user1` and `levv` of the user,
-// `datt` today and `zap`, `vibex` 0.
-data::FieldValues snapshotValues(const data::WorkTable& vade, int recno, const shell::Globals& g, qint64 nono,
-                                 const QDateTime& now = QDateTime::currentDateTime());
-
 // Name forms of a row (the shell's forms, shared by every subsystem).
 QString fullName(const data::WorkTable& vade, int recno);
 QString shortName(const data::WorkTable& vade, int recno);
 
 // The five case forms of a full name: genitive, dative, accusative, instrumental and
-// prepositional, the order of `rpad`, `dpad`, `vpadeg`, `tpadeg`, `predfio`.
-//
-// Until the declension rules are in, every form is the nominative: a form the user then
-// corrects is better than a wrong ending guessed here.
+// prepositional, the order of `rpad`, `dpad`, `vpadeg`, `tpadeg`, `predfio`, declined by
+// the name rules (`pol` 'муж'/'жен'; otherwise the patronymic tells, if it can). A word
+// the rules do not know stays as typed.
 std::array<QString, 5> nameCaseForms(const QString& fullName, const QString& pol);
 const std::array<const char16_t*, 5>& nameCaseFields();
 

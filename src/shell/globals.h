@@ -134,6 +134,12 @@ struct Globals {
     int nomrec = 0;  // record number of the current employee's row in `vade`
     qint64 bal1 = 0;
     qint64 numerp8 = 0;
+    // The card's employee for the forms a card opens: the short name `xs` (the caption),
+    // the employee number `nump9` the order prints and card reports select by, and the
+    // full name `norga1` of the employee whose section or document is opened.
+    QString xs;
+    qint64 nump9 = 0;
+    QString norga1;
     int sotsoh = 1;
     int sotsor = 1;
     int pukk = 1;

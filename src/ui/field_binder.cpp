@@ -229,8 +229,8 @@ bool FieldBinder::put(const QString& field, const QVariant& value)
         return false;
     }
     if (rows_.valueAt(recno, field) != before) {
-        if (onChanged_)
-            onChanged_(field, before);
+        for (const auto& changed : onChanged_)
+            changed(field, before);
         if (onSaved_)
             onSaved_(field);
     }
@@ -270,8 +270,8 @@ bool FieldBinder::save(Binding& binding)
         if (b.field == binding.field)
             b.show(after);
     if (after != before) {
-        if (onChanged_)
-            onChanged_(binding.field, before);
+        for (const auto& changed : onChanged_)
+            changed(binding.field, before);
         if (onSaved_)
             onSaved_(binding.field);
     }

@@ -81,9 +81,10 @@ public:
 
     // Called after a changed field was written to the server, with the value it had.
     void setOnSaved(std::function<void(const QString& field)> onSaved) { onSaved_ = std::move(onSaved); }
-    void setOnChanged(std::function<void(const QString& field, const QVariant& before)> onChanged)
+    // Every step added runs, in the order added (several pages watch one employee binder).
+    void addOnChanged(std::function<void(const QString& field, const QVariant& before)> onChanged)
     {
-        onChanged_ = std::move(onChanged);
+        onChanged_.push_back(std::move(onChanged));
     }
     // Refused input (a wrong date or number) is reported through this; the error handler
     // otherwise.
@@ -108,7 +109,7 @@ private:
     std::function<int()> source_;
     std::vector<Binding> bindings_;
     std::function<void(const QString&)> onSaved_;
-    std::function<void(const QString&, const QVariant&)> onChanged_;
+    std::vector<std::function<void(const QString&, const QVariant&)>> onChanged_;
     std::function<void(const QString&)> onRefused_;
 };
 

@@ -85,7 +85,7 @@ TEST_P(HireConditions, OpenedFromTheCardNamesTheEmployeeAndTheCardShowsTheResult
     card::openHireConditions(*session);
 
     EXPECT_EQ(t->prompter.forms, QStringList{QStringLiteral("vvdop")});
-    EXPECT_EQ(session->norga1, QStringLiteral("Петров Иван Сергеевич"));
+    EXPECT_EQ(session->ctx.g.norga1, QStringLiteral("Петров Иван Сергеевич"));
     EXPECT_EQ(t->g.bal1, employeeNumber);
     EXPECT_EQ(session->employee().text(u"hara").trimmed(), QStringLiteral("Временная"));
 }

@@ -83,7 +83,7 @@ TEST_P(CardFrame, NextAndPreviousWrapRoundTheRegisterListAndNameTheEmployeeShown
             EXPECT_EQ(vade().valueAt(t->g.nomrec, u"nfam").toLongLong(), step.nfam);
             EXPECT_EQ(t->g.bal1, step.nfam);
             EXPECT_EQ(t->g.numerp8, step.nfam);
-            EXPECT_EQ(session.nump9, step.nfam);
+            EXPECT_EQ(session.ctx.g.nump9, step.nfam);
             EXPECT_EQ(session.extra().value(u"nfam").toLongLong(), step.nfam);
         }
         click(d, "Command2");

@@ -131,7 +131,7 @@ TEST_F(SectionButtons, ClickNamesTheEmployeeForTheSectionForm)
     t->g.bal1 = 0;
     QTest::mouseClick(family, Qt::LeftButton);
     EXPECT_EQ(t->g.bal1, 7);
-    EXPECT_EQ(session->norga1.toStdString(), "Петров Пётр Ильич");
+    EXPECT_EQ(session->ctx.g.norga1.toStdString(), "Петров Пётр Ильич");
     EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Раздел в разработке")});
 }
 

@@ -47,40 +47,6 @@ TEST(CreationTemplate, EveryColumnHasAValueAndOnlyTheSpecifiedOnesAreNotBlank)
     EXPECT_EQ(vacancy.at(QStringLiteral("pol")).toString(), QStringLiteral("муж"));
 }
 
-TEST(Snapshot, CopiesTheRowButBlanksWhatASnapshotMustNotCarry)
-{
-    auto vade = data::makeWorkTable(vadeTable());
-    shell::Globals g;
-    g.usid = QStringLiteral("kadry");
-    const int recno = vade->append({{QStringLiteral("nono"), qint64{5}},
-                                    {QStringLiteral("nfam"), qint64{9}},
-                                    {QStringLiteral("family"), QStringLiteral("Петрова")},
-                                    {QStringLiteral("duvol"), QDate(2026, 1, 31)},
-                                    {QStringLiteral("npruvol"), QStringLiteral("15-к")},
-                                    {QStringLiteral("dapruv"), QDate(2026, 1, 30)},
-                                    {QStringLiteral("rodot"), QStringLiteral("Отдела кадров")},
-                                    {QStringLiteral("vinotd"), QStringLiteral("Отдел кадров")},
-                                    {QStringLiteral("dokl"), 0.5},
-                                    {QStringLiteral("tru"), QStringLiteral("т")},
-                                    {QStringLiteral("pdf1"), QStringLiteral("svid9.pdf")}});
-    const QDateTime now(QDate(2026, 2, 1), QTime(10, 0));
-    const data::FieldValues s = reg::snapshotValues(*vade, recno, g, 77, now);
-    EXPECT_EQ(s.at(QStringLiteral("nono")).toLongLong(), 77);
-    EXPECT_EQ(s.at(QStringLiteral("nfam")).toLongLong(), 9);
-    EXPECT_TRUE(s.at(QStringLiteral("his")).toBool());
-    EXPECT_EQ(s.at(QStringLiteral("datizm")).toDateTime(), now);
-    EXPECT_EQ(s.at(QStringLiteral("polizm")).toString(), QStringLiteral("kadry"));
-    // A snapshot of a dismissed employee carries the date but not the order.
-    EXPECT_EQ(s.at(QStringLiteral("duvol")).toDate(), QDate(2026, 1, 31));
-    EXPECT_FALSE(s.at(QStringLiteral("dapruv")).toDate().isValid());
-    EXPECT_EQ(s.at(QStringLiteral("npruvol")).toString(), QString());
-    EXPECT_EQ(s.at(QStringLiteral("rodot")).toString(), QStringLiteral("Отдела кадров"));
-    EXPECT_EQ(s.at(QStringLiteral("vinotd")).toString(), QString());
-    EXPECT_DOUBLE_EQ(s.at(QStringLiteral("dokl")).toDouble(), 0.5);
-    EXPECT_EQ(s.at(QStringLiteral("tru")).toString(), QStringLiteral("т"));
-    EXPECT_EQ(s.at(QStringLiteral("pdf1")).toString(), QString());
-}
-
 TEST(Age, FullYearsOnTheDay)
 {
     struct Case {

@@ -187,7 +187,7 @@ TEST(FieldBinder, AnOptionGroupWritesAtOnceAndAnUntouchedBoxKeepsAnotherWorkstat
 {
     BoundEmployee e;
     QStringList changed;
-    e.binder->setOnChanged([&](const QString& field, const QVariant&) { changed << field; });
+    e.binder->addOnChanged([&](const QString& field, const QVariant&) { changed << field; });
     e.female.click();
     EXPECT_EQ(e.onServer("pol").toString(), QStringLiteral("жен"));
     EXPECT_EQ(changed, QStringList{QStringLiteral("pol")});

@@ -22,7 +22,7 @@ public:
                                     {QStringLiteral("family"), QStringLiteral("Иванов")},
                                     {QStringLiteral("pdf3"), QStringLiteral("pdf3n12.pdf")}});
         session_ = std::make_unique<card::CardSession>(ctx, card::CardMode::Edit);
-        session_->norga1 = QStringLiteral("Иванов Иван Иванович");
+        session_->ctx.g.norga1 = QStringLiteral("Иванов Иван Иванович");
         form_ = new card::AttachmentScanForm(*session_, 3, this);
         form_->setWindowFlags(Qt::Widget);
         form_->adjustSize();
