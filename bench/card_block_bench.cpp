@@ -15,11 +15,14 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr unsigned kSeed = 20261226;
+constexpr int kVadeReadings = 5;
 
 QTextStream& out()
 {
@@ -62,14 +65,24 @@ bool run(bench::BenchDatabase& target, int employees)
              + QStringLiteral(" rows"),
          clock.elapsed());
 
+    // The first reading goes into an empty workspace, as when the register opens; the later
+    // ones replace the table, as each activation does. On a shared machine one figure
+    // varies a lot: the fastest and the median of the readings say more.
     data::Workspace workspace;
-    clock.restart();
-    if (data::Status s = data::zapros(db, workspace, u"vade"); !s) {
-        out() << base << "  vade: " << s.message() << Qt::endl;
-        return false;
+    std::vector<qint64> readings;
+    for (int k = 0; k < kVadeReadings; ++k) {
+        clock.restart();
+        if (data::Status s = data::zapros(db, workspace, u"vade"); !s) {
+            out() << base << "  vade: " << s.message() << Qt::endl;
+            return false;
+        }
+        readings.push_back(clock.elapsed());
     }
-    line(base, QStringLiteral("vade"), QString::number(workspace.table(u"vade").recordCount()) + QStringLiteral(" rows"),
-         clock.elapsed());
+    const qint64 first = readings.front();
+    std::sort(readings.begin(), readings.end());
+    out() << base << "  vade  " << workspace.table(u"vade").recordCount() << " rows  first " << first
+          << " ms, fastest of " << kVadeReadings << " " << readings.front() << " ms, median "
+          << readings[readings.size() / 2] << " ms" << Qt::endl;
 
     clock.restart();
     qint64 rows = 0;

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -87,31 +88,67 @@ std::vector<EmployeeTexts> computeTexts(const data::WorkTable& vade, const data:
     return out;
 }
 
-// One UPDATE of the five texts by the row key, prepared once for the whole pass.
-data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& rows, const Progress& progress)
+// Rows written by one statement: each round trip to a server costs more than the statement's
+// work, so a pass over ten thousand employees writes the texts a hundred rows at a time.
+// 100 rows bind 1,100 values, within what every supported server accepts in one statement.
+constexpr int kRowsPerStatement = 100;
+
+// One UPDATE of the five texts of `rows` rows by the row key: for each text a CASE over
+// the keys, and the keys listed in the condition.
+QString textsUpdate(int rows)
 {
+    const QString key = data::Dialect::quote(QStringLiteral("nono"));
+    QString whens;
+    for (int i = 0; i < rows; ++i)
+        whens += QStringLiteral(" WHEN ? THEN ?");
     QStringList sets;
     for (const char16_t* f : textFields)
-        sets << data::Dialect::quote(QString::fromUtf16(f)) + QStringLiteral(" = ?");
-    const QString sql = QStringLiteral("UPDATE ") + data::Dialect::quote(QStringLiteral("vade"))
-                        + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
-                        + data::Dialect::quote(QStringLiteral("nono")) + QStringLiteral(" = ?");
-    QSqlQuery query(c.sql());
-    if (!query.prepare(sql))
-        return data::Status::failure(purposeText(), query.lastError().text());
+        sets << data::Dialect::quote(QString::fromUtf16(f)) + QStringLiteral(" = CASE ") + key + whens
+                    + QStringLiteral(" END");
+    QStringList marks;
+    for (int i = 0; i < rows; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("UPDATE ") + data::Dialect::quote(QStringLiteral("vade")) + QStringLiteral(" SET ")
+           + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + key + QStringLiteral(" IN (")
+           + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+// Writes the texts of the rows that changed, prepared once per statement size.
+data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& rows, const Progress& progress)
+{
+    std::vector<const EmployeeTexts*> changed;
+    for (const EmployeeTexts& row : rows)
+        if (row.changed)
+            changed.push_back(&row);
     const int total = static_cast<int>(rows.size());
-    for (int i = 0; i < total; ++i) {
-        const EmployeeTexts& row = rows[static_cast<size_t>(i)];
-        if (row.changed) {
-            for (size_t k = 0; k < row.texts.size(); ++k)
-                query.bindValue(static_cast<int>(k), row.texts[k]);
-            query.bindValue(static_cast<int>(row.texts.size()), row.nono);
-            if (!query.exec())
+    const int count = static_cast<int>(changed.size());
+    if (progress && total > 0)
+        progress(0, total);
+    QSqlQuery query(c.sql());
+    int prepared = 0;
+    for (int from = 0; from < count; from += kRowsPerStatement) {
+        const int n = std::min(kRowsPerStatement, count - from);
+        if (n != prepared) {
+            if (!query.prepare(textsUpdate(n)))
                 return data::Status::failure(purposeText(), query.lastError().text());
+            prepared = n;
         }
-        if (progress && (i % 500 == 0 || i + 1 == total))
-            progress(i + 1, total);
+        int at = 0;
+        for (size_t k = 0; k < textFields.size(); ++k)
+            for (int i = 0; i < n; ++i) {
+                const EmployeeTexts& row = *changed[static_cast<size_t>(from + i)];
+                query.bindValue(at++, row.nono);
+                query.bindValue(at++, row.texts[k]);
+            }
+        for (int i = 0; i < n; ++i)
+            query.bindValue(at++, changed[static_cast<size_t>(from + i)]->nono);
+        if (!query.exec())
+            return data::Status::failure(purposeText(), query.lastError().text());
+        if (progress)
+            progress(static_cast<int>(static_cast<qint64>(from + n) * total / count), total);
     }
+    if (progress && total > 0)
+        progress(total, total);
     return {};
 }
 

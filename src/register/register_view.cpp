@@ -2,12 +2,27 @@
 
 #include "data/workspace.h"
 #include "documents/count_words.h"
+#include "register/filter_columns.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace reg {
 
 namespace {
+
+// A stored text read in place, or converted into `spare` when the field holds another kind:
+// the filters read several fields of every row on each keystroke.
+QStringView storedText(const data::WorkTable& t, int recno, int field, QString& spare)
+{
+    const QVariant& v = t.storedAt(recno, field);
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
+    spare = v.toString();
+    return spare;
+}
 
 // Field positions looked up once per filter, so that a keystroke over ten thousand rows
 // costs no name lookups.
@@ -25,10 +40,17 @@ struct RowKind {
     }
     bool ours(const data::WorkTable& t, int recno) const
     {
-        return t.valueAt(recno, nfil).toString().trimmed() == upravl;
+        QString spare;
+        return storedText(t, recno, nfil, spare).trimmed() == upravl;
     }
-    bool history(const data::WorkTable& t, int recno) const { return t.valueAt(recno, his).toBool(); }
-    bool dismissed(const data::WorkTable& t, int recno) const { return t.valueAt(recno, duvol).toDate().isValid(); }
+    bool history(const data::WorkTable& t, int recno) const { return t.storedAt(recno, his).toBool(); }
+    bool dismissed(const data::WorkTable& t, int recno) const
+    {
+        const QVariant& v = t.storedAt(recno, duvol);
+        if (v.typeId() == QMetaType::QDate)
+            return static_cast<const QDate*>(v.constData())->isValid();
+        return v.toDate().isValid();
+    }
 };
 
 std::vector<int> indexes(const data::WorkTable& vade, const QStringList& fields)
@@ -40,9 +62,9 @@ std::vector<int> indexes(const data::WorkTable& vade, const QStringList& fields)
 }
 
 // An empty field never matches; an empty text starts every filled field but stands in none.
-bool matches(const QString& value, const QString& text, bool prefix)
+bool matches(QStringView value, const QString& text, bool prefix)
 {
-    const QString v = value.trimmed();
+    const QStringView v = value.trimmed();
     if (v.isEmpty())
         return false;
     if (prefix)
@@ -89,30 +111,56 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
                                       const QString& searchText)
 {
     const RowKind k(vade, upravl);
+    // The copied columns serve while the table stays as it was; a filter kept over a change
+    // of the table reads the rows themselves.
+    const std::shared_ptr<FilterColumns> columns = FilterColumns::of(vade, upravl);
+    constexpr std::uint8_t kindMask = FilterColumns::Ours | FilterColumns::History | FilterColumns::Dismissed;
     if (sotsoh == 2 || sotsoh == 3) {
         const int pol = vade.fieldIndex(u"pol");
         const QString sex = sotsoh == 2 ? QStringLiteral("муж") : QStringLiteral("жен");
-        return [k, pol, sex](const data::WorkTable& t, int r) {
+        const FilterColumns::Texts* sexes = &columns->texts(pol);
+        return [k, pol, sex, columns, sexes](const data::WorkTable& t, int r) {
+            if (columns->current(t))
+                return (columns->flags(r) & kindMask) == FilterColumns::Ours
+                       && sexes->at(r).startsWith(sex, Qt::CaseInsensitive);
+            QString spare;
             return !k.history(t, r) && !k.dismissed(t, r) && k.ours(t, r)
-                   && t.valueAt(r, pol).toString().trimmed().startsWith(sex, Qt::CaseInsensitive);
+                   && storedText(t, r, pol, spare).trimmed().startsWith(sex, Qt::CaseInsensitive);
         };
     }
     if (sotsoh >= 5 && sotsoh <= 19) {
         const SearchField& item = searchFields()[static_cast<size_t>(sotsoh - 5)];
         const std::vector<int> fields = indexes(vade, item.fields);
+        std::vector<const FilterColumns::Texts*> texts;
+        for (int f : fields)
+            if (f >= 0)
+                texts.push_back(&columns->texts(f));
         const bool prefix = item.prefix;
         const QString text = searchText.trimmed();
         // Dismissed employees are found too; history rows and vacancies never.
-        return [k, fields, prefix, text](const data::WorkTable& t, int r) {
+        return [k, fields, prefix, text, columns, texts](const data::WorkTable& t, int r) {
+            if (columns->current(t)) {
+                if ((columns->flags(r) & (FilterColumns::Ours | FilterColumns::History)) != FilterColumns::Ours)
+                    return false;
+                for (const FilterColumns::Texts* column : texts)
+                    if (matches(column->at(r), text, prefix))
+                        return true;
+                return false;
+            }
             if (k.history(t, r) || !k.ours(t, r))
                 return false;
+            QString spare;
             for (int f : fields)
-                if (f >= 0 && matches(t.valueAt(r, f).toString(), text, prefix))
+                if (f >= 0 && matches(storedText(t, r, f, spare), text, prefix))
                     return true;
             return false;
         };
     }
-    return [k](const data::WorkTable& t, int r) { return !k.history(t, r) && !k.dismissed(t, r) && k.ours(t, r); };
+    return [k, columns](const data::WorkTable& t, int r) {
+        if (columns->current(t))
+            return (columns->flags(r) & kindMask) == FilterColumns::Ours;
+        return !k.history(t, r) && !k.dismissed(t, r) && k.ours(t, r);
+    };
 }
 
 data::WorkTable::Filter dismissedFilter(const data::WorkTable& vade, const QString& upravl)

@@ -125,6 +125,30 @@ TEST_P(DailyRecalculation, RecalculatesCurrentEmployeesOfEveryOrganisationOnceAD
     EXPECT_EQ(finished(), 2);
 }
 
+TEST_P(DailyRecalculation, EveryRowGetsItsOwnTextsAcrossManyWrittenTogether)
+{
+    // More employees than one statement writes, with the last group short: each row must
+    // get the texts of its own hire date, and a dismissed one keeps its old texts.
+    const int rows = 250;
+    for (int i = 1; i <= rows; ++i)
+        addRow(i, 1000 + i, "1", false, i % 3 == 0 ? "01.03.2020" : "15.01.2020", i % 50 == 7 ? "01.01.2021" : "");
+    setStoredDay(QStringLiteral("13.01.2021"));
+
+    EXPECT_TRUE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+
+    const QVariantList stamsm = column("stamsm");
+    const QVariantList staob = column("staob");
+    ASSERT_EQ(stamsm.size(), rows);
+    for (int i = 1; i <= rows; ++i) {
+        const QString expected = i % 50 == 7   ? oldText
+                                 : i % 3 == 0 ? QStringLiteral("0 лет 10 месяцев 14 дней")
+                                              : yearText;
+        EXPECT_EQ(stamsm.at(i - 1).toString(), expected) << "row " << i;
+        EXPECT_EQ(staob.at(i - 1).toString(), expected) << "row " << i;
+    }
+}
+
 TEST_P(DailyRecalculation, SettingOffMovesTheDayOnlyAndSaysNothing)
 {
     t->g.stara = 0;

@@ -1,0 +1,74 @@
+#include "register/register_view.h"
+
+#include "data/loaders.h"
+#include "data/schema.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+QStringList shown(const data::WorkTable& vade)
+{
+    QStringList out;
+    for (int r : vade.view())
+        out << vade.valueAt(r, u"family").toString();
+    return out;
+}
+
+std::unique_ptr<data::WorkTable> employees(std::initializer_list<const char16_t*> families)
+{
+    auto vade = data::makeWorkTable(*data::findTable(u"vade"));
+    qint64 n = 0;
+    for (const char16_t* family : families) {
+        ++n;
+        vade->append({{QStringLiteral("nono"), n},
+                      {QStringLiteral("nfam"), n},
+                      {QStringLiteral("nfil"), QStringLiteral("1")},
+                      {QStringLiteral("pol"), QStringLiteral("жен")},
+                      {QStringLiteral("family"), QString::fromUtf16(family)}});
+    }
+    vade->setOrder(QStringLiteral("1"));
+    return vade;
+}
+
+// The filters read copies of the fields they test, made per state of the table: a filter
+// kept over a change, or one made for another table, must still see the rows as they are.
+TEST(RegisterFilters, FollowTheTableWhenItChangesUnderThem)
+{
+    auto vade = employees({u"Иванова", u"Ивлева", u"Петрова"});
+    vade->setFilter(reg::currentFilter(*vade, QStringLiteral("1"), 5, QStringLiteral("Ив")));
+    EXPECT_EQ(shown(*vade), (QStringList{QStringLiteral("Иванова"), QStringLiteral("Ивлева")}));
+
+    // Changed under the filter in force: a surname, an organisation, a history mark.
+    vade->setValueAt(3, u"family", QStringLiteral("Ивкина"));
+    vade->setValueAt(1, u"nfil", QStringLiteral("2"));
+    vade->setValueAt(2, u"his", true);
+    EXPECT_EQ(shown(*vade), QStringList{QStringLiteral("Ивкина")});
+
+    // A dismissal hides the employee from the current view made afterwards, but a search
+    // still finds her; a sex filter sees a changed sex.
+    vade->setValueAt(3, u"duvol", QDate(2024, 3, 5));
+    vade->setFilter(reg::currentFilter(*vade, QStringLiteral("1"), 1, {}));
+    EXPECT_TRUE(shown(*vade).isEmpty());
+    vade->setFilter(reg::currentFilter(*vade, QStringLiteral("1"), 5, QStringLiteral("ив")));
+    EXPECT_EQ(shown(*vade), QStringList{QStringLiteral("Ивкина")});
+    vade->setValueAt(3, u"duvol", QDate());
+    vade->setValueAt(3, u"pol", QStringLiteral("муж"));
+    vade->setFilter(reg::currentFilter(*vade, QStringLiteral("1"), 3, {}));
+    EXPECT_TRUE(shown(*vade).isEmpty());
+    vade->setFilter(reg::currentFilter(*vade, QStringLiteral("1"), 2, {}));
+    EXPECT_EQ(shown(*vade), QStringList{QStringLiteral("Ивкина")});
+
+    // Another table (a reload) and another organisation get their own copies.
+    auto reloaded = employees({u"Сидорова", u"Ивина"});
+    reloaded->setFilter(reg::currentFilter(*reloaded, QStringLiteral("1"), 5, QStringLiteral("Ив")));
+    EXPECT_EQ(shown(*reloaded), QStringList{QStringLiteral("Ивина")});
+    vade->setFilter(reg::currentFilter(*vade, QStringLiteral("2"), 5, QStringLiteral("Ив")));
+    EXPECT_EQ(shown(*vade), QStringList{QStringLiteral("Иванова")});
+    reloaded->setFilter(reg::currentFilter(*reloaded, QStringLiteral("1"), 1, {}));
+    EXPECT_EQ(shown(*reloaded), (QStringList{QStringLiteral("Ивина"), QStringLiteral("Сидорова")}));
+}
+
+}  // namespace
