@@ -1,5 +1,6 @@
 #include "card/card_boxes.h"
 
+#include "card/box_with_button.h"
 #include "card/card_session.h"
 #include "card/directory_pickers.h"
 #include "data/work_table.h"
@@ -14,7 +15,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,25 +108,17 @@ QWidget* BoxBuilder::withCalendar(QWidget* box, const BoxSpec& spec)
 {
     if (!session_.editing() || !spec.calendar)
         return box;
-    auto* row = new QWidget(page_);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(box, 1);
-    auto* button = new QToolButton(row);
-    button->setObjectName(QString::fromUtf8(spec.calendar));
-    button->setText(QStringLiteral("..."));
-    layout->addWidget(button);
+    const BoxWithButton withButton = withDotsButton(box, page_, QString::fromUtf8(spec.calendar));
     auto* dateBox = static_cast<ui::DateBox*>(box);
     const QString table = QString::fromUtf8(spec.table);
     const QString field = QString::fromUtf8(spec.field);
-    QObject::connect(button, &QToolButton::clicked, row, [this, dateBox, table, field] {
+    QObject::connect(withButton.button, &QToolButton::clicked, withButton.row, [this, dateBox, table, field] {
         const std::optional<QDate> chosen = ui::pickDate(session_.ctx.prompter, session_.window(), dateBox->date());
         if (chosen)
             session_.fieldsOf(table).put(field, *chosen);
         session_.refresh();
     });
-    return row;
+    return withButton.row;
 }
 
 QWidget* BoxBuilder::make(const BoxSpec& spec)

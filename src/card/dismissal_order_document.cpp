@@ -1,5 +1,6 @@
 #include "card/dismissal_order_document.h"
 
+#include "card/document_row.h"
 #include "data/work_table.h"
 #include "documents/engine/document.h"
 
@@ -7,20 +8,19 @@ namespace card {
 
 DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
 {
-    auto text = [&](const char16_t* field) { return vade.valueAt(recno, QStringView(field)).toString().trimmed(); };
-    auto date = [&](const char16_t* field) { return documentDate(vade.valueAt(recno, QStringView(field))); };
+    const DocumentRow row(vade, recno);
     DismissalOrderFacts f;
     f.employer = employer;
-    f.number = text(u"npruvol");
-    f.date = date(u"dapruv");
-    f.contractDate = date(u"dztk");
-    f.contractNumber = text(u"ndtru");
-    f.dismissalDate = date(u"duvol");
-    f.fullName = QStringList{text(u"family"), text(u"name"), text(u"name1")}.join(u' ').simplified();
-    f.personnelNumber = text(u"tn");
-    f.department = text(u"spod");
-    f.position = text(u"doltru");
-    f.ground = QStringList{text(u"osuvol"), text(u"osuvol1")}.join(u' ').simplified();
+    f.number = row.text(u"npruvol");
+    f.date = row.date(u"dapruv");
+    f.contractDate = row.date(u"dztk");
+    f.contractNumber = row.text(u"ndtru");
+    f.dismissalDate = row.date(u"duvol");
+    f.fullName = QStringList{row.text(u"family"), row.text(u"name"), row.text(u"name1")}.join(u' ').simplified();
+    f.personnelNumber = row.text(u"tn");
+    f.department = row.text(u"spod");
+    f.position = row.text(u"doltru");
+    f.ground = QStringList{row.text(u"osuvol"), row.text(u"osuvol1")}.join(u' ').simplified();
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include "card/card_session.h"
 #include "card/education_page_boxes.h"
 #include "card/form10_print.h"
+#include "card/page_controls.h"
 #include "card/page_look.h"
 #include "card/section_buttons.h"
 #include "shell/context.h"
@@ -31,22 +32,6 @@ namespace {
 // The view card's "Открыть" and the edit card's scan button of each diploma.
 constexpr std::array<const char*, 3> openButtons{"Command7", "Command8", "Command11"};
 constexpr std::array<const char*, 3> scanButtons{"Command16", "Command17", "Command18"};
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGridLayout* gridOf(QGroupBox* group)
-{
-    auto* grid = new QGridLayout(group);
-    grid->setVerticalSpacing(3);
-    grid->setContentsMargins(6, 4, 6, 4);
-    return grid;
-}
 
 }  // namespace
 
@@ -75,7 +60,7 @@ void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
 {
     const size_t i = static_cast<size_t>(which - 1);
     if (session_.editing()) {
-        QPushButton* scan = button(QStringLiteral("Фото Диплома %1").arg(which), scanButtons[i], this);
+        QPushButton* scan = pageButton(QStringLiteral("Фото Диплома %1").arg(which), scanButtons[i], this);
         connect(scan, &QPushButton::clicked, this, [this, which] {
             scanAttachment(session_, which + 2);
             session_.formClosed();
@@ -84,7 +69,7 @@ void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
         return;
     }
     boxes_.place(grid, row, 0, education_boxes::diplomaScanName(which), 2);
-    QPushButton* open = button(QStringLiteral("Открыть"), openButtons[i], this);
+    QPushButton* open = pageButton(QStringLiteral("Открыть"), openButtons[i], this);
     // Diplomas are attachment slots 3 to 5, after the birth certificate and the signature.
     connect(open, &QPushButton::clicked, this, [this, which] { openAttachment(session_, which + 2); });
     grid->addWidget(open, row, 3);
@@ -93,7 +78,7 @@ void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
 QWidget* EducationPage::educationGroup(int which)
 {
     auto* group = new QGroupBox(QStringLiteral("Образование %1").arg(which), this);
-    QGridLayout* grid = gridOf(group);
+    QGridLayout* grid = groupGrid(group);
     const int row = placeRows(boxes_, grid, 0, education_boxes::education(which));
     placeDiplomaScan(grid, session_.editing() ? row - 1 : row, which);
     return group;
@@ -102,7 +87,7 @@ QWidget* EducationPage::educationGroup(int which)
 QWidget* EducationPage::postgraduateGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Послевузовское образование"), this);
-    QGridLayout* grid = gridOf(group);
+    QGridLayout* grid = groupGrid(group);
     placeDiplomaScan(grid, placeRows(boxes_, grid, 0, education_boxes::postgraduate()), 3);
     return group;
 }
@@ -110,7 +95,7 @@ QWidget* EducationPage::postgraduateGroup()
 QWidget* EducationPage::militaryGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Сведения о воинском учете"), this);
-    placeRows(boxes_, gridOf(group), 0, education_boxes::military());
+    placeRows(boxes_, groupGrid(group), 0, education_boxes::military());
     return group;
 }
 
@@ -120,7 +105,7 @@ QWidget* EducationPage::buttonRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    QPushButton* information = button(QStringLiteral("Дата и исх. № сведений гражданина"), "Command6", row);
+    QPushButton* information = pageButton(QStringLiteral("Дата и исх. № сведений гражданина"), "Command6", row);
     connect(information, &QPushButton::clicked, this, [this] { openMilitaryInformation(session_); });
     layout->addWidget(information);
 
@@ -138,7 +123,7 @@ QWidget* EducationPage::buttonRow()
     current->setChecked(true);
     choiceLayout->addWidget(current);
     choiceLayout->addWidget(working);
-    QPushButton* form10 = button(QStringLiteral("Форма 10"), "Command9", choice);
+    QPushButton* form10 = pageButton(QStringLiteral("Форма 10"), "Command9", choice);
     connect(form10, &QPushButton::clicked, this,
             [this] { printForm10(session_, form10Choice_->checkedId() == 2); });
     choiceLayout->addWidget(form10);

@@ -8,6 +8,7 @@
 #include "card/directory_pickers.h"
 #include "card/employment_page_boxes.h"
 #include "card/hire_order.h"
+#include "card/page_controls.h"
 #include "card/page_look.h"
 #include "card/section_buttons.h"
 #include "card/work_regime.h"
@@ -52,22 +53,6 @@ constexpr std::array<const char16_t*, 25> pageSections{
 void underDevelopment(CardSession& session)
 {
     session.ctx.prompter.message(QStringLiteral("В разработке"), 2);
-}
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGridLayout* gridOf(QGroupBox* group)
-{
-    auto* grid = new QGridLayout(group);
-    grid->setVerticalSpacing(3);
-    grid->setContentsMargins(6, 4, 6, 4);
-    return grid;
 }
 
 // Opens a directory on a double-click into a box that the page binds itself.
@@ -129,7 +114,7 @@ EmploymentPage::~EmploymentPage() = default;
 QWidget* EmploymentPage::employmentGroup()
 {
     auto* group = new QGroupBox(this);
-    QGridLayout* grid = gridOf(group);
+    QGridLayout* grid = groupGrid(group);
     int row = placeRows(boxes_, grid, 0, employment().first(1));
     placePosition(grid, row++);
     row = placeRows(boxes_, grid, row, employment().subspan(1));
@@ -203,7 +188,7 @@ void EmploymentPage::placeUnion(QGridLayout* grid, int row)
 QWidget* EmploymentPage::payGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Оплата труда"), this);
-    QGridLayout* grid = gridOf(group);
+    QGridLayout* grid = groupGrid(group);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     const PayBoxes& pay = payBoxes();
@@ -214,7 +199,7 @@ QWidget* EmploymentPage::payGroup()
     placeSharedText(grid, 2);
     boxes_.place(grid, 3, 0, pay.mainPercent);
     boxes_.place(grid, 3, 2, pay.mainAmount);
-    QPushButton* more = button(QStringLiteral("+"), "Command35", this);
+    QPushButton* more = pageButton(QStringLiteral("+"), "Command35", this);
     more->setToolTip(QStringLiteral("Дополнительные надбавки"));
     more->setFixedWidth(more->sizeHint().height());
     connect(more, &QPushButton::clicked, this, [this] { openExtraAllowances(session_); });
@@ -325,7 +310,7 @@ QWidget* EmploymentPage::documentButtons()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto add = [this, row, layout](const QString& caption, const char* name, std::function<void()> action) {
-        QPushButton* b = button(caption, name, row);
+        QPushButton* b = pageButton(caption, name, row);
         connect(b, &QPushButton::clicked, this, std::move(action));
         layout->addWidget(b);
     };

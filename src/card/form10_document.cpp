@@ -1,5 +1,6 @@
 #include "card/form10_document.h"
 
+#include "card/document_row.h"
 #include "data/work_table.h"
 #include "documents/engine/document.h"
 
@@ -7,22 +8,13 @@ namespace card {
 
 namespace {
 
-QString joined(const QStringList& parts, QStringView separator)
-{
-    QStringList kept;
-    for (const QString& p : parts)
-        if (!p.trimmed().isEmpty())
-            kept << p.trimmed();
-    return kept.join(separator);
-}
-
 QString orderText(const QString& date, const QString& number)
 {
     if (date.isEmpty() && number.isEmpty())
         return {};
-    return joined({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
-                   number.isEmpty() ? QString() : QStringLiteral("№ ") + number},
-                  u" ");
+    return joinedNonEmpty({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
+                           number.isEmpty() ? QString() : QStringLiteral("№ ") + number},
+                          u" ");
 }
 
 }  // namespace
@@ -30,36 +22,27 @@ QString orderText(const QString& date, const QString& number)
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
                         const EmployerFacts& employer, const QString& personnelOfficer)
 {
-    auto text = [&](const char16_t* field) { return vade.valueAt(recno, QStringView(field)).toString().trimmed(); };
-    auto date = [&](const char16_t* field) { return documentDate(vade.valueAt(recno, QStringView(field))); };
+    const DocumentRow row(vade, recno);
     auto extraText = [&](const char16_t* field) {
         return sotrdop && extra > 0 ? sotrdop->valueAt(extra, QStringView(field)).toString().trimmed() : QString();
     };
-    auto address = [&](const char16_t* index, const char16_t* city, const char16_t* street, const char16_t* house,
-                       const char16_t* building, const char16_t* flat) {
-        return joined({text(index), text(city), text(street),
-                       text(house).isEmpty() ? QString() : QStringLiteral("д. ") + text(house),
-                       text(building).isEmpty() ? QString() : QStringLiteral("корп. ") + text(building),
-                       text(flat).isEmpty() ? QString() : QStringLiteral("кв. ") + text(flat)},
-                      u", ");
-    };
     Form10Facts f;
     f.employer = employer;
-    f.commissariat = text(u"naimkomi");
-    f.fullName = joined({text(u"family"), text(u"name"), text(u"name1")}, u" ");
-    f.birthDate = date(u"drosh");
-    f.birthPlace = text(u"mrosh");
-    f.rank = text(u"voizv");
-    f.speciality = joined({text(u"vus"), text(u"voivus")}, u" — ");
-    f.category = text(u"voikat");
-    f.composition = text(u"voisost");
-    f.fitness = text(u"voigod");
-    f.militaryCard = joined({extraText(u"vser"), extraText(u"vnom")}, u" ");
-    f.registrationAddress = address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
-    f.residenceAddress = address(u"mproind", u"mprogor", u"mproul", u"mprodom", u"mprokor", u"mprokv");
-    f.position = joined({text(u"doltru"), text(u"spod")}, u", ");
-    f.hireOrder = orderText(date(u"dapri"), text(u"nprtru"));
-    f.dismissalOrder = orderText(date(u"dapruv"), text(u"npruvol"));
+    f.commissariat = row.text(u"naimkomi");
+    f.fullName = joinedNonEmpty({row.text(u"family"), row.text(u"name"), row.text(u"name1")}, u" ");
+    f.birthDate = row.date(u"drosh");
+    f.birthPlace = row.text(u"mrosh");
+    f.rank = row.text(u"voizv");
+    f.speciality = joinedNonEmpty({row.text(u"vus"), row.text(u"voivus")}, u" — ");
+    f.category = row.text(u"voikat");
+    f.composition = row.text(u"voisost");
+    f.fitness = row.text(u"voigod");
+    f.militaryCard = joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
+    f.registrationAddress = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
+    f.residenceAddress = row.address(u"mproind", u"mprogor", u"mproul", u"mprodom", u"mprokor", u"mprokv");
+    f.position = joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
+    f.hireOrder = orderText(row.date(u"dapri"), row.text(u"nprtru"));
+    f.dismissalOrder = orderText(row.date(u"dapruv"), row.text(u"npruvol"));
     f.outgoingNumber = extraText(u"vnsved");
     if (sotrdop && extra > 0)
         f.outgoingDate = documentDate(sotrdop->valueAt(extra, u"vdsved"));

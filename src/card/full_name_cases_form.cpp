@@ -5,17 +5,16 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/name_declension.h"
+#include "register/case_boxes.h"
 #include "register/employee_record.h"
 #include "shell/context.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -55,69 +54,37 @@ FullNameCasesForm::FullNameCasesForm(shell::Context& ctx, int vadeRecno, QWidget
     setWindowTitle(QStringLiteral("Падежи"));
 
     const QString name = reg::fullName(vade, vadeRecno);
-    auto* title = new QLabel(
-        QStringLiteral("Сотрудник: ") + (name.isEmpty() ? QStringLiteral("(Ф.И.О. не указаны)") : name), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setWordWrap(true);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-
+    const QString title = QStringLiteral("Сотрудник: ") + (name.isEmpty() ? QStringLiteral("(Ф.И.О. не указаны)") : name);
     p.binder = std::make_unique<ui::FieldBinder>(ctx.db, ctx.errors, data::declaredTable(u"vade"), vade);
     p.binder->setOnRefused([&ctx](const QString& message) { ctx.prompter.error(message); });
-    auto* form = new QFormLayout;
-    const QStringList captions = caseCaptions();
-    for (size_t i = 0; i < p.boxes.size(); ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        box->setMinimumWidth(380);
-        p.binder->bindText(box, QString::fromUtf16(reg::nameCaseFields()[i]));
-        p.boxes[i] = box;
-        form->addRow(captions.at(static_cast<qsizetype>(i)), box);
-    }
+    std::array<QString, 5> fields;
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i] = QString::fromUtf16(reg::nameCaseFields()[i]);
+    const reg::CaseBoxes c = reg::makeCaseBoxes(*this, *p.binder, title, caseCaptions(), fields, 380);
+    p.boxes = c.boxes;
     p.binder->setRecord(vadeRecno);
 
     const std::array<QString, 5> declined = declinedForms(vade, vadeRecno);
     bool anyFilled = false;
     for (size_t i = 0; i < p.boxes.size(); ++i)
         if (p.boxes[i]->text().trimmed().isEmpty() && !declined[i].isEmpty()) {
-            p.binder->put(QString::fromUtf16(reg::nameCaseFields()[i]), declined[i]);
+            p.binder->put(fields[i], declined[i]);
             anyFilled = true;
         }
+    c.hint->setVisible(anyFilled);
 
-    auto* hint = new QLabel(QStringLiteral("Пустые падежи заполнены по правилам склонения: проверьте их и при "
-                                           "необходимости исправьте."),
-                            this);
-    hint->setObjectName(QStringLiteral("Label2"));
-    hint->setWordWrap(true);
-    hint->setVisible(anyFilled);
-
-    auto* decline = new QPushButton(QStringLiteral("Просклонять"), this);
-    decline->setObjectName(QStringLiteral("Command3"));
-    decline->setToolTip(QStringLiteral("Заполнить все падежи по правилам склонения"));
-    decline->setAutoDefault(false);
+    c.decline->setAutoDefault(false);
     auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
     close->setObjectName(QStringLiteral("Command2"));
     close->setDefault(true);
 
-    connect(decline, &QPushButton::clicked, this, [this, &vade, vadeRecno] {
+    connect(c.decline, &QPushButton::clicked, this, [this, &vade, vadeRecno] {
         const std::array<QString, 5> forms = declinedForms(vade, vadeRecno);
         for (size_t i = 0; i < parts_->boxes.size(); ++i)
             parts_->boxes[i]->setText(forms[i]);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(decline);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addLayout(form);
-    layout->addWidget(hint);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
+    c.buttons->addWidget(close);
 }
 
 FullNameCasesForm::~FullNameCasesForm() = default;

@@ -1,5 +1,6 @@
 #include "card/hire_conditions_form.h"
 
+#include "card/box_with_button.h"
 #include "card/card_session.h"
 #include "card/directory_picker_form.h"
 #include "data/error_handler.h"
@@ -14,7 +15,6 @@
 #include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
@@ -77,18 +77,10 @@ HireConditionsForm::HireConditionsForm(CardSession& session, bool editable)
                       QStringLiteral("reshim"));
     if (editing()) {
         grid->removeWidget(reshim_);
-        auto* holder = new QWidget(frame);
-        auto* line = new QHBoxLayout(holder);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(2);
-        line->addWidget(reshim_, 1);
-        auto* choose = new QToolButton(holder);
-        choose->setObjectName(QStringLiteral("pickRegime"));
-        choose->setText(QStringLiteral("..."));
-        choose->setToolTip(QStringLiteral("Выбрать из справочника режимов работы"));
-        line->addWidget(choose);
-        grid->addWidget(holder, 1, 1);
-        connect(choose, &QToolButton::clicked, this, &HireConditionsForm::pickRegime);
+        const BoxWithButton choose = withDotsButton(reshim_, frame, QStringLiteral("pickRegime"));
+        choose.button->setToolTip(QStringLiteral("Выбрать из справочника режимов работы"));
+        grid->addWidget(choose.row, 1, 1);
+        connect(choose.button, &QToolButton::clicked, this, &HireConditionsForm::pickRegime);
     }
 
     QLineEdit* prodol = textBox(grid, 2, QStringLiteral("Продолжительность работы"), QStringLiteral("prodol"),

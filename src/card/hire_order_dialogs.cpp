@@ -1,14 +1,13 @@
 #include "card/hire_order_dialogs.h"
 
+#include "orders/registration_boxes.h"
 #include "ui/date_box.h"
 #include "ui/prompter.h"
-#include "ui/shortcut_menu.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -37,58 +36,19 @@ ContractDialog::ContractDialog(ui::Prompter& prompter, const QString& person, co
     setWindowTitle(QStringLiteral("Регистрация трудового договора"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* title = boldLabel(QStringLiteral("Трудовой договор"), this);
-    title->setObjectName(QStringLiteral("title"));
-    auto* who = new QLabel(person, this);
-    who->setObjectName(QStringLiteral("person"));
-    who->setWordWrap(true);
-    number_ = new QLineEdit(number, this);
-    number_->setObjectName(QStringLiteral("number"));
-    number_->setFixedWidth(160);
-    ui::installShortcutMenu(number_);
-    date_ = new ui::DateBox(prompter, this);
-    date_->setObjectName(QStringLiteral("date"));
-    date_->setDate(date);
-    date_->setFixedWidth(160);
+    const orders::RegistrationBoxes boxes = orders::makeRegistrationBoxes(
+        *this, prompter,
+        {QStringLiteral("Трудовой договор"), person, number, date, QStringLiteral("№ договора:"),
+         QStringLiteral("Дата договора:"), nextNumber, QStringLiteral("При регистрации договор получит номер ")},
+        [this](bool registerIt) { choose(registerIt); });
+    number_ = boxes.number;
+    date_ = boxes.date;
 
-    auto* form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignRight);
-    form->addRow(QStringLiteral("Сотрудник:"), who);
-    form->addRow(QStringLiteral("№ договора:"), number_);
-    if (nextNumber) {
-        auto* hint = new QLabel(QStringLiteral("При регистрации договор получит номер ") + *nextNumber
-                                    + QStringLiteral(" из серии организации."),
-                                this);
-        hint->setObjectName(QStringLiteral("numberHint"));
-        hint->setWordWrap(true);
-        QPalette p = hint->palette();
-        p.setColor(QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));
-        hint->setPalette(p);
-        form->addRow(QString(), hint);
-    }
-    form->addRow(QStringLiteral("Дата договора:"), date_);
-
-    auto* registerButton = new QPushButton(QStringLiteral("Зарегистрировать и печатать"), this);
-    registerButton->setObjectName(QStringLiteral("register"));
-    registerButton->setDefault(true);
-    auto* printOnly = new QPushButton(QStringLiteral("Только печать"), this);
-    printOnly->setObjectName(QStringLiteral("printOnly"));
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    connect(registerButton, &QPushButton::clicked, this, [this] { choose(true); });
-    connect(printOnly, &QPushButton::clicked, this, [this] { choose(false); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(registerButton);
-    buttons->addWidget(printOnly);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addLayout(form);
+    layout->addWidget(boxes.title);
+    layout->addLayout(boxes.form);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(boxes.buttons);
     setMinimumWidth(460);
 }
 

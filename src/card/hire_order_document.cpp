@@ -1,44 +1,31 @@
 #include "card/hire_order_document.h"
 
+#include "card/document_row.h"
 #include "data/work_table.h"
 #include "documents/engine/document.h"
 
 namespace card {
 
-namespace {
-
-QString joined(const QStringList& parts, QStringView separator)
-{
-    QStringList kept;
-    for (const QString& p : parts)
-        if (!p.trimmed().isEmpty())
-            kept << p.trimmed();
-    return kept.join(separator);
-}
-
-}  // namespace
-
 HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
 {
-    auto text = [&](const char16_t* field) { return vade.valueAt(recno, QStringView(field)).toString().trimmed(); };
-    auto date = [&](const char16_t* field) { return documentDate(vade.valueAt(recno, QStringView(field))); };
+    const DocumentRow row(vade, recno);
     HireOrderFacts f;
     f.employer = employer;
-    f.number = text(u"nprtru");
-    f.date = date(u"dapri");
-    f.from = date(u"dattru");
-    f.to = date(u"sdtru");
-    f.personnelNumber = text(u"tn");
-    f.fullName = joined({text(u"family"), text(u"name"), text(u"name1")}, u" ");
-    f.department = text(u"spod");
-    f.position = joined({text(u"doltru"), text(u"kvalikat")}, u", ");
-    f.conditions = joined({text(u"tmrtru"), text(u"hara")}, u", ");
+    f.number = row.text(u"nprtru");
+    f.date = row.date(u"dapri");
+    f.from = row.date(u"dattru");
+    f.to = row.date(u"sdtru");
+    f.personnelNumber = row.text(u"tn");
+    f.fullName = joinedNonEmpty({row.text(u"family"), row.text(u"name"), row.text(u"name1")}, u" ");
+    f.department = row.text(u"spod");
+    f.position = joinedNonEmpty({row.text(u"doltru"), row.text(u"kvalikat")}, u", ");
+    f.conditions = joinedNonEmpty({row.text(u"tmrtru"), row.text(u"hara")}, u", ");
     f.salary = roublesKopecks(vade.valueAt(recno, u"okl").toDouble());
     f.allowance = roublesKopecks(vade.valueAt(recno, u"nadrub").toDouble());
     const int probation = vade.valueAt(recno, u"ispit").toInt();
     f.probation = probation > 0 ? QString::number(probation) : QString();
-    f.contractDate = date(u"dztk");
-    f.contractNumber = text(u"ndtru");
+    f.contractDate = row.date(u"dztk");
+    f.contractNumber = row.text(u"ndtru");
     const double ktu = vade.valueAt(recno, u"ktu").toDouble();
     if (ktu > 0)
         f.ktu = QString::number(ktu, 'f', 2).replace(u'.', u',');

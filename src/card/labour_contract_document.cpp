@@ -1,5 +1,6 @@
 #include "card/labour_contract_document.h"
 
+#include "card/document_row.h"
 #include "data/work_table.h"
 #include "documents/count_words.h"
 #include "documents/engine/document.h"
@@ -8,15 +9,6 @@
 namespace card {
 
 namespace {
-
-QString nonEmptyJoined(const QStringList& parts, QStringView separator)
-{
-    QStringList kept;
-    for (const QString& p : parts)
-        if (!p.trimmed().isEmpty())
-            kept << p.trimmed();
-    return kept.join(separator);
-}
 
 QString amountText(double amount)
 {
@@ -28,10 +20,10 @@ QString amountText(double amount)
 // keeps them, else the head as written.
 QString signatory(const EmployerFacts& e)
 {
-    const QString genitive = nonEmptyJoined({e.headPositionGenitive, e.headNameGenitive}, u" ");
+    const QString genitive = joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
     if (!e.headNameGenitive.isEmpty())
         return genitive;
-    const QString plain = nonEmptyJoined({e.headPosition, e.headName}, u" ");
+    const QString plain = joinedNonEmpty({e.headPosition, e.headName}, u" ");
     return plain.isEmpty() ? QStringLiteral("руководителя") : plain;
 }
 
@@ -39,43 +31,38 @@ QString signatory(const EmployerFacts& e)
 
 LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
 {
-    auto text = [&](const char16_t* field) { return vade.valueAt(recno, QStringView(field)).toString().trimmed(); };
-    auto date = [&](const char16_t* field) { return documentDate(vade.valueAt(recno, QStringView(field))); };
+    const DocumentRow row(vade, recno);
     LabourContractFacts f;
     f.employer = employer;
-    f.number = text(u"ndtru");
-    f.date = date(u"dztk");
-    f.fullName = nonEmptyJoined({text(u"family"), text(u"name"), text(u"name1")}, u" ");
-    f.shortName = orders::surnameWithInitials(text(u"family"), text(u"name"), text(u"name1"));
-    f.position = text(u"doltru");
-    f.department = text(u"spod");
-    f.start = date(u"dattru");
-    f.term = date(u"sdtru").isEmpty() ? QStringLiteral("на неопределенный срок")
-                                      : QStringLiteral("на определенный срок по ") + date(u"sdtru");
+    f.number = row.text(u"ndtru");
+    f.date = row.date(u"dztk");
+    f.fullName = joinedNonEmpty({row.text(u"family"), row.text(u"name"), row.text(u"name1")}, u" ");
+    f.shortName = orders::surnameWithInitials(row.text(u"family"), row.text(u"name"), row.text(u"name1"));
+    f.position = row.text(u"doltru");
+    f.department = row.text(u"spod");
+    f.start = row.date(u"dattru");
+    f.term = row.date(u"sdtru").isEmpty() ? QStringLiteral("на неопределенный срок")
+                                      : QStringLiteral("на определенный срок по ") + row.date(u"sdtru");
     const int probation = vade.valueAt(recno, u"ispit").toInt();
     f.probation = probation > 0 ? QStringLiteral("Работнику устанавливается испытание продолжительностью ") +
                                       documents::countText(probation, u"день", u"дня", u"дней") + u'.'
                                 : QStringLiteral("Работник принимается без испытания.");
     f.salary = amountText(vade.valueAt(recno, u"okl").toDouble());
     f.allowance = amountText(vade.valueAt(recno, u"nadrub").toDouble());
-    f.workplace = text(u"tmrtru").isEmpty() ? QStringLiteral("основное место работы") : text(u"tmrtru");
-    f.regime = text(u"reshim").isEmpty()
+    f.workplace = row.text(u"tmrtru").isEmpty() ? QStringLiteral("основное место работы") : row.text(u"tmrtru");
+    f.regime = row.text(u"reshim").isEmpty()
                    ? QStringLiteral("в соответствии с правилами внутреннего трудового распорядка")
-                   : text(u"reshim");
-    f.conditions = text(u"usltrud").isEmpty()
+                   : row.text(u"reshim");
+    f.conditions = row.text(u"usltrud").isEmpty()
                        ? QStringLiteral("в соответствии с результатами специальной оценки условий труда")
-                       : text(u"usltrud");
-    f.passport = nonEmptyJoined({text(u"serpas"), text(u"npas"),
-                                 text(u"vorg").isEmpty() ? QString() : QStringLiteral("выдан ") + text(u"vorg"),
-                                 date(u"dpas")},
+                       : row.text(u"usltrud");
+    f.passport = joinedNonEmpty({row.text(u"serpas"), row.text(u"npas"),
+                                 row.text(u"vorg").isEmpty() ? QString() : QStringLiteral("выдан ") + row.text(u"vorg"),
+                                 row.date(u"dpas")},
                                 u" ");
     if (!f.passport.isEmpty())
         f.passport.prepend(QStringLiteral("паспорт "));
-    f.address = nonEmptyJoined({text(u"mregind"), text(u"mreggor"), text(u"mregul"),
-                                text(u"mregdom").isEmpty() ? QString() : QStringLiteral("д. ") + text(u"mregdom"),
-                                text(u"mregkor").isEmpty() ? QString() : QStringLiteral("корп. ") + text(u"mregkor"),
-                                text(u"mregkv").isEmpty() ? QString() : QStringLiteral("кв. ") + text(u"mregkv")},
-                               u", ");
+    f.address = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
     return f;
 }
 
@@ -86,7 +73,7 @@ void fillLabourContract(documents::engine::Document& d, const LabourContractFact
         signatory(f.employer), f.fullName,
         f.position, f.department, f.workplace, f.start, f.term, f.probation, f.salary, f.allowance, f.regime,
         f.conditions, f.employer.name, f.employer.address,
-        nonEmptyJoined({f.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + f.employer.inn,
+        joinedNonEmpty({f.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + f.employer.inn,
                         f.employer.kpp.isEmpty() ? QString() : QStringLiteral("КПП ") + f.employer.kpp},
                        u", "),
         f.employer.headPosition, f.employer.headName, f.fullName, f.passport, f.address, f.shortName};

@@ -2,17 +2,16 @@
 
 #include "data/schema.h"
 #include "data/workspace.h"
+#include "register/case_boxes.h"
 #include "register/phrase_declension.h"
 #include "shell/context.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -52,27 +51,13 @@ CaseFormsForm::CaseFormsForm(shell::Context& ctx, DirectoryKind kind, int recno,
     const QString name = rows.valueAt(recno, u"nam").toString().trimmed();
     p.guess = guessCaseForms(name, kind == DirectoryKind::Positions ? Animacy::Animate : Animacy::Inanimate);
 
-    auto* title = new QLabel(
-        (kind == DirectoryKind::Departments ? QStringLiteral("Отдел: ") : QStringLiteral("Должность: "))
-            + (name.isEmpty() ? QStringLiteral("(название не указано)") : name),
-        this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setWordWrap(true);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-
+    const QString title = (kind == DirectoryKind::Departments ? QStringLiteral("Отдел: ") : QStringLiteral("Должность: "))
+                          + (name.isEmpty() ? QStringLiteral("(название не указано)") : name);
     p.binder = std::make_unique<ui::FieldBinder>(ctx.db, ctx.errors, *data::findTable(t.table), rows);
-    auto* form = new QFormLayout;
-    const QStringList captions = caseCaptions();
-    for (int i = 0; i < 5; ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        box->setMinimumWidth(360);
-        p.binder->bindText(box, directoryCaseFields().at(i));
-        p.boxes[static_cast<size_t>(i)] = box;
-        form->addRow(captions.at(i), box);
-    }
+    const QStringList& fields = directoryCaseFields();
+    const CaseBoxes c = makeCaseBoxes(*this, *p.binder, title, caseCaptions(),
+                                      {fields.at(0), fields.at(1), fields.at(2), fields.at(3), fields.at(4)}, 360);
+    p.boxes = c.boxes;
     p.binder->setRecord(recno);
     const auto guessed = asArray(p.guess);
     bool anyGuessed = false;
@@ -81,24 +66,15 @@ CaseFormsForm::CaseFormsForm(shell::Context& ctx, DirectoryKind kind, int recno,
             p.boxes[i]->setText(guessed[i]);
             anyGuessed = true;
         }
+    c.hint->setVisible(anyGuessed);
 
-    auto* hint = new QLabel(QStringLiteral("Пустые падежи заполнены по правилам склонения: проверьте их и при "
-                                           "необходимости исправьте."),
-                            this);
-    hint->setObjectName(QStringLiteral("Label2"));
-    hint->setWordWrap(true);
-    hint->setVisible(anyGuessed);
-
-    auto* decline = new QPushButton(QStringLiteral("Просклонять"), this);
-    decline->setObjectName(QStringLiteral("Command3"));
-    decline->setToolTip(QStringLiteral("Заполнить все падежи по правилам склонения"));
     auto* save = new QPushButton(QStringLiteral("Сохранить"), this);
     save->setObjectName(QStringLiteral("Command1"));
     save->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Закрыть"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
 
-    connect(decline, &QPushButton::clicked, this, [this] {
+    connect(c.decline, &QPushButton::clicked, this, [this] {
         const auto forms = asArray(parts_->guess);
         for (size_t i = 0; i < parts_->boxes.size(); ++i)
             parts_->boxes[i]->setText(forms[i]);
@@ -108,19 +84,8 @@ CaseFormsForm::CaseFormsForm(shell::Context& ctx, DirectoryKind kind, int recno,
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(decline);
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addLayout(form);
-    layout->addWidget(hint);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
+    c.buttons->addWidget(save);
+    c.buttons->addWidget(cancel);
 }
 
 CaseFormsForm::~CaseFormsForm() = default;

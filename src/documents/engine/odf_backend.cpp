@@ -1,6 +1,5 @@
 #include "documents/engine/backend.h"
-
-#include <sstream>
+#include "documents/engine/xml_part.h"
 
 namespace documents::engine {
 
@@ -293,20 +292,16 @@ public:
     {
         if (pictureParts_.empty())
             return;
-        const QByteArray manifest = package.part(QStringLiteral("META-INF/manifest.xml"));
         pugi::xml_document m;
-        if (!m.load_buffer(manifest.constData(), static_cast<size_t>(manifest.size())))
+        if (!parsePart(m, package.part(QStringLiteral("META-INF/manifest.xml"))))
             return;
         pugi::xml_node root = m.document_element();
         for (const auto& [part, suffix] : pictureParts_) {
             pugi::xml_node entry = root.append_child("manifest:file-entry");
             entry.append_attribute("manifest:full-path") = utf8(part).c_str();
-            entry.append_attribute("manifest:media-type") = utf8(QStringLiteral("image/") + (suffix == u"jpg" ? QStringLiteral("jpeg") : suffix)).c_str();
+            entry.append_attribute("manifest:media-type") = utf8(imageMediaType(suffix)).c_str();
         }
-        std::ostringstream out;
-        m.save(out, "", pugi::format_raw);
-        const std::string text = out.str();
-        package.setPart(QStringLiteral("META-INF/manifest.xml"), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+        package.setPart(QStringLiteral("META-INF/manifest.xml"), partBytes(m));
     }
 
 private:

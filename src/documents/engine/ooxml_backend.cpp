@@ -1,7 +1,7 @@
 #include "documents/engine/backend.h"
+#include "documents/engine/xml_part.h"
 
 #include <cmath>
-#include <sstream>
 
 namespace documents::engine {
 
@@ -302,13 +302,11 @@ public:
             return;
         const QString relsName = QStringLiteral("word/_rels/document.xml.rels");
         pugi::xml_document rels;
-        const QByteArray relsBytes = package.part(relsName);
-        if (relsBytes.isEmpty() || !rels.load_buffer(relsBytes.constData(), static_cast<size_t>(relsBytes.size())))
+        if (!parsePart(rels, package.part(relsName)))
             rels.append_child("Relationships").append_attribute("xmlns") =
                 "http://schemas.openxmlformats.org/package/2006/relationships";
         pugi::xml_document types;
-        const QByteArray typesBytes = package.part(QStringLiteral("[Content_Types].xml"));
-        if (!types.load_buffer(typesBytes.constData(), static_cast<size_t>(typesBytes.size())))
+        if (!parsePart(types, package.part(QStringLiteral("[Content_Types].xml"))))
             return;
         for (const auto& picture : pictureParts_) {
             pugi::xml_node r = rels.document_element().append_child("Relationship");
@@ -322,22 +320,14 @@ public:
             if (!known) {
                 pugi::xml_node d = types.document_element().prepend_child("Default");
                 d.append_attribute("Extension") = ext.c_str();
-                d.append_attribute("ContentType") = ("image/" + (ext == "jpg" ? std::string("jpeg") : ext)).c_str();
+                d.append_attribute("ContentType") = utf8(imageMediaType(picture.suffix)).c_str();
             }
         }
-        package.setPart(relsName, save(rels));
-        package.setPart(QStringLiteral("[Content_Types].xml"), save(types));
+        package.setPart(relsName, partBytes(rels));
+        package.setPart(QStringLiteral("[Content_Types].xml"), partBytes(types));
     }
 
 private:
-    static QByteArray save(const pugi::xml_document& xml)
-    {
-        std::ostringstream out;
-        xml.save(out, "", pugi::format_raw);
-        const std::string text = out.str();
-        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-    }
-
     struct Picture {
         std::string id;
         QString part;

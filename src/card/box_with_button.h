@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QToolButton;
+class QWidget;
+
+namespace card {
+
+// A box with a "..." button at its right (a calendar, a directory), the two on one row
+// that takes the box's place in the layout; the box keeps the row's spare width.
+struct BoxWithButton {
+    QWidget* row = nullptr;
+    QToolButton* button = nullptr;
+};
+BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName);
+
+}  // namespace card

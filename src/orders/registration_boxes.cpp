@@ -1,0 +1,74 @@
+#include "orders/registration_boxes.h"
+
+#include "ui/date_box.h"
+#include "ui/shortcut_menu.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orders {
+
+RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter, const RegistrationQuestion& question,
+                                        std::function<void(bool registerIt)> choose)
+{
+    RegistrationBoxes b;
+    b.title = new QLabel(question.title, &dialog);
+    b.title->setObjectName(QStringLiteral("title"));
+    b.title->setWordWrap(true);
+    QFont bold = b.title->font();
+    bold.setBold(true);
+    b.title->setFont(bold);
+
+    auto* person = new QLabel(question.person, &dialog);
+    person->setObjectName(QStringLiteral("person"));
+    person->setWordWrap(true);
+
+    b.number = new QLineEdit(question.number, &dialog);
+    b.number->setObjectName(QStringLiteral("number"));
+    b.number->setFixedWidth(160);
+    ui::installShortcutMenu(b.number);
+    b.date = new ui::DateBox(prompter, &dialog);
+    b.date->setObjectName(QStringLiteral("date"));
+    b.date->setDate(question.date);
+    b.date->setFixedWidth(160);
+
+    b.form = new QFormLayout;
+    b.form->setLabelAlignment(Qt::AlignRight);
+    b.form->addRow(QStringLiteral("Сотрудник:"), person);
+    b.form->addRow(question.numberCaption, b.number);
+    if (question.nextNumber) {
+        auto* hint = new QLabel(question.nextNumberLead + *question.nextNumber + QStringLiteral(" из серии организации."),
+                                &dialog);
+        hint->setObjectName(QStringLiteral("numberHint"));
+        hint->setWordWrap(true);
+        QPalette p = hint->palette();
+        p.setColor(QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));
+        hint->setPalette(p);
+        b.form->addRow(QString(), hint);
+    }
+    b.form->addRow(question.dateCaption, b.date);
+
+    auto* registerButton = new QPushButton(QStringLiteral("Зарегистрировать и печатать"), &dialog);
+    registerButton->setObjectName(QStringLiteral("register"));
+    registerButton->setDefault(true);
+    auto* printOnly = new QPushButton(QStringLiteral("Только печать"), &dialog);
+    printOnly->setObjectName(QStringLiteral("printOnly"));
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), &dialog);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    QObject::connect(registerButton, &QPushButton::clicked, &dialog, [choose] { choose(true); });
+    QObject::connect(printOnly, &QPushButton::clicked, &dialog, [choose] { choose(false); });
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    b.buttons = new QHBoxLayout;
+    b.buttons->addStretch();
+    b.buttons->addWidget(registerButton);
+    b.buttons->addWidget(printOnly);
+    b.buttons->addWidget(cancel);
+    return b;
+}
+
+}  // namespace orders

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QFormLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+class DateBox;
+class Prompter;
+}  // namespace ui
+
+namespace orders {
+
+// What a registration dialog (an order, a labour contract) shows before the user chooses
+// to register the document or print it only.
+struct RegistrationQuestion {
+    QString title;          // the bold heading
+    QString person;         // whom the document concerns
+    QString number;         // the number as it stands
+    QDate date;             // the document's date
+    QString numberCaption;  // "№ приказа:"
+    QString dateCaption;    // "Дата приказа:"
+    // With automatic numbering the number the series will issue, shown as a hint;
+    // `nextNumberLead` opens the hint ("При регистрации приказ получит номер ").
+    std::optional<QString> nextNumber;
+    QString nextNumberLead;
+};
+
+// The boxes and rows a registration dialog is made of, children of the dialog; the dialog
+// lays them out in its own order and adds what only it asks.
+struct RegistrationBoxes {
+    QLabel* title = nullptr;
+    QFormLayout* form = nullptr;  // the person, the number, the hint, the date
+    QLineEdit* number = nullptr;
+    ui::DateBox* date = nullptr;
+    QHBoxLayout* buttons = nullptr;  // "Зарегистрировать и печатать", "Только печать", "Отмена"
+};
+
+// Builds the boxes on `dialog`. The first two buttons call `choose` with true (register)
+// or false (print only); "Отмена" rejects the dialog.
+RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter, const RegistrationQuestion& question,
+                                        std::function<void(bool registerIt)> choose);
+
+}  // namespace orders
