@@ -1,7 +1,7 @@
 #include "card/address_check.h"
 #include "card/address_check_result.h"
 
-#include "dialogs_fixture.h"
+#include "card_fixture.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using dialogs_testing::CardFixture;
+using card_testing::EditCardTest;
 
 constexpr const char* secretKey = "k3y-0f-the-0ffice";
 
@@ -72,11 +72,11 @@ const QByteArray foundAnswer = R"({"suggestions":[{"value":"г Химки, ул 
   "unrestricted_value":"141400, Московская обл, г Химки, ул Ленина, д 5, кв 7",
   "data":{"postal_code":"141400","city":"Химки","street":"Ленина","house":"5","block":null,"flat":"7"}}]})";
 
-class AddressCheck : public CardFixture {
+class AddressCheck : public EditCardTest {
 protected:
     data::FieldValues employee() const override
     {
-        data::FieldValues v = CardFixture::employee();
+        data::FieldValues v = EditCardTest::employee();
         v[QStringLiteral("spezva")] = QStringLiteral("Россия");
         v[QStringLiteral("mregind")] = QStringLiteral("141401");
         v[QStringLiteral("mreggor")] = QStringLiteral("Химки");
@@ -87,7 +87,7 @@ protected:
     }
     void SetUp() override
     {
-        CardFixture::SetUp();
+        EditCardTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         t->g.ddtyes = true;

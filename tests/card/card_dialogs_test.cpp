@@ -10,7 +10,7 @@
 #include "data/values.h"
 #include "ui/date_box.h"
 
-#include "dialogs_fixture.h"
+#include "card_fixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,9 +19,9 @@
 
 namespace {
 
-using dialogs_testing::CardFixture;
-using dialogs_testing::employeeKey;
-using dialogs_testing::employeeNumber;
+using card_testing::EditCardTest;
+using card_testing::employeeKey;
+using card_testing::employeeNumber;
 using testing_support::child;
 using testing_support::leaveFocus;
 
@@ -35,7 +35,7 @@ void type(QWidget& form, const char* name, const QString& text)
 // ---------------------------------------------------------------------------------------
 // vvdop
 
-class HireConditions : public CardFixture {};
+class HireConditions : public EditCardTest {};
 
 TEST_P(HireConditions, WritesWhatWasTypedAndLeavesOtherWorkstationsChangesAlone)
 {
@@ -107,11 +107,11 @@ SHTATORIA_ON_EACH_DATABASE(HireConditions);
 // ---------------------------------------------------------------------------------------
 // dopnad
 
-class ExtraAllowances : public CardFixture {
+class ExtraAllowances : public EditCardTest {
 protected:
     data::FieldValues employee() const override
     {
-        data::FieldValues v = CardFixture::employee();
+        data::FieldValues v = EditCardTest::employee();
         v[QStringLiteral("okl")] = 800.0;
         v[QStringLiteral("dokl")] = rate;
         v[QStringLiteral("nadpro")] = 15.0;
@@ -172,7 +172,7 @@ SHTATORIA_ON_EACH_DATABASE(ExtraAllowancesAtHalfRate);
 // ---------------------------------------------------------------------------------------
 // voenomer, and what every dialog does on the view card
 
-class MilitaryInformation : public CardFixture {};
+class MilitaryInformation : public EditCardTest {};
 
 TEST_P(MilitaryInformation, KeptInTheAdditionalRecordByEmployeeNumber)
 {
@@ -211,7 +211,7 @@ SHTATORIA_ON_EACH_DATABASE(MilitaryInformation);
 // ---------------------------------------------------------------------------------------
 // rassta
 
-class ServiceCalculation : public CardFixture {};
+class ServiceCalculation : public EditCardTest {};
 
 TEST_P(ServiceCalculation, CountsEarlierPeriodsAndPutsTheTextsIntoTheCard)
 {
@@ -241,11 +241,11 @@ SHTATORIA_ON_EACH_DATABASE(ServiceCalculation);
 // ---------------------------------------------------------------------------------------
 // aa1
 
-class JobDescription : public CardFixture {
+class JobDescription : public EditCardTest {
 protected:
     data::FieldValues employee() const override
     {
-        data::FieldValues v = CardFixture::employee();
+        data::FieldValues v = EditCardTest::employee();
         v[QStringLiteral("ndoltru")] = QStringLiteral("12");
         return v;
     }
@@ -294,11 +294,11 @@ SHTATORIA_ON_EACH_DATABASE(JobDescription);
 // ---------------------------------------------------------------------------------------
 // dopdok
 
-class ExtraDocuments : public CardFixture {
+class ExtraDocuments : public EditCardTest {
 protected:
     data::FieldValues employee() const override
     {
-        data::FieldValues v = CardFixture::employee();
+        data::FieldValues v = EditCardTest::employee();
         v[QStringLiteral("nprtru")] = QStringLiteral("ПК15");
         v[QStringLiteral("dapri")] = QDate(2020, 2, 1);
         v[QStringLiteral("itogo")] = 1234.5;

@@ -1,4 +1,4 @@
-#include "employee_page_fixture.h"
+#include "card_fixture.h"
 
 #include "card/card_pay.h"
 #include "card/work_regime.h"
@@ -33,22 +33,22 @@ TEST_P(CardPayOnServer, SalaryStepWritesAmountsAndTotalAsTheServerKeepsThem)
     const int recno = t->g.nomrec;
     for (const PayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        changeOnServer("okl", c.okl);
-        changeOnServer("dokl", c.rate);
-        changeOnServer("nadpro", c.percent);
+        changeElsewhere("vade", "okl", c.okl);
+        changeElsewhere("vade", "dokl", c.rate);
+        changeElsewhere("vade", "nadpro", c.percent);
         vade().setValueAt(recno, u"okl", c.okl);
         vade().setValueAt(recno, u"dokl", c.rate);
         vade().setValueAt(recno, u"nadpro", c.percent);
         ASSERT_TRUE(card::applyPayStep(db(), vade(), recno, PayStep::SalaryOrRate).ok());
-        EXPECT_DOUBLE_EQ(employeeOnServer("dokl").toDouble(), c.rate);
-        EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), c.amount);
+        EXPECT_DOUBLE_EQ(serverVade("dokl").toDouble(), c.rate);
+        EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), c.amount);
         // The second allowance pair has no percent: its stale amount is recomputed to 0.
-        EXPECT_DOUBLE_EQ(employeeOnServer("nadrub2").toDouble(), 0.0);
+        EXPECT_DOUBLE_EQ(serverVade("nadrub2").toDouble(), 0.0);
         const double further = c.okl * 10 / 100 * c.rate;
-        EXPECT_DOUBLE_EQ(employeeOnServer("nadrub1").toDouble(), further);
-        EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), c.total + further);
+        EXPECT_DOUBLE_EQ(serverVade("nadrub1").toDouble(), further);
+        EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), c.total + further);
         for (const char* field : {"nadrub", "nadrub1", "nadrub2", "itogo"})
-            EXPECT_EQ(vade().valueAt(recno, QString::fromLatin1(field)).toDouble(), employeeOnServer(field).toDouble())
+            EXPECT_EQ(vade().valueAt(recno, QString::fromLatin1(field)).toDouble(), serverVade(field).toDouble())
                 << field;
     }
 }
@@ -59,17 +59,17 @@ TEST_P(CardPayOnServer, TypedAmountStandsUntilThePercentOrSalaryStepReplacesIt)
                  {QStringLiteral("nadrub1"), 30.0}});
     const int recno = t->g.nomrec;
     vade().setValueAt(recno, u"nadrub", 200.0);  // typed over, already written by the box
-    changeOnServer("nadrub", 200.0);
+    changeElsewhere("vade", "nadrub", 200.0);
     ASSERT_TRUE(card::applyPayStep(db(), vade(), recno, PayStep::MainAmount).ok());
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadpro").toDouble(), 15.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 200.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 1030.0);
+    EXPECT_DOUBLE_EQ(serverVade("nadpro").toDouble(), 15.0);
+    EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), 200.0);
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 1030.0);
 
     ASSERT_TRUE(card::applyPayStep(db(), vade(), recno, PayStep::MainPercent).ok());
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 120.0);
+    EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), 120.0);
     // The percent step leaves the further amounts as they stand.
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub1").toDouble(), 30.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 950.0);
+    EXPECT_DOUBLE_EQ(serverVade("nadrub1").toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 950.0);
 }
 
 TEST_P(CardPayOnServer, RefusedWriteLeavesTheRowAsTheServerHasIt)

@@ -1,13 +1,15 @@
 #include "card/desktop_links.h"
 
-#include "dialogs_fixture.h"
+#include "card_fixture.h"
 
 namespace {
 
-using dialogs_testing::CardFixture;
+using card_testing::EditCardTest;
 
+// An address as typed into the card and the link the desktop is handed for it.
 struct LinkCase {
     const char* name;
+    std::optional<QUrl> (*link)(const QString&);  // card::mailUrl or card::webUrl
     const char16_t* typed;
     const char* url;  // nullptr: refused
 };
@@ -17,12 +19,12 @@ void PrintTo(const LinkCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class MailAddress : public ::testing::TestWithParam<LinkCase> {};
+class AddressLink : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(MailAddress, FirstAddressAsMailto)
+TEST_P(AddressLink, MailtoOfTheFirstAddressOrHttpOrHttpsOnly)
 {
     const LinkCase& c = GetParam();
-    const std::optional<QUrl> url = card::mailUrl(QString::fromUtf16(c.typed));
+    const std::optional<QUrl> url = c.link(QString::fromUtf16(c.typed));
     if (!c.url) {
         EXPECT_FALSE(url.has_value()) << url->toString().toStdString();
         return;
@@ -32,47 +34,31 @@ TEST_P(MailAddress, FirstAddressAsMailto)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, MailAddress,
-    ::testing::Values(LinkCase{"single", u" ivanov@firma.ru ", "mailto:ivanov@firma.ru"},
-                      LinkCase{"twoAddresses", u"ivanov@firma.ru, petrov@firma.ru", "mailto:ivanov@firma.ru"},
-                      LinkCase{"trailingComma", u"ivanov@firma.ru,", "mailto:ivanov@firma.ru"},
-                      // A query cannot ride along and attach a file to the new message.
-                      LinkCase{"queryStaysInTheAddress", u"a@b.ru?attach=/etc/passwd", "mailto:a@b.ru%3Fattach=/etc/passwd"},
-                      LinkCase{"noAtSign", u"www.firma.ru", nullptr},
-                      LinkCase{"empty", u"", nullptr}),
+    Cases, AddressLink,
+    ::testing::Values(
+        LinkCase{"mailSingle", card::mailUrl, u" ivanov@firma.ru ", "mailto:ivanov@firma.ru"},
+        LinkCase{"mailTwoAddresses", card::mailUrl, u"ivanov@firma.ru, petrov@firma.ru", "mailto:ivanov@firma.ru"},
+        LinkCase{"mailTrailingComma", card::mailUrl, u"ivanov@firma.ru,", "mailto:ivanov@firma.ru"},
+        // A query cannot ride along and attach a file to the new message.
+        LinkCase{"mailQueryStaysInTheAddress", card::mailUrl, u"a@b.ru?attach=/etc/passwd",
+                 "mailto:a@b.ru%3Fattach=/etc/passwd"},
+        LinkCase{"mailNoAtSign", card::mailUrl, u"www.firma.ru", nullptr},
+        LinkCase{"mailEmpty", card::mailUrl, u"", nullptr},
+        LinkCase{"webNoScheme", card::webUrl, u" www.firma.ru ", "https://www.firma.ru"},
+        LinkCase{"webHostWithPort", card::webUrl, u"firma.ru:8080/kadry", "https://firma.ru:8080/kadry"},
+        LinkCase{"webHttp", card::webUrl, u"http://firma.ru/", "http://firma.ru/"},
+        LinkCase{"webHttpsUpper", card::webUrl, u"HTTPS://firma.ru", "https://firma.ru"},
+        LinkCase{"webFile", card::webUrl, u"file:///etc/passwd", nullptr},
+        LinkCase{"webScript", card::webUrl, u"javascript:alert(1)", nullptr},
+        LinkCase{"webProgram", card::webUrl, u"C:\\Windows\\calc.exe", nullptr},
+        LinkCase{"webEmpty", card::webUrl, u"  ", nullptr}),
     [](const ::testing::TestParamInfo<LinkCase>& p) { return std::string(p.param.name); });
 
-class WebAddress : public ::testing::TestWithParam<LinkCase> {};
-
-TEST_P(WebAddress, HttpOrHttpsOnly)
-{
-    const LinkCase& c = GetParam();
-    const std::optional<QUrl> url = card::webUrl(QString::fromUtf16(c.typed));
-    if (!c.url) {
-        EXPECT_FALSE(url.has_value()) << url->toString().toStdString();
-        return;
-    }
-    ASSERT_TRUE(url.has_value());
-    EXPECT_EQ(url->toString(QUrl::FullyEncoded).toStdString(), c.url);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WebAddress,
-    ::testing::Values(LinkCase{"noScheme", u" www.firma.ru ", "https://www.firma.ru"},
-                      LinkCase{"hostWithPort", u"firma.ru:8080/kadry", "https://firma.ru:8080/kadry"},
-                      LinkCase{"http", u"http://firma.ru/", "http://firma.ru/"},
-                      LinkCase{"httpsUpper", u"HTTPS://firma.ru", "https://firma.ru"},
-                      LinkCase{"file", u"file:///etc/passwd", nullptr},
-                      LinkCase{"script", u"javascript:alert(1)", nullptr},
-                      LinkCase{"program", u"C:\\Windows\\calc.exe", nullptr},
-                      LinkCase{"empty", u"  ", nullptr}),
-    [](const ::testing::TestParamInfo<LinkCase>& p) { return std::string(p.param.name); });
-
-class DesktopLinks : public CardFixture {
+class DesktopLinks : public EditCardTest {
 protected:
     data::FieldValues employee() const override
     {
-        data::FieldValues v = CardFixture::employee();
+        data::FieldValues v = EditCardTest::employee();
         v[QStringLiteral("email")] = QStringLiteral("petrov@firma.ru, p@home.ru");
         v[QStringLiteral("www")] = QStringLiteral("firma.ru");
         return v;

@@ -4,7 +4,7 @@
 #include "register/directory_form.h"
 #include "register/dismissal_ground_picker.h"
 
-#include "dialogs_fixture.h"
+#include "card_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using dialogs_testing::CardFixture;
+using card_testing::EditCardTest;
 using testing_support::child;
 
 std::vector<card::PickerEntry> cities()
@@ -59,7 +59,7 @@ TEST(DirectoryPickerForm, EscAndAnEmptyListChooseNothing)
 // ---------------------------------------------------------------------------------------
 // The card's pickers.
 
-class DirectoryPickers : public CardFixture {
+class DirectoryPickers : public EditCardTest {
 protected:
     // Runs `picker` for `field` of `table`, answering its form with `answer`; the entries
     // offered.
@@ -85,7 +85,7 @@ TEST_P(DirectoryPickers, CodeListAndTheValuesInUseAreOfferedOnceAndTheChoiceIsWr
         {QStringLiteral("Российская Федерация"), QStringLiteral("643"), QStringLiteral("Республика Беларусь"),
          QStringLiteral("112")});
     run(QStringLiteral("UPDATE \"vade\" SET \"grash\" = ? WHERE \"nono\" = ?"),
-        {QStringLiteral("Республика Беларусь"), dialogs_testing::employeeKey});
+        {QStringLiteral("Республика Беларусь"), card_testing::employeeKey});
     data::FieldValues other = reg::creationTemplate(t->g, reg::RowKind::Employee, 11, 8, QStringLiteral("16"));
     other[QStringLiteral("grash")] = QStringLiteral("Республика Казахстан");
     ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), other).ok());
@@ -105,7 +105,7 @@ TEST_P(DirectoryPickers, CodeListAndTheValuesInUseAreOfferedOnceAndTheChoiceIsWr
 TEST_P(DirectoryPickers, ResidenceTwinOffersWhatBothAddressBlocksHold)
 {
     run(QStringLiteral("UPDATE \"vade\" SET \"mreggor\" = ?, \"mprogor\" = ? WHERE \"nono\" = ?"),
-        {QStringLiteral("Химки"), QStringLiteral("Москва"), dialogs_testing::employeeKey});
+        {QStringLiteral("Химки"), QStringLiteral("Москва"), card_testing::employeeKey});
     openCard(card::CardMode::Edit);
     const QStringList offered = pick("spgor1", "mprogor", [](card::DirectoryPickerForm& f) { f.reject(); });
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Москва"), QStringLiteral("Химки")}));

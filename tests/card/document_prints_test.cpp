@@ -15,32 +15,13 @@
 
 namespace {
 
-using card_testing::CardTest;
+using card_testing::CardDocumentsTest;
 
-class DocumentPrints : public CardTest {
+class DocumentPrints : public CardDocumentsTest {
 protected:
-    void SetUp() override
-    {
-        CardTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        documents::engine::setDocumentOpener([this](const QString& file, int) { opened << file; });
-        t->g.pripri = 1;
-        t->g.oof = 1;
-    }
-    void TearDown() override
-    {
-        documents::engine::setDocumentOpener(nullptr);
-        CardTest::TearDown();
-    }
     std::unique_ptr<card::CardSession> openOn(qint64 nfam)
     {
-        loadRegister();
-        for (const char16_t* table : {u"sotrdop", u"chbas", u"videos"})
-            EXPECT_TRUE(data::zapros(db(), t->ws, table).ok());
-        t->g.nomrec = recnoOf(nfam);
-        EXPECT_GT(t->g.nomrec, 0);
-        return std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit);
+        return editCardOn(nfam, {u"sotrdop", u"chbas", u"videos"});
     }
     QString shownText(const QString& file)
     {
@@ -49,7 +30,6 @@ protected:
         lastPdf = shown.pdf;
         return shown.text;
     }
-    QStringList opened;
     QString lastPdf;
 };
 

@@ -1,4 +1,4 @@
-#include "employee_page_fixture.h"
+#include "card_fixture.h"
 
 #include "card/education_page.h"
 #include "form_driving.h"
@@ -12,7 +12,7 @@ namespace {
 using card::CardMode;
 using card_testing::EmployeePageTest;
 using card_testing::employeeNumber;
-using card_testing::typeInto;
+using testing_support::typeAndLeave;
 using testing_support::child;
 
 class EducationPageTest : public EmployeePageTest {};
@@ -46,13 +46,13 @@ TEST_P(EducationPageTest, EachBoxWritesItsOwnColumnOnly)
     card::EducationPage page(session(CardMode::Edit));
     std::map<std::string, QVariant> before;
     for (const char* f : pageFields)
-        before[f] = employeeOnServer(f);
+        before[f] = serverVade(f);
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.box);
-        typeInto(child<QLineEdit>(page, c.box), QString::fromUtf8(c.typed));
+        typeAndLeave(child<QLineEdit>(page, c.box), QString::fromUtf8(c.typed));
         before[c.field] = c.stored;
         for (const char* f : pageFields)
-            EXPECT_EQ(employeeOnServer(f), before[f]) << f;
+            EXPECT_EQ(serverVade(f), before[f]) << f;
     }
 }
 
@@ -66,7 +66,7 @@ TEST_P(EducationPageTest, RemovalDateGoesToTheEmployeesAdditionalRecord)
     vade().last();
     vade().next();
 
-    typeInto(child<QLineEdit>(page, "Text16"), QStringLiteral("15.01.2024"));
+    typeAndLeave(child<QLineEdit>(page, "Text16"), QStringLiteral("15.01.2024"));
     EXPECT_EQ(server("sotrdop", "nfam", employeeNumber, "vdsnat").toDate(), QDate(2024, 1, 15));
     EXPECT_EQ(server("sotrdop", "nfam", 78, "vdsnat").toDate(), QDate());
 

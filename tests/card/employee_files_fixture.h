@@ -2,18 +2,12 @@
 
 // The photo and attachment tests: two employees (numbers 12 and 13) on the server with
 // their file rows, `vade` loaded, a card session on the first of them in a window of its
-// own, and the programs files are handed to recorded instead of started.
+// own, and what the program would hand to the desktop or start recorded instead.
 
 #include "card/card_session.h"
 #include "card/stored_file_opener.h"
+#include "card_fixture.h"
 #include "data/file_store.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
-#include "register/employee_record.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,22 +22,23 @@
 
 namespace card_testing {
 
-class EmployeeFilesTest : public testing_support::OnEachDatabase {
+class EmployeeFilesTest : public EmployeeCardTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
+        EmployeeCardTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testing_support::ShellTestContext>(db());
         for (const auto& [nono, nfam] : {std::pair{1, 12}, std::pair{2, 13}}) {
-            data::FieldValues row = reg::creationTemplate(t->g, reg::RowKind::Employee, nono, nfam, QString());
-            row[QStringLiteral("family")] = nfam == 12 ? QStringLiteral("Иванов") : QStringLiteral("Петров");
-            ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), row).ok());
+            const QString family = nfam == 12 ? QStringLiteral("Иванов") : QStringLiteral("Петров");
+            addEmployeeRow(nono, nfam, QString(), {{QStringLiteral("family"), family}});
+            if (HasFatalFailure())
+                return;
             ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"filesotr"), {{QStringLiteral("nom"), nfam}}).ok());
         }
-        ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
-        ASSERT_TRUE(data::zapros(db(), t->ws, u"sotrdop").ok());
+        load({u"vade", u"sotrdop"});
+        if (HasFatalFailure())
+            return;
         t->g.nomrec = recnoOf(12);
         session = std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit);
         session->setWindow(&window);
@@ -65,16 +60,9 @@ protected:
     {
         if (t)
             card::fileHandoff() = saved;
+        EmployeeCardTest::TearDown();
     }
 
-    int recnoOf(qint64 nfam)
-    {
-        data::WorkTable& v = t->ws.table(u"vade");
-        for (int r = 1; r <= v.recordCount(); ++r)
-            if (v.valueAt(r, u"nfam").toLongLong() == nfam)
-                return r;
-        return 0;
-    }
     QString home() const { return t->home.path(); }
     QString inHome(const QString& relative) const { return QDir(home()).filePath(relative); }
 
@@ -111,7 +99,6 @@ protected:
     }
     int storedRows(const char* table) { return static_cast<int>(t->column(table, "name").size()); }
 
-    std::unique_ptr<testing_support::ShellTestContext> t;
     std::unique_ptr<card::CardSession> session;
     QWidget window;
     QTemporaryDir elsewhere;

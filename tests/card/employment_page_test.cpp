@@ -1,4 +1,4 @@
-#include "employee_page_fixture.h"
+#include "card_fixture.h"
 
 #include "card/employment_page.h"
 #include "form_driving.h"
@@ -9,12 +9,13 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
 using card::CardMode;
 using card_testing::EmployeePageTest;
-using card_testing::typeInto;
+using testing_support::typeAndLeave;
 using testing_support::child;
 
 class EmploymentPageTest : public EmployeePageTest {
@@ -32,23 +33,23 @@ TEST_P(EmploymentPageTest, SalaryAndRateRecomputeThePayAndAnUntouchedBoxSendsNot
     addEmployee({{QStringLiteral("okl"), 800.0}, {QStringLiteral("nadpro"), 15.0}, {QStringLiteral("nadrub"), 120.0},
                  {QStringLiteral("itogo"), 920.0}});
     auto p = page();
-    typeInto(box(*p, "Text10"), QStringLiteral("900"));
-    EXPECT_DOUBLE_EQ(employeeOnServer("okl").toDouble(), 900.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 135.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 1035.0);
+    typeAndLeave(box(*p, "Text10"), QStringLiteral("900"));
+    EXPECT_DOUBLE_EQ(serverVade("okl").toDouble(), 900.0);
+    EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), 135.0);
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 1035.0);
 
     // The rate keeps its third decimal, typed with a comma.
-    typeInto(box(*p, "Text21"), QStringLiteral("0,125"));
-    EXPECT_DOUBLE_EQ(employeeOnServer("dokl").toDouble(), 0.125);
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 16.88);
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 129.38);
+    typeAndLeave(box(*p, "Text21"), QStringLiteral("0,125"));
+    EXPECT_DOUBLE_EQ(serverVade("dokl").toDouble(), 0.125);
+    EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), 16.88);
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 129.38);
     EXPECT_EQ(box(*p, "Text14")->text(), QLocale().toString(129.38, 'f', 2));
 
     // Another workstation changes the salary; leaving the box untouched overwrites nothing.
-    changeOnServer("okl", 1000.0);
-    typeInto(box(*p, "Text10"), box(*p, "Text10")->text());
-    EXPECT_DOUBLE_EQ(employeeOnServer("okl").toDouble(), 1000.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 129.38);
+    changeElsewhere("vade", "okl", 1000.0);
+    typeAndLeave(box(*p, "Text10"), box(*p, "Text10")->text());
+    EXPECT_DOUBLE_EQ(serverVade("okl").toDouble(), 1000.0);
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 129.38);
 }
 
 TEST_P(EmploymentPageTest, TypedAmountKeepsThePercentAndTypedTotalIsKeptAsTyped)
@@ -56,26 +57,26 @@ TEST_P(EmploymentPageTest, TypedAmountKeepsThePercentAndTypedTotalIsKeptAsTyped)
     addEmployee({{QStringLiteral("okl"), 800.0}, {QStringLiteral("nadpro"), 15.0}, {QStringLiteral("nadrub"), 120.0},
                  {QStringLiteral("itogo"), 920.0}});
     auto p = page();
-    typeInto(box(*p, "Text12"), QStringLiteral("200"));
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadpro").toDouble(), 15.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 1000.0);
+    typeAndLeave(box(*p, "Text12"), QStringLiteral("200"));
+    EXPECT_DOUBLE_EQ(serverVade("nadpro").toDouble(), 15.0);
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 1000.0);
 
-    typeInto(box(*p, "Text14"), QStringLiteral("5 000,5"));
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 5000.5);
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 200.0);
+    typeAndLeave(box(*p, "Text14"), QStringLiteral("5 000,5"));
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 5000.5);
+    EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), 200.0);
 
-    typeInto(box(*p, "Text11"), QStringLiteral("10"));
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 80.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 880.0);
+    typeAndLeave(box(*p, "Text11"), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), 80.0);
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 880.0);
 }
 
 TEST_P(EmploymentPageTest, HireDateTypedOrPickedAlsoSetsTheServiceStart)
 {
     addEmployee({{QStringLiteral("stg2"), QDate(2001, 1, 1)}});
     auto p = page();
-    typeInto(box(*p, "Text1"), QStringLiteral("01.03.2020"));
-    EXPECT_EQ(employeeOnServer("dattru").toDate(), QDate(2020, 3, 1));
-    EXPECT_EQ(employeeOnServer("stg2").toDate(), QDate(2020, 3, 1));
+    typeAndLeave(box(*p, "Text1"), QStringLiteral("01.03.2020"));
+    EXPECT_EQ(serverVade("dattru").toDate(), QDate(2020, 3, 1));
+    EXPECT_EQ(serverVade("stg2").toDate(), QDate(2020, 3, 1));
     EXPECT_EQ(box(*p, "Text17")->text(), QStringLiteral("01.03.2020"));
 
     t->prompter.onForm([](QDialog& d) {
@@ -83,13 +84,13 @@ TEST_P(EmploymentPageTest, HireDateTypedOrPickedAlsoSetsTheServiceStart)
         d.accept();
     });
     child<QAbstractButton>(*p, "Command30")->click();
-    EXPECT_EQ(employeeOnServer("dattru").toDate(), QDate(2021, 5, 10));
-    EXPECT_EQ(employeeOnServer("stg2").toDate(), QDate(2021, 5, 10));
+    EXPECT_EQ(serverVade("dattru").toDate(), QDate(2021, 5, 10));
+    EXPECT_EQ(serverVade("stg2").toDate(), QDate(2021, 5, 10));
 
     // A calendar closed without a choice changes nothing.
-    changeOnServer("stg2", QStringLiteral("02.02.2002"));
+    changeElsewhere("vade", "stg2", QStringLiteral("02.02.2002"));
     child<QAbstractButton>(*p, "Command30")->click();
-    EXPECT_EQ(employeeOnServer("stg2").toDate(), QDate(2002, 2, 2));
+    EXPECT_EQ(serverVade("stg2").toDate(), QDate(2002, 2, 2));
 }
 
 TEST_P(EmploymentPageTest, ClickIntoTheRateFillsItsDefaultsWithoutRecomputing)
@@ -98,10 +99,10 @@ TEST_P(EmploymentPageTest, ClickIntoTheRateFillsItsDefaultsWithoutRecomputing)
                  {QStringLiteral("itogo"), 500.0}});
     auto p = page();
     clickInto(box(*p, "Text18"));
-    EXPECT_EQ(employeeOnServer("stv").toString(), QStringLiteral("100%"));
-    EXPECT_DOUBLE_EQ(employeeOnServer("dokl").toDouble(), 1.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("itogo").toDouble(), 500.0);
-    EXPECT_DOUBLE_EQ(employeeOnServer("nadrub").toDouble(), 0.0);
+    EXPECT_EQ(serverVade("stv").toString(), QStringLiteral("100%"));
+    EXPECT_DOUBLE_EQ(serverVade("dokl").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 500.0);
+    EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), 0.0);
 
     // A box holding 0 is selected whole, one holding a value is not.
     QLineEdit* ktu = box(*p, "Text19");
@@ -119,12 +120,12 @@ TEST_P(EmploymentPageTest, UnionChoiceIsWrittenAtOnceAndAnUnknownValueShowsYes)
     auto* yes = child<QRadioButton>(*p, "Option1");
     auto* no = child<QRadioButton>(*p, "Option2");
     EXPECT_TRUE(yes->isChecked());
-    EXPECT_EQ(employeeOnServer("prof").toString(), QString());
+    EXPECT_EQ(serverVade("prof").toString(), QString());
     no->click();
-    EXPECT_EQ(employeeOnServer("prof").toString(), QStringLiteral("нет"));
+    EXPECT_EQ(serverVade("prof").toString(), QStringLiteral("нет"));
     EXPECT_EQ(box(*p, "Text22")->text(), QStringLiteral("нет"));
     yes->click();
-    EXPECT_EQ(employeeOnServer("prof").toString(), QStringLiteral("да"));
+    EXPECT_EQ(serverVade("prof").toString(), QStringLiteral("да"));
 }
 
 TEST_P(EmploymentPageTest, PositionTypedOnThisPageAndTheSharedAllowanceTextAreWritten)
@@ -135,10 +136,10 @@ TEST_P(EmploymentPageTest, PositionTypedOnThisPageAndTheSharedAllowanceTextAreWr
     auto& s = session(CardMode::Edit);
     s.employeeFields().bindText(&firstPage, QStringLiteral("doltru"));
     card::EmploymentPage p(s);
-    typeInto(box(p, "Text2"), QStringLiteral("Ведущий инженер"));
-    EXPECT_EQ(employeeOnServer("doltru").toString(), QStringLiteral("Ведущий инженер"));
+    typeAndLeave(box(p, "Text2"), QStringLiteral("Ведущий инженер"));
+    EXPECT_EQ(serverVade("doltru").toString(), QStringLiteral("Ведущий инженер"));
 
-    typeInto(box(p, "Text23"), QStringLiteral(" Надбавка за вредность "));
+    typeAndLeave(box(p, "Text23"), QStringLiteral(" Надбавка за вредность "));
     data::Workspace own;
     ASSERT_TRUE(data::zapros(db(), own, u"namnad").ok());
     own.table(u"namnad").first();
@@ -167,7 +168,7 @@ TEST_P(EmploymentPageTest, ViewCardShowsEveryBoxDisabledAndWritesNothing)
     for (QLineEdit* b : p->findChildren<QLineEdit*>())
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     clickInto(box(*p, "Text18"));
-    EXPECT_EQ(employeeOnServer("stv").toString(), QString());
+    EXPECT_EQ(serverVade("stv").toString(), QString());
     EXPECT_EQ(p->findChild<QWidget*>(QStringLiteral("Command25")), nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include "card/general_page.h"
 
 #include "card_fixture.h"
-#include "card_page_fixture.h"
 #include "register/employee_grid.h"
 #include "register/full_name_cases.h"
 #include "shell/globals.h"
@@ -20,6 +19,7 @@ namespace {
 using card::CardMode;
 using card_testing::CardPageTest;
 using testing_support::child;
+using testing_support::typeAndLeave;
 
 // Петрова Анна Ивановна on the edit card's session.
 class FullNameDeclension : public CardPageTest {
@@ -32,7 +32,6 @@ protected:
         s = session(CardMode::Edit);
     }
     std::string serverText(const char* field) { return serverVade(field).toString().toStdString(); }
-    data::WorkTable& vade() { return t->ws.table(u"vade"); }
 
     std::unique_ptr<card::CardSession> s;
 };
@@ -48,7 +47,7 @@ TEST_P(FullNameDeclension, WritesTheFiveCasesAndSendsNoTextThatIsAlreadyThere)
 
     // Another workstation corrects the genitive; declining the same name again sends
     // nothing for it, so its correction stands.
-    writeElsewhere("rpad", QStringLiteral("Петровой А. И."));
+    changeElsewhere("vade", "rpad", QStringLiteral("Петровой А. И."));
     ASSERT_TRUE(card::redeclineFullName(*s));
     EXPECT_EQ(serverText("rpad"), "Петровой А. И.");
 
@@ -105,7 +104,7 @@ TEST_P(FullNameDeclension, CorrectionsStandUntilANameOrTheSexChanges)
 
 TEST_P(FullNameDeclension, CasesFormFillsEmptyCasesAtOnceAndRedeclinesOnRequest)
 {
-    writeElsewhere("dpad", QStringLiteral("Петровой А. И."));
+    changeElsewhere("vade", "dpad", QStringLiteral("Петровой А. И."));
     vade().setValueAt(t->g.nomrec, u"dpad", QStringLiteral("Петровой А. И."));
     t->prompter.onForm([&](QDialog& d) {
         // The empty cases are declined and already on the server; the corrected one is kept.

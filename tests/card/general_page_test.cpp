@@ -1,7 +1,7 @@
 #include "card/general_page.h"
 #include "card/name_capitalisation.h"
 
-#include "card_page_fixture.h"
+#include "card_fixture.h"
 #include "data/values.h"
 #include "ui/field_binder.h"
 
@@ -16,7 +16,9 @@ namespace {
 using card::CardMode;
 using card::GeneralPage;
 using card_testing::CardPageTest;
+using card_testing::PageOnEditCard;
 using testing_support::child;
+using testing_support::typeAndLeave;
 
 TEST(NameCapitalisation, TrimsAndRaisesOnlyTheFirstLetter)
 {
@@ -33,17 +35,8 @@ TEST(NameCapitalisation, TrimsAndRaisesOnlyTheFirstLetter)
             << QString::fromUtf16(typed).toStdString();
 }
 
-class GeneralPageEdit : public CardPageTest {
+class GeneralPageEdit : public PageOnEditCard<GeneralPage> {
 protected:
-    void SetUp() override
-    {
-        CardPageTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        s = session(CardMode::Edit);
-        page = std::make_unique<GeneralPage>(*s);
-    }
-    QLineEdit* box(const char* name) { return child<QLineEdit>(*page, name); }
     int familyEntries()
     {
         int n = 0;
@@ -51,9 +44,6 @@ protected:
             n += phrase.contains(QStringLiteral("(изменение фамилии)")) ? 1 : 0;
         return n;
     }
-
-    std::unique_ptr<card::CardSession> s;
-    std::unique_ptr<GeneralPage> page;
 };
 
 TEST_P(GeneralPageEdit, NamePartsAreCapitalisedAsTheyAreLeft)
@@ -94,8 +84,8 @@ TEST_P(GeneralPageEdit, OnlyAChangedNameIsDeclinedAgainSoCorrectedCasesSurvive)
 
 TEST_P(GeneralPageEdit, UnchangedBoxDoesNotOverwriteAnotherWorkstationsChange)
 {
-    writeElsewhere("family", QStringLiteral("Кузнецова"));
-    writeElsewhere("tel", QStringLiteral("22-33-44"));
+    changeElsewhere("vade", "family", QStringLiteral("Кузнецова"));
+    changeElsewhere("vade", "tel", QStringLiteral("22-33-44"));
     typeAndLeave(box("Text2"), QStringLiteral("Петрова"));
     testing_support::leaveFocus(box("Text8"));
     EXPECT_EQ(serverVade("family").toString(), QStringLiteral("Кузнецова"));
@@ -168,7 +158,7 @@ TEST_P(GeneralPageEdit, ImpossibleBirthDateIsRefusedAndTheStoredDateShown)
 
 TEST_P(GeneralPageEdit, DismissingADismissedEmployeeOnlySaysSo)
 {
-    writeElsewhere("duvol", QDate(2024, 5, 31));
+    changeElsewhere("vade", "duvol", QDate(2024, 5, 31));
     ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
     child<QPushButton>(*page, "Command4")->click();
     EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Сотрудник уже уволен!!!")});
@@ -177,7 +167,7 @@ TEST_P(GeneralPageEdit, DismissingADismissedEmployeeOnlySaysSo)
 
 TEST_P(GeneralPageEdit, DepartmentCasesCorrectedInTheDirectoryReachTheEmployee)
 {
-    ASSERT_TRUE(data::insertRow(db(), table(u"spstpod"),
+    ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"spstpod"),
                                 {{QStringLiteral("nono"), 1}, {QStringLiteral("nn"), QStringLiteral("0042")},
                                  {QStringLiteral("nam"), QStringLiteral("Отдел кадров")},
                                  {QStringLiteral("rodit"), QStringLiteral("Отдела кадров")},

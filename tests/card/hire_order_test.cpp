@@ -15,7 +15,7 @@
 
 namespace {
 
-using card_testing::CardTest;
+using card_testing::CardDocumentsTest;
 
 void click(QDialog& d, const char* button)
 {
@@ -24,17 +24,14 @@ void click(QDialog& d, const char* button)
     b->click();
 }
 
-class HireOrder : public CardTest {
+class HireOrder : public CardDocumentsTest {
 protected:
     void SetUp() override
     {
-        CardTest::SetUp();
+        CardDocumentsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        documents::engine::setDocumentOpener([this](const QString& file, int) { opened << file; });
         t->g.avtoprik = true;
-        t->g.pripri = 1;
-        t->g.oof = 1;
         setSeries({{QStringLiteral("nompri"), 15}, {QStringLiteral("prefpri1"), QStringLiteral("ПК ")},
                    {QStringLiteral("prefpri2"), QString()}, {QStringLiteral("nomdog"), 7},
                    {QStringLiteral("prefdog1"), QStringLiteral("ТД-")}, {QStringLiteral("prefdog2"), QString()},
@@ -42,12 +39,6 @@ protected:
                    {QStringLiteral("dol"), QStringLiteral("Генеральный директор")}, {QStringLiteral("ruk"), QStringLiteral("Сидоров")},
                    {QStringLiteral("ruk1"), QStringLiteral("Петр")}, {QStringLiteral("ruk2"), QStringLiteral("Ильич")}});
     }
-    void TearDown() override
-    {
-        documents::engine::setDocumentOpener(nullptr);
-        CardTest::TearDown();
-    }
-
     void setSeries(const data::FieldValues& values)
     {
         data::Workspace own;
@@ -60,12 +51,7 @@ protected:
     // The card's tables as the register leaves them, the card on employee `nfam`.
     std::unique_ptr<card::CardSession> openOn(qint64 nfam)
     {
-        loadRegister();
-        for (const char16_t* table : {u"sotrdop", u"chbas", u"prikj", u"trudog", u"trud"})
-            EXPECT_TRUE(data::zapros(db(), t->ws, table).ok());
-        t->g.nomrec = recnoOf(nfam);
-        EXPECT_GT(t->g.nomrec, 0);
-        return std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit);
+        return editCardOn(nfam, {u"sotrdop", u"chbas", u"prikj", u"trudog", u"trud"});
     }
 
     void addEngineer(qint64 nono, qint64 nfam, const QString& workplace = QStringLiteral("основное"))
@@ -86,8 +72,6 @@ protected:
         const data::WorkTable& w = rows->table(u"rows");
         return w.valueAt(w.view().front(), QString::fromLatin1(field));
     }
-
-    QStringList opened;
 };
 
 TEST_P(HireOrder, RegisteringNumbersJournalsEntersTheLabourBookAndPrintsT1)

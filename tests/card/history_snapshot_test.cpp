@@ -1,12 +1,7 @@
 #include "card/history_snapshot.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
 #include "shell/globals.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <QDateTime>
 
@@ -16,7 +11,7 @@
 
 namespace {
 
-using testing_support::OnEachDatabase;
+using testing_support::ShellDatabaseTest;
 
 bool isMark(const QString& field)
 {
@@ -67,16 +62,14 @@ data::FieldValues filledEmployee()
     return row;
 }
 
-class HistorySnapshot : public OnEachDatabase {
+class HistorySnapshot : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
+        ShellDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testing_support::ShellTestContext>(db());
-        t->g.usid = QStringLiteral("kadry");
-        t->g.lev = QStringLiteral("3");
+        signInAsOfficer();
         ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), filledEmployee()).ok());
         ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
         data::WorkTable& vade = t->ws.table(u"vade");
@@ -84,17 +77,8 @@ protected:
         recno = vade.recno();
     }
 
-    std::unique_ptr<data::Workspace> snapshots()
-    {
-        auto own = std::make_unique<data::Workspace>();
-        data::Connection c = db().connect();
-        EXPECT_TRUE(data::loadWhere(c, *own, data::declaredTable(u"vade"), QStringLiteral("\"his\" = 1"), {},
-                                    QStringLiteral("rows"))
-                        .ok());
-        return own;
-    }
+    std::unique_ptr<data::Workspace> snapshots() { return serverRows("vade", QStringLiteral("\"his\" = 1"), {}); }
 
-    std::unique_ptr<testing_support::ShellTestContext> t;
     int recno = 0;
 };
 

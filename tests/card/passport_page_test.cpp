@@ -1,31 +1,17 @@
 #include "card/passport_page.h"
 
-#include "card_page_fixture.h"
+#include "card_fixture.h"
 
 #include <QPushButton>
 
 namespace {
 
-using card::CardMode;
 using card::PassportPage;
-using card_testing::CardPageTest;
+using card_testing::PageOnEditCard;
 using testing_support::child;
+using testing_support::typeAndLeave;
 
-class PassportPageEdit : public CardPageTest {
-protected:
-    void SetUp() override
-    {
-        CardPageTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        s = session(CardMode::Edit);
-        page = std::make_unique<PassportPage>(*s);
-    }
-    QLineEdit* box(const char* name) { return child<QLineEdit>(*page, name); }
-
-    std::unique_ptr<card::CardSession> s;
-    std::unique_ptr<PassportPage> page;
-};
+using PassportPageEdit = PageOnEditCard<PassportPage>;
 
 // The registration boxes in the order of the residence boxes they are copied into.
 constexpr const char* registrationBoxes[] = {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text25", "Text26"};

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <stdexcept>
@@ -25,6 +26,17 @@ inline void leaveFocus(QWidget* w)
 {
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &leave);
+}
+
+// Enters a box, types `text` as the user does (replacing what it held) and leaves it.
+inline void typeAndLeave(QLineEdit* box, const QString& text)
+{
+    QFocusEvent enter(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &enter);
+    box->selectAll();
+    box->del();
+    box->insert(text);
+    leaveFocus(box);
 }
 
 }  // namespace testing_support
