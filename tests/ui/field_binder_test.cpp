@@ -26,13 +26,17 @@ namespace {
 
 using testing_support::ScratchDatabase;
 
-struct BoundSettings {
+// A database with the schema, an error handler that keeps what it reported, a workspace.
+struct BinderBase {
     ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
     QTemporaryDir logDir;
     QStringList reported;
     data::ErrorHandler errors{QDir(logDir.path()).filePath(QStringLiteral("err.log")),
                               [this](const QString& m) { reported << m; }};
     data::Workspace ws;
+};
+
+struct BoundSettings : BinderBase {
     QCheckBox splashOff;
     QLineEdit grif;
     std::unique_ptr<ui::FieldBinder> binder;
@@ -84,13 +88,7 @@ TEST(FieldBinder, FlushWritesWhatWasTypedButNeverLeft)
 }
 
 // An employee row bound as a card binds it: dates, decimals and an option group.
-struct BoundEmployee {
-    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
-    QTemporaryDir logDir;
-    QStringList reported;
-    data::ErrorHandler errors{QDir(logDir.path()).filePath(QStringLiteral("err.log")),
-                              [this](const QString& m) { reported << m; }};
-    data::Workspace ws;
+struct BoundEmployee : BinderBase {
     QLineEdit okl;
     QLineEdit dokl;
     ui::DateBox drosh;
