@@ -50,11 +50,6 @@ constexpr std::array<const char16_t*, 25> pageSections{
     u"profes", u"jazik", u"medk",  u"intb",    u"lgo",   u"dopsv",  u"spsovmest",
 };
 
-void underDevelopment(CardSession& session)
-{
-    session.ctx.prompter.message(QStringLiteral("В разработке"), 2);
-}
-
 // Opens a directory on a double-click into a box that the page binds itself.
 class PositionPicker final : public QObject {
 public:
@@ -322,12 +317,12 @@ QWidget* EmploymentPage::documentButtons()
         else
             printHireOrder(session_);
     });
-    // Contract registration belongs to the edit card; the view card's own print is not built yet.
+    // Contract registration belongs to the edit card; the view card only prints it.
     add(QStringLiteral("Трудовой  договор"), "Command23", [this, edit] {
         if (edit)
             runLabourContract(session_);
         else
-            underDevelopment(session_);
+            printLabourContract(session_);
     });
     if (edit)
         add(QStringLiteral("Должностная инструкция"), "Command25", [this] { openJobDescription(session_); });

@@ -185,9 +185,15 @@ void runLabourContract(CardSession& s)
         }
         s.refresh();
     }
-    vade.go(recno);
-    const LabourContractFacts facts = labourContractFacts(vade, recno, currentEmployer(ctx));
-    produceCardDocument(ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"),
+    printLabourContract(s);
+}
+
+void printLabourContract(CardSession& s)
+{
+    data::WorkTable& vade = s.employee();
+    const int recno = s.record();
+    const LabourContractFacts facts = labourContractFacts(vade, recno, currentEmployer(s.ctx));
+    produceCardDocument(s.ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"),
                         [&](documents::engine::Document& d) { fillLabourContract(d, facts); });
     vade.go(recno);
 }

@@ -13,5 +13,8 @@ void runHireOrder(CardSession& session);
 void runLabourContract(CardSession& session);
 // The hire order's print alone, as the view card's page 4 offers it.
 void printHireOrder(CardSession& session);
+// The labour contract made from the template with what the employee row holds, without
+// numbering or registering it (the view card's "Трудовой  договор").
+void printLabourContract(CardSession& session);
 
 }  // namespace card

@@ -185,6 +185,20 @@ TEST_P(HireOrder, TheReportLayoutFollowsTheKtu)
     }
 }
 
+TEST_P(HireOrder, TheViewCardsContractPrintNumbersAndJournalsNothing)
+{
+    addEngineer(505, 45);
+    auto session = openOn(45);
+    const qint64 seriesBefore = serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong();
+    card::printLabourContract(*session);
+    EXPECT_EQ(t->prompter.errors, QStringList());
+    EXPECT_EQ(serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong(), seriesBefore);
+    EXPECT_EQ(serverCount("trudog", QStringLiteral("1 = 1"), {}), 0);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].contains(QStringLiteral("/shabl/dogovor."))) << opened[0].toStdString();
+    EXPECT_EQ(t->ws.table(u"vade").recno(), t->g.nomrec) << "the card stays on its employee";
+}
+
 TEST_P(HireOrder, TheContractIsRegisteredWithItsTermAndMadeFromTheTemplate)
 {
     addEngineer(504, 44);
