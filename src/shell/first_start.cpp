@@ -9,10 +9,10 @@ namespace shell {
 
 void fillProgramFolder(const QString& folder)
 {
-    QDirIterator it(QStringLiteral(":/templates"), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/program_folder"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString relative = source.mid(QStringLiteral(":/templates/").size());
+        const QString relative = source.mid(QStringLiteral(":/program_folder/").size());
         const QString target = QDir(folder).filePath(relative);
         if (QFileInfo::exists(target))
             continue;
