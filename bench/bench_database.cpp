@@ -1,8 +1,12 @@
 #include "bench_database.h"
 
+#include "data/schema_update.h"
 #include "data/statements.h"
+#include "dataset/dataset.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTextStream>
 #include <QUuid>
 
 namespace bench {
@@ -57,6 +61,31 @@ BenchDatabase::~BenchDatabase()
     data::Connection c = admin.connect();
     (void)data::exec(c, QStringLiteral("drop benchmark database"),
                      QStringLiteral("DROP DATABASE IF EXISTS ") + pgName_ + QStringLiteral(" WITH (FORCE)"));
+}
+
+std::optional<PreparedOrganisation> prepareOrganisation(data::Database& db, const QString& label, int employees,
+                                                        unsigned seed)
+{
+    QTextStream out(stdout);
+    const auto elapsed = [](const QElapsedTimer& c) { return static_cast<double>(c.nsecsElapsed()) / 1e6; };
+    PreparedOrganisation prepared;
+    QElapsedTimer clock;
+    clock.start();
+    auto schema = data::obnovlenie(db);
+    if (!schema.ok()) {
+        out << label << "  schema: " << schema.status.message() << Qt::endl;
+        return std::nullopt;
+    }
+    prepared.schemaMs = elapsed(clock);
+    clock.restart();
+    auto dataset = generateOrganisation(db, employees, seed);
+    if (!dataset.ok()) {
+        out << label << "  generate: " << dataset.status.message() << Qt::endl;
+        return std::nullopt;
+    }
+    prepared.generateMs = elapsed(clock);
+    prepared.rows = dataset.value.totalRows();
+    return prepared;
 }
 
 }  // namespace bench

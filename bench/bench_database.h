@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace bench {
 
@@ -37,5 +38,15 @@ private:
     QString error_;
     std::unique_ptr<data::Database> db_;
 };
+
+// The schema, then the generated organisation of `employees` on `db`; a step that fails is
+// printed under `label` and gives nothing. The times are in milliseconds.
+struct PreparedOrganisation {
+    double schemaMs = 0;
+    double generateMs = 0;
+    int rows = 0;
+};
+std::optional<PreparedOrganisation> prepareOrganisation(data::Database& db, const QString& label, int employees,
+                                                        unsigned seed);
 
 }  // namespace bench

@@ -4,11 +4,9 @@
 
 #include "bench_database.h"
 #include "data/card_block.h"
-#include "dataset/dataset.h"
 
 #include "data/connection.h"
 #include "data/loaders.h"
-#include "data/schema_update.h"
 #include "data/workspace.h"
 
 #include <QCoreApplication>
@@ -44,26 +42,16 @@ bool run(bench::BenchDatabase& target, int employees)
         return true;
     }
     data::Database& db = target.db();
-    QElapsedTimer clock;
-
-    clock.start();
-    auto schema = data::obnovlenie(db);
-    if (!schema.ok()) {
-        out() << base << "  schema: " << schema.status.message() << Qt::endl;
+    const auto prepared = bench::prepareOrganisation(db, base, employees, kSeed);
+    if (!prepared)
         return false;
-    }
-    line(base, QStringLiteral("schema"), QString::number(data::allTables().size()) + QStringLiteral(" tables"), clock.elapsed());
-
-    clock.restart();
-    auto dataset = bench::generateOrganisation(db, employees, kSeed);
-    if (!dataset.ok()) {
-        out() << base << "  generate: " << dataset.status.message() << Qt::endl;
-        return false;
-    }
+    line(base, QStringLiteral("schema"), QString::number(data::allTables().size()) + QStringLiteral(" tables"),
+         qRound64(prepared->schemaMs));
     line(base, QStringLiteral("generate"),
-         QString::number(employees) + QStringLiteral(" employees  ") + QString::number(dataset.value.totalRows())
+         QString::number(employees) + QStringLiteral(" employees  ") + QString::number(prepared->rows)
              + QStringLiteral(" rows"),
-         clock.elapsed());
+         qRound64(prepared->generateMs));
+    QElapsedTimer clock;
 
     // The first reading goes into an empty workspace, as when the register opens; the later
     // ones replace the table, as each activation does. On a shared machine one figure

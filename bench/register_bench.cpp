@@ -4,12 +4,10 @@
 // rows, on SQLite and, when a server is configured, on PostgreSQL. It reports figures only.
 
 #include "bench_database.h"
-#include "dataset/dataset.h"
 
 #include "data/connection.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
-#include "data/schema_update.h"
 #include "data/workspace.h"
 #include "register/daily_recalculation.h"
 #include "register/register_form.h"
@@ -389,24 +387,13 @@ bool run(bench::BenchDatabase& target, int employees, const QString& workbook, c
         return true;
     }
     data::Database& db = target.db();
-    QElapsedTimer clock;
-
-    clock.start();
-    auto schema = data::obnovlenie(db);
-    if (!schema.ok()) {
-        out() << base << "  schema: " << schema.status.message() << Qt::endl;
+    const auto prepared = bench::prepareOrganisation(db, base, employees, kSeed);
+    if (!prepared)
         return false;
-    }
-    clock.restart();
-    auto dataset = bench::generateOrganisation(db, employees, kSeed);
-    if (!dataset.ok()) {
-        out() << base << "  generate: " << dataset.status.message() << Qt::endl;
-        return false;
-    }
     line(base, QStringLiteral("generate"),
-         QString::number(employees) + QStringLiteral(" employees  ") + QString::number(dataset.value.totalRows())
+         QString::number(employees) + QStringLiteral(" employees  ") + QString::number(prepared->rows)
              + QStringLiteral(" rows"),
-         ms(elapsedMs(clock)));
+         ms(prepared->generateMs));
 
     if (!openAndSearch(base, db, employees))
         return false;
