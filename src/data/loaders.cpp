@@ -62,16 +62,15 @@ Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& t
     QStringList cols;
     for (const ColumnDef& c : table.columns)
         cols << Dialect::quote(QString::fromLatin1(c.name));
-    QString sql = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                  + Dialect::quote(QString::fromLatin1(table.name));
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
+    const QString select = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                           + Dialect::quote(QString::fromLatin1(table.name));
+    const QString sql = where.isEmpty() ? select : select + QStringLiteral(" WHERE ") + where;
 
     // A selection under another name keeps the rows but not the index orders of the table.
     auto t = makeWorkTable(table);
     if (name.compare(QString::fromLatin1(table.name), Qt::CaseInsensitive) != 0)
         t = std::make_unique<WorkTable>(name, t->fields());
-    if (std::optional<Status> direct = readSqliteRows(connection, table, sql, params, *t, workspace.find(name))) {
+    if (std::optional<Status> direct = readSqliteRows(connection, table, select, where, params, *t, workspace.find(name))) {
         if (!*direct)
             return *direct;
     } else if (Status s = readThroughDriver(connection, table, sql, params, *t); !s) {

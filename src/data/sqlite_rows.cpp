@@ -1,21 +1,27 @@
 #include "data/sqlite_rows.h"
 
-#include "data/values.h"
+#include "data/dialect.h"
+#include "data/parts.h"
+#include "data/sqlite_row_reader.h"
 
 #include <QByteArray>
-#include <QAnyStringView>
-#include <QByteArrayView>
-#include <QUtf8StringView>
-#include <QDate>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
 
+#include <utility>
 #include <vector>
 
 namespace data {
 
 namespace {
+
+// Below this many rows a part is not worth a connection and a thread of its own.
+constexpr size_t kRowsPerPart = 2500;
+constexpr size_t kMostParts = 4;
+constexpr sqlite3_int64 kMostSpan = 1'000'000'000;
+
+using Rows = std::vector<std::vector<QVariant>>;
 
 sqlite3* sqliteHandle(Connection& connection)
 {
@@ -68,142 +74,17 @@ bool bindParams(sqlite3_stmt* statement, const QVariantList& params)
     return true;
 }
 
-// The bytes of a text value as stored. Asking for them as a blob spares SQLite the copy it
-// makes to end the text with a zero; they are UTF-8 in a database of that encoding.
-QByteArrayView storedBytes(sqlite3_stmt* statement, int i, bool utf8)
-{
-    const auto* bytes = static_cast<const char*>(utf8 ? sqlite3_column_blob(statement, i)
-                                                      : static_cast<const void*>(sqlite3_column_text(statement, i)));
-    return QByteArrayView(bytes, sqlite3_column_bytes(statement, i));
-}
-
-QString columnText(sqlite3_stmt* statement, int i, bool utf8)
-{
-    const QByteArrayView bytes = storedBytes(statement, i, utf8);
-    if (bytes.isEmpty())
-        return QStringLiteral("");
-    return QString::fromUtf8(bytes);
-}
-
-// True when the first and the last character of a UTF-8 text are surely not blanks: ASCII
-// letters, digits and signs, or Cyrillic letters (lead bytes D0..D3). Anything else is
-// left to QString::trimmed, which knows every Unicode blank.
-bool surelyTrimmed(QByteArrayView t)
-{
-    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(t[k]); };
-    const auto plainAscii = [](unsigned char c) { return c > 0x20 && c < 0x7f; };
-    const auto cyrillicLead = [](unsigned char c) { return c >= 0xd0 && c <= 0xd3; };
-    const qsizetype n = t.size();
-    if (n == 0 || !(plainAscii(at(0)) || cyrillicLead(at(0))))
-        return false;
-    if (plainAscii(at(n - 1)))
-        return true;
-    return n >= 2 && at(n - 1) >= 0x80 && at(n - 1) <= 0xbf && cyrillicLead(at(n - 2));
-}
-
-// The trimmed text, or the previous reading's value when it holds the same text.
-QVariant trimmedText(sqlite3_stmt* statement, int i, bool utf8, const QVariant* previous)
-{
-    const QByteArrayView bytes = storedBytes(statement, i, utf8);
-    if (bytes.isEmpty())
-        return QStringLiteral("");
-    if (!surelyTrimmed(bytes))
-        return QString::fromUtf8(bytes).trimmed();
-    if (previous && previous->typeId() == QMetaType::QString
-        && QAnyStringView::equal(*static_cast<const QString*>(previous->constData()), QUtf8StringView(bytes)))
-        return *previous;
-    return QString::fromUtf8(bytes);
-}
-
-// 'dd.mm.yyyy' read from the bytes; invalid when the text has any other form.
-QDate fixedDate(const unsigned char* t, int bytes)
-{
-    if (bytes != 10 || t[2] != '.' || t[5] != '.')
-        return {};
-    int digits[8];
-    const int at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
-    for (int i = 0; i < 8; ++i) {
-        const unsigned char c = t[at[i]];
-        if (c < '0' || c > '9')
-            return {};
-        digits[i] = c - '0';
-    }
-    return QDate(digits[4] * 1000 + digits[5] * 100 + digits[6] * 10 + digits[7], digits[2] * 10 + digits[3],
-                 digits[0] * 10 + digits[1]);
-}
-
-// What Qt's driver hands back for the value, for the rare storage forms read the slow way.
-QVariant driverValue(sqlite3_stmt* statement, int i, bool utf8)
-{
-    switch (sqlite3_column_type(statement, i)) {
-    case SQLITE_INTEGER: return qint64{sqlite3_column_int64(statement, i)};
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, i);
-    case SQLITE_BLOB: {
-        const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, i));
-        return QByteArray(blob, sqlite3_column_bytes(statement, i));
-    }
-    case SQLITE_NULL: return {};
-    default: return columnText(statement, i, utf8);
-    }
-}
-
-QVariant fieldValue(sqlite3_stmt* statement, int i, const ColumnDef& column, const QVariant& blank, bool utf8,
-                    const QVariant* previous)
-{
-    const int type = sqlite3_column_type(statement, i);
-    if (type == SQLITE_NULL)
-        return blank;
-    switch (column.kind) {
-    case ColumnKind::Text:
-    case ColumnKind::Memo:
-    case ColumnKind::Guid:
-        if (type == SQLITE_TEXT)
-            return trimmedText(statement, i, utf8, previous);
-        break;
-    case ColumnKind::DateText:
-        if (type == SQLITE_TEXT) {
-            const QByteArrayView text = storedBytes(statement, i, utf8);
-            if (text.isEmpty())
-                return QDate();
-            if (const QDate d = fixedDate(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-                d.isValid())
-                return d;
-        }
-        break;
-    case ColumnKind::Number:
-        if (type == SQLITE_FLOAT)
-            return sqlite3_column_double(statement, i);
-        if (type == SQLITE_INTEGER)
-            return static_cast<double>(sqlite3_column_int64(statement, i));
-        break;
-    case ColumnKind::Integer:
-        if (type == SQLITE_INTEGER)
-            return qint64{sqlite3_column_int64(statement, i)};
-        break;
-    case ColumnKind::Logical:
-        if (type == SQLITE_INTEGER)
-            return sqlite3_column_int64(statement, i) != 0;
-        break;
-    case ColumnKind::DateTimeText:
-    case ColumnKind::Binary: break;
-    }
-    return fromServer(column, driverValue(statement, i, utf8));
-}
-
-// Whether the texts of the database are stored as UTF-8 (the encoding a new database gets).
-bool storesUtf8(sqlite3* db)
-{
-    sqlite3_stmt* pragma = nullptr;
-    bool utf8 = false;
-    if (sqlite3_prepare_v2(db, "PRAGMA encoding", -1, &pragma, nullptr) == SQLITE_OK && sqlite3_step(pragma) == SQLITE_ROW)
-        utf8 = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(pragma, 0)), "UTF-8") == 0;
-    sqlite3_finalize(pragma);
-    return utf8;
-}
-
 struct Statement {
     sqlite3_stmt* handle = nullptr;
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(handle); }
+
+    bool prepare(sqlite3* db, const QByteArray& sql)
+    {
+        return sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &handle, nullptr) == SQLITE_OK;
+    }
 };
 
 // True when `previous` has the fields of `into`, in the same order.
@@ -217,10 +98,127 @@ bool sameFields(const WorkTable& previous, const WorkTable& into)
     return true;
 }
 
+// A read transaction on a connection that had none. Once it has read, it holds the
+// database's shared lock to its end: no connection can commit meanwhile, so what other
+// connections read then is the state this one sees.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* db)
+        : db_(db), open_(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+    {
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    ~ReadTransaction()
+    {
+        if (open_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    bool open() const { return open_; }
+
+private:
+    sqlite3* db_;
+    bool open_;
+};
+
+// The lowest and the highest row id of the table, found without reading its rows.
+std::optional<std::pair<sqlite3_int64, sqlite3_int64>> rowIdRange(sqlite3* db, const TableDef& table)
+{
+    const QString from = QStringLiteral(" FROM ") + Dialect::quote(QString::fromLatin1(table.name));
+    sqlite3_int64 ends[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        Statement statement;
+        const QString sql = (k == 0 ? QStringLiteral("SELECT min(rowid)") : QStringLiteral("SELECT max(rowid)")) + from;
+        if (!statement.prepare(db, sql.toUtf8()) || sqlite3_step(statement.handle) != SQLITE_ROW
+            || sqlite3_column_type(statement.handle, 0) == SQLITE_NULL)
+            return std::nullopt;
+        ends[k] = sqlite3_column_int64(statement.handle, 0);
+    }
+    return std::pair{ends[0], ends[1]};
+}
+
+struct Part {
+    sqlite3_int64 low = 0;
+    sqlite3_int64 high = 0;
+    Rows rows;
+    bool read = false;
+};
+
+// Reads a part on the given connection. Where its rows stood in the previous reading is
+// guessed from the row ids as if none had been deleted: a text is shared only when it is
+// equal to the one there, so a wrong guess costs a copy, never a wrong value.
+void readPart(sqlite3* db, const QByteArray& sql, const sqlite::RowReader& reader, const WorkTable* previous,
+              sqlite3_int64 firstId, Part& part)
+{
+    const int firstRecno = static_cast<int>(part.low - firstId) + 1;  // the ids span less than kMostSpan
+    Statement statement;
+    if (statement.prepare(db, sql) && sqlite3_bind_int64(statement.handle, 1, part.low) == SQLITE_OK
+        && sqlite3_bind_int64(statement.handle, 2, part.high) == SQLITE_OK)
+        part.read = reader.readAll(statement.handle, previous, firstRecno, part.rows) == SQLITE_DONE;
+}
+
+// A part read on a read-only connection of its own. One that would have to wait (another
+// workstation about to commit) gives up at once: the caller then reads the table on its own
+// connection, which already holds the lock.
+void readPartApart(const char* file, const QByteArray& sql, const sqlite::RowReader& reader,
+                   const WorkTable* previous, sqlite3_int64 firstId, Part& part)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
+        readPart(db, sql, reader, previous, firstId, part);
+    sqlite3_close_v2(db);
+}
+
+// The whole table read in parts of its row ids at once, the first on this connection; empty
+// when the table is too small, not in a database file, or a part could not be read.
+std::optional<Rows> readInParts(sqlite3* db, const TableDef& table, const QString& select,
+                                const sqlite::RowReader& reader, const WorkTable* previous)
+{
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file || !sqlite3_threadsafe())
+        return std::nullopt;
+    const auto range = rowIdRange(db, table);
+    // The parts are even ranges of ids; a table whose ids lie further apart than record
+    // numbers reach is read in one go.
+    if (!range || range->first < 0 || range->second - range->first >= kMostSpan)
+        return std::nullopt;
+    const auto [first, last] = *range;
+    const auto span = static_cast<size_t>(last - first) + 1;
+    const size_t parts = partCount(span, kRowsPerPart, kMostParts);
+    if (parts < 2)
+        return std::nullopt;
+
+    std::vector<Part> read(parts);
+    for (size_t k = 0; k < parts; ++k) {
+        read[k].low = first + static_cast<sqlite3_int64>(span * k / parts);
+        read[k].high = first + static_cast<sqlite3_int64>(span * (k + 1) / parts) - 1;
+        read[k].rows.reserve(span / parts + 1);
+    }
+    const QByteArray sql = (select + QStringLiteral(" WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")).toUtf8();
+    runInParts(parts, [&](size_t k) {
+        if (k == 0)
+            readPart(db, sql, reader, previous, first, read[k]);
+        else
+            readPartApart(file, sql, reader, previous, first, read[k]);
+    });
+    Rows rows;
+    size_t count = 0;
+    for (const Part& part : read) {
+        if (!part.read)
+            return std::nullopt;
+        count += part.rows.size();
+    }
+    rows.reserve(count);
+    for (Part& part : read)
+        std::move(part.rows.begin(), part.rows.end(), std::back_inserter(rows));
+    return rows;
+}
+
 }  // namespace
 
-std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& sql,
-                                     const QVariantList& params, WorkTable& into, const WorkTable* previous)
+std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& select,
+                                     const QString& where, const QVariantList& params, WorkTable& into,
+                                     const WorkTable* previous)
 {
     sqlite3* db = sqliteHandle(connection);
     if (!db)
@@ -229,39 +227,35 @@ std::optional<Status> readSqliteRows(Connection& connection, const TableDef& tab
     auto failure = [&] { return Status::failure(purpose, QString::fromUtf8(sqlite3_errmsg(db))); };
 
     Statement statement;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement.handle, nullptr)
-        != SQLITE_OK)
+    QString sql = select;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    else
+        sql += QStringLiteral(" ORDER BY rowid");
+    if (!statement.prepare(db, sql.toUtf8()))
         return failure();
     if (!bindParams(statement.handle, params))
         return std::nullopt;
-    const int n = static_cast<int>(table.columns.size());
-    if (sqlite3_column_count(statement.handle) != n)
+    if (sqlite3_column_count(statement.handle) != static_cast<int>(table.columns.size()))
         return Status::failure(purpose, QStringLiteral("число столбцов запроса не совпадает с описанием таблицы"));
-
-    const bool utf8 = storesUtf8(db);
-    std::vector<QVariant> blanks;
-    blanks.reserve(static_cast<size_t>(n));
-    for (const ColumnDef& c : table.columns)
-        blanks.push_back(fromServer(c, QVariant()));
 
     if (previous && !sameFields(*previous, into))
         previous = nullptr;
-    for (int recno = 1;; ++recno) {
-        const int rc = sqlite3_step(statement.handle);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            return failure();
-        const bool before = previous && recno <= previous->recordCount();
-        std::vector<QVariant> row;
-        row.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            row.push_back(fieldValue(statement.handle, i, table.columns[static_cast<size_t>(i)],
-                                     blanks[static_cast<size_t>(i)], utf8,
-                                     before ? &previous->storedAt(recno, i) : nullptr));
+    const sqlite::RowReader reader(db, table);
+    Rows rows;
+    // Rows another connection reads could not show what this one has not committed yet.
+    std::optional<ReadTransaction> transaction;
+    if (where.isEmpty() && sqlite3_get_autocommit(db))
+        transaction.emplace(db);
+    std::optional<Rows> parts;
+    if (transaction && transaction->open())
+        parts = readInParts(db, table, select, reader, previous);
+    if (parts)
+        rows = std::move(*parts);
+    else if (reader.readAll(statement.handle, previous, 1, rows) != SQLITE_DONE)
+        return failure();
+    for (std::vector<QVariant>& row : rows)
         into.appendRow(std::move(row));
-    }
     return Status{};
 }
 

@@ -20,6 +20,11 @@ namespace data {
 // The values are the ones fromServer() gives for what Qt's driver would hand back, so a
 // table reads the same either way.
 //
+// `select` is the statement without its condition, `where` the condition (empty for the
+// whole table). A whole table comes in the order of its row ids (its key, where that is a
+// whole number; else the order its rows were added in); a large one of a database file is
+// read in parts at once on connections of their own, all reading one state of the database.
+//
 // `previous`, when given, is the same table read before (the one a reload replaces): a text
 // equal to the one in the same place there is shared with it rather than made again, so a
 // reload of an unchanged table neither builds nor, when the old table goes, frees most of
@@ -27,8 +32,8 @@ namespace data {
 //
 // Empty when the direct path does not apply (not an SQLite connection, or a parameter of
 // a kind the direct path does not bind): the caller then reads through QSqlQuery.
-std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& sql,
-                                     const QVariantList& params, WorkTable& into,
+std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& select,
+                                     const QString& where, const QVariantList& params, WorkTable& into,
                                      const WorkTable* previous = nullptr);
 
 }  // namespace data

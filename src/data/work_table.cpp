@@ -1,5 +1,7 @@
 #include "data/work_table.h"
 
+#include "data/parts.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -23,6 +25,19 @@ QVariant blankValue(FieldKind kind)
 }
 
 namespace {
+
+// Below this many rows a part of the key making is not worth a thread.
+constexpr size_t kKeysPerPart = 2000;
+constexpr size_t kMostKeyParts = 4;
+
+// How the texts of a table sort: Russian order, capitals with small letters, numbers by value.
+QCollator textCollator()
+{
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    return collator;
+}
 
 quint64 nextRevision()
 {
@@ -288,9 +303,7 @@ void WorkTable::defineTag(const QString& tag, const QStringList& fieldNames)
         idx.push_back(requireField(f));
         kinds.push_back(fields_[static_cast<size_t>(idx.back())].kind);
     }
-    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
+    const QCollator collator = textCollator();
     FieldOrder order{idx, kinds};
     defineTag(tag, [idx, kinds, collator](const WorkTable& t, int a, int b) {
         const auto& ra = t.rows_[static_cast<size_t>(a - 1)];
@@ -308,30 +321,40 @@ void WorkTable::defineTag(const QString& tag, const QStringList& fieldNames)
 
 void WorkTable::sortByFields(const FieldOrder& order, std::vector<int>& rows) const
 {
-    if (!collator_) {
-        collator_.emplace(QLocale(QLocale::Russian, QLocale::Russia));
-        collator_->setCaseSensitivity(Qt::CaseInsensitive);
-        collator_->setNumericMode(true);
-    }
+    if (!collator_)
+        collator_.emplace(textCollator());
     if (keyedTag_ != order_) {
         rowKeys_.clear();
         keyedTag_ = order_;
     }
     rowKeys_.resize(rows_.size());
-    for (int r : rows) {
-        auto& keys = rowKeys_[static_cast<size_t>(r - 1)];
-        if (keys)
-            continue;
-        keys.emplace();
-        const auto& row = rows_[static_cast<size_t>(r - 1)];
-        for (size_t i = 0; i < order.fields.size(); ++i) {
-            if (order.kinds[i] == FieldKind::Text)
-                keys->texts.emplace_back(
-                    collator_->sortKey(row[static_cast<size_t>(order.fields[i])].toString().trimmed()));
-            else
-                keys->texts.emplace_back();
+    std::vector<int> unkeyed;
+    for (int r : rows)
+        if (!rowKeys_[static_cast<size_t>(r - 1)])
+            unkeyed.push_back(r);
+    // Making a collation key is most of a first sort; the parts write keys of rows of their
+    // own, each with a collator of its own (a collator is not to be shared by threads).
+    const size_t parts = partCount(unkeyed.size(), kKeysPerPart, kMostKeyParts);
+    runInParts(parts, [&](size_t k) {
+        std::optional<QCollator> own;
+        if (k > 0)
+            own.emplace(textCollator());
+        const QCollator& collator = k > 0 ? *own : *collator_;
+        const size_t from = unkeyed.size() * k / parts;
+        const size_t to = unkeyed.size() * (k + 1) / parts;
+        for (size_t u = from; u < to; ++u) {
+            const size_t at = static_cast<size_t>(unkeyed[u] - 1);
+            RowKeys& keys = rowKeys_[at].emplace();
+            keys.texts.reserve(order.fields.size());
+            for (size_t i = 0; i < order.fields.size(); ++i) {
+                if (order.kinds[i] == FieldKind::Text)
+                    keys.texts.emplace_back(
+                        collator.sortKey(rows_[at][static_cast<size_t>(order.fields[i])].toString().trimmed()));
+                else
+                    keys.texts.emplace_back();
+            }
         }
-    }
+    });
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
         const RowKeys& ka = *rowKeys_[static_cast<size_t>(a - 1)];
         const RowKeys& kb = *rowKeys_[static_cast<size_t>(b - 1)];

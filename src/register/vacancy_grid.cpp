@@ -146,7 +146,6 @@ VacancyGrid::VacancyGrid(shell::Context& ctx, QWidget* parent) : QTableView(pare
     for (int c = Salary; c < ColumnCount; ++c)
         setItemDelegateForColumn(c, amounts);
     connect(this, &QTableView::clicked, this, &VacancyGrid::cellClicked);
-    bind();
 }
 
 VacancyGrid::~VacancyGrid()

@@ -28,6 +28,8 @@ public:
     enum Column { Department, Position, Salary, Allowance, Extra1, Extra2, Extra3, Extra4, Extra5, Total, Ktu,
                   ColumnCount };
 
+    // Empty until bound: the register binds it when its vacancy view is chosen, after the
+    // view's filter is set, so the employee table is not sorted for a grid not shown.
     VacancyGrid(shell::Context& ctx, QWidget* parent = nullptr);
     ~VacancyGrid() override;
 

@@ -36,15 +36,16 @@ protected:
         ASSERT_TRUE(s.ok()) << s.message().toStdString();
     }
 
-    // What the loader made of the whole table through Qt's driver.
-    std::vector<std::vector<QVariant>> throughDriver()
+    // What the loader made of the whole table through Qt's driver, in the given order.
+    std::vector<std::vector<QVariant>> throughDriver(const char* order = "\"nono\"")
     {
         data::Connection c = scratch.db().connect();
         QStringList cols;
         for (const data::ColumnDef& col : vadeTable().columns)
             cols << data::Dialect::quote(QString::fromLatin1(col.name));
         QSqlQuery q(c.sql());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT ") + cols.join(u", ") + QStringLiteral(" FROM \"vade\" ORDER BY \"nono\"")));
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT ") + cols.join(u", ") + QStringLiteral(" FROM \"vade\" ORDER BY ")
+                             + QString::fromLatin1(order)));
         std::vector<std::vector<QVariant>> rows;
         while (q.next()) {
             std::vector<QVariant> row;
@@ -53,6 +54,33 @@ protected:
             rows.push_back(std::move(row));
         }
         return rows;
+    }
+
+    // Employees enough for the table to be read in parts, with blanks, NULLs and dates
+    // among them.
+    void addEmployees(int count)
+    {
+        exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "INSERT INTO \"vade\" (\"nono\", \"nfam\", \"family\", \"name\", \"okl\", \"dattru0\") "
+                            "SELECT i, i, 'Фамилия ' || (i % 97), CASE WHEN i % 5 = 0 THEN NULL ELSE ' Имя' END, "
+                            "i * 1.5, printf('%02d.%02d.2020', 1 + i % 28, 1 + i % 12) FROM n")
+                 .arg(count));
+    }
+
+    // The first place where the working table differs from the rows, or empty.
+    static std::string firstDifference(const data::WorkTable& t, const std::vector<std::vector<QVariant>>& rows)
+    {
+        if (static_cast<size_t>(t.recordCount()) != rows.size())
+            return "rows: " + std::to_string(t.recordCount()) + " instead of " + std::to_string(rows.size());
+        for (int r = 1; r <= t.recordCount(); ++r)
+            for (int f = 0; f < t.fieldCount(); ++f) {
+                const QVariant got = t.valueAt(r, f);
+                const QVariant& want = rows[static_cast<size_t>(r - 1)][static_cast<size_t>(f)];
+                if (got.typeId() != want.typeId() || got != want)
+                    return "row " + std::to_string(r) + " " + t.field(f).name.toStdString() + ": "
+                           + got.toString().toStdString() + " instead of " + want.toString().toStdString();
+            }
+        return {};
     }
 
     ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
@@ -118,6 +146,51 @@ TEST_F(SqliteRows, AReloadShowsWhatTheServerHoldsNow)
     }
     EXPECT_EQ(families, (QStringList{QStringLiteral("Иванова Ирина"), QStringLiteral("Сидорова Вера"),
                                      QStringLiteral("Орлова Вера")}));
+}
+
+TEST_F(SqliteRows, ALargeTableComesWholeInTheOrderOfItsRowIds)
+{
+    // Read in parts on several connections: gaps in the row ids make the parts uneven, and
+    // a reload after changes all over the table must still read as the server has it.
+    addEmployees(6000);
+    exec(QStringLiteral("DELETE FROM \"vade\" WHERE \"nfam\" < 2500 AND \"nfam\" % 3 = 0"));
+    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
+    EXPECT_EQ(firstDifference(ws.table(u"vade"), throughDriver("rowid")), "");
+
+    exec(QStringLiteral("UPDATE \"vade\" SET \"name\" = 'Ирина' WHERE \"nfam\" % 10 = 1"));
+    exec(QStringLiteral("DELETE FROM \"vade\" WHERE \"nfam\" BETWEEN 3000 AND 3010"));
+    exec(QStringLiteral("INSERT INTO \"vade\" (\"nono\", \"family\") VALUES (7000, 'Последняя')"));
+    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
+    const data::WorkTable& vade = ws.table(u"vade");
+    EXPECT_EQ(firstDifference(vade, throughDriver("rowid")), "");
+    EXPECT_EQ(vade.valueAt(vade.recordCount(), u"family").toString(), QStringLiteral("Последняя"));
+}
+
+TEST_F(SqliteRows, ALargeTableShowsWhatThisConnectionHasNotCommittedAndNoOtherOnes)
+{
+    addEmployees(6000);
+    {
+        // Another workstation in the middle of writing: its row is not there yet.
+        data::Connection writer = scratch.db().connect();
+        ASSERT_TRUE(writer.sql().transaction());
+        ASSERT_TRUE(data::exec(writer, QStringLiteral("тест"),
+                               QStringLiteral("INSERT INTO \"vade\" (\"nono\", \"family\") VALUES (7000, 'Чужая')"))
+                        .ok());
+        ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
+        EXPECT_EQ(ws.table(u"vade").recordCount(), 6000);
+        writer.sql().rollback();
+    }
+    // A read inside the connection's own transaction sees the row it added.
+    data::Connection c = scratch.db().connect();
+    ASSERT_TRUE(c.sql().transaction());
+    ASSERT_TRUE(
+        data::exec(c, QStringLiteral("тест"), QStringLiteral("INSERT INTO \"vade\" (\"nono\", \"family\") VALUES (7000, 'Своя')"))
+            .ok());
+    ASSERT_TRUE(data::zapros0h(c, ws, u"vade").ok());
+    const data::WorkTable& vade = ws.table(u"vade");
+    ASSERT_EQ(vade.recordCount(), 6001);
+    EXPECT_EQ(vade.valueAt(6001, u"family").toString(), QStringLiteral("Своя"));
+    EXPECT_TRUE(c.sql().rollback());
 }
 
 TEST_F(SqliteRows, ConditionsBindTheirValues)

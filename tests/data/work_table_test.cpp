@@ -2,7 +2,11 @@
 #include "data/schema.h"
 #include "data/work_table.h"
 
+#include <QCollator>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using data::FieldKind;
 using data::WorkTable;
@@ -70,6 +74,47 @@ TEST(WorkTable, FilteredViewsOfAnOrderKeepItAndTheRecordOrderOfEqualKeys)
     t.setOrder(QStringLiteral("1"));
     t.clearFilter();
     EXPECT_EQ(numbersInView(t), (std::vector<qint64>{5, 4, 1, 2}));
+}
+
+TEST(WorkTable, ALargeTableSortsAsOneCollatorWouldSortIt)
+{
+    // Thousands of rows have their collation keys made in parts at once; the order must be
+    // the one a single collator's comparison gives, equal keys keeping the record order.
+    WorkTable t(QStringLiteral("people"), {{QStringLiteral("family"), FieldKind::Text},
+                                           {QStringLiteral("name"), FieldKind::Text},
+                                           {QStringLiteral("nfam"), FieldKind::Integer}});
+    const char16_t* families[] = {u"Иванов", u"иванов", u"Ёлкин", u"Елкин", u"Абрамов", u"Петров 2", u"Петров 10", u""};
+    const char16_t* names[] = {u"Анна", u"Пётр", u"анна", u"Борис", u"Ян"};
+    const int rows = 6007;
+    for (int i = 0; i < rows; ++i)
+        t.append({{QStringLiteral("family"), QString::fromUtf16(families[(i * 7) % 8]) + QString::number(i % 13)},
+                  {QStringLiteral("name"), QString::fromUtf16(names[(i * 3) % 5])},
+                  {QStringLiteral("nfam"), i + 1}});
+    t.defineTag(QStringLiteral("1"), QStringList{QStringLiteral("family"), QStringLiteral("name")});
+    ASSERT_TRUE(t.setOrder(QStringLiteral("1")));
+
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    const auto expected = [&] {
+        std::vector<int> order;
+        for (int r = 1; r <= t.recordCount(); ++r)
+            order.push_back(r);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (const char16_t* field : {u"family", u"name"}) {
+                const int c = collator.compare(t.valueAt(a, field).toString(), t.valueAt(b, field).toString());
+                if (c != 0)
+                    return c < 0;
+            }
+            return false;
+        });
+        return order;
+    };
+    EXPECT_EQ(t.view(), expected());
+    // Changed rows get new keys, the others keep theirs.
+    t.setValueAt(17, u"family", QStringLiteral("Аа"));
+    t.setValueAt(4000, u"name", QStringLiteral("Ааа"));
+    EXPECT_EQ(t.view(), expected());
 }
 
 TEST(WorkTable, DeletedRowsAreHiddenAndRecordNumbersStayStable)

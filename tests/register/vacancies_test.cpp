@@ -123,6 +123,7 @@ TEST_P(Vacancies, GridSavesPayCellsAndOpensTheDirectories)
     const int recno = reg::addVacancy(ctx());
     ASSERT_GT(recno, 0);
     reg::VacancyGrid grid(ctx());
+    grid.bind();
     grid.resize(900, 300);
     QString count;
     QObject::connect(&grid, &reg::VacancyGrid::countChanged, [&](const QString& text) { count = text; });

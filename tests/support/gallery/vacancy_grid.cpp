@@ -13,6 +13,7 @@ GALLERY_FORM("vacancy_grid", [](shell::Context& ctx) {
     auto* layout = new QVBoxLayout(page.get());
     auto* count = new QLabel(page.get());
     auto* grid = new reg::VacancyGrid(ctx, page.get());
+    grid->bind();
     count->setText(grid->countText());
     layout->addWidget(count);
     layout->addWidget(grid, 1);

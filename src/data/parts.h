@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+namespace data {
+
+// How many parts of at least `minimum` items each `count` items make, at most `most` and at
+// most as many as the machine has processors; 1 when a split is not worth a thread.
+inline size_t partCount(size_t count, size_t minimum, size_t most)
+{
+    const size_t processors = std::max<size_t>(1, std::thread::hardware_concurrency());
+    return std::max<size_t>(1, std::min({most, count / std::max<size_t>(1, minimum), processors}));
+}
+
+// Runs work(k) for every part k at once, part 0 on the calling thread and each other part on
+// a thread of its own; returns when every part is done.
+template <class Work>
+void runInParts(size_t parts, const Work& work)
+{
+    std::vector<std::jthread> threads;
+    threads.reserve(parts > 1 ? parts - 1 : 0);
+    for (size_t k = 1; k < parts; ++k)
+        threads.emplace_back([&work, k] { work(k); });
+    if (parts > 0)
+        work(0);
+}
+
+}  // namespace data
