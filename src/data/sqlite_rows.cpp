@@ -182,7 +182,8 @@ std::optional<Rows> readInParts(sqlite3* db, const TableDef& table, const QStrin
     // numbers reach is read in one go.
     if (!range || range->first < 0 || range->second - range->first >= kMostSpan)
         return std::nullopt;
-    const auto [first, last] = *range;
+    const sqlite3_int64 first = range->first;
+    const sqlite3_int64 last = range->second;
     const auto span = static_cast<size_t>(last - first) + 1;
     const size_t parts = partCount(span, kRowsPerPart, kMostParts);
     if (parts < 2)
