@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/dialect.h"
 #include "data/index_orders.h"
+#include "data/odbc_rows.h"
 #include "data/sqlite_rows.h"
 #include "data/values.h"
 #include "data/workspace.h"
@@ -70,7 +71,10 @@ Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& t
     auto t = makeWorkTable(table);
     if (name.compare(QString::fromLatin1(table.name), Qt::CaseInsensitive) != 0)
         t = std::make_unique<WorkTable>(name, t->fields());
-    if (std::optional<Status> direct = readSqliteRows(connection, table, select, where, params, *t, workspace.find(name))) {
+    std::optional<Status> direct = readSqliteRows(connection, table, select, where, params, *t, workspace.find(name));
+    if (!direct)
+        direct = readOdbcRows(connection, table, sql, params, *t);
+    if (direct) {
         if (!*direct)
             return *direct;
     } else if (Status s = readThroughDriver(connection, table, sql, params, *t); !s) {

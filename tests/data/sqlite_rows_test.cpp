@@ -5,10 +5,9 @@
 #include "data/values.h"
 #include "data/workspace.h"
 
+#include "driver_rows.h"
 #include "test_databases.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -39,21 +38,7 @@ protected:
     // What the loader made of the whole table through Qt's driver, in the given order.
     std::vector<std::vector<QVariant>> throughDriver(const char* order = "\"nono\"")
     {
-        data::Connection c = scratch.db().connect();
-        QStringList cols;
-        for (const data::ColumnDef& col : vadeTable().columns)
-            cols << data::Dialect::quote(QString::fromLatin1(col.name));
-        QSqlQuery q(c.sql());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT ") + cols.join(u", ") + QStringLiteral(" FROM \"vade\" ORDER BY ")
-                             + QString::fromLatin1(order)));
-        std::vector<std::vector<QVariant>> rows;
-        while (q.next()) {
-            std::vector<QVariant> row;
-            for (size_t i = 0; i < vadeTable().columns.size(); ++i)
-                row.push_back(data::fromServer(vadeTable().columns[i], q.value(static_cast<int>(i))));
-            rows.push_back(std::move(row));
-        }
-        return rows;
+        return rowsThroughDriver(scratch.db(), vadeTable(), QString::fromLatin1(order));
     }
 
     // Employees enough for the table to be read in parts, with blanks, NULLs and dates
@@ -65,22 +50,6 @@ protected:
                             "SELECT i, i, 'Фамилия ' || (i % 97), CASE WHEN i % 5 = 0 THEN NULL ELSE ' Имя' END, "
                             "i * 1.5, printf('%02d.%02d.2020', 1 + i % 28, 1 + i % 12) FROM n")
                  .arg(count));
-    }
-
-    // The first place where the working table differs from the rows, or empty.
-    static std::string firstDifference(const data::WorkTable& t, const std::vector<std::vector<QVariant>>& rows)
-    {
-        if (static_cast<size_t>(t.recordCount()) != rows.size())
-            return "rows: " + std::to_string(t.recordCount()) + " instead of " + std::to_string(rows.size());
-        for (int r = 1; r <= t.recordCount(); ++r)
-            for (int f = 0; f < t.fieldCount(); ++f) {
-                const QVariant got = t.valueAt(r, f);
-                const QVariant& want = rows[static_cast<size_t>(r - 1)][static_cast<size_t>(f)];
-                if (got.typeId() != want.typeId() || got != want)
-                    return "row " + std::to_string(r) + " " + t.field(f).name.toStdString() + ": "
-                           + got.toString().toStdString() + " instead of " + want.toString().toStdString();
-            }
-        return {};
     }
 
     ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};

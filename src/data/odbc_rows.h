@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/connection.h"
+#include "data/schema.h"
+#include "data/status.h"
+#include "data/work_table.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+namespace data {
+
+// Reading rows of a server reached through ODBC with the ODBC library itself, on the
+// connection's own handle, value by value into the working table's field forms. Qt's
+// driver describes every value of every row again and builds a record of fields for it:
+// for the employee table that was two thirds of the time of opening the register.
+//
+// The values are the ones fromServer() gives for what Qt's driver would hand back.
+//
+// Empty when the direct path does not apply (not an ODBC connection, parameters, or a
+// column of a kind read only through the driver: binary data and identifiers): the caller
+// then reads through QSqlQuery.
+std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& sql,
+                                   const QVariantList& params, WorkTable& into);
+
+}  // namespace data
