@@ -1,39 +1,16 @@
 #include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
 
-#include "driver_rows.h"
-#include "test_databases.h"
-
-#include <gtest/gtest.h>
+#include "employee_table_fixture.h"
 
 namespace {
 
 using testing_support::ScratchDatabase;
 
-const data::TableDef& vadeTable() { return *data::findTable(u"vade"); }
-
 // Rows of a server reached through ODBC are read past Qt's driver: every value must come out
 // as the driver's value put through fromServer() would.
-class OdbcRows : public ::testing::Test {
+class OdbcRows : public EmployeeTableTest {
 protected:
-    void SetUp() override
-    {
-        SHTATORIA_REQUIRE_DATABASE(scratch);
-        data::Connection c = scratch.db().connect();
-        ASSERT_TRUE(data::exec(c, QStringLiteral("схема"), scratch.db().dialect().createTable(vadeTable())).ok());
-    }
-
-    void exec(const QString& sql)
-    {
-        data::Connection c = scratch.db().connect();
-        const data::Status s = data::exec(c, QStringLiteral("тест"), sql);
-        ASSERT_TRUE(s.ok()) << s.message().toStdString();
-    }
-
-    ScratchDatabase scratch{ScratchDatabase::Kind::Postgres};
-    data::Workspace ws;
+    OdbcRows() : EmployeeTableTest(ScratchDatabase::Kind::Postgres) {}
 };
 
 TEST_F(OdbcRows, EveryValueReadsAsThroughTheDriver)
@@ -49,7 +26,7 @@ TEST_F(OdbcRows, EveryValueReadsAsThroughTheDriver)
                         "(3, NULL, NULL, 'x', 'Пётр', 'ё', '31.02.2024', NULL, NULL, NULL, 0, NULL)"));
     ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
     const data::WorkTable& vade = ws.table(u"vade");
-    EXPECT_EQ(firstDifference(vade, rowsThroughDriver(scratch.db(), vadeTable(), QStringLiteral("\"nono\""))), "");
+    EXPECT_EQ(firstDifference(vade, throughDriver()), "");
     EXPECT_EQ(vade.valueAt(1, u"family").toString(), QStringLiteral("Иванова"));
     EXPECT_EQ(vade.valueAt(2, u"objaz").toString().size(), 300 * 17 - 1);
     EXPECT_EQ(vade.valueAt(2, u"nfam").toLongLong(), 9000000000LL);

@@ -1,45 +1,16 @@
 #include "data/loaders.h"
-#include "data/dialect.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
-#include "data/workspace.h"
 
-#include "driver_rows.h"
-#include "test_databases.h"
-
-
-#include <gtest/gtest.h>
+#include "employee_table_fixture.h"
 
 namespace {
 
 using testing_support::ScratchDatabase;
 
-const data::TableDef& vadeTable() { return *data::findTable(u"vade"); }
-
 // The SQLite loader reads rows past Qt's driver: every value must come out as the driver's
 // value put through fromServer() would, whatever form SQLite stored it in.
-class SqliteRows : public ::testing::Test {
+class SqliteRows : public EmployeeTableTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(scratch.available());
-        data::Connection c = scratch.db().connect();
-        ASSERT_TRUE(data::exec(c, QStringLiteral("схема"), scratch.db().dialect().createTable(vadeTable())).ok());
-    }
-
-    void exec(const QString& sql)
-    {
-        data::Connection c = scratch.db().connect();
-        const data::Status s = data::exec(c, QStringLiteral("тест"), sql);
-        ASSERT_TRUE(s.ok()) << s.message().toStdString();
-    }
-
-    // What the loader made of the whole table through Qt's driver, in the given order.
-    std::vector<std::vector<QVariant>> throughDriver(const char* order = "\"nono\"")
-    {
-        return rowsThroughDriver(scratch.db(), vadeTable(), QString::fromLatin1(order));
-    }
+    SqliteRows() : EmployeeTableTest(ScratchDatabase::Kind::Sqlite) {}
 
     // Employees enough for the table to be read in parts, with blanks, NULLs and dates
     // among them.
@@ -51,9 +22,6 @@ protected:
                             "i * 1.5, printf('%02d.%02d.2020', 1 + i % 28, 1 + i % 12) FROM n")
                  .arg(count));
     }
-
-    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
-    data::Workspace ws;
 };
 
 TEST_F(SqliteRows, EveryStoredFormReadsAsThroughTheDriver)

@@ -1,13 +1,22 @@
 #pragma once
 
+// The employee table alone on one database, and what Qt's driver reads of it: the fixture of
+// the tests of the loaders' direct readers.
+
 #include "data/connection.h"
 #include "data/dialect.h"
 #include "data/schema.h"
+#include "data/statements.h"
 #include "data/values.h"
 #include "data/work_table.h"
+#include "data/workspace.h"
+
+#include "test_databases.h"
 
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -53,3 +62,34 @@ inline std::string firstDifference(const data::WorkTable& t, const std::vector<s
         }
     return {};
 }
+
+inline const data::TableDef& vadeTable() { return *data::findTable(u"vade"); }
+
+// A database of the given kind holding the employee table alone, for the direct readers.
+class EmployeeTableTest : public ::testing::Test {
+protected:
+    explicit EmployeeTableTest(testing_support::ScratchDatabase::Kind kind) : scratch(kind) {}
+
+    void SetUp() override
+    {
+        SHTATORIA_REQUIRE_DATABASE(scratch);
+        data::Connection c = scratch.db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("схема"), scratch.db().dialect().createTable(vadeTable())).ok());
+    }
+
+    void exec(const QString& sql)
+    {
+        data::Connection c = scratch.db().connect();
+        const data::Status s = data::exec(c, QStringLiteral("тест"), sql);
+        ASSERT_TRUE(s.ok()) << s.message().toStdString();
+    }
+
+    // What the loader made of the whole table through Qt's driver, in the given order.
+    std::vector<std::vector<QVariant>> throughDriver(const char* order = "\"nono\"")
+    {
+        return rowsThroughDriver(scratch.db(), vadeTable(), QString::fromLatin1(order));
+    }
+
+    testing_support::ScratchDatabase scratch;
+    data::Workspace ws;
+};
