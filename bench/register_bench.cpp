@@ -6,7 +6,6 @@
 #include "bench_database.h"
 
 #include "data/connection.h"
-#include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/workspace.h"
 #include "register/daily_recalculation.h"
@@ -14,9 +13,7 @@
 #include "register/register_loading.h"
 #include "register/register_view.h"
 #include "register/workbook_import.h"
-#include "shell/context.h"
-#include "shell/globals.h"
-#include "ui/prompter.h"
+#include "shell_test_context.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,21 +63,11 @@ void line(const QString& base, const QString& what, const QString& count, const 
 
 double elapsedMs(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
-// What a register routine is handed: organisation 1 current, password login off, its own
-// working tables, a scripted prompter and an error handler that keeps what it reported.
-struct BenchContext {
-    explicit BenchContext(data::Database& database)
-        : errors(QDir(home.path()).filePath(QStringLiteral("err.log")), [this](const QString& m) { reported << m; }),
-          ctx{g, database, ws, prompter, errors, nullptr, {}}
-    {
-        g.basaooo = 1;
-        g.upravl = QStringLiteral("1");
-        g.basaooo1 = QStringLiteral("ООО «Ромашка»");
-        g.lev = QStringLiteral("1");
-        g.v1 = 700;
-        g.progdir = home.path();
-        g.pth = home.path() + QLatin1Char('/');
-    }
+// What a register routine is handed (the tests' context: organisation 1 current, password
+// login off, its own working tables, a scripted prompter and an error handler that keeps
+// what it reported), and whether a step reported a failure.
+struct BenchContext : testing_support::ShellTestContext {
+    using ShellTestContext::ShellTestContext;
 
     // False, with what was reported printed, when a routine reported a failure.
     bool clean(const QString& base, const QString& step)
@@ -91,14 +78,6 @@ struct BenchContext {
         reported.clear();
         return false;
     }
-
-    QTemporaryDir home;
-    shell::Globals g;
-    data::Workspace ws;
-    ui::ScriptedPrompter prompter;
-    QStringList reported;
-    data::ErrorHandler errors;
-    shell::Context ctx;
 };
 
 // ---- the workbook ----------------------------------------------------------------------
