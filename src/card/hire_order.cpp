@@ -14,6 +14,7 @@
 #include "orders/order_dialog.h"
 #include "orders/order_registration.h"
 #include "shell/context.h"
+#include "shell/employee_names.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"
 #include "ui/field_binder.h"
@@ -147,8 +148,7 @@ void runLabourContract(CardSession& s)
     shell::Context& ctx = s.ctx;
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
-    const QString person =
-        QStringList{field(s, u"family"), field(s, u"name"), field(s, u"name1")}.join(u' ').simplified();
+    const QString person = shell::fullName(vade, recno);
     const QString shownNumber = field(s, u"ndtru");
     ContractDialog dialog(ctx.prompter, person, shownNumber, vade.valueAt(recno, u"dztk").toDate(),
                           offeredSeriesNumber(ctx, orders::Series::Contract), s.window());

@@ -5,6 +5,7 @@
 #include "documents/count_words.h"
 #include "documents/engine/document.h"
 #include "orders/order_registration.h"
+#include "shell/employee_names.h"
 
 namespace card {
 
@@ -36,7 +37,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, 
     f.employer = employer;
     f.number = row.text(u"ndtru");
     f.date = row.date(u"dztk");
-    f.fullName = joinedNonEmpty({row.text(u"family"), row.text(u"name"), row.text(u"name1")}, u" ");
+    f.fullName = shell::fullName(vade, recno);
     f.shortName = orders::surnameWithInitials(row.text(u"family"), row.text(u"name"), row.text(u"name1"));
     f.position = row.text(u"doltru");
     f.department = row.text(u"spod");

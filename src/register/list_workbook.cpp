@@ -2,6 +2,7 @@
 #include "shell/finished_file.h"
 
 #include "data/values.h"
+#include "shell/employee_names.h"
 
 #include <QFile>
 #include <QStringList>
@@ -64,12 +65,8 @@ std::vector<ListSheetRow> listSheetRows(const data::WorkTable& sotrud1)
     for (int recno = 1; recno <= sotrud1.recordCount(); ++recno) {
         if (sotrud1.isDeleted(recno) || !sotrud1.valueAt(recno, u"vibex").toBool())
             continue;
-        QStringList name;
-        for (QStringView field : {QStringView(u"family"), QStringView(u"name"), QStringView(u"name1")})
-            if (const QString part = text(sotrud1, recno, field).trimmed(); !part.isEmpty())
-                name << part;
         rows.push_back({QString::number(sotrud1.valueAt(recno, u"pornom").toLongLong()),
-                        text(sotrud1, recno, u"tn").trimmed(), name.join(QLatin1Char(' ')),
+                        text(sotrud1, recno, u"tn").trimmed(), shell::fullName(sotrud1, recno),
                         text(sotrud1, recno, u"spod").trimmed(), text(sotrud1, recno, u"doltru").trimmed(),
                         data::dateText(sotrud1.valueAt(recno, u"dattru").toDate()),
                         data::dateText(sotrud1.valueAt(recno, u"sdtru").toDate()), text(sotrud1, recno, u"staob"),
