@@ -73,7 +73,7 @@ Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& t
         t = std::make_unique<WorkTable>(name, t->fields());
     std::optional<Status> direct = readSqliteRows(connection, table, select, where, params, *t, workspace.find(name));
     if (!direct)
-        direct = readOdbcRows(connection, table, sql, params, *t);
+        direct = readOdbcRows(connection, table, select, where, params, *t);
     if (direct) {
         if (!*direct)
             return *direct;

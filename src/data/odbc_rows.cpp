@@ -1,18 +1,28 @@
 #include "data/odbc_rows.h"
 
+#include "data/dialect.h"
+#include "data/parts.h"
 #include "data/values.h"
 
 #include <QSqlDriver>
+#include <QStringList>
 
 #include <sql.h>
 #include <sqlext.h>
 
 #include <algorithm>
+#include <future>
+#include <latch>
 #include <vector>
 
 namespace data {
 
 namespace {
+
+// Below this many rows a part is not worth a connection and a thread of its own.
+constexpr size_t kRowsPerPart = 2500;
+constexpr size_t kMostParts = 4;
+constexpr qint64 kMostSpan = 1'000'000'000;
 
 SQLHDBC odbcHandle(Connection& connection)
 {
@@ -151,42 +161,236 @@ bool fieldValue(RowValues& values, SQLUSMALLINT column, const ColumnDef& def, QV
     return false;
 }
 
-}  // namespace
+using Rows = std::vector<std::vector<QVariant>>;
 
-std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& sql,
-                                   const QVariantList& params, WorkTable& into)
+// Runs the statement on the connection and appends its rows; the driver's reason when it failed.
+std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef& table, Rows& rows)
 {
-    SQLHDBC dbc = odbcHandle(connection);
-    if (!dbc || !params.isEmpty() || !readable(table))
-        return std::nullopt;
-    const QString purpose = QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name);
-
     Statement statement;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle)))
-        return std::nullopt;
+        return QStringLiteral("ODBC не выделил оператор");
     std::u16string text = sql.toStdU16String();
     if (!SQL_SUCCEEDED(SQLExecDirectW(statement.handle, reinterpret_cast<SQLWCHAR*>(text.data()),
                                       static_cast<SQLINTEGER>(text.size()))))
-        return Status::failure(purpose, diagnostic(statement.handle));
+        return diagnostic(statement.handle);
     SQLSMALLINT columns = 0;
     if (!SQL_SUCCEEDED(SQLNumResultCols(statement.handle, &columns))
         || columns != static_cast<SQLSMALLINT>(table.columns.size()))
-        return Status::failure(purpose, QStringLiteral("число столбцов запроса не совпадает с описанием таблицы"));
+        return QStringLiteral("число столбцов запроса не совпадает с описанием таблицы");
 
     RowValues values(statement.handle);
-    std::vector<std::vector<QVariant>> rows;
     for (;;) {
         const SQLRETURN rc = SQLFetch(statement.handle);
         if (rc == SQL_NO_DATA)
-            break;
+            return std::nullopt;
         if (!SQL_SUCCEEDED(rc))
-            return Status::failure(purpose, diagnostic(statement.handle));
+            return diagnostic(statement.handle);
         std::vector<QVariant> row(table.columns.size());
         for (SQLSMALLINT c = 0; c < columns; ++c)
             if (!fieldValue(values, static_cast<SQLUSMALLINT>(c + 1), table.columns[static_cast<size_t>(c)],
                             row[static_cast<size_t>(c)]))
-                return Status::failure(purpose, diagnostic(statement.handle));
+                return diagnostic(statement.handle);
         rows.push_back(std::move(row));
+    }
+}
+
+// The texts of the first row of a statement's answer; empty when it failed.
+std::optional<QStringList> firstRow(SQLHDBC dbc, const QString& sql)
+{
+    Statement statement;
+    std::u16string text = sql.toStdU16String();
+    SQLSMALLINT columns = 0;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle))
+        || !SQL_SUCCEEDED(SQLExecDirectW(statement.handle, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                         static_cast<SQLINTEGER>(text.size())))
+        || !SQL_SUCCEEDED(SQLNumResultCols(statement.handle, &columns)) || !SQL_SUCCEEDED(SQLFetch(statement.handle)))
+        return std::nullopt;
+    RowValues values(statement.handle);
+    QStringList row;
+    for (SQLSMALLINT c = 1; c <= columns; ++c) {
+        QString value;
+        if (!values.text(static_cast<SQLUSMALLINT>(c), value))
+            return std::nullopt;
+        row << value;
+    }
+    return row;
+}
+
+bool execute(SQLHDBC dbc, const QString& sql)
+{
+    Statement statement;
+    std::u16string text = sql.toStdU16String();
+    return SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle))
+           && SQL_SUCCEEDED(SQLExecDirectW(statement.handle, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                           static_cast<SQLINTEGER>(text.size())));
+}
+
+SQLPOINTER attributeValue(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(value); }
+
+// A connection of its own to the server of the program's connection, for one part.
+class PartConnection {
+public:
+    explicit PartConnection(const QString& connectionString)
+    {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_))) {
+            env_ = SQL_NULL_HENV;
+            return;
+        }
+        SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, attributeValue(SQL_OV_ODBC3), 0);
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
+            dbc_ = SQL_NULL_HDBC;
+            return;
+        }
+        std::u16string text = connectionString.toStdU16String();
+        connected_ = SQL_SUCCEEDED(SQLDriverConnectW(dbc_, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                                     static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
+                                                     SQL_DRIVER_NOPROMPT));
+        std::fill(text.begin(), text.end(), u'\0');  // it holds the password
+    }
+    PartConnection(const PartConnection&) = delete;
+    PartConnection& operator=(const PartConnection&) = delete;
+    ~PartConnection()
+    {
+        if (connected_) {
+            SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+            SQLDisconnect(dbc_);
+        }
+        if (dbc_ != SQL_NULL_HDBC)
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        if (env_ != SQL_NULL_HENV)
+            SQLFreeHandle(SQL_HANDLE_ENV, env_);
+    }
+
+    // Repeatable read, in a transaction the next statement opens.
+    bool beginRepeatableRead()
+    {
+        return connected_
+               && SQL_SUCCEEDED(SQLSetConnectAttr(dbc_, SQL_ATTR_TXN_ISOLATION, attributeValue(SQL_TXN_REPEATABLE_READ), 0))
+               && SQL_SUCCEEDED(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, attributeValue(SQL_AUTOCOMMIT_OFF), 0));
+    }
+    SQLHDBC handle() const { return dbc_; }
+
+private:
+    SQLHENV env_ = SQL_NULL_HENV;
+    SQLHDBC dbc_ = SQL_NULL_HDBC;
+    bool connected_ = false;
+};
+
+struct Part {
+    qint64 low = 0;
+    qint64 high = 0;
+    Rows rows;
+    bool read = false;
+};
+
+// A snapshot name as the server makes them ("00000003-0000001B-1"), nothing else.
+bool plainSnapshotName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 64)
+        return false;
+    for (QChar c : name)
+        if (!(c.isDigit() || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f') || c == u'-'))
+            return false;
+    return true;
+}
+
+// A large table of a PostgreSQL server read in parts of its whole-number key at once, each
+// on a connection of its own; the first exports the snapshot of its transaction and the
+// others read in it, so all parts see one state of the database. Empty when the table is
+// too small or has no such key, when the program's connection is in a transaction of its
+// own (the other connections could not see what it has not committed), or when a part
+// could not be read.
+std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const TableDef& table, const QString& select)
+{
+    if (connection.dialect().kind() != ServerKind::PostgreSql || !table.key)
+        return std::nullopt;
+    const auto keyColumn = std::find_if(table.columns.begin(), table.columns.end(),
+                                        [&](const ColumnDef& c) { return qstrcmp(c.name, table.key) == 0; });
+    if (keyColumn == table.columns.end() || keyColumn->kind != ColumnKind::Integer)
+        return std::nullopt;
+    SQLULEN autocommit = SQL_AUTOCOMMIT_OFF;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, &autocommit, 0, nullptr))
+        || autocommit != SQL_AUTOCOMMIT_ON)
+        return std::nullopt;
+
+    const QString key = Dialect::quote(QString::fromLatin1(table.key));
+    const std::optional<QStringList> ends =
+        firstRow(dbc, QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(key, Dialect::quote(QString::fromLatin1(table.name))));
+    if (!ends || ends->size() != 2)
+        return std::nullopt;
+    bool lowOk = false, highOk = false;
+    const qint64 first = ends->at(0).toLongLong(&lowOk);
+    const qint64 last = ends->at(1).toLongLong(&highOk);
+    if (!lowOk || !highOk || first < 0 || last - first >= kMostSpan)
+        return std::nullopt;
+    const auto span = static_cast<size_t>(last - first) + 1;
+    const size_t parts = partCount(span, kRowsPerPart, kMostParts);
+    if (parts < 2)
+        return std::nullopt;
+
+    std::vector<Part> read(parts);
+    for (size_t k = 0; k < parts; ++k) {
+        read[k].low = first + static_cast<qint64>(span * k / parts);
+        read[k].high = first + static_cast<qint64>(span * (k + 1) / parts) - 1;
+    }
+    const auto partSql = [&](const Part& part) {
+        return select + QStringLiteral(" WHERE %1 BETWEEN %2 AND %3 ORDER BY %1").arg(key).arg(part.low).arg(part.high);
+    };
+    const QString connectionString = connection.sql().databaseName();
+    std::promise<QString> exported;
+    const std::shared_future<QString> snapshot = exported.get_future().share();
+    std::latch joined(static_cast<std::ptrdiff_t>(parts - 1));
+    runInParts(parts, [&](size_t k) {
+        PartConnection own(connectionString);
+        Part& part = read[k];
+        if (k == 0) {
+            QString name;
+            if (own.beginRepeatableRead())
+                if (const std::optional<QStringList> row = firstRow(own.handle(), QStringLiteral("SELECT pg_export_snapshot()"));
+                    row && row->size() == 1 && plainSnapshotName(row->front()))
+                    name = row->front();
+            exported.set_value(name);
+            part.read = !name.isEmpty() && !readRows(own.handle(), partSql(part), table, part.rows);
+            // The snapshot can be taken up only while the transaction that exported it lasts.
+            joined.wait();
+            return;
+        }
+        const QString name = snapshot.get();
+        const bool taken = !name.isEmpty() && own.beginRepeatableRead()
+                           && execute(own.handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(name));
+        joined.count_down();
+        part.read = taken && !readRows(own.handle(), partSql(part), table, part.rows);
+    });
+    Rows rows;
+    size_t count = 0;
+    for (const Part& part : read) {
+        if (!part.read)
+            return std::nullopt;
+        count += part.rows.size();
+    }
+    rows.reserve(count);
+    for (Part& part : read)
+        std::move(part.rows.begin(), part.rows.end(), std::back_inserter(rows));
+    return rows;
+}
+
+}  // namespace
+
+std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& select,
+                                   const QString& where, const QVariantList& params, WorkTable& into)
+{
+    SQLHDBC dbc = odbcHandle(connection);
+    if (!dbc || !params.isEmpty() || !readable(table))
+        return std::nullopt;
+    Rows rows;
+    std::optional<Rows> parts;
+    if (where.isEmpty())
+        parts = readInParts(connection, dbc, table, select);
+    if (parts) {
+        rows = std::move(*parts);
+    } else if (std::optional<QString> error =
+                   readRows(dbc, where.isEmpty() ? select : select + QStringLiteral(" WHERE ") + where, table, rows)) {
+        return Status::failure(QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name), *error);
     }
     for (std::vector<QVariant>& row : rows)
         into.appendRow(std::move(row));

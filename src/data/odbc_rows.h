@@ -22,7 +22,11 @@ namespace data {
 // Empty when the direct path does not apply (not an ODBC connection, parameters, or a
 // column of a kind read only through the driver: binary data and identifiers): the caller
 // then reads through QSqlQuery.
-std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& sql,
-                                   const QVariantList& params, WorkTable& into);
+// `select` is the statement without its condition, `where` the condition (empty for the
+// whole table). A large table of a PostgreSQL server whose key is a whole number comes in
+// the order of its key, read in parts at once on connections of their own, all reading one
+// state of the database; otherwise the rows come in the order the server gives.
+std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& select,
+                                   const QString& where, const QVariantList& params, WorkTable& into);
 
 }  // namespace data

@@ -84,6 +84,17 @@ protected:
         ASSERT_TRUE(s.ok()) << s.message().toStdString();
     }
 
+    // Employees enough for the table to be read in parts, with blanks, NULLs and dates
+    // among them.
+    void addEmployees(int count)
+    {
+        exec(QStringLiteral("INSERT INTO \"vade\" (\"nono\", \"nfam\", \"family\", \"name\", \"okl\", \"dattru0\") "
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "SELECT i, i, 'Фамилия ' || (i % 97), CASE WHEN i % 5 = 0 THEN NULL ELSE ' Имя' END, "
+                            "i * 1.5, CASE WHEN i % 2 = 0 THEN '05.03.2020' ELSE '' END FROM n")
+                 .arg(count));
+    }
+
     // What the loader made of the whole table through Qt's driver, in the given order.
     std::vector<std::vector<QVariant>> throughDriver(const char* order = "\"nono\"")
     {

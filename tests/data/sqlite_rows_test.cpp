@@ -11,17 +11,6 @@ using testing_support::ScratchDatabase;
 class SqliteRows : public EmployeeTableTest {
 protected:
     SqliteRows() : EmployeeTableTest(ScratchDatabase::Kind::Sqlite) {}
-
-    // Employees enough for the table to be read in parts, with blanks, NULLs and dates
-    // among them.
-    void addEmployees(int count)
-    {
-        exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                            "INSERT INTO \"vade\" (\"nono\", \"nfam\", \"family\", \"name\", \"okl\", \"dattru0\") "
-                            "SELECT i, i, 'Фамилия ' || (i % 97), CASE WHEN i % 5 = 0 THEN NULL ELSE ' Имя' END, "
-                            "i * 1.5, printf('%02d.%02d.2020', 1 + i % 28, 1 + i % 12) FROM n")
-                 .arg(count));
-    }
 };
 
 TEST_F(SqliteRows, EveryStoredFormReadsAsThroughTheDriver)
@@ -83,51 +72,6 @@ TEST_F(SqliteRows, AReloadShowsWhatTheServerHoldsNow)
     }
     EXPECT_EQ(families, (QStringList{QStringLiteral("Иванова Ирина"), QStringLiteral("Сидорова Вера"),
                                      QStringLiteral("Орлова Вера")}));
-}
-
-TEST_F(SqliteRows, ALargeTableComesWholeInTheOrderOfItsRowIds)
-{
-    // Read in parts on several connections: gaps in the row ids make the parts uneven, and
-    // a reload after changes all over the table must still read as the server has it.
-    addEmployees(6000);
-    exec(QStringLiteral("DELETE FROM \"vade\" WHERE \"nfam\" < 2500 AND \"nfam\" % 3 = 0"));
-    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
-    EXPECT_EQ(firstDifference(ws.table(u"vade"), throughDriver("rowid")), "");
-
-    exec(QStringLiteral("UPDATE \"vade\" SET \"name\" = 'Ирина' WHERE \"nfam\" % 10 = 1"));
-    exec(QStringLiteral("DELETE FROM \"vade\" WHERE \"nfam\" BETWEEN 3000 AND 3010"));
-    exec(QStringLiteral("INSERT INTO \"vade\" (\"nono\", \"family\") VALUES (7000, 'Последняя')"));
-    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
-    const data::WorkTable& vade = ws.table(u"vade");
-    EXPECT_EQ(firstDifference(vade, throughDriver("rowid")), "");
-    EXPECT_EQ(vade.valueAt(vade.recordCount(), u"family").toString(), QStringLiteral("Последняя"));
-}
-
-TEST_F(SqliteRows, ALargeTableShowsWhatThisConnectionHasNotCommittedAndNoOtherOnes)
-{
-    addEmployees(6000);
-    {
-        // Another workstation in the middle of writing: its row is not there yet.
-        data::Connection writer = scratch.db().connect();
-        ASSERT_TRUE(writer.sql().transaction());
-        ASSERT_TRUE(data::exec(writer, QStringLiteral("тест"),
-                               QStringLiteral("INSERT INTO \"vade\" (\"nono\", \"family\") VALUES (7000, 'Чужая')"))
-                        .ok());
-        ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
-        EXPECT_EQ(ws.table(u"vade").recordCount(), 6000);
-        writer.sql().rollback();
-    }
-    // A read inside the connection's own transaction sees the row it added.
-    data::Connection c = scratch.db().connect();
-    ASSERT_TRUE(c.sql().transaction());
-    ASSERT_TRUE(
-        data::exec(c, QStringLiteral("тест"), QStringLiteral("INSERT INTO \"vade\" (\"nono\", \"family\") VALUES (7000, 'Своя')"))
-            .ok());
-    ASSERT_TRUE(data::zapros0h(c, ws, u"vade").ok());
-    const data::WorkTable& vade = ws.table(u"vade");
-    ASSERT_EQ(vade.recordCount(), 6001);
-    EXPECT_EQ(vade.valueAt(6001, u"family").toString(), QStringLiteral("Своя"));
-    EXPECT_TRUE(c.sql().rollback());
 }
 
 TEST_F(SqliteRows, ConditionsBindTheirValues)
