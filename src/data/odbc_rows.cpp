@@ -11,16 +11,16 @@
 #include <sqlext.h>
 
 #include <algorithm>
-#include <future>
-#include <latch>
+#include <memory>
 #include <vector>
 
 namespace data {
 
 namespace {
 
-// Below this many rows a part is not worth a connection and a thread of its own.
-constexpr size_t kRowsPerPart = 2500;
+// Below this many values a part is not worth a connection of its own (made one after
+// another, some 35 ms each) and a thread.
+constexpr size_t kValuesPerPart = 250'000;
 constexpr size_t kMostParts = 4;
 constexpr qint64 kMostSpan = 1'000'000'000;
 
@@ -295,8 +295,7 @@ bool plainSnapshotName(const QString& name)
 }
 
 // A large table of a PostgreSQL server read in parts of its whole-number key at once, each
-// on a connection of its own; the first exports the snapshot of its transaction and the
-// others read in it, so all parts see one state of the database. Empty when the table is
+// on a connection of its own in one snapshot, so all parts see one state of the database. Empty when the table is
 // too small or has no such key, when the program's connection is in a transaction of its
 // own (the other connections could not see what it has not committed), or when a part
 // could not be read.
@@ -324,7 +323,7 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
     if (!lowOk || !highOk || first < 0 || last - first >= kMostSpan)
         return std::nullopt;
     const auto span = static_cast<size_t>(last - first) + 1;
-    const size_t parts = partCount(span, kRowsPerPart, kMostParts);
+    const size_t parts = partCount(span * table.columns.size(), kValuesPerPart, kMostParts);
     if (parts < 2)
         return std::nullopt;
 
@@ -333,34 +332,34 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
         read[k].low = first + static_cast<qint64>(span * k / parts);
         read[k].high = first + static_cast<qint64>(span * (k + 1) / parts) - 1;
     }
-    const auto partSql = [&](const Part& part) {
-        return select + QStringLiteral(" WHERE %1 BETWEEN %2 AND %3 ORDER BY %1").arg(key).arg(part.low).arg(part.high);
+    // The first and the last part are open-ended: the key range was read before the
+    // snapshot was taken, and a row added in between belongs to it.
+    const auto partSql = [&](size_t k) {
+        QStringList bounds;
+        if (k > 0)
+            bounds << QStringLiteral("%1 >= %2").arg(key).arg(read[k].low);
+        if (k + 1 < parts)
+            bounds << QStringLiteral("%1 <= %2").arg(key).arg(read[k].high);
+        return select + QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ")
+               + key;
     };
+    // The connections are made here, one after another: the driver sets the process's
+    // locale for a moment while it connects, which no other thread may meet. The first
+    // exports the snapshot of its transaction; the others take it up before they read.
     const QString connectionString = connection.sql().databaseName();
-    std::promise<QString> exported;
-    const std::shared_future<QString> snapshot = exported.get_future().share();
-    std::latch joined(static_cast<std::ptrdiff_t>(parts - 1));
-    runInParts(parts, [&](size_t k) {
-        PartConnection own(connectionString);
-        Part& part = read[k];
-        if (k == 0) {
-            QString name;
-            if (own.beginRepeatableRead())
-                if (const std::optional<QStringList> row = firstRow(own.handle(), QStringLiteral("SELECT pg_export_snapshot()"));
-                    row && row->size() == 1 && plainSnapshotName(row->front()))
-                    name = row->front();
-            exported.set_value(name);
-            part.read = !name.isEmpty() && !readRows(own.handle(), partSql(part), table, part.rows);
-            // The snapshot can be taken up only while the transaction that exported it lasts.
-            joined.wait();
-            return;
-        }
-        const QString name = snapshot.get();
-        const bool taken = !name.isEmpty() && own.beginRepeatableRead()
-                           && execute(own.handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(name));
-        joined.count_down();
-        part.read = taken && !readRows(own.handle(), partSql(part), table, part.rows);
-    });
+    std::vector<std::unique_ptr<PartConnection>> own;
+    for (size_t k = 0; k < parts; ++k) {
+        own.push_back(std::make_unique<PartConnection>(connectionString));
+        if (!own.back()->beginRepeatableRead())
+            return std::nullopt;
+    }
+    const std::optional<QStringList> exported = firstRow(own[0]->handle(), QStringLiteral("SELECT pg_export_snapshot()"));
+    if (!exported || exported->size() != 1 || !plainSnapshotName(exported->front()))
+        return std::nullopt;
+    for (size_t k = 1; k < parts; ++k)
+        if (!execute(own[k]->handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(exported->front())))
+            return std::nullopt;
+    runInParts(parts, [&](size_t k) { read[k].read = !readRows(own[k]->handle(), partSql(k), table, read[k].rows); });
     Rows rows;
     size_t count = 0;
     for (const Part& part : read) {

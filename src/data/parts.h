@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -16,16 +17,24 @@ inline size_t partCount(size_t count, size_t minimum, size_t most)
 }
 
 // Runs work(k) for every part k at once, part 0 on the calling thread and each other part on
-// a thread of its own; returns when every part is done.
+// a thread of its own; returns when every part is done. A part that cannot have a thread (the
+// system has none to give) runs on the calling thread after part 0: parts must not wait on
+// one another.
 template <class Work>
 void runInParts(size_t parts, const Work& work)
 {
     std::vector<std::jthread> threads;
     threads.reserve(parts > 1 ? parts - 1 : 0);
-    for (size_t k = 1; k < parts; ++k)
-        threads.emplace_back([&work, k] { work(k); });
+    size_t started = 1;
+    try {
+        for (; started < parts; ++started)
+            threads.emplace_back([&work, k = started] { work(k); });
+    } catch (const std::system_error&) {
+    }
     if (parts > 0)
         work(0);
+    for (size_t k = started; k < parts; ++k)
+        work(k);
 }
 
 }  // namespace data

@@ -16,8 +16,9 @@ namespace data {
 
 namespace {
 
-// Below this many rows a part is not worth a connection and a thread of its own.
-constexpr size_t kRowsPerPart = 2500;
+// Below this many values a part is not worth a connection (which reads the schema) and a
+// thread of its own.
+constexpr size_t kValuesPerPart = 250'000;
 constexpr size_t kMostParts = 4;
 constexpr sqlite3_int64 kMostSpan = 1'000'000'000;
 
@@ -185,7 +186,7 @@ std::optional<Rows> readInParts(sqlite3* db, const TableDef& table, const QStrin
     const sqlite3_int64 first = range->first;
     const sqlite3_int64 last = range->second;
     const auto span = static_cast<size_t>(last - first) + 1;
-    const size_t parts = partCount(span, kRowsPerPart, kMostParts);
+    const size_t parts = partCount(span * table.columns.size(), kValuesPerPart, kMostParts);
     if (parts < 2)
         return std::nullopt;
 
