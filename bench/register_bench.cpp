@@ -29,7 +29,7 @@
 #include <QUrl>
 
 #ifdef SHTATORIA_BENCH_XLSXWRITER
-#include <xlsxwriter.h>
+#include "employee_workbook.h"
 #endif
 
 #include <algorithm>
@@ -82,57 +82,6 @@ struct BenchContext : testing_support::ShellTestContext {
 
 // ---- the workbook ----------------------------------------------------------------------
 
-#ifdef SHTATORIA_BENCH_XLSXWRITER
-constexpr int kColumns = 114;
-
-int column(const char* letters)
-{
-    int n = 0;
-    for (const char* p = letters; *p; ++p)
-        n = n * 26 + (*p - 'A' + 1);
-    return n - 1;
-}
-
-std::string columnLetters(int index)
-{
-    std::string s;
-    for (int n = index + 1; n > 0; n = (n - 1) / 26)
-        s.insert(s.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return s;
-}
-
-// `count` employee rows under the title row: every cell a text, the surname, the hire date
-// and salary, the date columns and the number columns filled as the sheet has them.
-bool writeWorkbook(const QString& file, int count)
-{
-    lxw_workbook* book = workbook_new(QFile::encodeName(file).constData());
-    if (!book)
-        return false;
-    lxw_worksheet* ws = workbook_add_worksheet(book, "Сотрудники");
-    lxw_format* date = workbook_add_format(book);
-    format_set_num_format(date, "dd.mm.yyyy");
-    const char* titles[] = {"Таб. №", "Фамилия", "Имя", "Отчество", "Подразделение", "Должность", "Дата приема"};
-    for (int c = 0; c < kColumns; ++c)
-        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), c < 7 ? titles[c] : columnLetters(c).c_str(), nullptr);
-    for (int i = 1; i <= count; ++i) {
-        const auto row = static_cast<lxw_row_t>(i);
-        const std::string text = "текст " + std::to_string(i);
-        for (int c = 0; c < kColumns; ++c)
-            worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), text.c_str(), nullptr);
-        worksheet_write_string(ws, row, static_cast<lxw_col_t>(column("B")), ("Фамилия" + std::to_string(i)).c_str(),
-                               nullptr);
-        lxw_datetime hired = {2000 + i % 20, 1 + i % 12, 1 + i % 28, 0, 0, 0};
-        worksheet_write_datetime(ws, row, static_cast<lxw_col_t>(column("G")), &hired, date);
-        worksheet_write_number(ws, row, static_cast<lxw_col_t>(column("I")), 25000 + i, nullptr);
-        for (const char* day : {"H", "V", "W", "Z", "AG", "AP", "AR", "AU", "AX", "BL", "BT", "BW", "CL", "CN"})
-            worksheet_write_string(ws, row, static_cast<lxw_col_t>(column(day)), "01.02.2003", nullptr);
-        for (const char* number : {"CQ", "CR", "CS", "CT", "CU", "CV", "CW", "CX", "DB"})
-            worksheet_write_number(ws, row, static_cast<lxw_col_t>(column(number)), 100 + i, nullptr);
-    }
-    return workbook_close(book) == LXW_NO_ERROR;
-}
-#endif
-
 // The 1,000-row workbook in Excel 97 format in `folder`, or '' with `why` set.
 QString makeWorkbook(const QString& folder, QString* why)
 {
@@ -144,7 +93,7 @@ QString makeWorkbook(const QString& folder, QString* why)
     }
     const QDir dir(folder);
     const QString xlsx = dir.filePath(QStringLiteral("many.xlsx"));
-    if (!writeWorkbook(xlsx, kImportRows)) {
+    if (!employee_workbook::writeMany(QFile::encodeName(xlsx).toStdString(), kImportRows)) {
         *why = QStringLiteral("the .xlsx workbook could not be written");
         return {};
     }
