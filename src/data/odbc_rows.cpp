@@ -2,6 +2,7 @@
 
 #include "data/dialect.h"
 #include "data/parts.h"
+#include "data/row_parts.h"
 #include "data/values.h"
 
 #include <QSqlDriver>
@@ -17,12 +18,6 @@
 namespace data {
 
 namespace {
-
-// Below this many values a part is not worth a connection of its own (made one after
-// another, some 35 ms each) and a thread.
-constexpr size_t kValuesPerPart = 250'000;
-constexpr size_t kMostParts = 4;
-constexpr qint64 kMostSpan = 1'000'000'000;
 
 SQLHDBC odbcHandle(Connection& connection)
 {
@@ -161,8 +156,6 @@ bool fieldValue(RowValues& values, SQLUSMALLINT column, const ColumnDef& def, QV
     return false;
 }
 
-using Rows = std::vector<std::vector<QVariant>>;
-
 // Runs the statement on the connection and appends its rows; the driver's reason when it failed.
 std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef& table, Rows& rows)
 {
@@ -276,13 +269,6 @@ private:
     bool connected_ = false;
 };
 
-struct Part {
-    qint64 low = 0;
-    qint64 high = 0;
-    Rows rows;
-    bool read = false;
-};
-
 // A snapshot name as the server makes them ("00000003-0000001B-1"), nothing else.
 bool plainSnapshotName(const QString& name)
 {
@@ -320,18 +306,12 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
     bool lowOk = false, highOk = false;
     const qint64 first = ends->at(0).toLongLong(&lowOk);
     const qint64 last = ends->at(1).toLongLong(&highOk);
-    if (!lowOk || !highOk || first < 0 || last - first >= kMostSpan)
+    if (!lowOk || !highOk)
         return std::nullopt;
-    const auto span = static_cast<size_t>(last - first) + 1;
-    const size_t parts = partCount(span * table.columns.size(), kValuesPerPart, kMostParts);
-    if (parts < 2)
+    std::vector<RowPart> read = rowParts(first, last, table.columns.size());
+    const size_t parts = read.size();
+    if (parts == 0)
         return std::nullopt;
-
-    std::vector<Part> read(parts);
-    for (size_t k = 0; k < parts; ++k) {
-        read[k].low = first + static_cast<qint64>(span * k / parts);
-        read[k].high = first + static_cast<qint64>(span * (k + 1) / parts) - 1;
-    }
     // The first and the last part are open-ended: the key range was read before the
     // snapshot was taken, and a row added in between belongs to it.
     const auto partSql = [&](size_t k) {
@@ -360,17 +340,7 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
         if (!execute(own[k]->handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(exported->front())))
             return std::nullopt;
     runInParts(parts, [&](size_t k) { read[k].read = !readRows(own[k]->handle(), partSql(k), table, read[k].rows); });
-    Rows rows;
-    size_t count = 0;
-    for (const Part& part : read) {
-        if (!part.read)
-            return std::nullopt;
-        count += part.rows.size();
-    }
-    rows.reserve(count);
-    for (Part& part : read)
-        std::move(part.rows.begin(), part.rows.end(), std::back_inserter(rows));
-    return rows;
+    return joinedRows(read);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/dialect.h"
 #include "data/parts.h"
+#include "data/row_parts.h"
 #include "data/sqlite_row_reader.h"
 
 #include <QByteArray>
@@ -15,14 +16,6 @@
 namespace data {
 
 namespace {
-
-// Below this many values a part is not worth a connection (which reads the schema) and a
-// thread of its own.
-constexpr size_t kValuesPerPart = 250'000;
-constexpr size_t kMostParts = 4;
-constexpr sqlite3_int64 kMostSpan = 1'000'000'000;
-
-using Rows = std::vector<std::vector<QVariant>>;
 
 sqlite3* sqliteHandle(Connection& connection)
 {
@@ -138,20 +131,13 @@ std::optional<std::pair<sqlite3_int64, sqlite3_int64>> rowIdRange(sqlite3* db, c
     return std::pair{ends[0], ends[1]};
 }
 
-struct Part {
-    sqlite3_int64 low = 0;
-    sqlite3_int64 high = 0;
-    Rows rows;
-    bool read = false;
-};
-
 // Reads a part on the given connection. Where its rows stood in the previous reading is
 // guessed from the row ids as if none had been deleted: a text is shared only when it is
 // equal to the one there, so a wrong guess costs a copy, never a wrong value.
 void readPart(sqlite3* db, const QByteArray& sql, const sqlite::RowReader& reader, const WorkTable* previous,
-              sqlite3_int64 firstId, Part& part)
+              sqlite3_int64 firstId, RowPart& part)
 {
-    const int firstRecno = static_cast<int>(part.low - firstId) + 1;  // the ids span less than kMostSpan
+    const int firstRecno = static_cast<int>(part.low - firstId) + 1;  // rowParts keeps ids within reach
     Statement statement;
     if (statement.prepare(db, sql) && sqlite3_bind_int64(statement.handle, 1, part.low) == SQLITE_OK
         && sqlite3_bind_int64(statement.handle, 2, part.high) == SQLITE_OK)
@@ -162,7 +148,7 @@ void readPart(sqlite3* db, const QByteArray& sql, const sqlite::RowReader& reade
 // workstation about to commit) gives up at once: the caller then reads the table on its own
 // connection, which already holds the lock.
 void readPartApart(const char* file, const QByteArray& sql, const sqlite::RowReader& reader,
-                   const WorkTable* previous, sqlite3_int64 firstId, Part& part)
+                   const WorkTable* previous, sqlite3_int64 firstId, RowPart& part)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
@@ -179,41 +165,20 @@ std::optional<Rows> readInParts(sqlite3* db, const TableDef& table, const QStrin
     if (!file || !*file || !sqlite3_threadsafe())
         return std::nullopt;
     const auto range = rowIdRange(db, table);
-    // The parts are even ranges of ids; a table whose ids lie further apart than record
-    // numbers reach is read in one go.
-    if (!range || range->first < 0 || range->second - range->first >= kMostSpan)
+    if (!range)
         return std::nullopt;
     const sqlite3_int64 first = range->first;
-    const sqlite3_int64 last = range->second;
-    const auto span = static_cast<size_t>(last - first) + 1;
-    const size_t parts = partCount(span * table.columns.size(), kValuesPerPart, kMostParts);
-    if (parts < 2)
+    std::vector<RowPart> read = rowParts(first, range->second, table.columns.size());
+    if (read.empty())
         return std::nullopt;
-
-    std::vector<Part> read(parts);
-    for (size_t k = 0; k < parts; ++k) {
-        read[k].low = first + static_cast<sqlite3_int64>(span * k / parts);
-        read[k].high = first + static_cast<sqlite3_int64>(span * (k + 1) / parts) - 1;
-        read[k].rows.reserve(span / parts + 1);
-    }
     const QByteArray sql = (select + QStringLiteral(" WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")).toUtf8();
-    runInParts(parts, [&](size_t k) {
+    runInParts(read.size(), [&](size_t k) {
         if (k == 0)
             readPart(db, sql, reader, previous, first, read[k]);
         else
             readPartApart(file, sql, reader, previous, first, read[k]);
     });
-    Rows rows;
-    size_t count = 0;
-    for (const Part& part : read) {
-        if (!part.read)
-            return std::nullopt;
-        count += part.rows.size();
-    }
-    rows.reserve(count);
-    for (Part& part : read)
-        std::move(part.rows.begin(), part.rows.end(), std::back_inserter(rows));
-    return rows;
+    return joinedRows(read);
 }
 
 }  // namespace
