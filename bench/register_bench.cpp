@@ -290,6 +290,7 @@ bool workbookImport(const QString& base, data::Database& db, const QString& work
     BenchContext t(db);
     QElapsedTimer clock;
     clock.start();
+    t.prompter.answer(true);  // "Будет загружено: …": yes
     const reg::LoadResult result = reg::importWorkbook(t.ctx, workbook);
     const double took = elapsedMs(clock);
     processEvents();
@@ -340,6 +341,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    // The import runs the workbook reader the build made, which is not beside the benchmark.
+    if (qEnvironmentVariableIsEmpty("SHTATORIA_XLS_READER"))
+        qputenv("SHTATORIA_XLS_READER", QByteArray(SHTATORIA_XLS_READER_BUILT));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     bool ok = true;

@@ -1,6 +1,7 @@
 #include "register/workbook_import.h"
 
 #include "data/error_handler.h"
+#include "documents/count_words.h"
 #include "data/workspace.h"
 #include "register/import_step_form.h"
 #include "register/sbase_table.h"
@@ -33,6 +34,14 @@ void removeLocalTable(shell::Context& ctx)
     });
 }
 
+// What the sheet will load, for the user to confirm before anything is written.
+QString confirmationText(const PreparedSheet& sheet)
+{
+    return QStringLiteral("Будет загружено: %1, %2.\nЗагрузить их в базу?")
+        .arg(documents::countText(sheet.employees, u"сотрудник", u"сотрудника", u"сотрудников"),
+             documents::countText(sheet.vacancies, u"вакансия", u"вакансии", u"вакансий"));
+}
+
 }  // namespace
 
 QString defaultWorkbook(const QString& programFolder) { return QDir(programFolder).filePath(QStringLiteral("sbase.xls")); }
@@ -55,6 +64,12 @@ QString readWorkbookStage(shell::Context& ctx, const QString& workbook)
     }
     if (!read.ok())
         return read.error;
+    // A sheet that is no list of employees is refused here, where another file can be chosen.
+    if (const PreparedSheet checked = prepareSheet(ctx.g, read.table); !checked.ok()) {
+        LoadResult refused;
+        refused.refusal = checked.refusal;
+        return refused.message();
+    }
     QString why;
     if (!saveSbase(read.table, local, &why))
         return QStringLiteral("Не удалось записать таблицу sbase в папку с программой: ") + why;
@@ -70,10 +85,20 @@ LoadResult loadRowsStage(shell::Context& ctx)
         out.refusal = QStringLiteral("Таблица sbase, прочитанная из файла Excel, не найдена в папке с программой.");
         return out;
     }
+    PreparedSheet sheet = prepareSheet(ctx.g, *table);
+    if (!sheet.ok()) {
+        out.refusal = sheet.refusal;
+        return out;
+    }
+    if (!sheet.rows.empty() && !ctx.prompter.yesNo(caption(), confirmationText(sheet), true)) {
+        out.declined = true;
+        removeLocalTable(ctx);
+        return out;
+    }
     {
-        const int records = static_cast<int>(table->rows.size());
-        ui::ProgressForm progress(ctx.mainWindow, caption(), remainingText(records > 1 ? records - 2 : 0));
-        out = loadSheet(ctx.db, ctx.g, *table, [&progress](int left, int done, int total) {
+        const int records = static_cast<int>(sheet.rows.size());
+        ui::ProgressForm progress(ctx.mainWindow, caption(), remainingText(records > 0 ? records - 1 : 0));
+        out = writeSheet(ctx.db, std::move(sheet), [&progress](int left, int done, int total) {
             progress.setText(remainingText(left));
             progress.setValue(done, total);
         });
@@ -119,6 +144,8 @@ void runWorkbookImport(shell::Context& ctx)
     if (ctx.prompter.exec(second) != QDialog::Accepted)
         return;  // the local table stays until the next first stage
     const LoadResult loaded = loadRowsStage(ctx);
+    if (loaded.declined)
+        return;
     if (!loaded.ok()) {
         if (!loaded.status.ok())
             ctx.errors.logOnly(loaded.status.purpose(), loaded.status.serverText());

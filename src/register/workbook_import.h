@@ -14,13 +14,16 @@ namespace reg {
 // folder.
 QString defaultWorkbook(const QString& programFolder);
 
-// The first stage: the journal entry, the clean-up, the sheet read into the local table
-// `sbase` in the program folder (a table left from an earlier run removed first) and the
-// working tables closed. Returns why the workbook could not be read, or '' on success.
+// The first stage: the journal entry, the clean-up, the sheet read (in the reader process)
+// and checked, kept in the local table `sbase` in the program folder (a table left from an
+// earlier run removed first), and the working tables closed. Returns why the workbook could
+// not be read or is refused, or '' on success.
 QString readWorkbookStage(shell::Context& ctx, const QString& workbook);
 
-// The second stage: the local table loaded into the database under a progress window,
-// then the clean-up; the local table is removed at its end.
+// The second stage: the local table checked again, what it will load ("Будет загружено:
+// 1000 сотрудников, 0 вакансий") put to the user, and on "Да" loaded into the database under
+// a progress window, then the clean-up; the local table is removed at its end, and on "Нет"
+// at once with nothing written (`declined`).
 LoadResult loadRowsStage(shell::Context& ctx);
 
 // Both stages one after the other, without their windows: a workbook in, the outcome out.

@@ -8,6 +8,7 @@
 #include "register/employee_record.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
+#include "register/workbook_rows.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -19,12 +20,6 @@
 namespace reg {
 
 namespace {
-
-// One `vade` row ready to write: every column of the table, keys still to be drawn.
-struct PreparedRow {
-    QVariantList values;
-    bool vacancy = false;
-};
 
 // Builds the rows: the creation template of an employee row, marked as made here (`zap`),
 // with the sheet's cells in their columns and the computed pay.
@@ -48,7 +43,7 @@ public:
     // The row of sheet row `sheetRow` (1 = the title row), or why a cell cannot be read.
     std::optional<PreparedRow> build(const QStringList& cells, int sheetRow, QString* refusal) const
     {
-        PreparedRow row{template_, false};
+        PreparedRow row{template_, false, sheetRow};
         const auto layout = workbookColumns();
         std::vector<double> numbers(layout.size(), 0.0);
         for (size_t i = 0; i < layout.size(); ++i) {
@@ -171,20 +166,43 @@ QString remainingText(int left)
     return QStringLiteral("Импорт базы: ОСТАЛОСЬ записей-") + QStringLiteral("%1").arg(left, 10);
 }
 
-LoadResult loadSheet(data::Database& db, const shell::Globals& g, const SheetTable& table, const LoadProgress& progress,
-                     const QDate& today)
+PreparedSheet prepareSheet(const shell::Globals& g, const SheetTable& table, const QDate& today)
 {
-    LoadResult out;
+    PreparedSheet out;
+    if (table.rows.isEmpty()) {
+        out.refusal = checkTitleRow({});
+        return out;
+    }
+    if (out.refusal = checkTitleRow(table.rows.front()); !out.ok())
+        return out;
     const RowBuilder builder(g, today);
-    std::vector<PreparedRow> rows;
+    out.fields = builder.fields();
     const int count = static_cast<int>(table.rows.size());
     for (int r = 1; r < count; ++r) {
-        std::optional<PreparedRow> row = builder.build(table.rows[r], r + 1, &out.refusal);
+        const QStringList& cells = table.rows[r];
+        if (isEmptyRow(cells))
+            continue;
+        if (out.refusal = checkRowHolds(cells, r + 1); !out.ok())
+            break;
+        std::optional<PreparedRow> row = builder.build(cells, r + 1, &out.refusal);
         if (!row)
-            return out;
-        rows.push_back(std::move(*row));
+            break;
+        ++(row->vacancy ? out.vacancies : out.employees);
+        out.rows.push_back(std::move(*row));
     }
-    if (rows.empty())
+    if (!out.ok()) {
+        out.rows.clear();
+        out.employees = out.vacancies = 0;
+    }
+    return out;
+}
+
+LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgress& progress)
+{
+    LoadResult out;
+    out.refusal = sheet.refusal;
+    std::vector<PreparedRow>& rows = sheet.rows;
+    if (!out.ok() || rows.empty())
         return out;
 
     data::Connection c = db.connect();
@@ -204,7 +222,7 @@ LoadResult loadSheet(data::Database& db, const shell::Globals& g, const SheetTab
         out.status = firstNono.status;
         return out;
     }
-    data::RowWriter vade(c, *data::findTable(u"vade"), builder.fields());
+    data::RowWriter vade(c, *data::findTable(u"vade"), sheet.fields);
     data::RowWriter sotrdop(c, *data::findTable(u"sotrdop"),
                             {QStringLiteral("nfam"), QStringLiteral("sgoda"), QStringLiteral("sdati0"), QStringLiteral("smenna"),
                              QStringLiteral("datsmenn0"), QStringLiteral("vred"), QStringLiteral("instb"), QStringLiteral("inspg")});
@@ -214,27 +232,27 @@ LoadResult loadSheet(data::Database& db, const shell::Globals& g, const SheetTab
             out.status = w->status();
             return out;
         }
-    const int nonoAt = builder.indexOf("nono");
-    const int nfamAt = builder.indexOf("nfam");
+    const int nonoAt = static_cast<int>(sheet.fields.indexOf(QStringLiteral("nono")));
+    const int nfamAt = static_cast<int>(sheet.fields.indexOf(QStringLiteral("nfam")));
+    Q_ASSERT(nonoAt >= 0 && nfamAt >= 0);  // prepareSheet() gives every column of `vade`
     for (int i = 0; i < n; ++i) {
         if (progress)
             progress(n - 1 - i, i, n);
         PreparedRow& row = rows[static_cast<size_t>(i)];
-        const int sheetRow = i + 2;
         // Every row uses up an employee number, a vacancy too, whose number goes to no row.
         const qint64 nfam = firstNfam.value + i;
         row.values[nonoAt] = firstNono.value + i;
         row.values[nfamAt] = row.vacancy ? qint64{0} : nfam;
-        if (out.status = atRow(vade.write(row.values), sheetRow); !out.status)
+        if (out.status = atRow(vade.write(row.values), row.sheetRow); !out.status)
             return out;
         if (row.vacancy) {
             ++out.vacancies;
             continue;
         }
-        if (out.status = atRow(sotrdop.write({nfam, 0, QDate(), 0, QDate(), QString(), QString(), QString()}), sheetRow);
+        if (out.status = atRow(sotrdop.write({nfam, 0, QDate(), 0, QDate(), QString(), QString(), QString()}), row.sheetRow);
             !out.status)
             return out;
-        if (out.status = atRow(filesotr.write({nfam}), sheetRow); !out.status)
+        if (out.status = atRow(filesotr.write({nfam}), row.sheetRow); !out.status)
             return out;
         ++out.employees;
     }
@@ -246,6 +264,12 @@ LoadResult loadSheet(data::Database& db, const shell::Globals& g, const SheetTab
         out.vacancies = 0;
     }
     return out;
+}
+
+LoadResult loadSheet(data::Database& db, const shell::Globals& g, const SheetTable& table, const LoadProgress& progress,
+                     const QDate& today)
+{
+    return writeSheet(db, prepareSheet(g, table, today), progress);
 }
 
 }  // namespace reg

@@ -1,153 +1,136 @@
 #include "register/workbook_reader.h"
 
-#include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
+#include "register/workbook_reader_answer.h"
 
-#include <freexl.h>
-
-#include <QDateTime>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-
-#include <cmath>
-#include <optional>
+#include <QProcess>
 
 namespace reg {
 
 namespace {
 
-// Closes the FreeXL handle on every way out (the library wants it closed after a failed
-// open too).
-class Workbook {
-public:
-    explicit Workbook(const QString& path) { opened_ = freexl_open(QFile::encodeName(path).constData(), &handle_); }
-    ~Workbook()
-    {
-        if (handle_)
-            freexl_close(handle_);
-    }
-    Workbook(const Workbook&) = delete;
-    Workbook& operator=(const Workbook&) = delete;
-
-    int opened() const { return opened_; }
-    const void* handle() const { return handle_; }
-
-private:
-    const void* handle_ = nullptr;
-    int opened_ = FREEXL_OK;
-};
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString notWorkbook(const QString& path)
 {
     return QStringLiteral("Файл «%1» не является книгой Excel в формате .xls (Excel 5.0/95 или 97-2003) либо "
                           "поврежден. Сохраните список сотрудников в этом формате и повторите загрузку.")
-        .arg(QDir::toNativeSeparators(path));
+        .arg(shown(path));
 }
 
-QString numberText(double value)
+QString damaged(const QString& path, const QString& how)
 {
-    // Whole numbers (personnel numbers, INN, phone numbers typed as numbers) keep all their
-    // digits and no exponent.
-    if (std::abs(value) < 1e15 && value == std::floor(value))
-        return QString::number(static_cast<qint64>(value));
-    return QString::number(value, 'g', 15);
+    return QStringLiteral("Файл «%1» поврежден: %2. Ничего не загружено. Сохраните список сотрудников заново в "
+                          "формате Excel 97-2003 (.xls) и повторите загрузку.")
+        .arg(shown(path), how);
 }
 
-// The text of one cell. Dates become 'dd.mm.yyyy' (with the time where the cell has one and
-// the column is no date column); a number in a date column is an Excel serial day.
-QString cellText(const FreeXL_CellValue& cell, CellKind kind, bool system1904)
+// The reader's answer, or why there is none: what the reader printed is read as it comes,
+// so that neither a reader that hangs nor one that floods its output holds the program.
+struct Run {
+    QByteArray output;
+    QString failure;
+};
+
+Run runReader(const QString& path, const ReaderProcess& reader)
 {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-    case FREEXL_CELL_DOUBLE: {
-        const double v = cell.type == FREEXL_CELL_INT ? cell.value.int_value : cell.value.double_value;
-        if (kind == CellKind::Date)
-            if (const std::optional<QDate> day = excelSerialDay(v, system1904))
-                return day->toString(QStringLiteral("dd.MM.yyyy"));
-        return numberText(v);
+    Run run;
+    QProcess process;
+    process.setProgram(reader.program);
+    process.setArguments({path});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted()) {
+        run.failure = QStringLiteral("Программа чтения книг Excel «%1» не запускается (%2). Переустановите Штаторию.")
+                          .arg(shown(reader.program), process.errorString());
+        return run;
     }
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        return QString::fromUtf8(cell.value.text_value).trimmed();
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME: {
-        const QString iso = QString::fromUtf8(cell.value.text_value).trimmed();
-        const QDateTime moment = QDateTime::fromString(iso, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (moment.isValid() && kind != CellKind::Date)
-            return moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-        const QDate day = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
-        return day.isValid() ? day.toString(QStringLiteral("dd.MM.yyyy")) : iso;
+    const QDeadlineTimer deadline(reader.timeLimitMs);
+    for (;;) {
+        run.output += process.readAllStandardOutput();
+        if (run.output.size() > reader.outputLimit) {
+            run.failure = damaged(path, QStringLiteral("при чтении из него получено больше данных, чем может быть в книге"));
+            break;
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (deadline.hasExpired()) {
+            run.failure = damaged(path, QStringLiteral("его чтение не закончилось за %1 с").arg(reader.timeLimitMs / 1000));
+            break;
+        }
+        // Waits for output or for the end, whichever comes first (a reader that closed its
+        // output is waited for in short steps).
+        if (!process.waitForReadyRead(static_cast<int>(qMin<qint64>(deadline.remainingTime(), 1000))))
+            process.waitForFinished(static_cast<int>(qMin<qint64>(deadline.remainingTime(), 100)));
     }
-    case FREEXL_CELL_TIME: return QString::fromUtf8(cell.value.text_value).trimmed();
-    default: return {};
+    if (!run.failure.isEmpty()) {
+        process.kill();
+        process.waitForFinished();
+        return run;
     }
+    run.output += process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit)
+        run.failure = damaged(path, QStringLiteral("при его чтении программа чтения книг Excel завершилась аварийно"));
+    else if (process.exitCode() != 0)
+        run.failure = damaged(path, QStringLiteral("программа чтения книг Excel не смогла его прочитать (код %1)")
+                                        .arg(process.exitCode()));
+    return run;
 }
 
 }  // namespace
 
-SheetRead readWorkbook(const QString& path)
+ReaderProcess workbookReader()
+{
+    ReaderProcess reader;
+    reader.program = qEnvironmentVariable("SHTATORIA_XLS_READER");
+    if (reader.program.isEmpty())
+        reader.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("shtatoria-xls-reader"));
+    return reader;
+}
+
+SheetRead readWorkbook(const QString& path, const ReaderProcess& reader)
 {
     SheetRead out;
     if (!QFileInfo(path).isFile()) {
-        out.error = QStringLiteral("Файл «%1» не найден.").arg(QDir::toNativeSeparators(path));
+        out.error = QStringLiteral("Файл «%1» не найден.").arg(shown(path));
         return out;
     }
-    Workbook book(path);
-    if (book.opened() != FREEXL_OK) {
-        out.error = notWorkbook(path);
+    const Run run = runReader(path, reader);
+    if (!run.failure.isEmpty()) {
+        out.error = run.failure;
         return out;
     }
-    unsigned int info = 0;
-    if (freexl_get_info(book.handle(), FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
-        out.error = QStringLiteral("Книга «%1» защищена паролем. Снимите защиту и повторите загрузку.")
-                        .arg(QDir::toNativeSeparators(path));
+    const std::optional<ReaderAnswer> answer = decodeReaderAnswer(run.output);
+    if (!answer) {
+        out.error = damaged(path, QStringLiteral("программа чтения книг Excel вернула то, что не является листом книги"));
         return out;
     }
-    unsigned int sheets = 0;
-    if (freexl_get_info(book.handle(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0
-        || freexl_select_active_worksheet(book.handle(), 0) != FREEXL_OK) {
-        out.error = notWorkbook(path);
-        return out;
-    }
-    unsigned int dateMode = FREEXL_BIFF_DATEMODE_1900;
-    freexl_get_info(book.handle(), FREEXL_BIFF_DATEMODE, &dateMode);
-    const bool system1904 = dateMode == FREEXL_BIFF_DATEMODE_1904;
-
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(book.handle(), &rows, &columns) != FREEXL_OK) {
-        out.error = notWorkbook(path);
-        return out;
-    }
-    if (rows == 0) {
-        out.error = QStringLiteral("Первый лист книги «%1» пуст: на нем нет даже строки заголовков.")
-                        .arg(QDir::toNativeSeparators(path));
-        return out;
-    }
-    if (columns < kWorkbookColumnCount) {
+    using Kind = ReaderAnswer::Kind;
+    switch (answer->kind) {
+    case Kind::Sheet: out.table.rows = answer->rows; break;
+    case Kind::NotWorkbook: out.error = notWorkbook(path); break;
+    case Kind::Protected:
+        out.error = QStringLiteral("Книга «%1» защищена паролем. Снимите защиту и повторите загрузку.").arg(shown(path));
+        break;
+    case Kind::EmptySheet:
+        out.error = QStringLiteral("Первый лист книги «%1» пуст: на нем нет даже строки заголовков.").arg(shown(path));
+        break;
+    case Kind::Narrow:
         out.error = QStringLiteral("На первом листе книги «%1» заполнены только столбцы A-%2, а нужны все столбцы "
                                    "от A до DJ (первая строка - их заголовки).")
-                        .arg(QDir::toNativeSeparators(path), columnLetter(columns > 0 ? columns - 1 : 0));
-        return out;
-    }
-    const auto layout = workbookColumns();
-    out.table.rows.reserve(static_cast<qsizetype>(rows));
-    for (unsigned int r = 0; r < rows; ++r) {
-        QStringList row;
-        row.reserve(kWorkbookColumnCount);
-        for (int c = 0; c < kWorkbookColumnCount; ++c) {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(book.handle(), r, static_cast<unsigned short>(c), &cell) != FREEXL_OK) {
-                out.error = QStringLiteral("Ячейку %1%2 книги «%3» не удалось прочитать: файл поврежден.")
-                                .arg(columnLetter(c))
-                                .arg(r + 1)
-                                .arg(QDir::toNativeSeparators(path));
-                out.table.rows.clear();
-                return out;
-            }
-            row << cellText(cell, layout[static_cast<size_t>(c)].kind, system1904);
-        }
-        out.table.rows << row;
+                        .arg(shown(path), columnLetter(answer->columns > 0 ? static_cast<int>(answer->columns) - 1 : 0));
+        break;
+    case Kind::UnreadableCell:
+        out.error = QStringLiteral("Ячейку %1%2 книги «%3» не удалось прочитать: файл поврежден.")
+                        .arg(columnLetter(static_cast<int>(answer->column)))
+                        .arg(answer->row + 1)
+                        .arg(shown(path));
+        break;
     }
     return out;
 }

@@ -235,7 +235,10 @@ protected:
     static reg::SheetTable sheet(const std::vector<std::vector<std::pair<int, QString>>>& rows)
     {
         reg::SheetTable table;
-        table.rows << QStringList(114);
+        QStringList titles;
+        for (int c = 0; c < 114; ++c)
+            titles << reg::columnLetter(c);
+        table.rows << titles;
         for (const auto& cells : rows) {
             QStringList row(114);
             for (const auto& [index, text] : cells)
@@ -255,24 +258,28 @@ TEST_P(WorkbookImport, RowsBecomeEmployeesAndVacanciesWithTheirCompanionRows)
     run(QStringLiteral("INSERT INTO \"lastn12\" (\"pn\", \"pn1\") VALUES (40, 0)"));
     run(QStringLiteral("INSERT INTO \"lnsotr\" (\"pn\", \"pn1\") VALUES (7, 1)"));
 
+    t->prompter.answer(true);
     const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("employees.xls"));
     ASSERT_TRUE(result.ok()) << str(result.message());
     EXPECT_EQ(result.employees, 3);
-    EXPECT_EQ(result.vacancies, 2);
+    EXPECT_EQ(result.vacancies, 1);
+    // What would be loaded was put to the user first; the empty row 5 is no vacancy.
+    EXPECT_TRUE(t->prompter.shown.contains(QStringLiteral("Загрузка сотрудников: Будет загружено: 3 сотрудника, 1 вакансия.\nЗагрузить их в базу?")))
+        << str(t->prompter.shown.join(u'\n'));
 
     // Every row draws an employee number and a row key in sheet order; vacancies use theirs up.
-    EXPECT_EQ(col("vade", "nono", "nono"), (QVariantList{8, 9, 10, 11, 12}));
-    EXPECT_EQ(col("vade", "nfam", "nono"), (QVariantList{41, 42, 0, 0, 45}));
-    EXPECT_EQ(col("vade", "his", "nono"), (QVariantList{false, false, true, true, false}));
-    EXPECT_EQ(col("lastn12", "pn", nullptr), QVariantList{45});
+    EXPECT_EQ(col("vade", "nono", "nono"), (QVariantList{8, 9, 10, 11}));
+    EXPECT_EQ(col("vade", "nfam", "nono"), (QVariantList{41, 42, 0, 44}));
+    EXPECT_EQ(col("vade", "his", "nono"), (QVariantList{false, false, true, false}));
+    EXPECT_EQ(col("lastn12", "pn", nullptr), QVariantList{44});
     EXPECT_EQ(col("lastn12", "pn1", nullptr), QVariantList{1});
-    EXPECT_EQ(col("lnsotr", "pn", nullptr), QVariantList{12});
-    EXPECT_EQ(col("sotrdop", "nfam", "nfam"), (QVariantList{41, 42, 45}));
-    EXPECT_EQ(col("filesotr", "nom", "nom"), (QVariantList{41, 42, 45}));
+    EXPECT_EQ(col("lnsotr", "pn", nullptr), QVariantList{11});
+    EXPECT_EQ(col("sotrdop", "nfam", "nfam"), (QVariantList{41, 42, 44}));
+    EXPECT_EQ(col("filesotr", "nom", "nom"), (QVariantList{41, 42, 44}));
 
     // The creation template under the user and organisation, then the sheet's values.
     loadVade();
-    for (qint64 nono = 8; nono <= 12; ++nono) {
+    for (qint64 nono = 8; nono <= 11; ++nono) {
         EXPECT_EQ(str(vade(nono, "nfil").toString()), "1");
         EXPECT_EQ(str(vade(nono, "user1").toString()), "KADRY");
         EXPECT_EQ(str(vade(nono, "levv").toString()), "3");
@@ -310,12 +317,10 @@ TEST_P(WorkbookImport, RowsBecomeEmployeesAndVacanciesWithTheirCompanionRows)
     EXPECT_EQ(str(vade(10, "doltru").toString()), "Грузчик");
     EXPECT_DOUBLE_EQ(vade(10, "nadpro").toDouble(), 10);
     EXPECT_DOUBLE_EQ(vade(10, "itogo").toDouble(), 27500);
-    EXPECT_EQ(str(vade(11, "family").toString()), "");
-    EXPECT_DOUBLE_EQ(vade(11, "nadpro").toDouble(), 0);  // no salary: no percents
 
-    EXPECT_EQ(vade(12, "dattru").toDate(), QDate(2021, 3, 5));
-    EXPECT_EQ(vade(12, "drosh").toDate(), QDate(1990, 7, 15));
-    EXPECT_EQ(str(vade(12, "prof").toString()), "да");
+    EXPECT_EQ(vade(11, "dattru").toDate(), QDate(2021, 3, 5));
+    EXPECT_EQ(vade(11, "drosh").toDate(), QDate(1990, 7, 15));
+    EXPECT_EQ(str(vade(11, "prof").toString()), "да");
 }
 
 TEST_P(WorkbookImport, AnImpossibleDateIsNamedAndNothingIsWritten)
@@ -360,6 +365,7 @@ TEST_P(WorkbookImport, AServerFailureHalfWayLeavesRowsAndCountersAsTheyWere)
     run(QStringLiteral("CREATE UNIQUE INDEX \"sotrdop_nfam_once\" ON \"sotrdop\" (\"nfam\")"));
     run(QStringLiteral("INSERT INTO \"sotrdop\" (\"nfam\") VALUES (2)"));
 
+    t->prompter.answer(true);
     const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("employees.xls"));
     ASSERT_FALSE(result.ok());
     EXPECT_FALSE(result.status.ok());
@@ -405,12 +411,13 @@ TEST_P(WorkbookImport, TheWindowsWalkBothStagesAndEscAfterTheFirstKeepsTheLocalT
     t->prompter.forms.clear();
     t->prompter.onForm([](QDialog& d) { press(d, "next"); });
     t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answer(true);
     t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
     reg::runWorkbookImport(t->ctx);
     EXPECT_EQ(t->prompter.forms,
               (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2"), QStringLiteral("zzagkl3")}));
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
-    EXPECT_EQ(col("vade", "nono", nullptr).size(), 5);
+    EXPECT_EQ(col("vade", "nono", nullptr).size(), 4);
     EXPECT_FALSE(QFile::exists(local));
     EXPECT_EQ(t->journalPhrases().count(QStringLiteral("загрузка списка сотрудников из файла Excel")), 2);
 }
@@ -425,12 +432,13 @@ TEST_P(WorkbookImport, AFileThatIsNoWorkbookIsToldAndAnotherCanBeChosen)
         press(d, "next");
     });
     t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answer(true);
     t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
     reg::runWorkbookImport(t->ctx);
     ASSERT_EQ(t->prompter.errors.size(), 1);
     EXPECT_TRUE(t->prompter.errors[0].contains(u"не является книгой Excel")) << str(t->prompter.errors[0]);
     EXPECT_EQ(t->prompter.forms.last(), QStringLiteral("zzagkl3"));
-    EXPECT_EQ(col("vade", "nono", nullptr).size(), 5);
+    EXPECT_EQ(col("vade", "nono", nullptr).size(), 4);
 }
 
 SHTATORIA_ON_EACH_DATABASE(WorkbookImport);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace reg {
+
+// What the workbook reader process hands back on its standard output: the cells of the
+// first worksheet, or why it could not give them. The program reads the answer strictly
+// (every length checked against what is left, nothing after the end) and trusts nothing
+// else of the reader.
+struct ReaderAnswer {
+    enum class Kind : quint8 {
+        Sheet = 0,         // `rows`: the sheet's rows, the title row first, each of A to DJ
+        NotWorkbook = 1,   // no .xls workbook, or one the library cannot open
+        Protected = 2,     // the workbook is protected with a password
+        EmptySheet = 3,    // the first sheet has not even a title row
+        Narrow = 4,        // the sheet ends before DJ: `columns` is its width
+        UnreadableCell = 5 // the cell at `row`, `column` (0-based) could not be read
+    };
+    Kind kind = Kind::Sheet;
+    QList<QStringList> rows;
+    quint32 columns = 0;
+    quint32 row = 0;
+    quint32 column = 0;
+
+    bool operator==(const ReaderAnswer&) const = default;
+};
+
+// A sheet of more rows than an .xls sheet can hold is no answer of the reader.
+inline constexpr quint32 kMaxSheetRows = 65536;
+
+QByteArray encodeReaderAnswer(const ReaderAnswer& answer);
+// Nothing for bytes that are not exactly one well-formed answer: a wrong mark, a length
+// past the end, a text that is not UTF-8, a row not as wide as A to DJ, bytes left over.
+std::optional<ReaderAnswer> decodeReaderAnswer(const QByteArray& bytes);
+
+}  // namespace reg
