@@ -441,6 +441,38 @@ TEST_P(WorkbookImport, AFileThatIsNoWorkbookIsToldAndAnotherCanBeChosen)
     EXPECT_EQ(col("vade", "nono", nullptr).size(), 4);
 }
 
+TEST_P(WorkbookImport, WhatWillBeLoadedIsConfirmedBeforeAnythingIsWrittenAndNoWritesNothing)
+{
+    ASSERT_TRUE(QFile::copy(fixture("employees.xls"), reg::defaultWorkbook(t->g.progdir)));
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answer(false);
+    reg::runWorkbookImport(t->ctx);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2")}));
+    EXPECT_EQ(t->prompter.shown.filter(u"Будет загружено").size(), 1) << str(t->prompter.shown.join(u'\n'));
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
+    EXPECT_TRUE(col("sotrdop", "nfam", nullptr).isEmpty());
+    EXPECT_TRUE(col("lastn12", "pn", nullptr).isEmpty());
+    EXPECT_FALSE(QFile::exists(reg::sbaseFile(t->g.progdir)));
+}
+
+TEST_P(WorkbookImport, ARefusedSheetStopsAtTheFirstStageWhichIsShownAgain)
+{
+    // A table an earlier run left behind goes, and none is made of a refused sheet.
+    QString why;
+    ASSERT_TRUE(reg::saveSbase(sheet({{{1, QStringLiteral("Первый")}}}), reg::sbaseFile(t->g.progdir), &why)) << str(why);
+    ASSERT_TRUE(QFile::copy(fixture("impossible_date.xls"), reg::defaultWorkbook(t->g.progdir)));
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    reg::runWorkbookImport(t->ctx);  // then Esc on the first form shown again
+    ASSERT_EQ(t->prompter.errors.size(), 1);
+    EXPECT_TRUE(t->prompter.errors[0].contains(u"строке 3, столбце G")) << str(t->prompter.errors[0]);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl")}));
+    EXPECT_TRUE(t->prompter.shown.filter(u"Будет загружено").isEmpty());
+    EXPECT_FALSE(QFile::exists(reg::sbaseFile(t->g.progdir)));
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
+}
+
 SHTATORIA_ON_EACH_DATABASE(WorkbookImport);
 
 }  // namespace

@@ -1,0 +1,198 @@
+// Damaged copies of the import fixtures (bytes changed, 512-byte sectors zeroed, files cut
+// short), made from fixed seeds, go through the whole import. None may take the program
+// down, and none may write a row the user was not shown and asked about first.
+
+#include "data/schema_update.h"
+#include "data/statements.h"
+#include "register/sbase_table.h"
+#include "register/workbook_import.h"
+#include "register/workbook_reader.h"
+#include "shell_test_context.h"
+#include "test_databases.h"
+
+#include <QDialog>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using testing_support::ScratchDatabase;
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(SHTATORIA_SOURCE_DIR "/tests/register/fixtures/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Mutant {
+    QByteArray bytes;
+    std::string how;
+};
+
+// `count` mutants of `original` from `seed`, in turn: one to eight bytes given random
+// values, one 512-byte sector zeroed, the file cut at a random length.
+std::vector<Mutant> mutants(const QByteArray& original, std::uint32_t seed, int count)
+{
+    std::mt19937 random(seed);
+    const auto below = [&random](qsizetype n) { return static_cast<qsizetype>(random() % static_cast<std::uint32_t>(n)); };
+    std::vector<Mutant> out;
+    for (int i = 0; i < count; ++i) {
+        Mutant m{original, {}};
+        switch (i % 3) {
+        case 0: {
+            const int changes = 1 + static_cast<int>(random() % 8);
+            for (int k = 0; k < changes; ++k) {
+                const qsizetype at = below(m.bytes.size());
+                m.bytes[at] = static_cast<char>(random() & 0xff);
+                m.how += "byte " + std::to_string(at) + " ";
+            }
+            break;
+        }
+        case 1: {
+            const qsizetype sector = below(m.bytes.size() / 512);
+            m.bytes.replace(sector * 512, 512, QByteArray(512, '\0'));
+            m.how = "sector " + std::to_string(sector) + " zeroed";
+            break;
+        }
+        default: {
+            const qsizetype size = below(m.bytes.size());
+            m.bytes.truncate(size);
+            m.how = "cut at " + std::to_string(size);
+        }
+        }
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+int employeeRows(data::Database& db)
+{
+    data::Connection c = db.connect();
+    const auto counted = data::select(c, QStringLiteral("счет строк"), QStringLiteral("SELECT COUNT(*) FROM \"vade\""));
+    return counted ? counted.value->valueAt(1, 0).toInt() : -1;
+}
+
+TEST(WorkbookFuzz, DamagedWorkbooksAreRefusedOrShownBeforeAnythingIsWritten)
+{
+    ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite);
+    ASSERT_TRUE(scratch.available());
+    ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+    testing_support::ShellTestContext t(scratch.db());
+    const QString file = QDir(t.g.progdir).filePath(QStringLiteral("mutant.xls"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
+    };
+
+    int refused = 0, asked = 0, askedDiffering = 0, written = 0;
+    for (const char* name : {"employees.xls", "impossible_date.xls"}) {
+        const QByteArray original = fixture(name);
+        ASSERT_FALSE(original.isEmpty()) << name;
+        write(original);
+        const QList<QStringList> originalRows = reg::readWorkbook(file).table.rows;
+        ASSERT_FALSE(originalRows.isEmpty()) << name;
+        int n = 0;
+        for (const Mutant& m : mutants(original, 20261228u + static_cast<std::uint32_t>(qHash(QByteArray(name))), 150)) {
+            SCOPED_TRACE(std::string(name) + ": " + m.how);
+            write(m.bytes);
+            // Every second mutant that reaches the question is loaded, the others declined.
+            const bool yes = ++n % 2 == 0;
+            t.prompter = ui::ScriptedPrompter();
+            t.prompter.answer(yes);
+            const int before = employeeRows(scratch.db());
+            const reg::LoadResult result = reg::importWorkbook(t.ctx, file);
+            const QStringList questions = t.prompter.shown.filter(u"Будет загружено");
+            const int added = employeeRows(scratch.db()) - before;
+            EXPECT_FALSE(QFile::exists(reg::sbaseFile(t.g.progdir)));
+            if (!result.ok()) {
+                ++refused;
+                EXPECT_FALSE(result.message().isEmpty());
+                EXPECT_TRUE(questions.isEmpty()) << str(questions.join(u'\n'));
+                EXPECT_EQ(added, 0);
+                continue;
+            }
+            if (questions.isEmpty()) {  // a sheet of titles alone
+                EXPECT_EQ(result.employees + result.vacancies, 0);
+                EXPECT_EQ(added, 0);
+                continue;
+            }
+            ++asked;
+            if (reg::readWorkbook(file).table.rows != originalRows)
+                ++askedDiffering;
+            ASSERT_EQ(questions.size(), 1);
+            if (!yes) {
+                EXPECT_TRUE(result.declined);
+                EXPECT_EQ(added, 0);
+                continue;
+            }
+            // What was written is what the question announced.
+            ++written;
+            EXPECT_EQ(added, result.employees + result.vacancies);
+            EXPECT_TRUE(questions[0].contains(QStringLiteral(": Будет загружено: %1 ").arg(result.employees)))
+                << str(questions[0]);
+        }
+    }
+    std::cout << "mutants refused " << refused << ", shown for confirmation " << asked << " (" << askedDiffering
+              << " of them read differently from their original), loaded after yes " << written << "\n";
+    // The mutants try both ways out.
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(askedDiffering, 0);
+}
+
+// The program's own way to the reader, pointed at the stand-in for the time of a test.
+class StandInReader {
+public:
+    StandInReader() : saved_(qgetenv("SHTATORIA_XLS_READER"))
+    {
+        qputenv("SHTATORIA_XLS_READER", QByteArray(SHTATORIA_STAND_IN_READER));
+    }
+    ~StandInReader() { qputenv("SHTATORIA_XLS_READER", saved_); }
+    StandInReader(const StandInReader&) = delete;
+    StandInReader& operator=(const StandInReader&) = delete;
+
+private:
+    QByteArray saved_;
+};
+
+TEST(WorkbookFuzz, AReaderThatCrashesOrAnswersBadlyEndsTheImportWithNothingWritten)
+{
+    ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite);
+    ASSERT_TRUE(scratch.available());
+    ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+    testing_support::ShellTestContext t(scratch.db());
+    const StandInReader standIn;
+    for (const char* behaviour : {"crash", "fail", "truncated"}) {
+        QFile workbook(reg::defaultWorkbook(t.g.progdir));
+        ASSERT_TRUE(workbook.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        workbook.write(behaviour);
+        workbook.close();
+        t.prompter = ui::ScriptedPrompter();
+        t.prompter.answer(true);
+        t.prompter.onForm([](QDialog& d) { d.accept(); });
+        reg::runWorkbookImport(t.ctx);  // then Esc on the first form shown again
+        ASSERT_EQ(t.prompter.errors.size(), 1) << behaviour;
+        EXPECT_TRUE(t.prompter.errors[0].contains(u"поврежден")) << behaviour << ": " << str(t.prompter.errors[0]);
+        EXPECT_EQ(t.prompter.forms, (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl")})) << behaviour;
+        EXPECT_TRUE(t.prompter.shown.filter(u"Будет загружено").isEmpty()) << behaviour;
+        EXPECT_FALSE(QFile::exists(reg::sbaseFile(t.g.progdir))) << behaviour;
+        EXPECT_EQ(employeeRows(scratch.db()), 0) << behaviour;
+    }
+    // The stand-in's one well-formed sheet goes through: the path is the program's own.
+    QFile workbook(reg::defaultWorkbook(t.g.progdir));
+    ASSERT_TRUE(workbook.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    workbook.write("sheet");
+    workbook.close();
+    t.prompter = ui::ScriptedPrompter();
+    t.prompter.answer(true);
+    const reg::LoadResult loaded = reg::importWorkbook(t.ctx, reg::defaultWorkbook(t.g.progdir));
+    ASSERT_TRUE(loaded.ok()) << str(loaded.message());
+    EXPECT_EQ(loaded.employees, 1);
+    EXPECT_EQ(employeeRows(scratch.db()), 1);
+}
+
+}  // namespace
