@@ -34,15 +34,14 @@ void removeLocalTable(shell::Context& ctx)
     });
 }
 
-// What the sheet will load, for the user to confirm before anything is written.
-QString confirmationText(const PreparedSheet& sheet)
+}  // namespace
+
+QString loadQuestion(int employees, int vacancies)
 {
     return QStringLiteral("Будет загружено: %1, %2.\nЗагрузить их в базу?")
-        .arg(documents::countText(sheet.employees, u"сотрудник", u"сотрудника", u"сотрудников"),
-             documents::countText(sheet.vacancies, u"вакансия", u"вакансии", u"вакансий"));
+        .arg(documents::countText(employees, u"сотрудник", u"сотрудника", u"сотрудников"),
+             documents::countText(vacancies, u"вакансия", u"вакансии", u"вакансий"));
 }
-
-}  // namespace
 
 QString defaultWorkbook(const QString& programFolder) { return QDir(programFolder).filePath(QStringLiteral("sbase.xls")); }
 
@@ -90,7 +89,7 @@ LoadResult loadRowsStage(shell::Context& ctx)
         out.refusal = sheet.refusal;
         return out;
     }
-    if (!sheet.rows.empty() && !ctx.prompter.yesNo(caption(), confirmationText(sheet), true)) {
+    if (!sheet.rows.empty() && !ctx.prompter.yesNo(caption(), loadQuestion(sheet.employees, sheet.vacancies), true)) {
         out.declined = true;
         removeLocalTable(ctx);
         return out;

@@ -10,6 +10,10 @@ struct Context;
 
 namespace reg {
 
+// What a checked sheet will load, put to the user before anything is written:
+// "Будет загружено: 1000 сотрудников, 0 вакансий." and the question.
+QString loadQuestion(int employees, int vacancies);
+
 // The workbook the import reads unless the user chooses another: sbase.xls in the program
 // folder.
 QString defaultWorkbook(const QString& programFolder);
@@ -26,7 +30,8 @@ QString readWorkbookStage(shell::Context& ctx, const QString& workbook);
 // at once with nothing written (`declined`).
 LoadResult loadRowsStage(shell::Context& ctx);
 
-// Both stages one after the other, without their windows: a workbook in, the outcome out.
+// Both stages one after the other, without their windows (the question of the second
+// stage is still put): a workbook in, the outcome out.
 LoadResult importWorkbook(shell::Context& ctx, const QString& workbook);
 
 // The menu's "Загрузка списка сотрудников из файла XLS" (`ex`): the clean-up, then the
