@@ -7,12 +7,18 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fputs("usage: shtatoria-xls-reader WORKBOOK\n", stderr);
         return 2;
     }
+    // A crash here is what the process is for; it must not leave a core file holding the
+    // workbook's personal data behind.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     const QByteArray answer = reg::encodeReaderAnswer(reg::readWithFreeXL(argv[1]));
     if (std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), stdout) != static_cast<size_t>(answer.size())
         || std::fflush(stdout) != 0)
