@@ -1,8 +1,8 @@
 #include "register/workbook_import.h"
 
 #include "data/error_handler.h"
-#include "documents/count_words.h"
 #include "data/workspace.h"
+#include "documents/count_words.h"
 #include "register/import_step_form.h"
 #include "register/sbase_table.h"
 #include "shell/context.h"
@@ -84,13 +84,12 @@ LoadResult loadRowsStage(shell::Context& ctx)
         out.refusal = QStringLiteral("Таблица sbase, прочитанная из файла Excel, не найдена в папке с программой.");
         return out;
     }
+    // The table is checked again: it is a file in the program folder since the first stage.
     PreparedSheet sheet = prepareSheet(ctx.g, *table);
-    if (!sheet.ok()) {
+    if (!sheet.ok()
+        || (!sheet.rows.empty() && !ctx.prompter.yesNo(caption(), loadQuestion(sheet.employees, sheet.vacancies), true))) {
         out.refusal = sheet.refusal;
-        return out;
-    }
-    if (!sheet.rows.empty() && !ctx.prompter.yesNo(caption(), loadQuestion(sheet.employees, sheet.vacancies), true)) {
-        out.declined = true;
+        out.declined = sheet.ok();
         removeLocalTable(ctx);
         return out;
     }

@@ -473,6 +473,24 @@ TEST_P(WorkbookImport, ARefusedSheetStopsAtTheFirstStageWhichIsShownAgain)
     EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
 }
 
+TEST_P(WorkbookImport, TheSecondStageChecksTheLocalTableAgain)
+{
+    // The local table lies in the program folder between the stages; one changed there is
+    // refused like a workbook, with no question and nothing written.
+    QString why;
+    const QString local = reg::sbaseFile(t->g.progdir);
+    ASSERT_TRUE(reg::saveSbase(sheet({{{1, QStringLiteral("Первый")}}, {{5, QStringLiteral("Грузчик")}}}), local, &why))
+        << str(why);
+    t->prompter.answer(true);
+    const reg::LoadResult result = reg::loadRowsStage(t->ctx);
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.declined);
+    EXPECT_TRUE(result.refusal.contains(u"строке 3, столбце E")) << str(result.refusal);
+    EXPECT_TRUE(t->prompter.shown.filter(u"Будет загружено").isEmpty());
+    EXPECT_FALSE(QFile::exists(local));
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
+}
+
 SHTATORIA_ON_EACH_DATABASE(WorkbookImport);
 
 }  // namespace
