@@ -1,15 +1,15 @@
 #include "card/dismissal_order_document.h"
 
-#include "card/document_row.h"
 #include "data/work_table.h"
+#include "documents/document_row.h"
 #include "documents/engine/document.h"
 #include "shell/employee_names.h"
 
 namespace card {
 
-DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     DismissalOrderFacts f;
     f.employer = employer;
     f.number = row.text(u"npruvol");

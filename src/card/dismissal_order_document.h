@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ namespace card {
 
 // What the dismissal order T-8 prints, read from the employee's row.
 struct DismissalOrderFacts {
-    EmployerFacts employer;
+    documents::EmployerFacts employer;
     QString number;          // npruvol
     QString date;            // dapruv, or the date the user gave for the print
     QString contractDate;    // dztk
@@ -28,7 +28,7 @@ struct DismissalOrderFacts {
     QString position;
     QString ground;          // osuvol and osuvol1
 };
-DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
 
 void fillDismissalOrder(documents::engine::Document& document, const DismissalOrderFacts& facts);
 // The list-report layout `t8`.

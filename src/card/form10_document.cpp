@@ -1,7 +1,7 @@
 #include "card/form10_document.h"
 
-#include "card/document_row.h"
 #include "data/work_table.h"
+#include "documents/document_row.h"
 #include "documents/engine/document.h"
 #include "shell/employee_names.h"
 
@@ -13,7 +13,7 @@ QString orderText(const QString& date, const QString& number)
 {
     if (date.isEmpty() && number.isEmpty())
         return {};
-    return joinedNonEmpty({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
+    return documents::joinedNonEmpty({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
                            number.isEmpty() ? QString() : QStringLiteral("№ ") + number},
                           u" ");
 }
@@ -21,9 +21,9 @@ QString orderText(const QString& date, const QString& number)
 }  // namespace
 
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const EmployerFacts& employer, const QString& personnelOfficer)
+                        const documents::EmployerFacts& employer, const QString& personnelOfficer)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     auto extraText = [&](const char16_t* field) {
         return sotrdop && extra > 0 ? sotrdop->valueAt(extra, QStringView(field)).toString().trimmed() : QString();
     };
@@ -34,19 +34,19 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     f.birthDate = row.date(u"drosh");
     f.birthPlace = row.text(u"mrosh");
     f.rank = row.text(u"voizv");
-    f.speciality = joinedNonEmpty({row.text(u"vus"), row.text(u"voivus")}, u" — ");
+    f.speciality = documents::joinedNonEmpty({row.text(u"vus"), row.text(u"voivus")}, u" — ");
     f.category = row.text(u"voikat");
     f.composition = row.text(u"voisost");
     f.fitness = row.text(u"voigod");
-    f.militaryCard = joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
+    f.militaryCard = documents::joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
     f.registrationAddress = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
     f.residenceAddress = row.address(u"mproind", u"mprogor", u"mproul", u"mprodom", u"mprokor", u"mprokv");
-    f.position = joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
+    f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
     f.hireOrder = orderText(row.date(u"dapri"), row.text(u"nprtru"));
     f.dismissalOrder = orderText(row.date(u"dapruv"), row.text(u"npruvol"));
     f.outgoingNumber = extraText(u"vnsved");
     if (sotrdop && extra > 0)
-        f.outgoingDate = documentDate(sotrdop->valueAt(extra, u"vdsved"));
+        f.outgoingDate = documents::documentDate(sotrdop->valueAt(extra, u"vdsved"));
     f.personnelOfficer = personnelOfficer.trimmed();
     return f;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace card {
 // the military commissariat — prints of one employee. `extra` is the employee's
 // additional record (military card, outgoing number), 0 when there is none.
 struct Form10Facts {
-    EmployerFacts employer;
+    documents::EmployerFacts employer;
     QString commissariat;
     QString fullName;
     QString birthDate;
@@ -38,7 +38,7 @@ struct Form10Facts {
     QString personnelOfficer;
 };
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const EmployerFacts& employer, const QString& personnelOfficer);
+                        const documents::EmployerFacts& employer, const QString& personnelOfficer);
 void fillForm10(documents::engine::Document& document, const Form10Facts& facts);
 
 }  // namespace card

@@ -57,9 +57,9 @@ orders::OrderSource employeeSource(CardSession& s, const char* numberField, cons
             QString::fromLatin1(dateField)};
 }
 
-EmployerFacts currentEmployer(shell::Context& ctx)
+documents::EmployerFacts currentEmployer(shell::Context& ctx)
 {
-    return employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 #include "card/hire_order_document.h"
 
-#include "card/document_row.h"
 #include "data/work_table.h"
+#include "documents/document_row.h"
 #include "documents/engine/document.h"
 #include "shell/employee_names.h"
 
 namespace card {
 
-HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
+HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     HireOrderFacts f;
     f.employer = employer;
     f.number = row.text(u"nprtru");
@@ -19,10 +19,10 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const Empl
     f.personnelNumber = row.text(u"tn");
     f.fullName = shell::fullName(vade, recno);
     f.department = row.text(u"spod");
-    f.position = joinedNonEmpty({row.text(u"doltru"), row.text(u"kvalikat")}, u", ");
-    f.conditions = joinedNonEmpty({row.text(u"tmrtru"), row.text(u"hara")}, u", ");
-    f.salary = roublesKopecks(vade.valueAt(recno, u"okl").toDouble());
-    f.allowance = roublesKopecks(vade.valueAt(recno, u"nadrub").toDouble());
+    f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"kvalikat")}, u", ");
+    f.conditions = documents::joinedNonEmpty({row.text(u"tmrtru"), row.text(u"hara")}, u", ");
+    f.salary = documents::roublesKopecks(vade.valueAt(recno, u"okl").toDouble());
+    f.allowance = documents::roublesKopecks(vade.valueAt(recno, u"nadrub").toDouble());
     const int probation = vade.valueAt(recno, u"ispit").toInt();
     f.probation = probation > 0 ? QString::number(probation) : QString();
     f.contractDate = row.date(u"dztk");

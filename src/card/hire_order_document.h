@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ namespace card {
 
 // What the hire order T-1 prints, read from the employee's row.
 struct HireOrderFacts {
-    EmployerFacts employer;
+    documents::EmployerFacts employer;
     QString number;  // nprtru
     QString date;    // dapri
     QString from;    // dattru
@@ -26,14 +26,14 @@ struct HireOrderFacts {
     QString department;
     QString position;    // with the qualification
     QString conditions;  // type of workplace and character of the work
-    RoublesKopecks salary;
-    RoublesKopecks allowance;
+    documents::RoublesKopecks salary;
+    documents::RoublesKopecks allowance;
     QString probation;   // days; empty for none
     QString contractDate;
     QString contractNumber;
     QString ktu;         // the KTU when above 0
 };
-HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
+HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
 
 // The T-1 template's fields.
 void fillHireOrder(documents::engine::Document& document, const HireOrderFacts& facts);

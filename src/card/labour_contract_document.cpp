@@ -1,8 +1,8 @@
 #include "card/labour_contract_document.h"
 
-#include "card/document_row.h"
 #include "data/work_table.h"
 #include "documents/count_words.h"
+#include "documents/document_row.h"
 #include "documents/engine/document.h"
 #include "orders/order_registration.h"
 #include "shell/employee_names.h"
@@ -13,26 +13,26 @@ namespace {
 
 QString amountText(double amount)
 {
-    const RoublesKopecks rk = roublesKopecks(amount);
+    const documents::RoublesKopecks rk = documents::roublesKopecks(amount);
     return QStringLiteral("%1 руб. %2 коп.").arg(rk.roubles, rk.kopecks);
 }
 
 // "в лице директора Сидорова Петра Ильича": the genitive forms when the organisation
 // keeps them, else the head as written.
-QString signatory(const EmployerFacts& e)
+QString signatory(const documents::EmployerFacts& e)
 {
-    const QString genitive = joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
+    const QString genitive = documents::joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
     if (!e.headNameGenitive.isEmpty())
         return genitive;
-    const QString plain = joinedNonEmpty({e.headPosition, e.headName}, u" ");
+    const QString plain = documents::joinedNonEmpty({e.headPosition, e.headName}, u" ");
     return plain.isEmpty() ? QStringLiteral("руководителя") : plain;
 }
 
 }  // namespace
 
-LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     LabourContractFacts f;
     f.employer = employer;
     f.number = row.text(u"ndtru");
@@ -57,7 +57,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, 
     f.conditions = row.text(u"usltrud").isEmpty()
                        ? QStringLiteral("в соответствии с результатами специальной оценки условий труда")
                        : row.text(u"usltrud");
-    f.passport = joinedNonEmpty({row.text(u"serpas"), row.text(u"npas"),
+    f.passport = documents::joinedNonEmpty({row.text(u"serpas"), row.text(u"npas"),
                                  row.text(u"vorg").isEmpty() ? QString() : QStringLiteral("выдан ") + row.text(u"vorg"),
                                  row.date(u"dpas")},
                                 u" ");
@@ -74,7 +74,7 @@ void fillLabourContract(documents::engine::Document& d, const LabourContractFact
         signatory(f.employer), f.fullName,
         f.position, f.department, f.workplace, f.start, f.term, f.probation, f.salary, f.allowance, f.regime,
         f.conditions, f.employer.name, f.employer.address,
-        joinedNonEmpty({f.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + f.employer.inn,
+        documents::joinedNonEmpty({f.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + f.employer.inn,
                         f.employer.kpp.isEmpty() ? QString() : QStringLiteral("КПП ") + f.employer.kpp},
                        u", "),
         f.employer.headPosition, f.employer.headName, f.fullName, f.passport, f.address, f.shortName};

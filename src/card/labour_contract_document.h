@@ -1,6 +1,6 @@
 #pragma once
 
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ namespace card {
 
 // What the labour contract prints, read from the employee's row.
 struct LabourContractFacts {
-    EmployerFacts employer;
+    documents::EmployerFacts employer;
     QString number;      // ndtru
     QString date;        // dztk
     QString fullName;
@@ -33,7 +33,7 @@ struct LabourContractFacts {
     QString passport;
     QString address;
 };
-LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
 void fillLabourContract(documents::engine::Document& document, const LabourContractFacts& facts);
 
 }  // namespace card
