@@ -21,8 +21,7 @@ void printDismissalOrder(CardSession& s)
     const documents::EmployerFacts employer = documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
     if (ctx.g.pripri == 1) {
         const DismissalOrderFacts facts = dismissalOrderFacts(s.employee(), s.record(), employer);
-        produceCardDocument(ctx, QStringLiteral("t8"), QStringLiteral("prikaz_t8"),
-                            [&](documents::engine::Document& d) { fillDismissalOrder(d, facts); });
+        produceCardDocument(ctx, QStringLiteral("t8"), QStringLiteral("prikaz_t8"), {dismissalOrderFields(facts)});
         s.employee().go(s.record());
         return;
     }

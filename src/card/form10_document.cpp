@@ -2,7 +2,6 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
-#include "documents/engine/document.h"
 #include "shell/employee_names.h"
 
 namespace card {
@@ -51,16 +50,29 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     return f;
 }
 
-void fillForm10(documents::engine::Document& d, const Form10Facts& f)
+documents::engine::FieldTable form10Fields(const Form10Facts& f)
 {
-    const QString values[] = {f.commissariat, f.employer.name, f.fullName, f.birthDate, f.birthPlace, f.rank,
-                              f.speciality, f.category, f.composition, f.fitness, f.militaryCard,
-                              f.registrationAddress, f.residenceAddress, f.position, f.hireOrder,
-                              f.dismissalOrder, f.employer.headPosition, f.employer.headName, f.personnelOfficer,
-                              f.outgoingNumber, f.outgoingDate};
-    int number = 1;
-    for (const QString& value : values)
-        d.setField(number++, value);
+    return {{1, f.commissariat},
+            {2, f.employer.name},
+            {3, f.fullName},
+            {4, f.birthDate},
+            {5, f.birthPlace},
+            {6, f.rank},
+            {7, f.speciality},
+            {8, f.category},
+            {9, f.composition},
+            {10, f.fitness},
+            {11, f.militaryCard},
+            {12, f.registrationAddress},
+            {13, f.residenceAddress},
+            {14, f.position},
+            {15, f.hireOrder},
+            {16, f.dismissalOrder},
+            {17, f.employer.headPosition},
+            {18, f.employer.headName},
+            {19, f.personnelOfficer},
+            {20, f.outgoingNumber},
+            {21, f.outgoingDate}};
 }
 
 }  // namespace card

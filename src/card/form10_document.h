@@ -1,16 +1,13 @@
 #pragma once
 
 #include "documents/employee_document_facts.h"
+#include "documents/engine/field_table.h"
 
 #include <QString>
 
 namespace data {
 class WorkTable;
 }
-namespace documents::engine {
-class Document;
-}
-
 namespace card {
 
 // What Form 10 — the information on a citizen liable for military registration sent to
@@ -39,6 +36,7 @@ struct Form10Facts {
 };
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
                         const documents::EmployerFacts& employer, const QString& personnelOfficer);
-void fillForm10(documents::engine::Document& document, const Form10Facts& facts);
+// The fields of the Form 10 template `forma10`, one page.
+documents::engine::FieldTable form10Fields(const Form10Facts& facts);
 
 }  // namespace card

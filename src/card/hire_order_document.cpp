@@ -2,7 +2,6 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
-#include "documents/engine/document.h"
 #include "shell/employee_names.h"
 
 namespace card {
@@ -33,16 +32,28 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const docu
     return f;
 }
 
-void fillHireOrder(documents::engine::Document& d, const HireOrderFacts& f)
+documents::engine::FieldTable hireOrderFields(const HireOrderFacts& f)
 {
-    const QString values[] = {f.employer.name, f.employer.okpo, f.number, f.date, f.from, f.to,
-                              f.fullName, f.personnelNumber, f.department, f.position, f.conditions,
-                              f.salary.roubles, f.salary.kopecks, f.allowance.roubles, f.allowance.kopecks,
-                              f.probation, f.contractDate, f.contractNumber, f.employer.headPosition,
-                              f.employer.headName};
-    int number = 1;
-    for (const QString& value : values)
-        d.setField(number++, value);
+    return {{1, f.employer.name},
+            {2, f.employer.okpo},
+            {3, f.number},
+            {4, f.date},
+            {5, f.from},
+            {6, f.to},
+            {7, f.fullName},
+            {8, f.personnelNumber},
+            {9, f.department},
+            {10, f.position},
+            {11, f.conditions},
+            {12, f.salary.roubles},
+            {13, f.salary.kopecks},
+            {14, f.allowance.roubles},
+            {15, f.allowance.kopecks},
+            {16, f.probation},
+            {17, f.contractDate},
+            {18, f.contractNumber},
+            {19, f.employer.headPosition},
+            {20, f.employer.headName}};
 }
 
 ui::Report hireOrderReport(const HireOrderFacts& f, bool withKtu)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/employee_document_facts.h"
+#include "documents/engine/field_table.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -8,10 +9,6 @@
 namespace data {
 class WorkTable;
 }
-namespace documents::engine {
-class Document;
-}
-
 namespace card {
 
 // What the hire order T-1 prints, read from the employee's row.
@@ -35,8 +32,8 @@ struct HireOrderFacts {
 };
 HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
 
-// The T-1 template's fields.
-void fillHireOrder(documents::engine::Document& document, const HireOrderFacts& facts);
+// The fields of the T-1 template `t1`.
+documents::engine::FieldTable hireOrderFields(const HireOrderFacts& facts);
 // The list-report layouts `t1` and, for an employee with a KTU, `t1ktu`.
 ui::Report hireOrderReport(const HireOrderFacts& facts, bool withKtu);
 

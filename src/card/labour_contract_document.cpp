@@ -3,7 +3,6 @@
 #include "data/work_table.h"
 #include "documents/count_words.h"
 #include "documents/document_row.h"
-#include "documents/engine/document.h"
 #include "orders/order_registration.h"
 #include "shell/employee_names.h"
 
@@ -67,20 +66,37 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, 
     return f;
 }
 
-void fillLabourContract(documents::engine::Document& d, const LabourContractFacts& f)
+documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
 {
-    const QString values[] = {
-        f.number, f.date, f.employer.address, f.employer.name,
-        signatory(f.employer), f.fullName,
-        f.position, f.department, f.workplace, f.start, f.term, f.probation, f.salary, f.allowance, f.regime,
-        f.conditions, f.employer.name, f.employer.address,
+    const QString taxNumbers =
         documents::joinedNonEmpty({f.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + f.employer.inn,
-                        f.employer.kpp.isEmpty() ? QString() : QStringLiteral("КПП ") + f.employer.kpp},
-                       u", "),
-        f.employer.headPosition, f.employer.headName, f.fullName, f.passport, f.address, f.shortName};
-    int number = 1;
-    for (const QString& value : values)
-        d.setField(number++, value);
+                                   f.employer.kpp.isEmpty() ? QString() : QStringLiteral("КПП ") + f.employer.kpp},
+                                  u", ");
+    return {{1, f.number},
+            {2, f.date},
+            {3, f.employer.address},
+            {4, f.employer.name},
+            {5, signatory(f.employer)},
+            {6, f.fullName},
+            {7, f.position},
+            {8, f.department},
+            {9, f.workplace},
+            {10, f.start},
+            {11, f.term},
+            {12, f.probation},
+            {13, f.salary},
+            {14, f.allowance},
+            {15, f.regime},
+            {16, f.conditions},
+            {17, f.employer.name},
+            {18, f.employer.address},
+            {19, taxNumbers},
+            {20, f.employer.headPosition},
+            {21, f.employer.headName},
+            {22, f.fullName},
+            {23, f.passport},
+            {24, f.address},
+            {25, f.shortName}};
 }
 
 }  // namespace card

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "documents/employee_document_facts.h"
+#include "documents/engine/field_table.h"
 
 #include <QString>
 
 namespace data {
 class WorkTable;
 }
-namespace documents::engine {
-class Document;
-}
-
 namespace card {
 
 // What the labour contract prints, read from the employee's row.
@@ -34,6 +31,7 @@ struct LabourContractFacts {
     QString address;
 };
 LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
-void fillLabourContract(documents::engine::Document& document, const LabourContractFacts& facts);
+// The fields of the contract template `dogovor`.
+documents::engine::FieldTable labourContractFields(const LabourContractFacts& facts);
 
 }  // namespace card
