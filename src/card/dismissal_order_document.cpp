@@ -6,7 +6,8 @@
 
 namespace card {
 
-DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer)
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
+                                        const documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(vade, recno);
     DismissalOrderFacts f;

@@ -25,7 +25,8 @@ struct DismissalOrderFacts {
     QString position;
     QString ground;          // osuvol and osuvol1
 };
-DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
+                                        const documents::EmployerFacts& employer);
 
 // The fields of the T-8 template `t8`.
 documents::engine::FieldTable dismissalOrderFields(const DismissalOrderFacts& facts);

@@ -18,7 +18,8 @@ namespace card {
 void printDismissalOrder(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    const documents::EmployerFacts employer = documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    const documents::EmployerFacts employer =
+        documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
     if (ctx.g.pripri == 1) {
         const DismissalOrderFacts facts = dismissalOrderFacts(s.employee(), s.record(), employer);
         produceCardDocument(ctx, QStringLiteral("t8"), QStringLiteral("prikaz_t8"), {dismissalOrderFields(facts)});

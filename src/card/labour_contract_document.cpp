@@ -29,7 +29,8 @@ QString signatory(const documents::EmployerFacts& e)
 
 }  // namespace
 
-LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer)
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
+                                        const documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(vade, recno);
     LabourContractFacts f;

@@ -30,7 +30,8 @@ struct LabourContractFacts {
     QString passport;
     QString address;
 };
-LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
+                                        const documents::EmployerFacts& employer);
 // The fields of the contract template `dogovor`.
 documents::engine::FieldTable labourContractFields(const LabourContractFacts& facts);
 

@@ -20,13 +20,28 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
 using documents::engine::FieldTable;
+
+// A row of `table`: its texts, then its values of other kinds.
+int addRow(data::WorkTable& table, std::initializer_list<std::pair<const char*, const char*>> texts,
+           std::initializer_list<std::pair<const char*, QVariant>> others)
+{
+    std::map<QString, QVariant> values;
+    for (const auto& [field, text] : texts)
+        values[QString::fromLatin1(field)] = QString::fromUtf8(text);
+    for (const auto& [field, value] : others)
+        values[QString::fromLatin1(field)] = value;
+    return table.append(values);
+}
 
 // One employee of organisation 1 as the card's tables hold her, with her additional
 // record and the organisation's row.
@@ -39,49 +54,36 @@ struct Employee {
 
     Employee()
     {
-        const auto text = [](const char* value) { return QVariant(QString::fromUtf8(value)); };
-        recno = vade->append({{QStringLiteral("nfam"), 7}, {QStringLiteral("nfil"), text("1")},
-                              {QStringLiteral("family"), text("Петрова")}, {QStringLiteral("name"), text("Анна")},
-                              {QStringLiteral("name1"), text("Сергеевна")}, {QStringLiteral("tn"), text("117")},
-                              {QStringLiteral("spod"), text("Отдел кадров ")}, {QStringLiteral("doltru"), text("Инженер")},
-                              {QStringLiteral("kvalikat"), text("II категории")},
-                              {QStringLiteral("tmrtru"), text("основное")}, {QStringLiteral("hara"), text("постоянная")},
-                              {QStringLiteral("okl"), 45000.5}, {QStringLiteral("nadrub"), 1234.05},
-                              {QStringLiteral("ispit"), 90},
-                              {QStringLiteral("nprtru"), text("ПК15")}, {QStringLiteral("dapri"), QDate(2025, 3, 1)},
-                              {QStringLiteral("dattru"), QDate(2025, 3, 3)}, {QStringLiteral("sdtru"), QDate(2025, 12, 31)},
-                              {QStringLiteral("ndtru"), text("ТД-7")}, {QStringLiteral("dztk"), QDate(2025, 2, 28)},
-                              {QStringLiteral("npruvol"), text("У-12")}, {QStringLiteral("dapruv"), QDate(2025, 4, 28)},
-                              {QStringLiteral("duvol"), QDate(2025, 4, 30)},
-                              {QStringLiteral("osuvol"), text("по инициативе работника,")},
-                              {QStringLiteral("osuvol1"), text(" пункт 3 части первой статьи 77 ТК РФ")},
-                              {QStringLiteral("usltrud"), text("вредные, класс 3.1")},
-                              {QStringLiteral("serpas"), text("4510")}, {QStringLiteral("npas"), text("123456")},
-                              {QStringLiteral("vorg"), text("ОВД Тверского района")},
-                              {QStringLiteral("dpas"), QDate(2010, 6, 1)},
-                              {QStringLiteral("naimkomi"), text("Военный комиссариат Центрального района")},
-                              {QStringLiteral("drosh"), QDate(1990, 5, 17)}, {QStringLiteral("mrosh"), text("г. Тверь")},
-                              {QStringLiteral("voizv"), text("сержант")}, {QStringLiteral("vus"), text("837037")},
-                              {QStringLiteral("voivus"), text("стрелок")}, {QStringLiteral("voikat"), text("А")},
-                              {QStringLiteral("voisost"), text("солдаты")}, {QStringLiteral("voigod"), text("А — годен")},
-                              {QStringLiteral("mregind"), text("123456")}, {QStringLiteral("mreggor"), text("Москва")},
-                              {QStringLiteral("mregul"), text("Тверская")}, {QStringLiteral("mregdom"), text("5")},
-                              {QStringLiteral("mregkor"), text("1")}, {QStringLiteral("mregkv"), text("7")},
-                              {QStringLiteral("mprogor"), text("Химки")}, {QStringLiteral("mproul"), text("Ленина")},
-                              {QStringLiteral("mprodom"), text("3")}, {QStringLiteral("mprokv"), text("12")}});
-        extra = sotrdop->append({{QStringLiteral("nfam"), 7}, {QStringLiteral("vser"), text("АК")},
-                                 {QStringLiteral("vnom"), text("1234567")}, {QStringLiteral("vnsved"), text("15/3")},
-                                 {QStringLiteral("vdsved"), QDate(2025, 5, 5)}});
-        chbas->append({{QStringLiteral("nn"), 1}, {QStringLiteral("fulnam"), text("ООО «Ромашка»")},
-                       {QStringLiteral("okpo"), text("12345678")}, {QStringLiteral("gorod"), text("Москва")},
-                       {QStringLiteral("adres"), text("ул. Садовая, д. 1")}, {QStringLiteral("inn"), text("7701234567")},
-                       {QStringLiteral("kpp"), text("770101001")}, {QStringLiteral("dol"), text("Генеральный директор")},
-                       {QStringLiteral("dolrod"), text("генерального директора")},
-                       {QStringLiteral("ruk"), text("Сидоров")}, {QStringLiteral("ruk1"), text("Петр")},
-                       {QStringLiteral("ruk2"), text("Ильич")}, {QStringLiteral("rukrod"), text("Сидорова")},
-                       {QStringLiteral("rukrod1"), text("Петра")}, {QStringLiteral("rukrod2"), text("Ильича")}});
+        recno = addRow(*vade,
+                       {{"nfil", "1"}, {"family", "Петрова"}, {"name", "Анна"}, {"name1", "Сергеевна"}, {"tn", "117"},
+                        {"spod", "Отдел кадров "}, {"doltru", "Инженер"}, {"kvalikat", "II категории"},
+                        {"tmrtru", "основное"}, {"hara", "постоянная"}, {"nprtru", "ПК15"}, {"ndtru", "ТД-7"},
+                        {"npruvol", "У-12"}, {"osuvol", "по инициативе работника,"},
+                        {"osuvol1", " пункт 3 части первой статьи 77 ТК РФ"}, {"usltrud", "вредные, класс 3.1"},
+                        {"serpas", "4510"}, {"npas", "123456"}, {"vorg", "ОВД Тверского района"},
+                        {"naimkomi", "Военный комиссариат Центрального района"}, {"mrosh", "г. Тверь"},
+                        {"voizv", "сержант"}, {"vus", "837037"}, {"voivus", "стрелок"}, {"voikat", "А"},
+                        {"voisost", "солдаты"}, {"voigod", "А — годен"}, {"mregind", "123456"},
+                        {"mreggor", "Москва"}, {"mregul", "Тверская"}, {"mregdom", "5"}, {"mregkor", "1"},
+                        {"mregkv", "7"}, {"mprogor", "Химки"}, {"mproul", "Ленина"}, {"mprodom", "3"},
+                        {"mprokv", "12"}},
+                       {{"nfam", 7}, {"okl", 45000.5}, {"nadrub", 1234.05}, {"ispit", 90},
+                        {"dapri", QDate(2025, 3, 1)}, {"dattru", QDate(2025, 3, 3)}, {"sdtru", QDate(2025, 12, 31)},
+                        {"dztk", QDate(2025, 2, 28)}, {"dapruv", QDate(2025, 4, 28)}, {"duvol", QDate(2025, 4, 30)},
+                        {"dpas", QDate(2010, 6, 1)}, {"drosh", QDate(1990, 5, 17)}});
+        extra = addRow(*sotrdop, {{"vser", "АК"}, {"vnom", "1234567"}, {"vnsved", "15/3"}},
+                       {{"nfam", 7}, {"vdsved", QDate(2025, 5, 5)}});
+        addRow(*chbas,
+               {{"fulnam", "ООО «Ромашка»"}, {"okpo", "12345678"}, {"gorod", "Москва"}, {"adres", "ул. Садовая, д. 1"},
+                {"inn", "7701234567"}, {"kpp", "770101001"}, {"dol", "Генеральный директор"},
+                {"dolrod", "генерального директора"}, {"ruk", "Сидоров"}, {"ruk1", "Петр"}, {"ruk2", "Ильич"},
+                {"rukrod", "Сидорова"}, {"rukrod1", "Петра"}, {"rukrod2", "Ильича"}},
+               {{"nn", 1}});
     }
-    documents::EmployerFacts employer() const { return documents::employerFacts(chbas.get(), 1, QStringLiteral("Ромашка")); }
+    documents::EmployerFacts employer() const
+    {
+        return documents::employerFacts(chbas.get(), 1, QStringLiteral("Ромашка"));
+    }
 };
 
 struct Generator {

@@ -76,7 +76,8 @@ TEST_P(DocumentOutput, AFailedStepWritesNothingAndOpensNoOlderDocument)
         {"a later page's field the template lacks", "t8",
          {{{8, QStringLiteral("Первая Анна Андреевна")}}, {{8, QStringLiteral("Вторая")}, {20, QStringLiteral("x")}}},
          "Документ не сформирован: в шаблоне «t8» нет поля 20"},
-        {"no such template", "t99", {{{1, QStringLiteral("x")}}}, "Документ не сформирован: нет шаблона документа «t99»"},
+        {"no such template", "t99", {{{1, QStringLiteral("x")}}},
+         "Документ не сформирован: нет шаблона документа «t99»"},
         {"no page", "t8", {}, "Документ не сформирован: в нем нет ни одной страницы"},
     };
     const QString file = outputFile(QStringLiteral("prikaz_t8"));

@@ -8,9 +8,10 @@ data::Status fillFields(Document& document, const QString& templateName, const F
 {
     for (const FieldValue& field : fields)
         if (!document.setField(field.number, field.text))
-            return data::Status::localFailure(
-                QStringLiteral("заполнение документа по шаблону «%1»").arg(templateName),
-                QStringLiteral("Документ не сформирован: в шаблоне «%1» нет поля %2").arg(templateName).arg(field.number));
+            return data::Status::localFailure(QStringLiteral("заполнение документа по шаблону «%1»").arg(templateName),
+                                              QStringLiteral("Документ не сформирован: в шаблоне «%1» нет поля %2")
+                                                  .arg(templateName)
+                                                  .arg(field.number));
     return {};
 }
 
