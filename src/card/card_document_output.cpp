@@ -1,32 +1,32 @@
 #include "card/card_document_output.h"
 
-#include "documents/engine/document_file.h"
-#include "documents/engine/template_store.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
 
 namespace card {
 
-bool produceCardDocument(shell::Context& ctx, const QString& templateName, const QString& baseName,
-                         const std::function<void(documents::engine::Document&)>& fill)
+namespace {
+
+bool told(shell::Context& ctx, const data::Status& status)
 {
-    namespace engine = documents::engine;
-    const engine::Format format = engine::formatForSetting(ctx.g.oof);
-    QString error;
-    std::optional<engine::Document> document = engine::openTemplate(templateName, format, &error);
-    if (!document) {
-        ctx.prompter.error(QStringLiteral("Документ не сформирован: ") + error);
-        return false;
-    }
-    fill(*document);
-    const QString file = engine::outputPath(ctx.g.progdir, baseName, format);
-    const QString failure = engine::saveAndOpen(*document, file, ctx.g.oof);
-    if (!failure.isEmpty()) {
-        ctx.prompter.error(failure);
-        return false;
-    }
-    return true;
+    if (!status)
+        ctx.prompter.error(status.message());
+    return status.ok();
+}
+
+}  // namespace
+
+bool produceCardDocument(shell::Context& ctx, const QString& templateName, const QString& baseName,
+                         const std::vector<documents::engine::FieldTable>& pages)
+{
+    return told(ctx, documents::produceDocument(ctx.g.progdir, ctx.g.oof, templateName, baseName, pages));
+}
+
+bool produceCardDocument(shell::Context& ctx, const QString& templateName, const QString& baseName,
+                         const documents::DocumentFill& fill)
+{
+    return told(ctx, documents::produceDocument(ctx.g.progdir, ctx.g.oof, templateName, baseName, fill));
 }
 
 }  // namespace card

@@ -1,15 +1,15 @@
 #include "card/dismissal_order_document.h"
 
-#include "card/document_row.h"
 #include "data/work_table.h"
-#include "documents/engine/document.h"
+#include "documents/document_row.h"
 #include "shell/employee_names.h"
 
 namespace card {
 
-DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
+                                        const documents::EmployerFacts& employer)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     DismissalOrderFacts f;
     f.employer = employer;
     f.number = row.text(u"npruvol");
@@ -25,14 +25,24 @@ DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, 
     return f;
 }
 
-void fillDismissalOrder(documents::engine::Document& d, const DismissalOrderFacts& f)
+documents::engine::FieldTable dismissalOrderFields(const DismissalOrderFacts& f)
 {
-    const QString values[] = {f.employer.name, f.employer.okpo, f.number, f.date, f.contractDate,
-                              f.contractNumber, f.dismissalDate, f.fullName, f.personnelNumber, f.department,
-                              f.position, f.ground, QString(), f.employer.headPosition, f.employer.headName};
-    int number = 1;
-    for (const QString& value : values)
-        d.setField(number++, value);
+    // Field 13, the paper the dismissal rests on (an application, a note), is written in by hand.
+    return {{1, f.employer.name},
+            {2, f.employer.okpo},
+            {3, f.number},
+            {4, f.date},
+            {5, f.contractDate},
+            {6, f.contractNumber},
+            {7, f.dismissalDate},
+            {8, f.fullName},
+            {9, f.personnelNumber},
+            {10, f.department},
+            {11, f.position},
+            {12, f.ground},
+            {13, QString()},
+            {14, f.employer.headPosition},
+            {15, f.employer.headName}};
 }
 
 ui::Report dismissalOrderReport(const DismissalOrderFacts& f)

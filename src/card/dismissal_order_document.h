@@ -1,6 +1,7 @@
 #pragma once
 
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
+#include "documents/engine/field_table.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -8,15 +9,11 @@
 namespace data {
 class WorkTable;
 }
-namespace documents::engine {
-class Document;
-}
-
 namespace card {
 
 // What the dismissal order T-8 prints, read from the employee's row.
 struct DismissalOrderFacts {
-    EmployerFacts employer;
+    documents::EmployerFacts employer;
     QString number;          // npruvol
     QString date;            // dapruv, or the date the user gave for the print
     QString contractDate;    // dztk
@@ -28,9 +25,11 @@ struct DismissalOrderFacts {
     QString position;
     QString ground;          // osuvol and osuvol1
 };
-DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
+                                        const documents::EmployerFacts& employer);
 
-void fillDismissalOrder(documents::engine::Document& document, const DismissalOrderFacts& facts);
+// The fields of the T-8 template `t8`.
+documents::engine::FieldTable dismissalOrderFields(const DismissalOrderFacts& facts);
 // The list-report layout `t8`.
 ui::Report dismissalOrderReport(const DismissalOrderFacts& facts);
 

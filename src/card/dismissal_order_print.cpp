@@ -18,11 +18,11 @@ namespace card {
 void printDismissalOrder(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    const EmployerFacts employer = employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    const documents::EmployerFacts employer =
+        documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
     if (ctx.g.pripri == 1) {
         const DismissalOrderFacts facts = dismissalOrderFacts(s.employee(), s.record(), employer);
-        produceCardDocument(ctx, QStringLiteral("t8"), QStringLiteral("prikaz_t8"),
-                            [&](documents::engine::Document& d) { fillDismissalOrder(d, facts); });
+        produceCardDocument(ctx, QStringLiteral("t8"), QStringLiteral("prikaz_t8"), {dismissalOrderFields(facts)});
         s.employee().go(s.record());
         return;
     }
@@ -33,7 +33,7 @@ void printDismissalOrder(CardSession& s)
         openFullNameCases(s);
     DismissalOrderFacts facts = dismissalOrderFacts(s.employee(), s.record(), employer);
     if (dateDialog.date().isValid())
-        facts.date = documentDate(dateDialog.date());
+        facts.date = documents::documentDate(dateDialog.date());
     const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, s.window());
     if (printer)
         shell::printReport(ctx.prompter, s.window(), dismissalOrderReport(facts), !*printer);

@@ -1,8 +1,7 @@
 #include "card/form10_document.h"
 
-#include "card/document_row.h"
 #include "data/work_table.h"
-#include "documents/engine/document.h"
+#include "documents/document_row.h"
 #include "shell/employee_names.h"
 
 namespace card {
@@ -13,7 +12,7 @@ QString orderText(const QString& date, const QString& number)
 {
     if (date.isEmpty() && number.isEmpty())
         return {};
-    return joinedNonEmpty({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
+    return documents::joinedNonEmpty({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
                            number.isEmpty() ? QString() : QStringLiteral("№ ") + number},
                           u" ");
 }
@@ -21,9 +20,9 @@ QString orderText(const QString& date, const QString& number)
 }  // namespace
 
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const EmployerFacts& employer, const QString& personnelOfficer)
+                        const documents::EmployerFacts& employer, const QString& personnelOfficer)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     auto extraText = [&](const char16_t* field) {
         return sotrdop && extra > 0 ? sotrdop->valueAt(extra, QStringView(field)).toString().trimmed() : QString();
     };
@@ -34,33 +33,46 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     f.birthDate = row.date(u"drosh");
     f.birthPlace = row.text(u"mrosh");
     f.rank = row.text(u"voizv");
-    f.speciality = joinedNonEmpty({row.text(u"vus"), row.text(u"voivus")}, u" — ");
+    f.speciality = documents::joinedNonEmpty({row.text(u"vus"), row.text(u"voivus")}, u" — ");
     f.category = row.text(u"voikat");
     f.composition = row.text(u"voisost");
     f.fitness = row.text(u"voigod");
-    f.militaryCard = joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
+    f.militaryCard = documents::joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
     f.registrationAddress = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
     f.residenceAddress = row.address(u"mproind", u"mprogor", u"mproul", u"mprodom", u"mprokor", u"mprokv");
-    f.position = joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
+    f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
     f.hireOrder = orderText(row.date(u"dapri"), row.text(u"nprtru"));
     f.dismissalOrder = orderText(row.date(u"dapruv"), row.text(u"npruvol"));
     f.outgoingNumber = extraText(u"vnsved");
     if (sotrdop && extra > 0)
-        f.outgoingDate = documentDate(sotrdop->valueAt(extra, u"vdsved"));
+        f.outgoingDate = documents::documentDate(sotrdop->valueAt(extra, u"vdsved"));
     f.personnelOfficer = personnelOfficer.trimmed();
     return f;
 }
 
-void fillForm10(documents::engine::Document& d, const Form10Facts& f)
+documents::engine::FieldTable form10Fields(const Form10Facts& f)
 {
-    const QString values[] = {f.commissariat, f.employer.name, f.fullName, f.birthDate, f.birthPlace, f.rank,
-                              f.speciality, f.category, f.composition, f.fitness, f.militaryCard,
-                              f.registrationAddress, f.residenceAddress, f.position, f.hireOrder,
-                              f.dismissalOrder, f.employer.headPosition, f.employer.headName, f.personnelOfficer,
-                              f.outgoingNumber, f.outgoingDate};
-    int number = 1;
-    for (const QString& value : values)
-        d.setField(number++, value);
+    return {{1, f.commissariat},
+            {2, f.employer.name},
+            {3, f.fullName},
+            {4, f.birthDate},
+            {5, f.birthPlace},
+            {6, f.rank},
+            {7, f.speciality},
+            {8, f.category},
+            {9, f.composition},
+            {10, f.fitness},
+            {11, f.militaryCard},
+            {12, f.registrationAddress},
+            {13, f.residenceAddress},
+            {14, f.position},
+            {15, f.hireOrder},
+            {16, f.dismissalOrder},
+            {17, f.employer.headPosition},
+            {18, f.employer.headName},
+            {19, f.personnelOfficer},
+            {20, f.outgoingNumber},
+            {21, f.outgoingDate}};
 }
 
 }  // namespace card

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
+#include "documents/engine/field_table.h"
 
 #include <QString>
 
 namespace data {
 class WorkTable;
 }
-namespace documents::engine {
-class Document;
-}
-
 namespace card {
 
 // What Form 10 — the information on a citizen liable for military registration sent to
 // the military commissariat — prints of one employee. `extra` is the employee's
 // additional record (military card, outgoing number), 0 when there is none.
 struct Form10Facts {
-    EmployerFacts employer;
+    documents::EmployerFacts employer;
     QString commissariat;
     QString fullName;
     QString birthDate;
@@ -38,7 +35,8 @@ struct Form10Facts {
     QString personnelOfficer;
 };
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const EmployerFacts& employer, const QString& personnelOfficer);
-void fillForm10(documents::engine::Document& document, const Form10Facts& facts);
+                        const documents::EmployerFacts& employer, const QString& personnelOfficer);
+// The fields of the Form 10 template `forma10`, one page.
+documents::engine::FieldTable form10Fields(const Form10Facts& facts);
 
 }  // namespace card

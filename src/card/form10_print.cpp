@@ -7,8 +7,6 @@
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "documents/engine/document.h"
-#include "documents/engine/template_store.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -60,32 +58,20 @@ void printForm10(CardSession& s, bool allWorking)
         s.employee();
         return;
     }
-    const EmployerFacts employer = employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    const documents::EmployerFacts employer =
+        documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
     QString personnelOfficer;
     if (const data::WorkTable* chbas = ctx.ws.find(u"chbas"))
         for (int r = 1; r <= chbas->recordCount(); ++r)
             if (!chbas->isDeleted(r) && chbas->valueAt(r, u"nn").toLongLong() == ctx.g.basaooo)
                 personnelOfficer = chbas->valueAt(r, u"kadr").toString();
 
-    produceCardDocument(ctx, QStringLiteral("forma10"), QStringLiteral("forma10"), [&](documents::engine::Document& d) {
-        bool first = true;
-        for (int r : rows) {
-            const Form10Facts facts = form10Facts(vade, r, &sotrdop,
-                                                  extraRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
-                                                  employer, personnelOfficer);
-            if (first) {
-                fillForm10(d, facts);
-                first = false;
-                continue;
-            }
-            std::optional<documents::engine::Document> page = documents::engine::openTemplate(
-                QStringLiteral("forma10"), d.format());
-            if (!page)
-                continue;
-            fillForm10(*page, facts);
-            d.appendPages(*page);
-        }
-    });
+    std::vector<documents::engine::FieldTable> pages;
+    for (int r : rows)
+        pages.push_back(form10Fields(form10Facts(vade, r, &sotrdop,
+                                                 extraRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
+                                                 employer, personnelOfficer)));
+    produceCardDocument(ctx, QStringLiteral("forma10"), QStringLiteral("forma10"), pages);
     s.employee();
 }
 

@@ -57,9 +57,9 @@ orders::OrderSource employeeSource(CardSession& s, const char* numberField, cons
             QString::fromLatin1(dateField)};
 }
 
-EmployerFacts currentEmployer(shell::Context& ctx)
+documents::EmployerFacts currentEmployer(shell::Context& ctx)
 {
-    return employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
 }
 
 }  // namespace
@@ -69,8 +69,7 @@ void printHireOrder(CardSession& s)
     shell::Context& ctx = s.ctx;
     if (ctx.g.pripri == 1) {
         const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
-        produceCardDocument(ctx, QStringLiteral("t1"), QStringLiteral("prikaz_t1"),
-                            [&](documents::engine::Document& d) { fillHireOrder(d, facts); });
+        produceCardDocument(ctx, QStringLiteral("t1"), QStringLiteral("prikaz_t1"), {hireOrderFields(facts)});
         s.employee().go(s.record());
         return;
     }
@@ -193,8 +192,7 @@ void printLabourContract(CardSession& s)
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
     const LabourContractFacts facts = labourContractFacts(vade, recno, currentEmployer(s.ctx));
-    produceCardDocument(s.ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"),
-                        [&](documents::engine::Document& d) { fillLabourContract(d, facts); });
+    produceCardDocument(s.ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"), {labourContractFields(facts)});
     vade.go(recno);
 }
 

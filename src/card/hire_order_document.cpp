@@ -1,15 +1,14 @@
 #include "card/hire_order_document.h"
 
-#include "card/document_row.h"
 #include "data/work_table.h"
-#include "documents/engine/document.h"
+#include "documents/document_row.h"
 #include "shell/employee_names.h"
 
 namespace card {
 
-HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
+HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     HireOrderFacts f;
     f.employer = employer;
     f.number = row.text(u"nprtru");
@@ -19,10 +18,10 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const Empl
     f.personnelNumber = row.text(u"tn");
     f.fullName = shell::fullName(vade, recno);
     f.department = row.text(u"spod");
-    f.position = joinedNonEmpty({row.text(u"doltru"), row.text(u"kvalikat")}, u", ");
-    f.conditions = joinedNonEmpty({row.text(u"tmrtru"), row.text(u"hara")}, u", ");
-    f.salary = roublesKopecks(vade.valueAt(recno, u"okl").toDouble());
-    f.allowance = roublesKopecks(vade.valueAt(recno, u"nadrub").toDouble());
+    f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"kvalikat")}, u", ");
+    f.conditions = documents::joinedNonEmpty({row.text(u"tmrtru"), row.text(u"hara")}, u", ");
+    f.salary = documents::roublesKopecks(vade.valueAt(recno, u"okl").toDouble());
+    f.allowance = documents::roublesKopecks(vade.valueAt(recno, u"nadrub").toDouble());
     const int probation = vade.valueAt(recno, u"ispit").toInt();
     f.probation = probation > 0 ? QString::number(probation) : QString();
     f.contractDate = row.date(u"dztk");
@@ -33,16 +32,28 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const Empl
     return f;
 }
 
-void fillHireOrder(documents::engine::Document& d, const HireOrderFacts& f)
+documents::engine::FieldTable hireOrderFields(const HireOrderFacts& f)
 {
-    const QString values[] = {f.employer.name, f.employer.okpo, f.number, f.date, f.from, f.to,
-                              f.fullName, f.personnelNumber, f.department, f.position, f.conditions,
-                              f.salary.roubles, f.salary.kopecks, f.allowance.roubles, f.allowance.kopecks,
-                              f.probation, f.contractDate, f.contractNumber, f.employer.headPosition,
-                              f.employer.headName};
-    int number = 1;
-    for (const QString& value : values)
-        d.setField(number++, value);
+    return {{1, f.employer.name},
+            {2, f.employer.okpo},
+            {3, f.number},
+            {4, f.date},
+            {5, f.from},
+            {6, f.to},
+            {7, f.fullName},
+            {8, f.personnelNumber},
+            {9, f.department},
+            {10, f.position},
+            {11, f.conditions},
+            {12, f.salary.roubles},
+            {13, f.salary.kopecks},
+            {14, f.allowance.roubles},
+            {15, f.allowance.kopecks},
+            {16, f.probation},
+            {17, f.contractDate},
+            {18, f.contractNumber},
+            {19, f.employer.headPosition},
+            {20, f.employer.headName}};
 }
 
 ui::Report hireOrderReport(const HireOrderFacts& f, bool withKtu)

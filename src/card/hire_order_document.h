@@ -1,6 +1,7 @@
 #pragma once
 
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
+#include "documents/engine/field_table.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -8,15 +9,11 @@
 namespace data {
 class WorkTable;
 }
-namespace documents::engine {
-class Document;
-}
-
 namespace card {
 
 // What the hire order T-1 prints, read from the employee's row.
 struct HireOrderFacts {
-    EmployerFacts employer;
+    documents::EmployerFacts employer;
     QString number;  // nprtru
     QString date;    // dapri
     QString from;    // dattru
@@ -26,17 +23,17 @@ struct HireOrderFacts {
     QString department;
     QString position;    // with the qualification
     QString conditions;  // type of workplace and character of the work
-    RoublesKopecks salary;
-    RoublesKopecks allowance;
+    documents::RoublesKopecks salary;
+    documents::RoublesKopecks allowance;
     QString probation;   // days; empty for none
     QString contractDate;
     QString contractNumber;
     QString ktu;         // the KTU when above 0
 };
-HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
+HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
 
-// The T-1 template's fields.
-void fillHireOrder(documents::engine::Document& document, const HireOrderFacts& facts);
+// The fields of the T-1 template `t1`.
+documents::engine::FieldTable hireOrderFields(const HireOrderFacts& facts);
 // The list-report layouts `t1` and, for an employee with a KTU, `t1ktu`.
 ui::Report hireOrderReport(const HireOrderFacts& facts, bool withKtu);
 

@@ -1,9 +1,8 @@
 #include "card/labour_contract_document.h"
 
-#include "card/document_row.h"
 #include "data/work_table.h"
 #include "documents/count_words.h"
-#include "documents/engine/document.h"
+#include "documents/document_row.h"
 #include "orders/order_registration.h"
 #include "shell/employee_names.h"
 
@@ -13,26 +12,27 @@ namespace {
 
 QString amountText(double amount)
 {
-    const RoublesKopecks rk = roublesKopecks(amount);
+    const documents::RoublesKopecks rk = documents::roublesKopecks(amount);
     return QStringLiteral("%1 руб. %2 коп.").arg(rk.roubles, rk.kopecks);
 }
 
 // "в лице директора Сидорова Петра Ильича": the genitive forms when the organisation
 // keeps them, else the head as written.
-QString signatory(const EmployerFacts& e)
+QString signatory(const documents::EmployerFacts& e)
 {
-    const QString genitive = joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
+    const QString genitive = documents::joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
     if (!e.headNameGenitive.isEmpty())
         return genitive;
-    const QString plain = joinedNonEmpty({e.headPosition, e.headName}, u" ");
+    const QString plain = documents::joinedNonEmpty({e.headPosition, e.headName}, u" ");
     return plain.isEmpty() ? QStringLiteral("руководителя") : plain;
 }
 
 }  // namespace
 
-LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
+                                        const documents::EmployerFacts& employer)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     LabourContractFacts f;
     f.employer = employer;
     f.number = row.text(u"ndtru");
@@ -57,7 +57,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, 
     f.conditions = row.text(u"usltrud").isEmpty()
                        ? QStringLiteral("в соответствии с результатами специальной оценки условий труда")
                        : row.text(u"usltrud");
-    f.passport = joinedNonEmpty({row.text(u"serpas"), row.text(u"npas"),
+    f.passport = documents::joinedNonEmpty({row.text(u"serpas"), row.text(u"npas"),
                                  row.text(u"vorg").isEmpty() ? QString() : QStringLiteral("выдан ") + row.text(u"vorg"),
                                  row.date(u"dpas")},
                                 u" ");
@@ -67,20 +67,37 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, 
     return f;
 }
 
-void fillLabourContract(documents::engine::Document& d, const LabourContractFacts& f)
+documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
 {
-    const QString values[] = {
-        f.number, f.date, f.employer.address, f.employer.name,
-        signatory(f.employer), f.fullName,
-        f.position, f.department, f.workplace, f.start, f.term, f.probation, f.salary, f.allowance, f.regime,
-        f.conditions, f.employer.name, f.employer.address,
-        joinedNonEmpty({f.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + f.employer.inn,
-                        f.employer.kpp.isEmpty() ? QString() : QStringLiteral("КПП ") + f.employer.kpp},
-                       u", "),
-        f.employer.headPosition, f.employer.headName, f.fullName, f.passport, f.address, f.shortName};
-    int number = 1;
-    for (const QString& value : values)
-        d.setField(number++, value);
+    const QString taxNumbers =
+        documents::joinedNonEmpty({f.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + f.employer.inn,
+                                   f.employer.kpp.isEmpty() ? QString() : QStringLiteral("КПП ") + f.employer.kpp},
+                                  u", ");
+    return {{1, f.number},
+            {2, f.date},
+            {3, f.employer.address},
+            {4, f.employer.name},
+            {5, signatory(f.employer)},
+            {6, f.fullName},
+            {7, f.position},
+            {8, f.department},
+            {9, f.workplace},
+            {10, f.start},
+            {11, f.term},
+            {12, f.probation},
+            {13, f.salary},
+            {14, f.allowance},
+            {15, f.regime},
+            {16, f.conditions},
+            {17, f.employer.name},
+            {18, f.employer.address},
+            {19, taxNumbers},
+            {20, f.employer.headPosition},
+            {21, f.employer.headName},
+            {22, f.fullName},
+            {23, f.passport},
+            {24, f.address},
+            {25, f.shortName}};
 }
 
 }  // namespace card

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
+#include "documents/engine/field_table.h"
 
 #include <QString>
 
 namespace data {
 class WorkTable;
 }
-namespace documents::engine {
-class Document;
-}
-
 namespace card {
 
 // What the labour contract prints, read from the employee's row.
 struct LabourContractFacts {
-    EmployerFacts employer;
+    documents::EmployerFacts employer;
     QString number;      // ndtru
     QString date;        // dztk
     QString fullName;
@@ -33,7 +30,9 @@ struct LabourContractFacts {
     QString passport;
     QString address;
 };
-LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
-void fillLabourContract(documents::engine::Document& document, const LabourContractFacts& facts);
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
+                                        const documents::EmployerFacts& employer);
+// The fields of the contract template `dogovor`.
+documents::engine::FieldTable labourContractFields(const LabourContractFacts& facts);
 
 }  // namespace card

@@ -123,9 +123,10 @@ bool putPhotoIntoDocument(CardSession& session, const QString& photoPath)
                                [&](documents::engine::Document& d) {
                                    // A picture that cannot be read leaves the document without one.
                                    if (bytes.isEmpty() || suffix.isEmpty() || !size.isValid())
-                                       return;
+                                       return data::Status();
                                    const double width = 8.0;
                                    d.addPicture(bytes, suffix, width, width * size.height() / size.width());
+                                   return data::Status();
                                });
 }
 

@@ -6,6 +6,8 @@ QString Status::message() const
 {
     if (ok_)
         return {};
+    if (local_)
+        return serverText_;
     QString text = QStringLiteral("Не удалось выполнить операцию с базой данных");
     if (!purpose_.isEmpty())
         text += QStringLiteral(": ") + purpose_;

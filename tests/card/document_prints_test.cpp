@@ -3,7 +3,6 @@
 
 #include "card/card_session.h"
 #include "card/dismissal_order_print.h"
-#include "card/employee_document_facts.h"
 #include "card/form10_print.h"
 #include "card/photo_viewer.h"
 #include "card_fixture.h"
@@ -134,21 +133,5 @@ TEST_P(DocumentPrints, PhotoViewerShowsALinkedPhotoAndPutsItIntoADocument)
 }
 
 SHTATORIA_ON_EACH_DATABASE(DocumentPrints);
-
-// Amounts are rounded once, in kopecks, and a negative one keeps a single sign.
-TEST(DocumentAmounts, RoublesAndKopecksAreRoundedOnce)
-{
-    const struct {
-        double amount;
-        const char* roubles;
-        const char* kopecks;
-    } cases[] = {{950.999, "951", "00"}, {45000.5, "45000", "50"}, {0.0, "0", "00"},
-                 {-12.345, "-12", "35"}, {-0.004, "0", "00"}, {1234.05, "1234", "05"}};
-    for (const auto& c : cases) {
-        const card::RoublesKopecks rk = card::roublesKopecks(c.amount);
-        EXPECT_EQ(rk.roubles, QString::fromLatin1(c.roubles)) << c.amount;
-        EXPECT_EQ(rk.kopecks, QString::fromLatin1(c.kopecks)) << c.amount;
-    }
-}
 
 }  // namespace

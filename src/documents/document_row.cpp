@@ -1,11 +1,11 @@
-#include "card/document_row.h"
+#include "documents/document_row.h"
 
-#include "card/employee_document_facts.h"
 #include "data/work_table.h"
+#include "documents/employee_document_facts.h"
 
 #include <QVariant>
 
-namespace card {
+namespace documents {
 
 QString DocumentRow::text(QStringView field) const
 {
@@ -38,4 +38,4 @@ QString joinedNonEmpty(const QStringList& parts, QStringView separator)
     return kept.join(separator);
 }
 
-}  // namespace card
+}  // namespace documents

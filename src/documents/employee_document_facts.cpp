@@ -1,11 +1,11 @@
-#include "card/employee_document_facts.h"
+#include "documents/employee_document_facts.h"
 
 #include "data/values.h"
 #include "data/work_table.h"
 
 #include <cmath>
 
-namespace card {
+namespace documents {
 
 namespace {
 
@@ -61,4 +61,4 @@ RoublesKopecks roublesKopecks(double amount)
     return out;
 }
 
-}  // namespace card
+}  // namespace documents

@@ -8,7 +8,7 @@ namespace data {
 class WorkTable;
 }
 
-namespace card {
+namespace documents {
 
 // One row of a working table as the personnel documents print it.
 class DocumentRow {
@@ -31,4 +31,4 @@ private:
 // The parts that hold a text, each trimmed, joined by `separator`.
 QString joinedNonEmpty(const QStringList& parts, QStringView separator);
 
-}  // namespace card
+}  // namespace documents

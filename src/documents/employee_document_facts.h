@@ -7,7 +7,7 @@ namespace data {
 class WorkTable;
 }
 
-namespace card {
+namespace documents {
 
 // What the personnel documents of one employee print about the employer: the current
 // organisation's row of `chbas`, empty texts when there is none.
@@ -33,4 +33,4 @@ struct RoublesKopecks {
 };
 RoublesKopecks roublesKopecks(double amount);
 
-}  // namespace card
+}  // namespace documents
