@@ -7,6 +7,8 @@
 #include "shell/globals.h"
 #include "shell/history_clearing_form.h"
 #include "shell/journal_viewer_form.h"
+#include "shell/mail_archive_form.h"
+#include "shell/mail_form.h"
 #include "shell/organisation_choice_form.h"
 #include "shell/organisations_form.h"
 #include "shell/register_placeholder.h"
@@ -55,6 +57,8 @@ MenuPrograms menuPrograms(Context& ctx)
     p.so = [c] { openRegister(*c); };
     p.chb1 = [c] { chooseOrganisation(*c); };
     p.chb = [c] { openOrganisationsForm(*c); };
+    p.rassil = [c] { openMailing(*c); };
+    p.arras = [c] { openMailArchive(*c); };
     p.nast = [c] { openSettingsForm(*c); };
     p.chl = [c] { openUsersForm(*c); };
     p.sysl = [c] { openJournalViewer(*c); };
