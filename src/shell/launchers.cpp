@@ -3,6 +3,7 @@
 #include "shell/backup.h"
 #include "shell/birthday_list.h"
 #include "shell/context.h"
+#include "shell/database_restore.h"
 #include "shell/exit_program.h"
 #include "shell/globals.h"
 #include "shell/history_clearing_form.h"
@@ -62,6 +63,7 @@ MenuPrograms menuPrograms(Context& ctx)
     p.nast = [c] { openSettingsForm(*c); };
     p.chl = [c] { openUsersForm(*c); };
     p.sysl = [c] { openJournalViewer(*c); };
+    p.za00 = [c] { restoreFromArchive(*c); };
     p.arh0 = [c] { runBackup(*c); };
     if (ctx.hooks.workbookImport)
         p.ex = [c] { c->hooks.workbookImport(*c); };
