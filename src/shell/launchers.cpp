@@ -65,6 +65,8 @@ MenuPrograms menuPrograms(Context& ctx)
     p.sysl = [c] { openJournalViewer(*c); };
     p.za00 = [c] { restoreFromArchive(*c); };
     p.arh0 = [c] { runBackup(*c); };
+    if (ctx.hooks.crossSearch)
+        p.find = [c] { c->hooks.crossSearch(*c); };
     if (ctx.hooks.workbookImport)
         p.ex = [c] { c->hooks.workbookImport(*c); };
     p.rein = [c] { openReindexForm(*c); };
