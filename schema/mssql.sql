@@ -1211,6 +1211,22 @@ CREATE TABLE "syslog" (
 )
 GO
 
+CREATE TABLE "mailarh" (
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  "nfil" NVARCHAR(254) DEFAULT '',
+  "nn" BIGINT DEFAULT 0,
+  "dtime0" NVARCHAR(19) DEFAULT '',
+  "usr" NVARCHAR(254) DEFAULT '',
+  "otkogo" NVARCHAR(254) DEFAULT '',
+  "komu" NVARCHAR(MAX) DEFAULT '',
+  "tema" NVARCHAR(200) DEFAULT '',
+  "tekst" NVARCHAR(MAX) DEFAULT '',
+  "kl" SMALLINT DEFAULT 0,
+  "rez" NVARCHAR(MAX) DEFAULT '',
+  CONSTRAINT "pk_mailarh" PRIMARY KEY ("nono")
+)
+GO
+
 CREATE TABLE "instrtb" (
   "nn" BIGINT DEFAULT 0 NOT NULL,
   "nom" NVARCHAR(254) DEFAULT '',
@@ -1466,6 +1482,12 @@ CREATE TABLE "instrpglnn" (
 GO
 
 CREATE TABLE "instrpglnn1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnmailarh" (
   "pn" BIGINT DEFAULT 0,
   "pn1" BIGINT DEFAULT 0
 )

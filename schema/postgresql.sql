@@ -1154,6 +1154,21 @@ CREATE TABLE "syslog" (
   "kl" NUMERIC(15,2) DEFAULT 0
 );
 
+CREATE TABLE "mailarh" (
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  "nfil" VARCHAR(254) DEFAULT '',
+  "nn" BIGINT DEFAULT 0,
+  "dtime0" VARCHAR(19) DEFAULT '',
+  "usr" VARCHAR(254) DEFAULT '',
+  "otkogo" VARCHAR(254) DEFAULT '',
+  "komu" TEXT DEFAULT '',
+  "tema" VARCHAR(200) DEFAULT '',
+  "tekst" TEXT DEFAULT '',
+  "kl" SMALLINT DEFAULT 0,
+  "rez" TEXT DEFAULT '',
+  CONSTRAINT "pk_mailarh" PRIMARY KEY ("nono")
+);
+
 CREATE TABLE "instrtb" (
   "nn" BIGINT DEFAULT 0 NOT NULL,
   "nom" VARCHAR(254) DEFAULT '',
@@ -1375,6 +1390,11 @@ CREATE TABLE "instrpglnn" (
 );
 
 CREATE TABLE "instrpglnn1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnmailarh" (
   "pn" BIGINT DEFAULT 0,
   "pn1" BIGINT DEFAULT 0
 );

@@ -1154,6 +1154,21 @@ CREATE TABLE "syslog" (
   "kl" NUMERIC DEFAULT 0
 );
 
+CREATE TABLE "mailarh" (
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  "nfil" TEXT DEFAULT '',
+  "nn" INTEGER DEFAULT 0,
+  "dtime0" TEXT DEFAULT '',
+  "usr" TEXT DEFAULT '',
+  "otkogo" TEXT DEFAULT '',
+  "komu" TEXT DEFAULT '',
+  "tema" TEXT DEFAULT '',
+  "tekst" TEXT DEFAULT '',
+  "kl" INTEGER DEFAULT 0,
+  "rez" TEXT DEFAULT '',
+  CONSTRAINT "pk_mailarh" PRIMARY KEY ("nono")
+);
+
 CREATE TABLE "instrtb" (
   "nn" INTEGER DEFAULT 0 NOT NULL,
   "nom" TEXT DEFAULT '',
@@ -1375,6 +1390,11 @@ CREATE TABLE "instrpglnn" (
 );
 
 CREATE TABLE "instrpglnn1" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnmailarh" (
   "pn" INTEGER DEFAULT 0,
   "pn1" INTEGER DEFAULT 0
 );

@@ -20,6 +20,8 @@
 #include "register/employee_record.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "shell/mail_archive_form.h"
+#include "shell/mail_form.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -42,11 +44,6 @@ namespace card {
 namespace {
 
 // What has no routine yet (the list of messages sent).
-void inDevelopment(CardSession& session)
-{
-    session.ctx.prompter.message(QStringLiteral("В разработке"), 2);
-}
-
 QString trimmedField(data::WorkTable& vade, const char16_t* field)
 {
     return vade.value(field).toString().trimmed();
@@ -217,8 +214,10 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
                                        QStringLiteral("Отправить сообщение"), holder);
             auto* sent = pictureButton(QStringLiteral("Command37"), QStringLiteral("☰"),
                                        QStringLiteral("Просмотреть отправленные сообщения"), holder);
-            connect(send, &QToolButton::clicked, this, [this] { openMail(session_); });
-            connect(sent, &QToolButton::clicked, this, [this] { inDevelopment(session_); });
+            connect(send, &QToolButton::clicked, this,
+                    [this] { shell::openMailToEmployee(session_.ctx, session_.ctx.g.nomrec); });
+            connect(sent, &QToolButton::clicked, this,
+                    [this] { shell::openEmployeeMailArchive(session_.ctx, session_.ctx.g.nomrec); });
             row->addWidget(send);
             row->addWidget(sent);
         } else {

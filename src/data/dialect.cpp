@@ -1,6 +1,7 @@
 #include "data/dialect.h"
 
 #include "data/connection.h"
+#include "data/restore_steps.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -208,6 +209,15 @@ public:
         }
         return moveIntoPlace(part, file);
     }
+
+    Status checkBackup(Connection&, const ConnectionSettings&, const QString& file) const override
+    {
+        return checkSqliteBackup(file);
+    }
+    Status restore(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return restoreSqlite(s, file);
+    }
 };
 
 QString sizedText(const char* type, const ColumnDef& c, int fallback)
@@ -297,6 +307,15 @@ public:
         return moveIntoPlace(part, file);
     }
 
+    Status checkBackup(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return checkPostgresBackup(s, file);
+    }
+    Status restore(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return restorePostgres(s, file);
+    }
+
     QStringList existingTables(Connection& c) const override
     {
         QSqlQuery q(c.sql());
@@ -380,6 +399,15 @@ public:
         // The server writes the file in a folder as it sees it, often on another machine:
         // it is asked to read the new file's header back.
         return execBound(c, backupPurpose(), QStringLiteral("RESTORE HEADERONLY FROM DISK = ?"), {file});
+    }
+
+    Status checkBackup(Connection& c, const ConnectionSettings& s, const QString& file) const override
+    {
+        return checkMsSqlBackup(c, s, file);
+    }
+    Status restore(Connection& c, const ConnectionSettings& s, const QString& file) const override
+    {
+        return restoreMsSql(c, s, file);
     }
 };
 

@@ -44,6 +44,13 @@ public:
     // backup tool's reason. The settings name the database and how to log in to it.
     virtual Status backup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
 
+    // Whether `file` is a backup of this program's database that restore() can take; a
+    // failure says why it is not. Reads the file and changes nothing.
+    virtual Status checkBackup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
+    // Replaces the whole database by the backup in `file`, all or nothing as far as the
+    // server allows: a failure leaves the database as it was.
+    virtual Status restore(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
+
     virtual QStringList existingTables(Connection& connection) const;
     virtual QStringList existingColumns(Connection& connection, const QString& table) const;
 

@@ -99,6 +99,11 @@ const std::vector<SearchField>& searchFields()
     return items;
 }
 
+bool searchMatches(const SearchField& item, QStringView value, const QString& text)
+{
+    return matches(value, text, item.prefix);
+}
+
 QString sortTag(int sotsor)
 {
     static const char* const tags[] = {"1", "4", "5", "2", "6", "3", "7", "9"};

@@ -30,6 +30,11 @@ struct SearchField {
 // The fifteen items in the order of the list; item i has `sotsoh` 5 + i.
 const std::vector<SearchField>& searchFields();
 
+// Whether one field's value answers the search text as `item` searches: at its start or
+// anywhere in it, without regard to case. An empty field never does; an empty text starts
+// every filled field but stands in none.
+bool searchMatches(const SearchField& item, QStringView value, const QString& text);
+
 // The index order (tag of `vade`) that a sort number `sotsor` selects; any other number
 // gives the surname order "1".
 QString sortTag(int sotsor);

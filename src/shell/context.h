@@ -27,6 +27,7 @@ struct Globals;
 struct ProgramHooks {
     std::function<void(Context&)> openRegister;      // the register through its launcher form `prmso`
     std::function<void(Context&)> workbookImport;    // employees from a workbook
+    std::function<void(Context&)> crossSearch;       // "Поиск по базам"
     // The view card (`editCard` false) or the edit card of the employee at `nomrec` of `vade`,
     // modal; the caller has loaded the card block.
     std::function<void(Context&, bool editCard)> openCard;

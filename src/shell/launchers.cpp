@@ -3,10 +3,13 @@
 #include "shell/backup.h"
 #include "shell/birthday_list.h"
 #include "shell/context.h"
+#include "shell/database_restore.h"
 #include "shell/exit_program.h"
 #include "shell/globals.h"
 #include "shell/history_clearing_form.h"
 #include "shell/journal_viewer_form.h"
+#include "shell/mail_archive_form.h"
+#include "shell/mail_form.h"
 #include "shell/organisation_choice_form.h"
 #include "shell/organisations_form.h"
 #include "shell/register_placeholder.h"
@@ -55,10 +58,15 @@ MenuPrograms menuPrograms(Context& ctx)
     p.so = [c] { openRegister(*c); };
     p.chb1 = [c] { chooseOrganisation(*c); };
     p.chb = [c] { openOrganisationsForm(*c); };
+    p.rassil = [c] { openMailing(*c); };
+    p.arras = [c] { openMailArchive(*c); };
     p.nast = [c] { openSettingsForm(*c); };
     p.chl = [c] { openUsersForm(*c); };
     p.sysl = [c] { openJournalViewer(*c); };
+    p.za00 = [c] { restoreFromArchive(*c); };
     p.arh0 = [c] { runBackup(*c); };
+    if (ctx.hooks.crossSearch)
+        p.find = [c] { c->hooks.crossSearch(*c); };
     if (ctx.hooks.workbookImport)
         p.ex = [c] { c->hooks.workbookImport(*c); };
     p.rein = [c] { openReindexForm(*c); };

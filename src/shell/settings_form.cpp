@@ -7,6 +7,7 @@
 #include "ui/field_binder.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
+#include "shell/mail_password.h"
 #include "shell/reminder_settings_page.h"
 #include "ui/prompter.h"
 
@@ -229,12 +230,48 @@ QWidget* SettingsForm::mailPage()
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(QStringLiteral("Адрес отправителя"), text("milot"));
     form->addRow(QStringLiteral("Сервер исходящей почты (SMTP)"), text("smtp"));
+    form->addRow(QStringLiteral("Пароль почты на этом рабочем месте"), mailPassword());
     layout->addLayout(form);
     check(layout, "ssl", QStringLiteral("Защищённое соединение (SSL)"));
     check(layout, "autent", QStringLiteral("Сервер требует авторизации"));
     check(layout, "indmil", QStringLiteral("Отправлять каждому получателю отдельное письмо"));
     layout->addStretch();
     return page;
+}
+
+// The password is this workstation's and never shown: the box stays empty, and what is typed
+// into it is sealed into the program folder when the box is left.
+QWidget* SettingsForm::mailPassword()
+{
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QLineEdit(holder);
+    box->setObjectName(QStringLiteral("mailPassword"));
+    box->setEchoMode(QLineEdit::Password);
+    auto* forget = new QPushButton(QStringLiteral("Забыть пароль"), holder);
+    forget->setObjectName(QStringLiteral("forgetMailPassword"));
+    forget->setAutoDefault(false);
+    row->addWidget(box, 1);
+    row->addWidget(forget);
+    auto showState = [this, box, forget] {
+        const bool stored = hasMailPassword(ctx_.g.progdir);
+        box->setPlaceholderText(stored ? QStringLiteral("сохранён") : QStringLiteral("не задан"));
+        forget->setEnabled(stored);
+    };
+    auto store = [this, box, showState](const QString& password) {
+        if (!saveMailPassword(ctx_.g.progdir, password, workstationKey()))
+            ctx_.prompter.error(QStringLiteral("Пароль почты не удалось сохранить в папке программы."));
+        box->clear();
+        showState();
+    };
+    connect(box, &QLineEdit::editingFinished, this, [box, store] {
+        if (!box->text().isEmpty())
+            store(box->text());
+    });
+    connect(forget, &QPushButton::clicked, this, [store] { store(QString()); });
+    showState();
+    return holder;
 }
 
 QWidget* SettingsForm::addressPage()

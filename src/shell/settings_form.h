@@ -41,6 +41,7 @@ private:
     QWidget* numberingPage();
     QWidget* coloursPage();
     QWidget* mailPage();
+    QWidget* mailPassword();
     QWidget* addressPage();
     QPushButton* colourButton(const char* field);
     void chooseColour(QPushButton* button, const char* field);

@@ -18,7 +18,7 @@ void appendCounterTables(std::vector<TableDef>& out)
         "lnchbas", "lnspstpod", "lnspdoll", "lnvidot",
         // Journals.
         "priklnn", "priklnnko", "trulnn", "lntrud",
-        "instrtblnn", "instrtblnn1", "instrpglnn", "instrpglnn1",
+        "instrtblnn", "instrtblnn1", "instrpglnn", "instrpglnn1", "lnmailarh",
         // Personal-file sections.
         "lnsemja", "lndolsh", "lnattest", "lnpovkv", "lnperepod", "lnmatot", "lnotpusk1",
         "lnpoosh", "lnvsiska", "lnkoma", "lnperev", "lnoklad", "lnjazik", "lnprofes",

@@ -76,6 +76,24 @@ void appendJournalTables(std::vector<TableDef>& out)
                        {"kl", K::Number}
                    }});
 
+    // E-mail sent from the program, one row per message (a mailing sent to each recipient
+    // apart is a row per recipient). nn is the employee of a message to one employee, 0 for
+    // a mailing; kl is 1 when the server took the message, and rez says what it answered.
+    out.push_back({"mailarh",
+                   {
+                       {"nono", K::Integer},
+                       {"nfil", K::Text},
+                       {"nn", K::Integer},
+                       {"dtime0", K::DateTimeText},
+                       {"usr", K::Text},
+                       {"otkogo", K::Text},
+                       {"komu", K::Memo},
+                       {"tema", K::Text, 200},
+                       {"tekst", K::Memo},
+                       {"kl", K::Logical},
+                       {"rez", K::Memo}
+                   }, "nono", "lnmailarh"});
+
     // Instruction registers: labour protection (instrtb) and fire safety (instrpg). nom, the
     // registration number, comes from instrtblnn1 / instrpglnn1. `file` is a reserved word.
     const std::vector<ColumnDef> instructionJournal{

@@ -1,0 +1,98 @@
+#include "shell/database_restore.h"
+
+#include "data/connection.h"
+#include "data/dialect.h"
+#include "data/error_handler.h"
+#include "data/schema_update.h"
+#include "shell/backup.h"
+#include "shell/context.h"
+#include "shell/exit_program.h"
+#include "shell/globals.h"
+#include "ui/progress_form.h"
+#include "ui/prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace shell {
+
+namespace {
+
+const QString caption = QStringLiteral("Загрузка из архива");
+
+}  // namespace
+
+QString asideBackupPath(const QString& archive, const QDateTime& moment)
+{
+    const QDir folder(QFileInfo(archive).absolutePath());
+    const QString name = QStringLiteral("before_restore_") + backupFileName(moment);
+    // Never over an existing file: within one second that could be the very archive being
+    // loaded (the state kept aside by a restore a moment ago).
+    QString path = folder.filePath(name);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral("_%1.bak").arg(n));
+    return path;
+}
+
+void restoreFromArchive(Context& ctx)
+{
+    ctx.cleanUp();
+    const QString file = ctx.prompter
+                             .chooseOpenFile(QStringLiteral("Архив базы для загрузки"), ctx.g.progdir,
+                                             QStringLiteral("Архивы базы (*.bak *.db *.dump);;Все файлы (*)"))
+                             .trimmed();
+    if (file.isEmpty())
+        return;
+
+    const data::Dialect& dialect = ctx.db.dialect();
+    const data::ConnectionSettings& settings = ctx.db.settings();
+    {
+        data::Connection c = ctx.db.connect();
+        if (data::Status s = dialect.checkBackup(c, settings, file); !s) {
+            ctx.errors.logOnly(s.purpose(), s.serverText());
+            ctx.prompter.error(QStringLiteral("Загрузка из архива невозможна:\n") + s.serverText());
+            return;
+        }
+    }
+    if (!ctx.prompter.yesNo(caption,
+                            QStringLiteral("Все данные базы будут заменены данными архива\n%1\n\n"
+                                           "Текущее состояние базы будет сохранено в той же папке. Продолжить?")
+                                .arg(QDir::toNativeSeparators(file)),
+                            false))
+        return;
+
+    const QString aside = asideBackupPath(file, QDateTime::currentDateTime());
+    data::Status outcome;
+    {
+        ui::ProgressForm progress(ctx.mainWindow, caption, QStringLiteral("Сохранение текущего состояния базы…"));
+        progress.setValue(0, 2);
+        data::Connection c = ctx.db.connect();
+        outcome = dialect.backup(c, settings, aside);
+        if (!outcome.ok()) {
+            ctx.errors.logOnly(outcome.purpose(), outcome.serverText());
+            ctx.prompter.error(QStringLiteral("Текущее состояние базы не сохранено, загрузка из архива не выполнена.\n")
+                               + outcome.serverText().trimmed());
+            return;
+        }
+        progress.setText(QStringLiteral("Загрузка данных из архива…"));
+        progress.setValue(1, 2);
+        outcome = dialect.restore(c, settings, file);
+        progress.setValue(2, 2);
+    }
+    if (!outcome.ok()) {
+        ctx.errors.logOnly(outcome.purpose(), outcome.serverText());
+        ctx.prompter.error(QStringLiteral("База не загружена из архива, её данные не изменились.\n")
+                           + outcome.serverText().trimmed());
+        return;
+    }
+    // An archive of an earlier version lacks what was added since.
+    if (const data::Result<QStringList> updated = data::obnovlenie(ctx.db); !updated)
+        ctx.errors.report(updated.status);
+    ctx.journal(QStringLiteral("загрузка базы из архива ") + QDir::toNativeSeparators(file));
+    ctx.prompter.error(QStringLiteral("База загружена из архива\n%1\n\nПрежнее состояние базы сохранено в архиве\n%2\n\n"
+                                      "Программа будет закрыта: запустите её снова.")
+                           .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
+    exit1(ctx);
+}
+
+}  // namespace shell
