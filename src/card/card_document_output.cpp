@@ -21,7 +21,7 @@ bool produceCardDocument(shell::Context& ctx, const QString& templateName, const
     }
     fill(*document);
     const QString file = engine::outputPath(ctx.g.progdir, baseName, format);
-    const QString failure = engine::saveAndOpen(*document, file, ctx.g.oof);
+    const QString failure = engine::saveAndOpen(*document, file, ctx.g.oof, ctx.g.progdir);
     if (!failure.isEmpty()) {
         ctx.prompter.error(failure);
         return false;

@@ -1,7 +1,9 @@
 #include "data/dialect.h"
 
 #include "data/connection.h"
+#include "data/private_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,7 +11,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
-#include <QUuid>
 
 #include <filesystem>
 #include <system_error>
@@ -119,15 +120,9 @@ Status execBound(Connection& c, const QString& purpose, const QString& sql, cons
     return {};
 }
 
-// A backup written on this machine goes first into a file beside its target and is moved
-// into place only when complete: a failed run neither leaves a partial file under the
-// backup's name nor destroys an earlier backup of the same name.
-QString partFileBeside(const QString& file)
-{
-    const QFileInfo target(file);
-    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
-           + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
-}
+// A backup written on this machine goes first into a file beside its target (partFileBeside)
+// and is moved into place only when complete: a failed run neither leaves a partial file
+// under the backup's name nor destroys an earlier backup of the same name.
 
 std::filesystem::path nativePath(const QString& file)
 {
@@ -195,6 +190,18 @@ public:
     {
         // IMMEDIATE takes the write lock at once, so two draws cannot both read the same pn.
         return execText(c, QStringLiteral("номер из счетчика ") + counter, QStringLiteral("BEGIN IMMEDIATE"));
+    }
+
+    Status checkReadable(Connection& c) const override
+    {
+        // SQLite opens any file lazily; the first read of its schema finds a file that is not
+        // a database, a damaged one, or one locked by another program (after the wait).
+        QSqlQuery q(c.sql());
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next())
+            return {};
+        return Status::failure(QStringLiteral("открытие базы данных"),
+                               QStringLiteral("файл базы данных повреждён или занят другой программой: %1 (%2)")
+                                   .arg(QDir::toNativeSeparators(c.sql().databaseName()), q.lastError().text()));
     }
 
     Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
@@ -289,8 +296,9 @@ public:
             QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
             if (why.isEmpty())
                 why = QStringLiteral("pg_dump завершился с кодом %1").arg(dump.exitCode());
-            if (!s.password.isEmpty())
-                why.replace(s.password, QStringLiteral("***"));
+            // pg_dump gets the password through its environment; a connection string it
+            // echoes is masked all the same.
+            why = maskPasswords(why);
             QFile::remove(part);
             return Status::failure(backupPurpose(), why);
         }

@@ -44,6 +44,10 @@ public:
     // backup tool's reason. The settings name the database and how to log in to it.
     virtual Status backup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
 
+    // Whether the database just connected to can be read at all: a damaged embedded file, or
+    // one another program holds locked, is reported as that before anything is made in it.
+    virtual Status checkReadable(Connection&) const { return {}; }
+
     virtual QStringList existingTables(Connection& connection) const;
     virtual QStringList existingColumns(Connection& connection, const QString& table) const;
 
