@@ -30,7 +30,10 @@ void removeLeftovers(const QString& file)
 Status createEmbeddedDatabase(const ConnectionSettings& settings)
 {
     const QString file = settings.embeddedFile;
-    if (settings.kind != ServerKind::Embedded || QFileInfo(file).exists() || QFileInfo(file).isSymLink())
+    const QFileInfo there(file);
+    // An empty file is no database yet (a connection check of the settings leaves one).
+    const bool empty = there.isFile() && !there.isSymLink() && there.size() == 0;
+    if (settings.kind != ServerKind::Embedded || ((there.exists() || there.isSymLink()) && !empty))
         return {};
     if (!makePrivateFolder(QFileInfo(file).absolutePath()))
         return Status::failure(kPurpose, QStringLiteral("не удалось создать папку ") + QFileInfo(file).absolutePath());
@@ -49,6 +52,8 @@ Status createEmbeddedDatabase(const ConnectionSettings& settings)
         }
     }
     // A rename never replaces a file: a database that appeared meanwhile is kept.
+    if (empty && QFileInfo(file).size() == 0)
+        QFile::remove(file);
     if (!QFile::rename(partial.embeddedFile, file)) {
         removeLeftovers(file);
         if (!QFileInfo::exists(file))

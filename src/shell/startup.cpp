@@ -45,6 +45,9 @@ const QString unfinishedDatabaseNotice = QStringLiteral(
 
 QString folderInUse(QLockFile& lock, const QString& folder)
 {
+    if (lock.error() != QLockFile::LockFailedError)
+        return QStringLiteral("Не удалось занять папку программы %1: в неё нельзя записать файл shtatoria.lock.")
+            .arg(QDir::toNativeSeparators(folder));
     QString text = QStringLiteral("Папкой программы %1 уже пользуется другая запущенная программа Штатория")
                        .arg(QDir::toNativeSeparators(folder));
     qint64 pid = 0;

@@ -43,7 +43,7 @@ void expectReadyDatabase(const data::ConnectionSettings& s)
     EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM \"nast\" WHERE \"kl1\" = 1")), 1);
 }
 
-TEST(EmbeddedDatabase, IsMadeWholeAndOwnerOnlyAndAnExistingFileIsKept)
+TEST(EmbeddedDatabase, IsMadeWholeAndOwnerOnlyAndAnExistingDatabaseIsKept)
 {
     QTemporaryDir dir;
     const data::ConnectionSettings s = embeddedIn(dir);
@@ -52,6 +52,11 @@ TEST(EmbeddedDatabase, IsMadeWholeAndOwnerOnlyAndAnExistingFileIsKept)
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("half a database");
     left.close();
+
+    // A connection check of the settings opened the file before the first start: it is empty.
+    QFile checked(s.embeddedFile);
+    ASSERT_TRUE(checked.open(QIODevice::WriteOnly));
+    checked.close();
 
     const data::Status made = data::createEmbeddedDatabase(s);
     ASSERT_TRUE(made.ok()) << made.message().toStdString();
