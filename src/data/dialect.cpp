@@ -208,7 +208,11 @@ public:
     {
         // VACUUM INTO writes a consistent copy even while other connections use the file.
         const QString part = partFileBeside(file);
-        const Status s = execBound(c, backupPurpose(), QStringLiteral("VACUUM INTO ?"), {part});
+        // A backup holds every employee's data: the owner's only, as the database is.
+        const Status s = [&] {
+            const OwnerOnlyCreation ownerOnly;
+            return execBound(c, backupPurpose(), QStringLiteral("VACUUM INTO ?"), {part});
+        }();
         if (!s.ok()) {
             QFile::remove(part);
             return s;
@@ -288,7 +292,12 @@ public:
         dump.setProgram(program);
         dump.setArguments(call.arguments);
         dump.setProcessEnvironment(call.environment);
-        dump.start();
+        {
+            // pg_dump makes its file with the mask it inherits: owner-only, as the data is.
+            const OwnerOnlyCreation ownerOnly;
+            dump.start();
+            dump.waitForStarted();
+        }
         if (!dump.waitForStarted())
             return Status::failure(backupPurpose(), QStringLiteral("pg_dump не запустился: ") + dump.errorString());
         dump.waitForFinished(-1);
