@@ -2,8 +2,8 @@
 
 #include "data/connection.h"
 #include "data/embedded_database.h"
-#include "data/private_files.h"
 #include "data/loaders.h"
+#include "data/private_files.h"
 #include "data/schema_update.h"
 #include "shell/connection_form.h"
 #include "shell/database_kind.h"
