@@ -1,9 +1,12 @@
 #include "card/scanner_choice_form.h"
 
+#include "card/employee_photo.h"
+#include "data/private_files.h"
 #include "shell/context.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -66,10 +69,16 @@ bool scanPicture(shell::Context& ctx, QWidget* parent, const QString& target)
         ctx.prompter.error(scanner.error());
         return false;
     }
-    QFile::remove(target);
-    QDir().mkpath(QFileInfo(target).path());
-    if (!image.save(target, "JPG")) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG")) {
         ctx.prompter.error(QStringLiteral("Не удалось сохранить снимок %1").arg(QDir::toNativeSeparators(target)));
+        return false;
+    }
+    // The picture goes into a cache folder of the program folder, as every cached file.
+    if (const QString why = data::writePrivateFile(cacheRoot(ctx.g), target, jpeg); !why.isEmpty()) {
+        ctx.prompter.error(QStringLiteral("Не удалось сохранить снимок: ") + why);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "card/stored_file_opener.h"
 
+#include "data/private_files.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -49,7 +50,7 @@ void openStoredFile(shell::Context& ctx, const QString& path, const QString& cac
         return;
     }
     if (path.isEmpty()) {
-        QDir().mkpath(cacheFolder);
+        data::makePrivateFolder(cacheFolder);
         fileHandoff().openWithDesktop(QUrl::fromLocalFile(cacheFolder));
         return;
     }

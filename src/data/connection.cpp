@@ -68,10 +68,8 @@ Connection Database::connect()
     {
         QSqlDatabase db = dialect_->addDatabase(settings_, qtName);
         if (!db.open()) {
-            error = db.lastError().text();
-            // The driver's text never carries the password, but make sure of it.
-            if (!settings_.password.isEmpty())
-                error.replace(settings_.password, QStringLiteral("***"));
+            // A driver may echo the connection string with the password in it.
+            error = maskPasswords(db.lastError().text());
         }
     }
     if (!error.isEmpty()) {

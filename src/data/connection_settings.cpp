@@ -1,5 +1,6 @@
 #include "data/connection_settings.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace data {
@@ -18,6 +19,23 @@ QString odbcValue(const QString& value)
 }
 
 }  // namespace
+
+QString maskPasswords(const QString& text)
+{
+    // The attribute's name, at the start or after a separator, then its value: braced (a
+    // doubled "}" inside) or up to the next ";" or the end of the line.
+    static const QRegularExpression attribute(
+        QStringLiteral(R"((^|[;\s{"'(])(PWD|PASSWORD)\s*=\s*(\{(?:[^}]|\}\})*\}?|[^;\r\n]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype from = 0;
+    for (auto it = attribute.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(from, m.capturedStart(3) - from) + QStringLiteral("***");
+        from = m.capturedEnd(3);
+    }
+    return out + text.mid(from);
+}
 
 QString workstationFromServer(const QString& server)
 {
@@ -47,6 +65,11 @@ QString kostra(const ConnectionSettings& s)
           << QStringLiteral("Trusted_Connection=") + odbcValue(s.trusted);
     if (!port.isEmpty())
         parts << QStringLiteral("PORT=") + odbcValue(port);
+    // psqlODBC writes a communication log of every connection, statements and values
+    // included, into the temporary folder when its driver settings ask for one: personal
+    // data must not land where every user of the machine can read it.
+    if (s.kind == ServerKind::PostgreSql)
+        parts << QStringLiteral("CommLog=0");
     return parts.join(QLatin1Char(';'));
 }
 

@@ -28,8 +28,15 @@ struct ConnectionSettings {
 // The ODBC connection string `kostra`: DRIVER, SERVER, UID, PWD, APP, WSID, DATABASE,
 // Trusted_Connection in this order, joined by ";" with none at the end. A value holding
 // ";", "{" or "}" (a password, typically) is enclosed in braces so that it cannot add
-// attributes of its own. For PostgreSQL a ",port" ending of the server becomes PORT.
+// attributes of its own. For PostgreSQL a ",port" ending of the server becomes PORT, and
+// CommLog=0 keeps psqlODBC from logging the connection's traffic into the temporary folder.
 QString kostra(const ConnectionSettings& settings);
+
+// `text` with the value of every password attribute of a connection string in it (PWD= or
+// PASSWORD=, any letter case, braced or not) blotted out as "***", for a driver's text that
+// echoes its connection string. The password's text anywhere else (a user name, a word of
+// the driver's message) is left alone: masking it there would tell what the password is.
+QString maskPasswords(const QString& text);
 
 // The workstation id sent with the connection: the server name up to its first backslash,
 // empty when the name holds none.

@@ -1,8 +1,10 @@
 #include "data/dialect.h"
 
 #include "data/connection.h"
+#include "data/private_files.h"
 #include "data/restore_steps.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,7 +12,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
-#include <QUuid>
 
 #include <filesystem>
 #include <system_error>
@@ -120,15 +121,9 @@ Status execBound(Connection& c, const QString& purpose, const QString& sql, cons
     return {};
 }
 
-// A backup written on this machine goes first into a file beside its target and is moved
-// into place only when complete: a failed run neither leaves a partial file under the
-// backup's name nor destroys an earlier backup of the same name.
-QString partFileBeside(const QString& file)
-{
-    const QFileInfo target(file);
-    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
-           + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
-}
+// A backup written on this machine goes first into a file beside its target (partFileBeside)
+// and is moved into place only when complete: a failed run neither leaves a partial file
+// under the backup's name nor destroys an earlier backup of the same name.
 
 std::filesystem::path nativePath(const QString& file)
 {
@@ -198,11 +193,27 @@ public:
         return execText(c, QStringLiteral("номер из счетчика ") + counter, QStringLiteral("BEGIN IMMEDIATE"));
     }
 
+    Status checkReadable(Connection& c) const override
+    {
+        // SQLite opens any file lazily; the first read of its schema finds a file that is not
+        // a database, a damaged one, or one locked by another program (after the wait).
+        QSqlQuery q(c.sql());
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next())
+            return {};
+        return Status::failure(QStringLiteral("открытие базы данных"),
+                               QStringLiteral("файл базы данных повреждён или занят другой программой: %1 (%2)")
+                                   .arg(QDir::toNativeSeparators(c.sql().databaseName()), q.lastError().text()));
+    }
+
     Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
     {
         // VACUUM INTO writes a consistent copy even while other connections use the file.
         const QString part = partFileBeside(file);
-        const Status s = execBound(c, backupPurpose(), QStringLiteral("VACUUM INTO ?"), {part});
+        // A backup holds every employee's data: the owner's only, as the database is.
+        const Status s = [&] {
+            const OwnerOnlyCreation ownerOnly;
+            return execBound(c, backupPurpose(), QStringLiteral("VACUUM INTO ?"), {part});
+        }();
         if (!s.ok()) {
             QFile::remove(part);
             return s;
@@ -291,7 +302,12 @@ public:
         dump.setProgram(program);
         dump.setArguments(call.arguments);
         dump.setProcessEnvironment(call.environment);
-        dump.start();
+        {
+            // pg_dump makes its file with the mask it inherits: owner-only, as the data is.
+            const OwnerOnlyCreation ownerOnly;
+            dump.start();
+            dump.waitForStarted();
+        }
         if (!dump.waitForStarted())
             return Status::failure(backupPurpose(), QStringLiteral("pg_dump не запустился: ") + dump.errorString());
         dump.waitForFinished(-1);
@@ -299,8 +315,9 @@ public:
             QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
             if (why.isEmpty())
                 why = QStringLiteral("pg_dump завершился с кодом %1").arg(dump.exitCode());
-            if (!s.password.isEmpty())
-                why.replace(s.password, QStringLiteral("***"));
+            // pg_dump gets the password through its environment; a connection string it
+            // echoes is masked all the same.
+            why = maskPasswords(why);
             QFile::remove(part);
             return Status::failure(backupPurpose(), why);
         }

@@ -50,6 +50,9 @@ public:
     // Replaces the whole database by the backup in `file`, all or nothing as far as the
     // server allows: a failure leaves the database as it was.
     virtual Status restore(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
+    // Whether the database just connected to can be read at all: a damaged embedded file, or
+    // one another program holds locked, is reported as that before anything is made in it.
+    virtual Status checkReadable(Connection&) const { return {}; }
 
     virtual QStringList existingTables(Connection& connection) const;
     virtual QStringList existingColumns(Connection& connection, const QString& table) const;

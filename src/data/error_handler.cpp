@@ -1,5 +1,7 @@
 #include "data/error_handler.h"
 
+#include "data/connection_settings.h"
+#include "data/private_files.h"
 #include "data/status.h"
 
 #include <QDateTime>
@@ -27,17 +29,20 @@ QString ErrorHandler::redact(QString text) const
 {
     for (const QString& s : secrets_)
         text.replace(s, QStringLiteral("***"));
-    return text;
+    return maskPasswords(text);
 }
 
 void ErrorHandler::append(const QString& step, const QString& detail)
 {
     if (logFile_.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(logFile_).absolutePath());
+    makePrivateFolder(QFileInfo(logFile_).absolutePath());
+    // The log tells what failed with whose data: the owner's only, an older log included.
+    const OwnerOnlyCreation ownerOnly;
     QFile f(logFile_);
     if (!f.open(QIODevice::Append | QIODevice::Text))
         return;
+    restrictToOwner(logFile_);
     QTextStream out(&f);
     out << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) << '\t' << redact(step)
         << '\t' << redact(detail).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';

@@ -10,8 +10,10 @@ namespace data {
 class Status;
 
 // The general error handler `err`: writes what failed to the error log of the program
-// folder and tells the user. Secrets handed to it (the SQL password, service keys) are
-// blotted out of everything it writes or shows.
+// folder (owner-only) and tells the user. A password attribute of a connection string is
+// blotted out of everything it writes or shows (see maskPasswords); so are the service
+// keys handed to it, wherever their text stands. A password is never handed to it: its text
+// may be a common word ("postgres") of a driver's message, and blotting that out would show it.
 class ErrorHandler {
 public:
     using Notify = std::function<void(const QString& message)>;
@@ -24,6 +26,7 @@ public:
     // entry that could not be written).
     void logOnly(const QString& step, const QString& detail);
 
+    // A service key: a long random token that no ordinary text holds.
     void addSecret(const QString& secret);
     const QString& logFile() const { return logFile_; }
     void setNotify(Notify notify) { notify_ = std::move(notify); }

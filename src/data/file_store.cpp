@@ -3,12 +3,12 @@
 #include "data/connection.h"
 #include "data/dialect.h"
 #include "data/schema.h"
+#include "data/private_files.h"
 #include "data/statements.h"
 #include "data/stored_name.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace data {
 
@@ -224,12 +224,7 @@ Result<bool> FileStore::fetch(const StoredFile& file)
     const QVariant content = t.valueAt(t.recno(), 0);
     if (content.isNull() || content.typeId() != QMetaType::QByteArray)
         return out;
-    QDir().mkpath(QDir(programFolder_).filePath(cacheFolderName(file.item)));
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly))
-        return out;
-    copy.write(content.toByteArray());
-    out.value = copy.commit();
+    out.value = writePrivateFile(programFolder_, target, content.toByteArray()).isEmpty();
     return out;
 }
 
@@ -254,12 +249,10 @@ bool FileStore::putInCache(const StoredFile& file, const QString& sourcePath) co
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    QDir().mkpath(QDir(programFolder_).filePath(cacheFolderName(file.item)));
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly))
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
         return false;
-    copy.write(source.readAll());
-    return copy.commit();
+    return writePrivateFile(programFolder_, target, bytes).isEmpty();
 }
 
 void FileStore::removeCached(const StoredFile& file) const

@@ -69,6 +69,8 @@ public:
     QString cachePath(const StoredFile& file) const;
     QString cachePath(StoredItem item, const QString& name) const;
     // Copies a picked file into the cache under the stored name, replacing a copy.
+    // Cached copies are owner-only; a link planted in the cache folder is never written
+    // through (the copy is refused).
     bool putInCache(const StoredFile& file, const QString& sourcePath) const;
     // Deletes the cached copy when there is one.
     void removeCached(const StoredFile& file) const;

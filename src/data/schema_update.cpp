@@ -25,7 +25,8 @@ Result<qint64> countRows(Connection& c, const TableDef& t)
     return out;
 }
 
-// The first organisation of a new database; the HR officer fills in its requisites.
+// The first organisation of a new database; the HR officer fills in its requisites. The
+// default organisation's row is added unless one is there.
 Status seedOrganisation(Connection& c)
 {
     const TableDef& chbas = *findTable(QStringLiteral("chbas"));
@@ -38,7 +39,24 @@ Status seedOrganisation(Connection& c)
                                         {QStringLiteral("nam"), name}, {QStringLiteral("fulnam"), name}});
         !s)
         return s;
+    auto defaults = countRows(c, chtek);
+    if (!defaults.ok())
+        return defaults.status;
+    if (defaults.value > 0)
+        return {};
     return insertRow(c, chtek, {{QStringLiteral("nn"), 1}, {QStringLiteral("nam"), name}, {QStringLiteral("fulnam"), name}});
+}
+
+// The settings of a new database. A new database has no users yet: with password login on,
+// nobody could get in. Colours are in the stored layout (red in the lowest byte): without
+// them every highlighted row, grid header and directory-filled box would be black.
+FieldValues newDatabaseSettings()
+{
+    const auto rgb = [](int r, int gr, int b) { return r + (gr << 8) + (b << 16); };
+    return {{QStringLiteral("kl1"), true},
+            {QStringLiteral("svtt"), rgb(200, 225, 255)},     // the current row of the grids
+            {QStringLiteral("svtt98"), rgb(235, 235, 235)},   // directory-filled boxes, grid headers
+            {QStringLiteral("svttab"), rgb(180, 180, 240)}};
 }
 
 }  // namespace
@@ -52,6 +70,10 @@ Result<QStringList> obnovlenie(Database& db)
         return out;
     }
     const Dialect& dialect = c.dialect();
+    if (Status s = dialect.checkReadable(c); !s) {
+        out.status = s;
+        return out;
+    }
     const QStringList present = dialect.existingTables(c);
     const QSet<QString> existing(present.begin(), present.end());
     QSet<QString> created;
@@ -97,16 +119,8 @@ Result<QStringList> obnovlenie(Database& db)
             continue;
         const QString name = QString::fromLatin1(t.name);
         FieldValues values;
-        if (name == QLatin1String("nast") && created.contains(name)) {
-            // A new database has no users yet: with password login on, nobody could get in.
-            values[QStringLiteral("kl1")] = true;
-            // Colours in the stored layout (red in the lowest byte): without them every
-            // highlighted row, grid header and directory-filled box would be black.
-            const auto rgb = [](int r, int gr, int b) { return r + (gr << 8) + (b << 16); };
-            values[QStringLiteral("svtt")] = rgb(200, 225, 255);    // the current row of the grids
-            values[QStringLiteral("svtt98")] = rgb(235, 235, 235);  // directory-filled boxes, grid headers
-            values[QStringLiteral("svttab")] = rgb(180, 180, 240);
-        }
+        if (name == QLatin1String("nast") && created.contains(name))
+            values = newDatabaseSettings();
         if (values.empty())
             values[fieldName(t.columns.front())] = QVariant();
         if (Status s = insertRow(c, t, values); !s) {
@@ -123,6 +137,51 @@ Result<QStringList> obnovlenie(Database& db)
         }
         out.value << QStringLiteral("добавлена организация");
     }
+    return out;
+}
+
+Result<bool> completeUnfinishedDatabase(Database& db)
+{
+    const QString purpose = QStringLiteral("подготовка новой базы данных");
+    Result<bool> out;
+    Connection c = db.connect();
+    if (!c.isOpen()) {
+        out.status = Status::failure(purpose, c.error());
+        return out;
+    }
+    for (const char* table : {"chbas", "login"}) {
+        auto n = countRows(c, *findTable(QString::fromLatin1(table)));
+        if (!n.ok()) {
+            out.status = n.status;
+            return out;
+        }
+        if (n.value > 0)
+            return out;
+    }
+    // Password login goes off first and the organisation comes last: when this is cut short
+    // too, the next start still finds no organisation and does it again.
+    const TableDef& nast = *findTable(QStringLiteral("nast"));
+    for (const auto& [column, value] : newDatabaseSettings()) {
+        const QString col = Dialect::quote(column);
+        // A colour somebody chose is kept; only the missing (black) ones are set.
+        const QString unset = column == QLatin1String("kl1")
+                                  ? QString()
+                                  : QStringLiteral(" WHERE ") + col + QStringLiteral(" IS NULL OR ") + col
+                                        + QStringLiteral(" = 0");
+        if (Status s = exec(c, purpose,
+                            QStringLiteral("UPDATE ") + Dialect::quote(QString::fromLatin1(nast.name))
+                                + QStringLiteral(" SET ") + col + QStringLiteral(" = ?") + unset,
+                            {value});
+            !s) {
+            out.status = s;
+            return out;
+        }
+    }
+    if (Status s = seedOrganisation(c); !s) {
+        out.status = s;
+        return out;
+    }
+    out.value = true;
     return out;
 }
 

@@ -17,6 +17,12 @@ class Dialect;
 // Running it again changes nothing. The result lists what was done.
 Result<QStringList> obnovlenie(Database& db);
 
+// A database whose first start was cut short (a kill, a full disk) may hold its tables
+// but no organisation and no users, and password login on: nobody could get in. Such a
+// database (without an organisation and without users; run after obnovlenie) is made what
+// a new one is: password login off, one organisation. True when it was done.
+Result<bool> completeUnfinishedDatabase(Database& db);
+
 // The CREATE TABLE statements of the whole schema, as a script for a database administrator.
 QString schemaScript(const Dialect& dialect);
 

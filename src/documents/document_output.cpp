@@ -37,7 +37,7 @@ data::Status produceDocument(const QString& programFolder, int oof, const QStrin
     if (data::Status filled = fill(*document); !filled)
         return filled;
     const QString file = engine::outputPath(programFolder, baseName, format);
-    const QString failure = engine::saveAndOpen(*document, file, oof);
+    const QString failure = engine::saveAndOpen(*document, file, oof, programFolder);
     if (!failure.isEmpty())
         return data::Status::localFailure(purpose(templateName, baseName), failure);
     return {};

@@ -118,10 +118,10 @@ void printEmployeeList(shell::Context& ctx, qint64 nomer, bool preview, bool toS
     if (!suite)
         ctx.prompter.message(QStringLiteral("ПОДОЖДИТЕ! Идет формирование данных для таблицы EXCEL"), 1);
     const QDir folder(QDir(ctx.g.progdir).filePath(QStringLiteral("shabl")));
-    QDir().mkpath(folder.path());
     const QString file = folder.filePath(QStringLiteral("Список сотрудников.xlsx"));
     const QString failure = writeListWorkbook(file, listSheetRows(sotrud1), obkol,
-                                              suite ? ListSheetLayout::OfficeSuite : ListSheetLayout::Excel);
+                                              suite ? ListSheetLayout::OfficeSuite : ListSheetLayout::Excel,
+                                              ctx.g.progdir);
     if (!failure.isEmpty()) {
         ctx.prompter.error(QStringLiteral("Не удалось сформировать таблицу: ") + failure);
         return;

@@ -1,10 +1,12 @@
 #include "register/list_workbook.h"
 #include "shell/finished_file.h"
 
+#include "data/private_files.h"
 #include "data/values.h"
 #include "shell/employee_names.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <xlsxwriter.h>
@@ -76,10 +78,13 @@ std::vector<ListSheetRow> listSheetRows(const data::WorkTable& sotrud1)
 }
 
 QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& rows, int total,
-                          ListSheetLayout layout)
+                          ListSheetLayout layout, const QString& root)
 {
-    const QString partial = file + QStringLiteral(".part");
-    QFile::remove(partial);
+    if (const QString why = shell::preparePartialFile(root.isEmpty() ? QFileInfo(file).absolutePath() : root, file);
+        !why.isEmpty())
+        return why;
+    const QString partial = shell::partialFileOf(file);
+    const data::OwnerOnlyCreation ownerOnly;
     lxw_workbook* book = workbook_new(QFile::encodeName(partial).constData());
     if (!book)
         return QStringLiteral("не удалось создать файл ") + partial;

@@ -24,8 +24,9 @@ enum class ListSheetLayout { OfficeSuite, Excel };
 
 // Writes the workbook with the title, the header row, the rows and " Всего:   " with
 // `total` below them. The file appears only complete: it is written beside its name and
-// renamed, replacing an older file. Returns an empty text on success, else the reason.
+// renamed, replacing an older file; it is owner-only and has to lie below `root` (the
+// program folder; by default the file's own folder) with no link on its way. Returns an empty text on success, else the reason.
 QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& rows, int total,
-                          ListSheetLayout layout);
+                          ListSheetLayout layout, const QString& root = {});
 
 }  // namespace reg

@@ -2,10 +2,12 @@
 
 #include "register/workbook_columns.h"
 
+#include "data/private_files.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace reg {
 
@@ -20,21 +22,21 @@ QString sbaseFile(const QString& programFolder) { return QDir(programFolder).fil
 
 bool saveSbase(const SheetTable& table, const QString& file, QString* error)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = out.errorString();
-        return false;
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_6_4);
+        stream << kMagic << kVersion << table.rows;
+        if (stream.status() != QDataStream::Ok) {
+            if (error)
+                *error = QStringLiteral("таблица не записана");
+            return false;
+        }
     }
-    QDataStream stream(&out);
-    stream.setVersion(QDataStream::Qt_6_4);
-    stream << kMagic << kVersion << table.rows;
-    if (stream.status() != QDataStream::Ok || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    const QString why = data::writePrivateFile(QFileInfo(file).absolutePath(), file, bytes);
+    if (!why.isEmpty() && error)
+        *error = why;
+    return why.isEmpty();
 }
 
 std::optional<SheetTable> loadSbase(const QString& file)

@@ -1,12 +1,14 @@
 #include "shell/birthday_export.h"
 #include "shell/finished_file.h"
 
+#include "data/private_files.h"
 #include "data/values.h"
 #include "shell/birthday_rule.h"
 #include "shell/employee_names.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <xlsxwriter.h>
@@ -70,10 +72,13 @@ QString failure(lxw_error error)
 }  // namespace
 
 QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExportRow>& rows,
-                              BirthdaySheetLayout layout)
+                              BirthdaySheetLayout layout, const QString& root)
 {
-    const QString partial = file + QStringLiteral(".part");
-    QFile::remove(partial);
+    if (const QString why = shell::preparePartialFile(root.isEmpty() ? QFileInfo(file).absolutePath() : root, file);
+        !why.isEmpty())
+        return why;
+    const QString partial = shell::partialFileOf(file);
+    const data::OwnerOnlyCreation ownerOnly;
     lxw_workbook* book = workbook_new(QFile::encodeName(partial).constData());
     if (!book)
         return QStringLiteral("не удалось создать файл ") + partial;

@@ -26,9 +26,10 @@ std::vector<BirthdayExportRow> birthdayExportRows(const data::WorkTable& vade, i
 enum class BirthdaySheetLayout { OfficeSuite, Excel };
 
 // Writes the workbook with one sheet "Список сотрудников": a title, the header row and
-// the rows. The file appears only complete; an older file of that name is replaced.
+// the rows. The file appears only complete; an older file of that name is replaced. It is
+// owner-only and has to lie below `root` (as for writeListWorkbook).
 // Returns an empty text on success, else the reason.
 QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExportRow>& rows,
-                              BirthdaySheetLayout layout);
+                              BirthdaySheetLayout layout, const QString& root = {});
 
 }  // namespace shell

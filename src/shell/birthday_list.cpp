@@ -360,11 +360,11 @@ void BirthdayList::exportList()
 {
     Parts& p = *parts_;
     const QDir folder(QDir(ctx_.g.progdir).filePath(QStringLiteral("shabl")));
-    QDir().mkpath(folder.path());
     const QString file = folder.filePath(QStringLiteral("Список именинников - ") + monthNames().at(p.znn1 - 1)
                                          + QStringLiteral(".xlsx"));
     const auto layout = ctx_.g.oof == 1 ? BirthdaySheetLayout::OfficeSuite : BirthdaySheetLayout::Excel;
-    const QString failure = writeBirthdayWorkbook(file, birthdayExportRows(*p.vade, p.znn1, ctx_.g.upravl), layout);
+    const QString failure = writeBirthdayWorkbook(file, birthdayExportRows(*p.vade, p.znn1, ctx_.g.upravl), layout,
+                                                  ctx_.g.progdir);
     if (!failure.isEmpty()) {
         ctx_.prompter.error(QStringLiteral("Не удалось сформировать таблицу: ") + failure);
         return;

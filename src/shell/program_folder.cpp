@@ -1,5 +1,7 @@
 #include "shell/program_folder.h"
 
+#include "data/private_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -32,7 +34,7 @@ QString resolveProgramFolder(const QStringList& arguments, const QString& execut
         folder = writable(executableFolder) ? executableFolder
                                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    QDir().mkpath(folder);
+    data::makePrivateFolder(folder);
     return folder;
 }
 

@@ -1,7 +1,9 @@
 #include "shell/startup.h"
 
 #include "data/connection.h"
+#include "data/embedded_database.h"
 #include "data/loaders.h"
+#include "data/private_files.h"
 #include "data/schema_update.h"
 #include "shell/connection_form.h"
 #include "shell/database_kind.h"
@@ -22,7 +24,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 
 namespace shell {
 
@@ -34,6 +38,25 @@ Application::Application(ui::Prompter& p)
 Application::~Application() = default;
 
 namespace {
+
+const QString unfinishedDatabaseNotice = QStringLiteral(
+    "В базе данных не было ни организации, ни пользователей: похоже, её создание при первом запуске "
+    "было прервано. База подготовлена как новая: добавлена организация, вход по паролю отключён.");
+
+QString folderInUse(QLockFile& lock, const QString& folder)
+{
+    if (lock.error() != QLockFile::LockFailedError)
+        return QStringLiteral("Не удалось занять папку программы %1: в неё нельзя записать файл shtatoria.lock.")
+            .arg(QDir::toNativeSeparators(folder));
+    QString text = QStringLiteral("Папкой программы %1 уже пользуется другая запущенная программа Штатория")
+                       .arg(QDir::toNativeSeparators(folder));
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application) && !host.isEmpty())
+        text += QStringLiteral(" (компьютер %1, процесс %2)").arg(host).arg(pid);
+    return text + QStringLiteral(". Одновременно одной папкой может пользоваться только одна программа.");
+}
 
 void loadDefaultOrganisationAndSettings(Application& app)
 {
@@ -76,6 +99,14 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     g.pth = QDir::toNativeSeparators(g.progdir + QLatin1Char('/'));
     app.errors = data::ErrorHandler(QDir(g.progdir).filePath(QStringLiteral("err.log")),
                                     [&app](const QString& text) { app.prompter.error(text); });
+    // Two programs on one folder would overwrite each other's settings file, caches and
+    // outputs. A lock left by a program that crashed is taken over: its process is gone.
+    app.folderLock = std::make_unique<QLockFile>(QDir(g.progdir).filePath(QStringLiteral("shtatoria.lock")));
+    app.folderLock->setStaleLockTime(0);
+    if (!app.folderLock->tryLock()) {
+        app.prompter.error(folderInUse(*app.folderLock, g.progdir));
+        return StartupOutcome::Ended;
+    }
     fillProgramFolder(g.progdir);
     g.dazap = 0;
     const auto stored = readStartUpSettings(g, app.prompter, workstationKey());
@@ -88,7 +119,13 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     // The connection: never a driver prompt; a failure ends the program.
     const data::ConnectionSettings settings = connectionSettings(g, databaseKind);
     g.kostra = data::kostra(settings);
-    app.errors.addSecret(g.passsql);
+    if (data::Status made = data::createEmbeddedDatabase(settings); !made) {
+        app.errors.report(made);
+        return StartupOutcome::Ended;
+    }
+    // A database an older version made readable by everyone is the owner's only from now.
+    if (settings.kind == data::ServerKind::Embedded && QFileInfo(settings.embeddedFile).isFile())
+        data::restrictToOwner(settings.embeddedFile);
     app.db = std::make_unique<data::Database>(settings);
     app.ctx = std::make_unique<Context>(
         Context{g, *app.db, app.ws, app.prompter, app.errors, app.window.get(), app.hooks});
@@ -107,6 +144,12 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
         if (auto updated = data::obnovlenie(*app.db); !updated.ok()) {
             app.errors.report(updated.status);
             return StartupOutcome::Ended;
+        }
+        if (auto completed = data::completeUnfinishedDatabase(*app.db); !completed.ok()) {
+            app.errors.report(completed.status);
+            return StartupOutcome::Ended;
+        } else if (completed.value) {
+            app.prompter.message(unfinishedDatabaseNotice, 10);
         }
         if (data::zapros0h(test, app.ws, u"oboz").ok())
             copyOboz(g, app.ws.table(u"oboz"));

@@ -5,6 +5,7 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 
+#include <QLockFile>
 #include <QStringList>
 
 #include <memory>
@@ -32,6 +33,8 @@ struct Application {
     std::unique_ptr<data::Database> db;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<Context> ctx;
+    // Held while the program runs: one program folder, one running program.
+    std::unique_ptr<QLockFile> folderLock;
     // Handed to the context (see ProgramHooks).
     ProgramHooks hooks;
 };

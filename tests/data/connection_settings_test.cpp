@@ -48,7 +48,39 @@ TEST(Kostra, PostgresPortGoesToItsOwnAttribute)
     s.kind = data::ServerKind::PostgreSql;
     s.odbcDriver = QStringLiteral("PostgreSQL Unicode");
     EXPECT_EQ(data::kostra(s), QStringLiteral("DRIVER=PostgreSQL Unicode;SERVER=127.0.0.1;UID=kadry;PWD=secret;APP=Штатория;"
-                                              "WSID=;DATABASE=staff;Trusted_Connection=Yes;PORT=5433"));
+                                              "WSID=;DATABASE=staff;Trusted_Connection=Yes;PORT=5433;CommLog=0"));
+}
+
+// psqlODBC's communication log would put every statement and value into the temporary
+// folder; other drivers do not know the attribute.
+TEST(Kostra, OnlyPostgresConnectionsTurnTheDriverLogOff)
+{
+    data::ConnectionSettings s = sample(QStringLiteral("srv"));
+    EXPECT_FALSE(data::kostra(s).contains(QStringLiteral("CommLog")));
+    s.kind = data::ServerKind::PostgreSql;
+    EXPECT_TRUE(data::kostra(s).endsWith(QStringLiteral(";Trusted_Connection=Yes;CommLog=0")));
+}
+
+TEST(PasswordMask, BlotsOutOnlyThePasswordAttribute)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        // The password "postgres" is also the user's name: the driver's message keeps it.
+        {"FATAL: password authentication failed for user \"postgres\"",
+         "FATAL: password authentication failed for user \"postgres\""},
+        {"DRIVER=PostgreSQL Unicode;UID=postgres;PWD=postgres;DATABASE=postgres",
+         "DRIVER=PostgreSQL Unicode;UID=postgres;PWD=***;DATABASE=postgres"},
+        {"[unixODBC] connect failed: uid=kadry;pwd = secret", "[unixODBC] connect failed: uid=kadry;pwd = ***"},
+        {"UID=kadry;PWD={a;DATABASE=master}}};APP=x", "UID=kadry;PWD=***;APP=x"},
+        {"{PWD=secret}\nnext line", "{PWD=***\nnext line"},
+        {"host=db password=s3cret;port=5432", "host=db password=***;port=5432"},
+        {"PWD=;UID=kadry", "PWD=***;UID=kadry"},
+        {"OLDPWD=/home/kadry", "OLDPWD=/home/kadry"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data::maskPasswords(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
 }
 
 }  // namespace

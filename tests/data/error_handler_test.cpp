@@ -2,6 +2,7 @@
 #include "data/status.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,30 @@ TEST(ErrorHandler, GuardedStepReportsAndTheCallerGoesOn)
     EXPECT_TRUE(text.contains(QStringLiteral("table is locked")));
     for (const QString& s : shown + QStringList{text})
         EXPECT_FALSE(s.contains(QStringLiteral("Pa55word"))) << "the password must never be written or shown";
+}
+
+// The SQL password is not a secret the handler looks for: it could be any word. What it
+// blots out is the password attribute of a connection string; the log is the owner's only.
+TEST(ErrorHandler, MasksTheConnectionPasswordWhereItStandsAndKeepsTheLogPrivate)
+{
+    QTemporaryDir dir;
+    QStringList shown;
+    data::ErrorHandler err(dir.filePath(QStringLiteral("err.log")), [&](const QString& m) { shown << m; });
+    err.report(QStringLiteral("соединение с базой данных"),
+               QStringLiteral("password authentication failed for user \"postgres\" (UID=postgres;PWD=postgres)"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("for user \"postgres\" (UID=postgres;PWD=***"))) << shown[0].toStdString();
+
+    QFile log(err.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("for user \"postgres\" (UID=postgres;PWD=***")));
+    EXPECT_EQ(log.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+
+    // A log left readable by others is tightened by the next entry.
+    ASSERT_TRUE(log.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    err.logOnly(QStringLiteral("запись в журнал"), QStringLiteral("table is locked"));
+    EXPECT_EQ(QFileInfo(err.logFile()).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
 }
 
 }  // namespace

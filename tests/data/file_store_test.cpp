@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,50 @@ TEST_P(FileStoreRoundTrip, UnsafeNamesTouchNothingOutsideTheCache)
     QFile f(outside);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("database"));
+}
+
+// A link planted in a cache folder (as the file, or as the cache folder itself) would make
+// the copy overwrite a file outside the program folder.
+TEST_P(FileStoreRoundTrip, LinksPlantedInTheCacheAreNeverWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("outside");
+    }
+    data::FileStore store(db(), 1, home.path());
+    const data::StoredFile photo = data::photoFile(12, QStringLiteral("photo12.jpg"));
+    const data::StoredFile scan = data::identityScanFile(u"fpas", 3, QStringLiteral("victim"));
+    ASSERT_TRUE(store.write(photo, source(QStringLiteral("a.jpg"), first)).ok());
+    ASSERT_TRUE(store.write(scan, source(QStringLiteral("b.pdf"), first)).ok());
+    QDir().mkpath(QDir(home.path()).filePath(QStringLiteral("fotsot")));
+    ASSERT_TRUE(QFile::link(victim, store.cachePath(photo)));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), QDir(home.path()).filePath(QStringLiteral("fotdok"))));
+
+    for (const data::StoredFile& file : {photo, scan}) {
+        const auto got = store.fetch(file);
+        EXPECT_TRUE(got.ok());
+        EXPECT_FALSE(got.value) << file.name.toStdString();
+        EXPECT_FALSE(store.putInCache(file, source(QStringLiteral("c.jpg"), "picked"))) << file.name.toStdString();
+    }
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("outside"));
+}
+
+TEST_P(FileStoreRoundTrip, CachedCopiesAreTheOwnersOnly)
+{
+    data::FileStore store(db(), 1, home.path());
+    const data::StoredFile photo = data::photoFile(12, QStringLiteral("photo12.jpg"));
+    ASSERT_TRUE(store.write(photo, source(QStringLiteral("a.jpg"), first)).ok());
+    ASSERT_TRUE(store.fetch(photo).value);
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                        | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(store.cachePath(photo)).permissions() & others, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(QDir(home.path()).filePath(QStringLiteral("fotsot"))).permissions() & others,
+              QFile::Permissions());
 }
 
 SHTATORIA_ON_EACH_DATABASE(FileStoreRoundTrip);

@@ -82,6 +82,68 @@ TEST_P(SchemaUpdate, OneRowTableThatLostItsRowGetsItBack)
     EXPECT_FALSE(ws.table(u"nast").logical(u"kl1")) << "an existing database keeps password login on";
 }
 
+// A first start cut short leaves the tables without an organisation and without users, and
+// password login on: nobody could get in. Such a database is made what a new one is; one
+// that is in use (it has an organisation or users) is left as it is.
+TEST_P(SchemaUpdate, DatabaseWithoutOrganisationAndUsersIsMadeNewAgain)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> statements;
+        bool completed;
+        bool loginOff;
+        int organisations;         // chbas
+        int defaultOrganisations;  // chtek
+    } cases[] = {
+        {"no organisation, no users, login on",
+         {"DELETE FROM \"chbas\"", "DELETE FROM \"chtek\"", "UPDATE \"nast\" SET \"kl1\" = 0"}, true, true, 1, 1},
+        {"cut short before the settings row and the colours",
+         {"DELETE FROM \"chbas\"", "DELETE FROM \"chtek\"", "DELETE FROM \"nast\""}, true, true, 1, 1},
+        {"the default organisation made, the organisation not",
+         {"DELETE FROM \"chbas\"", "UPDATE \"nast\" SET \"kl1\" = 0"}, true, true, 1, 1},
+        {"a user but no organisation",
+         {"DELETE FROM \"chbas\"", "UPDATE \"nast\" SET \"kl1\" = 0",
+          "INSERT INTO \"login\" (\"n0\", \"userid\", \"level\") VALUES (1, 'ADMIN', '1')"},
+         false, false, 0, 1},
+        {"a new database", {}, false, true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A new database again, then what the case does to it.
+        {
+            data::Connection conn = db().connect();
+            for (const char* table : {"chbas", "chtek", "login", "nast"})
+                ASSERT_TRUE(data::exec(conn, QStringLiteral("reset"),
+                                       QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(table)))
+                                .ok());
+        }
+        ASSERT_TRUE(data::obnovlenie(db()).ok());
+        ASSERT_TRUE(data::completeUnfinishedDatabase(db()).value);
+        {
+            data::Connection conn = db().connect();
+            for (const char* sql : c.statements)
+                ASSERT_TRUE(data::exec(conn, QStringLiteral("case"), QString::fromUtf8(sql)).ok()) << sql;
+        }
+
+        ASSERT_TRUE(data::obnovlenie(db()).ok());
+        const auto completed = data::completeUnfinishedDatabase(db());
+        ASSERT_TRUE(completed.ok()) << completed.status.message().toStdString();
+        EXPECT_EQ(completed.value, c.completed);
+        ASSERT_TRUE(data::zapros(db(), ws, u"nast").ok());
+        ASSERT_EQ(ws.table(u"nast").viewCount(), 1);
+        EXPECT_EQ(ws.table(u"nast").logical(u"kl1"), c.loginOff);
+        if (c.completed) {
+            EXPECT_NE(ws.table(u"nast").integer(u"svtt98"), 0) << "grid headers must not be black";
+        }
+        ASSERT_TRUE(data::zapros(db(), ws, u"chbas").ok());
+        EXPECT_EQ(ws.table(u"chbas").viewCount(), c.organisations);
+        ASSERT_TRUE(data::zapros(db(), ws, u"chtek").ok());
+        EXPECT_EQ(ws.table(u"chtek").viewCount(), c.defaultOrganisations);
+        // Done once: the next start finds the organisation and leaves the database alone.
+        EXPECT_FALSE(data::completeUnfinishedDatabase(db()).value);
+    }
+}
+
 SHTATORIA_ON_EACH_DATABASE(SchemaUpdate);
 
 // The scripts under schema/ are what a database administrator runs: they must be the

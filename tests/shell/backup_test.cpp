@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -110,6 +111,8 @@ TEST_F(SqliteBackup, WritesAnOpenableCopyOfTheDatabaseNamedByTheMoment)
     EXPECT_TRUE(tables.contains(QStringLiteral("vade")));
     EXPECT_TRUE(tables.contains(QStringLiteral("syslog")));
     EXPECT_EQ(rowsOf(file, QStringLiteral("SELECT family FROM vade")), QStringList{QStringLiteral("О'Нил")});
+    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner)
+        << "a copy of everybody's data is the owner's only";
 
     EXPECT_EQ(t.prompter.shown, (QStringList{QStringLiteral("Начато архивирование базы в папку ") + target.path(),
                                              QStringLiteral("Архивирование базы завершено!")}));
@@ -209,6 +212,7 @@ TEST_F(PostgresBackup, PgDumpWritesACustomFormatArchive)
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.read(5), QByteArray("PGDMP"));
+    EXPECT_EQ(written.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(PostgresBackup, AWrongPasswordGivesTheServersReasonAndNoFile)

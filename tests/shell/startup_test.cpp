@@ -1,13 +1,17 @@
 #include "shell/startup.h"
 
 #include "data/connection.h"
+#include "data/schema_update.h"
 #include "data/statements.h"
 #include "shell/exit_program.h"
 #include "shell/main_window.h"
 #include "ui/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -74,6 +78,76 @@ TEST(Startup, UnreachableDatabaseEndsTheProgramWithTheMessage)
     EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
     EXPECT_TRUE(run.prompter.shown.contains(QStringLiteral("Не удалось соединиться с базой данных!")));
     EXPECT_EQ(run.prompter.messageSeconds.back(), 4);
+}
+
+// What an interrupted first start leaves: a database with its tables but no organisation
+// and no users, password login on. The next start opens it as a new one and says so.
+TEST(Startup, DatabaseLeftWithoutOrganisationAndUsersOpensAsANewOneWithTheNotice)
+{
+    StartupRun run;
+    {
+        data::ConnectionSettings s;
+        s.kind = data::ServerKind::Embedded;
+        s.embeddedFile = QDir(run.home.path()).filePath(QStringLiteral("shtatoria.db"));
+        data::Database db(s);
+        ASSERT_TRUE(data::obnovlenie(db).ok());
+        data::Connection c = db.connect();
+        for (const char* sql : {"DELETE FROM \"chbas\"", "DELETE FROM \"chtek\"", "UPDATE \"nast\" SET \"kl1\" = 0"})
+            ASSERT_TRUE(data::exec(c, QStringLiteral("cut short"), QString::fromLatin1(sql)).ok());
+    }
+    ASSERT_EQ(run.start(700), shell::StartupOutcome::Running);
+    EXPECT_FALSE(run.prompter.forms.contains(QStringLiteral("login"))) << "password login is off";
+    EXPECT_EQ(run.app.g.lev, QStringLiteral("1"));
+    ASSERT_FALSE(run.prompter.shown.isEmpty());
+    EXPECT_TRUE(run.prompter.shown.front().contains(QStringLiteral("вход по паролю отключён")))
+        << run.prompter.shown.front().toStdString();
+    data::Connection c = run.app.db->connect();
+    auto rows = data::select(c, QStringLiteral("test"), QStringLiteral("SELECT \"nam\" FROM \"chbas\""));
+    ASSERT_TRUE(rows.ok());
+    EXPECT_EQ(rows.value->viewCount(), 1);
+}
+
+TEST(Startup, DamagedDatabaseFileIsReportedAsThat)
+{
+    StartupRun run;
+    QFile damaged(QDir(run.home.path()).filePath(QStringLiteral("shtatoria.db")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, '\x5a'));
+    damaged.close();
+    EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
+    ASSERT_EQ(run.prompter.errors.size(), 1);
+    EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("файл базы данных повреждён или занят")))
+        << run.prompter.errors.front().toStdString();
+    EXPECT_FALSE(run.prompter.errors.front().contains(QStringLiteral("vade")));
+}
+
+// One program folder, one running program; a lock its crashed owner left does not count.
+TEST(Startup, ASecondProgramOnTheSameFolderIsTurnedAwayAndAStaleLockIsTakenOver)
+{
+    StartupRun first;
+    ASSERT_EQ(first.start(700), shell::StartupOutcome::Running);
+
+    ui::ScriptedPrompter prompter;
+    shell::Application second{prompter};
+    EXPECT_EQ(shell::startUp(second, {QStringLiteral("shtatoria"), QStringLiteral("--home"), first.home.path()},
+                             QSize(1280, 700)),
+              shell::StartupOutcome::Ended);
+    ASSERT_EQ(prompter.errors.size(), 1);
+    EXPECT_TRUE(prompter.errors.front().contains(QStringLiteral("уже пользуется другая запущенная программа")))
+        << prompter.errors.front().toStdString();
+    EXPECT_EQ(second.db, nullptr) << "nothing of the folder is touched";
+
+    // A lock file whose process is gone, as kill -9 leaves it.
+    StartupRun afterCrash;
+    qint64 gone = 4194000;
+    while (QFileInfo::exists(QStringLiteral("/proc/%1").arg(gone)))
+        ++gone;
+    QFile lock(QDir(afterCrash.home.path()).filePath(QStringLiteral("shtatoria.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(gone) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+               + QSysInfo::machineHostName().toUtf8() + '\n');
+    lock.close();
+    EXPECT_EQ(afterCrash.start(700), shell::StartupOutcome::Running);
 }
 
 }  // namespace

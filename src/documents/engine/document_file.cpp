@@ -1,10 +1,11 @@
 #include "documents/engine/document_file.h"
 
+#include "data/private_files.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -35,17 +36,14 @@ QString outputPath(const QString& programFolder, const QString& baseName, Format
     return QDir(programFolder).filePath(folder + u'/' + baseName + u'.' + extension(format));
 }
 
-QString saveDocument(const Document& document, const QString& file)
+QString saveDocument(const Document& document, const QString& file, const QString& root)
 {
     QString reason;
     const std::optional<QByteArray> bytes = document.bytes(&reason);
     if (!bytes)
         return QStringLiteral("Документ не сформирован: %1").arg(reason);
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return QStringLiteral("Не удалось создать папку %1").arg(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size() || !out.commit())
-        return QStringLiteral("Не удалось записать документ %1: %2").arg(QDir::toNativeSeparators(file), out.errorString());
+    if (const QString why = data::writePrivateFile(root.isEmpty() ? QFileInfo(file).absolutePath() : root, file, *bytes); !why.isEmpty())
+        return QStringLiteral("Документ не записан: %1").arg(why);
     return {};
 }
 
@@ -59,9 +57,9 @@ void openForUser(const QString& file, int oof)
     opener()(file, oof);
 }
 
-QString saveAndOpen(const Document& document, const QString& file, int oof)
+QString saveAndOpen(const Document& document, const QString& file, int oof, const QString& root)
 {
-    const QString failure = saveDocument(document, file);
+    const QString failure = saveDocument(document, file, root);
     if (failure.isEmpty())
         openForUser(file, oof);
     return failure;

@@ -15,8 +15,10 @@ QString outputPath(const QString& programFolder, const QString& baseName, Format
 
 // Writes the whole document into `file`: built in memory, written under a temporary name
 // and renamed into place, so a failed run never leaves half a document or replaces the
-// older one. An empty text when it was written, else the reason for the user.
-QString saveDocument(const Document& document, const QString& file);
+// older one. The document is owner-only; it has to lie below `root` (the program folder;
+// by default its own folder), and a link planted on its way there is refused. An empty
+// text when it was written, else the reason for the user.
+QString saveDocument(const Document& document, const QString& file, const QString& root = {});
 
 // Shows a finished document in the program the user's setting names: `oof` 1 the office
 // suite, otherwise the desktop's handler for the file type. Tests put an opener of their
@@ -26,6 +28,6 @@ void setDocumentOpener(DocumentOpener opener);
 void openForUser(const QString& file, int oof);
 
 // Save, and open only when the save succeeded. An empty text when both ran.
-QString saveAndOpen(const Document& document, const QString& file, int oof);
+QString saveAndOpen(const Document& document, const QString& file, int oof, const QString& root = {});
 
 }  // namespace documents::engine

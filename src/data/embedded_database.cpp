@@ -1,0 +1,65 @@
+#include "data/embedded_database.h"
+
+#include "data/connection.h"
+#include "data/private_files.h"
+#include "data/schema_update.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace data {
+
+namespace {
+
+const QString kPurpose = QStringLiteral("создание базы данных");
+
+// The files an earlier creation left when it was cut short, with SQLite's journal.
+void removeLeftovers(const QString& file)
+{
+    const QFileInfo target(file);
+    QDir folder = target.absoluteDir();
+    const QStringList left = folder.entryList({QStringLiteral(".") + target.fileName() + QStringLiteral(".*.part*")},
+                                              QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : left)
+        folder.remove(name);
+}
+
+}  // namespace
+
+Status createEmbeddedDatabase(const ConnectionSettings& settings)
+{
+    const QString file = settings.embeddedFile;
+    const QFileInfo there(file);
+    // An empty file is no database yet (a connection check of the settings leaves one).
+    const bool empty = there.isFile() && !there.isSymLink() && there.size() == 0;
+    if (settings.kind != ServerKind::Embedded || ((there.exists() || there.isSymLink()) && !empty))
+        return {};
+    if (!makePrivateFolder(QFileInfo(file).absolutePath()))
+        return Status::failure(kPurpose, QStringLiteral("не удалось создать папку ") + QFileInfo(file).absolutePath());
+    removeLeftovers(file);
+
+    ConnectionSettings partial = settings;
+    partial.embeddedFile = partFileBeside(file);
+    {
+        // The database and its journal are the owner's only.
+        const OwnerOnlyCreation ownerOnly;
+        Database db(partial);
+        const auto made = obnovlenie(db);
+        if (!made.ok()) {
+            removeLeftovers(file);
+            return made.status;
+        }
+    }
+    // A rename never replaces a file: a database that appeared meanwhile is kept.
+    if (empty && QFileInfo(file).size() == 0)
+        QFile::remove(file);
+    if (!QFile::rename(partial.embeddedFile, file)) {
+        removeLeftovers(file);
+        if (!QFileInfo::exists(file))
+            return Status::failure(kPurpose, QStringLiteral("файл базы данных не записан: ") + QDir::toNativeSeparators(file));
+    }
+    return {};
+}
+
+}  // namespace data

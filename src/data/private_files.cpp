@@ -1,0 +1,94 @@
+#include "data/private_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <sys/stat.h>
+
+namespace data {
+
+namespace {
+
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+OwnerOnlyCreation::OwnerOnlyCreation() : previous_(::umask(077)) {}
+
+OwnerOnlyCreation::~OwnerOnlyCreation() { ::umask(static_cast<mode_t>(previous_)); }
+
+bool restrictToOwner(const QString& file)
+{
+    return QFile::setPermissions(file, ownerOnly);
+}
+
+void restrictFolderBelow(const QString& root, const QString& folder)
+{
+    // The program folder itself is the user's choice (it may be shared with other programs).
+    if (QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) != QDir::cleanPath(QFileInfo(root).absoluteFilePath()))
+        QFile::setPermissions(folder, ownerOnly | QFile::ExeOwner);
+}
+
+bool makePrivateFolder(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    OwnerOnlyCreation owner;
+    return QDir().mkpath(folder);
+}
+
+QString unsafeTarget(const QString& root, const QString& file)
+{
+    const QString top = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    if (!path.startsWith(top + QLatin1Char('/')) || path.size() <= top.size() + 1)
+        return QStringLiteral("файл %1 лежит вне папки %2").arg(shown(file), shown(root));
+    // Each step below the root, the file last.
+    QString step = top;
+    for (const QString& part : path.mid(top.size() + 1).split(QLatin1Char('/'))) {
+        step += QLatin1Char('/') + part;
+        if (QFileInfo(step).isSymLink())
+            return QStringLiteral("%1 — символическая ссылка; запись через неё отклонена").arg(shown(step));
+    }
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("%1 — не обычный файл; запись отклонена").arg(shown(path));
+    return {};
+}
+
+QString partFileBeside(const QString& file)
+{
+    const QFileInfo target(file);
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.')
+           + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
+}
+
+QString writePrivateFile(const QString& root, const QString& file, const QByteArray& bytes)
+{
+    // Checked before the folder is made too: a link in its place is never followed.
+    if (QString why = unsafeTarget(root, file); !why.isEmpty())
+        return why;
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!makePrivateFolder(folder))
+        return QStringLiteral("не удалось создать папку %1").arg(shown(folder));
+    restrictFolderBelow(root, folder);
+    if (QString why = unsafeTarget(root, file); !why.isEmpty())
+        return why;
+    OwnerOnlyCreation owner;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return QStringLiteral("не удалось записать файл %1: %2").arg(shown(file), out.errorString());
+    // A file that was there before lends its permissions to the new one: they are
+    // tightened as it is replaced.
+    out.setPermissions(ownerOnly);
+    if (out.write(bytes) != bytes.size() || !out.commit())
+        return QStringLiteral("не удалось записать файл %1: %2").arg(shown(file), out.errorString());
+    return {};
+}
+
+}  // namespace data

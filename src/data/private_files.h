@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace data {
+
+// The program's folder holds personal data (the embedded database, the photo and scan
+// caches, documents and lists about employees); on a shared computer none of it may be
+// readable by other users, and nothing planted there may redirect a write elsewhere.
+// Files the program makes there are owner-only (0600), the folders it makes 0700.
+
+// While one lives, files and folders the process creates are owner-only whatever the
+// user's umask says: for writers that create files through a library (SQLite,
+// libxlsxwriter). All members are to be used from the user-interface thread only.
+class OwnerOnlyCreation {
+public:
+    OwnerOnlyCreation();
+    ~OwnerOnlyCreation();
+    OwnerOnlyCreation(const OwnerOnlyCreation&) = delete;
+    OwnerOnlyCreation& operator=(const OwnerOnlyCreation&) = delete;
+
+private:
+    unsigned previous_;
+};
+
+// Makes `file` owner-only (read and write by the owner). False when it could not.
+bool restrictToOwner(const QString& file);
+
+// Creates `folder` with its missing parents, the new ones 0700. False when it is not there
+// afterwards.
+bool makePrivateFolder(const QString& folder);
+
+// Makes `folder` owner-only (0700) unless it is `root` itself: a cache or output folder
+// an older version made readable by everyone is tightened when written into.
+void restrictFolderBelow(const QString& root, const QString& folder);
+
+// Why `file` must not be written as a file of the folder `root` (the program folder), or an
+// empty text when it may: the file has to lie below `root`, and neither the file nor a
+// folder between it and `root` may be a symbolic link (a write follows a link, so one
+// planted in a cache folder would overwrite a file outside the program folder); a file
+// already there has to be an ordinary file. `root` itself is the user's choice and may be
+// reached through a link.
+QString unsafeTarget(const QString& root, const QString& file);
+
+// Writes `bytes` as `file` below `root` in one step (under a temporary name, renamed when
+// complete), owner-only, after the checks of unsafeTarget; missing folders are made 0700,
+// and the file's folder is tightened (restrictFolderBelow).
+// An empty text when it was written, else the reason for the user.
+QString writePrivateFile(const QString& root, const QString& file, const QByteArray& bytes);
+
+// A hidden name beside `file` under which a whole file is made before it is moved into
+// place: "." + the file's name + "." + a random part + ".part".
+QString partFileBeside(const QString& file);
+
+}  // namespace data
