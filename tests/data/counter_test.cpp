@@ -4,7 +4,6 @@
 #include "test_databases.h"
 
 #include <QProcess>
-#include <QSet>
 
 #include <algorithm>
 
@@ -134,36 +133,46 @@ TEST_P(Counter, UndeclaredCounterIsRefused)
     EXPECT_FALSE(data::reserveNumbers(c, QStringLiteral("lastn12"), 0).ok());
 }
 
-QStringList workerArguments(const data::ConnectionSettings& s, int draws, int block)
+// Two workers drawing from `lastn12` at once, each making `draws` draws of `block` numbers
+// (1: single draws); every number they were issued, sorted.
+QList<qint64> issuedAtOnce(const data::ConnectionSettings& s, std::pair<int, int> first, std::pair<int, int> second)
 {
-    QStringList args;
-    if (s.kind == data::ServerKind::Embedded)
-        args << QStringLiteral("sqlite") << s.embeddedFile;
-    else
-        args << QStringLiteral("postgres") << s.database;
-    return args << QStringLiteral("lastn12") << QString::number(draws) << QString::number(block);
+    const auto arguments = [&s](std::pair<int, int> work) {
+        QStringList args;
+        if (s.kind == data::ServerKind::Embedded)
+            args << QStringLiteral("sqlite") << s.embeddedFile;
+        else
+            args << QStringLiteral("postgres") << s.database;
+        return args << QStringLiteral("lastn12") << QString::number(work.first) << QString::number(work.second);
+    };
+    QProcess a, b;
+    a.start(QStringLiteral(COUNTER_DRAW_WORKER), arguments(first));
+    b.start(QStringLiteral(COUNTER_DRAW_WORKER), arguments(second));
+    QList<qint64> issued;
+    for (QProcess* p : {&a, &b}) {
+        EXPECT_TRUE(p->waitForFinished(240000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                issued << line.trimmed().toLongLong();
+    }
+    std::sort(issued.begin(), issued.end());
+    return issued;
+}
+
+QList<qint64> oneTo(qint64 last)
+{
+    QList<qint64> out;
+    for (qint64 n = 1; n <= last; ++n)
+        out << n;
+    return out;
 }
 
 // Two workstations drawing from one counter at the same moment never get one number.
 TEST_P(Counter, TwoProcessesDrawingAtOnceNeverShareANumber)
 {
     constexpr int perProcess = 1000;
-    QProcess a, b;
-    a.start(QStringLiteral(COUNTER_DRAW_WORKER), workerArguments(scratch().settings(), perProcess, 1));
-    b.start(QStringLiteral(COUNTER_DRAW_WORKER), workerArguments(scratch().settings(), perProcess, 1));
-    ASSERT_TRUE(a.waitForFinished(240000));
-    ASSERT_TRUE(b.waitForFinished(240000));
-    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
-    ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
-
-    QSet<qint64> seen;
-    for (QProcess* p : {&a, &b})
-        for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
-            if (!line.trimmed().isEmpty())
-                seen.insert(line.trimmed().toLongLong());
-    EXPECT_EQ(seen.size(), 2 * perProcess);
-    EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), 1);
-    EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 2 * perProcess);
+    EXPECT_EQ(issuedAtOnce(scratch().settings(), {perProcess, 1}, {perProcess, 1}), oneTo(2 * perProcess));
 }
 
 // An import reserving blocks while another workstation draws single numbers: the blocks
@@ -173,24 +182,7 @@ TEST_P(Counter, BlocksAndSingleDrawsAtOnceNeverShareANumber)
     constexpr int blocks = 100;
     constexpr int blockSize = 7;
     constexpr int singles = 500;
-    QProcess a, b;
-    a.start(QStringLiteral(COUNTER_DRAW_WORKER), workerArguments(scratch().settings(), blocks, blockSize));
-    b.start(QStringLiteral(COUNTER_DRAW_WORKER), workerArguments(scratch().settings(), singles, 1));
-    ASSERT_TRUE(a.waitForFinished(240000));
-    ASSERT_TRUE(b.waitForFinished(240000));
-    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
-    ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
-
-    QList<qint64> issued;
-    for (QProcess* p : {&a, &b})
-        for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
-            if (!line.trimmed().isEmpty())
-                issued << line.trimmed().toLongLong();
-    std::sort(issued.begin(), issued.end());
-    QList<qint64> expected;
-    for (qint64 n = 1; n <= blocks * blockSize + singles; ++n)
-        expected << n;
-    EXPECT_EQ(issued, expected);
+    EXPECT_EQ(issuedAtOnce(scratch().settings(), {blocks, blockSize}, {singles, 1}), oneTo(blocks * blockSize + singles));
 }
 
 SHTATORIA_ON_EACH_DATABASE(Counter);
