@@ -71,16 +71,13 @@ Result<qint64> advance(Connection& c, const QString& counter, int count)
         if (Status s = exec(c, purpose, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + pn1 + QStringLiteral(" = 1")); !s)
             return s;
     }
-    const qint64 first = state.value.last + 1;
     if (Status s = exec(c, purpose,
                         QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + pn + QStringLiteral(" = ?, ") + pn1
                             + QStringLiteral(" = 1 WHERE ") + pn1 + QStringLiteral(" = 1"),
                         {state.value.last + count});
         !s)
         return s;
-    Result<qint64> out;
-    out.value = first;
-    return out;
+    return state.value.last + 1;
 }
 
 }  // namespace
