@@ -1,6 +1,7 @@
 #include "card/card_pay.h"
 
 #include "data/connection.h"
+#include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/values.h"
 #include "data/work_table.h"
@@ -61,20 +62,7 @@ data::FieldValues payStepValues(PayStep step, const data::WorkTable& vade, int r
 
 data::Status applyPayStep(data::Database& db, data::WorkTable& vade, int recno, PayStep step)
 {
-    const QString purpose = QStringLiteral("пересчет оплаты сотрудника");
-    const data::FieldValues values = payStepValues(step, vade, recno);
-    const data::TableDef& table = data::declaredTable(u"vade");
-    data::Connection connection = db.connect();
-    data::Transaction transaction(connection);
-    if (data::Status s = transaction.begin(purpose); !s.ok())
-        return s;
-    if (data::Status s = data::updateRow(connection, table, vade.valueAt(recno, u"nono"), values); !s.ok())
-        return s;
-    if (data::Status s = transaction.commit(purpose); !s.ok())
-        return s;
-    for (const auto& [field, value] : values)
-        vade.setValueAt(recno, field, value);
-    return {};
+    return data::updateRowAndWorkRow(db, data::declaredTable(u"vade"), vade, recno, payStepValues(step, vade, recno));
 }
 
 }  // namespace card

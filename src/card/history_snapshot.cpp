@@ -59,17 +59,8 @@ data::Status writeHistorySnapshot(shell::Context& ctx, int vadeRecno)
             values[field] = vade.valueAt(vadeRecno, field);
     }
 
-    {
-        data::Connection c = ctx.db.connect();
-        data::Transaction t(c);
-        const QString purpose = QStringLiteral("запись истории сотрудника");
-        if (data::Status s = t.begin(purpose); !s)
-            return s;
-        if (data::Status s = data::insertRow(c, table, values); !s)
-            return s;
-        if (data::Status s = t.commit(purpose); !s)
-            return s;
-    }
+    if (data::Status s = data::insertRow(ctx.db, table, values); !s)
+        return s;
 
     std::map<QString, QVariant> row(values.begin(), values.end());
     const int kept = vade.recno();

@@ -6,10 +6,9 @@
 #include "card/card_session.h"
 #include "card/page_look.h"
 #include "card/passport_page_boxes.h"
+#include "card/residence_address.h"
 #include "card/section_buttons.h"
-#include "data/connection.h"
 #include "data/error_handler.h"
-#include "data/statements.h"
 #include "data/work_table.h"
 #include "register/employee_record.h"
 #include "shell/context.h"
@@ -209,26 +208,10 @@ QWidget* PassportPage::footer()
 // holds; the card's row follows only when the server took it.
 void PassportPage::copyRegistrationAddress()
 {
-    shell::Context& ctx = session_.ctx;
-    data::WorkTable& vade = session_.employee();
-    const int recno = session_.record();
-    QStringList assignments;
-    for (const passport_boxes::AddressPair& pair : passport_boxes::addressCopy())
-        assignments << QStringLiteral("\"%1\" = \"%2\"").arg(QString::fromLatin1(pair.residence),
-                                                             QString::fromLatin1(pair.registration));
-    data::Connection c = ctx.db.connect();
-    const data::Status s =
-        data::exec(c, QStringLiteral("копирование адреса регистрации"),
-                   QStringLiteral("UPDATE \"vade\" SET ") + assignments.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE \"nono\" = ?"),
-                   {vade.valueAt(recno, u"nono")});
-    if (!s.ok()) {
-        ctx.errors.report(s);
+    if (data::Status s = copyRegistrationToResidence(session_.ctx.db, session_.employee(), session_.record()); !s) {
+        session_.ctx.errors.report(s);
         return;
     }
-    for (const passport_boxes::AddressPair& pair : passport_boxes::addressCopy())
-        vade.setValueAt(recno, QString::fromLatin1(pair.residence),
-                        vade.valueAt(recno, QString::fromLatin1(pair.registration)));
     session_.refresh();
 }
 

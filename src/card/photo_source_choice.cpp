@@ -1,6 +1,7 @@
 #include "card/photo_source_choice.h"
 
 #include "data/error_handler.h"
+#include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
@@ -73,16 +74,11 @@ void PhotoSourceChoice::write(Source source)
 {
     const bool camera = source == Camera;
     const bool scanner = source == Scanner;
-    const data::Status s = data::updateRow(ctx_.db, data::declaredTable(u"kff"), QVariant(),
-                                           {{QStringLiteral("kf"), camera}, {QStringLiteral("kf1"), scanner}});
+    const data::Status s = data::saveSetting(ctx_.db, ctx_.ws, data::declaredTable(u"kff"),
+                                             {{QStringLiteral("kf"), camera}, {QStringLiteral("kf1"), scanner}});
     if (!s.ok()) {
         ctx_.errors.report(s);
         show(storedSource(ctx_));
-        return;
-    }
-    if (data::WorkTable* kff = kffRow(ctx_)) {
-        kff->setValue(u"kf", camera);
-        kff->setValue(u"kf1", scanner);
     }
 }
 

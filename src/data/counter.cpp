@@ -4,101 +4,106 @@
 #include "data/schema.h"
 #include "data/statements.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
 
-struct CounterRow {
+QString purposeOf(const QString& counter) { return QStringLiteral("номер из счетчика ") + counter; }
+
+struct CounterState {
     bool present = false;
-    qint64 pn = 0;
-    qint64 pn1 = 0;
+    bool needsRepair = false;  // a row whose mark is not 1
+    qint64 last = 0;           // the largest number any row holds
 };
 
-Result<CounterRow> readFirstRow(Connection& c, const QString& table, const QString& purpose)
+Result<CounterState> readState(Connection& c, const QString& table, const QString& purpose)
 {
-    Result<CounterRow> out;
     auto rows = select(c, purpose, QStringLiteral("SELECT ") + Dialect::quote(QStringLiteral("pn")) + QStringLiteral(", ")
-                                        + Dialect::quote(QStringLiteral("pn1")) + QStringLiteral(" FROM ") + table);
-    if (!rows.ok()) {
-        out.status = rows.status;
-        return out;
-    }
-    WorkTable& t = *rows.value;
-    t.first();
-    if (!t.eof()) {
+                                       + Dialect::quote(QStringLiteral("pn1")) + QStringLiteral(" FROM ") + table);
+    if (!rows.ok())
+        return rows.status;
+    Result<CounterState> out;
+    const WorkTable& t = *rows.value;
+    for (const int recno : t.view()) {
+        const QVariant mark = t.valueAt(recno, 1);
+        out.value.needsRepair = out.value.needsRepair || mark.isNull() || mark.toLongLong() != 1;
+        // A table that an earlier fault left with several rows goes on after the largest
+        // number of any of them, so no number it issued comes round again.
+        const qint64 pn = t.valueAt(recno, 0).toLongLong();
+        out.value.last = out.value.present ? std::max(out.value.last, pn) : pn;
         out.value.present = true;
-        out.value.pn = t.value(QStringLiteral("pn")).toLongLong();
-        out.value.pn1 = t.value(QStringLiteral("pn1")).toLongLong();
     }
     return out;
 }
 
-}  // namespace
-
-Result<qint64> drawNumber(Connection& c, const QString& counter)
+Status checkRequest(Connection& c, const QString& counter, int count)
 {
-    Result<qint64> out;
-    const QString purpose = QStringLiteral("номер из счетчика ") + counter;
+    const QString purpose = purposeOf(counter);
+    const TableDef* declared = findTable(counter);
+    if (!declared || !declared->counterTable)
+        return Status::failure(purpose, QStringLiteral("счетчик не описан в схеме базы"));
+    if (count < 1)
+        return Status::failure(purpose, QStringLiteral("не указано, сколько номеров нужно"));
+    if (!c.isOpen())
+        return Status::failure(purpose, c.error());
+    return {};
+}
+
+// The protocol's steps, on a counter the transaction holds locked.
+Result<qint64> advance(Connection& c, const QString& counter, int count)
+{
+    const QString purpose = purposeOf(counter);
     const QString table = Dialect::quote(counter);
     const QString pn = Dialect::quote(QStringLiteral("pn"));
     const QString pn1 = Dialect::quote(QStringLiteral("pn1"));
 
-    const TableDef* declared = findTable(counter);
-    if (!declared || !declared->counterTable) {
-        out.status = Status::failure(purpose, QStringLiteral("счетчик не описан в схеме базы"));
-        return out;
-    }
-
-    Transaction tx(c);
-    if (Status s = tx.beginCounterDraw(counter); !s) {
-        out.status = s;
-        return out;
-    }
-    auto row = readFirstRow(c, table, purpose);
-    if (!row.ok()) {
-        out.status = row.status;
-        return out;
-    }
-    if (row.value.present && row.value.pn1 == 0) {
-        // A row marked 0 is repaired before use.
-        if (Status s = exec(c, purpose, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + pn1 + QStringLiteral(" = 1")); !s) {
-            out.status = s;
-            return out;
-        }
-        row = readFirstRow(c, table, purpose);
-        if (!row.ok()) {
-            out.status = row.status;
-            return out;
-        }
-    }
-    if (row.value.pn1 != 1) {
+    auto state = readState(c, table, purpose);
+    if (!state.ok())
+        return state.status;
+    if (!state.value.present) {
         if (Status s = exec(c, purpose, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + pn + QStringLiteral(", ")
                                             + pn1 + QStringLiteral(") VALUES (0, 1)"));
-            !s) {
-            out.status = s;
-            return out;
-        }
-        row = readFirstRow(c, table, purpose);
-        if (!row.ok()) {
-            out.status = row.status;
-            return out;
-        }
+            !s)
+            return s;
+    } else if (state.value.needsRepair) {
+        if (Status s = exec(c, purpose, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + pn1 + QStringLiteral(" = 1")); !s)
+            return s;
     }
-    const qint64 next = row.value.pn + 1;
     if (Status s = exec(c, purpose,
                         QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + pn + QStringLiteral(" = ?, ") + pn1
                             + QStringLiteral(" = 1 WHERE ") + pn1 + QStringLiteral(" = 1"),
-                        {next});
-        !s) {
-        out.status = s;
-        return out;
-    }
-    if (Status s = tx.commit(purpose); !s) {
-        out.status = s;
-        return out;
-    }
-    out.value = next;
-    return out;
+                        {state.value.last + count});
+        !s)
+        return s;
+    return state.value.last + 1;
+}
+
+}  // namespace
+
+Result<qint64> reserveNumbers(Connection& c, const QString& counter, int count)
+{
+    if (Status s = checkRequest(c, counter, count); !s)
+        return s;
+    if (Status s = c.dialect().lockCounter(c, counter); !s)
+        return s;
+    return advance(c, counter, count);
+}
+
+Result<qint64> drawNumber(Connection& c, const QString& counter)
+{
+    if (Status s = checkRequest(c, counter, 1); !s)
+        return s;
+    Transaction tx(c);
+    if (Status s = tx.beginCounterDraw(counter); !s)
+        return s;
+    auto drawn = advance(c, counter, 1);
+    if (!drawn.ok())
+        return drawn;
+    if (Status s = tx.commit(purposeOf(counter)); !s)
+        return s;
+    return drawn;
 }
 
 Result<qint64> drawNumber(Database& db, const QString& counter)

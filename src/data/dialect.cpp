@@ -205,6 +205,15 @@ public:
                                    .arg(QDir::toNativeSeparators(c.sql().databaseName()), q.lastError().text()));
     }
 
+    Status lockCounter(Connection& c, const QString& counter) const override
+    {
+        // SQLite locks the whole file for writing at a transaction's first write, and not
+        // before: a write that changes nothing takes the lock ahead of the read.
+        return execText(c, QStringLiteral("номер из счетчика ") + counter,
+                        QStringLiteral("UPDATE ") + quote(counter) + QStringLiteral(" SET ") + quote(QStringLiteral("pn1"))
+                            + QStringLiteral(" = ") + quote(QStringLiteral("pn1")) + QStringLiteral(" WHERE 0 = 1"));
+    }
+
     Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
     {
         // VACUUM INTO writes a consistent copy even while other connections use the file.
@@ -282,6 +291,11 @@ public:
     {
         if (!c.sql().transaction())
             return Status::failure(QStringLiteral("номер из счетчика ") + counter, c.sql().lastError().text());
+        return lockCounter(c, counter);
+    }
+
+    Status lockCounter(Connection& c, const QString& counter) const override
+    {
         // EXCLUSIVE mode still lets others read, but not a second draw: the lock is held to
         // the commit, and it covers an empty table (the first row's insert) too.
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
@@ -399,6 +413,11 @@ public:
     {
         if (!c.sql().transaction())
             return Status::failure(QStringLiteral("номер из счетчика ") + counter, c.sql().lastError().text());
+        return lockCounter(c, counter);
+    }
+
+    Status lockCounter(Connection& c, const QString& counter) const override
+    {
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
                         QStringLiteral("SELECT COUNT(*) FROM ") + quote(counter)
                             + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));

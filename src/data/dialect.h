@@ -38,6 +38,9 @@ public:
     // Starts the transaction of a counter draw and takes the lock that keeps another
     // workstation out of the same counter until the transaction ends.
     virtual Status beginCounterDraw(Connection& connection, const QString& counter) const = 0;
+    // Takes that lock inside a transaction already open, before the counter is read: how a
+    // routine reserves numbers within a larger change of its own.
+    virtual Status lockCounter(Connection& connection, const QString& counter) const = 0;
 
     // A full backup of the whole database into `file`, overwriting a file of that name.
     // Succeeds only when the backup file is there; a failure carries the server's or the

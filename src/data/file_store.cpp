@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/dialect.h"
+#include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/private_files.h"
 #include "data/statements.h"
@@ -53,54 +54,43 @@ Result<bool> ownerRowExists(Connection& c, const StoredFile& file)
     return out;
 }
 
-Status writeIntoOwnerRow(Connection& c, const StoredFile& file, const QByteArray& bytes)
+Status writeIntoOwnerRow(Connection& connection, const StoredFile& file, const QByteArray& bytes)
 {
-    Transaction tx(c);
-    if (Status s = tx.begin(kWritePurpose); !s.ok())
-        return s;
-    const auto exists = ownerRowExists(c, file);
-    if (!exists.ok())
-        return exists.status;
-    const QString key = q(keyColumnOf(file.ownerTable));
-    Status s;
-    if (exists.value) {
-        s = exec(c, kWritePurpose,
-                 QStringLiteral("UPDATE ") + q(file.ownerTable) + QStringLiteral(" SET ") + q(file.column)
-                     + QStringLiteral(" = ? WHERE ") + key + QStringLiteral(" = ?"),
-                 {bytes, file.key});
-    } else if (file.ownerTable == u"filesotr") {
-        // The employee's file row is made with the employee; one imported without it gets
-        // it here, so the file is not silently dropped.
-        s = exec(c, kWritePurpose,
-                 QStringLiteral("INSERT INTO ") + q(file.ownerTable) + QStringLiteral(" (") + key + QStringLiteral(", ")
-                     + q(file.column) + QStringLiteral(") VALUES (?, ?)"),
-                 {file.key, bytes});
-    } else {
+    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) {
+        const auto exists = ownerRowExists(c, file);
+        if (!exists.ok())
+            return exists.status;
+        const QString key = q(keyColumnOf(file.ownerTable));
+        if (exists.value)
+            return exec(c, kWritePurpose,
+                        QStringLiteral("UPDATE ") + q(file.ownerTable) + QStringLiteral(" SET ") + q(file.column)
+                            + QStringLiteral(" = ? WHERE ") + key + QStringLiteral(" = ?"),
+                        {bytes, file.key});
+        if (file.ownerTable == u"filesotr")
+            // The employee's file row is made with the employee; one imported without it gets
+            // it here, so the file is not silently dropped.
+            return exec(c, kWritePurpose,
+                        QStringLiteral("INSERT INTO ") + q(file.ownerTable) + QStringLiteral(" (") + key
+                            + QStringLiteral(", ") + q(file.column) + QStringLiteral(") VALUES (?, ?)"),
+                        {file.key, bytes});
         return Status::failure(kWritePurpose, QStringLiteral("нет записи, к которой относится файл"));
-    }
-    if (!s.ok())
-        return s;
-    return tx.commit(kWritePurpose);
+    });
 }
 
-Status writeIntoFileTable(Connection& c, const StoredFile& file, const QByteArray& bytes)
+Status writeIntoFileTable(Connection& connection, const StoredFile& file, const QByteArray& bytes)
 {
     const QString table = q(fileTableName(file.item));
-    Transaction tx(c);
-    if (Status s = tx.begin(kWritePurpose); !s.ok())
-        return s;
-    if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
-                                              + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
-                        {file.name});
-        !s.ok())
-        return s;
-    if (Status s = exec(c, kWritePurpose,
-                        QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + q(QStringLiteral("file_stream"))
-                            + QStringLiteral(", ") + q(QStringLiteral("name")) + QStringLiteral(") VALUES (?, ?)"),
-                        {bytes, file.name});
-        !s.ok())
-        return s;
-    return tx.commit(kWritePurpose);
+    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) {
+        if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
+                                                  + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
+                            {file.name});
+            !s.ok())
+            return s;
+        return exec(c, kWritePurpose,
+                    QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + q(QStringLiteral("file_stream"))
+                        + QStringLiteral(", ") + q(QStringLiteral("name")) + QStringLiteral(") VALUES (?, ?)"),
+                    {bytes, file.name});
+    });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace data {
 
 // The outcome of a database operation (or of a local step, see localFailure). A failure
@@ -42,11 +44,16 @@ private:
     QString serverText_;
 };
 
-// A value or the reason there is none.
+// A value or the reason there is none. A failed Status converts to a Result of any kind,
+// so a routine hands a failure on with `return status;`.
 template <class T>
 struct [[nodiscard]] Result {
     T value{};
     Status status;
+
+    Result() = default;
+    Result(T v, Status s = {}) : value(std::move(v)), status(std::move(s)) {}  // NOLINT(google-explicit-constructor)
+    Result(Status failed) : status(std::move(failed)) {}                      // NOLINT(google-explicit-constructor)
     bool ok() const { return status.ok(); }
     explicit operator bool() const { return status.ok(); }
 };

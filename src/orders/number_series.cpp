@@ -1,6 +1,7 @@
 #include "orders/number_series.h"
 
 #include "data/dialect.h"
+#include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/work_table.h"
@@ -126,20 +127,9 @@ data::Result<SeriesNumber> takeNumber(data::Connection& c, qint64 organisation, 
 data::Result<SeriesNumber> takeNumber(data::Database& db, qint64 organisation, Series series,
                                       const QString& lastPrefix, const QString& lastSuffix)
 {
-    data::Result<SeriesNumber> out;
-    const QString purpose = QStringLiteral("номер приказа из серии организации");
-    data::Connection c = db.connect();
-    data::Transaction tx(c);
-    if (data::Status s = tx.begin(purpose); !s) {
-        out.status = s;
-        return out;
-    }
-    out = takeNumber(c, organisation, series, lastPrefix, lastSuffix);
-    if (!out.ok())
-        return out;
-    if (data::Status s = tx.commit(purpose); !s)
-        out.status = s;
-    return out;
+    return data::inOneTransaction(db, QStringLiteral("номер приказа из серии организации"), [&](data::Connection& c) {
+        return takeNumber(c, organisation, series, lastPrefix, lastSuffix);
+    });
 }
 
 void showTakenNumber(data::WorkTable& chbas, qint64 organisation, Series series, const SeriesNumber& taken)
@@ -156,34 +146,23 @@ void showTakenNumber(data::WorkTable& chbas, qint64 organisation, Series series,
 
 data::Result<qint64> drawPersonnelNumber(shell::Context& ctx)
 {
-    data::Result<qint64> out;
     const QString purpose = QStringLiteral("табельный номер нового сотрудника");
-    data::Connection c = ctx.db.connect();
-    data::Transaction tx(c);
-    if (data::Status s = tx.begin(purpose); !s) {
-        out.status = s;
+    qint64 key = 0;
+    data::Result<qint64> out = data::inOneTransaction(ctx.db, purpose, [&](data::Connection& c) -> data::Result<qint64> {
+        auto row = increment(c, ctx.g.basaooo, QStringLiteral("tabno"), {}, purpose);
+        if (!row.ok())
+            return row.status;
+        if (row.value->eof())
+            return data::Status::failure(purpose, QStringLiteral("организация не найдена в справочнике организаций"));
+        key = row.value->value(u"nono").toLongLong();
+        return row.value->value(u"tabno").toLongLong();
+    });
+    if (!out.ok())
         return out;
-    }
-    auto row = increment(c, ctx.g.basaooo, QStringLiteral("tabno"), {}, purpose);
-    if (!row.ok()) {
-        out.status = row.status;
-        return out;
-    }
-    if (row.value->eof()) {
-        out.status = data::Status::failure(purpose, QStringLiteral("организация не найдена в справочнике организаций"));
-        return out;
-    }
-    const qint64 key = row.value->value(u"nono").toLongLong();
-    const qint64 issued = row.value->value(u"tabno").toLongLong();
-    if (data::Status s = tx.commit(purpose); !s) {
-        out.status = s;
-        return out;
-    }
-    out.value = issued;
     if (data::WorkTable* chbas = ctx.ws.find(u"chbas"))
         for (int recno = 1; recno <= chbas->recordCount(); ++recno)
             if (!chbas->isDeleted(recno) && chbas->valueAt(recno, u"nono").toLongLong() == key)
-                chbas->setValueAt(recno, u"tabno", issued);
+                chbas->setValueAt(recno, u"tabno", out.value);
     return out;
 }
 

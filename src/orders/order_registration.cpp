@@ -1,8 +1,9 @@
 #include "orders/order_registration.h"
 
 #include "data/counter.h"
-#include "data/dialect.h"
+#include "data/one_transaction.h"
 #include "data/schema.h"
+#include "data/section_rows.h"
 #include "data/statements.h"
 #include "data/values.h"
 #include "data/work_table.h"
@@ -60,6 +61,42 @@ EventNames eventNames(LabourEvent event)
     return {QStringLiteral("1"), QStringLiteral("Прием")};
 }
 
+// The labour-book entry as the `trud` row the order writes.
+data::SectionRow labourBookRow(const LabourBookEntry& e, const QString& orderNumber, const QDate& orderDate)
+{
+    const EventNames names = eventNames(e.event);
+    data::SectionRow row;
+    row.table = data::findTable(u"trud");
+    row.employee = e.employee;
+    row.values = {{QStringLiteral("dattr"), e.eventDate},
+                  {QStringLiteral("sveper"), e.text.trimmed()},
+                  {QStringLiteral("osnov"), QStringLiteral("Приказ")},
+                  {QStringLiteral("kl"), 0},
+                  {QStringLiteral("podat"), QDate()},
+                  {QStringLiteral("vidkod"), names.code},
+                  {QStringLiteral("vidkadr"), names.kind},
+                  {QStringLiteral("datadok"), orderDate},
+                  {QStringLiteral("nomerdok"), orderNumber.trimmed()},
+                  {QStringLiteral("statuvol"), e.article.trimmed()},
+                  {QStringLiteral("family"), QString()},
+                  {QStringLiteral("name"), QString()},
+                  {QStringLiteral("name1"), QString()},
+                  {QStringLiteral("snils"), QString()},
+                  {QStringLiteral("dol"), e.position.trimmed()},
+                  {QStringLiteral("otdel"), e.department.trimmed()},
+                  {QStringLiteral("kodfunc"), QString()},
+                  {QStringLiteral("otmena"), 0},
+                  {QStringLiteral("renames"), 0},
+                  {QStringLiteral("datotmena"), QDate()},
+                  {QStringLiteral("sovmest"), e.secondJob},
+                  {QStringLiteral("sdat"), QDate()},
+                  {QStringLiteral("seria"), QString()},
+                  {QStringLiteral("drosh"), QDate()}};
+    if (e.event == LabourEvent::Dismissal)
+        row.values[QStringLiteral("punkt")] = e.clause.trimmed();
+    return row;
+}
+
 // The source row's fields that numbering changes: the number, and the date where the row
 // had none. A field already holding its value is not sent.
 data::FieldValues numberedFields(const OrderRequest& request, const RegisteredOrder& order)
@@ -108,26 +145,9 @@ void showInWorkTables(shell::Context& ctx, const OrderRequest& request, const Re
     }
     if (request.labourBook && order.labourBookKey > 0) {
         if (data::WorkTable* trud = ctx.ws.find(u"trud")) {
-            const LabourBookEntry& e = *request.labourBook;
-            const EventNames names = eventNames(e.event);
-            std::map<QString, QVariant> row{{QStringLiteral("nn"), e.employee},
-                                            {QStringLiteral("nn1"), order.labourBookOrdinal},
-                                            {QStringLiteral("vidkod"), names.code},
-                                            {QStringLiteral("vidkadr"), names.kind},
-                                            {QStringLiteral("sveper"), e.text.trimmed()},
-                                            {QStringLiteral("osnov"), QStringLiteral("Приказ")},
-                                            {QStringLiteral("nomerdok"), order.number},
-                                            {QStringLiteral("datadok"), order.date},
-                                            {QStringLiteral("dattr"), e.eventDate},
-                                            {QStringLiteral("dol"), e.position.trimmed()},
-                                            {QStringLiteral("otdel"), e.department.trimmed()},
-                                            {QStringLiteral("statuvol"), e.article.trimmed()},
-                                            {QStringLiteral("sovmest"), e.secondJob},
-                                            {QStringLiteral("nono"), order.labourBookKey}};
-            if (e.event == LabourEvent::Dismissal)
-                row[QStringLiteral("punkt")] = e.clause.trimmed();
             const int keep = trud->recno();
-            trud->append(row);
+            data::appendSectionRow(*trud, labourBookRow(*request.labourBook, order.number, order.date),
+                                   {order.labourBookKey, order.labourBookOrdinal});
             trud->go(keep);
         }
     }
@@ -212,143 +232,70 @@ data::Status insertContractRow(data::Connection& c, qint64 key, const QString& n
 data::Result<int> insertLabourBookRow(data::Connection& c, qint64 key, const LabourBookEntry& e,
                                       const QString& orderNumber, const QDate& orderDate)
 {
-    data::Result<int> out;
-    const QString why = QStringLiteral("запись в трудовую книжку");
-    auto last = data::select(c, why,
-                             QStringLiteral("SELECT MAX(") + data::Dialect::quote(QStringLiteral("nn1"))
-                                 + QStringLiteral(") AS ") + data::Dialect::quote(QStringLiteral("last"))
-                                 + QStringLiteral(" FROM ") + data::Dialect::quote(QStringLiteral("trud"))
-                                 + QStringLiteral(" WHERE ") + data::Dialect::quote(QStringLiteral("nn"))
-                                 + QStringLiteral(" = ?"),
-                             {e.employee});
-    if (!last.ok()) {
-        out.status = last.status;
-        return out;
-    }
-    last.value->first();
-    const int ordinal = static_cast<int>(last.value->eof() ? 0 : last.value->value(u"last").toLongLong()) + 1;
-
-    const EventNames names = eventNames(e.event);
-    data::FieldValues row{{QStringLiteral("nn"), e.employee},
-                          {QStringLiteral("nn1"), ordinal},
-                          {QStringLiteral("dattr"), e.eventDate},
-                          {QStringLiteral("sveper"), e.text.trimmed()},
-                          {QStringLiteral("osnov"), QStringLiteral("Приказ")},
-                          {QStringLiteral("kl"), 0},
-                          {QStringLiteral("podat"), QDate()},
-                          {QStringLiteral("nono"), key},
-                          {QStringLiteral("vidkod"), names.code},
-                          {QStringLiteral("vidkadr"), names.kind},
-                          {QStringLiteral("datadok"), orderDate},
-                          {QStringLiteral("nomerdok"), orderNumber.trimmed()},
-                          {QStringLiteral("statuvol"), e.article.trimmed()},
-                          {QStringLiteral("family"), QString()},
-                          {QStringLiteral("name"), QString()},
-                          {QStringLiteral("name1"), QString()},
-                          {QStringLiteral("snils"), QString()},
-                          {QStringLiteral("dol"), e.position.trimmed()},
-                          {QStringLiteral("otdel"), e.department.trimmed()},
-                          {QStringLiteral("kodfunc"), QString()},
-                          {QStringLiteral("otmena"), 0},
-                          {QStringLiteral("renames"), 0},
-                          {QStringLiteral("datotmena"), QDate()},
-                          {QStringLiteral("sovmest"), e.secondJob},
-                          {QStringLiteral("sdat"), QDate()},
-                          {QStringLiteral("seria"), QString()},
-                          {QStringLiteral("drosh"), QDate()}};
-    if (e.event == LabourEvent::Dismissal)
-        row[QStringLiteral("punkt")] = e.clause.trimmed();
-    if (data::Status s = data::insertRow(c, *data::findTable(u"trud"), row); !s) {
-        out.status = s;
-        return out;
-    }
-    out.value = ordinal;
-    return out;
+    return data::insertSectionRow(c, labourBookRow(e, orderNumber, orderDate), key);
 }
 
 data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequest& request)
 {
-    data::Result<RegisteredOrder> out;
     RegisteredOrder order;
     order.number = request.number.trimmed();
     order.date = request.date;
 
     data::Connection c = ctx.db.connect();
-    if (!c.isOpen()) {
-        out.status = data::Status::failure(purpose(), c.error());
-        return out;
-    }
+    if (!c.isOpen())
+        return data::Status::failure(purpose(), c.error());
     // Keys are drawn first, each in its own short transaction: a number drawn for an order
     // that then fails is simply never used.
     auto journalKey = data::drawNumber(c, journalCounter(request.journal));
-    if (!journalKey.ok()) {
-        out.status = journalKey.status;
-        return out;
-    }
+    if (!journalKey.ok())
+        return journalKey.status;
     order.journalKey = journalKey.value;
     if (request.labourBook) {
-        auto bookKey = data::drawNumber(c, QStringLiteral("lntrud"));
-        if (!bookKey.ok()) {
-            out.status = bookKey.status;
-            return out;
-        }
+        auto bookKey = data::drawSectionKey(c, *data::findTable(u"trud"));
+        if (!bookKey.ok())
+            return bookKey.status;
         order.labourBookKey = bookKey.value;
     }
 
-    data::Transaction tx(c);
-    if (data::Status s = tx.begin(purpose()); !s) {
-        out.status = s;
-        return out;
-    }
-    if (request.automaticNumber) {
-        auto taken = takeNumber(c, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
-        if (!taken.ok()) {
-            out.status = taken.status;
-            return out;
+    data::FieldValues sourceFields;
+    const data::Status written = data::inOneTransaction(c, purpose(), [&](data::Connection& open) -> data::Status {
+        if (request.automaticNumber) {
+            auto taken = takeNumber(open, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
+            if (!taken.ok())
+                return taken.status;
+            order.taken = taken.value;
+            const bool typedOver =
+                request.offeredNumber && request.number.trimmed() != request.offeredNumber->trimmed();
+            if (!typedOver)
+                order.number = taken.value.text();
+            if (!order.date.isValid())
+                order.date = QDate::currentDate();
         }
-        order.taken = taken.value;
-        const bool typedOver = request.offeredNumber && request.number.trimmed() != request.offeredNumber->trimmed();
-        if (!typedOver)
-            order.number = taken.value.text();
-        if (!order.date.isValid())
-            order.date = QDate::currentDate();
-    }
-    const data::FieldValues sourceFields = numberedFields(request, order);
-    if (data::Status s = writeSourceRow(c, request, sourceFields); !s) {
-        out.status = s;
-        return out;
-    }
-    const data::Status journalled =
-        request.journal == Journal::Contracts
-            ? insertContractRow(c, order.journalKey, order.number, order.date, request.person, ctx.g.basaooo,
-                                ctx.g.basaooo1, request.contractPosition, request.contractTerm)
-            : insertJournalRow(c, request.journal, order.journalKey, order.number, order.date, request.title,
-                               request.person, ctx.g.basaooo, ctx.g.basaooo1);
-    if (data::Status s = journalled; !s) {
-        out.status = s;
-        return out;
-    }
-    if (request.labourBook) {
-        auto ordinal = insertLabourBookRow(c, order.labourBookKey, *request.labourBook, order.number, order.date);
-        if (!ordinal.ok()) {
-            out.status = ordinal.status;
-            return out;
+        sourceFields = numberedFields(request, order);
+        if (data::Status s = writeSourceRow(open, request, sourceFields); !s)
+            return s;
+        const data::Status journalled =
+            request.journal == Journal::Contracts
+                ? insertContractRow(open, order.journalKey, order.number, order.date, request.person, ctx.g.basaooo,
+                                    ctx.g.basaooo1, request.contractPosition, request.contractTerm)
+                : insertJournalRow(open, request.journal, order.journalKey, order.number, order.date, request.title,
+                                   request.person, ctx.g.basaooo, ctx.g.basaooo1);
+        if (!journalled)
+            return journalled;
+        if (request.labourBook) {
+            auto ordinal = insertLabourBookRow(open, order.labourBookKey, *request.labourBook, order.number, order.date);
+            if (!ordinal.ok())
+                return ordinal.status;
+            order.labourBookOrdinal = ordinal.value;
         }
-        order.labourBookOrdinal = ordinal.value;
-    }
-    if (request.alsoWrite) {
-        if (data::Status s = request.alsoWrite(c, order); !s) {
-            out.status = s;
-            return out;
-        }
-    }
-    if (data::Status s = tx.commit(purpose()); !s) {
-        out.status = s;
-        return out;
-    }
+        if (request.alsoWrite)
+            return request.alsoWrite(open, order);
+        return {};
+    });
+    if (!written)
+        return written;
     showInWorkTables(ctx, request, order, sourceFields);
-    out.value = order;
-    return out;
+    return order;
 }
 
 }  // namespace orders

@@ -4,6 +4,7 @@
 #include "data/dialect.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/values.h"
@@ -216,23 +217,23 @@ bool runDailyCheck(shell::Context& ctx, const QDate& today)
         rows = computeTexts(ctx.ws.table(u"vade"), ctx.ws.table(u"intsta"), today);
     }
 
-    data::Connection c = ctx.db.connect();
-    data::Transaction tx(c);
-    data::Status s = tx.begin(purposeText());
-    if (s && recalculate) {
-        std::unique_ptr<ui::ProgressForm> window;
-        s = writeTexts(c, rows, [&](int done, int total) {
-            if (!window)
-                window = std::make_unique<ui::ProgressForm>(
-                    ctx.mainWindow, QStringLiteral("Расчет стажа"),
-                    QStringLiteral("Выполняется расчет стажа сотрудников на текущую дату..."));
-            window->setValue(done, total);
-        });
-    }
-    if (s)
-        s = writeDay(c, rowMissing, today);
-    if (s)
-        s = tx.commit(purposeText());
+    const data::Status s = data::inOneTransaction(ctx.db, purposeText(), [&](data::Connection& c) {
+        if (recalculate) {
+            std::unique_ptr<ui::ProgressForm> window;
+            if (data::Status written = writeTexts(c, rows,
+                                                  [&](int done, int total) {
+                                                      if (!window)
+                                                          window = std::make_unique<ui::ProgressForm>(
+                                                              ctx.mainWindow, QStringLiteral("Расчет стажа"),
+                                                              QStringLiteral("Выполняется расчет стажа сотрудников на "
+                                                                             "текущую дату..."));
+                                                      window->setValue(done, total);
+                                                  });
+                !written)
+                return written;
+        }
+        return writeDay(c, rowMissing, today);
+    });
     if (!s) {
         ctx.errors.report(s);
         return false;

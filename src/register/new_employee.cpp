@@ -3,6 +3,7 @@
 #include "data/counter.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
@@ -49,18 +50,6 @@ data::Status issuePersonnelNumber(shell::Context& ctx)
     return {};
 }
 
-data::Status writeInOneTransaction(data::Database& db, const QString& purpose,
-                                   const std::function<data::Status(data::Connection&)>& steps)
-{
-    data::Connection connection = db.connect();
-    data::Transaction tx(connection);
-    if (data::Status s = tx.begin(purpose); !s)
-        return s;
-    if (data::Status s = steps(connection); !s)
-        return s;  // the transaction rolls back as it goes out of scope
-    return tx.commit(purpose);
-}
-
 data::WorkTable* openVade(shell::Context& ctx)
 {
     if (!ctx.ws.isOpen(u"vade"))
@@ -105,7 +94,7 @@ int createPlain(shell::Context& ctx, data::WorkTable& vade)
     const QString tn = ctx.g.databelo ? QString::number(ctx.g.nomertab) : QString();
     const data::FieldValues row = creationTemplate(ctx.g, RowKind::Employee, nono.value, nfam.value, tn);
     const data::Status written =
-        writeInOneTransaction(ctx.db, QStringLiteral("создание нового сотрудника"), [&](data::Connection& c) {
+        data::inOneTransaction(ctx.db, QStringLiteral("создание нового сотрудника"), [&](data::Connection& c) -> data::Status {
             if (data::Status s = data::insertRow(c, vadeTable(), row); !s)
                 return s;
             return ensureCompanionRows(c, nfam.value, QDate(), true);
@@ -150,8 +139,8 @@ int createFromVacancy(shell::Context& ctx, data::WorkTable& vade, int recno)
     };
     if (ctx.g.databelo)
         change[QStringLiteral("tn")] = QString::number(ctx.g.nomertab);
-    const data::Status written = writeInOneTransaction(
-        ctx.db, QStringLiteral("прием сотрудника на вакансию"), [&](data::Connection& c) {
+    const data::Status written = data::inOneTransaction(
+        ctx.db, QStringLiteral("прием сотрудника на вакансию"), [&](data::Connection& c) -> data::Status {
             if (data::Status s = data::updateRow(c, vadeTable(), nono, change); !s)
                 return s;
             return ensureCompanionRows(c, nfam.value, QDate(), true);

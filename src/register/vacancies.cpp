@@ -1,6 +1,7 @@
 #include "register/vacancies.h"
 
 #include "data/counter.h"
+#include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/values.h"
@@ -150,16 +151,13 @@ data::Status saveVacancyCell(shell::Context& ctx, int recno, const QString& fiel
         return {};
     const qint64 nono = vade.valueAt(recno, u"nono").toLongLong();
     const QString purpose = QStringLiteral("сохранение оплаты вакансии");
-    data::Connection connection = ctx.db.connect();
-    data::Transaction tx(connection);
-    if (data::Status s = tx.begin(purpose); !s)
-        return s;
-    if (data::Status s = data::updateRow(connection, table, nono, {{field, value.toDouble()}}); !s)
-        return s;
-    if (data::Status s = data::exec(connection, purpose, recomputeStatement(), {nono}); !s)
-        return s;
-    if (data::Status s = tx.commit(purpose); !s)
-        return s;
+    const data::Status written = data::inOneTransaction(ctx.db, purpose, [&](data::Connection& c) {
+        if (data::Status s = data::updateRow(c, table, nono, {{field, value.toDouble()}}); !s)
+            return s;
+        return data::exec(c, purpose, recomputeStatement(), {nono});
+    });
+    if (!written)
+        return written;
     vade.setValueAt(recno, field, std::round(value.toDouble() * 100.0) / 100.0);
     recomputeLocally(vade, recno);
     return {};

@@ -1,10 +1,10 @@
 #include "register/workbook_loading.h"
 
 #include "data/connection.h"
+#include "data/counter.h"
 #include "data/row_writer.h"
 #include "data/schema.h"
 #include "data/statements.h"
-#include "register/counter_block.h"
 #include "register/employee_record.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
@@ -212,12 +212,12 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
     if (out.status = tx.beginCounterDraw(QStringLiteral("lastn12")); !out.status)
         return out;
     const int n = static_cast<int>(rows.size());
-    const auto firstNfam = reserveNumbers(c, QStringLiteral("lastn12"), n);
+    const auto firstNfam = data::reserveNumbers(c, QStringLiteral("lastn12"), n);
     if (!firstNfam) {
         out.status = firstNfam.status;
         return out;
     }
-    const auto firstNono = reserveNumbers(c, QStringLiteral("lnsotr"), n);
+    const auto firstNono = data::reserveNumbers(c, QStringLiteral("lnsotr"), n);
     if (!firstNono) {
         out.status = firstNono.status;
         return out;

@@ -1,9 +1,10 @@
 #include "shell/birthday_list.h"
 
+#include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/statements.h"
-#include "data/error_handler.h"
 #include "data/values.h"
 #include "data/workspace.h"
 #include "shell/birthday_export.h"
@@ -324,13 +325,9 @@ void BirthdayList::chooseMonth(int index)
     applyFilter();
     p.vade->first();
     refresh();
-    const data::TableDef* dnrolDef = data::findTable(u"dnrol");
-    if (data::Status s = data::updateRow(ctx_.db, *dnrolDef, {}, {{QStringLiteral("mes"), name}}); !s) {
+    if (data::Status s = data::saveSetting(ctx_.db, ctx_.ws, data::declaredTable(u"dnrol"), {{QStringLiteral("mes"), name}});
+        !s)
         ctx_.errors.report(s);
-        return;
-    }
-    if (data::WorkTable* dnrol = ctx_.ws.find(u"dnrol"); dnrol && !dnrol->view().empty())
-        dnrol->setValueAt(dnrol->view().front(), u"mes", name);
 }
 
 ui::Report BirthdayList::report() const

@@ -1,6 +1,7 @@
 #include "shell/history_clearing.h"
 
 #include "data/connection.h"
+#include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/values.h"
@@ -72,24 +73,18 @@ data::Result<int> clearHistory(data::Database& db, data::WorkTable& vade, const 
 
     const data::TableDef& table = *data::findTable(u"vade");
     const QString purpose = QStringLiteral("очистка истории сотрудников");
-    {
-        data::Connection c = db.connect();
-        data::Transaction transaction(c);
-        out.status = transaction.begin(purpose);
-        if (!out.ok())
-            return out;
+    out.status = data::inOneTransaction(db, purpose, [&](data::Connection& c) {
         int done = 0;
         for (const int recno : found) {
-            out.status = data::deleteRow(c, table, vade.valueAt(recno, u"nono"));
-            if (!out.ok())
-                return out;  // rolled back: the server keeps every snapshot, and so does the table
+            if (data::Status s = data::deleteRow(c, table, vade.valueAt(recno, u"nono")); !s)
+                return s;  // rolled back: the server keeps every snapshot, and so does the table
             if (progress)
                 progress(++done, total);
         }
-        out.status = transaction.commit(purpose);
-        if (!out.ok())
-            return out;
-    }
+        return data::Status();
+    });
+    if (!out.ok())
+        return out;
     for (const int recno : found)
         vade.removeAt(recno);
     out.value = total;

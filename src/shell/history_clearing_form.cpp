@@ -2,6 +2,7 @@
 
 #include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
@@ -185,14 +186,11 @@ void HistoryClearingForm::clear()
 
 bool HistoryClearingForm::saveSetting(const QString& field, const QVariant& value)
 {
-    const data::TableDef& nastTable = *data::findTable(u"nast");
-    const data::Status saved = data::updateRow(ctx_.db, nastTable, QVariant(), {{field, value}});
+    const data::Status saved = data::saveSetting(ctx_.db, ctx_.ws, data::declaredTable(u"nast"), {{field, value}});
     if (!saved.ok()) {
         reportFailure(ctx_, saved);
         return false;
     }
-    if (data::WorkTable* nast = ctx_.ws.find(u"nast"); nast && nast->viewCount() > 0)
-        nast->setValueAt(nast->view().front(), field, value);
     return true;
 }
 

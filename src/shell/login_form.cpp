@@ -2,6 +2,7 @@
 
 #include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
@@ -165,12 +166,9 @@ void LoginForm::showNameControl()
 // The choice holds for every user and workstation from the next login on.
 void LoginForm::saveChooseFromList()
 {
-    const data::TableDef& def = *data::findTable(u"nast");
-    data::WorkTable& nast = ctx_.ws.table(u"nast");
     const bool fromList = parts_->chooseName->isChecked();
-    const data::Status s = nast.eof() ? data::updateRow(ctx_.db, def, {}, {{QStringLiteral("vima"), fromList}})
-                                      : data::saveField(ctx_.db, def, nast, nast.recno(), QStringLiteral("vima"),
-                                                        fromList);
+    const data::Status s =
+        data::saveSetting(ctx_.db, ctx_.ws, data::declaredTable(u"nast"), {{QStringLiteral("vima"), fromList}});
     if (!s)
         ctx_.errors.report(s);
 }

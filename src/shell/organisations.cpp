@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/counter.h"
 #include "data/dialect.h"
+#include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/statements.h"
 
@@ -39,83 +40,63 @@ Result<qint64> scalar(data::Connection& c, const QString& purpose, const QString
 
 data::Result<std::map<QString, QVariant>> addOrganisation(data::Database& db, const QString& name)
 {
-    Result<std::map<QString, QVariant>> out;
     const QString purpose = QStringLiteral("добавление организации");
     data::Connection c = db.connect();
     auto users = data::select(c, purpose, QStringLiteral("SELECT ") + q("n0") + QStringLiteral(" FROM ") + q("login"));
-    if (!users.ok()) {
-        out.status = users.status;
-        return out;
-    }
+    if (!users.ok())
+        return users.status;
     // Keys are drawn before the transaction: a draw is a transaction of its own.
     auto key = data::drawNumber(c, QStringLiteral("lnchbas"));
-    if (!key.ok()) {
-        out.status = key.status;
-        return out;
-    }
+    if (!key.ok())
+        return key.status;
     std::vector<std::pair<qint64, qint64>> access;  // access row key, user
     for (int r = 1; r <= users.value->recordCount(); ++r) {
         auto accessKey = data::drawNumber(c, QStringLiteral("lnachba"));
-        if (!accessKey.ok()) {
-            out.status = accessKey.status;
-            return out;
-        }
+        if (!accessKey.ok())
+            return accessKey.status;
         access.emplace_back(accessKey.value, users.value->valueAt(r, 0).toLongLong());
     }
 
-    data::Transaction tx(c);
-    if (Status s = tx.begin(purpose); !s) {
-        out.status = s;
-        return out;
-    }
-    auto largest = scalar(c, purpose, QStringLiteral("SELECT MAX(") + q("nn") + QStringLiteral(") FROM ") + q("chbas"));
-    if (!largest.ok()) {
-        out.status = largest.status;
-        return out;
-    }
-    const qint64 nn = largest.value + 1;
-    const QString trimmed = name.trimmed();
-    // Every column gets its value, so the working table can take the row as it stands.
-    data::FieldValues row;
-    for (const data::ColumnDef& column : table("chbas").columns) {
-        QVariant blank = QVariant::fromValue<qint64>(0);
-        if (column.kind == data::ColumnKind::Text)
-            blank = QString();
-        else if (column.kind == data::ColumnKind::Logical)
-            blank = false;
-        row[data::fieldName(column)] = blank;
-    }
-    row[QStringLiteral("nono")] = key.value;
-    row[QStringLiteral("nn")] = nn;
-    row[QStringLiteral("nam")] = trimmed;
-    row[QStringLiteral("fulnam")] = trimmed;
-    row[QStringLiteral("nompri")] = 1;
-    row[QStringLiteral("nompri1")] = 1;
-    row[QStringLiteral("nomdog")] = 1;
-    if (Status s = data::insertRow(c, table("chbas"), row); !s) {
-        out.status = s;
-        return out;
-    }
-    for (const auto& [accessKey, user] : access) {
-        if (Status s = data::insertRow(c, table("achba"),
-                                       {{QStringLiteral("nono"), accessKey},
-                                        {QStringLiteral("n0"), user},
-                                        {QStringLiteral("nn"), nn},
-                                        {QStringLiteral("nam"), trimmed},
-                                        {QStringLiteral("prim"), QString()},
-                                        {QStringLiteral("vib"), true},
-                                        {QStringLiteral("vivi"), 0}});
-            !s) {
-            out.status = s;
-            return out;
+    return data::inOneTransaction(c, purpose, [&](data::Connection& open) -> Result<std::map<QString, QVariant>> {
+        auto largest =
+            scalar(open, purpose, QStringLiteral("SELECT MAX(") + q("nn") + QStringLiteral(") FROM ") + q("chbas"));
+        if (!largest.ok())
+            return largest.status;
+        const qint64 nn = largest.value + 1;
+        const QString trimmed = name.trimmed();
+        // Every column gets its value, so the working table can take the row as it stands.
+        data::FieldValues row;
+        for (const data::ColumnDef& column : table("chbas").columns) {
+            QVariant blank = QVariant::fromValue<qint64>(0);
+            if (column.kind == data::ColumnKind::Text)
+                blank = QString();
+            else if (column.kind == data::ColumnKind::Logical)
+                blank = false;
+            row[data::fieldName(column)] = blank;
         }
-    }
-    if (Status s = tx.commit(purpose); !s) {
-        out.status = s;
-        return out;
-    }
-    out.value = std::move(row);
-    return out;
+        row[QStringLiteral("nono")] = key.value;
+        row[QStringLiteral("nn")] = nn;
+        row[QStringLiteral("nam")] = trimmed;
+        row[QStringLiteral("fulnam")] = trimmed;
+        row[QStringLiteral("nompri")] = 1;
+        row[QStringLiteral("nompri1")] = 1;
+        row[QStringLiteral("nomdog")] = 1;
+        if (Status s = data::insertRow(open, table("chbas"), row); !s)
+            return s;
+        for (const auto& [accessKey, user] : access) {
+            if (Status s = data::insertRow(open, table("achba"),
+                                           {{QStringLiteral("nono"), accessKey},
+                                            {QStringLiteral("n0"), user},
+                                            {QStringLiteral("nn"), nn},
+                                            {QStringLiteral("nam"), trimmed},
+                                            {QStringLiteral("prim"), QString()},
+                                            {QStringLiteral("vib"), true},
+                                            {QStringLiteral("vivi"), 0}});
+                !s)
+                return s;
+        }
+        return row;
+    });
 }
 
 data::Result<QString> deletionRefusal(data::Database& db, qint64 nn, qint64 currentNn)
@@ -142,19 +123,15 @@ data::Result<QString> deletionRefusal(data::Database& db, qint64 nn, qint64 curr
 data::Status deleteOrganisation(data::Database& db, qint64 nono, qint64 nn)
 {
     const QString purpose = QStringLiteral("удаление организации");
-    data::Connection c = db.connect();
-    data::Transaction tx(c);
-    if (Status s = tx.begin(purpose); !s)
-        return s;
-    if (Status s = data::exec(c, purpose,
-                              QStringLiteral("DELETE FROM ") + q("achba") + QStringLiteral(" WHERE ") + q("nn")
-                                  + QStringLiteral(" = ?"),
-                              {nn});
-        !s)
-        return s;
-    if (Status s = data::deleteRow(c, table("chbas"), nono); !s)
-        return s;
-    return tx.commit(purpose);
+    return data::inOneTransaction(db, purpose, [&](data::Connection& c) {
+        if (Status s = data::exec(c, purpose,
+                                  QStringLiteral("DELETE FROM ") + q("achba") + QStringLiteral(" WHERE ") + q("nn")
+                                      + QStringLiteral(" = ?"),
+                                  {nn});
+            !s)
+            return s;
+        return data::deleteRow(c, table("chbas"), nono);
+    });
 }
 
 std::vector<int> organisationsByNumber(const data::WorkTable& chbas)

@@ -1,6 +1,7 @@
 #include "shell/reminders_notice.h"
 
 #include "data/error_handler.h"
+#include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
@@ -19,13 +20,9 @@ namespace {
 
 void switchNoticeOff(Context& ctx)
 {
-    const data::TableDef* nast = data::findTable(u"nast");
-    if (data::Status s = data::updateRow(ctx.db, *nast, {}, {{QStringLiteral("pernap"), true}}); !s) {
+    if (data::Status s = data::saveSetting(ctx.db, ctx.ws, data::declaredTable(u"nast"), {{QStringLiteral("pernap"), true}});
+        !s)
         ctx.errors.report(s);
-        return;
-    }
-    if (data::WorkTable* row = ctx.ws.find(u"nast"); row && !row->view().empty())
-        row->setValueAt(row->view().front(), u"pernap", true);
 }
 
 }  // namespace

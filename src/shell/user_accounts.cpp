@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/counter.h"
 #include "data/dialect.h"
+#include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
@@ -106,11 +107,7 @@ data::Status updateUser(Context& ctx, int recno, const UserDialogValues& v)
             return s;
         changes[field("password")] = *hash;
     }
-    if (data::Status s = data::updateRow(ctx.db, table(u"login"), login.valueAt(recno, u"n0"), changes); !s)
-        return s;
-    for (const auto& [name, value] : changes)
-        login.setValueAt(recno, name, value);
-    return {};
+    return data::updateRowAndWorkRow(ctx.db, table(u"login"), login, recno, changes);
 }
 
 data::Status deleteUser(Context& ctx, int recno)
@@ -186,11 +183,7 @@ data::Result<qint64> administratorsBesides(Context& ctx, qint64 n0)
 
 data::Status savePasswordLoginOff(Context& ctx, bool off)
 {
-    const data::TableDef& def = table(u"nast");
-    data::WorkTable& nast = ctx.ws.table(u"nast");
-    if (nast.eof())
-        return data::updateRow(ctx.db, def, {}, {{field("kl1"), off}});
-    return data::saveField(ctx.db, def, nast, nast.recno(), field("kl1"), off);
+    return data::saveSetting(ctx.db, ctx.ws, table(u"nast"), {{field("kl1"), off}});
 }
 
 }  // namespace shell
