@@ -4,6 +4,7 @@
 #include "card/card_session.h"
 #include "card/form10_document.h"
 #include "card/full_name_cases_form.h"
+#include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
@@ -11,7 +12,6 @@
 #include "documents/engine/template_store.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "ui/prompter.h"
 
 #include <vector>
 
@@ -50,7 +50,7 @@ void printForm10(CardSession& s, bool allWorking)
     // The military card and the outgoing number are kept in the additional records.
     data::Workspace own;
     if (data::Status st = data::zapros(ctx.db, own, u"sotrdop"); !st) {
-        ctx.prompter.error(st.message());
+        ctx.errors.report(st);
         return;
     }
     const data::WorkTable& sotrdop = own.table(u"sotrdop");

@@ -65,7 +65,7 @@ data::WorkTable* openVade(shell::Context& ctx)
 {
     if (!ctx.ws.isOpen(u"vade"))
         if (data::Status s = data::zapros(ctx.db, ctx.ws, u"vade"); !s) {
-            ctx.prompter.error(s.message());
+            ctx.errors.report(s);
             return nullptr;
         }
     return ctx.ws.find(u"vade");
@@ -84,8 +84,7 @@ void keepSotrdopInStep(shell::Context& ctx, qint64 nfam)
 
 int fail(shell::Context& ctx, const data::Status& status)
 {
-    ctx.errors.logOnly(status.purpose(), status.serverText());
-    ctx.prompter.error(QStringLiteral("Сотрудник не создан.\n") + status.message());
+    ctx.errors.report(status, QStringLiteral("Сотрудник не создан.\n") + status.message());
     return 0;
 }
 

@@ -99,8 +99,7 @@ void printEmployeeList(Context& ctx)
 {
     const data::Result<ui::Report> report = employeeListReport(ctx);
     if (!report.ok()) {
-        ctx.errors.logOnly(report.status.purpose(), report.status.serverText());
-        ctx.prompter.error(report.status.message());
+        ctx.errors.report(report.status);
         return;
     }
     ui::showReport(ctx.prompter, ctx.mainWindow, report.value);

@@ -26,12 +26,6 @@ namespace shell {
 
 namespace {
 
-void reportFailure(Context& ctx, const data::Status& status)
-{
-    ctx.errors.logOnly(status.purpose(), status.serverText());
-    ctx.prompter.error(status.message());
-}
-
 QLabel* wrappedLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -163,7 +157,7 @@ void HistoryClearingForm::clear()
     if (!ctx_.ws.isOpen(u"vade")) {
         const data::Status loaded = data::zapros(ctx_.db, ctx_.ws, u"vade");
         if (!loaded.ok()) {
-            reportFailure(ctx_, loaded);
+            ctx_.errors.report(loaded);
             return;
         }
     }
@@ -176,7 +170,7 @@ void HistoryClearingForm::clear()
         progress.finish();
     }
     if (!cleared.ok()) {
-        reportFailure(ctx_, cleared.status);
+        ctx_.errors.report(cleared.status);
         return;
     }
     ctx_.journal(clearingPhrase(duu1, duu2));
@@ -188,7 +182,7 @@ bool HistoryClearingForm::saveSetting(const QString& field, const QVariant& valu
     const data::TableDef& nastTable = *data::findTable(u"nast");
     const data::Status saved = data::updateRow(ctx_.db, nastTable, QVariant(), {{field, value}});
     if (!saved.ok()) {
-        reportFailure(ctx_, saved);
+        ctx_.errors.report(saved);
         return false;
     }
     if (data::WorkTable* nast = ctx_.ws.find(u"nast"); nast && nast->viewCount() > 0)
@@ -239,7 +233,7 @@ void openHistoryClearing(Context& ctx)
     for (const char16_t* table : {u"vade", u"nast"}) {
         const data::Status loaded = data::zapros(ctx.db, ctx.ws, table);
         if (!loaded.ok()) {
-            reportFailure(ctx, loaded);
+            ctx.errors.report(loaded);
             return;
         }
     }

@@ -88,6 +88,7 @@ TEST_P(HireOrder, RegisteringNumbersJournalsEntersTheLabourBookAndPrintsT1)
     card::runHireOrder(*session);
     EXPECT_EQ(t->g.j_priem, 0);
     EXPECT_EQ(t->prompter.errors, QStringList());
+    EXPECT_EQ(t->reported, QStringList());
 
     const QVariantList nfam{41};
     EXPECT_EQ(serverField("vade", "nprtru", QStringLiteral("nfam = ?"), nfam).toString(), QStringLiteral("ПК15"));
@@ -192,6 +193,7 @@ TEST_P(HireOrder, TheViewCardsContractPrintNumbersAndJournalsNothing)
     const qint64 seriesBefore = serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong();
     card::printLabourContract(*session);
     EXPECT_EQ(t->prompter.errors, QStringList());
+    EXPECT_EQ(t->reported, QStringList());
     EXPECT_EQ(serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong(), seriesBefore);
     EXPECT_EQ(serverCount("trudog", QStringLiteral("1 = 1"), {}), 0);
     ASSERT_EQ(opened.size(), 1);
@@ -216,6 +218,7 @@ TEST_P(HireOrder, TheContractIsRegisteredWithItsTermAndMadeFromTheTemplate)
     });
     card::runLabourContract(*session);
     EXPECT_EQ(t->prompter.errors, QStringList());
+    EXPECT_EQ(t->reported, QStringList());
 
     const QVariantList contract{QStringLiteral("ТД-7")};
     EXPECT_EQ(serverField("trudog", "prim", QStringLiteral("nom = ?"), contract).toString(),

@@ -410,6 +410,7 @@ TEST_P(WorkbookImport, TheWindowsWalkBothStagesAndEscAfterTheFirstKeepsTheLocalT
     EXPECT_EQ(t->prompter.forms,
               (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2"), QStringLiteral("zzagkl3")}));
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    EXPECT_TRUE(t->reported.isEmpty()) << str(t->reported.join(u'\n'));
     EXPECT_EQ(col("vade", "nono", nullptr).size(), 5);
     EXPECT_FALSE(QFile::exists(local));
     EXPECT_EQ(t->journalPhrases().count(QStringLiteral("загрузка списка сотрудников из файла Excel")), 2);
@@ -431,6 +432,21 @@ TEST_P(WorkbookImport, AFileThatIsNoWorkbookIsToldAndAnotherCanBeChosen)
     EXPECT_TRUE(t->prompter.errors[0].contains(u"не является книгой Excel")) << str(t->prompter.errors[0]);
     EXPECT_EQ(t->prompter.forms.last(), QStringLiteral("zzagkl3"));
     EXPECT_EQ(col("vade", "nono", nullptr).size(), 5);
+}
+
+TEST_P(WorkbookImport, AServerRefusalIsLoggedAndToldWithNothingWritten)
+{
+    ASSERT_TRUE(QFile::copy(fixture("employees.xls"), reg::defaultWorkbook(t->g.progdir)));
+    run(QStringLiteral("DROP TABLE \"filesotr\""));
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    reg::runWorkbookImport(t->ctx);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2")}));
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    ASSERT_EQ(t->reported.size(), 1);
+    EXPECT_TRUE(t->reported[0].contains(u"в базу ничего не записано")) << str(t->reported[0]);
+    EXPECT_EQ(t->errorLog().size(), 1);
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
 }
 
 SHTATORIA_ON_EACH_DATABASE(WorkbookImport);
