@@ -117,8 +117,7 @@ TEST_P(HireOrder, RegisteringNumbersJournalsEntersTheLabourBookAndPrintsT1)
 
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened.front().endsWith(QStringLiteral("/shabl/prikaz_t1.odt"))) << opened.front().toStdString();
-    if (!testing_support::officeAvailable())
-        return;
+    SHTATORIA_REQUIRE_OFFICE();
     const auto shown = testing_support::renderWithOffice(opened.back(), t->home.path());
     ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
     for (const char* text : {"Иванова Мария Петровна", "ПК16", "П.И. Сидоров", "12345678", "Отдел кадров", "Инженер", "45000", "50", "117", "90",
@@ -258,8 +257,7 @@ TEST_P(HireOrder, TheContractIsRegisteredWithItsTermAndMadeFromTheTemplate)
     EXPECT_FALSE(serverField("vade", "sdtru", QStringLiteral("nfam = ?"), {44}).toDate().isValid());
     EXPECT_EQ(serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong(), 9);
     ASSERT_EQ(opened.size(), 3);
-    if (!testing_support::officeAvailable())
-        return;
+    SHTATORIA_REQUIRE_OFFICE();
     const auto openEnded = testing_support::renderWithOffice(opened.back(), t->home.path());
     EXPECT_TRUE(openEnded.text.contains(QStringLiteral("на неопределенный срок"))) << openEnded.text.toStdString();
 }
