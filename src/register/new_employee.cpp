@@ -187,7 +187,7 @@ int runNewEmployeeFromVacancy(shell::Context& ctx)
     ctx.g.newkxu = 1;
     const std::optional<int> chosen = pickVacancy(ctx);
     if (!chosen) {
-        ctx.g.sotsoh = 1;
+        ctx.g.sotsoh = shell::RegisterFilter::All;
         return 0;
     }
     return runNewEmployee(ctx, *chosen);

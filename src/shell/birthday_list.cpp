@@ -1,5 +1,6 @@
 #include "shell/birthday_list.h"
 
+#include "data/index_orders.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -299,7 +300,7 @@ void BirthdayList::applyFilter()
             return hasComingBirthday(t, recno, upravl, days, today);
         });
     }
-    p.vade->setOrder(QStringLiteral("1"));
+    p.vade->setOrder(data::vade_order::kSurname);
 }
 
 void BirthdayList::refresh()

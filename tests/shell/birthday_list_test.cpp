@@ -347,15 +347,20 @@ TEST_P(BirthdayListForm, CardButtonLoadsTheCardTablesAndKeepsToTheEmployee)
     grid->setCurrentIndex(grid->model()->index(1, 0));  // Волкова, nono 1
     int ftomnapp = -1;
     qint64 bal1 = 0;
-    t.prompter.onForm([&](QDialog& card) {
-        ftomnapp = t.g.ftomnapp;
-        bal1 = t.g.bal1;
-        EXPECT_TRUE(card.windowTitle().startsWith(QStringLiteral("Карточка сотрудника -  Волкова А. И.")));
+    int cards = 0;
+    t.ctx.hooks.openCard = [&](shell::Context& c, bool editCard) {
+        ++cards;
+        EXPECT_TRUE(editCard);
+        ftomnapp = c.g.ftomnapp;
+        bal1 = c.g.bal1;
+        data::WorkTable& vade = c.ws.table(u"vade");
+        EXPECT_EQ(vade.recno(), c.g.nomrec);
+        EXPECT_EQ(vade.valueAt(c.g.nomrec, u"family").toString(), QStringLiteral("Волкова"));
         for (const char* table : {"sotrdop", "kff", "insa1", "chbas", "medk", "videos"})
-            EXPECT_TRUE(t.ws.isOpen(QString::fromLatin1(table))) << table;
-    });
+            EXPECT_TRUE(c.ws.isOpen(QString::fromLatin1(table))) << table;
+    };
     list.findChild<QPushButton*>(QStringLiteral("cardButton"))->click();
-    EXPECT_EQ(t.prompter.forms, QStringList{QStringLiteral("cardPlaceholder")});
+    EXPECT_EQ(cards, 1);
     EXPECT_EQ(ftomnapp, 1);
     EXPECT_EQ(bal1, 1);
     EXPECT_EQ(t.g.ftomnapp, 0);
