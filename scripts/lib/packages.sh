@@ -6,7 +6,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # The build installs the name declension rules (the npm package petrovich) with npm; a
 # machine whose Node.js did not come from Debian keeps its own npm.
 command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev postgresql poppler-utils libsane1
+# Every outside program a test uses is here: under CI a missing one fails its tests. The
+# tests read documents back with LibreOffice and poppler, back up with pg_dump
+# (postgresql-client) and scan with SANE's test backend (libsane1).
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev postgresql postgresql-client poppler-utils libsane1
                libreoffice-calc-nogui libreoffice-writer-nogui)
 
 ensure_packages() {

@@ -1,12 +1,8 @@
-#include "shell/startup.h"
-#ifdef SHTATORIA_HAS_REGISTER
+#include "card/card_opening.h"
 #include "register/cross_search_form.h"
 #include "register/register_form.h"
 #include "register/workbook_import.h"
-#endif
-#ifdef SHTATORIA_HAS_CARD
-#include "card/card_opening.h"
-#endif
+#include "shell/startup.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -31,14 +27,10 @@ int main(int argc, char* argv[])
 
     ui::QtPrompter prompter;
     shell::Application shtatoria(prompter);
-#ifdef SHTATORIA_HAS_REGISTER
     shtatoria.hooks.openRegister = [](shell::Context& c) { reg::openRegister(c); };
     shtatoria.hooks.workbookImport = [](shell::Context& c) { reg::runWorkbookImport(c); };
     shtatoria.hooks.crossSearch = [](shell::Context& c) { reg::openCrossSearch(c); };
-#endif
-#ifdef SHTATORIA_HAS_CARD
     shtatoria.hooks.openCard = [](shell::Context& c, bool editCard) { card::openCard(c, editCard); };
-#endif
     const QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize(1024, 768);
     if (shell::startUp(shtatoria, QApplication::arguments(), screen) == shell::StartupOutcome::Ended)
         return 0;

@@ -4,12 +4,12 @@
 #include "card/card_session.h"
 #include "card/form10_document.h"
 #include "card/full_name_cases_form.h"
+#include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "ui/prompter.h"
 
 #include <vector>
 
@@ -48,7 +48,7 @@ void printForm10(CardSession& s, bool allWorking)
     // The military card and the outgoing number are kept in the additional records.
     data::Workspace own;
     if (data::Status st = data::zapros(ctx.db, own, u"sotrdop"); !st) {
-        ctx.prompter.error(st.message());
+        ctx.errors.report(st);
         return;
     }
     const data::WorkTable& sotrdop = own.table(u"sotrdop");

@@ -7,6 +7,7 @@
 #include "card/hire_order_dialogs.h"
 #include "card/hire_order_document.h"
 #include "card/labour_contract_document.h"
+#include "data/error_handler.h"
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
@@ -134,7 +135,7 @@ void runHireOrder(CardSession& s)
         }
         const data::Result<orders::RegisteredOrder> registered = orders::registerOrder(ctx, request);
         if (!registered.ok()) {
-            ctx.prompter.error(registered.status.message());
+            ctx.errors.report(registered.status);
             return;
         }
         s.refresh();
@@ -179,7 +180,7 @@ void runLabourContract(CardSession& s)
         request.contractTerm = term;
         const data::Result<orders::RegisteredOrder> registered = orders::registerOrder(ctx, request);
         if (!registered.ok()) {
-            ctx.prompter.error(registered.status.message());
+            ctx.errors.report(registered.status);
             return;
         }
         s.refresh();

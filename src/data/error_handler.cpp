@@ -61,13 +61,15 @@ void ErrorHandler::report(const QString& step, const QString& detail)
     }
 }
 
-void ErrorHandler::report(const Status& status)
+void ErrorHandler::report(const Status& status) { report(status, status.message()); }
+
+void ErrorHandler::report(const Status& status, const QString& shown)
 {
     if (status.ok())
         return;
     append(status.purpose(), status.serverText());
     if (notify_)
-        notify_(redact(status.message()));
+        notify_(redact(shown));
 }
 
 bool guarded(ErrorHandler& handler, const QString& stepName, const std::function<void()>& step)

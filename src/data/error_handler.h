@@ -21,7 +21,10 @@ public:
     ErrorHandler(QString logFile, Notify notify);
 
     void report(const QString& step, const QString& detail);
+    // A failed operation: its purpose and the server's reason go to the log, and the user
+    // is shown `shown`, or the status's own message without it. Nothing for a success.
     void report(const Status& status);
+    void report(const Status& status, const QString& shown);
     // Written to the log only: for failures the user must not be bothered with (a journal
     // entry that could not be written).
     void logOnly(const QString& step, const QString& detail);

@@ -6,16 +6,16 @@ void defineIndexOrders(WorkTable& t)
 {
     const QString name = t.name().toLower();
     if (name == QLatin1String("vade")) {
-        t.defineTag(QStringLiteral("1"), {QStringLiteral("family"), QStringLiteral("name"), QStringLiteral("name1")});
-        t.defineTag(QStringLiteral("2"), {QStringLiteral("tn")});
-        t.defineTag(QStringLiteral("3"), {QStringLiteral("doltru"), QStringLiteral("family")});
-        t.defineTag(QStringLiteral("4"), {QStringLiteral("name"), QStringLiteral("family")});
-        t.defineTag(QStringLiteral("5"), {QStringLiteral("name1"), QStringLiteral("family")});
-        t.defineTag(QStringLiteral("6"), {QStringLiteral("spod"), QStringLiteral("family")});
-        t.defineTag(QStringLiteral("7"), {QStringLiteral("dattru"), QStringLiteral("family")});
+        t.defineTag(vade_order::kSurname, {QStringLiteral("family"), QStringLiteral("name"), QStringLiteral("name1")});
+        t.defineTag(vade_order::kPersonnelNumber, {QStringLiteral("tn")});
+        t.defineTag(vade_order::kPosition, {QStringLiteral("doltru"), QStringLiteral("family")});
+        t.defineTag(vade_order::kName, {QStringLiteral("name"), QStringLiteral("family")});
+        t.defineTag(vade_order::kPatronymic, {QStringLiteral("name1"), QStringLiteral("family")});
+        t.defineTag(vade_order::kDepartment, {QStringLiteral("spod"), QStringLiteral("family")});
+        t.defineTag(vade_order::kHireDate, {QStringLiteral("dattru"), QStringLiteral("family")});
         // Vacancies are listed by department, then position.
-        t.defineTag(QStringLiteral("8"), {QStringLiteral("spod"), QStringLiteral("doltru")});
-        t.defineTag(QStringLiteral("9"), {QStringLiteral("duvol"), QStringLiteral("family")});
+        t.defineTag(vade_order::kVacancies, {QStringLiteral("spod"), QStringLiteral("doltru")});
+        t.defineTag(vade_order::kDismissalDate, {QStringLiteral("duvol"), QStringLiteral("family")});
     } else if (name == QLatin1String("login")) {
         t.defineTag(QStringLiteral("1"), {QStringLiteral("userid")});
     } else if (name == QLatin1String("spdoll")) {

@@ -275,8 +275,9 @@ void EmployeeGrid::sortByColumn(int column)
     if (column > DismissalDate)
         return;
     const int recno = currentRecno();
-    ctx_.g.sotsor = column + 1;
-    ctx_.ws.table(u"vade").setOrder(sortTag(column + 1));
+    // The sort numbers follow the columns, the surname's first.
+    ctx_.g.sotsor = shell::RegisterSort::BySurname + column;
+    ctx_.ws.table(u"vade").setOrder(sortTag(ctx_.g.sotsor));
     model_->reload();
     setCurrentRecno(recno);
     Q_EMIT rowsChanged();

@@ -1,5 +1,6 @@
 #include "register/list_export.h"
 
+#include "data/index_orders.h"
 #include "data/values.h"
 #include "data/workspace.h"
 #include "register/list_workbook.h"
@@ -49,7 +50,7 @@ int prepareListRows(shell::Context& ctx, qint64 nomer)
 {
     data::WorkTable& vade = ctx.ws.table(u"vade");
     const RegisterView view = applyView(ctx, nomer);
-    vade.setOrder(view == RegisterView::History ? QStringLiteral("2") : QStringLiteral("1"));
+    vade.setOrder(view == RegisterView::History ? data::vade_order::kPersonnelNumber : data::vade_order::kSurname);
     vade.first();
 
     for (int recno = 1; recno <= vade.recordCount(); ++recno)

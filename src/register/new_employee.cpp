@@ -54,7 +54,7 @@ data::WorkTable* openVade(shell::Context& ctx)
 {
     if (!ctx.ws.isOpen(u"vade"))
         if (data::Status s = data::zapros(ctx.db, ctx.ws, u"vade"); !s) {
-            ctx.prompter.error(s.message());
+            ctx.errors.report(s);
             return nullptr;
         }
     return ctx.ws.find(u"vade");
@@ -73,8 +73,7 @@ void keepSotrdopInStep(shell::Context& ctx, qint64 nfam)
 
 int fail(shell::Context& ctx, const data::Status& status)
 {
-    ctx.errors.logOnly(status.purpose(), status.serverText());
-    ctx.prompter.error(QStringLiteral("Сотрудник не создан.\n") + status.message());
+    ctx.errors.report(status, QStringLiteral("Сотрудник не создан.\n") + status.message());
     return 0;
 }
 
@@ -177,7 +176,7 @@ int runNewEmployeeFromVacancy(shell::Context& ctx)
     ctx.g.newkxu = 1;
     const std::optional<int> chosen = pickVacancy(ctx);
     if (!chosen) {
-        ctx.g.sotsoh = 1;
+        ctx.g.sotsoh = shell::RegisterFilter::All;
         return 0;
     }
     return runNewEmployee(ctx, *chosen);

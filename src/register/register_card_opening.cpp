@@ -4,7 +4,7 @@
 #include "data/connection.h"
 #include "data/error_handler.h"
 #include "data/workspace.h"
-#include "shell/card_placeholder.h"
+#include "shell/card_opening.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 

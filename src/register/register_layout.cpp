@@ -2,6 +2,7 @@
 
 #include "register/register_form.h"
 
+#include "data/index_orders.h"
 #include "data/workspace.h"
 #include "register/employee_grid.h"
 #include "register/vacancy_grid.h"
@@ -72,7 +73,7 @@ void RegisterForm::build()
     // employees whose rows it would measure one by one.
     data::WorkTable& vade = ctx_.ws.table(u"vade");
     vade.setFilter(vacancyFilter(vade, ctx_.g.upravl));
-    vade.setOrder(QStringLiteral("8"));
+    vade.setOrder(data::vade_order::kVacancies);
     vacancyGrid_ = new VacancyGrid(ctx_, this);
     vacancyGrid_->hide();
     grids->addWidget(grid_, 1);
@@ -149,9 +150,9 @@ QWidget* RegisterForm::buildFilters()
     sr->addWidget(sexAll_);
     sr->addWidget(men);
     sr->addWidget(women);
-    connect(sexAll_, &QRadioButton::clicked, this, [this] { filterBySex(4); });
-    connect(men, &QRadioButton::clicked, this, [this] { filterBySex(2); });
-    connect(women, &QRadioButton::clicked, this, [this] { filterBySex(3); });
+    connect(sexAll_, &QRadioButton::clicked, this, [this] { filterBySex(shell::RegisterFilter::BothSexes); });
+    connect(men, &QRadioButton::clicked, this, [this] { filterBySex(shell::RegisterFilter::Men); });
+    connect(women, &QRadioButton::clicked, this, [this] { filterBySex(shell::RegisterFilter::Women); });
 
     searchRow_ = new QWidget(this);
     auto* row = new QHBoxLayout(searchRow_);

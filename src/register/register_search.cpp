@@ -3,6 +3,7 @@
 
 #include "register/register_form.h"
 
+#include "data/index_orders.h"
 #include "data/workspace.h"
 #include "register/employee_grid.h"
 #include "register/vacancy_grid.h"
@@ -18,7 +19,7 @@ namespace reg {
 void RegisterForm::showAllRecords()
 {
     showCurrentEmployees(ctx_);
-    ctx_.g.sotsoh = 1;
+    ctx_.g.sotsoh = shell::RegisterFilter::All;
     grid_->reload();
     focusGrid(layout_ == Layout::Large);
 }
@@ -41,8 +42,8 @@ void RegisterForm::search()
     ctx_.g.sotsoh = sotsoh;
     vade.setFilter(currentFilter(vade, ctx_.g.upravl, sotsoh, ctx_.g.vvpos));
     // Searching by patronymic or position keeps the order in force.
-    if (sotsoh != 7 && sotsoh != 10)
-        vade.setOrder(QStringLiteral("1"));
+    if (sotsoh != shell::RegisterFilter::ByPatronymic && sotsoh != shell::RegisterFilter::ByPosition)
+        vade.setOrder(data::vade_order::kSurname);
     vade.first();
     grid_->reload();
 }
@@ -54,7 +55,7 @@ void RegisterForm::showVacancies()
     showViewControls();
     data::WorkTable& vade = ctx_.ws.table(u"vade");
     vade.setFilter(vacancyFilter(vade, ctx_.g.upravl));
-    vade.setOrder(QStringLiteral("8"));
+    vade.setOrder(data::vade_order::kVacancies);
     vade.first();
     vacancyGrid_->bind();
     updateCount();

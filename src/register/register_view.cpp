@@ -1,5 +1,6 @@
 #include "register/register_view.h"
 
+#include "data/index_orders.h"
 #include "data/workspace.h"
 #include "documents/count_words.h"
 #include "register/filter_columns.h"
@@ -12,6 +13,9 @@
 namespace reg {
 
 namespace {
+
+using shell::RegisterFilter;
+using shell::RegisterSort;
 
 // A stored text read in place, or converted into `spare` when the field holds another kind:
 // the filters read several fields of every row on each keystroke.
@@ -77,24 +81,24 @@ bool matches(QStringView value, const QString& text, bool prefix)
 const std::vector<SearchField>& searchFields()
 {
     static const std::vector<SearchField> items = {
-        {QStringLiteral("фамилии"), 5, true, {QStringLiteral("family")}},
-        {QStringLiteral("имени"), 6, true, {QStringLiteral("name")}},
-        {QStringLiteral("отчеству"), 7, true, {QStringLiteral("name1")}},
-        {QStringLiteral("табельному номеру"), 8, true, {QStringLiteral("tn")}},
-        {QStringLiteral("структурному подразделению"), 9, true, {QStringLiteral("spod")}},
-        {QStringLiteral("должности"), 10, true, {QStringLiteral("doltru")}},
+        {QStringLiteral("фамилии"), RegisterFilter::BySurname, true, {QStringLiteral("family")}},
+        {QStringLiteral("имени"), RegisterFilter::ByName, true, {QStringLiteral("name")}},
+        {QStringLiteral("отчеству"), RegisterFilter::ByPatronymic, true, {QStringLiteral("name1")}},
+        {QStringLiteral("табельному номеру"), RegisterFilter::ByPersonnelNumber, true, {QStringLiteral("tn")}},
+        {QStringLiteral("структурному подразделению"), RegisterFilter::ByDepartment, true, {QStringLiteral("spod")}},
+        {QStringLiteral("должности"), RegisterFilter::ByPosition, true, {QStringLiteral("doltru")}},
         {QStringLiteral("телефону"),
-         11,
+         RegisterFilter::ByPhone,
          true,
          {QStringLiteral("tel"), QStringLiteral("tel1"), QStringLiteral("mob"), QStringLiteral("dtel")}},
-        {QStringLiteral("ИНН"), 12, true, {QStringLiteral("inn")}},
-        {QStringLiteral("улице"), 13, false, {QStringLiteral("mregul"), QStringLiteral("mproul")}},
-        {QStringLiteral("e-mail"), 14, false, {QStringLiteral("email")}},
-        {QStringLiteral("характеру работы"), 15, false, {QStringLiteral("hara")}},
-        {QStringLiteral("типу места работы"), 16, false, {QStringLiteral("tmrtru")}},
-        {QStringLiteral("условиям труда"), 17, false, {QStringLiteral("usltrud")}},
-        {QStringLiteral("месту служ.помещ."), 18, false, {QStringLiteral("merab")}},
-        {QStringLiteral("обязанностям"), 19, false, {QStringLiteral("objaz")}},
+        {QStringLiteral("ИНН"), RegisterFilter::ByTaxNumber, true, {QStringLiteral("inn")}},
+        {QStringLiteral("улице"), RegisterFilter::ByStreet, false, {QStringLiteral("mregul"), QStringLiteral("mproul")}},
+        {QStringLiteral("e-mail"), RegisterFilter::ByEmail, false, {QStringLiteral("email")}},
+        {QStringLiteral("характеру работы"), RegisterFilter::ByWorkNature, false, {QStringLiteral("hara")}},
+        {QStringLiteral("типу места работы"), RegisterFilter::ByWorkplaceType, false, {QStringLiteral("tmrtru")}},
+        {QStringLiteral("условиям труда"), RegisterFilter::ByWorkingConditions, false, {QStringLiteral("usltrud")}},
+        {QStringLiteral("месту служ.помещ."), RegisterFilter::ByWorkplace, false, {QStringLiteral("merab")}},
+        {QStringLiteral("обязанностям"), RegisterFilter::ByDuties, false, {QStringLiteral("objaz")}},
     };
     return items;
 }
@@ -106,10 +110,17 @@ bool searchMatches(const SearchField& item, QStringView value, const QString& te
 
 QString sortTag(int sotsor)
 {
-    static const char* const tags[] = {"1", "4", "5", "2", "6", "3", "7", "9"};
-    if (sotsor < 1 || sotsor > 8)
-        return QStringLiteral("1");
-    return QString::fromLatin1(tags[sotsor - 1]);
+    namespace order = data::vade_order;
+    switch (sotsor) {
+    case RegisterSort::ByName: return order::kName;
+    case RegisterSort::ByPatronymic: return order::kPatronymic;
+    case RegisterSort::ByPersonnelNumber: return order::kPersonnelNumber;
+    case RegisterSort::ByDepartment: return order::kDepartment;
+    case RegisterSort::ByPosition: return order::kPosition;
+    case RegisterSort::ByHireDate: return order::kHireDate;
+    case RegisterSort::ByDismissalDate: return order::kDismissalDate;
+    default: return order::kSurname;
+    }
 }
 
 data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString& upravl, int sotsoh,
@@ -120,9 +131,9 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
     // of the table reads the rows themselves.
     const std::shared_ptr<FilterColumns> columns = FilterColumns::of(vade, upravl);
     constexpr std::uint8_t kindMask = FilterColumns::Ours | FilterColumns::History | FilterColumns::Dismissed;
-    if (sotsoh == 2 || sotsoh == 3) {
+    if (sotsoh == RegisterFilter::Men || sotsoh == RegisterFilter::Women) {
         const int pol = vade.fieldIndex(u"pol");
-        const QString sex = sotsoh == 2 ? QStringLiteral("муж") : QStringLiteral("жен");
+        const QString sex = sotsoh == RegisterFilter::Men ? QStringLiteral("муж") : QStringLiteral("жен");
         const FilterColumns::Texts* sexes = &columns->texts(pol);
         return [k, pol, sex, columns, sexes](const data::WorkTable& t, int r) {
             if (columns->current(t))
@@ -133,8 +144,8 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
                    && storedText(t, r, pol, spare).trimmed().startsWith(sex, Qt::CaseInsensitive);
         };
     }
-    if (sotsoh >= 5 && sotsoh <= 19) {
-        const SearchField& item = searchFields()[static_cast<size_t>(sotsoh - 5)];
+    if (sotsoh >= RegisterFilter::BySurname && sotsoh <= RegisterFilter::ByDuties) {
+        const SearchField& item = searchFields()[static_cast<size_t>(sotsoh - RegisterFilter::BySurname)];
         const std::vector<int> fields = indexes(vade, item.fields);
         std::vector<const FilterColumns::Texts*> texts;
         for (int f : fields)
@@ -198,11 +209,11 @@ RegisterView applyView(shell::Context& ctx, qint64 nomer)
     RegisterView view = RegisterView::Current;
     if (g.kluu1 == 1) {
         vade.setFilter(historyFilter(vade, g.upravl, nomer));
-        vade.setOrder(QStringLiteral("2"));
+        vade.setOrder(data::vade_order::kPersonnelNumber);
         view = RegisterView::History;
     } else if (g.kluu2 == 1) {
         vade.setFilter(dismissedFilter(vade, g.upravl));
-        vade.setOrder(QStringLiteral("1"));
+        vade.setOrder(data::vade_order::kSurname);
         view = RegisterView::Dismissed;
     } else {
         vade.setFilter(currentFilter(vade, g.upravl, g.sotsoh, g.vvpos));
@@ -215,8 +226,8 @@ RegisterView applyView(shell::Context& ctx, qint64 nomer)
 void showCurrentEmployees(shell::Context& ctx)
 {
     data::WorkTable& vade = ctx.ws.table(u"vade");
-    vade.setFilter(currentFilter(vade, ctx.g.upravl, 1, {}));
-    vade.setOrder(QStringLiteral("1"));
+    vade.setFilter(currentFilter(vade, ctx.g.upravl, RegisterFilter::All, {}));
+    vade.setOrder(data::vade_order::kSurname);
     vade.first();
 }
 

@@ -27,7 +27,8 @@ struct SearchField {
     QStringList fields;
 };
 
-// The fifteen items in the order of the list; item i has `sotsoh` 5 + i.
+// The fifteen items in the order of the list; item i has `sotsoh`
+// shell::RegisterFilter::BySurname + i.
 const std::vector<SearchField>& searchFields();
 
 // Whether one field's value answers the search text as `item` searches: at its start or
@@ -35,8 +36,8 @@ const std::vector<SearchField>& searchFields();
 // every filled field but stands in none.
 bool searchMatches(const SearchField& item, QStringView value, const QString& text);
 
-// The index order (tag of `vade`) that a sort number `sotsor` selects; any other number
-// gives the surname order "1".
+// The index order (tag of `vade`) that a sort number `sotsor` (shell::RegisterSort) selects;
+// any other number gives the surname order.
 QString sortTag(int sotsor);
 
 // Filters of the views, each with the organisation match (the trimmed `nfil` equal to the

@@ -1,5 +1,6 @@
 #include "register/reports_form.h"
 
+#include "data/index_orders.h"
 #include "data/workspace.h"
 #include "register/list_export.h"
 #include "register/register_view.h"
@@ -129,7 +130,7 @@ void ReportsForm::printBirthdays()
     vade.setFilter([month, upravl](const data::WorkTable& t, int recno) {
         return shell::isInBirthdayMonth(t, recno, month, upravl);
     });
-    vade.setOrder(QStringLiteral("1"));
+    vade.setOrder(data::vade_order::kSurname);
     vade.first();
     if (vade.view().empty()) {
         ctx_.prompter.message(QStringLiteral("В этом месяце дней рождения нет"), 2);

@@ -1,6 +1,7 @@
 #include "register/vacancies.h"
 
 #include "data/counter.h"
+#include "data/error_handler.h"
 #include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -85,7 +86,7 @@ int addVacancy(shell::Context& ctx)
     data::WorkTable& vade = ctx.ws.table(u"vade");
     auto nono = data::drawNumber(ctx.db, QStringLiteral("lnsotr"));
     if (!nono.ok()) {
-        ctx.prompter.error(nono.status.message());
+        ctx.errors.report(nono.status);
         return 0;
     }
     ctx.g.uniknomer = nono.value;
@@ -95,7 +96,7 @@ int addVacancy(shell::Context& ctx)
     data::FieldValues row = creationTemplate(ctx.g, RowKind::Vacancy, nono.value, 0, tn);
     row[QStringLiteral("zap")] = true;
     if (data::Status s = data::insertRow(ctx.db, vadeTable(), row); !s) {
-        ctx.prompter.error(s.message());
+        ctx.errors.report(s);
         return 0;
     }
     vade.clearFilter();
@@ -116,7 +117,7 @@ bool deleteVacancy(shell::Context& ctx, int recno)
     if (yes && place >= 0) {
         const qint64 nono = vade.valueAt(recno, u"nono").toLongLong();
         if (data::Status s = data::deleteRow(ctx.db, vadeTable(), nono); !s) {
-            ctx.prompter.error(s.message());
+            ctx.errors.report(s);
         } else {
             vade.removeAt(recno);
             deleted = true;

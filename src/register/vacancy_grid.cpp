@@ -1,5 +1,6 @@
 #include "register/vacancy_grid.h"
 
+#include "data/error_handler.h"
 #include "data/values.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
@@ -7,7 +8,6 @@
 #include "register/vacancies.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "ui/prompter.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -166,7 +166,7 @@ void VacancyGrid::bind()
             QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
         return s;
     });
-    model->setOnError([this](const data::Status& s) { ctx_.prompter.error(s.message()); });
+    model->setOnError([this](const data::Status& s) { ctx_.errors.report(s); });
     setModel(model.get());
     model_ = std::move(model);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rowChanged(); });

@@ -1,5 +1,6 @@
 #include "register/vacancy_picker.h"
 
+#include "data/index_orders.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
 #include "register/register_view.h"
@@ -24,7 +25,7 @@ VacancyPicker::VacancyPicker(shell::Context& ctx, data::WorkTable& vade, QWidget
     setModal(true);
 
     vade_.setFilter(vacancyFilter(vade_, ctx.g.upravl));
-    vade_.setOrder(QStringLiteral("8"));
+    vade_.setOrder(data::vade_order::kVacancies);
     vade_.first();
 
     model_ = std::make_unique<data::WorkTableModel>(

@@ -146,8 +146,9 @@ void runWorkbookImport(shell::Context& ctx)
         return;
     if (!loaded.ok()) {
         if (!loaded.status.ok())
-            ctx.errors.logOnly(loaded.status.purpose(), loaded.status.serverText());
-        ctx.prompter.error(loaded.message());
+            ctx.errors.report(loaded.status, loaded.message());
+        else
+            ctx.prompter.error(loaded.message());  // a cell of the file: nothing for the error log
         return;
     }
     ImportStepForm done(ImportStepForm::Step::Done, ctx.mainWindow);

@@ -1,6 +1,7 @@
 #include "shell/birthday_list.h"
 
 #include "data/error_handler.h"
+#include "data/index_orders.h"
 #include "data/loaders.h"
 #include "data/row_saving.h"
 #include "data/schema.h"
@@ -300,7 +301,7 @@ void BirthdayList::applyFilter()
             return hasComingBirthday(t, recno, upravl, days, today);
         });
     }
-    p.vade->setOrder(QStringLiteral("1"));
+    p.vade->setOrder(data::vade_order::kSurname);
 }
 
 void BirthdayList::refresh()

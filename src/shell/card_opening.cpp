@@ -3,7 +3,6 @@
 #include "data/connection.h"
 #include "data/error_handler.h"
 #include "data/workspace.h"
-#include "shell/card_placeholder.h"
 #include "shell/card_tables.h"
 #include "shell/context.h"
 #include "shell/employee_names.h"
@@ -33,6 +32,14 @@ bool loadFor(Context& ctx, bool editCard)
 }
 
 }  // namespace
+
+void showCard(Context& ctx, int recno, bool editCard)
+{
+    ctx.g.nomrec = recno;
+    ctx.ws.table(u"vade").go(recno);
+    if (ctx.hooks.openCard)
+        ctx.hooks.openCard(ctx, editCard);
+}
 
 void openEditCardFromList(Context& ctx, int recno)
 {

@@ -4,6 +4,10 @@ namespace shell {
 
 struct Context;
 
+// Opens the card of row `recno` of `vade` (`nomrec` is set to it, `vade` stands on it)
+// through the application's card hook; the caller has loaded the card's tables.
+void showCard(Context& ctx, int recno, bool editCard);
+
 // How the birthday lists open a card on row `recno` of `vade`.
 //
 // The edit card: with `ftomnapp` 1 while it is open (the card then keeps to this

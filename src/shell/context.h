@@ -21,9 +21,9 @@ namespace shell {
 struct Context;
 struct Globals;
 
-// The programs of folders built on the shell (the register, its import), which the shell's
-// menus and launchers run: the application sets them, since the shell cannot name them.
-// An empty one stands for a part not built yet.
+// The programs of folders built on the shell (the register, its import, the card), which the
+// shell's menus and launchers run: the application sets them, since the shell cannot name
+// them. A test sets the ones it needs; an empty one runs nothing.
 struct ProgramHooks {
     std::function<void(Context&)> openRegister;      // the register through its launcher form `prmso`
     std::function<void(Context&)> workbookImport;    // employees from a workbook

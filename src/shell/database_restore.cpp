@@ -49,7 +49,7 @@ void restoreFromArchive(Context& ctx)
     {
         data::Connection c = ctx.db.connect();
         if (data::Status s = dialect.checkBackup(c, settings, file); !s) {
-            ctx.errors.logOnly(s.purpose(), s.serverText());
+            // The user's choice of file, not a failure of the program: shown, not logged.
             ctx.prompter.error(QStringLiteral("Загрузка из архива невозможна:\n") + s.serverText());
             return;
         }
@@ -69,9 +69,9 @@ void restoreFromArchive(Context& ctx)
         data::Connection c = ctx.db.connect();
         outcome = dialect.backup(c, settings, aside);
         if (!outcome.ok()) {
-            ctx.errors.logOnly(outcome.purpose(), outcome.serverText());
-            ctx.prompter.error(QStringLiteral("Текущее состояние базы не сохранено, загрузка из архива не выполнена.\n")
-                               + outcome.serverText().trimmed());
+            ctx.errors.report(outcome,
+                              QStringLiteral("Текущее состояние базы не сохранено, загрузка из архива не выполнена.\n")
+                                  + outcome.serverText().trimmed());
             return;
         }
         progress.setText(QStringLiteral("Загрузка данных из архива…"));
@@ -80,9 +80,8 @@ void restoreFromArchive(Context& ctx)
         progress.setValue(2, 2);
     }
     if (!outcome.ok()) {
-        ctx.errors.logOnly(outcome.purpose(), outcome.serverText());
-        ctx.prompter.error(QStringLiteral("База не загружена из архива, её данные не изменились.\n")
-                           + outcome.serverText().trimmed());
+        ctx.errors.report(outcome, QStringLiteral("База не загружена из архива, её данные не изменились.\n")
+                                       + outcome.serverText().trimmed());
         return;
     }
     // An archive of an earlier version lacks what was added since.

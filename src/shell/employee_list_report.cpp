@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/error_handler.h"
+#include "data/index_orders.h"
 #include "data/loaders.h"
 #include "data/values.h"
 #include "data/workspace.h"
@@ -89,7 +90,7 @@ data::Result<ui::Report> employeeListReport(Context& ctx)
     data::WorkTable& vade = ctx.ws.table(u"vade");
     const QString upravl = ctx.g.upravl;
     vade.setFilter([upravl](const data::WorkTable& t, int recno) { return isWorkingEmployeeOf(t, recno, upravl); });
-    vade.setOrder(QStringLiteral("1"));
+    vade.setOrder(data::vade_order::kSurname);
     vade.first();
     out.value = joursot(vade, ctx.g.basaooo1, QDate::currentDate());
     return out;
@@ -99,8 +100,7 @@ void printEmployeeList(Context& ctx)
 {
     const data::Result<ui::Report> report = employeeListReport(ctx);
     if (!report.ok()) {
-        ctx.errors.logOnly(report.status.purpose(), report.status.serverText());
-        ctx.prompter.error(report.status.message());
+        ctx.errors.report(report.status);
         return;
     }
     ui::showReport(ctx.prompter, ctx.mainWindow, report.value);

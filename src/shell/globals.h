@@ -15,6 +15,44 @@ constexpr int windowsRgb(int red, int green, int blue)
     return red | (green << 8) | (blue << 16);
 }
 
+// The numbers of `Globals::sotsoh`: what narrows the register's current employees. All and
+// BothSexes narrow nothing (BothSexes is the sex option "Все"); BySurname … ByDuties are the
+// items of the list "Поиск по", in its order.
+struct RegisterFilter {
+    static constexpr int All = 1;
+    static constexpr int Men = 2;
+    static constexpr int Women = 3;
+    static constexpr int BothSexes = 4;
+    static constexpr int BySurname = 5;
+    static constexpr int ByName = 6;
+    static constexpr int ByPatronymic = 7;
+    static constexpr int ByPersonnelNumber = 8;
+    static constexpr int ByDepartment = 9;
+    static constexpr int ByPosition = 10;
+    static constexpr int ByPhone = 11;
+    static constexpr int ByTaxNumber = 12;
+    static constexpr int ByStreet = 13;
+    static constexpr int ByEmail = 14;
+    static constexpr int ByWorkNature = 15;
+    static constexpr int ByWorkplaceType = 16;
+    static constexpr int ByWorkingConditions = 17;
+    static constexpr int ByWorkplace = 18;
+    static constexpr int ByDuties = 19;
+};
+
+// The numbers of `Globals::sotsor`: the column of the register's grid its rows are sorted
+// by, one for each of the grid's first eight columns.
+struct RegisterSort {
+    static constexpr int BySurname = 1;
+    static constexpr int ByName = 2;
+    static constexpr int ByPatronymic = 3;
+    static constexpr int ByPersonnelNumber = 4;
+    static constexpr int ByDepartment = 5;
+    static constexpr int ByPosition = 6;
+    static constexpr int ByHireDate = 7;
+    static constexpr int ByDismissalDate = 8;
+};
+
 // The state every form and routine shares, owned by the application and handed down by
 // reference. Members carry the names the forms know them by. A value whose owner has not
 // set it yet reads as false, zero or empty. Only the user-interface thread touches it.
@@ -140,8 +178,8 @@ struct Globals {
     QString xs;
     qint64 nump9 = 0;
     QString norga1;
-    int sotsoh = 1;
-    int sotsor = 1;
+    int sotsoh = RegisterFilter::All;
+    int sotsor = RegisterSort::BySurname;
     int pukk = 1;
     int kluu1 = 0;
     int kluu2 = 0;

@@ -27,12 +27,6 @@ namespace shell {
 
 namespace {
 
-void reportFailure(Context& ctx, const data::Status& status)
-{
-    ctx.errors.logOnly(status.purpose(), status.serverText());
-    ctx.prompter.error(status.message());
-}
-
 QLabel* wrappedLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -164,7 +158,7 @@ void HistoryClearingForm::clear()
     if (!ctx_.ws.isOpen(u"vade")) {
         const data::Status loaded = data::zapros(ctx_.db, ctx_.ws, u"vade");
         if (!loaded.ok()) {
-            reportFailure(ctx_, loaded);
+            ctx_.errors.report(loaded);
             return;
         }
     }
@@ -177,7 +171,7 @@ void HistoryClearingForm::clear()
         progress.finish();
     }
     if (!cleared.ok()) {
-        reportFailure(ctx_, cleared.status);
+        ctx_.errors.report(cleared.status);
         return;
     }
     ctx_.journal(clearingPhrase(duu1, duu2));
@@ -188,7 +182,7 @@ bool HistoryClearingForm::saveSetting(const QString& field, const QVariant& valu
 {
     const data::Status saved = data::saveSetting(ctx_.db, ctx_.ws, data::declaredTable(u"nast"), {{field, value}});
     if (!saved.ok()) {
-        reportFailure(ctx_, saved);
+        ctx_.errors.report(saved);
         return false;
     }
     return true;
@@ -237,7 +231,7 @@ void openHistoryClearing(Context& ctx)
     for (const char16_t* table : {u"vade", u"nast"}) {
         const data::Status loaded = data::zapros(ctx.db, ctx.ws, table);
         if (!loaded.ok()) {
-            reportFailure(ctx, loaded);
+            ctx.errors.report(loaded);
             return;
         }
     }

@@ -12,7 +12,6 @@
 #include "shell/mail_form.h"
 #include "shell/organisation_choice_form.h"
 #include "shell/organisations_form.h"
-#include "shell/register_placeholder.h"
 #include "shell/reindex_form.h"
 #include "shell/reminders.h"
 #include "shell/settings_form.h"
@@ -20,27 +19,16 @@
 #include "shell/text_window.h"
 #include "shell/users_form.h"
 
-#include <QWidget>
-
 namespace shell {
 
 void openRegister(Context& ctx)
 {
-    ctx.g.sotsoh = 1;
-    ctx.g.sotsor = 1;
+    ctx.g.sotsoh = RegisterFilter::All;
+    ctx.g.sotsor = RegisterSort::BySurname;
     ctx.g.pukk = 1;
     ctx.cleanUp();
-    if (ctx.hooks.openRegister) {
+    if (ctx.hooks.openRegister)
         ctx.hooks.openRegister(ctx);
-        return;
-    }
-    auto* reg = new RegisterPlaceholder(ctx, ctx.mainWindow);
-    if (ctx.mainWindow) {
-        // Below the menu bar, in the middle of the main window.
-        const QRect area = ctx.mainWindow->geometry();
-        reg->move(area.center() - QPoint(reg->width() / 2, reg->height() / 2));
-    }
-    reg->show();
 }
 
 void runLauncher(Context& ctx, const QString& level)

@@ -88,6 +88,7 @@ TEST_P(HireOrder, RegisteringNumbersJournalsEntersTheLabourBookAndPrintsT1)
     card::runHireOrder(*session);
     EXPECT_EQ(t->g.j_priem, 0);
     EXPECT_EQ(t->prompter.errors, QStringList());
+    EXPECT_EQ(t->reported, QStringList());
 
     const QVariantList nfam{41};
     EXPECT_EQ(serverField("vade", "nprtru", QStringLiteral("nfam = ?"), nfam).toString(), QStringLiteral("ПК15"));
@@ -116,8 +117,7 @@ TEST_P(HireOrder, RegisteringNumbersJournalsEntersTheLabourBookAndPrintsT1)
 
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened.front().endsWith(QStringLiteral("/shabl/prikaz_t1.odt"))) << opened.front().toStdString();
-    if (!testing_support::officeAvailable())
-        return;
+    SHTATORIA_REQUIRE_OFFICE();
     const auto shown = testing_support::renderWithOffice(opened.back(), t->home.path());
     ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
     for (const char* text : {"Иванова Мария Петровна", "ПК16", "П.И. Сидоров", "12345678", "Отдел кадров", "Инженер", "45000", "50", "117", "90",
@@ -192,6 +192,7 @@ TEST_P(HireOrder, TheViewCardsContractPrintNumbersAndJournalsNothing)
     const qint64 seriesBefore = serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong();
     card::printLabourContract(*session);
     EXPECT_EQ(t->prompter.errors, QStringList());
+    EXPECT_EQ(t->reported, QStringList());
     EXPECT_EQ(serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong(), seriesBefore);
     EXPECT_EQ(serverCount("trudog", QStringLiteral("1 = 1"), {}), 0);
     ASSERT_EQ(opened.size(), 1);
@@ -216,6 +217,7 @@ TEST_P(HireOrder, TheContractIsRegisteredWithItsTermAndMadeFromTheTemplate)
     });
     card::runLabourContract(*session);
     EXPECT_EQ(t->prompter.errors, QStringList());
+    EXPECT_EQ(t->reported, QStringList());
 
     const QVariantList contract{QStringLiteral("ТД-7")};
     EXPECT_EQ(serverField("trudog", "prim", QStringLiteral("nom = ?"), contract).toString(),
@@ -255,8 +257,7 @@ TEST_P(HireOrder, TheContractIsRegisteredWithItsTermAndMadeFromTheTemplate)
     EXPECT_FALSE(serverField("vade", "sdtru", QStringLiteral("nfam = ?"), {44}).toDate().isValid());
     EXPECT_EQ(serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong(), 9);
     ASSERT_EQ(opened.size(), 3);
-    if (!testing_support::officeAvailable())
-        return;
+    SHTATORIA_REQUIRE_OFFICE();
     const auto openEnded = testing_support::renderWithOffice(opened.back(), t->home.path());
     EXPECT_TRUE(openEnded.text.contains(QStringLiteral("на неопределенный срок"))) << openEnded.text.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "data/work_table.h"
 
 #include "employee_files_fixture.h"
+#include "required_tools.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -136,19 +137,10 @@ public:
     }
 };
 
-#define REQUIRE_SANE_TEST_BACKEND(backend)                                                 \
-    do {                                                                                   \
-        if (!(backend).available()) {                                                      \
-            if (qEnvironmentVariableIsSet("CI"))                                           \
-                FAIL() << "SANE's test backend is required under CI (package libsane1)";   \
-            GTEST_SKIP() << "SANE's test backend is not installed";                        \
-        }                                                                                  \
-    } while (false)
-
 TEST_P(PhotoCapture, ScannerPhotoIsStoredAsJpeg)
 {
     SaneTestBackend backend;
-    REQUIRE_SANE_TEST_BACKEND(backend);
+    SHTATORIA_REQUIRE_TOOL(backend.available(), "SANE's test backend (libsane1)");
     t->g.filestream = 0;
     useSource(false, true);
     card::PhotoBox box(*session);
@@ -172,7 +164,7 @@ TEST_P(PhotoCapture, ScannerPhotoIsStoredAsJpeg)
 TEST_P(PhotoCapture, NoScannerChosenChangesNothing)
 {
     SaneTestBackend backend;
-    REQUIRE_SANE_TEST_BACKEND(backend);
+    SHTATORIA_REQUIRE_TOOL(backend.available(), "SANE's test backend (libsane1)");
     useSource(false, true);
     card::capturePhoto(*session);  // the choice is cancelled
     EXPECT_EQ(t->prompter.forms, QStringList{QStringLiteral("ScannerChoiceForm")});

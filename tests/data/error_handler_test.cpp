@@ -26,16 +26,23 @@ TEST(ErrorHandler, GuardedStepReportsAndTheCallerGoesOn)
 
     err.report(data::Status::failure(QStringLiteral("сохранение изменений (vade)"), QStringLiteral("deadlock Pa55word")));
     err.logOnly(QStringLiteral("запись в журнал"), QStringLiteral("table is locked"));
+    const data::Status refused = data::Status::failure(QStringLiteral("запись сотрудника"), QStringLiteral("PWD=Pa55word refused"));
+    err.report(refused, QStringLiteral("Сотрудник не создан.\n") + refused.message());
+    err.report(data::Status{});
+    err.report(data::Status{}, QStringLiteral("не показывается"));
 
-    ASSERT_EQ(shown.size(), 2) << "the log-only failure is not shown";
+    ASSERT_EQ(shown.size(), 3) << "the log-only failure and the successes are not shown";
     EXPECT_TRUE(shown[0].contains(QStringLiteral("копирование файла")));
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Не удалось выполнить операцию с базой данных: сохранение изменений (vade).")));
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("Сотрудник не создан.\nНе удалось выполнить операцию с базой данных: запись сотрудника.")))
+        << shown[2].toStdString();
 
     QFile log(err.logFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
-    EXPECT_EQ(text.count(QLatin1Char('\n')), 3);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 4);
     EXPECT_TRUE(text.contains(QStringLiteral("table is locked")));
+    EXPECT_TRUE(text.contains(QStringLiteral("запись сотрудника\tPWD=*** refused"))) << text.toStdString();
     for (const QString& s : shown + QStringList{text})
         EXPECT_FALSE(s.contains(QStringLiteral("Pa55word"))) << "the password must never be written or shown";
 }

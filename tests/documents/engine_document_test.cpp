@@ -33,8 +33,7 @@ constexpr int payTable = 6;
 
 TEST_P(EngineDocument, FieldsTablesAndPictureShowInTheOfficeSuite)
 {
-    if (!testing_support::officeAvailable())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    SHTATORIA_REQUIRE_OFFICE();
     QString error;
     std::optional<Document> doc = openTemplate(QStringLiteral("t1"), GetParam(), &error);
     ASSERT_TRUE(doc) << error.toStdString();
@@ -78,8 +77,7 @@ TEST_P(EngineDocument, FieldsTablesAndPictureShowInTheOfficeSuite)
 
 TEST_P(EngineDocument, AppendedPagesFollowOnANewPage)
 {
-    if (!testing_support::officeAvailable())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    SHTATORIA_REQUIRE_OFFICE();
     std::optional<Document> doc = openTemplate(QStringLiteral("t8"), GetParam());
     std::optional<Document> second = openTemplate(QStringLiteral("t8"), GetParam());
     std::optional<Document> otherFormat =

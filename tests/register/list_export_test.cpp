@@ -6,12 +6,12 @@
 #include "register/vacancies.h"
 #include "shell/globals.h"
 #include "shell_test_context.h"
+#include "office_text.h"
 #include "test_databases.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,21 +110,17 @@ TEST_F(ListExport, EmptyListInTheOfficeSuiteLayoutWritesNothing)
     EXPECT_FALSE(QFile::exists(QDir(t.g.progdir).filePath(QStringLiteral("shabl/Список сотрудников.xlsx"))));
 }
 
-// The cells of the first sheet as LibreOffice reads them.
+// The cells of the first sheet as LibreOffice reads them; a sheet it cannot read fails the test.
 std::vector<QStringList> cellsOf(const QString& xlsx)
 {
     QTemporaryDir out;
-    QProcess soffice;
-    soffice.start(QStringLiteral("/usr/bin/soffice"),
-                  {QStringLiteral("-env:UserInstallation=file://") + out.path() + QStringLiteral("/profile"),
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                   QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"), out.path(),
-                   xlsx});
-    if (!soffice.waitForFinished(120000))
+    const testing_support::OfficeConversion converted = testing_support::convertWithOffice(
+        xlsx, out.path(), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("csv"));
+    QFile csv(converted.file);
+    if (converted.file.isEmpty() || !csv.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "LibreOffice did not read " << xlsx.toStdString() << ": " << converted.failure.toStdString();
         return {};
-    QFile csv(QDir(out.path()).filePath(QFileInfo(xlsx).completeBaseName() + QStringLiteral(".csv")));
-    if (!csv.open(QIODevice::ReadOnly))
-        return {};
+    }
     std::vector<QStringList> rows;
     for (const QString& line : QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'))) {
         QStringList cells;
@@ -157,11 +153,7 @@ class ListWorkbook : public ListExport, public ::testing::WithParamInterface<She
 
 TEST_P(ListWorkbook, RowsAndTotalWhereTheLayoutPutsThem)
 {
-    if (!QFile::exists(QStringLiteral("/usr/bin/soffice"))) {
-        if (!qEnvironmentVariable("CI").isEmpty())
-            FAIL() << "LibreOffice is required under CI";
-        GTEST_SKIP() << "no LibreOffice on this machine";
-    }
+    SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("soffice")), "LibreOffice (soffice)");
     const SheetCase& c = GetParam();
     t.g.oof = c.oof;
     QString written;

@@ -49,7 +49,7 @@ protected:
 TEST_P(NewEmployee, PlainCreationWritesTheWholeTemplateAndBothCompanionRows)
 {
     const int recno = reg::runNewEmployee(ctx(), 0);
-    ASSERT_GT(recno, 0) << t->prompter.errors.join(u'\n').toStdString();
+    ASSERT_GT(recno, 0) << (t->prompter.errors + t->reported).join(u'\n').toStdString();
     const qint64 nono = vade().valueAt(recno, u"nono").toLongLong();
     const qint64 nfam = vade().valueAt(recno, u"nfam").toLongLong();
     EXPECT_GT(nfam, 0);
@@ -84,7 +84,7 @@ TEST_P(NewEmployee, AutomaticNumberingIssuesTheNextPersonnelNumber)
 {
     run(QStringLiteral("UPDATE \"chbas\" SET \"tabn\" = 1, \"tabno\" = 41 WHERE \"nn\" = 1"));
     const int recno = reg::runNewEmployee(ctx(), 0);
-    ASSERT_GT(recno, 0) << t->prompter.errors.join(u'\n').toStdString();
+    ASSERT_GT(recno, 0) << (t->prompter.errors + t->reported).join(u'\n').toStdString();
     EXPECT_EQ(vade().valueAt(recno, u"tn").toString(), QStringLiteral("42"));
     EXPECT_EQ(serverVade(vade().valueAt(recno, u"nono").toLongLong(), "tn").toString(), QStringLiteral("42"));
     EXPECT_EQ(t->column("chbas", "tabno"), QVariantList{qint64{42}});
@@ -96,7 +96,7 @@ TEST_P(NewEmployee, HireFromVacancyKeepsItsRowAndPayAndTakesANewNumber)
 {
     const qint64 nono = addVacancy(900, QStringLiteral("7"));
     const int recno = reg::runNewEmployee(ctx(), recnoOf(nono));
-    ASSERT_EQ(recno, recnoOf(nono)) << t->prompter.errors.join(u'\n').toStdString();
+    ASSERT_EQ(recno, recnoOf(nono)) << (t->prompter.errors + t->reported).join(u'\n').toStdString();
     const qint64 nfam = vade().valueAt(recno, u"nfam").toLongLong();
     EXPECT_GT(nfam, 0);
     EXPECT_EQ(t->g.uniknomer, nono);
@@ -144,8 +144,9 @@ TEST_P(NewEmployee, FailedCreationLeavesNothingAndSaysWhy)
     run(QStringLiteral("DROP TABLE \"filesotr\""));
     const int rowsBefore = vade().recordCount();
     EXPECT_EQ(reg::runNewEmployee(ctx(), 0), 0);
-    ASSERT_EQ(t->prompter.errors.size(), 1);
-    EXPECT_TRUE(t->prompter.errors.front().startsWith(QStringLiteral("Сотрудник не создан.")));
+    ASSERT_EQ(t->reported.size(), 1);
+    EXPECT_TRUE(t->reported.front().startsWith(QStringLiteral("Сотрудник не создан."))) << t->reported.front().toStdString();
+    EXPECT_EQ(t->errorLog().size(), 1) << "the failure is in the error log";
     EXPECT_EQ(serverCount("vade", QStringLiteral("\"nfam\" > 0"), {}), 0);
     EXPECT_EQ(serverCount("sotrdop", QStringLiteral("\"nfam\" > 0"), {}), 0);
     EXPECT_EQ(vade().recordCount(), rowsBefore);

@@ -360,11 +360,16 @@ TEST_P(RegisterForm, WalkFromSearchToANewEmployeeDismissed)
     testing_support::child<QLineEdit>(*form, "Text14")->setText(u8("сид"));
     ASSERT_EQ(shown(vade()), QStringList{u8("Сидоров")});
 
-    press("Command1");  // the edit card (still a placeholder) is closed at once
+    // The new employee's edit card opens on its row, and is closed at once.
+    std::vector<std::pair<qint64, bool>> cards;
+    ctx->hooks.openCard = [&cards](shell::Context& c, bool editCard) {
+        cards.emplace_back(c.ws.table(u"vade").valueAt(c.g.nomrec, u"nfam").toLongLong(), editCard);
+    };
+    press("Command1");
     ASSERT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
-    ASSERT_EQ(t->prompter.forms, QStringList{QStringLiteral("cardPlaceholder")});
     const qint64 nfam = t->g.nikkino;
     ASSERT_GT(nfam, 3);
+    ASSERT_EQ(cards, (std::vector<std::pair<qint64, bool>>{{nfam, true}}));
     // The search stays in force, and the new employee has no surname yet.
     EXPECT_EQ(shown(vade()), QStringList{u8("Сидоров")});
     press("Command10");

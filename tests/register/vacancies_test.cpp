@@ -36,7 +36,7 @@ TEST_P(Vacancies, NewVacancyIsATemplateRowShownAtOnce)
     t->g.databelo = true;
     t->g.nomertab = 57;
     const int recno = reg::addVacancy(ctx());
-    ASSERT_GT(recno, 0) << t->prompter.errors.join(u'\n').toStdString();
+    ASSERT_GT(recno, 0) << t->reported.join(u'\n').toStdString();
     const qint64 nono = nonoAt(recno);
     EXPECT_EQ(t->g.nomrec, recno);
     EXPECT_EQ(vade().recno(), recno);

@@ -417,6 +417,7 @@ TEST_P(WorkbookImport, TheWindowsWalkBothStagesAndEscAfterTheFirstKeepsTheLocalT
     EXPECT_EQ(t->prompter.forms,
               (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2"), QStringLiteral("zzagkl3")}));
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    EXPECT_TRUE(t->reported.isEmpty()) << str(t->reported.join(u'\n'));
     EXPECT_EQ(col("vade", "nono", nullptr).size(), 4);
     EXPECT_FALSE(QFile::exists(local));
     EXPECT_EQ(t->journalPhrases().count(QStringLiteral("загрузка списка сотрудников из файла Excel")), 2);
@@ -488,6 +489,21 @@ TEST_P(WorkbookImport, TheSecondStageChecksTheLocalTableAgain)
     EXPECT_TRUE(result.refusal.contains(u"строке 3, столбце E")) << str(result.refusal);
     EXPECT_TRUE(t->prompter.shown.filter(u"Будет загружено").isEmpty());
     EXPECT_FALSE(QFile::exists(local));
+    EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
+}
+
+TEST_P(WorkbookImport, AServerRefusalIsLoggedAndToldWithNothingWritten)
+{
+    ASSERT_TRUE(QFile::copy(fixture("employees.xls"), reg::defaultWorkbook(t->g.progdir)));
+    run(QStringLiteral("DROP TABLE \"filesotr\""));
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    reg::runWorkbookImport(t->ctx);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2")}));
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    ASSERT_EQ(t->reported.size(), 1);
+    EXPECT_TRUE(t->reported[0].contains(u"в базу ничего не записано")) << str(t->reported[0]);
+    EXPECT_EQ(t->errorLog().size(), 1);
     EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "data/statements.h"
 #include "shell/backup.h"
 
+#include "required_tools.h"
 #include "shell_test_context.h"
 #include "test_databases.h"
 
@@ -13,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -189,8 +189,7 @@ protected:
     void SetUp() override
     {
         SHTATORIA_REQUIRE_DATABASE(scratch);
-        if (QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty())
-            GTEST_SKIP() << "pg_dump is not installed";
+        SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("pg_dump")), "pg_dump (postgresql-client)");
         ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
     }
 

@@ -3,6 +3,7 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
+#include "documents/engine/package.h"
 #include "shell/birthday_export.h"
 #include "shell/birthday_list.h"
 #include "shell/birthday_rule.h"
@@ -16,10 +17,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -96,16 +95,23 @@ TEST(BirthdayMonth, ListsWorkingEmployeesOfTheOrganisationBornInTheMonth)
     EXPECT_EQ(shell::monthNumber(QString()), 0);
 }
 
-// The texts of the workbook's cells in the order they were written; empty without unzip.
+// The texts of the workbook's cells in the order they were written; a workbook that cannot
+// be read is a failure of the test.
 QStringList workbookStrings(const QString& file)
 {
-    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-    if (unzip.isEmpty())
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot open " << file.toStdString();
         return {};
-    QProcess p;
-    p.start(unzip, {QStringLiteral("-p"), file, QStringLiteral("xl/sharedStrings.xml")});
-    p.waitForFinished(30000);
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString error;
+    const std::optional<documents::engine::Package> workbook = documents::engine::readPackage(f.readAll(), &error);
+    const QString part = QStringLiteral("xl/sharedStrings.xml");
+    if (!workbook || !workbook->has(part)) {
+        ADD_FAILURE() << file.toStdString() << " is no workbook with shared strings: " << error.toStdString();
+        return {};
+    }
+    const QString xml = QString::fromUtf8(workbook->part(part));
     QStringList texts;
     qsizetype at = 0;
     while ((at = xml.indexOf(QStringLiteral("<t"), at)) >= 0) {
@@ -143,8 +149,7 @@ TEST(BirthdayExport, WritesTheMonthRowsInStoredOrderUnderEitherLayout)
         ASSERT_TRUE(QFile::exists(file));
         EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
         const QStringList texts = workbookStrings(file);
-        if (texts.isEmpty())
-            GTEST_SKIP() << "unzip not installed";
+        ASSERT_FALSE(texts.isEmpty());
         const bool suite = layout == shell::BirthdaySheetLayout::OfficeSuite;
         EXPECT_EQ(texts.mid(0, 3), QStringList({QStringLiteral("Список сотрудников"),
                                                suite ? QStringLiteral("Таб.№") : QStringLiteral("Таб №"),
@@ -342,15 +347,20 @@ TEST_P(BirthdayListForm, CardButtonLoadsTheCardTablesAndKeepsToTheEmployee)
     grid->setCurrentIndex(grid->model()->index(1, 0));  // Волкова, nono 1
     int ftomnapp = -1;
     qint64 bal1 = 0;
-    t.prompter.onForm([&](QDialog& card) {
-        ftomnapp = t.g.ftomnapp;
-        bal1 = t.g.bal1;
-        EXPECT_TRUE(card.windowTitle().startsWith(QStringLiteral("Карточка сотрудника -  Волкова А. И.")));
+    int cards = 0;
+    t.ctx.hooks.openCard = [&](shell::Context& c, bool editCard) {
+        ++cards;
+        EXPECT_TRUE(editCard);
+        ftomnapp = c.g.ftomnapp;
+        bal1 = c.g.bal1;
+        data::WorkTable& vade = c.ws.table(u"vade");
+        EXPECT_EQ(vade.recno(), c.g.nomrec);
+        EXPECT_EQ(vade.valueAt(c.g.nomrec, u"family").toString(), QStringLiteral("Волкова"));
         for (const char* table : {"sotrdop", "kff", "insa1", "chbas", "medk", "videos"})
-            EXPECT_TRUE(t.ws.isOpen(QString::fromLatin1(table))) << table;
-    });
+            EXPECT_TRUE(c.ws.isOpen(QString::fromLatin1(table))) << table;
+    };
     list.findChild<QPushButton*>(QStringLiteral("cardButton"))->click();
-    EXPECT_EQ(t.prompter.forms, QStringList{QStringLiteral("cardPlaceholder")});
+    EXPECT_EQ(cards, 1);
     EXPECT_EQ(ftomnapp, 1);
     EXPECT_EQ(bal1, 1);
     EXPECT_EQ(t.g.ftomnapp, 0);

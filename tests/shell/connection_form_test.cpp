@@ -246,11 +246,7 @@ TEST_F(ConnectionForm, AFailedCheckGivesTheDriversReasonWithoutThePassword)
 TEST_F(ConnectionForm, CheckingAPostgresServerTellsARightPasswordFromAWrongOne)
 {
     const auto server = testing_support::postgresServer();
-    if (!server) {
-        if (testing_support::postgresRequired())
-            FAIL() << "PostgreSQL is required under CI";
-        GTEST_SKIP() << "no PostgreSQL server configured";
-    }
+    SHTATORIA_REQUIRE_TOOL(server.has_value(), testing_support::kPostgresServer);
     const QString wrong = server->password + QStringLiteral("-wrong");
     for (const QString& password : {server->password, wrong}) {
         prompter.onForm([&](QDialog& d) {

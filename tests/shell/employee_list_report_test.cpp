@@ -95,6 +95,7 @@ TEST_F(EmployeeList, OpensThePrintPreview)
     shell::printEmployeeList(t.ctx);
     EXPECT_EQ(t.prompter.forms, QStringList{QStringLiteral("joursot")});
     EXPECT_TRUE(t.prompter.errors.isEmpty());
+    EXPECT_TRUE(t.reported.isEmpty());
 }
 
 }  // namespace

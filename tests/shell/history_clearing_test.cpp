@@ -123,6 +123,7 @@ TEST_P(HistoryClearing, DeletesTheSnapshotsOfEveryOrganisationWithinTheWholeDays
     EXPECT_EQ(serverKeys(), (std::set<qint64>{1, 2, 5, 6, 8}));
     EXPECT_EQ(keysOf(t->ws.table(u"vade")), (std::set<qint64>{1, 2, 5, 6}));
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t->journalPhrases(),
               QStringList{QStringLiteral("очистка стории сотрудников за период с 01.03.2024 по 31.03.2024")});
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the form closes after the clearing";
@@ -168,8 +169,10 @@ TEST_P(HistoryClearing, ARefusedDeletionDeletesNothingAndIsReported)
 
     EXPECT_EQ(serverKeys(), (std::set<qint64>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(keysOf(t->ws.table(u"vade")), (std::set<qint64>{1, 2, 3, 4, 5, 6, 7}));
-    ASSERT_EQ(t->prompter.errors.size(), 1);
-    EXPECT_TRUE(t->prompter.errors[0].contains(QStringLiteral("snapshot 4 is kept"))) << t->prompter.errors[0].toStdString();
+    ASSERT_EQ(t->reported.size(), 1);
+    EXPECT_TRUE(t->reported[0].contains(QStringLiteral("snapshot 4 is kept"))) << t->reported[0].toStdString();
+    ASSERT_EQ(t->errorLog().size(), 1);
+    EXPECT_TRUE(t->errorLog()[0].contains(QStringLiteral("snapshot 4 is kept")));
     EXPECT_TRUE(t->journalPhrases().isEmpty());
     EXPECT_TRUE(form && form->isVisible()) << "the form stays for another try";
 }

@@ -2,17 +2,106 @@
 
 // What a document shows when the office suite opens it: LibreOffice headless converts it
 // to PDF and poppler reads the text back. Documents are checked this way, never by their
-// markup. Each call uses a profile of its own so that parallel runs do not share one.
+// markup. Each run of soffice uses a profile of its own so that parallel runs do not share one.
+
+#include "required_tools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
+#include <cstdio>
+#include <memory>
+
 namespace testing_support {
+
+// One of the few places for a running soffice, shared by every test process of the
+// machine: a lock file per place, which a process that dies gives up with its life.
+class OfficeSlot {
+public:
+    OfficeSlot()
+    {
+        const int places = qBound(2, QThread::idealThreadCount() / 4, 4);
+        for (;;) {
+            for (int i = 0; i < places; ++i) {
+                auto lock = std::make_unique<QLockFile>(
+                    QDir(QDir::tempPath()).filePath(QStringLiteral("shtatoria-soffice-%1.lock").arg(i)));
+                lock->setStaleLockTime(0);  // a long conversion is not a stale lock
+                if (lock->tryLock(0)) {
+                    lock_ = std::move(lock);
+                    return;
+                }
+            }
+            QThread::msleep(100);
+        }
+    }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+// LibreOffice and poppler both: what reading a document back takes.
+constexpr const char* kOfficeTools = "LibreOffice (soffice) and poppler (pdftotext)";
+
+inline bool officeInstalled() { return programInstalled(QStringLiteral("soffice")) && programInstalled(QStringLiteral("pdftotext")); }
+
+// For a test that goes on without reading its document back; under CI their absence fails it.
+inline bool officeAvailable() { return toolPresent(officeInstalled(), kOfficeTools); }
+
+// Ends a test that cannot go on without reading its document back: skipped, failed under CI.
+#define SHTATORIA_REQUIRE_OFFICE() SHTATORIA_REQUIRE_TOOL(testing_support::officeInstalled(), testing_support::kOfficeTools)
+
+struct OfficeConversion {
+    QString file;     // the converted file, inside the caller's folder; empty when there is none
+    QString failure;  // why there is none: what soffice said on each try
+};
+
+// Converts `document` with `soffice --convert-to <filter>` into `outFolder`.
+// Under load a headless soffice now and then aborts on its own ("Unspecified Application
+// Error") or ends without writing anything; such a run is tried again, each time with a
+// new profile, and a document that still is not converted after three runs is a failure.
+// At most a few conversions run at once on the machine, however many tests run at once.
+inline OfficeConversion convertWithOffice(const QString& document, const QString& outFolder, const QString& filter,
+                                          const QString& extension)
+{
+    const OfficeSlot slot;
+    OfficeConversion c;
+    const QString target = QDir(outFolder).filePath(QFileInfo(document).completeBaseName() + QLatin1Char('.') + extension);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        QFile::remove(target);
+        QTemporaryDir profile;
+        QProcess office;
+        office.start(QStringLiteral("soffice"),
+                     {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"),
+                      outFolder, document});
+        if (!office.waitForFinished(180000)) {
+            office.kill();
+            office.waitForFinished(10000);
+            c.failure += QStringLiteral("soffice did not finish within three minutes\n");
+            return c;  // a hung office would hang again: three of them outlast the test's time
+        }
+        const bool finished = office.exitStatus() == QProcess::NormalExit && office.exitCode() == 0;
+        if (finished && QFileInfo(target).size() > 0) {
+            c.file = target;
+            return c;
+        }
+        const QString run = QStringLiteral("run %1: exit code %2, %3; %4")
+                                .arg(attempt)
+                                .arg(office.exitCode())
+                                .arg(QFileInfo::exists(target) ? QStringLiteral("empty output") : QStringLiteral("no output"))
+                                .arg(QString::fromLocal8Bit(office.readAllStandardError()).trimmed());
+        std::fprintf(stderr, "soffice did not convert %s (%s)\n", qPrintable(document), qPrintable(run));
+        c.failure += run + QLatin1Char('\n');
+    }
+    return c;
+}
 
 struct OfficeRendering {
     bool converted = false;
@@ -21,27 +110,16 @@ struct OfficeRendering {
     QString failure;  // why there is none
 };
 
-inline bool officeAvailable()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
 // Converts `document` into a PDF in `outFolder` and reads its text.
 inline OfficeRendering renderWithOffice(const QString& document, const QString& outFolder)
 {
     OfficeRendering r;
-    QTemporaryDir profile;
-    QProcess office;
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                  QStringLiteral("--outdir"), outFolder, document});
-    if (!office.waitForFinished(180000) || office.exitCode() != 0) {
-        r.failure = QString::fromLocal8Bit(office.readAllStandardError());
+    const OfficeConversion pdf = convertWithOffice(document, outFolder, QStringLiteral("pdf"), QStringLiteral("pdf"));
+    if (pdf.file.isEmpty()) {
+        r.failure = pdf.failure;
         return r;
     }
-    r.pdf = QDir(outFolder).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
+    r.pdf = pdf.file;
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), r.pdf, QStringLiteral("-")});
     if (!text.waitForFinished(60000) || text.exitCode() != 0) {

@@ -13,6 +13,7 @@
 #include "ui/prompter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
@@ -63,6 +64,15 @@ struct ShellTestContext {
         for (const QVariant& v : column("syslog", "inout"))
             out << v.toString();
         return out;
+    }
+
+    // The lines of the error log, oldest first.
+    QStringList errorLog() const
+    {
+        QFile log(errors.logFile());
+        if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir home;

@@ -23,8 +23,6 @@ std::optional<data::ConnectionSettings> postgresServer()
     return s;
 }
 
-bool postgresRequired() { return !qEnvironmentVariable("CI").isEmpty(); }
-
 const char* kindName(ScratchDatabase::Kind kind)
 {
     return kind == ScratchDatabase::Kind::Sqlite ? "SQLite" : "PostgreSQL";

@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/connection_settings.h"
+#include "required_tools.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -16,7 +17,7 @@ namespace testing_support {
 // SHTATORIA_PG_USER, SHTATORIA_PG_PASSWORD and SHTATORIA_PG_DRIVER. scripts/test starts
 // one; without it the PostgreSQL cases skip, except under CI, where they fail.
 std::optional<data::ConnectionSettings> postgresServer();
-bool postgresRequired();
+constexpr const char* kPostgresServer = "A PostgreSQL server (SHTATORIA_PG_SERVER)";
 
 // A database of its own for one test, removed at its end.
 class ScratchDatabase {
@@ -46,14 +47,7 @@ void PrintTo(ScratchDatabase::Kind kind, std::ostream* out);
 }  // namespace testing_support
 
 // Skips a PostgreSQL case on a machine without the server, fails it under CI.
-#define SHTATORIA_REQUIRE_DATABASE(scratch)                                                         \
-    do {                                                                                            \
-        if (!(scratch).available()) {                                                               \
-            if (testing_support::postgresRequired())                                                \
-                FAIL() << "PostgreSQL is required under CI: set SHTATORIA_PG_SERVER (scripts/test does)"; \
-            GTEST_SKIP() << "no PostgreSQL server configured";                                      \
-        }                                                                                           \
-    } while (false)
+#define SHTATORIA_REQUIRE_DATABASE(scratch) SHTATORIA_REQUIRE_TOOL((scratch).available(), testing_support::kPostgresServer)
 
 #include <gtest/gtest.h>
 

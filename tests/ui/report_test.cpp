@@ -1,7 +1,8 @@
 #include "ui/report.h"
 
+#include "required_tools.h"
+
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,11 +35,9 @@ TEST(Report, PdfHoldsTheRussianText)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
     ASSERT_TRUE(ui::saveReportPdf(sample(), pdf));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "poppler-utils not installed";
+    SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("pdftotext")), "poppler (pdftotext)");
     QProcess p;
-    p.start(pdftotext, {pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Список сотрудников")));
