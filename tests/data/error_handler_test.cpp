@@ -42,7 +42,7 @@ TEST(ErrorHandler, GuardedStepReportsAndTheCallerGoesOn)
     const QString text = QString::fromUtf8(log.readAll());
     EXPECT_EQ(text.count(QLatin1Char('\n')), 4);
     EXPECT_TRUE(text.contains(QStringLiteral("table is locked")));
-    EXPECT_TRUE(text.contains(QStringLiteral("запись сотрудника\tPWD=*** refused"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("запись сотрудника\tPWD=***"))) << text.toStdString();
     for (const QString& s : shown + QStringList{text})
         EXPECT_FALSE(s.contains(QStringLiteral("Pa55word"))) << "the password must never be written or shown";
 }

@@ -498,6 +498,7 @@ TEST_P(WorkbookImport, AServerRefusalIsLoggedAndToldWithNothingWritten)
     run(QStringLiteral("DROP TABLE \"filesotr\""));
     t->prompter.onForm([](QDialog& d) { press(d, "next"); });
     t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answer(true);  // "Будет загружено: …"
     reg::runWorkbookImport(t->ctx);
     EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("zagkl"), QStringLiteral("zagkl2")}));
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
