@@ -89,9 +89,10 @@ Status writeIntoFileTable(Connection& c, const StoredFile& file, const QByteArra
     Transaction tx(c);
     if (Status s = tx.begin(kWritePurpose); !s.ok())
         return s;
+    // The file replaces one of its name, when there is one.
     if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
                                               + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
-                        {file.name});
+                        {file.name}, ZeroRows::Allowed);
         !s.ok())
         return s;
     if (Status s = exec(c, kWritePurpose,

@@ -64,9 +64,10 @@ data::Result<qint64> reserveNumbers(data::Connection& c, const QString& counter,
         return out;
     }
     // One statement adds to the stored number, so it reads and writes under the row's lock.
+    // Without a live row it reaches none: the reading after it says so.
     if (auto s = data::exec(c, purpose,
                             QStringLiteral("UPDATE ") + table + QStringLiteral(" SET \"pn\" = \"pn\" + ? WHERE \"pn1\" = 1"),
-                            {count});
+                            {count}, data::ZeroRows::Allowed);
         !s) {
         out.status = s;
         return out;

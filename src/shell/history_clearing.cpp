@@ -80,7 +80,8 @@ data::Result<int> clearHistory(data::Database& db, data::WorkTable& vade, const 
             return out;
         int done = 0;
         for (const int recno : found) {
-            out.status = data::deleteRow(c, table, vade.valueAt(recno, u"nono"));
+            // A snapshot another workstation cleared meanwhile is gone as this clearing wants.
+            out.status = data::deleteRow(c, table, vade.valueAt(recno, u"nono"), data::ZeroRows::Allowed);
             if (!out.ok())
                 return out;  // rolled back: the server keeps every snapshot, and so does the table
             if (progress)

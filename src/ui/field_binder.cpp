@@ -20,11 +20,31 @@ namespace ui {
 
 namespace {
 
-// The width of a text column as the database holds it (the schema's default width when none is given).
+// The width of a text column as the database holds it.
 int textWidth(const data::TableDef& table, const QString& field)
 {
     const data::ColumnDef* c = table.column(field);
-    return c && c->width > 0 ? c->width : 254;
+    return c ? data::textWidth(*c) : data::textWidth(data::ColumnDef{"", data::ColumnKind::Text});
+}
+
+// A typed or pasted text without control characters, which nobody sees in a box and a
+// server may cut the text at. A long-text box keeps its tabs and line breaks (a Windows
+// line break becomes one); elsewhere they become blanks.
+QString withoutControlCharacters(const QString& text, bool multiline)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (u == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        if (u == u'\t' || u == u'\n' || u == u'\r')
+            out += multiline ? (u == u'\t' ? c : QChar(u'\n')) : QChar(u' ');
+        else if (u >= 0x20 && (u < 0x7F || u > 0x9F))
+            out += c;
+    }
+    return out;
 }
 
 // Runs `onLeave` when the watched editor loses the focus (editors without a finished signal).
@@ -99,6 +119,7 @@ void FieldBinder::bindMemo(QPlainTextEdit* editor, const QString& field)
             const QSignalBlocker quiet(editor);
             editor->setPlainText(v.toString().trimmed());
         });
+    bindings_.back().multiline = true;
     new FocusLeave(editor, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
 }
 
@@ -252,11 +273,19 @@ bool FieldBinder::save(Binding& binding)
     const int recno = record();
     if (recno <= 0)
         return false;
-    const QVariant typed = binding.read();
+    QVariant typed = binding.read();
     if (!typed.isValid()) {
         refuse(binding, binding.refusal);
         return false;
     }
+    if (typed.typeId() == QMetaType::QString)
+        typed = withoutControlCharacters(typed.toString(), binding.multiline).trimmed();
+    // Refused here with the column's limits, the same on every database.
+    if (const data::ColumnDef* column = table_.column(binding.field))
+        if (const QString why = data::valueRefusal(*column, typed); !why.isEmpty()) {
+            refuse(binding, why);
+            return false;
+        }
     const QVariant before = rows_.valueAt(recno, binding.field);
     const data::Status s = data::saveField(db_, table_, rows_, recno, binding.field, typed);
     if (!s.ok()) {
