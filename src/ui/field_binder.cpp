@@ -237,6 +237,11 @@ bool FieldBinder::save(const QString& field)
 bool FieldBinder::put(const QString& field, const QVariant& value)
 {
     if (Binding* b = find(field)) {
+        // Refused before the box shows it: a box of the column's width would cut the text.
+        if (const QString why = refusalOf(field, value); !why.isEmpty()) {
+            refuse(*b, why);
+            return false;
+        }
         b->show(value);
         return save(*b);
     }
@@ -256,6 +261,13 @@ bool FieldBinder::put(const QString& field, const QVariant& value)
             onSaved_(field);
     }
     return true;
+}
+
+// Refused here with the column's limits, the same on every database.
+QString FieldBinder::refusalOf(const QString& field, const QVariant& value) const
+{
+    const data::ColumnDef* column = table_.column(field);
+    return column ? data::valueRefusal(*column, value) : QString();
 }
 
 void FieldBinder::refuse(Binding& binding, const QString& message)
@@ -280,12 +292,10 @@ bool FieldBinder::save(Binding& binding)
     }
     if (typed.typeId() == QMetaType::QString)
         typed = withoutControlCharacters(typed.toString(), binding.multiline).trimmed();
-    // Refused here with the column's limits, the same on every database.
-    if (const data::ColumnDef* column = table_.column(binding.field))
-        if (const QString why = data::valueRefusal(*column, typed); !why.isEmpty()) {
-            refuse(binding, why);
-            return false;
-        }
+    if (const QString why = refusalOf(binding.field, typed); !why.isEmpty()) {
+        refuse(binding, why);
+        return false;
+    }
     const QVariant before = rows_.valueAt(recno, binding.field);
     const data::Status s = data::saveField(db_, table_, rows_, recno, binding.field, typed);
     if (!s.ok()) {

@@ -105,6 +105,7 @@ private:
     };
     Binding* find(const QString& field);
     bool save(Binding& binding);
+    QString refusalOf(const QString& field, const QVariant& value) const;
     void refuse(Binding& binding, const QString& message);
 
     data::Database& db_;
