@@ -57,13 +57,8 @@ TEST_P(Counter, UndeclaredCounterIsRefused)
 TEST_P(Counter, TwoProcessesDrawingAtOnceNeverShareANumber)
 {
     constexpr int perProcess = 1000;
-    const data::ConnectionSettings& s = scratch().settings();
-    QStringList args;
-    if (s.kind == data::ServerKind::Embedded)
-        args << QStringLiteral("sqlite") << s.embeddedFile;
-    else
-        args << QStringLiteral("postgres") << s.database;
-    args << QStringLiteral("lastn12") << QString::number(perProcess);
+    const QStringList args =
+        testing_support::workerArguments(scratch().settings()) + QStringList{QStringLiteral("lastn12"), QString::number(perProcess)};
 
     QProcess a, b;
     a.start(QStringLiteral(COUNTER_DRAW_WORKER), args);

@@ -308,10 +308,7 @@ TEST_P(UsersForm, TwoWorkstationsDeletingEachOthersAdministratorAtOnceKeepOne)
 {
     addUser(1, QStringLiteral("Админ"), QStringLiteral("1"));
     addUser(2, QStringLiteral("Заместитель"), QStringLiteral("1"));
-    const data::ConnectionSettings& s = scratch().settings();
-    const QStringList where = s.kind == data::ServerKind::Embedded
-                                  ? QStringList{QStringLiteral("sqlite"), s.embeddedFile}
-                                  : QStringList{QStringLiteral("postgres"), s.database};
+    const QStringList where = testing_support::workerArguments(scratch().settings());
 
     data::Connection holder = db().connect();
     data::Transaction hold(holder);
