@@ -71,7 +71,8 @@ void DatasetWriter::settleCounters()
     for (const auto& [counter, last] : counters_) {
         const QString table = data::Dialect::quote(QString::fromStdString(counter));
         const QString purpose = QStringLiteral("номер из счетчика ") + QString::fromStdString(counter);
-        check(data::exec(connection_, purpose, QStringLiteral("DELETE FROM ") + table));
+        check(data::exec(connection_, purpose, QStringLiteral("DELETE FROM ") + table, {},
+                         data::ZeroRows::Allowed));  // whatever rows the counter has, none included
         check(data::exec(connection_, purpose,
                          QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + data::Dialect::quote(QStringLiteral("pn"))
                              + QStringLiteral(", ") + data::Dialect::quote(QStringLiteral("pn1")) + QStringLiteral(") VALUES (?, 1)"),

@@ -214,6 +214,15 @@ public:
                             + QStringLiteral(" = ") + quote(QStringLiteral("pn1")) + QStringLiteral(" WHERE 0 = 1"));
     }
 
+    // SQLite has one writer at a time and no row locks. A write as the transaction's first
+    // statement takes the write lock at once, waiting for another writer to finish, and the
+    // reads after it see the latest state; an empty DELETE is such a write.
+    Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString&,
+                    const QVariantList&) const override
+    {
+        return execBound(c, purpose, QStringLiteral("DELETE FROM ") + quote(table) + QStringLiteral(" WHERE 1 = 0"), {});
+    }
+
     Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
     {
         // VACUUM INTO writes a consistent copy even while other connections use the file.
@@ -240,16 +249,14 @@ public:
     }
 };
 
-QString sizedText(const char* type, const ColumnDef& c, int fallback)
+QString sizedText(const char* type, const ColumnDef& c)
 {
-    return QString::fromLatin1(type) + QLatin1Char('(') + QString::number(c.width > 0 ? c.width : fallback)
-           + QLatin1Char(')');
+    return QString::fromLatin1(type) + QLatin1Char('(') + QString::number(textWidth(c)) + QLatin1Char(')');
 }
 
 QString numericType(const ColumnDef& c)
 {
-    const int precision = c.width > 0 ? c.width : 15;
-    return QStringLiteral("NUMERIC(%1,%2)").arg(precision).arg(c.scale);
+    return QStringLiteral("NUMERIC(%1,%2)").arg(numberPrecision(c)).arg(c.scale);
 }
 
 class PostgresDialect final : public Dialect {
@@ -267,7 +274,7 @@ public:
     QString columnType(const ColumnDef& c) const override
     {
         switch (c.kind) {
-        case ColumnKind::Text: return sizedText("VARCHAR", c, 254);
+        case ColumnKind::Text: return sizedText("VARCHAR", c);
         case ColumnKind::Memo: return QStringLiteral("TEXT");
         case ColumnKind::DateText: return QStringLiteral("VARCHAR(10)");
         case ColumnKind::DateTimeText: return QStringLiteral("VARCHAR(19)");
@@ -300,6 +307,17 @@ public:
         // the commit, and it covers an empty table (the first row's insert) too.
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
                         QStringLiteral("LOCK TABLE ") + quote(counter) + QStringLiteral(" IN EXCLUSIVE MODE"));
+    }
+
+    // A transaction waiting on a locked row reads it again when the holder commits, so a
+    // row the holder deleted or changed out of the condition is no longer among its rows.
+    Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString& condition,
+                    const QVariantList& params) const override
+    {
+        return execBound(c, purpose,
+                         QStringLiteral("SELECT 1 FROM ") + quote(table) + QStringLiteral(" WHERE ") + condition
+                             + QStringLiteral(" FOR UPDATE"),
+                         params);
     }
 
     // PostgreSQL has no backup statement: its own dump program makes the backup.
@@ -386,7 +404,7 @@ public:
     QString columnType(const ColumnDef& c) const override
     {
         switch (c.kind) {
-        case ColumnKind::Text: return sizedText("NVARCHAR", c, 254);
+        case ColumnKind::Text: return sizedText("NVARCHAR", c);
         case ColumnKind::Memo: return QStringLiteral("NVARCHAR(MAX)");
         case ColumnKind::DateText: return QStringLiteral("NVARCHAR(10)");
         case ColumnKind::DateTimeText: return QStringLiteral("NVARCHAR(19)");
@@ -421,6 +439,16 @@ public:
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
                         QStringLiteral("SELECT COUNT(*) FROM ") + quote(counter)
                             + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
+    }
+
+    // HOLDLOCK keeps the range as well, so no row enters the condition meanwhile either.
+    Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString& condition,
+                    const QVariantList& params) const override
+    {
+        return execBound(c, purpose,
+                         QStringLiteral("SELECT 1 FROM ") + quote(table) + QStringLiteral(" WITH (UPDLOCK, HOLDLOCK) WHERE ")
+                             + condition,
+                         params);
     }
 
     Status backup(Connection& c, const ConnectionSettings& s, const QString& file) const override

@@ -42,6 +42,14 @@ public:
     // routine reserves numbers within a larger change of its own.
     virtual Status lockCounter(Connection& connection, const QString& counter) const = 0;
 
+    // Inside the connection's open transaction: keeps every other workstation from changing
+    // the rows of `table` that `condition` (with `params` bound) selects until the
+    // transaction ends, waiting while another one holds them; a rule checked over those rows
+    // then still holds when the transaction writes. Databases without row locks take the
+    // whole database's write lock.
+    virtual Status lockRows(Connection& connection, const QString& purpose, const QString& table,
+                            const QString& condition, const QVariantList& params) const = 0;
+
     // A full backup of the whole database into `file`, overwriting a file of that name.
     // Succeeds only when the backup file is there; a failure carries the server's or the
     // backup tool's reason. The settings name the database and how to log in to it.

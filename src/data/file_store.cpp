@@ -81,9 +81,10 @@ Status writeIntoFileTable(Connection& connection, const StoredFile& file, const 
 {
     const QString table = q(fileTableName(file.item));
     return inOneTransaction(connection, kWritePurpose, [&](Connection& c) {
+        // The file replaces one of its name, when there is one.
         if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
                                                   + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
-                            {file.name});
+                            {file.name}, ZeroRows::Allowed);
             !s.ok())
             return s;
         return exec(c, kWritePurpose,

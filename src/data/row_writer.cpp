@@ -54,8 +54,12 @@ Status RowWriter::write(const QVariantList& values)
                                     + " values for " + std::to_string(columns_.size()) + " fields");
     if (!prepared_)
         return prepared_;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query_->bindValue(static_cast<int>(i), toServer(*columns_[static_cast<size_t>(i)], values[i]));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const ColumnDef& c = *columns_[static_cast<size_t>(i)];
+        if (Status s = checkValue(c, values[i], purpose_); !s)
+            return s;
+        query_->bindValue(static_cast<int>(i), toServer(c, values[i]));
+    }
     if (!query_->exec())
         return Status::failure(purpose_, query_->lastError().text());
     return {};

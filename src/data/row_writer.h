@@ -33,7 +33,8 @@ public:
 
     // One row: the values in the order of the field names, in working-table form (dates as
     // QDate, logicals as bool), each converted to its column's server form. A count that
-    // differs from the field count is a programming error: std::invalid_argument.
+    // differs from the field count is a programming error: std::invalid_argument. A value
+    // outside its column's limits is refused (Status::refused()) and nothing is sent.
     Status write(const QVariantList& values);
 
     const TableDef& table() const { return table_; }

@@ -42,6 +42,10 @@ const TableDef& declaredTable(QStringView name)
     throw std::logic_error("the schema declares no table " + name.toString().toStdString());
 }
 
+int textWidth(const ColumnDef& column) { return column.width > 0 ? column.width : 254; }
+
+int numberPrecision(const ColumnDef& column) { return column.width > 0 ? column.width : 15; }
+
 bool isDateKind(ColumnKind kind) { return kind == ColumnKind::DateText || kind == ColumnKind::DateTimeText; }
 
 QString fieldName(const ColumnDef& column)

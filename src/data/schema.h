@@ -54,6 +54,11 @@ const TableDef& declaredTable(QStringView name);
 QString fieldName(const ColumnDef& column);
 bool isDateKind(ColumnKind kind);
 
+// The characters a Text column holds: its width, or the width of one declared without.
+int textWidth(const ColumnDef& column);
+// The digits a Number column holds in all, `scale` of them after the point.
+int numberPrecision(const ColumnDef& column);
+
 namespace tables {
 // Declared in tables/*.cpp, one file per group of tables; allTables() joins them.
 void appendPeopleTables(std::vector<TableDef>& out);      // vade, sotrdop, filesotr, login, achba, …

@@ -171,7 +171,7 @@ Result<bool> completeUnfinishedDatabase(Database& db)
         if (Status s = exec(c, purpose,
                             QStringLiteral("UPDATE ") + Dialect::quote(QString::fromLatin1(nast.name))
                                 + QStringLiteral(" SET ") + col + QStringLiteral(" = ?") + unset,
-                            {value});
+                            {value}, ZeroRows::Allowed);  // a chosen colour leaves no row to change
             !s) {
             out.status = s;
             return out;

@@ -69,9 +69,34 @@ QString purposeFor(const char* verb, const TableDef& table)
     return QString::fromUtf8(verb) + QStringLiteral(" (") + QString::fromLatin1(table.name) + QLatin1Char(')');
 }
 
+// Whether `sql` changes existing rows: the statements whose reach is counted.
+bool changesRows(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && text[end].isLetter())
+        ++end;
+    const QStringView verb = text.left(end);
+    return verb.compare(u"UPDATE", Qt::CaseInsensitive) == 0 || verb.compare(u"DELETE", Qt::CaseInsensitive) == 0;
+}
+
+// The server form of `values`, or the refusal of the first value its column cannot hold.
+Status serverValues(const TableDef& table, const FieldValues& values, const QString& purpose,
+                    std::vector<std::pair<const ColumnDef*, QVariant>>& out)
+{
+    for (const auto& [field, v] : values) {
+        const ColumnDef& c = columnForField(table, field);
+        if (Status s = checkValue(c, v, purpose); !s)
+            return s;
+        out.emplace_back(&c, toServer(c, v));
+    }
+    return {};
+}
+
 }  // namespace
 
-Status exec(Connection& connection, const QString& purpose, const QString& sql, const QVariantList& params)
+Status exec(Connection& connection, const QString& purpose, const QString& sql, const QVariantList& params,
+            ZeroRows zeroRows)
 {
     if (!connection.isOpen())
         return Status::failure(purpose, connection.error().isEmpty() ? QStringLiteral("нет соединения с базой данных")
@@ -83,12 +108,16 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql, 
         query.addBindValue(p);
     if (!query.exec())
         return Status::failure(purpose, query.lastError().text());
+    // Read before the results are drained: the count belongs to the statement's own.
+    const bool reachedNone = zeroRows == ZeroRows::Failure && changesRows(sql) && query.numRowsAffected() == 0;
     // A server may answer with several result sets (messages, row counts); draining them
     // makes sure an error in a later one is not missed.
     while (query.nextResult()) {
     }
     if (query.lastError().isValid())
         return Status::failure(purpose, query.lastError().text());
+    if (reachedNone)
+        return Status::rowGone(purpose);
     return {};
 }
 
@@ -156,29 +185,36 @@ Status selectInto(Workspace& workspace, Connection& connection, const QString& p
 
 Status insertRow(Connection& connection, const TableDef& table, const FieldValues& values)
 {
+    const QString purpose = purposeFor("добавление записи", table);
+    std::vector<std::pair<const ColumnDef*, QVariant>> bound;
+    if (Status s = serverValues(table, values, purpose, bound); !s)
+        return s;
     QStringList cols, marks;
     QVariantList params;
-    for (const auto& [field, v] : values) {
-        const ColumnDef& c = columnForField(table, field);
-        cols << q(c.name);
+    for (const auto& [c, v] : bound) {
+        cols << q(c->name);
         marks << QStringLiteral("?");
-        params << toServer(c, v);
+        params << v;
     }
     const QString sql = QStringLiteral("INSERT INTO ") + q(table.name) + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
                         + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return exec(connection, purposeFor("добавление записи", table), sql, params);
+    return exec(connection, purpose, sql, params);
 }
 
-Status updateRow(Connection& connection, const TableDef& table, const QVariant& key, const FieldValues& values)
+Status updateRow(Connection& connection, const TableDef& table, const QVariant& key, const FieldValues& values,
+                 ZeroRows zeroRows)
 {
     if (values.empty())
         return {};
+    const QString purpose = purposeFor("сохранение изменений", table);
+    std::vector<std::pair<const ColumnDef*, QVariant>> bound;
+    if (Status s = serverValues(table, values, purpose, bound); !s)
+        return s;
     QStringList sets;
     QVariantList params;
-    for (const auto& [field, v] : values) {
-        const ColumnDef& c = columnForField(table, field);
-        sets << q(c.name) + QStringLiteral(" = ?");
-        params << toServer(c, v);
+    for (const auto& [c, v] : bound) {
+        sets << q(c->name) + QStringLiteral(" = ?");
+        params << v;
     }
     QString sql = QStringLiteral("UPDATE ") + q(table.name) + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
     if (!table.singleRow) {
@@ -186,15 +222,15 @@ Status updateRow(Connection& connection, const TableDef& table, const QVariant& 
         sql += QStringLiteral(" WHERE ") + q(k.name) + QStringLiteral(" = ?");
         params << toServer(k, key);
     }
-    return exec(connection, purposeFor("сохранение изменений", table), sql, params);
+    return exec(connection, purpose, sql, params, zeroRows);
 }
 
-Status deleteRow(Connection& connection, const TableDef& table, const QVariant& key)
+Status deleteRow(Connection& connection, const TableDef& table, const QVariant& key, ZeroRows zeroRows)
 {
     const ColumnDef& k = keyColumn(table);
     const QString sql = QStringLiteral("DELETE FROM ") + q(table.name) + QStringLiteral(" WHERE ") + q(k.name)
                         + QStringLiteral(" = ?");
-    return exec(connection, purposeFor("удаление записи", table), sql, {toServer(k, key)});
+    return exec(connection, purposeFor("удаление записи", table), sql, {toServer(k, key)}, zeroRows);
 }
 
 Status insertRow(Database& db, const TableDef& table, const FieldValues& values)
@@ -203,16 +239,17 @@ Status insertRow(Database& db, const TableDef& table, const FieldValues& values)
     return insertRow(c, table, values);
 }
 
-Status updateRow(Database& db, const TableDef& table, const QVariant& key, const FieldValues& values)
+Status updateRow(Database& db, const TableDef& table, const QVariant& key, const FieldValues& values,
+                 ZeroRows zeroRows)
 {
     Connection c = db.connect();
-    return updateRow(c, table, key, values);
+    return updateRow(c, table, key, values, zeroRows);
 }
 
-Status deleteRow(Database& db, const TableDef& table, const QVariant& key)
+Status deleteRow(Database& db, const TableDef& table, const QVariant& key, ZeroRows zeroRows)
 {
     Connection c = db.connect();
-    return deleteRow(c, table, key);
+    return deleteRow(c, table, key, zeroRows);
 }
 
 Status saveField(Database& db, const TableDef& table, WorkTable& rows, int recno, const QString& fieldName,

@@ -2,19 +2,27 @@
 
 namespace data {
 
+Status Status::rowGone(QString purpose)
+{
+    return make(Cause::RowGone, std::move(purpose), QStringLiteral("Запись удалена с другого рабочего места"));
+}
+
 QString Status::message() const
 {
-    if (ok_)
+    if (ok())
         return {};
-    if (local_)
+    if (cause_ == Cause::Local)
         return serverText_;
     QString text = QStringLiteral("Не удалось выполнить операцию с базой данных");
     if (!purpose_.isEmpty())
         text += QStringLiteral(": ") + purpose_;
     text += QLatin1Char('.');
-    if (!serverText_.trimmed().isEmpty())
-        text += QStringLiteral("\nОтвет сервера: ") + serverText_.trimmed();
-    return text;
+    const QString reason = serverText_.trimmed();
+    if (reason.isEmpty())
+        return text;
+    if (cause_ == Cause::Server)
+        return text + QStringLiteral("\nОтвет сервера: ") + reason;
+    return text + QLatin1Char('\n') + reason + (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
 }
 
 }  // namespace data

@@ -7,39 +7,45 @@
 namespace data {
 
 // The outcome of a database operation (or of a local step, see localFailure). A failure
-// carries what the operation was for and the server's own reason, so the caller can tell
-// the user and write the error log.
+// carries what the operation was for and the reason: the server's own text, the program's
+// refusal of a value before the server was asked, a write by key that found its row gone,
+// or the message of a local step.
 class [[nodiscard]] Status {
 public:
     Status() = default;
-    static Status failure(QString purpose, QString serverText)
-    {
-        Status s;
-        s.ok_ = false;
-        s.purpose_ = std::move(purpose);
-        s.serverText_ = std::move(serverText);
-        return s;
-    }
+    static Status failure(QString purpose, QString serverText) { return make(Cause::Server, std::move(purpose), std::move(serverText)); }
+    // A value the program will not send (out of its column's limits): `reason` says why, in
+    // words for the user, with the limits.
+    static Status refusal(QString purpose, QString reason) { return make(Cause::Refused, std::move(purpose), std::move(reason)); }
+    // An UPDATE or DELETE by key that reached no row: another workstation deleted it.
+    static Status rowGone(QString purpose);
     // A failure outside the database (a document that could not be made or written):
     // the user is shown `message` as it is; `purpose` names the step for the error log.
-    static Status localFailure(QString purpose, QString message)
-    {
-        Status s = failure(std::move(purpose), std::move(message));
-        s.local_ = true;
-        return s;
-    }
+    static Status localFailure(QString purpose, QString message) { return make(Cause::Local, std::move(purpose), std::move(message)); }
 
-    bool ok() const { return ok_; }
-    explicit operator bool() const { return ok_; }
+    bool ok() const { return cause_ == Cause::None; }
+    explicit operator bool() const { return ok(); }
+    bool refused() const { return cause_ == Cause::Refused; }
+    bool rowGone() const { return cause_ == Cause::RowGone; }
     const QString& purpose() const { return purpose_; }
-    // The server's reason; for a local failure, the message as the user is told it.
+    // The reason of the failure: the server's text, the refusal, that the row is gone, or
+    // for a local failure the message as the user is told it.
     const QString& serverText() const { return serverText_; }
-    // What the user is shown: the action that failed and the server's reason.
+    // What the user is shown: the action that failed and its reason.
     QString message() const;
 
 private:
-    bool ok_ = true;
-    bool local_ = false;
+    enum class Cause { None, Server, Refused, RowGone, Local };
+    static Status make(Cause cause, QString purpose, QString reason)
+    {
+        Status s;
+        s.cause_ = cause;
+        s.purpose_ = std::move(purpose);
+        s.serverText_ = std::move(reason);
+        return s;
+    }
+
+    Cause cause_ = Cause::None;
     QString purpose_;
     QString serverText_;
 };

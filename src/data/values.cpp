@@ -1,6 +1,7 @@
 #include "data/values.h"
 
 #include <cmath>
+#include <limits>
 
 namespace data {
 
@@ -115,6 +116,74 @@ FieldKind fieldKind(ColumnKind kind)
     case ColumnKind::Binary: return FieldKind::Binary;
     }
     return FieldKind::Text;
+}
+
+namespace {
+
+QString characters(int n)
+{
+    return QString::number(n) + (n % 10 == 1 && n % 100 != 11 ? QStringLiteral(" символа") : QStringLiteral(" символов"));
+}
+
+QString limits(const QString& bound)
+{
+    return QStringLiteral("Число должно быть в пределах от -") + bound + QStringLiteral(" до ") + bound;
+}
+
+bool isFloating(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
+
+}  // namespace
+
+QString valueRefusal(const ColumnDef& column, const QVariant& v)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    switch (column.kind) {
+    case ColumnKind::Text:
+    case ColumnKind::Memo: {
+        const QString text = v.toString().trimmed();
+        if (text.contains(QChar(0)))
+            return QStringLiteral("Текст содержит недопустимый символ (код 0)");
+        if (column.kind == ColumnKind::Text && text.size() > textWidth(column))
+            return QStringLiteral("Слишком длинный текст: допустимо не более ") + characters(textWidth(column))
+                   + QStringLiteral(", введено ") + QString::number(text.size());
+        return {};
+    }
+    case ColumnKind::Number: {
+        // What the column holds after rounding to its decimals: below 10^(precision - scale).
+        const double bound = std::pow(10.0, numberPrecision(column) - column.scale);
+        const double factor = std::pow(10.0, column.scale);
+        const double rounded = std::round(v.toDouble() * factor) / factor;
+        if (std::isfinite(rounded) && std::abs(rounded) < bound)
+            return {};
+        return limits(russian.toString(bound - 1.0 / factor, 'f', column.scale));
+    }
+    case ColumnKind::Integer: {
+        if (!isFloating(v))
+            return {};
+        const double d = v.toDouble();
+        // 2^63 is exactly a double; every whole double below it converts.
+        if (std::isfinite(d) && std::abs(d) < 9223372036854775808.0)
+            return {};
+        return limits(russian.toString(std::numeric_limits<qint64>::max()));
+    }
+    case ColumnKind::DateText:
+    case ColumnKind::DateTimeText:
+    case ColumnKind::Logical:
+    case ColumnKind::Binary:
+    case ColumnKind::Guid: return {};
+    }
+    return {};
+}
+
+Status checkValue(const ColumnDef& column, const QVariant& v, const QString& purpose)
+{
+    const QString why = valueRefusal(column, v);
+    if (why.isEmpty())
+        return {};
+    return Status::refusal(purpose, why + QStringLiteral(" (поле ") + QString::fromLatin1(column.name) + QLatin1Char(')'));
 }
 
 QVariant toServer(const ColumnDef& column, const QVariant& v)

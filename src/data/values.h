@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/schema.h"
+#include "data/status.h"
 #include "data/work_table.h"
 
 #include <QDate>
@@ -27,6 +28,13 @@ QString numberText(double value, int decimals = 2);
 std::optional<double> parseUserNumber(QString typed, const QLocale& locale = QLocale());
 
 FieldKind fieldKind(ColumnKind kind);
+
+// Why `fieldValue` cannot be stored in `column`, in words for the user with the column's
+// limits; empty when it can. The same on every database: SQLite keeps what the others
+// refuse, and a server cuts a text at a NUL character without a word.
+QString valueRefusal(const ColumnDef& column, const QVariant& fieldValue);
+// The same as the refusal of `purpose`, naming the column; success when the value fits.
+Status checkValue(const ColumnDef& column, const QVariant& fieldValue, const QString& purpose);
 
 // Converts a working-table value to what the column stores, and back.
 QVariant toServer(const ColumnDef& column, const QVariant& fieldValue);

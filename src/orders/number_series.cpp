@@ -28,7 +28,8 @@ QString organisationRow()
 }
 
 // Adds 1 to `column` of the organisation's row and reads it back with `alsoRead`;
-// no row when the organisation has none.
+// no row when the organisation has none (the UPDATE then reaches none, which the callers
+// handle by the empty reading).
 data::Result<std::unique_ptr<data::WorkTable>> increment(data::Connection& c, qint64 organisation,
                                                         const QString& column, const QStringList& alsoRead,
                                                         const QString& purpose)
@@ -39,7 +40,7 @@ data::Result<std::unique_ptr<data::WorkTable>> increment(data::Connection& c, qi
                                     QStringLiteral("UPDATE ") + q(QStringLiteral("chbas")) + QStringLiteral(" SET ") + n
                                         + QStringLiteral(" = COALESCE(") + n + QStringLiteral(", 0) + 1 WHERE ")
                                         + organisationRow(),
-                                    {organisation});
+                                    {organisation}, data::ZeroRows::Allowed);
         !s) {
         out.status = s;
         return out;

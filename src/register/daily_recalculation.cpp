@@ -114,7 +114,9 @@ QString textsUpdate(int rows)
            + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
-// Writes the texts of the rows that changed, prepared once per statement size.
+// Writes the texts of the rows that changed, prepared once per statement size. The rows
+// reached are not counted: the texts are worked out again from each row's own dates every
+// day, and an employee another workstation deleted since the reading needs none.
 data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& rows, const Progress& progress)
 {
     std::vector<const EmployeeTexts*> changed;

@@ -69,10 +69,12 @@ data::Status applyPick(shell::Context& ctx, DirectoryKind kind, int vadeRecno, c
         }
         params << oldName;
         // LTRIM(RTRIM()) rather than TRIM(): every server the program reaches knows it.
+        // Rows picked by the name: the server has as many as it has, none included.
         const QString sql = QStringLiteral("UPDATE \"vade\" SET ") + assignments.join(QStringLiteral(", "))
                             + QStringLiteral(" WHERE LTRIM(RTRIM(") + quoted(t.vadeName) + QStringLiteral(")) = ?");
         data::Connection connection = ctx.db.connect();
-        if (data::Status written = data::exec(connection, QStringLiteral("переименование во всех записях"), sql, params);
+        if (data::Status written = data::exec(connection, QStringLiteral("переименование во всех записях"), sql, params,
+                                                   data::ZeroRows::Allowed);
             !written)
             return written;
         for (int recno = 1; recno <= vade.recordCount(); ++recno)

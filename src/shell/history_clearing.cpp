@@ -76,7 +76,8 @@ data::Result<int> clearHistory(data::Database& db, data::WorkTable& vade, const 
     out.status = data::inOneTransaction(db, purpose, [&](data::Connection& c) {
         int done = 0;
         for (const int recno : found) {
-            if (data::Status s = data::deleteRow(c, table, vade.valueAt(recno, u"nono")); !s)
+            // A snapshot another workstation cleared meanwhile is gone as this clearing wants.
+            if (data::Status s = data::deleteRow(c, table, vade.valueAt(recno, u"nono"), data::ZeroRows::Allowed); !s)
                 return s;  // rolled back: the server keeps every snapshot, and so does the table
             if (progress)
                 progress(++done, total);

@@ -127,7 +127,7 @@ data::Status deleteOrganisation(data::Database& db, qint64 nono, qint64 nn)
         if (Status s = data::exec(c, purpose,
                                   QStringLiteral("DELETE FROM ") + q("achba") + QStringLiteral(" WHERE ") + q("nn")
                                       + QStringLiteral(" = ?"),
-                                  {nn});
+                                  {nn}, data::ZeroRows::Allowed);  // the access rows, however many there are
             !s)
             return s;
         return data::deleteRow(c, table("chbas"), nono);

@@ -10,6 +10,7 @@
 #include "shell/context.h"
 #include "shell/password_hash.h"
 
+#include <functional>
 #include <optional>
 
 namespace shell {
@@ -61,6 +62,52 @@ data::Status insertAccessRow(Context& ctx, qint64 n0, const data::WorkTable& chb
     return {};
 }
 
+QString q(const char* identifier) { return data::Dialect::quote(field(identifier)); }
+
+const QString kLevelOne = QStringLiteral("1");
+
+// Runs `change` of user `n0`, which may take level 1 from that user, in one transaction
+// that first locks the level-1 rows and counts them: two workstations removing each
+// other's last administrator at once are served one after the other, and the second
+// finds the first one's change.
+UserChange keepingAnAdministrator(Context& ctx, qint64 n0, const QString& purpose,
+                                  const std::function<data::Status(data::Connection&)>& change)
+{
+    UserChange out;
+    data::Connection c = ctx.db.connect();
+    data::Transaction tx(c);
+    if (out.status = tx.begin(purpose); !out.status)
+        return out;
+    if (out.status = c.dialect().lockRows(c, purpose, field("login"), q("level") + QStringLiteral(" = ?"), {kLevelOne});
+        !out.status)
+        return out;
+    auto administrators = data::select(c, purpose,
+                                       QStringLiteral("SELECT ") + q("n0") + QStringLiteral(" FROM ") + q("login")
+                                           + QStringLiteral(" WHERE ") + q("level") + QStringLiteral(" = ?"),
+                                       {kLevelOne});
+    if (!administrators) {
+        out.status = administrators.status;
+        return out;
+    }
+    bool isAdministrator = false;
+    int others = 0;
+    const data::WorkTable& found = *administrators.value;
+    for (int r = 1; r <= found.recordCount(); ++r) {
+        if (found.valueAt(r, 0).toLongLong() == n0)
+            isAdministrator = true;
+        else
+            ++others;
+    }
+    if (isAdministrator && others == 0) {
+        out.lastAdministrator = true;
+        return out;
+    }
+    if (out.status = change(c); !out.status)
+        return out;
+    out.status = tx.commit(purpose);
+    return out;
+}
+
 }  // namespace
 
 data::Result<qint64> prepareNewUser(Context& ctx)
@@ -96,27 +143,42 @@ data::Status insertUser(Context& ctx, const UserDialogValues& v)
     return {};
 }
 
-data::Status updateUser(Context& ctx, int recno, const UserDialogValues& v)
+UserChange updateUser(Context& ctx, int recno, const UserDialogValues& v)
 {
+    UserChange out;
     data::WorkTable& login = ctx.ws.table(u"login");
     data::FieldValues changes = dialogFields(v);
     if (!v.popo2.trimmed().isEmpty()) {
-        data::Status s;
-        const auto hash = passwordHash(v.popo2, s);
+        const auto hash = passwordHash(v.popo2, out.status);
         if (!hash)
-            return s;
+            return out;
         changes[field("password")] = *hash;
     }
-    return data::updateRowAndWorkRow(ctx.db, table(u"login"), login, recno, changes);
+    const qint64 n0 = login.valueAt(recno, u"n0").toLongLong();
+    const auto write = [&](data::Connection& c) { return data::updateRow(c, table(u"login"), n0, changes); };
+    if (v.bbb.trimmed() == kLevelOne) {
+        data::Connection c = ctx.db.connect();
+        out.status = write(c);
+    } else {
+        out = keepingAnAdministrator(ctx, n0, QStringLiteral("изменение пользователя"), write);
+    }
+    if (!out.status || out.lastAdministrator)
+        return out;
+    for (const auto& [name, value] : changes)
+        login.setValueAt(recno, name, value);
+    return out;
 }
 
-data::Status deleteUser(Context& ctx, int recno)
+UserChange deleteUser(Context& ctx, int recno)
 {
     data::WorkTable& login = ctx.ws.table(u"login");
-    if (data::Status s = data::deleteRow(ctx.db, table(u"login"), login.valueAt(recno, u"n0")); !s)
-        return s;
-    login.removeAt(recno);
-    return {};
+    const qint64 n0 = login.valueAt(recno, u"n0").toLongLong();
+    UserChange out = keepingAnAdministrator(ctx, n0, QStringLiteral("удаление пользователя"), [&](data::Connection& c) {
+        return data::deleteRow(c, table(u"login"), n0);
+    });
+    if (out.status && !out.lastAdministrator)
+        login.removeAt(recno);
+    return out;
 }
 
 AccessChoices accessChoices(Context& ctx, qint64 n0)
@@ -168,11 +230,9 @@ data::Result<qint64> administratorsBesides(Context& ctx, qint64 n0)
 {
     data::Result<qint64> out;
     data::Connection c = ctx.db.connect();
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + data::Dialect::quote(field("login"))
-                        + QStringLiteral(" WHERE ") + data::Dialect::quote(field("level"))
-                        + QStringLiteral(" = ? AND ") + data::Dialect::quote(field("n0")) + QStringLiteral(" <> ?");
-    auto rows = data::select(c, QStringLiteral("проверка пользователей с уровнем доступа 1"), sql,
-                             {QStringLiteral("1"), n0});
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + q("login") + QStringLiteral(" WHERE ") + q("level")
+                        + QStringLiteral(" = ? AND ") + q("n0") + QStringLiteral(" <> ?");
+    auto rows = data::select(c, QStringLiteral("проверка пользователей с уровнем доступа 1"), sql, {kLevelOne, n0});
     if (!rows) {
         out.status = rows.status;
         return out;

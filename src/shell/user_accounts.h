@@ -18,12 +18,20 @@ data::Result<qint64> prepareNewUser(Context& ctx);
 // Inserts the user's row (the password as its hash) and appends it to `login`, current.
 data::Status insertUser(Context& ctx, const UserDialogValues& v);
 
+// A change that may take level 1 from a user. It is refused, with nothing written, when
+// that user is the last one of level 1 on the server: without one nobody could manage
+// the users again.
+struct UserChange {
+    data::Status status;
+    bool lastAdministrator = false;  // refused for that reason
+};
+
 // Writes the dialog's values into the user's row `recno` of `login`; the password only
 // when one was typed.
-data::Status updateUser(Context& ctx, int recno, const UserDialogValues& v);
+UserChange updateUser(Context& ctx, int recno, const UserDialogValues& v);
 
 // Deletes the user's row `recno`; the user's access rows stay.
-data::Status deleteUser(Context& ctx, int recno);
+UserChange deleteUser(Context& ctx, int recno);
 
 // The access list of user `n0`: every organisation, allowed when an access row allows it.
 AccessChoices accessChoices(Context& ctx, qint64 n0);
@@ -32,8 +40,8 @@ AccessChoices accessChoices(Context& ctx, qint64 n0);
 // organisation that has no row yet gets one when it is allowed.
 data::Status saveAccess(Context& ctx, qint64 n0, const AccessChoices& choices);
 
-// Users of level '1' on the server other than user `n0` (-1: count them all). The users
-// form keeps at least one: without one nobody could manage the users again.
+// Users of level '1' on the server other than user `n0` (-1: count them all), for the
+// form to refuse before it asks; updateUser and deleteUser check again as they write.
 data::Result<qint64> administratorsBesides(Context& ctx, qint64 n0);
 
 // The settings row's switch that turns password login off.

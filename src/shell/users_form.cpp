@@ -29,6 +29,11 @@ namespace shell {
 namespace {
 
 const QString kLevelOne = QStringLiteral("1");
+const QString kLastDemoted = QStringLiteral("Это единственный пользователь с уровнем доступа 1: если понизить его "
+                                            "уровень, никто не сможет управлять пользователями. Сначала назначьте "
+                                            "уровень 1 другому пользователю.");
+const QString kLastDeleted = QStringLiteral("Нельзя удалить единственного пользователя с уровнем доступа 1: без него "
+                                            "никто не сможет управлять пользователями и войти с полным доступом.");
 
 QToolButton* pictureButton(QStyle::StandardPixmap picture, const QString& caption, const QString& tip,
                            const QString& objectName, QWidget* parent)
@@ -261,18 +266,19 @@ void UsersForm::changeUser()
 
     const bool wasAdministrator = start.bbb == kLevelOne;
     auto check = [this, wasAdministrator, n0 = start.npopolz](const UserDialogValues& v) {
-        return !wasAdministrator || v.bbb == kLevelOne
-               || keepsAnAdministrator(n0, QStringLiteral("Это единственный пользователь с уровнем доступа 1: "
-                                                          "если понизить его уровень, никто не сможет управлять "
-                                                          "пользователями. Сначала назначьте уровень 1 другому "
-                                                          "пользователю."));
+        return !wasAdministrator || v.bbb == kLevelOne || keepsAnAdministrator(n0, kLastDemoted);
     };
     UserDialog dialog(UserDialog::Mode::Change, start, accessChoices(ctx_, start.npopolz), interfaceTexts(),
                       ctx_.prompter, check, this);
     if (ctx_.prompter.exec(dialog) != QDialog::Accepted)
         return;
-    if (const data::Status s = updateUser(ctx_, recno, dialog.values()); !s) {
-        ctx_.errors.report(s);
+    // Checked again as it is written: another workstation may have taken level 1 from
+    // the other administrators since the dialog's check.
+    if (const UserChange done = updateUser(ctx_, recno, dialog.values()); done.lastAdministrator || !done.status) {
+        if (done.lastAdministrator)
+            ctx_.prompter.error(kLastDemoted);
+        else
+            ctx_.errors.report(done.status);
         return;
     }
     if (const data::Status s = saveAccess(ctx_, start.npopolz, dialog.access()); !s)
@@ -288,15 +294,15 @@ void UsersForm::removeUser()
         return;
     const int recno = login.recno();
     const UserDialogValues user = valuesOf(login, recno);
-    if (user.bbb == kLevelOne
-        && !keepsAnAdministrator(user.npopolz, QStringLiteral("Нельзя удалить единственного пользователя с уровнем "
-                                                              "доступа 1: без него никто не сможет управлять "
-                                                              "пользователями и войти с полным доступом.")))
+    if (user.bbb == kLevelOne && !keepsAnAdministrator(user.npopolz, kLastDeleted))
         return;
     const int place = login.viewPosition(recno);
     if (ctx_.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false)) {
-        if (const data::Status s = deleteUser(ctx_, recno); !s) {
-            ctx_.errors.report(s);
+        if (const UserChange done = deleteUser(ctx_, recno); done.lastAdministrator || !done.status) {
+            if (done.lastAdministrator)
+                ctx_.prompter.error(kLastDeleted);
+            else
+                ctx_.errors.report(done.status);
             return;
         }
         ctx_.journal(QStringLiteral("удаление пользователя - ") + user.popo1);

@@ -20,11 +20,31 @@ namespace ui {
 
 namespace {
 
-// The width of a text column as the database holds it (the schema's default width when none is given).
+// The width of a text column as the database holds it.
 int textWidth(const data::TableDef& table, const QString& field)
 {
     const data::ColumnDef* c = table.column(field);
-    return c && c->width > 0 ? c->width : 254;
+    return c ? data::textWidth(*c) : data::textWidth(data::ColumnDef{"", data::ColumnKind::Text});
+}
+
+// A typed or pasted text without control characters, which nobody sees in a box and a
+// server may cut the text at. A long-text box keeps its tabs and line breaks (a Windows
+// line break becomes one); elsewhere they become blanks.
+QString withoutControlCharacters(const QString& text, bool multiline)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (u == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        if (u == u'\t' || u == u'\n' || u == u'\r')
+            out += multiline ? (u == u'\t' ? c : QChar(u'\n')) : QChar(u' ');
+        else if (u >= 0x20 && (u < 0x7F || u > 0x9F))
+            out += c;
+    }
+    return out;
 }
 
 // Runs `onLeave` when the watched editor loses the focus (editors without a finished signal).
@@ -99,6 +119,7 @@ void FieldBinder::bindMemo(QPlainTextEdit* editor, const QString& field)
             const QSignalBlocker quiet(editor);
             editor->setPlainText(v.toString().trimmed());
         });
+    bindings_.back().multiline = true;
     new FocusLeave(editor, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
 }
 
@@ -216,6 +237,11 @@ bool FieldBinder::save(const QString& field)
 bool FieldBinder::put(const QString& field, const QVariant& value)
 {
     if (Binding* b = find(field)) {
+        // Refused before the box shows it: a box of the column's width would cut the text.
+        if (const QString why = refusalOf(field, value); !why.isEmpty()) {
+            refuse(*b, why);
+            return false;
+        }
         b->show(value);
         return save(*b);
     }
@@ -237,6 +263,13 @@ bool FieldBinder::put(const QString& field, const QVariant& value)
     return true;
 }
 
+// Refused here with the column's limits, the same on every database.
+QString FieldBinder::refusalOf(const QString& field, const QVariant& value) const
+{
+    const data::ColumnDef* column = table_.column(field);
+    return column ? data::valueRefusal(*column, value) : QString();
+}
+
 void FieldBinder::refuse(Binding& binding, const QString& message)
 {
     const int recno = record();
@@ -252,9 +285,15 @@ bool FieldBinder::save(Binding& binding)
     const int recno = record();
     if (recno <= 0)
         return false;
-    const QVariant typed = binding.read();
+    QVariant typed = binding.read();
     if (!typed.isValid()) {
         refuse(binding, binding.refusal);
+        return false;
+    }
+    if (typed.typeId() == QMetaType::QString)
+        typed = withoutControlCharacters(typed.toString(), binding.multiline).trimmed();
+    if (const QString why = refusalOf(binding.field, typed); !why.isEmpty()) {
+        refuse(binding, why);
         return false;
     }
     const QVariant before = rows_.valueAt(recno, binding.field);

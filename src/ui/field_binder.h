@@ -49,7 +49,12 @@ public:
     data::WorkTable& rows() const { return rows_; }
     const data::TableDef& table() const { return table_; }
 
-    // Texts are trimmed and limited to the column's width.
+    // Every text is trimmed and loses its control characters (a long text keeps its tabs and
+    // line breaks); a value outside its column's limits (a text longer than the column, a
+    // number beyond its digits, infinity) is refused with the limits and the stored value
+    // shown again.
+
+    // Texts are limited to the column's width as they are typed.
     void bindText(QLineEdit* editor, const QString& field);
     // A long text, written when the editor loses the focus.
     void bindMemo(QPlainTextEdit* editor, const QString& field);
@@ -96,9 +101,11 @@ private:
         Read read;
         Show show;
         QString refusal = QStringLiteral("Неверное значение!");  // shown when `read` refuses the input
+        bool multiline = false;  // keeps tabs and line breaks
     };
     Binding* find(const QString& field);
     bool save(Binding& binding);
+    QString refusalOf(const QString& field, const QVariant& value) const;
     void refuse(Binding& binding, const QString& message);
 
     data::Database& db_;

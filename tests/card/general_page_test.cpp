@@ -93,6 +93,22 @@ TEST_P(GeneralPageEdit, UnchangedBoxDoesNotOverwriteAnotherWorkstationsChange)
     EXPECT_EQ(familyEntries(), 0);
 }
 
+TEST_P(GeneralPageEdit, AnEditOfAnEmployeeDeletedAtAnotherWorkstationSaysSoAndTheBoxKeepsTheStoredName)
+{
+    const QString stored = box("Text2")->text();
+    ASSERT_FALSE(stored.isEmpty());
+    run(QStringLiteral("DELETE FROM \"vade\" WHERE \"nono\" = ?"), {card_testing::employeeKey});
+
+    typeAndLeave(box("Text2"), QStringLiteral("Сидорова"));
+    EXPECT_EQ(box("Text2")->text(), stored);
+    EXPECT_EQ(vade().valueAt(s->record(), u"family").toString(), stored);
+    ASSERT_EQ(t->reported.size(), 1);
+    EXPECT_TRUE(t->reported.first().contains(QStringLiteral("Запись удалена с другого рабочего места")))
+        << t->reported.first().toStdString();
+    EXPECT_EQ(serverVade("family"), QStringLiteral("<no row>"));
+    EXPECT_EQ(familyEntries(), 0) << "nothing changed, so nothing is journaled";
+}
+
 TEST_P(GeneralPageEdit, MaskedNumbersAreStoredWithTheirSeparatorsAndAnEmptyMaskWritesNothing)
 {
     testing_support::leaveFocus(box("Text13"));

@@ -17,18 +17,10 @@ int main(int argc, char** argv)
     const QStringList a = QCoreApplication::arguments();
     if (a.size() != 6)
         return 2;
-    data::ConnectionSettings s;
-    if (a[1] == QLatin1String("sqlite")) {
-        s.kind = data::ServerKind::Embedded;
-        s.embeddedFile = a[2];
-    } else {
-        auto server = testing_support::postgresServer();
-        if (!server)
-            return 3;
-        s = *server;
-        s.database = a[2];
-    }
-    data::Database db(s);
+    const auto s = testing_support::workerDatabase(a.mid(1));
+    if (!s)
+        return 3;
+    data::Database db(*s);
     const int n = a[4].toInt();
     const int block = a[5].toInt();
     const auto fail = [](const data::Status& failed) {

@@ -32,7 +32,7 @@ protected:
     {
         data::Connection c = db().connect();
         const QString table = QLatin1Char('"') + counter + QLatin1Char('"');
-        if (!data::exec(c, QStringLiteral("clear"), QStringLiteral("DELETE FROM ") + table).ok())
+        if (!data::exec(c, QStringLiteral("clear"), QStringLiteral("DELETE FROM ") + table, {}, data::ZeroRows::Allowed).ok())
             return false;
         return row.isEmpty()
                || data::exec(c, QStringLiteral("seed"),
@@ -138,12 +138,8 @@ TEST_P(Counter, UndeclaredCounterIsRefused)
 QList<qint64> issuedAtOnce(const data::ConnectionSettings& s, std::pair<int, int> first, std::pair<int, int> second)
 {
     const auto arguments = [&s](std::pair<int, int> work) {
-        QStringList args;
-        if (s.kind == data::ServerKind::Embedded)
-            args << QStringLiteral("sqlite") << s.embeddedFile;
-        else
-            args << QStringLiteral("postgres") << s.database;
-        return args << QStringLiteral("lastn12") << QString::number(work.first) << QString::number(work.second);
+        return testing_support::workerArguments(s)
+               << QStringLiteral("lastn12") << QString::number(work.first) << QString::number(work.second);
     };
     QProcess a, b;
     a.start(QStringLiteral(COUNTER_DRAW_WORKER), arguments(first));

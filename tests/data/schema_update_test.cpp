@@ -114,7 +114,8 @@ TEST_P(SchemaUpdate, DatabaseWithoutOrganisationAndUsersIsMadeNewAgain)
             data::Connection conn = db().connect();
             for (const char* table : {"chbas", "chtek", "login", "nast"})
                 ASSERT_TRUE(data::exec(conn, QStringLiteral("reset"),
-                                       QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(table)))
+                                       QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(table)), {},
+                                       data::ZeroRows::Allowed)
                                 .ok());
         }
         ASSERT_TRUE(data::obnovlenie(db()).ok());
@@ -122,7 +123,8 @@ TEST_P(SchemaUpdate, DatabaseWithoutOrganisationAndUsersIsMadeNewAgain)
         {
             data::Connection conn = db().connect();
             for (const char* sql : c.statements)
-                ASSERT_TRUE(data::exec(conn, QStringLiteral("case"), QString::fromUtf8(sql)).ok()) << sql;
+                ASSERT_TRUE(data::exec(conn, QStringLiteral("case"), QString::fromUtf8(sql), {}, data::ZeroRows::Allowed).ok())
+                    << sql;
         }
 
         ASSERT_TRUE(data::obnovlenie(db()).ok());

@@ -51,7 +51,7 @@ protected:
     data::Status run(const QString& sql)
     {
         data::Connection c = db().connect();
-        return data::exec(c, QStringLiteral("test step"), sql);
+        return data::exec(c, QStringLiteral("test step"), sql, {}, data::ZeroRows::Allowed);
     }
 
     data::Workspace ws;

@@ -1,4 +1,5 @@
 #include "data/loaders.h"
+#include "data/row_writer.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/values.h"
@@ -7,6 +8,9 @@
 #include "test_databases.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -30,6 +34,18 @@ protected:
         const data::Status s = data::zapros(db(), ws, u"vade");
         EXPECT_TRUE(s.ok()) << s.message().toStdString();
         return ws.table(u"vade");
+    }
+
+    // One column of the server's row `nono`, read past the working tables; "<no row>" without one.
+    QVariant onServer(qint64 nono, const char* column)
+    {
+        data::Connection c = db().connect();
+        auto rows = data::select(c, QStringLiteral("test"),
+                                 QStringLiteral("SELECT \"%1\" FROM \"vade\" WHERE \"nono\" = ?").arg(QLatin1String(column)),
+                                 {nono}, &table("vade"));
+        if (!rows.ok())
+            return QStringLiteral("<unreadable>");
+        return rows.value->recordCount() == 1 ? rows.value->valueAt(1, 0) : QVariant(QStringLiteral("<no row>"));
     }
 
     data::Workspace ws;
@@ -138,6 +154,145 @@ TEST_P(Statements, OneRowTableIsUpdatedWithoutACondition)
     data::WorkTable& nast = ws.table(u"nast");
     EXPECT_EQ(nast.viewCount(), 1);
     EXPECT_TRUE(nast.logical(u"podrosys"));
+}
+
+// Another workstation deleted the employee: every writer that goes by key fails, says so,
+// and neither the server nor the working table takes the value.
+TEST_P(Statements, AWriteByKeyToARowDeletedElsewhereFailsAndChangesNothing)
+{
+    using Write = std::function<data::Status(data::WorkTable& vade, int recno)>;
+    const QString family = QStringLiteral("family");
+    const QString petrov = QStringLiteral("Петров");
+    const struct {
+        const char* name;
+        Write write;
+    } writers[] = {
+        {"updateRow", [&](data::WorkTable&, int) { return data::updateRow(db(), table("vade"), 1, {{family, petrov}}); }},
+        {"updateRow in a transaction",
+         [&](data::WorkTable&, int) {
+             data::Connection c = db().connect();
+             data::Transaction tx(c);
+             if (data::Status s = tx.begin(QStringLiteral("test")); !s)
+                 return s;
+             if (data::Status s = data::updateRow(c, table("vade"), 1, {{family, petrov}}); !s)
+                 return s;
+             return tx.commit(QStringLiteral("test"));
+         }},
+        {"deleteRow", [&](data::WorkTable&, int) { return data::deleteRow(db(), table("vade"), 1); }},
+        {"saveField",
+         [&](data::WorkTable& vade, int recno) { return data::saveField(db(), table("vade"), vade, recno, family, petrov); }},
+        {"an UPDATE of its own",
+         [&](data::WorkTable&, int) {
+             data::Connection c = db().connect();
+             return data::exec(c, QStringLiteral("test"),
+                               QStringLiteral("UPDATE \"vade\" SET \"family\" = ? WHERE \"nono\" = ?"), {petrov, 1});
+         }},
+        {"a DELETE of its own",
+         [&](data::WorkTable&, int) {
+             data::Connection c = db().connect();
+             return data::exec(c, QStringLiteral("test"), QStringLiteral("  delete FROM \"vade\" WHERE \"nono\" = ?"), {1});
+         }},
+    };
+    for (const auto& w : writers) {
+        addEmployee(1, QStringLiteral("Иванов"));
+        data::WorkTable& vade = loadVade();
+        vade.first();
+        ASSERT_TRUE(data::deleteRow(db(), table("vade"), 1).ok()) << "the other workstation";
+
+        const data::Status s = w.write(vade, vade.recno());
+        EXPECT_FALSE(s.ok()) << w.name;
+        EXPECT_TRUE(s.rowGone()) << w.name;
+        EXPECT_TRUE(s.message().contains(QStringLiteral("Запись удалена с другого рабочего места")))
+            << w.name << ": " << s.message().toStdString();
+        EXPECT_EQ(vade.text(u"family"), QStringLiteral("Иванов")) << w.name;
+        EXPECT_EQ(onServer(1, "family"), QStringLiteral("<no row>")) << w.name;
+    }
+}
+
+TEST_P(Statements, OneRowTableWithoutItsRowIsAFailureToo)
+{
+    data::Connection c = db().connect();
+    ASSERT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("DELETE FROM \"nast\"")).ok());
+    const data::Status s = data::updateRow(db(), table("nast"), QVariant(), {{QStringLiteral("podrosys"), true}});
+    EXPECT_TRUE(s.rowGone()) << s.message().toStdString();
+}
+
+TEST_P(Statements, AStatementThatMayReachNoRowSaysSo)
+{
+    addEmployee(1, QStringLiteral("Иванов"));
+    data::Connection c = db().connect();
+    const QString rename = QStringLiteral("UPDATE \"vade\" SET \"family\" = ? WHERE \"family\" = ?");
+    EXPECT_TRUE(data::exec(c, QStringLiteral("test"), rename, {QStringLiteral("Петров"), QStringLiteral("Сидоров")},
+                           data::ZeroRows::Allowed)
+                    .ok());
+    EXPECT_TRUE(data::deleteRow(c, table("vade"), 2, data::ZeroRows::Allowed).ok());
+    EXPECT_TRUE(data::exec(c, QStringLiteral("test"), rename, {QStringLiteral("Петров"), QStringLiteral("Иванов")}).ok())
+        << "a statement reaching its row";
+    EXPECT_EQ(onServer(1, "family"), QStringLiteral("Петров"));
+    EXPECT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM \"vade\" WHERE 1 = 0")).ok())
+        << "only UPDATE and DELETE count their rows";
+}
+
+// SQLite stores what PostgreSQL refuses: both refuse it alike before the server is asked,
+// whichever way the value travels, and take what fits.
+TEST_P(Statements, ValuesOutsideTheirColumnAreRefusedAlikeOnEveryDatabase)
+{
+    addEmployee(1, QStringLiteral("Иванов"));
+    using Write = std::function<data::Status(const QString& field, const QVariant& value)>;
+    const struct {
+        const char* name;
+        qint64 row;  // the server row the write would reach
+        Write write;
+    } paths[] = {
+        {"insertRow", 2,
+         [&](const QString& f, const QVariant& v) { return data::insertRow(db(), table("vade"), {{QStringLiteral("nono"), 2}, {f, v}}); }},
+        {"updateRow", 1, [&](const QString& f, const QVariant& v) { return data::updateRow(db(), table("vade"), 1, {{f, v}}); }},
+        {"saveField", 1,
+         [&](const QString& f, const QVariant& v) {
+             data::WorkTable& vade = loadVade();
+             vade.first();
+             return data::saveField(db(), table("vade"), vade, vade.recno(), f, v);
+         }},
+        {"RowWriter", 3,
+         [&](const QString& f, const QVariant& v) {
+             data::Connection c = db().connect();
+             data::RowWriter writer(c, table("vade"), {QStringLiteral("nono"), f});
+             return writer.write({3, v});
+         }},
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* field;
+        QVariant value;
+    } refused[] = {
+        {"okl", infinity}, {"okl", -infinity}, {"okl", std::numeric_limits<double>::quiet_NaN()}, {"okl", 1e11},
+        {"koef0", 1000.0}, {"inn", QStringLiteral("1234567890123")},
+        {"family", QStringLiteral("Ив") + QChar(0) + QStringLiteral("анов")},
+    };
+    for (const auto& p : paths)
+        for (const auto& r : refused) {
+            const data::Status s = p.write(QString::fromLatin1(r.field), r.value);
+            EXPECT_TRUE(s.refused()) << p.name << ' ' << r.field << ": " << s.message().toStdString();
+            EXPECT_TRUE(s.message().contains(QStringLiteral("(поле %1)").arg(QLatin1String(r.field))))
+                << s.message().toStdString();
+            const QVariant stored = onServer(p.row, r.field);
+            if (p.row == 1)
+                EXPECT_NE(stored, r.value) << p.name << ' ' << r.field;
+            else
+                EXPECT_EQ(stored, QStringLiteral("<no row>")) << p.name << ' ' << r.field;
+        }
+
+    const struct {
+        const char* field;
+        QVariant value;
+    } accepted[] = {
+        {"okl", 99999999999.99}, {"koef0", -999.99}, {"inn", QStringLiteral("123456789012")},
+    };
+    for (const auto& a : accepted) {
+        const data::Status s = data::updateRow(db(), table("vade"), 1, {{QString::fromLatin1(a.field), a.value}});
+        EXPECT_TRUE(s.ok()) << a.field << ": " << s.message().toStdString();
+        EXPECT_EQ(onServer(1, a.field), a.value) << a.field;
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(Statements);

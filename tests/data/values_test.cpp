@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using data::ColumnDef;
@@ -75,6 +77,45 @@ TEST(ValueForms, TextsAreTrimmedButOtherwiseStoredAsTyped)
     const ColumnDef column{"family", ColumnKind::Text};
     EXPECT_EQ(data::toServer(column, QStringLiteral("  О'Нил ")).toString(), QStringLiteral("О'Нил"));
     EXPECT_EQ(data::fromServer(column, QStringLiteral("Иванов      ")).toString(), QStringLiteral("Иванов"));
+}
+
+// The refusal names the column's limits, and the count of characters agrees with its number.
+TEST(ValueForms, ARefusalSaysTheColumnsLimits)
+{
+    // Russian digit groups are set apart by a no-break space, written _ here.
+    const auto grouped = [](const char16_t* text) { return QString::fromUtf16(text).replace(u'_', QChar(0x00A0)); };
+    const struct {
+        const char* name;
+        ColumnDef column;
+        QVariant value;
+        QString refusal;  // empty: accepted
+    } cases[] = {
+        {"inside the digits", {"koef0", ColumnKind::Number, 5, 2}, 999.99, {}},
+        {"rounded inside", {"koef0", ColumnKind::Number, 5, 2}, 999.994, {}},
+        {"rounded outside", {"koef0", ColumnKind::Number, 5, 2}, 999.996,
+         QStringLiteral("Число должно быть в пределах от -999,99 до 999,99")},
+        {"negative outside", {"koef0", ColumnKind::Number, 5, 2}, -1000.0,
+         QStringLiteral("Число должно быть в пределах от -999,99 до 999,99")},
+        {"infinity", {"okl", ColumnKind::Number, 13, 2}, std::numeric_limits<double>::infinity(),
+         grouped(u"Число должно быть в пределах от -99_999_999_999,99 до 99_999_999_999,99")},
+        {"not a number", {"koef", ColumnKind::Number, 0, 3}, std::numeric_limits<double>::quiet_NaN(),
+         grouped(u"Число должно быть в пределах от -999_999_999_999,999 до 999_999_999_999,999")},
+        {"whole number from a fraction", {"ispit", ColumnKind::Integer}, 12.0, {}},
+        {"whole number beyond 64 bits", {"ispit", ColumnKind::Integer}, 1e19,
+         grouped(u"Число должно быть в пределах от -9_223_372_036_854_775_807 до 9_223_372_036_854_775_807")},
+        {"text as wide as its column", {"inn", ColumnKind::Text, 12}, QStringLiteral(" 123456789012 "), {}},
+        {"text wider", {"inn", ColumnKind::Text, 12}, QStringLiteral("1234567890123"),
+         QStringLiteral("Слишком длинный текст: допустимо не более 12 символов, введено 13")},
+        {"one character", {"pol", ColumnKind::Text, 1}, QStringLiteral("да"),
+         QStringLiteral("Слишком длинный текст: допустимо не более 1 символа, введено 2")},
+        {"twenty-one characters", {"x", ColumnKind::Text, 21}, QString(22, QLatin1Char('a')),
+         QStringLiteral("Слишком длинный текст: допустимо не более 21 символа, введено 22")},
+        {"NUL in a text", {"family", ColumnKind::Text}, QStringLiteral("Ив") + QChar(0) + QStringLiteral("анов"),
+         QStringLiteral("Текст содержит недопустимый символ (код 0)")},
+        {"long text of any length", {"objaz", ColumnKind::Memo}, QString(5000, QLatin1Char('a')), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(data::valueRefusal(c.column, c.value).toStdString(), c.refusal.toStdString()) << c.name;
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(Startup, DatabaseLeftWithoutOrganisationAndUsersOpensAsANewOneWithTheNotice
         ASSERT_TRUE(data::obnovlenie(db).ok());
         data::Connection c = db.connect();
         for (const char* sql : {"DELETE FROM \"chbas\"", "DELETE FROM \"chtek\"", "UPDATE \"nast\" SET \"kl1\" = 0"})
-            ASSERT_TRUE(data::exec(c, QStringLiteral("cut short"), QString::fromLatin1(sql)).ok());
+            ASSERT_TRUE(data::exec(c, QStringLiteral("cut short"), QString::fromLatin1(sql), {}, data::ZeroRows::Allowed).ok());
     }
     ASSERT_EQ(run.start(700), shell::StartupOutcome::Running);
     EXPECT_FALSE(run.prompter.forms.contains(QStringLiteral("login"))) << "password login is off";

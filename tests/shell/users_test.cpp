@@ -1,5 +1,13 @@
 #include "users_form_fixture.h"
 
+#include "data/dialect.h"
+#include "shell/user_accounts.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <functional>
+
 namespace {
 
 using namespace users_testing;
@@ -249,6 +257,92 @@ TEST_P(UsersForm, TheLastLevelOneUserIsKept)
     press(form, "Command3");
     EXPECT_EQ(userRow(*server("login"), 1), 0) << "with another level-1 user on the server it may go";
     EXPECT_EQ(prompter.errors.size(), 2);
+}
+
+// The form read the list while another workstation took level 1 from the other
+// administrator: the deletion or demotion checks the server again as it writes.
+TEST_P(UsersForm, TheLastLevelOneUserIsKeptWhenAnotherWorkstationRemovedTheOtherMeanwhile)
+{
+    const struct {
+        const char* name;
+        std::function<data::Status()> elsewhere;
+        std::function<shell::UserChange(int recno)> change;
+    } cases[] = {
+        {"deleted, then delete", [&] { return data::deleteRow(db(), table("login"), 2); },
+         [&](int recno) { return shell::deleteUser(*ctx, recno); }},
+        {"demoted, then demote",
+         [&] { return data::updateRow(db(), table("login"), 2, {{QStringLiteral("level"), QStringLiteral("3")}}); },
+         [&](int recno) {
+             shell::UserDialogValues v;
+             v.popo1 = QStringLiteral("Админ");
+             v.bbb = QStringLiteral("2");
+             return shell::updateUser(*ctx, recno, v);
+         }},
+    };
+    for (const auto& c : cases) {
+        data::Connection setUp = db().connect();
+        for (const char* users : {"DELETE FROM \"login\"", "DELETE FROM \"achba\""})
+            ASSERT_TRUE(data::exec(setUp, QStringLiteral("test"), QString::fromLatin1(users), {}, data::ZeroRows::Allowed).ok());
+        addUser(1, QStringLiteral("Админ"), QStringLiteral("1"));
+        addUser(2, QStringLiteral("Заместитель"), QStringLiteral("1"));
+        ASSERT_TRUE(data::zapros(db(), ws, u"login").ok());
+        data::WorkTable& login = ws.table(u"login");
+        const int recno = userRow(login, 1);
+        ASSERT_TRUE(c.elsewhere().ok()) << c.name;
+
+        const shell::UserChange done = c.change(recno);
+        EXPECT_TRUE(done.status.ok()) << c.name << ": " << done.status.message().toStdString();
+        EXPECT_TRUE(done.lastAdministrator) << c.name;
+        const auto onServer = server("login");
+        ASSERT_GT(userRow(*onServer, 1), 0) << c.name;
+        EXPECT_EQ(onServer->valueAt(userRow(*onServer, 1), u"level").toString(), QStringLiteral("1")) << c.name;
+        EXPECT_FALSE(login.isDeleted(recno)) << c.name;
+        EXPECT_EQ(login.valueAt(recno, u"level").toString(), QStringLiteral("1")) << c.name;
+    }
+}
+
+// Two workstations delete each other's administrator at the same moment: both pass the
+// form's check, both wait on a third workstation's lock of the level-1 rows and go on when
+// it ends. One deletion goes through; the other finds it and keeps its administrator.
+TEST_P(UsersForm, TwoWorkstationsDeletingEachOthersAdministratorAtOnceKeepOne)
+{
+    addUser(1, QStringLiteral("Админ"), QStringLiteral("1"));
+    addUser(2, QStringLiteral("Заместитель"), QStringLiteral("1"));
+    const QStringList where = testing_support::workerArguments(scratch().settings());
+
+    data::Connection holder = db().connect();
+    data::Transaction hold(holder);
+    ASSERT_TRUE(hold.begin(QStringLiteral("test")).ok());
+    ASSERT_TRUE(holder.dialect()
+                    .lockRows(holder, QStringLiteral("test"), QStringLiteral("login"), QStringLiteral("\"level\" = ?"),
+                              {QStringLiteral("1")})
+                    .ok());
+    QProcess first, second;
+    first.start(QStringLiteral(USER_REMOVAL_WORKER), where + QStringList{QStringLiteral("1")});
+    second.start(QStringLiteral(USER_REMOVAL_WORKER), where + QStringList{QStringLiteral("2")});
+    QByteArray said[2];
+    QProcess* workers[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        while (!said[i].contains("ready") && workers[i]->state() != QProcess::NotRunning) {
+            workers[i]->waitForReadyRead(1000);
+            said[i] += workers[i]->readAllStandardOutput();
+        }
+        ASSERT_TRUE(said[i].contains("ready")) << workers[i]->readAllStandardError().toStdString();
+    }
+    QThread::msleep(500);  // both are at the lock now
+    ASSERT_TRUE(hold.commit(QStringLiteral("test")).ok());
+
+    QStringList outcomes;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(workers[i]->waitForFinished(60000));
+        said[i] += workers[i]->readAllStandardOutput();
+        EXPECT_EQ(workers[i]->exitCode(), 0) << said[i].toStdString() << workers[i]->readAllStandardError().toStdString();
+        outcomes << QString::fromUtf8(said[i]).split(u'\n', Qt::SkipEmptyParts).last().trimmed();
+    }
+    outcomes.sort();
+    EXPECT_EQ(outcomes, (QStringList{QStringLiteral("deleted"), QStringLiteral("kept")}));
+    const auto login = server("login");
+    EXPECT_EQ(login->viewCount(), 1) << "one administrator is left";
 }
 
 TEST_P(UsersForm, PasswordLoginSwitchIsSavedWhenLeftButNeverLocksEveryoneOut)

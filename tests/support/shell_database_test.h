@@ -65,7 +65,7 @@ protected:
     void run(const QString& sql, const QVariantList& params = {})
     {
         data::Connection c = db().connect();
-        const data::Status s = data::exec(c, QStringLiteral("test set-up"), sql, params);
+        const data::Status s = data::exec(c, QStringLiteral("test set-up"), sql, params, data::ZeroRows::Allowed);
         ASSERT_TRUE(s.ok()) << s.message().toStdString();
     }
 

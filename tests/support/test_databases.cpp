@@ -23,6 +23,29 @@ std::optional<data::ConnectionSettings> postgresServer()
     return s;
 }
 
+QStringList workerArguments(const data::ConnectionSettings& settings)
+{
+    if (settings.kind == data::ServerKind::Embedded)
+        return {QStringLiteral("sqlite"), settings.embeddedFile};
+    return {QStringLiteral("postgres"), settings.database};
+}
+
+std::optional<data::ConnectionSettings> workerDatabase(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    if (arguments[0] == QLatin1String("sqlite")) {
+        data::ConnectionSettings s;
+        s.kind = data::ServerKind::Embedded;
+        s.embeddedFile = arguments[1];
+        return s;
+    }
+    auto server = postgresServer();
+    if (server)
+        server->database = arguments[1];
+    return server;
+}
+
 const char* kindName(ScratchDatabase::Kind kind)
 {
     return kind == ScratchDatabase::Kind::Sqlite ? "SQLite" : "PostgreSQL";

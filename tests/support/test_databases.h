@@ -5,6 +5,7 @@
 #include "required_tools.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -18,6 +19,12 @@ namespace testing_support {
 // one; without it the PostgreSQL cases skip, except under CI, where they fail.
 std::optional<data::ConnectionSettings> postgresServer();
 constexpr const char* kPostgresServer = "A PostgreSQL server (SHTATORIA_PG_SERVER)";
+
+// How a test names its database to a worker process (a second workstation): "sqlite FILE"
+// or "postgres DATABASE" on the server above; and how the worker reads it back from its
+// first two arguments (none when they name no database it can reach).
+QStringList workerArguments(const data::ConnectionSettings& settings);
+std::optional<data::ConnectionSettings> workerDatabase(const QStringList& arguments);
 
 // A database of its own for one test, removed at its end.
 class ScratchDatabase {

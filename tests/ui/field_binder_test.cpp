@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -225,6 +226,68 @@ TEST(FieldBinder, TwoBoxesOfOneFieldEachWriteWhatWasTypedIntoThemAndBothShowIt)
     snils.clear();
     Q_EMIT snils.editingFinished();
     EXPECT_EQ(e.onServer("npens").toString(), QString()) << "a cleared masked box is empty, not its separators";
+}
+
+TEST(FieldBinder, ControlCharactersAreCleanedAndALongTextKeepsItsTabsAndLineBreaks)
+{
+    BoundEmployee e;
+    QLineEdit post;
+    QPlainTextEdit duties;
+    e.binder->bindText(&post, QStringLiteral("doltru"));
+    e.binder->bindMemo(&duties, QStringLiteral("objaz"));
+
+    post.setText(QStringLiteral("Инже") + QChar(0) + QStringLiteral("нер\tцеха\x01\x7f\u0085"));
+    Q_EMIT post.editingFinished();
+    EXPECT_EQ(e.onServer("doltru").toString(), QStringLiteral("Инженер цеха"));
+    EXPECT_EQ(post.text(), QStringLiteral("Инженер цеха")) << "the box shows what is stored";
+
+    duties.setPlainText(QStringLiteral("1.\tВести учет\x07\n2.\tГотовить приказы") + QChar(0));
+    duties.setFocus();
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(&duties, &leave);
+    EXPECT_EQ(e.onServer("objaz").toString(), QStringLiteral("1.\tВести учет\n2.\tГотовить приказы"));
+    EXPECT_TRUE(e.reported.isEmpty()) << e.reported.join(u'\n').toStdString();
+    EXPECT_TRUE(e.refused.isEmpty()) << e.refused.join(u'\n').toStdString();
+}
+
+TEST(FieldBinder, ValuesOutsideTheColumnAreRefusedWithItsLimits)
+{
+    BoundEmployee e;
+    const QString salaryLimits = QStringLiteral("Число должно быть в пределах от -99_999_999_999,99 до 99_999_999_999,99")
+                                     .replace(u'_', QChar(0x00A0));
+    for (const char* typed : {"inf", "-inf", "nan", "100000000000"}) {
+        e.refused.clear();
+        BoundEmployee::type(e.okl, QString::fromLatin1(typed));
+        EXPECT_EQ(e.refused, QStringList{salaryLimits}) << typed;
+        EXPECT_DOUBLE_EQ(e.onServer("okl").toDouble(), 100.0) << typed;
+        EXPECT_DOUBLE_EQ(e.okl.text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 100.0)
+            << "the box shows the stored value again: " << e.okl.text().toStdString();
+    }
+    BoundEmployee::type(e.okl, QStringLiteral("99999999999,99"));
+    EXPECT_DOUBLE_EQ(e.onServer("okl").toDouble(), 99999999999.99) << "the largest salary the column holds";
+
+    // A picker's text put into a narrower column.
+    QLineEdit inn;
+    e.binder->bindText(&inn, QStringLiteral("inn"));
+    e.refused.clear();
+    EXPECT_FALSE(e.binder->put(QStringLiteral("inn"), QStringLiteral("1234567890123")));
+    EXPECT_EQ(e.refused, QStringList{QStringLiteral("Слишком длинный текст: допустимо не более 12 символов, введено 13")});
+    EXPECT_EQ(e.onServer("inn").toString(), QString());
+    EXPECT_EQ(inn.text(), QString());
+    EXPECT_TRUE(e.reported.isEmpty()) << e.reported.join(u'\n').toStdString();
+}
+
+TEST(FieldBinder, AnEditOfARowDeletedAtAnotherWorkstationSaysSoAndShowsTheStoredValue)
+{
+    BoundEmployee e;
+    ASSERT_TRUE(data::deleteRow(e.scratch.db(), data::declaredTable(u"vade"), 7).ok());
+    BoundEmployee::type(e.okl, QStringLiteral("200"));
+    ASSERT_EQ(e.reported.size(), 1);
+    EXPECT_TRUE(e.reported.first().contains(QStringLiteral("Запись удалена с другого рабочего места")))
+        << e.reported.first().toStdString();
+    EXPECT_DOUBLE_EQ(e.ws.table(u"vade").valueAt(1, u"okl").toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(e.okl.text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 100.0);
+    EXPECT_EQ(e.onServer("okl"), QStringLiteral("<none>"));
 }
 
 }  // namespace
