@@ -8,11 +8,11 @@
 #include "shell/globals_copy.h"
 #include "shell/organisations.h"
 #include "ui/prompter.h"
+#include "ui/read_only_list.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,14 +112,7 @@ CrossSearchForm::CrossSearchForm(shell::Context& ctx, shell::FormVariant variant
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setAlternatingRowColors(true);
+    ui::makeReadOnlyList(*grid_);
     const int widths[] = {150, 120, 100, 120, 55, 140, 150};
     for (int c = 0; c < 7; ++c)
         grid_->setColumnWidth(c, widths[c]);

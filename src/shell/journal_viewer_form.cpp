@@ -6,11 +6,11 @@
 #include "data/work_table_model.h"
 #include "shell/context.h"
 #include "ui/prompter.h"
+#include "ui/read_only_list.h"
 #include "ui/report.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,15 +63,9 @@ JournalViewerForm::JournalViewerForm(Context& ctx, QWidget* parent) : QDialog(pa
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
+    ui::makeReadOnlyList(*grid_);
     grid_->setColumnWidth(0, 150);
     grid_->setColumnWidth(1, 150);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setAlternatingRowColors(true);
 
     auto* printButton = new QPushButton(QStringLiteral("Печать"), this);
     printButton->setObjectName(QStringLiteral("print"));

@@ -9,9 +9,9 @@
 #include "shell/globals.h"
 #include "shell/mail_archive.h"
 #include "ui/prompter.h"
+#include "ui/read_only_list.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,18 +46,11 @@ MailArchiveForm::MailArchiveForm(Context& ctx, std::optional<qint64> employee, c
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
+    ui::makeReadOnlyList(*grid_);
     grid_->setColumnWidth(0, 140);
     grid_->setColumnWidth(1, 110);
     grid_->setColumnWidth(2, 220);
     grid_->setColumnWidth(3, 200);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setAlternatingRowColors(true);
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Edit1"));
