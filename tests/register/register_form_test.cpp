@@ -278,6 +278,9 @@ TEST_P(RegisterForm, GridCellIsWrittenOnlyWhenItsValueChanged)
     // The hire date is saved like the other cells.
     EXPECT_TRUE(model->setData(model->index(row, reg::EmployeeGrid::HireDate), QDate(2020, 2, 3)));
     EXPECT_EQ(t->column("vade", "dattru", "nono").front().toDate(), QDate(2020, 2, 3));
+    // A cleared one is stored as the empty date.
+    EXPECT_TRUE(model->setData(model->index(row, reg::EmployeeGrid::HireDate), QDate()));
+    EXPECT_EQ(t->column("vade", "dattru", "nono").front(), QVariant(QDate()));
 
     // A history snapshot takes no input.
     press("Command6");
