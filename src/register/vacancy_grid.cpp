@@ -181,7 +181,7 @@ void VacancyGrid::reload()
     if (!model_)
         return;
     model_->reload();
-    setCurrentRecno(model_->table()->recno());
+    setCurrentRecno(model_->table() ? model_->table()->recno() : 0);
     Q_EMIT countChanged(countText());
 }
 
