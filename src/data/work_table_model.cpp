@@ -1,21 +1,37 @@
 #include "data/work_table_model.h"
 
 #include "data/values.h"
+#include "data/workspace.h"
 
 namespace data {
 
-WorkTableModel::WorkTableModel(WorkTable& table, std::vector<Column> columns, QObject* parent)
-    : QAbstractTableModel(parent), table_(table), columns_(std::move(columns))
+WorkTableModel::WorkTableModel(Workspace& workspace, QStringView tableName, std::vector<Column> columns,
+                               QObject* parent)
+    : QAbstractTableModel(parent), key_(Workspace::key(tableName)), columns_(std::move(columns))
 {
+    show(&workspace.table(tableName));
+    connect(&workspace, &Workspace::tableReplaced, this, [this](const QString& key, WorkTable* table) {
+        if (key == key_) {
+            beginResetModel();
+            show(table);
+            endResetModel();
+        }
+    });
+}
+
+void WorkTableModel::show(WorkTable* table)
+{
+    table_ = table;
+    fieldIndex_.clear();
     for (const Column& c : columns_)
-        fieldIndex_.push_back(table_.fieldIndex(c.field));
-    rows_ = table_.view();
+        fieldIndex_.push_back(table_ ? table_->fieldIndex(c.field) : -1);
+    rows_ = table_ ? table_->view() : std::vector<int>();
 }
 
 void WorkTableModel::reload()
 {
     beginResetModel();
-    rows_ = table_.view();
+    rows_ = table_ ? table_->view() : std::vector<int>();
     endResetModel();
 }
 
@@ -47,12 +63,13 @@ QVariant WorkTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const int f = fieldIndex_[static_cast<size_t>(index.column())];
-    if (f < 0)
+    const int recno = recnoAt(index.row());
+    if (f < 0 || recno == 0)
         return {};
-    const QVariant v = table_.valueAt(recnoAt(index.row()), f);
+    const QVariant v = table_->valueAt(recno, f);
     if (role == Qt::EditRole)
         return v;
-    switch (table_.field(f).kind) {
+    switch (table_->field(f).kind) {
     case FieldKind::Date: return dateText(v.toDate());
     case FieldKind::DateTime: return dateTimeText(v.toDateTime());
     case FieldKind::Number: return numberText(v.toDouble()).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -73,20 +90,20 @@ QVariant WorkTableModel::headerData(int section, Qt::Orientation orientation, in
 Qt::ItemFlags WorkTableModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && columns_[static_cast<size_t>(index.column())].editable && commit_)
+    if (recnoAt(index.row()) != 0 && columns_[static_cast<size_t>(index.column())].editable && commit_)
         f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool WorkTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole || !commit_)
+    const int recno = index.isValid() ? recnoAt(index.row()) : 0;
+    if (recno == 0 || role != Qt::EditRole || !commit_)
         return false;
     const Column& column = columns_[static_cast<size_t>(index.column())];
-    const int recno = recnoAt(index.row());
-    if (table_.valueAt(recno, column.field) == value)
+    if (table_->valueAt(recno, column.field) == value)
         return true;  // an untouched cell sends nothing
-    const Status s = commit_(recno, column.field, value);
+    const Status s = commit_(*table_, recno, column.field, value);
     if (!s.ok()) {
         if (onError_)
             onError_(s);

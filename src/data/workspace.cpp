@@ -1,26 +1,32 @@
 #include "data/workspace.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace data {
 
+Workspace::~Workspace() { closeAll(); }
+
 WorkTable& Workspace::put(std::unique_ptr<WorkTable> table)
 {
-    const QString key = table->name().toLower();
-    auto& slot = tables_[key];
-    slot = std::move(table);
-    return *slot;
+    const QString k = key(table->name());
+    auto& slot = tables_[k];
+    // The replaced table lives until everyone who shows it has turned to the new one.
+    const std::unique_ptr<WorkTable> replaced = std::exchange(slot, std::move(table));
+    WorkTable& now = *slot;
+    Q_EMIT tableReplaced(k, &now);
+    return now;
 }
 
 WorkTable* Workspace::find(QStringView name)
 {
-    auto it = tables_.find(name.toString().toLower());
+    auto it = tables_.find(key(name));
     return it == tables_.end() ? nullptr : it->second.get();
 }
 
 const WorkTable* Workspace::find(QStringView name) const
 {
-    auto it = tables_.find(name.toString().toLower());
+    auto it = tables_.find(key(name));
     return it == tables_.end() ? nullptr : it->second.get();
 }
 
@@ -31,14 +37,24 @@ WorkTable& Workspace::table(QStringView name)
     throw std::out_of_range("working table is not open: " + name.toString().toStdString());
 }
 
-void Workspace::close(QStringView name) { tables_.erase(name.toString().toLower()); }
+void Workspace::close(QStringView name)
+{
+    auto node = tables_.extract(key(name));
+    if (!node.empty())
+        Q_EMIT tableReplaced(node.key(), nullptr);
+}
 
-void Workspace::closeAll() { tables_.clear(); }
+void Workspace::closeAll()
+{
+    const std::map<QString, std::unique_ptr<WorkTable>> closed = std::exchange(tables_, {});
+    for (const auto& [k, table] : closed)
+        Q_EMIT tableReplaced(k, nullptr);
+}
 
 QStringList Workspace::names() const
 {
     QStringList out;
-    for (const auto& [key, t] : tables_)
+    for (const auto& [k, t] : tables_)
         out << t->name();
     return out;
 }

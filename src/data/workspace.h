@@ -2,6 +2,8 @@
 
 #include "data/work_table.h"
 
+#include <QObject>
+
 #include <map>
 #include <memory>
 
@@ -9,8 +11,15 @@ namespace data {
 
 // The named working tables of the process (`vade`, `sotrdop`, `sqlresult` …). A loader
 // replaces a table by name; the clean-up before a top-level form closes them all.
-class Workspace {
+// Whoever shows a table (a grid's model) is told of its replacement or closing while the
+// old table is still alive, and turns to the new one in the same step: nothing is left
+// pointing at a table a reload has freed.
+class Workspace final : public QObject {
+    Q_OBJECT
 public:
+    Workspace() = default;
+    ~Workspace() override;  // closes every table, telling whoever shows one
+
     WorkTable& put(std::unique_ptr<WorkTable> table);  // replaces a table of the same name
     WorkTable* find(QStringView name);
     const WorkTable* find(QStringView name) const;
@@ -19,6 +28,14 @@ public:
     void close(QStringView name);
     void closeAll();
     QStringList names() const;
+
+    // The key a table is held under: names are compared without regard to case.
+    static QString key(QStringView name) { return name.toString().toLower(); }
+
+Q_SIGNALS:
+    // The table held under `key` is now `table`: the new one after a reload, nullptr once it
+    // is closed. Sent before the table it replaces is freed.
+    void tableReplaced(const QString& key, data::WorkTable* table);
 
 private:
     std::map<QString, std::unique_ptr<WorkTable>> tables_;

@@ -11,6 +11,7 @@
 #include "shell/context.h"
 #include "shell/form_variant.h"
 #include "shell/globals.h"
+#include "ui/grid_model.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -85,20 +86,17 @@ void DirectoryForm::Parts::bind()
         ctx.ws.put(data::makeWorkTable(*data::findTable(t().table)));
     rows = &ctx.ws.table(t().table);
     auto next = std::make_unique<data::WorkTableModel>(
-        *rows, std::vector<data::WorkTableModel::Column>{
+        ctx.ws, t().table, std::vector<data::WorkTableModel::Column>{
                    {QStringLiteral("nn"), t().codeCaption, true},
                    {QStringLiteral("nam"), t().nameCaption, true},
                    {QStringLiteral("nono"), QStringLiteral("Падежи"), false},
                });
     const data::TableDef& table = *data::findTable(t().table);
-    next->setCommit([this, &table](int recno, const QString& field, const QVariant& value) {
-        return data::saveField(ctx.db, table, *rows, recno, field, value.toString().trimmed());
+    next->setCommit([this, &table](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
+        return data::saveField(ctx.db, table, shown, recno, field, value.toString().trimmed());
     });
     next->setOnError([this](const data::Status& status) { report(status); });
-    QItemSelectionModel* oldSelection = grid->selectionModel();
-    grid->setModel(next.get());
-    model = std::move(next);  // the old model goes only after the grid let go of it
-    delete oldSelection;      // a view does not delete the selection model it replaces
+    ui::rebindModel(*grid, model, std::move(next));
     QHeaderView* header = grid->horizontalHeader();
     header->setSectionResizeMode(kCodeColumn, QHeaderView::Interactive);
     header->resizeSection(kCodeColumn, 110);

@@ -10,13 +10,13 @@
 #include "register/register_view.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "ui/date_box.h"
+#include "ui/grid_date_delegate.h"
+#include "ui/grid_model.h"
 #include "ui/prompter.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 namespace reg {
 
@@ -43,41 +43,13 @@ std::vector<data::WorkTableModel::Column> gridColumns()
     };
 }
 
-// The hire date is typed into the same masked box as every date of the program; a box
-// that holds no real date is refused and the cell keeps its value.
-class HireDateDelegate final : public QStyledItemDelegate {
-public:
-    HireDateDelegate(ui::Prompter& prompter, QObject* parent) : QStyledItemDelegate(parent), prompter_(prompter) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        return new ui::DateBox(prompter_, parent);
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        static_cast<ui::DateBox*>(editor)->setDate(index.data(Qt::EditRole).toDate());
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        auto* box = static_cast<ui::DateBox*>(editor);
-        if (!box->isValidInput()) {
-            prompter_.message(QStringLiteral("Неверная дата: ") + box->text().trimmed(), 3);
-            return;
-        }
-        model->setData(index, box->isBlank() ? QVariant(QDate()) : QVariant(box->date()), Qt::EditRole);
-    }
-
-private:
-    ui::Prompter& prompter_;
-};
-
 }  // namespace
 
 // Takes input only in edit mode, never on a history snapshot.
 class EmployeeGridModel final : public data::WorkTableModel {
 public:
-    EmployeeGridModel(data::WorkTable& rows, std::vector<Column> columns)
-        : data::WorkTableModel(rows, std::move(columns)), rows_(rows), his_(rows.fieldIndex(u"his"))
+    EmployeeGridModel(data::Workspace& ws, std::vector<Column> columns)
+        : data::WorkTableModel(ws, u"vade", std::move(columns))
     {
     }
 
@@ -87,21 +59,17 @@ public:
     {
         Qt::ItemFlags f = data::WorkTableModel::flags(index);
         const int recno = recnoAt(index.row());
-        const bool snapshot = recno > 0 && rows_.valueAt(recno, his_).toBool();
+        const bool snapshot = recno > 0 && table()->valueAt(recno, u"his").toBool();
         if (!editMode || snapshot)
             f &= ~Qt::ItemIsEditable;
         return f;
     }
-
-private:
-    const data::WorkTable& rows_;
-    int his_;
 };
 
 EmployeeGrid::EmployeeGrid(shell::Context& ctx, QWidget* parent) : QTableView(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("Grid1"));
-    setItemDelegateForColumn(HireDate, new HireDateDelegate(ctx_.prompter, this));
+    setItemDelegateForColumn(HireDate, new ui::GridDateDelegate(ctx_.prompter, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A double click belongs to the card; typing or a second click starts an edit.
@@ -116,7 +84,7 @@ EmployeeGrid::EmployeeGrid(shell::Context& ctx, QWidget* parent) : QTableView(pa
     horizontalHeader()->setMinimumHeight(2 * fontMetrics().height() + 10);
     setWordWrap(false);
     applyPalette();
-    bind();
+    setUpModel();
     const int widths[] = {115, 90, 115, 55, 260, 170, 85, 85, 135, 120};
     for (int c = 0; c < ColumnCount; ++c)
         setColumnWidth(c, widths[c]);
@@ -145,22 +113,11 @@ void EmployeeGrid::applyPalette()
     setPalette(p);
 }
 
-void EmployeeGrid::bind()
+void EmployeeGrid::setUpModel()
 {
-    std::vector<int> widths;
-    std::vector<bool> hidden;
-    const bool bound = model_ != nullptr;
-    const bool editing = bound && model_->editMode;
-    if (bound)
-        for (int c = 0; c < ColumnCount; ++c) {
-            widths.push_back(columnWidth(c));
-            hidden.push_back(isColumnHidden(c));
-        }
-    auto model = std::make_unique<EmployeeGridModel>(ctx_.ws.table(u"vade"), gridColumns());
-    model->editMode = editing;
+    auto model = std::make_unique<EmployeeGridModel>(ctx_.ws, gridColumns());
     const data::TableDef* vadeDef = data::findTable(u"vade");
-    model->setCommit([this, vadeDef](int recno, const QString& field, const QVariant& value) {
-        data::WorkTable& rows = ctx_.ws.table(u"vade");
+    model->setCommit([this, vadeDef](data::WorkTable& rows, int recno, const QString& field, const QVariant& value) {
         const QVariant v = value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed()) : value;
         const QVariant before = rows.valueAt(recno, field);
         data::Status s = data::saveField(ctx_.db, *vadeDef, rows, recno, field, v);
@@ -172,15 +129,13 @@ void EmployeeGrid::bind()
         return s;
     });
     model->setOnError([this](const data::Status& s) { ctx_.errors.report(s); });
-    QItemSelectionModel* oldSelection = selectionModel();
-    setModel(model.get());
-    delete oldSelection;
-    model_ = std::move(model);
-    for (size_t c = 0; c < widths.size(); ++c) {
-        setColumnWidth(static_cast<int>(c), widths[c]);
-        setColumnHidden(static_cast<int>(c), hidden[c]);
-    }
+    ui::rebindModel(*this, model_, std::move(model));
     restoreColumnOrder();
+}
+
+void EmployeeGrid::bind()
+{
+    model_->reload();
     Q_EMIT rowsChanged();
 }
 

@@ -29,8 +29,8 @@ public:
     EmployeeGrid(shell::Context& ctx, QWidget* parent = nullptr);
     ~EmployeeGrid() override;
 
-    // Binds the grid to the working table `vade` as it now stands in the workspace (a
-    // reload replaces the table), keeping widths, hidden columns and the column order.
+    // Shows `vade`'s view as it now stands, after a reload replaced the table (the grid's
+    // model has followed it already) and the view was applied to the new one.
     void bind();
     // Re-reads the rows of `vade`'s view and makes the table's current record the grid's
     // current row (none when the record is not in the view).
@@ -54,6 +54,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void setUpModel();
     void sortByColumn(int column);
     void storeColumnOrder();
     void restoreColumnOrder();

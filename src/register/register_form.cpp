@@ -43,8 +43,8 @@ RegisterForm::~RegisterForm() = default;
 void RegisterForm::bindGrids()
 {
     grid_->bind();
-    // The vacancy grid is bound again when the vacancy view is chosen; until then it must
-    // not keep the table the reload has replaced.
+    // The vacancy grid is bound again when the vacancy view is chosen; until then it shows
+    // nothing rather than the employee view of `vade`.
     vacancyGrid_->setModel(nullptr);
 }
 
@@ -79,12 +79,16 @@ void RegisterForm::activate()
             data::Connection c = ctx_.db.connect();
             s = data::zapros0h(c, ctx_.ws, u"vade");
         }
-        if (!s)
-            ctx_.errors.report(s);  // the table of the last activation stays
-        else
-            recalculateIfNewDay(ctx_);
+        // The grids show the new table under its view before anything else can paint them:
+        // the daily check below may show a message or a progress window.
         view_ = applyView(ctx_, ctx_.g.nomer);
         bindGrids();
+        if (!s) {
+            ctx_.errors.report(s);  // the table of the last activation stays
+        } else if (recalculateIfNewDay(ctx_)) {
+            view_ = applyView(ctx_, ctx_.g.nomer);
+            bindGrids();
+        }
     }
     justLoaded_ = false;
     setWindowTitle(QStringLiteral("Журнал сотрудников -  ") + ctx_.g.basaooo1.trimmed());

@@ -8,6 +8,7 @@
 #include "register/vacancies.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "ui/grid_model.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -155,11 +156,10 @@ VacancyGrid::~VacancyGrid()
 
 void VacancyGrid::bind()
 {
-    data::WorkTable* vade = ctx_.ws.find(u"vade");
-    if (!vade)
+    if (!ctx_.ws.isOpen(u"vade"))
         return;
-    auto model = std::make_unique<data::WorkTableModel>(*vade, columns());
-    model->setCommit([this](int recno, const QString& field, const QVariant& value) {
+    auto model = std::make_unique<data::WorkTableModel>(ctx_.ws, u"vade", columns());
+    model->setCommit([this](data::WorkTable&, int recno, const QString& field, const QVariant& value) {
         const data::Status s = saveVacancyCell(ctx_, recno, field, value);
         // The amounts and the total of the row changed with the cell.
         if (s.ok())
@@ -167,8 +167,7 @@ void VacancyGrid::bind()
         return s;
     });
     model->setOnError([this](const data::Status& s) { ctx_.errors.report(s); });
-    setModel(model.get());
-    model_ = std::move(model);
+    ui::rebindModel(*this, model_, std::move(model));
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rowChanged(); });
     const int widths[ColumnCount] = {160, 185, 95, 80, 95, 95, 95, 95, 95, 110, 60};
     for (int c = 0; c < ColumnCount; ++c)
@@ -182,7 +181,7 @@ void VacancyGrid::reload()
     if (!model_)
         return;
     model_->reload();
-    setCurrentRecno(model_->table().recno());
+    setCurrentRecno(model_->table() ? model_->table()->recno() : 0);
     Q_EMIT countChanged(countText());
 }
 
@@ -219,7 +218,7 @@ void VacancyGrid::rowChanged()
 {
     if (const int recno = currentRecno(); recno > 0) {
         ctx_.g.nomrec = recno;
-        model_->table().go(recno);
+        model_->table()->go(recno);
     }
     Q_EMIT countChanged(countText());
 }
@@ -230,13 +229,13 @@ void VacancyGrid::cellClicked(const QModelIndex& index)
         return;
     // The directory applies its entry to the current row of `vade`.
     const int recno = model_->recnoAt(index.row());
-    model_->table().go(recno);
+    model_->table()->go(recno);
     ctx_.g.nomrec = recno;
     if (index.column() == Department)
         openDepartments(ctx_);
     else
         openPositions(ctx_);
-    model_->table().go(recno);
+    model_->table()->go(recno);
     reload();
 }
 

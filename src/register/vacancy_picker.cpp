@@ -29,7 +29,7 @@ VacancyPicker::VacancyPicker(shell::Context& ctx, data::WorkTable& vade, QWidget
     vade_.first();
 
     model_ = std::make_unique<data::WorkTableModel>(
-        vade_,
+        ctx.ws, vade_.name(),
         std::vector<data::WorkTableModel::Column>{{QStringLiteral("spod"), QStringLiteral("Отдел")},
                                                   {QStringLiteral("doltru"), QStringLiteral("Должность")},
                                                   {QStringLiteral("okl"), QStringLiteral("Оклад")},

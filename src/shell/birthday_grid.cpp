@@ -4,7 +4,7 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "shell/context.h"
-#include "ui/date_box.h"
+#include "ui/grid_date_delegate.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
 
@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTimer>
 
 #include <memory>
 
@@ -38,51 +37,18 @@ std::vector<data::WorkTableModel::Column> gridColumns(bool monthList)
     return columns;
 }
 
-// The birth date in a date box, which refuses what is not a real date; texts in a line box.
-class CellEditors final : public QStyledItemDelegate {
+// Texts in a line box with the shortcut menu of input boxes.
+class TextCells final : public QStyledItemDelegate {
 public:
-    CellEditors(ui::Prompter& prompter, QWidget* grid) : QStyledItemDelegate(grid), prompter_(prompter), grid_(grid) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (index.column() == kDateColumn) {
-            auto* box = new ui::DateBox(prompter_, parent);
-            box->setFrame(false);
-            return box;
-        }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             ui::installShortcutMenu(line);
         return editor;
     }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* box = qobject_cast<ui::DateBox*>(editor))
-            box->setDate(index.data(Qt::EditRole).toDate());
-        else
-            QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        auto* box = qobject_cast<ui::DateBox*>(editor);
-        if (!box) {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
-        if (box->isValidInput()) {
-            model->setData(index, box->date(), Qt::EditRole);
-            return;
-        }
-        // Told once the editor has gone, so that the message does not fight the grid for the focus.
-        ui::Prompter& prompter = prompter_;
-        QTimer::singleShot(0, grid_, [&prompter] { prompter.message(QStringLiteral("Дата введена неверно"), 2); });
-    }
-
-private:
-    ui::Prompter& prompter_;
-    QWidget* grid_;
 };
 
 void openCellWithMenu(QTableView& grid, const QPoint& at)
@@ -100,23 +66,24 @@ void openCellWithMenu(QTableView& grid, const QPoint& at)
 
 }  // namespace
 
-BirthdayGridModel::BirthdayGridModel(data::WorkTable& vade, bool monthList, QObject* parent)
-    : data::WorkTableModel(vade, gridColumns(monthList), parent), vade_(vade)
+BirthdayGridModel::BirthdayGridModel(data::Workspace& ws, bool monthList, QObject* parent)
+    : data::WorkTableModel(ws, u"vade", gridColumns(monthList), parent)
 {
 }
 
 QVariant BirthdayGridModel::data(const QModelIndex& index, int role) const
 {
-    if (index.isValid() && role == Qt::BackgroundRole)
-        return vade_.valueAt(recnoAt(index.row()), u"kl2").toBool() ? QColor(255, 0, 0) : QColor(Qt::white);
+    const int recno = index.isValid() ? recnoAt(index.row()) : 0;
+    if (recno > 0 && role == Qt::BackgroundRole)
+        return table()->valueAt(recno, u"kl2").toBool() ? QColor(255, 0, 0) : QColor(Qt::white);
     if (index.isValid() && role == Qt::ForegroundRole)
         return QColor(Qt::black);
     return data::WorkTableModel::data(index, role);
 }
 
-BirthdayGridModel* setUpBirthdayGrid(QTableView& grid, Context& ctx, data::WorkTable& vade, bool monthList)
+BirthdayGridModel* setUpBirthdayGrid(QTableView& grid, Context& ctx, bool monthList)
 {
-    auto* model = new BirthdayGridModel(vade, monthList, &grid);
+    auto* model = new BirthdayGridModel(ctx.ws, monthList, &grid);
     grid.setModel(model);
     grid.verticalHeader()->hide();
     grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 8);
@@ -136,12 +103,13 @@ BirthdayGridModel* setUpBirthdayGrid(QTableView& grid, Context& ctx, data::WorkT
     }
     const data::TableDef* vadeDef = data::findTable(u"vade");
     data::Database& db = ctx.db;
-    model->setCommit([&db, vadeDef, &vade](int recno, const QString& field, const QVariant& value) {
+    model->setCommit([&db, vadeDef](data::WorkTable& vade, int recno, const QString& field, const QVariant& value) {
         return data::saveField(db, *vadeDef, vade, recno, field, value);
     });
     data::ErrorHandler& errors = ctx.errors;
     model->setOnError([&errors](const data::Status& s) { errors.report(s); });
-    grid.setItemDelegate(new CellEditors(ctx.prompter, &grid));
+    grid.setItemDelegate(new TextCells(&grid));
+    grid.setItemDelegateForColumn(kDateColumn, new ui::GridDateDelegate(ctx.prompter, &grid));
     grid.setSelectionBehavior(QAbstractItemView::SelectItems);
     // A double click opens the card, so editing starts on a click into the current cell or on typing.
     grid.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed

@@ -147,7 +147,7 @@ BirthdayList::BirthdayList(Context& ctx, Mode mode, QWidget* parent)
 
     p.grid = new QTableView(this);
     p.grid->setObjectName(QStringLiteral("grid"));
-    p.model = setUpBirthdayGrid(*p.grid, ctx, *p.vade, mode == Mode::Month);
+    p.model = setUpBirthdayGrid(*p.grid, ctx, mode == Mode::Month);
     if (mode == Mode::Month)
         connect(p.grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { openViewCard(i.row()); });
     connect(p.grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
@@ -394,15 +394,6 @@ bool BirthdayList::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate && parts_->exportBox)
         parts_->exportBox->setText(ctx_.g.oof == 1 ? QStringLiteral("в OO Calc") : QStringLiteral("в MS Excel"));
     return QDialog::event(e);
-}
-
-void BirthdayList::done(int result)
-{
-    // A modeless list may outlive its working tables (the clean-up closes them right after
-    // the window): the grid lets go of them now.
-    if (mode_ == Mode::Month)
-        parts_->grid->setModel(nullptr);
-    QDialog::done(result);
 }
 
 BirthdayList* openBirthdayMonthList(Context& ctx)

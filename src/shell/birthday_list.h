@@ -42,7 +42,6 @@ public:
     ui::Report report() const;
     void setFileOpener(FileOpener opener);
 
-    void done(int result) override;
 
 protected:
     bool event(QEvent* event) override;

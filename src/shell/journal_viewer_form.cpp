@@ -55,7 +55,7 @@ JournalViewerForm::JournalViewerForm(Context& ctx, QWidget* parent) : QDialog(pa
     count_->setObjectName(QStringLiteral("count"));
 
     applyJournalSelection(*syslog_, selection());
-    model_ = new data::WorkTableModel(*syslog_,
+    model_ = new data::WorkTableModel(own_, u"syslog",
                                       {{QStringLiteral("dtime"), QStringLiteral("Дата и время")},
                                        {QStringLiteral("usr"), QStringLiteral("Пользователь")},
                                        {QStringLiteral("inout"), QStringLiteral("Событие")}},

@@ -36,7 +36,7 @@ MailArchiveForm::MailArchiveForm(Context& ctx, std::optional<qint64> employee, c
     }
     rows_ = &own_.table(u"mailarh");
 
-    model_ = new data::WorkTableModel(*rows_,
+    model_ = new data::WorkTableModel(own_, u"mailarh",
                                       {{QStringLiteral("dtime"), QStringLiteral("Дата и время")},
                                        {QStringLiteral("usr"), QStringLiteral("Пользователь")},
                                        {QStringLiteral("komu"), QStringLiteral("Кому")},

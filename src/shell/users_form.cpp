@@ -113,7 +113,7 @@ UsersForm::UsersForm(Context& ctx, QWidget* parent)
     top->addWidget(all);
 
     p.model = std::make_unique<data::WorkTableModel>(
-        *p.login, std::vector<data::WorkTableModel::Column>{
+        ctx_.ws, u"login", std::vector<data::WorkTableModel::Column>{
                       {QStringLiteral("userid"), QStringLiteral("Имя пользователя (ФИО)")},
                       {QStringLiteral("opis"), QStringLiteral("Интерфейс")},
                   });

@@ -1,4 +1,5 @@
 #include "data/work_table_model.h"
+#include "data/workspace.h"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +12,39 @@ using data::Status;
 using data::WorkTable;
 using data::WorkTableModel;
 
+std::unique_ptr<WorkTable> employees(std::initializer_list<const char*> families)
+{
+    auto t = std::make_unique<WorkTable>(
+        QStringLiteral("vade"), std::vector<data::FieldDef>{{QStringLiteral("family"), FieldKind::Text},
+                                                            {QStringLiteral("duvol"), FieldKind::Date}});
+    for (const char* family : families)
+        t->append({{QStringLiteral("family"), QString::fromUtf8(family)}});
+    return t;
+}
+
 struct GridFixture : ::testing::Test {
-    GridFixture()
-        : table(QStringLiteral("vade"), {{QStringLiteral("family"), FieldKind::Text}, {QStringLiteral("duvol"), FieldKind::Date}})
+    GridFixture() : table(ws.put(employees({"Иванов", "Петров"})))
     {
-        table.append({{QStringLiteral("family"), QStringLiteral("Иванов")}});
-        table.append({{QStringLiteral("family"), QStringLiteral("Петров")}, {QStringLiteral("duvol"), QDate(2024, 3, 5)}});
+        table.setValueAt(2, u"duvol", QDate(2024, 3, 5));
     }
 
     std::unique_ptr<WorkTableModel> model()
     {
-        auto m = std::make_unique<WorkTableModel>(table, std::vector<WorkTableModel::Column>{{QStringLiteral("family"), QStringLiteral("Фамилия"), true},
+        auto m = std::make_unique<WorkTableModel>(ws, u"VADE", std::vector<WorkTableModel::Column>{{QStringLiteral("family"), QStringLiteral("Фамилия"), true},
                                  {QStringLiteral("duvol"), QStringLiteral("Уволен"), false}});
-        m->setCommit([this](int recno, const QString& field, const QVariant& value) {
+        m->setCommit([this](WorkTable& shown, int recno, const QString& field, const QVariant& value) {
             ++commits;
             if (refuse)
                 return Status::failure(QStringLiteral("сохранение"), QStringLiteral("нет связи с сервером"));
-            table.setValueAt(recno, field, value);
+            shown.setValueAt(recno, field, value);
             return Status();
         });
         m->setOnError([this](const Status& s) { errors << s.serverText(); });
         return m;
     }
 
-    WorkTable table;
+    data::Workspace ws;
+    WorkTable& table;
     int commits = 0;
     bool refuse = false;
     QStringList errors;
@@ -75,6 +85,77 @@ TEST_F(GridFixture, ModelFollowsTheTablesViewAfterReload)
     ASSERT_EQ(m.rowCount(), 1);
     EXPECT_EQ(m.recnoAt(0), 2);
     EXPECT_EQ(m.rowOf(1), -1);
+}
+
+// A reload replaces the table while a grid shows it: the model is reset onto the new
+// table before the old one is freed, and a table closed (or a workspace gone) leaves it
+// with no rows, never with a pointer into freed rows.
+TEST_F(GridFixture, ModelFollowsTheWorkspaceWhenATableIsReplacedOrClosed)
+{
+    auto owner = model();
+    WorkTableModel& m = *owner;
+    // Seen from inside the reset, as a view repainting at that moment would see it.
+    int resets = 0;
+    QStringList seenAtReset;
+    QObject::connect(&m, &QAbstractItemModel::modelReset, &m, [&] {
+        ++resets;
+        for (int r = 0; r < m.rowCount(); ++r)
+            seenAtReset << m.data(m.index(r, 0)).toString();
+    });
+
+    WorkTable& reloaded = ws.put(employees({"Сидоров", "Кузнецов", "Орлова"}));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(m.table(), &reloaded);
+    EXPECT_EQ(seenAtReset, (QStringList{QStringLiteral("Сидоров"), QStringLiteral("Кузнецов"), QStringLiteral("Орлова")}));
+    ASSERT_EQ(m.rowCount(), 3);
+    EXPECT_EQ(m.data(m.index(2, 0)).toString(), QStringLiteral("Орлова"));
+    // The commit is handed the table shown, so a cell is written to the row it shows.
+    EXPECT_TRUE(m.setData(m.index(2, 0), QStringLiteral("Орлов")));
+    EXPECT_EQ(reloaded.valueAt(3, u"family").toString(), QStringLiteral("Орлов"));
+
+    // Another table's reload leaves the model alone.
+    ws.put(std::make_unique<WorkTable>(QStringLiteral("ldds"), std::vector<data::FieldDef>{{QStringLiteral("dd"), FieldKind::Date}}));
+    EXPECT_EQ(resets, 1);
+
+    const QModelIndex shownBefore = m.index(0, 0);
+    ws.close(u"vade");
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(m.table(), nullptr);
+    EXPECT_EQ(m.rowCount(), 0);
+    EXPECT_EQ(m.data(m.index(0, 0)), QVariant());
+    EXPECT_EQ(m.data(shownBefore), QVariant());
+    EXPECT_FALSE(m.setData(shownBefore, QStringLiteral("Орлова")));
+    m.reload();
+    EXPECT_EQ(m.rowCount(), 0);
+
+    // Put back, then the whole workspace goes first.
+    ws.put(employees({"Иванов"}));
+    EXPECT_EQ(m.rowCount(), 1);
+    {
+        data::Workspace own;
+        own.put(employees({"Белова", "Волкова"}));
+        WorkTableModel other(own, u"vade", {{QStringLiteral("family"), QStringLiteral("Фамилия")}});
+        ASSERT_EQ(other.rowCount(), 2);
+        auto gone = std::make_unique<WorkTableModel>(own, u"vade", std::vector<WorkTableModel::Column>{});
+        own.closeAll();
+        EXPECT_EQ(other.rowCount(), 0);
+        EXPECT_EQ(gone->table(), nullptr);
+    }
+}
+
+// An index kept from before a reset (an editor's, a delegate's) reads nothing rather than
+// a row that is not there.
+TEST_F(GridFixture, AnIndexBeyondTheRowsReadsAndWritesNothing)
+{
+    auto owner = model();
+    WorkTableModel& m = *owner;
+    const QModelIndex stale = m.index(1, 0);
+    table.setFilter([](const WorkTable& t, int r) { return t.valueAt(r, u"family") == QStringLiteral("Иванов"); });
+    m.reload();
+    EXPECT_EQ(m.data(stale), QVariant());
+    EXPECT_FALSE(m.flags(stale) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.setData(stale, QStringLiteral("Сидоров")));
+    EXPECT_EQ(commits, 0);
 }
 
 }  // namespace

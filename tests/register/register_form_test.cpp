@@ -2,6 +2,7 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
+#include "data/values.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
 #include "register/employee_grid.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,22 @@ protected:
     }
     void press(const char* name) { testing_support::child<QPushButton>(*form, name)->click(); }
     QString countLabel() { return testing_support::child<QLabel>(*form, "Label14")->text(); }
+    // Paints the grid and reads every cell and its flags as a repaint does; the surnames shown.
+    QStringList paintGrid()
+    {
+        form->grid().grab();
+        const QAbstractItemModel* m = form->grid().model();
+        QStringList families;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            for (int col = 0; col < m->columnCount(); ++col) {
+                const QModelIndex i = m->index(r, col);
+                static_cast<void>(m->flags(i));
+                static_cast<void>(m->data(i));
+            }
+            families << m->index(r, reg::EmployeeGrid::Family).data().toString();
+        }
+        return families;
+    }
 
     std::unique_ptr<ShellTestContext> t;
     std::unique_ptr<shell::Context> ctx;
@@ -260,6 +278,9 @@ TEST_P(RegisterForm, GridCellIsWrittenOnlyWhenItsValueChanged)
     // The hire date is saved like the other cells.
     EXPECT_TRUE(model->setData(model->index(row, reg::EmployeeGrid::HireDate), QDate(2020, 2, 3)));
     EXPECT_EQ(t->column("vade", "dattru", "nono").front().toDate(), QDate(2020, 2, 3));
+    // A cleared one is stored as the empty date.
+    EXPECT_TRUE(model->setData(model->index(row, reg::EmployeeGrid::HireDate), QDate()));
+    EXPECT_EQ(t->column("vade", "dattru", "nono").front(), QVariant(QDate()));
 
     // A history snapshot takes no input.
     press("Command6");
@@ -352,6 +373,59 @@ TEST_P(RegisterForm, DetailedJournalNamesEachCommand)
         u8("список сотрудников базы - ООО «Ромашка»"),
     };
     EXPECT_EQ(t->journalPhrases(), expected);
+}
+
+// Past midnight the next activation re-reads `vade` and runs the daily check, which stands
+// a progress window over the register or, when it fails (a read-only database, a full
+// disk), an error box; either repaints the register meanwhile. The grid must then show the
+// table just read under the register's view, never the one the reload freed.
+TEST_P(RegisterForm, GridShowsTheReloadedTableWhileTheDailyCheckPaintsIt)
+{
+    struct Case {
+        const char* name;
+        const char* renamedTo;  // by another workstation before the activation
+        bool checkFails;
+    };
+    // The failing case comes last: it takes the stored day away.
+    const Case cases[] = {{"recalculation under a progress window", "Сидоренко", false},
+                          {"failing check under an error box", "Сидорчук", true}};
+    t->g.stara = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(data::updateRow(db(), vadeDef(), 3, {{QStringLiteral("family"), u8(c.renamedTo)}}).ok());
+        // The day of the last check was yesterday, for this workstation and on the server.
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        data::WorkTable& ldds = t->ws.table(u"ldds");
+        ldds.setValueAt(ldds.view().front(), u"dd", yesterday);
+        {
+            data::Connection conn = db().connect();
+            const data::Status s =
+                c.checkFails ? data::exec(conn, QStringLiteral("день"), QStringLiteral("DROP TABLE \"ldds\""))
+                             : data::exec(conn, QStringLiteral("день"), QStringLiteral("UPDATE \"ldds\" SET \"dd\" = ?"),
+                                          {data::dateText(yesterday)});
+            ASSERT_TRUE(s.ok()) << s.message().toStdString();
+        }
+        QStringList painted;
+        bool paintedOnce = false;
+        auto paint = [&] {
+            painted = paintGrid();
+            paintedOnce = true;
+        };
+        if (c.checkFails)
+            t->errors.setNotify([&](const QString& m) {
+                t->reported << m;
+                paint();
+            });
+        else
+            QTimer::singleShot(0, form.get(), paint);  // runs while the progress window repaints
+
+        form->activate();
+        ASSERT_TRUE(paintedOnce);
+        const QStringList expected = {u8("Иванов"), u8("Петров"), u8(c.renamedTo)};
+        EXPECT_EQ(painted, expected);
+        EXPECT_EQ(paintGrid(), expected);
+        EXPECT_EQ(t->reported.size(), c.checkFails ? 1 : 0);
+    }
 }
 
 // The main road: search, a new employee, its dismissal, and the employee among the dismissed.
