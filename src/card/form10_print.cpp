@@ -11,6 +11,7 @@
 #include "documents/engine/template_store.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/row_kind.h"
 #include "ui/prompter.h"
 
 #include <vector>
@@ -30,10 +31,10 @@ int extraRecordOf(const data::WorkTable& sotrdop, qint64 nfam)
 // The employee rows of the batch, in record order.
 std::vector<int> workingEmployees(const data::WorkTable& vade, const QString& organisation)
 {
+    const staff::RowClassifier kinds(vade, organisation);
     std::vector<int> rows;
     for (int r = 1; r <= vade.recordCount(); ++r)
-        if (!vade.isDeleted(r) && !vade.valueAt(r, u"duvol").toDate().isValid() && !vade.valueAt(r, u"his").toBool() &&
-            vade.valueAt(r, u"nfil").toString().trimmed() == organisation.trimmed())
+        if (!vade.isDeleted(r) && kinds.working(vade, r))
             rows.push_back(r);
     return rows;
 }

@@ -7,6 +7,7 @@
 #include "data/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/row_kind.h"
 #include "ui/prompter.h"
 
 #include <QStringList>
@@ -37,15 +38,6 @@ QString date(const data::WorkTable& t, int recno, QStringView field)
 }
 
 }  // namespace
-
-bool isWorkingEmployeeOf(const data::WorkTable& vade, int recno, const QString& upravl)
-{
-    const QString organisation = upravl.trimmed();
-    if (organisation.isEmpty())
-        return false;
-    return !vade.valueAt(recno, u"his").toBool() && !vade.valueAt(recno, u"duvol").toDate().isValid()
-           && vade.valueAt(recno, u"nfil").toString().trimmed() == organisation;
-}
 
 ui::Report joursot(const data::WorkTable& rows, const QString& organisation, const QDate& asOf)
 {
@@ -87,8 +79,12 @@ data::Result<ui::Report> employeeListReport(Context& ctx)
     if (!out.ok())
         return out;
     data::WorkTable& vade = ctx.ws.table(u"vade");
-    const QString upravl = ctx.g.upravl;
-    vade.setFilter([upravl](const data::WorkTable& t, int recno) { return isWorkingEmployeeOf(t, recno, upravl); });
+    // Without a current organisation the list is empty: no row is "of" an empty name here.
+    const bool organisation = !ctx.g.upravl.trimmed().isEmpty();
+    const staff::RowClassifier rows(vade, ctx.g.upravl);
+    vade.setFilter([organisation, rows](const data::WorkTable& t, int recno) {
+        return organisation && rows.working(t, recno);
+    });
     vade.setOrder(QStringLiteral("1"));
     vade.first();
     out.value = joursot(vade, ctx.g.basaooo1, QDate::currentDate());
