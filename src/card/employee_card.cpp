@@ -11,8 +11,8 @@
 #include "data/file_store.h"
 #include "data/workspace.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -127,7 +127,7 @@ void EmployeeCard::showEmployee()
 {
     shell::Globals& g = session_->ctx.g;
     data::WorkTable& vade = session_->employee();
-    session_->ctx.g.xs = shell::shortName(vade, g.nomrec);
+    session_->ctx.g.xs = staff::shortName(vade, g.nomrec);
     session_->ctx.g.nump9 = vade.integer(u"nfam");
     g.bal1 = session_->ctx.g.nump9;
     g.numerp8 = session_->ctx.g.nump9;
@@ -231,7 +231,7 @@ void EmployeeCard::writeViewJournal()
     data::WorkTable& vade = session_->employee();
     const QString phrase = session_->editing() ? QStringLiteral("редактирование карточки сотрудника ")
                                                : QStringLiteral("просмотр карточки сотрудника ");
-    session_->ctx.journal(phrase + shell::fullName(vade, g.nomrec) + QStringLiteral(" в базе ") + g.basaooo1.trimmed());
+    session_->ctx.journal(phrase + staff::fullName(vade, g.nomrec) + QStringLiteral(" в базе ") + g.basaooo1.trimmed());
 }
 
 void EmployeeCard::removeShownPhoto()

@@ -3,7 +3,7 @@
 #include "card/document_row.h"
 #include "data/work_table.h"
 #include "documents/engine/document.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 namespace card {
 
@@ -30,7 +30,7 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     Form10Facts f;
     f.employer = employer;
     f.commissariat = row.text(u"naimkomi");
-    f.fullName = shell::fullName(vade, recno);
+    f.fullName = staff::fullName(vade, recno);
     f.birthDate = row.date(u"drosh");
     f.birthPlace = row.text(u"mrosh");
     f.rank = row.text(u"voizv");

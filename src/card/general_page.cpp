@@ -17,9 +17,9 @@
 #include "card/section_buttons.h"
 #include "data/work_table.h"
 #include "register/dismissal_form.h"
-#include "register/employee_record.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -161,7 +161,7 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
     if (field == u"family" && edit)
         return casesButton("Command3", [this] {
             data::WorkTable& vade = session_.employee();
-            session_.ctx.g.norga1 = reg::fullName(vade, session_.record());
+            session_.ctx.g.norga1 = staff::fullName(vade, session_.record());
             session_.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
             openFullNameCases(session_);
         });
@@ -347,7 +347,7 @@ void GeneralPage::showEmployee()
         p.maidenCaption->setVisible(woman);
     }
     if (p.age)
-        p.age->setText(QString::number(reg::ageInYears(vade.value(u"drosh").toDate())));
+        p.age->setText(QString::number(staff::ageInYears(vade.value(u"drosh").toDate())));
     for (const char16_t* field : {u"family", u"name", u"name1", u"pol"})
         p.known[QString::fromUtf16(field)] = vade.value(field).toString();
 }

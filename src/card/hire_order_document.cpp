@@ -3,7 +3,7 @@
 #include "card/document_row.h"
 #include "data/work_table.h"
 #include "documents/engine/document.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 namespace card {
 
@@ -17,7 +17,7 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const Empl
     f.from = row.date(u"dattru");
     f.to = row.date(u"sdtru");
     f.personnelNumber = row.text(u"tn");
-    f.fullName = shell::fullName(vade, recno);
+    f.fullName = staff::fullName(vade, recno);
     f.department = row.text(u"spod");
     f.position = joinedNonEmpty({row.text(u"doltru"), row.text(u"kvalikat")}, u", ");
     f.conditions = joinedNonEmpty({row.text(u"tmrtru"), row.text(u"hara")}, u", ");

@@ -11,9 +11,9 @@
 #include "data/error_handler.h"
 #include "data/statements.h"
 #include "data/work_table.h"
-#include "register/employee_record.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,7 +39,7 @@ void checkAddressOf(CardSession& session, bool registration)
 void openScan(CardSession& session, int which)
 {
     data::WorkTable& vade = session.employee();
-    session.ctx.g.norga1 = reg::fullName(vade, session.record());
+    session.ctx.g.norga1 = staff::fullName(vade, session.record());
     session.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
     scanAttachment(session, which);
 }

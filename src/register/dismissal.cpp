@@ -9,10 +9,10 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "register/companion_rows.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 
 namespace reg {
 
@@ -139,7 +139,7 @@ data::Result<orders::RegisteredOrder> dismissEmployee(shell::Context& ctx, int r
     }
     const data::WorkTable& trudog = own.table(u"trudog");
     const int contract = matchingContract(trudog, ctx.g, vade.valueAt(recno, u"dztk").toDate(),
-                                          vade.valueAt(recno, u"ndtru").toString(), shell::fullName(vade, recno));
+                                          vade.valueAt(recno, u"ndtru").toString(), staff::fullName(vade, recno));
     const QVariant contractKey = contract ? trudog.valueAt(contract, u"nn") : QVariant();
     const QString note = contract ? contractNoteAfterDismissal(trudog.valueAt(contract, u"prim").toString(),
                                                                input.dismissalDate)

@@ -8,7 +8,7 @@
 #include "data/workspace.h"
 #include "orders/number_series.h"
 #include "register/companion_rows.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "register/register_view.h"
 #include "register/vacancy_picker.h"
 #include "shell/context.h"

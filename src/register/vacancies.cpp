@@ -7,7 +7,7 @@
 #include "data/workspace.h"
 #include "documents/count_words.h"
 #include "documents/pay_formula.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "register/register_view.h"
 #include "shell/context.h"
 #include "shell/globals.h"

@@ -5,7 +5,7 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "register/counter_block.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
 

@@ -2,8 +2,8 @@
 
 #include "data/workspace.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 #include "ui/prompter.h"
 
 #include <QDialogButtonBox>
@@ -31,7 +31,7 @@ CardPlaceholder::CardPlaceholder(Context& ctx, int recno, QWidget* parent) : QDi
     const data::WorkTable& vade = ctx.ws.table(u"vade");
     auto value = [&vade, recno](QStringView field) { return vade.valueAt(recno, field).toString().trimmed(); };
     setObjectName(QStringLiteral("cardPlaceholder"));
-    setWindowTitle(QStringLiteral("Карточка сотрудника -  ") + shortName(vade, recno));
+    setWindowTitle(QStringLiteral("Карточка сотрудника -  ") + staff::shortName(vade, recno));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(8);
@@ -45,7 +45,7 @@ CardPlaceholder::CardPlaceholder(Context& ctx, int recno, QWidget* parent) : QDi
 
     auto* name = new QLabel(this);
     name->setTextFormat(Qt::PlainText);
-    name->setText(fullName(vade, recno));
+    name->setText(staff::fullName(vade, recno));
     QFont bold = name->font();
     bold.setPointSize(bold.pointSize() + 2);
     name->setFont(bold);

@@ -7,6 +7,7 @@
 #include "data/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 #include "staff/row_kind.h"
 #include "ui/prompter.h"
 
@@ -15,17 +16,6 @@
 namespace shell {
 
 namespace {
-
-QString fullName(const data::WorkTable& t, int recno)
-{
-    QStringList parts;
-    for (const char16_t* field : {u"family", u"name", u"name1"}) {
-        const QString part = t.valueAt(recno, QStringView(field)).toString().simplified();
-        if (!part.isEmpty())
-            parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
 
 QString trimmed(const data::WorkTable& t, int recno, QStringView field)
 {
@@ -62,7 +52,7 @@ ui::Report joursot(const data::WorkTable& rows, const QString& organisation, con
                  {QStringLiteral("Стаж работы на предприятии"), 12, false}};
     int number = 0;
     for (const int recno : rows.view()) {
-        r.rows.push_back({QString::number(++number), trimmed(rows, recno, u"tn"), fullName(rows, recno),
+        r.rows.push_back({QString::number(++number), trimmed(rows, recno, u"tn"), staff::fullName(rows, recno),
                           trimmed(rows, recno, u"spod"), trimmed(rows, recno, u"doltru"),
                           date(rows, recno, u"dattru"), date(rows, recno, u"sdtru"), trimmed(rows, recno, u"staob"),
                           trimmed(rows, recno, u"stanep"), trimmed(rows, recno, u"stamsm")});

@@ -1,7 +1,7 @@
 #include "shell/reminder_lines.h"
 
 #include "data/values.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 #include "staff/row_kind.h"
 
 #include <QHash>
@@ -51,7 +51,7 @@ std::vector<ReminderLine> reminderLines(const ReminderKindInfo& kind, const data
         base.recno = recno;
         int person = sections ? people.value(examined.valueAt(recno, u"nn").toLongLong(), 0) : recno;
         if (person > 0) {
-            base.name = fullName(vade, person);
+            base.name = staff::fullName(vade, person);
             base.tn = text(vade, person, u"tn");
             base.department = text(vade, person, u"spod");
         } else {

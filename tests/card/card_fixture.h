@@ -13,9 +13,10 @@
 #include "data/workspace.h"
 #include "documents/engine/document_file.h"
 #include "form_driving.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "register/register_card_opening.h"
 #include "shell_database_test.h"
+#include "staff/employee_record.h"
 
 #include <QDate>
 #include <QDialog>

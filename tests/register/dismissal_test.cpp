@@ -1,8 +1,9 @@
+#include "orders/number_series.h"
+#include "register/creation_template.h"
 #include "register/dismissal.h"
 #include "register/dismissal_form.h"
 #include "register/dismissal_ground_picker.h"
-#include "register/employee_record.h"
-#include "orders/number_series.h"
+#include "staff/employee_record.h"
 
 #include "data/loaders.h"
 #include "data/statements.h"

@@ -3,8 +3,9 @@
 #include "data/loaders.h"
 #include "data/values.h"
 #include "register/companion_rows.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(Age, FullYearsOnTheDay)
         {QDate(), QDate(2026, 1, 1), 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(reg::ageInYears(c.birth, c.asOf), c.years) << c.birth.toString().toStdString() << " on "
+        EXPECT_EQ(staff::ageInYears(c.birth, c.asOf), c.years) << c.birth.toString().toStdString() << " on "
                                                              << c.asOf.toString().toStdString();
 }
 

@@ -4,10 +4,11 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
+#include "register/creation_template.h"
 #include "register/dismissal_form.h"
 #include "register/dismissal_ground_picker.h"
-#include "register/employee_record.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 
 namespace {
 
