@@ -11,6 +11,7 @@
 #include "documents/engine/template_store.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/additional_record.h"
 #include "staff/row_kind.h"
 #include "ui/prompter.h"
 
@@ -19,14 +20,6 @@
 namespace card {
 
 namespace {
-
-int extraRecordOf(const data::WorkTable& sotrdop, qint64 nfam)
-{
-    for (int r = 1; r <= sotrdop.recordCount(); ++r)
-        if (!sotrdop.isDeleted(r) && sotrdop.valueAt(r, u"nfam").toLongLong() == nfam)
-            return r;
-    return 0;
-}
 
 // The employee rows of the batch, in record order.
 std::vector<int> workingEmployees(const data::WorkTable& vade, const QString& organisation)
@@ -72,7 +65,7 @@ void printForm10(CardSession& s, bool allWorking)
         bool first = true;
         for (int r : rows) {
             const Form10Facts facts = form10Facts(vade, r, &sotrdop,
-                                                  extraRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
+                                                  staff::additionalRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
                                                   employer, personnelOfficer);
             if (first) {
                 fillForm10(d, facts);

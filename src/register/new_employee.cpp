@@ -7,12 +7,12 @@
 #include "data/statements.h"
 #include "data/workspace.h"
 #include "orders/number_series.h"
-#include "register/companion_rows.h"
 #include "register/creation_template.h"
 #include "register/register_view.h"
 #include "register/vacancy_picker.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/additional_record.h"
 #include "ui/prompter.h"
 
 #include <stdexcept>
@@ -76,10 +76,8 @@ void keepSotrdopInStep(shell::Context& ctx, qint64 nfam)
     data::WorkTable* sotrdop = ctx.ws.find(u"sotrdop");
     if (!sotrdop)
         return;
-    for (int recno = 1; recno <= sotrdop->recordCount(); ++recno)
-        if (!sotrdop->isDeleted(recno) && sotrdop->valueAt(recno, u"nfam").toLongLong() == nfam)
-            return;
-    sotrdop->append({{QStringLiteral("nfam"), nfam}});
+    if (!staff::additionalRecordOf(*sotrdop, nfam))
+        sotrdop->append({{QStringLiteral("nfam"), nfam}});
 }
 
 int fail(shell::Context& ctx, const data::Status& status)
@@ -108,7 +106,7 @@ int createPlain(shell::Context& ctx, data::WorkTable& vade)
         writeInOneTransaction(ctx.db, QStringLiteral("создание нового сотрудника"), [&](data::Connection& c) {
             if (data::Status s = data::insertRow(c, vadeTable(), row); !s)
                 return s;
-            return ensureCompanionRows(c, nfam.value, QDate(), true);
+            return staff::ensureCompanionRows(c, nfam.value, QDate(), true);
         });
     if (!written)
         return fail(ctx, written);
@@ -154,7 +152,7 @@ int createFromVacancy(shell::Context& ctx, data::WorkTable& vade, int recno)
         ctx.db, QStringLiteral("прием сотрудника на вакансию"), [&](data::Connection& c) {
             if (data::Status s = data::updateRow(c, vadeTable(), nono, change); !s)
                 return s;
-            return ensureCompanionRows(c, nfam.value, QDate(), true);
+            return staff::ensureCompanionRows(c, nfam.value, QDate(), true);
         });
     if (!written)
         return fail(ctx, written);
