@@ -188,12 +188,12 @@ QString presentValue(CardSession& session, const QString& table, const QString& 
 
 // The departments and positions directories apply the choice to the employee's row
 // themselves (code, name and case forms, with the question of renaming for every row).
-bool applyDirectory(CardSession& session, reg::DirectoryKind kind)
+bool applyDirectory(CardSession& session, staff::DirectoryKind kind)
 {
-    const QString nameField = kind == reg::DirectoryKind::Departments ? QStringLiteral("spod")
+    const QString nameField = kind == staff::DirectoryKind::Departments ? QStringLiteral("spod")
                                                                        : QStringLiteral("doltru");
     const QString before = session.employee().text(nameField);
-    if (kind == reg::DirectoryKind::Departments)
+    if (kind == staff::DirectoryKind::Departments)
         reg::openDepartments(session.ctx);
     else
         reg::openPositions(session.ctx);
@@ -227,9 +227,9 @@ namespace {
 bool runPicker(CardSession& session, QStringView picker, const QString& table, const QString& field)
 {
     if (picker == u"spstpod")
-        return applyDirectory(session, reg::DirectoryKind::Departments);
+        return applyDirectory(session, staff::DirectoryKind::Departments);
     if (picker == u"spdoll")
-        return applyDirectory(session, reg::DirectoryKind::Positions);
+        return applyDirectory(session, staff::DirectoryKind::Positions);
     if (picker == u"spovl")
         return pickGround(session, table, field);
 
