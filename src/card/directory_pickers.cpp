@@ -1,14 +1,14 @@
 #include "card/directory_pickers.h"
 
 #include "card/card_session.h"
-#include "card/directory_picker_form.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "register/directory_form.h"
-#include "register/dismissal_ground_picker.h"
 #include "shell/context.h"
+#include "staff/dismissal_ground_picker.h"
+#include "ui/directory_picker_form.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -28,11 +28,11 @@ struct Catalogue {
     const char16_t* title;
     const char16_t* codeList;                   // table with `nam` and its code `nn`; nullptr: none
     std::vector<const char16_t*> fields;  // of `vade`; empty: the picked field itself
-    std::vector<PickerEntry> closed;
+    std::vector<ui::PickerEntry> closed;
     const char16_t* noteTitle = u"Код";             // heads the notes: codes, or what a value means
 };
 
-PickerEntry e(const char16_t* name, const char16_t* note = u"")
+ui::PickerEntry e(const char16_t* name, const char16_t* note = u"")
 {
     return {QString::fromUtf16(name), QString::fromUtf16(note)};
 }
@@ -113,25 +113,25 @@ const Catalogue* catalogue(QStringView picker)
     return nullptr;
 }
 
-std::vector<PickerEntry> sorted(std::vector<PickerEntry> entries)
+std::vector<ui::PickerEntry> sorted(std::vector<ui::PickerEntry> entries)
 {
     std::sort(entries.begin(), entries.end(),
-              [](const PickerEntry& a, const PickerEntry& b) { return a.name.localeAwareCompare(b.name) < 0; });
+              [](const ui::PickerEntry& a, const ui::PickerEntry& b) { return a.name.localeAwareCompare(b.name) < 0; });
     return entries;
 }
 
-std::vector<PickerEntry> entriesOf(CardSession& session, const Catalogue& c, const QString& field)
+std::vector<ui::PickerEntry> entriesOf(CardSession& session, const Catalogue& c, const QString& field)
 {
-    std::vector<PickerEntry> out;
+    std::vector<ui::PickerEntry> out;
     QSet<QString> seen;
-    const auto add = [&](const PickerEntry& entry) {
+    const auto add = [&](const ui::PickerEntry& entry) {
         const QString name = entry.name.trimmed();
         if (name.isEmpty() || seen.contains(name.toLower()))
             return;
         seen.insert(name.toLower());
         out.push_back({name, entry.note.trimmed()});
     };
-    for (const PickerEntry& entry : c.closed)
+    for (const ui::PickerEntry& entry : c.closed)
         add(entry);
 
     if (c.codeList) {
@@ -140,10 +140,10 @@ std::vector<PickerEntry> entriesOf(CardSession& session, const Catalogue& c, con
         const data::Status loaded = data::zapros(session.ctx.db, own, table);
         if (loaded.ok()) {
             const data::WorkTable& list = own.table(table);
-            std::vector<PickerEntry> coded;
+            std::vector<ui::PickerEntry> coded;
             for (int recno : list.view())
                 coded.push_back({list.valueAt(recno, u"nam").toString(), list.valueAt(recno, u"nn").toString()});
-            for (const PickerEntry& entry : sorted(std::move(coded)))
+            for (const ui::PickerEntry& entry : sorted(std::move(coded)))
                 add(entry);
         } else {
             session.ctx.errors.report(loaded);
@@ -157,7 +157,7 @@ std::vector<PickerEntry> entriesOf(CardSession& session, const Catalogue& c, con
         fields << field;
     if (session.ctx.ws.isOpen(u"vade")) {
         const data::WorkTable& vade = session.ctx.ws.table(u"vade");
-        std::vector<PickerEntry> held;
+        std::vector<ui::PickerEntry> held;
         for (int recno = 1; recno <= vade.recordCount(); ++recno) {
             if (vade.isDeleted(recno))
                 continue;
@@ -165,15 +165,15 @@ std::vector<PickerEntry> entriesOf(CardSession& session, const Catalogue& c, con
                 if (vade.hasField(f))
                     held.push_back({vade.valueAt(recno, f).toString(), {}});
         }
-        for (const PickerEntry& entry : sorted(std::move(held)))
+        for (const ui::PickerEntry& entry : sorted(std::move(held)))
             add(entry);
     }
     return out;
 }
 
-QString noteCaption(const Catalogue& c, const std::vector<PickerEntry>& entries)
+QString noteCaption(const Catalogue& c, const std::vector<ui::PickerEntry>& entries)
 {
-    const bool any = std::any_of(entries.begin(), entries.end(), [](const PickerEntry& p) { return !p.note.isEmpty(); });
+    const bool any = std::any_of(entries.begin(), entries.end(), [](const ui::PickerEntry& p) { return !p.note.isEmpty(); });
     return any ? QString::fromUtf16(c.noteTitle) : QString();
 }
 
@@ -204,10 +204,10 @@ bool applyDirectory(CardSession& session, staff::DirectoryKind kind)
 // dismissal form and the labour-book entry read them.
 bool pickGround(CardSession& session, const QString& table, const QString& field)
 {
-    reg::DismissalGroundPicker picker(session.window());
+    staff::DismissalGroundPicker picker(session.window());
     if (session.ctx.prompter.exec(picker) != QDialog::Accepted)
         return false;
-    const std::optional<reg::DismissalGround> ground = picker.chosen();
+    const std::optional<staff::DismissalGround> ground = picker.chosen();
     if (!ground)
         return false;
     if (!session.fieldsOf(table).put(field, ground->text))
@@ -238,13 +238,13 @@ bool runPicker(CardSession& session, QStringView picker, const QString& table, c
         session.ctx.prompter.message(QStringLiteral("Справочник для этого поля не предусмотрен"), 2);
         return false;
     }
-    std::vector<PickerEntry> entries = entriesOf(session, *c, field);
+    std::vector<ui::PickerEntry> entries = entriesOf(session, *c, field);
     if (entries.empty()) {
         session.ctx.prompter.message(QStringLiteral("Список пока пуст: введите значение в поле"), 2);
         return false;
     }
     const QString notes = noteCaption(*c, entries);
-    DirectoryPickerForm form(picker.toString(), QString::fromUtf16(c->title), std::move(entries), notes,
+    ui::DirectoryPickerForm form(picker.toString(), QString::fromUtf16(c->title), std::move(entries), notes,
                              presentValue(session, table, field), session.window());
     const int result = session.ctx.prompter.exec(form);
     if (result != QDialog::Accepted || !form.chosen())

@@ -4,9 +4,9 @@
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "register/case_boxes.h"
 #include "shell/context.h"
 #include "staff/employee_record.h"
+#include "ui/case_boxes.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -50,7 +50,7 @@ FullNameCasesForm::FullNameCasesForm(shell::Context& ctx, int vadeRecno, QWidget
     std::array<QString, 5> fields;
     for (size_t i = 0; i < fields.size(); ++i)
         fields[i] = QString::fromUtf16(staff::nameCaseFields()[i]);
-    const reg::CaseBoxes c = reg::makeCaseBoxes(*this, *p.binder, title, caseCaptions(), fields, 380);
+    const ui::CaseBoxes c = ui::makeCaseBoxes(*this, *p.binder, title, caseCaptions(), fields, 380);
     p.boxes = c.boxes;
     p.binder->setRecord(vadeRecno);
 

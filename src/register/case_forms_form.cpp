@@ -2,9 +2,9 @@
 
 #include "data/schema.h"
 #include "data/workspace.h"
-#include "register/case_boxes.h"
 #include "shell/context.h"
 #include "staff/phrase_declension.h"
+#include "ui/case_boxes.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -55,7 +55,7 @@ CaseFormsForm::CaseFormsForm(shell::Context& ctx, staff::DirectoryKind kind, int
                           + (name.isEmpty() ? QStringLiteral("(название не указано)") : name);
     p.binder = std::make_unique<ui::FieldBinder>(ctx.db, ctx.errors, *data::findTable(t.table), rows);
     const QStringList& fields = staff::directoryCaseFields();
-    const CaseBoxes c = makeCaseBoxes(*this, *p.binder, title, caseCaptions(),
+    const ui::CaseBoxes c = ui::makeCaseBoxes(*this, *p.binder, title, caseCaptions(),
                                       {fields.at(0), fields.at(1), fields.at(2), fields.at(3), fields.at(4)}, 360);
     p.boxes = c.boxes;
     p.binder->setRecord(recno);

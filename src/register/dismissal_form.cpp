@@ -7,9 +7,9 @@
 #include "data/workspace.h"
 #include "orders/number_series.h"
 #include "register/dismissal.h"
-#include "register/dismissal_ground_picker.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/dismissal_ground_picker.h"
 #include "staff/employee_record.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
@@ -223,7 +223,7 @@ bool DismissalForm::eventFilter(QObject* watched, QEvent* event)
 
 void DismissalForm::pickGround()
 {
-    DismissalGroundPicker picker(this);
+    staff::DismissalGroundPicker picker(this);
     if (ctx_.prompter.exec(picker) != QDialog::Accepted)
         return;
     if (const auto ground = picker.chosen()) {

@@ -4,10 +4,10 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "shell/context.h"
-#include "ui/field_binder.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
 #include "shell/reminder_settings_page.h"
+#include "ui/field_binder.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>

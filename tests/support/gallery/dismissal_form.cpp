@@ -6,8 +6,8 @@
 #include "data/workspace.h"
 #include "register/creation_template.h"
 #include "register/dismissal_form.h"
-#include "register/dismissal_ground_picker.h"
 #include "shell/globals.h"
+#include "staff/dismissal_ground_picker.h"
 #include "staff/employee_record.h"
 
 namespace {
@@ -47,4 +47,4 @@ GALLERY_FORM("vvspso", [](shell::Context& ctx) {
     const int recno = seedEmployee(ctx);
     return std::make_unique<reg::DismissalForm>(ctx, recno);
 });
-GALLERY_FORM("spovl", [](shell::Context&) { return std::make_unique<reg::DismissalGroundPicker>(); });
+GALLERY_FORM("spovl", [](shell::Context&) { return std::make_unique<staff::DismissalGroundPicker>(); });
