@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 #ifdef SHTATORIA_HAS_REGISTER
+#include "register/card_programs.h"
 #include "register/register_form.h"
 #include "register/workbook_import.h"
 #endif
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
 #ifdef SHTATORIA_HAS_REGISTER
     shtatoria.hooks.openRegister = [](shell::Context& c) { reg::openRegister(c); };
     shtatoria.hooks.workbookImport = [](shell::Context& c) { reg::runWorkbookImport(c); };
+    reg::provideCardPrograms(shtatoria.hooks);
 #endif
 #ifdef SHTATORIA_HAS_CARD
     shtatoria.hooks.openCard = [](shell::Context& c, bool editCard) { card::openCard(c, editCard); };

@@ -5,8 +5,8 @@
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "register/directory_form.h"
 #include "shell/context.h"
+#include "staff/directory_rows.h"
 #include "staff/dismissal_ground_picker.h"
 #include "ui/directory_picker_form.h"
 #include "ui/field_binder.h"
@@ -193,10 +193,8 @@ bool applyDirectory(CardSession& session, staff::DirectoryKind kind)
     const QString nameField = kind == staff::DirectoryKind::Departments ? QStringLiteral("spod")
                                                                        : QStringLiteral("doltru");
     const QString before = session.employee().text(nameField);
-    if (kind == staff::DirectoryKind::Departments)
-        reg::openDepartments(session.ctx);
-    else
-        reg::openPositions(session.ctx);
+    if (session.ctx.hooks.openDirectory)
+        session.ctx.hooks.openDirectory(session.ctx, kind);
     return session.employee().text(nameField) != before;
 }
 

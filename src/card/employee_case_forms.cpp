@@ -4,7 +4,6 @@
 #include "data/error_handler.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "register/case_forms_form.h"
 #include "shell/context.h"
 #include "staff/directory_pick.h"
 #include "ui/field_binder.h"
@@ -36,7 +35,8 @@ void editEmployeeDirectoryCases(CardSession& session, staff::DirectoryKind kind)
         return;
     }
     const int recno = directory.recno();
-    reg::editCaseForms(ctx, kind, recno);
+    if (ctx.hooks.editDirectoryCases)
+        ctx.hooks.editDirectoryCases(ctx, kind, recno);
     const staff::CaseForms cases = staff::pickFromRow(directory, recno).cases;
     const QString values[] = {cases.genitive, cases.dative, cases.accusative, cases.instrumental,
                               cases.prepositional};

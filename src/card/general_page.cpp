@@ -16,7 +16,6 @@
 #include "card/photo_viewer.h"
 #include "card/section_buttons.h"
 #include "data/work_table.h"
-#include "register/dismissal_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/employee_record.h"
@@ -389,7 +388,8 @@ void GeneralPage::dismiss()
         ctx.prompter.message(QStringLiteral("Сотрудник уже уволен!!!"), 2);
         return;
     }
-    reg::runDismissal(ctx, session_.record());
+    if (ctx.hooks.dismissEmployee)
+        ctx.hooks.dismissEmployee(ctx, session_.record());
     session_.formClosed();
     session_.refresh();
 }
