@@ -6,6 +6,7 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"
+#include "staff/code_lists.h"
 #include "staff/directory_rows.h"
 #include "staff/dismissal_ground_picker.h"
 #include "ui/directory_picker_form.h"
@@ -20,99 +21,6 @@ namespace card {
 
 namespace {
 
-// What one picker lists. The entries come, in this order, from a closed list that the
-// law or the unified forms fix, from a code list of the database, and from the values the
-// employees of the database already hold in the picker's fields; each text once.
-struct Catalogue {
-    const char16_t* picker;
-    const char16_t* title;
-    const char16_t* codeList;                   // table with `nam` and its code `nn`; nullptr: none
-    std::vector<const char16_t*> fields;  // of `vade`; empty: the picked field itself
-    std::vector<ui::PickerEntry> closed;
-    const char16_t* noteTitle = u"Код";             // heads the notes: codes, or what a value means
-};
-
-ui::PickerEntry e(const char16_t* name, const char16_t* note = u"")
-{
-    return {QString::fromUtf16(name), QString::fromUtf16(note)};
-}
-
-const std::vector<Catalogue>& catalogues()
-{
-    static const std::vector<Catalogue> all{
-        // Page 1.
-        {u"spmro", u"Место рождения", u"mro", {u"mrosh"}, {}},
-        {u"spgr", u"Гражданство", u"gra", {u"grash"}, {}},
-        {u"spnaz", u"Национальность", nullptr, {u"naz"}, {}},
-        {u"spsemp", u"Семейное положение", u"spa", {u"sempol"},
-         {e(u"Никогда не состоял(а) в браке", u"1"), e(u"Состоит в зарегистрированном браке", u"2"),
-          e(u"Состоит в незарегистрированном браке", u"3"), e(u"Вдовец (вдова)", u"4"),
-          e(u"Разведен(а)", u"5"), e(u"Разошелся (разошлась)", u"6")}},
-        // Page 2: a registration picker and its residence twin list the same values.
-        {u"spvor", u"Выдавший орган", nullptr, {u"vorg", u"vorgz"}, {}},
-        {u"spstrana", u"Страна", nullptr, {u"spezva", u"nsu"}, {e(u"Россия")}},
-        {u"spregion", u"Регион", nullptr, {u"predel", u"ssu"}, {}},
-        {u"spgor", u"Город (населенный пункт)", nullptr, {u"mreggor", u"mprogor"}, {}},
-        {u"spul", u"Улица", nullptr, {u"mregul", u"mproul"}, {}},
-        // Page 3.
-        {u"sptipob", u"Тип образования", u"tipob", {u"tipob1", u"tipob2"},
-         {e(u"Основное общее"), e(u"Среднее общее"), e(u"Среднее профессиональное"),
-          e(u"Высшее — бакалавриат"), e(u"Высшее — специалитет, магистратура"),
-          e(u"Высшее — подготовка кадров высшей квалификации")}},
-        {u"spnamd", u"Документ об образовании", nullptr, {u"naobd1", u"naobd2"},
-         {e(u"Аттестат"), e(u"Диплом"), e(u"Диплом бакалавра"), e(u"Диплом специалиста"),
-          e(u"Диплом магистра"), e(u"Свидетельство")}},
-        {u"spnamz", u"Учебное заведение", nullptr, {u"namdip1", u"namdip2"}, {}},
-        {u"spspez", u"Специальность", u"spez", {u"spedip1", u"spedip2"}, {}},
-        {u"spkva", u"Квалификация", nullptr, {u"kvdip1", u"kvdip2"}, {}},
-        {u"spnv", u"Послевузовское образование", u"nv", {u"namstep"},
-         {e(u"Аспирантура"), e(u"Адъюнктура"), e(u"Ординатура"), e(u"Докторантура")}},
-        {u"spndv", u"Документ о послевузовском образовании", nullptr, {u"nstep"}, {}},
-        {u"spnvor", u"Выдавший орган", nullptr, {u"orgstep"}, {}},
-        {u"spsdi", u"Направление, специальность по диплому", u"spez", {u"nauch"}, {}},
-        {u"spust", u"Ученая степень", u"uchst", {u"uchstep"}, {e(u"Кандидат наук"), e(u"Доктор наук")}},
-        {u"spvus", u"Военно-учетная специальность", nullptr, {}, {}},
-        {u"spzva", u"Воинское звание", nullptr, {u"voizv"},
-         {e(u"Рядовой"), e(u"Матрос"), e(u"Ефрейтор"), e(u"Старший матрос"), e(u"Младший сержант"),
-          e(u"Сержант"), e(u"Старший сержант"), e(u"Старшина"), e(u"Прапорщик"), e(u"Старший прапорщик"),
-          e(u"Мичман"), e(u"Старший мичман"), e(u"Младший лейтенант"), e(u"Лейтенант"),
-          e(u"Старший лейтенант"), e(u"Капитан"), e(u"Капитан-лейтенант"), e(u"Майор"),
-          e(u"Капитан 3 ранга"), e(u"Подполковник"), e(u"Капитан 2 ранга"), e(u"Полковник"),
-          e(u"Капитан 1 ранга")}},
-        {u"spkz", u"Категория запаса", nullptr, {u"voikat"}, {e(u"1", u"первая"), e(u"2", u"вторая")}, u"Пояснение"},
-        {u"spst", u"Состав (профиль)", nullptr, {u"voisost"},
-         {e(u"Солдаты и матросы"), e(u"Сержанты и старшины"), e(u"Прапорщики и мичманы"),
-          e(u"Младшие офицеры"), e(u"Старшие офицеры"), e(u"Высшие офицеры")}},
-        {u"spgd", u"Категория годности", nullptr, {u"voigod"},
-         {e(u"А", u"годен к военной службе"),
-          e(u"Б", u"годен к военной службе с незначительными ограничениями"),
-          e(u"В", u"ограниченно годен к военной службе"), e(u"Г", u"временно не годен к военной службе"),
-          e(u"Д", u"не годен к военной службе")},
-         u"Пояснение"},
-        {u"spkom", u"Военный комиссариат", nullptr, {u"naimkomi"}, {}},
-        // Page 4.
-        {u"sptip", u"Тип места работы", nullptr, {u"tmrtru"}, {e(u"Основное"), e(u"По совместительству")}},
-    };
-    return all;
-}
-
-const Catalogue* catalogue(QStringView picker)
-{
-    const auto find = [](QStringView name) -> const Catalogue* {
-        for (const Catalogue& c : catalogues())
-            if (name == QStringView(c.picker))
-                return &c;
-        return nullptr;
-    };
-    if (const Catalogue* c = find(picker))
-        return c;
-    // The residence and second-education twins (`spgor1`, `sptipob1` …) list what their
-    // first picker lists.
-    if (picker.endsWith(u'1'))
-        return find(picker.chopped(1));
-    return nullptr;
-}
-
 std::vector<ui::PickerEntry> sorted(std::vector<ui::PickerEntry> entries)
 {
     std::sort(entries.begin(), entries.end(),
@@ -120,7 +28,7 @@ std::vector<ui::PickerEntry> sorted(std::vector<ui::PickerEntry> entries)
     return entries;
 }
 
-std::vector<ui::PickerEntry> entriesOf(CardSession& session, const Catalogue& c, const QString& field)
+std::vector<ui::PickerEntry> entriesOf(CardSession& session, const staff::Catalogue& c, const QString& field)
 {
     std::vector<ui::PickerEntry> out;
     QSet<QString> seen;
@@ -131,8 +39,8 @@ std::vector<ui::PickerEntry> entriesOf(CardSession& session, const Catalogue& c,
         seen.insert(name.toLower());
         out.push_back({name, entry.note.trimmed()});
     };
-    for (const ui::PickerEntry& entry : c.closed)
-        add(entry);
+    for (const staff::CatalogueEntry& entry : c.closed)
+        add({entry.name, entry.note});
 
     if (c.codeList) {
         data::Workspace own;
@@ -171,7 +79,7 @@ std::vector<ui::PickerEntry> entriesOf(CardSession& session, const Catalogue& c,
     return out;
 }
 
-QString noteCaption(const Catalogue& c, const std::vector<ui::PickerEntry>& entries)
+QString noteCaption(const staff::Catalogue& c, const std::vector<ui::PickerEntry>& entries)
 {
     const bool any = std::any_of(entries.begin(), entries.end(), [](const ui::PickerEntry& p) { return !p.note.isEmpty(); });
     return any ? QString::fromUtf16(c.noteTitle) : QString();
@@ -231,7 +139,7 @@ bool runPicker(CardSession& session, QStringView picker, const QString& table, c
     if (picker == u"spovl")
         return pickGround(session, table, field);
 
-    const Catalogue* c = catalogue(picker);
+    const staff::Catalogue* c = staff::catalogue(picker);
     if (!c) {
         session.ctx.prompter.message(QStringLiteral("Справочник для этого поля не предусмотрен"), 2);
         return false;
