@@ -7,6 +7,7 @@
 #include "register/vacancies.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/vacancy_rules.h"
 #include "ui/prompter.h"
 
 #include <QHeaderView>
@@ -160,7 +161,7 @@ void VacancyGrid::bind()
         return;
     auto model = std::make_unique<data::WorkTableModel>(*vade, columns());
     model->setCommit([this](int recno, const QString& field, const QVariant& value) {
-        const data::Status s = saveVacancyCell(ctx_, recno, field, value);
+        const data::Status s = staff::saveVacancyCell(ctx_.db, ctx_.ws.table(u"vade"), recno, field, value);
         // The amounts and the total of the row changed with the cell.
         if (s.ok())
             QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
@@ -205,7 +206,7 @@ void VacancyGrid::setCurrentRecno(int recno)
 
 QString VacancyGrid::countText() const
 {
-    return vacancyCountText(model_ ? model_->rowCount() : 0);
+    return staff::vacancyCountText(model_ ? model_->rowCount() : 0);
 }
 
 void VacancyGrid::paintDirectoryHeaders()

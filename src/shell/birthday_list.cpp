@@ -1,9 +1,9 @@
 #include "shell/birthday_list.h"
 
+#include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
-#include "data/error_handler.h"
 #include "data/values.h"
 #include "data/workspace.h"
 #include "shell/birthday_export.h"
