@@ -20,7 +20,7 @@ void RegisterForm::showAllRecords()
     showCurrentEmployees(ctx_);
     ctx_.g.sotsoh = 1;
     grid_->reload();
-    focusGrid(layout_ == Layout::Large);
+    focusGrid(large());
 }
 
 void RegisterForm::filterBySex(int sotsoh)
@@ -30,7 +30,7 @@ void RegisterForm::filterBySex(int sotsoh)
     vade.first();
     ctx_.g.sotsoh = sotsoh;
     grid_->reload();
-    focusGrid(layout_ == Layout::Large);
+    focusGrid(large());
 }
 
 void RegisterForm::search()

@@ -201,7 +201,7 @@ protected:
         snapshot[QStringLiteral("his")] = true;
         ASSERT_TRUE(data::insertRow(db(), vadeDef(), snapshot).ok());
         ASSERT_TRUE(reg::loadRegister(*ctx).ok());
-        form = std::make_unique<reg::RegisterForm>(*ctx, reg::RegisterForm::Layout::Normal);
+        form = std::make_unique<reg::RegisterForm>(*ctx, shell::FormVariant::Plain);
         form->activate();
     }
 
