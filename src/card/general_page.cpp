@@ -79,7 +79,7 @@ struct GeneralPage::Parts {
 };
 
 GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(session, this), parts_(std::make_unique<Parts>())
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this), parts_(std::make_unique<Parts>())
 {
     auto* columns = new QHBoxLayout;
     columns->addWidget(personalBlock(), 10);

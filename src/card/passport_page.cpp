@@ -56,7 +56,7 @@ QGridLayout* blockGrid(QGroupBox* frame)
 }  // namespace
 
 PassportPage::PassportPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(session, this)
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this)
 {
     using namespace passport_boxes;
     auto* first = new QVBoxLayout;

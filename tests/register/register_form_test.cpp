@@ -4,11 +4,11 @@
 #include "data/statements.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
+#include "form_driving.h"
 #include "register/employee_grid.h"
 #include "register/register_form.h"
 #include "register/register_loading.h"
 #include "register/register_view.h"
-#include "form_driving.h"
 #include "shell_test_context.h"
 #include "test_databases.h"
 
