@@ -10,8 +10,6 @@
 #include "shell/globals.h"
 #include "ui/prompter.h"
 
-#include <stdexcept>
-
 namespace reg {
 
 namespace {

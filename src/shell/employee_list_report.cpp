@@ -11,8 +11,6 @@
 #include "staff/row_kind.h"
 #include "ui/prompter.h"
 
-#include <QStringList>
-
 namespace shell {
 
 namespace {
