@@ -81,7 +81,8 @@ std::vector<ui::PickerEntry> entriesOf(CardSession& session, const staff::Catalo
 
 QString noteCaption(const staff::Catalogue& c, const std::vector<ui::PickerEntry>& entries)
 {
-    const bool any = std::any_of(entries.begin(), entries.end(), [](const ui::PickerEntry& p) { return !p.note.isEmpty(); });
+    const bool any =
+        std::any_of(entries.begin(), entries.end(), [](const ui::PickerEntry& p) { return !p.note.isEmpty(); });
     return any ? QString::fromUtf16(c.noteTitle) : QString();
 }
 

@@ -64,9 +64,8 @@ void printForm10(CardSession& s, bool allWorking)
     produceCardDocument(ctx, QStringLiteral("forma10"), QStringLiteral("forma10"), [&](documents::engine::Document& d) {
         bool first = true;
         for (int r : rows) {
-            const Form10Facts facts = form10Facts(vade, r, &sotrdop,
-                                                  staff::additionalRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
-                                                  employer, personnelOfficer);
+            const int extra = staff::additionalRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong());
+            const Form10Facts facts = form10Facts(vade, r, &sotrdop, extra, employer, personnelOfficer);
             if (first) {
                 fillForm10(d, facts);
                 first = false;

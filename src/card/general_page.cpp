@@ -165,9 +165,11 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
             openFullNameCases(session_);
         });
     if (field == u"spod" && edit)
-        return casesButton("Command8", [this] { editEmployeeDirectoryCases(session_, staff::DirectoryKind::Departments); });
+        return casesButton("Command8",
+                           [this] { editEmployeeDirectoryCases(session_, staff::DirectoryKind::Departments); });
     if (field == u"doltru" && edit)
-        return casesButton("Command12", [this] { editEmployeeDirectoryCases(session_, staff::DirectoryKind::Positions); });
+        return casesButton("Command12",
+                           [this] { editEmployeeDirectoryCases(session_, staff::DirectoryKind::Positions); });
     if (field == u"pol" && edit) {
         auto* choice = new QWidget(this);
         choice->setObjectName(QStringLiteral("Optiongroup2"));

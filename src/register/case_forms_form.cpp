@@ -49,10 +49,12 @@ CaseFormsForm::CaseFormsForm(shell::Context& ctx, staff::DirectoryKind kind, int
     setWindowTitle(QStringLiteral("Падежи"));
 
     const QString name = rows.valueAt(recno, u"nam").toString().trimmed();
-    p.guess = staff::guessCaseForms(name, kind == staff::DirectoryKind::Positions ? staff::Animacy::Animate : staff::Animacy::Inanimate);
+    p.guess = staff::guessCaseForms(
+        name, kind == staff::DirectoryKind::Positions ? staff::Animacy::Animate : staff::Animacy::Inanimate);
 
-    const QString title = (kind == staff::DirectoryKind::Departments ? QStringLiteral("Отдел: ") : QStringLiteral("Должность: "))
-                          + (name.isEmpty() ? QStringLiteral("(название не указано)") : name);
+    const QString title =
+        (kind == staff::DirectoryKind::Departments ? QStringLiteral("Отдел: ") : QStringLiteral("Должность: "))
+        + (name.isEmpty() ? QStringLiteral("(название не указано)") : name);
     p.binder = std::make_unique<ui::FieldBinder>(ctx.db, ctx.errors, *data::findTable(t.table), rows);
     const QStringList& fields = staff::directoryCaseFields();
     const ui::CaseBoxes c = ui::makeCaseBoxes(*this, *p.binder, title, caseCaptions(),

@@ -169,7 +169,8 @@ void DismissalForm::showEmployee()
     vade.go(recno_);
     nfam_ = vade.valueAt(recno_, u"nfam").toLongLong();
     findChild<QLabel*>(QStringLiteral("employee"))
-        ->setText(staff::fullName(vade, recno_) + QStringLiteral(", ") + vade.valueAt(recno_, u"doltru").toString().trimmed());
+        ->setText(staff::fullName(vade, recno_) + QStringLiteral(", ")
+                  + vade.valueAt(recno_, u"doltru").toString().trimmed());
 
     // Reads only: the article and clause of the companion row as the server holds them and,
     // when no caller loaded it, the organisations.

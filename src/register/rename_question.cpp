@@ -10,7 +10,8 @@
 
 namespace reg {
 
-RenameQuestion::RenameQuestion(staff::DirectoryKind kind, const QString& oldName, const QString& newName, QWidget* parent)
+RenameQuestion::RenameQuestion(staff::DirectoryKind kind, const QString& oldName, const QString& newName,
+                               QWidget* parent)
     : QDialog(parent)
 {
     const bool department = kind == staff::DirectoryKind::Departments;

@@ -17,7 +17,8 @@ enum class RenameAnswer { Cancel, ThisRow, EveryRow };
 // every organisation, or in this record only.
 class RenameQuestion final : public QDialog {
 public:
-    RenameQuestion(staff::DirectoryKind kind, const QString& oldName, const QString& newName, QWidget* parent = nullptr);
+    RenameQuestion(staff::DirectoryKind kind, const QString& oldName, const QString& newName,
+                   QWidget* parent = nullptr);
     RenameAnswer answer() const { return answer_; }
 
 private:

@@ -51,7 +51,8 @@ void markJubilees(data::WorkTable& vade, int year)
     const staff::RowClassifier rows(vade, {});
     for (int recno = 1; recno <= vade.recordCount(); ++recno) {
         const QDate birth = vade.valueAt(recno, u"drosh").toDate();
-        const bool jubilee = birth.isValid() && rows.kind(vade, recno) == staff::RowKind::Working && isJubileeAge(year - birth.year());
+        const bool jubilee =
+            birth.isValid() && rows.kind(vade, recno) == staff::RowKind::Working && isJubileeAge(year - birth.year());
         vade.setValueAt(recno, mark, jubilee);
     }
 }

@@ -41,8 +41,8 @@ QString currentName(const data::WorkTable& vade, int recno, DirectoryKind kind)
     return vade.valueAt(recno, directoryTraits(kind).vadeName).toString().trimmed();
 }
 
-data::Status applyPick(data::Database& db, data::Workspace& ws, DirectoryKind kind, int vadeRecno, const DirectoryPick& pick,
-                       ApplyScope scope)
+data::Status applyPick(data::Database& db, data::Workspace& ws, DirectoryKind kind, int vadeRecno,
+                       const DirectoryPick& pick, ApplyScope scope)
 {
     const DirectoryTraits& t = directoryTraits(kind);
     data::WorkTable& vade = ws.table(u"vade");

@@ -37,7 +37,7 @@ enum class ApplyScope {
 // `doltru`, `roddolsh` … `preddolsh`. The server is written first (one UPDATE of the seven
 // columns, by the row's key or, for every row named so, by the trimmed old name in full),
 // and the working table changes on the same rows only when the server took it.
-data::Status applyPick(data::Database& db, data::Workspace& ws, DirectoryKind kind, int vadeRecno, const DirectoryPick& pick,
-                       ApplyScope scope);
+data::Status applyPick(data::Database& db, data::Workspace& ws, DirectoryKind kind, int vadeRecno,
+                       const DirectoryPick& pick, ApplyScope scope);
 
 }  // namespace staff

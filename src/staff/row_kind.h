@@ -26,7 +26,10 @@ public:
     qint64 employee(const data::WorkTable& t, int recno) const;
     // A working employee of the organisation: the register's current view, the lists of
     // all employees and the reminders walk these.
-    bool working(const data::WorkTable& t, int recno) const { return kind(t, recno) == RowKind::Working && ours(t, recno); }
+    bool working(const data::WorkTable& t, int recno) const
+    {
+        return kind(t, recno) == RowKind::Working && ours(t, recno);
+    }
 
 private:
     int nfil_;

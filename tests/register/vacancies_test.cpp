@@ -87,7 +87,9 @@ TEST_P(Vacancies, UnchangedCellSendsNothing)
     save(recno, "okl", 200);
     EXPECT_DOUBLE_EQ(serverVade(nonoAt(recno), "okl").toDouble(), 999.0);
 
-    ASSERT_TRUE(staff::saveVacancyCell(ctx().db, ctx().ws.table(u"vade"), recno, QStringLiteral("spod"), QStringLiteral("  Склад ")).ok());
+    ASSERT_TRUE(staff::saveVacancyCell(ctx().db, ctx().ws.table(u"vade"), recno, QStringLiteral("spod"),
+                                       QStringLiteral("  Склад "))
+                    .ok());
     EXPECT_EQ(serverVade(nonoAt(recno), "spod").toString(), QStringLiteral("Склад"));
 }
 
