@@ -191,7 +191,7 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     }
     const double loading = elapsedMs(clock);
     clock.restart();
-    auto form = std::make_unique<reg::RegisterForm>(t.ctx, reg::RegisterForm::layoutFor(t.g.v1));
+    auto form = std::make_unique<reg::RegisterForm>(t.ctx, shell::formVariant(t.g.v1));
     form->showMaximized();
     form->activate();
     processEvents();

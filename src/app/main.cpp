@@ -1,4 +1,5 @@
 #include "card/card_opening.h"
+#include "register/card_programs.h"
 #include "register/cross_search_form.h"
 #include "register/register_form.h"
 #include "register/workbook_import.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     shtatoria.hooks.openRegister = [](shell::Context& c) { reg::openRegister(c); };
     shtatoria.hooks.workbookImport = [](shell::Context& c) { reg::runWorkbookImport(c); };
     shtatoria.hooks.crossSearch = [](shell::Context& c) { reg::openCrossSearch(c); };
+    reg::provideCardPrograms(shtatoria.hooks);
     shtatoria.hooks.openCard = [](shell::Context& c, bool editCard) { card::openCard(c, editCard); };
     const QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize(1024, 768);
     if (shell::startUp(shtatoria, QApplication::arguments(), screen) == shell::StartupOutcome::Ended)

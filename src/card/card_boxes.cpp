@@ -8,6 +8,7 @@
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
 #include "ui/field_binder.h"
+#include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
 
 #include <QCheckBox>
@@ -28,8 +29,8 @@ namespace {
 // Opens the box's directory on a double-click (a disabled box takes no mouse input).
 class DoubleClickPicker final : public QObject {
 public:
-    DoubleClickPicker(QWidget* box, CardSession& session, const BoxSpec& spec)
-        : QObject(box), session_(session), picker_(QString::fromUtf8(spec.picker)),
+    DoubleClickPicker(QWidget* box, const BoxBinding& binding, const BoxSpec& spec)
+        : QObject(box), pick_(binding.pick), changed_(binding.changed), picker_(QString::fromUtf8(spec.picker)),
           table_(QString::fromUtf8(spec.table)), field_(QString::fromUtf8(spec.field))
     {
         box->installEventFilter(this);
@@ -39,15 +40,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonDblClick) {
-            runDirectoryPicker(session_, picker_, table_, field_);
-            session_.refresh();
+            pick_(picker_, table_, field_);
+            changed_();
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    CardSession& session_;
+    std::function<void(const QString&, const QString&, const QString&)> pick_;
+    std::function<void()> changed_;
     QString picker_;
     QString table_;
     QString field_;
@@ -55,13 +57,25 @@ private:
 
 }  // namespace
 
-BoxBuilder::BoxBuilder(CardSession& session, QWidget* page) : session_(session), page_(page) {}
+BoxBinding bindingOf(CardSession& session)
+{
+    return {[&session](QStringView table) -> ui::FieldBinder& { return session.fieldsOf(table); },
+            session.mode,
+            session.ctx.prompter,
+            [&session](const QString& picker, const QString& table, const QString& field) {
+                runDirectoryPicker(session, picker, table, field);
+            },
+            [&session](const QDate& current) { return ui::pickDate(session.ctx.prompter, session.window(), current); },
+            [&session] { session.refresh(); }};
+}
+
+BoxBuilder::BoxBuilder(BoxBinding binding, QWidget* page) : binding_(std::move(binding)), page_(page) {}
 
 QWidget* BoxBuilder::editor(const BoxSpec& spec)
 {
-    const bool edit = session_.editing() && spec.kind != BoxKind::Display;
+    const bool edit = editing() && spec.kind != BoxKind::Display;
     const QString field = QString::fromUtf8(spec.field);
-    ui::FieldBinder& fields = session_.fieldsOf(QString::fromUtf8(spec.table));
+    ui::FieldBinder& fields = binding_.binderOf(QString::fromUtf8(spec.table));
     switch (spec.kind) {
     case BoxKind::Logical: {
         auto* box = new QCheckBox(QString::fromUtf8(spec.caption), page_);
@@ -78,7 +92,7 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
         return box;
     }
     case BoxKind::Date: {
-        auto* box = edit ? new ui::DateBox(session_.ctx.prompter, page_) : new ui::DateBox(page_);
+        auto* box = edit ? new ui::DateBox(binding_.prompter, page_) : new ui::DateBox(page_);
         fields.bindDate(box, field);
         return box;
     }
@@ -106,32 +120,32 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
 
 QWidget* BoxBuilder::withCalendar(QWidget* box, const BoxSpec& spec)
 {
-    if (!session_.editing() || !spec.calendar)
+    if (!editing() || !spec.calendar)
         return box;
     const BoxWithButton withButton = withDotsButton(box, page_, QString::fromUtf8(spec.calendar));
     auto* dateBox = static_cast<ui::DateBox*>(box);
     const QString table = QString::fromUtf8(spec.table);
     const QString field = QString::fromUtf8(spec.field);
     QObject::connect(withButton.button, &QToolButton::clicked, withButton.row, [this, dateBox, table, field] {
-        const std::optional<QDate> chosen = ui::pickDate(session_.ctx.prompter, session_.window(), dateBox->date());
+        const std::optional<QDate> chosen = binding_.pickDate(dateBox->date());
         if (chosen)
-            session_.fieldsOf(table).put(field, *chosen);
-        session_.refresh();
+            binding_.binderOf(table).put(field, *chosen);
+        binding_.changed();
     });
     return withButton.row;
 }
 
 QWidget* BoxBuilder::make(const BoxSpec& spec)
 {
-    const char* name = session_.editing() ? spec.editName : spec.viewName;
+    const char* name = editing() ? spec.editName : spec.viewName;
     if (!name)
         return nullptr;
     QWidget* box = editor(spec);
     box->setObjectName(QString::fromUtf8(name));
-    const bool edit = session_.editing() && spec.kind != BoxKind::Display;
+    const bool edit = editing() && spec.kind != BoxKind::Display;
     box->setEnabled(edit);
     if (edit && spec.picker) {
-        new DoubleClickPicker(box, session_, spec);
+        new DoubleClickPicker(box, binding_, spec);
         box->setToolTip(QStringLiteral("Двойной щелчок — выбор из справочника"));
         directoryBoxes_.push_back(box);
     }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "card/card_mode.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,6 +15,11 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QWidget;
+
+namespace ui {
+class FieldBinder;
+class Prompter;
+}  // namespace ui
 
 namespace card {
 
@@ -40,11 +50,30 @@ struct BoxSpec {
     int decimals = 2;               // places of a Number box
 };
 
+// What the boxes of a page are bound to: the binder of each table they show ("vade",
+// "sotrdop"), the card's mode, and what a box asks of the card it sits on. Any card that
+// lays out the same box specs (the small card, a large layout) gives its own.
+struct BoxBinding {
+    std::function<ui::FieldBinder&(QStringView table)> binderOf;
+    CardMode mode;
+    ui::Prompter& prompter;
+    // A double click on an edit box with a directory: opens `picker` for `field` of `table`.
+    std::function<void(const QString& picker, const QString& table, const QString& field)> pick;
+    // The calendar button "...": the date chosen from `current`, nothing when none was.
+    std::function<std::optional<QDate>(const QDate& current)> pickDate;
+    // After a box was written other than by leaving it (a pick, a calendar choice).
+    std::function<void()> changed;
+};
+
+// The binding of the small card's pages: its session's binders and mode, its pickers, and
+// a refresh of the whole card after a change.
+BoxBinding bindingOf(CardSession& session);
+
 // Makes the boxes of one page for the card's mode and binds them. A directory-filled box
 // (one with a picker) is remembered so the card can paint it.
 class BoxBuilder {
 public:
-    BoxBuilder(CardSession& session, QWidget* page);
+    BoxBuilder(BoxBinding binding, QWidget* page);
 
     // The box of `spec` with its calendar button beside it, or nullptr when the card of
     // this mode lacks it. The caption is `captionOf(spec)`.
@@ -73,7 +102,9 @@ private:
     };
     const Made* made(QStringView field, QStringView table) const;
 
-    CardSession& session_;
+    bool editing() const { return binding_.mode == CardMode::Edit; }
+
+    BoxBinding binding_;
     QWidget* page_;
     std::vector<Made> made_;
     std::vector<QWidget*> directoryBoxes_;

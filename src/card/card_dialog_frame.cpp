@@ -4,8 +4,8 @@
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "register/employee_record.h"
 #include "shell/context.h"
+#include "staff/employee_record.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
 #include "ui/field_binder.h"
@@ -44,7 +44,7 @@ CardDialogFrame::CardDialogFrame(CardSession& session, const QString& objectName
 
     auto* layout = new QVBoxLayout(this);
     data::WorkTable& vade = session_.employee();
-    auto* who = new QLabel(reg::fullName(vade, session_.record()), this);
+    auto* who = new QLabel(staff::fullName(vade, session_.record()), this);
     who->setObjectName(QStringLiteral("employeeName"));
     QFont bold = who->font();
     bold.setBold(true);

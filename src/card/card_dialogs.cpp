@@ -8,9 +8,9 @@
 #include "card/military_information_form.h"
 #include "card/service_calculation_form.h"
 #include "data/work_table.h"
-#include "register/employee_record.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 #include "ui/prompter.h"
 
 namespace card {
@@ -21,7 +21,7 @@ namespace {
 void nameTheEmployee(CardSession& session)
 {
     data::WorkTable& vade = session.employee();
-    session.ctx.g.norga1 = reg::fullName(vade, session.record());
+    session.ctx.g.norga1 = staff::fullName(vade, session.record());
     session.ctx.g.bal1 = vade.integer(u"nfam");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "card/card_mode.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -22,8 +24,6 @@ class FieldBinder;
 }
 
 namespace card {
-
-enum class CardMode { View, Edit };
 
 // What the pages, buttons and dialogs of one open card share: the context, the mode, and
 // the two binders through which every box of the card shows and writes its field. The

@@ -2,7 +2,7 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 namespace card {
 
@@ -17,7 +17,7 @@ DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
     f.contractDate = row.date(u"dztk");
     f.contractNumber = row.text(u"ndtru");
     f.dismissalDate = row.date(u"duvol");
-    f.fullName = shell::fullName(vade, recno);
+    f.fullName = staff::fullName(vade, recno);
     f.personnelNumber = row.text(u"tn");
     f.department = row.text(u"spod");
     f.position = row.text(u"doltru");

@@ -35,7 +35,8 @@ constexpr std::array<const char*, 3> scanButtons{"Command16", "Command17", "Comm
 
 }  // namespace
 
-EducationPage::EducationPage(CardSession& session, QWidget* parent) : QWidget(parent), session_(session), boxes_(session, this)
+EducationPage::EducationPage(CardSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this)
 {
     auto* left = new QVBoxLayout;
     left->addWidget(educationGroup(1));

@@ -1,6 +1,5 @@
 #include "card/employee_card.h"
 
-#include "card/additional_record.h"
 #include "card/document_buttons.h"
 #include "card/education_page.h"
 #include "card/employment_page.h"
@@ -11,8 +10,9 @@
 #include "data/file_store.h"
 #include "data/workspace.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
+#include "staff/additional_record.h"
+#include "staff/employee_record.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -127,7 +127,7 @@ void EmployeeCard::showEmployee()
 {
     shell::Globals& g = session_->ctx.g;
     data::WorkTable& vade = session_->employee();
-    session_->ctx.g.xs = shell::shortName(vade, g.nomrec);
+    session_->ctx.g.xs = staff::shortName(vade, g.nomrec);
     session_->ctx.g.nump9 = vade.integer(u"nfam");
     g.bal1 = session_->ctx.g.nump9;
     g.numerp8 = session_->ctx.g.nump9;
@@ -146,7 +146,7 @@ void EmployeeCard::initialiseEditCard()
     tip(passport_, "Command7", QStringLiteral("Проверить адрес проживания"));
     if (auto* personnelNumber = general_->findChild<QWidget*>(QStringLiteral("Text24")))
         personnelNumber->setFocus();
-    checkAdditionalRecord(false);
+    checkAdditionalRecord();
     session_->employee();
 }
 
@@ -167,7 +167,7 @@ void EmployeeCard::activate()
     documents_->applySettings();
     if (auto* classRanks = education_->findChild<QWidget*>(QStringLiteral("Command5")))
         classRanks->setVisible(g.lalala == 1);
-    checkAdditionalRecord(true);
+    checkAdditionalRecord();
     session_->employee();
     session_->refresh();
 }
@@ -183,10 +183,22 @@ void EmployeeCard::paintDirectoryBoxes()
             paint(box, colour);
 }
 
-void EmployeeCard::checkAdditionalRecord(bool blanking)
+void EmployeeCard::checkAdditionalRecord()
 {
-    const data::Status s = ensureAdditionalRecord(session_->ctx, blanking);
-    const int employee = session_->ctx.g.nomrec;
+    // A new record has every column set, the military, driving and residence papers blank.
+    shell::Context& ctx = session_->ctx;
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    vade.go(ctx.g.nomrec);
+    data::WorkTable& sotrdop = ctx.ws.table(u"sotrdop");
+    sotrdop.clearFilter();
+    const data::Result<int> record =
+        staff::ensureAdditionalRecord(ctx.db, ctx.ws, vade.integer(u"nfam"), vade.date(u"dattru"));
+    if (record.ok()) {
+        sotrdop.go(record.value);
+        vade.go(ctx.g.nomrec);
+    }
+    const data::Status& s = record.status;
+    const int employee = ctx.g.nomrec;
     if (s) {
         failedRecordFor_ = 0;
         return;
@@ -220,7 +232,7 @@ void EmployeeCard::step(bool forward)
     session_->refresh();
     if (g.podrosos == 1)
         writeViewJournal();
-    checkAdditionalRecord(true);
+    checkAdditionalRecord();
     session_->employee();
     session_->refresh();
 }
@@ -231,7 +243,7 @@ void EmployeeCard::writeViewJournal()
     data::WorkTable& vade = session_->employee();
     const QString phrase = session_->editing() ? QStringLiteral("редактирование карточки сотрудника ")
                                                : QStringLiteral("просмотр карточки сотрудника ");
-    session_->ctx.journal(phrase + shell::fullName(vade, g.nomrec) + QStringLiteral(" в базе ") + g.basaooo1.trimmed());
+    session_->ctx.journal(phrase + staff::fullName(vade, g.nomrec) + QStringLiteral(" в базе ") + g.basaooo1.trimmed());
 }
 
 void EmployeeCard::removeShownPhoto()

@@ -51,7 +51,7 @@ private:
     void showEmployee();
     void initialiseEditCard();
     void paintDirectoryBoxes();
-    void checkAdditionalRecord(bool blanking);
+    void checkAdditionalRecord();
     void writeViewJournal();
     void removeShownPhoto();
 

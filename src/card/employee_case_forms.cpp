@@ -4,30 +4,29 @@
 #include "data/error_handler.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "register/case_forms_form.h"
-#include "register/directory_pick.h"
 #include "shell/context.h"
+#include "staff/directory_pick.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
 namespace card {
 
-void editEmployeeDirectoryCases(CardSession& session, reg::DirectoryKind kind)
+void editEmployeeDirectoryCases(CardSession& session, staff::DirectoryKind kind)
 {
     shell::Context& ctx = session.ctx;
-    const QString name = reg::currentName(session.employee(), session.record(), kind);
-    const QString notFound = kind == reg::DirectoryKind::Departments
+    const QString name = staff::currentName(session.employee(), session.record(), kind);
+    const QString notFound = kind == staff::DirectoryKind::Departments
                                  ? QStringLiteral("Выберите отдел из справочника")
                                  : QStringLiteral("Выберите должность из справочника");
     if (name.isEmpty()) {
         ctx.prompter.message(notFound, 2);
         return;
     }
-    if (const data::Status s = reg::loadDirectory(ctx, kind); !s.ok()) {
+    if (const data::Status s = staff::loadDirectory(ctx.db, ctx.ws, kind); !s.ok()) {
         ctx.errors.report(s);
         return;
     }
-    data::WorkTable& directory = ctx.ws.table(reg::traits(kind).table);
+    data::WorkTable& directory = ctx.ws.table(staff::directoryTraits(kind).table);
     const bool found = directory.locate([&name](const data::WorkTable& t, int recno) {
         return t.valueAt(recno, u"nam").toString().trimmed() == name;
     });
@@ -36,11 +35,12 @@ void editEmployeeDirectoryCases(CardSession& session, reg::DirectoryKind kind)
         return;
     }
     const int recno = directory.recno();
-    reg::editCaseForms(ctx, kind, recno);
-    const reg::CaseForms cases = reg::pickFromRow(directory, recno).cases;
+    if (ctx.hooks.editDirectoryCases)
+        ctx.hooks.editDirectoryCases(ctx, kind, recno);
+    const staff::CaseForms cases = staff::pickFromRow(directory, recno).cases;
     const QString values[] = {cases.genitive, cases.dative, cases.accusative, cases.instrumental,
                               cases.prepositional};
-    const QStringList& fields = reg::traits(kind).vadeCases;
+    const QStringList& fields = staff::directoryTraits(kind).vadeCases;
     for (int i = 0; i < fields.size() && i < 5; ++i)
         session.employeeFields().put(fields.at(i), values[i]);
     session.formClosed();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/directory_rows.h"
+#include "staff/directory_rows.h"
 
 namespace card {
 
@@ -10,6 +10,6 @@ class CardSession;
 // directory row of that name, where the user corrects them; the corrected forms are then
 // put into the employee's row too (only the forms that changed are written), where the
 // documents read them. A name the directory does not hold is refused with a message.
-void editEmployeeDirectoryCases(CardSession& session, reg::DirectoryKind kind);
+void editEmployeeDirectoryCases(CardSession& session, staff::DirectoryKind kind);
 
 }  // namespace card

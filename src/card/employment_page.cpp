@@ -76,7 +76,7 @@ private:
 }  // namespace
 
 EmploymentPage::EmploymentPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(session, this)
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this)
 {
     auto* columns = new QHBoxLayout;
     columns->addWidget(employmentGroup(), 3);

@@ -3,10 +3,10 @@
 #include "card/card_session.h"
 #include "data/values.h"
 #include "data/work_table.h"
-#include "register/employee_record.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"
+#include "staff/employee_record.h"
 #include "ui/shortcut_menu.h"
 
 #include <QCheckBox>
@@ -61,7 +61,7 @@ ui::Report employmentCertificate(const shell::Globals& g, const data::WorkTable&
         if (!value.isEmpty())
             r.rows.push_back({caption, value});
     };
-    row(QStringLiteral("Фамилия, имя, отчество"), reg::fullName(vade, recno));
+    row(QStringLiteral("Фамилия, имя, отчество"), staff::fullName(vade, recno));
     row(QStringLiteral("Дата рождения"), date(u"drosh").isValid() ? data::dateText(date(u"drosh")) : QString());
     row(QStringLiteral("Табельный номер"), text(u"tn"));
     row(QStringLiteral("Структурное подразделение"), text(u"spod"));

@@ -2,7 +2,7 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 namespace card {
 
@@ -29,7 +29,7 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     Form10Facts f;
     f.employer = employer;
     f.commissariat = row.text(u"naimkomi");
-    f.fullName = shell::fullName(vade, recno);
+    f.fullName = staff::fullName(vade, recno);
     f.birthDate = row.date(u"drosh");
     f.birthPlace = row.text(u"mrosh");
     f.rank = row.text(u"voizv");

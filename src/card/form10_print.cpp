@@ -10,6 +10,9 @@
 #include "data/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/additional_record.h"
+#include "staff/row_kind.h"
+#include "ui/prompter.h"
 
 #include <vector>
 
@@ -17,21 +20,13 @@ namespace card {
 
 namespace {
 
-int extraRecordOf(const data::WorkTable& sotrdop, qint64 nfam)
-{
-    for (int r = 1; r <= sotrdop.recordCount(); ++r)
-        if (!sotrdop.isDeleted(r) && sotrdop.valueAt(r, u"nfam").toLongLong() == nfam)
-            return r;
-    return 0;
-}
-
 // The employee rows of the batch, in record order.
 std::vector<int> workingEmployees(const data::WorkTable& vade, const QString& organisation)
 {
+    const staff::RowClassifier kinds(vade, organisation);
     std::vector<int> rows;
     for (int r = 1; r <= vade.recordCount(); ++r)
-        if (!vade.isDeleted(r) && !vade.valueAt(r, u"duvol").toDate().isValid() && !vade.valueAt(r, u"his").toBool() &&
-            vade.valueAt(r, u"nfil").toString().trimmed() == organisation.trimmed())
+        if (!vade.isDeleted(r) && kinds.working(vade, r))
             rows.push_back(r);
     return rows;
 }
@@ -69,7 +64,7 @@ void printForm10(CardSession& s, bool allWorking)
     std::vector<documents::engine::FieldTable> pages;
     for (int r : rows)
         pages.push_back(form10Fields(form10Facts(vade, r, &sotrdop,
-                                                 extraRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
+                                                 staff::additionalRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
                                                  employer, personnelOfficer)));
     produceCardDocument(ctx, QStringLiteral("forma10"), QStringLiteral("forma10"), pages);
     s.employee();

@@ -4,10 +4,9 @@
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "documents/name_declension.h"
-#include "register/case_boxes.h"
-#include "register/employee_record.h"
 #include "shell/context.h"
+#include "staff/employee_record.h"
+#include "ui/case_boxes.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -29,15 +28,6 @@ QStringList caseCaptions()
             QStringLiteral("Предложный (о ком?)")};
 }
 
-std::array<QString, 5> declinedForms(const data::WorkTable& vade, int recno)
-{
-    const QString patronymic = vade.valueAt(recno, u"name1").toString();
-    return documents::declineFullName(vade.valueAt(recno, u"family").toString(),
-                                      vade.valueAt(recno, u"name").toString(), patronymic,
-                                      documents::genderFromSex(vade.valueAt(recno, u"pol").toString(), patronymic))
-        .list();
-}
-
 }  // namespace
 
 struct FullNameCasesForm::Parts {
@@ -53,18 +43,18 @@ FullNameCasesForm::FullNameCasesForm(shell::Context& ctx, int vadeRecno, QWidget
     setObjectName(QStringLiteral("padeg"));
     setWindowTitle(QStringLiteral("Падежи"));
 
-    const QString name = reg::fullName(vade, vadeRecno);
+    const QString name = staff::fullName(vade, vadeRecno);
     const QString title = QStringLiteral("Сотрудник: ") + (name.isEmpty() ? QStringLiteral("(Ф.И.О. не указаны)") : name);
     p.binder = std::make_unique<ui::FieldBinder>(ctx.db, ctx.errors, data::declaredTable(u"vade"), vade);
     p.binder->setOnRefused([&ctx](const QString& message) { ctx.prompter.error(message); });
     std::array<QString, 5> fields;
     for (size_t i = 0; i < fields.size(); ++i)
-        fields[i] = QString::fromUtf16(reg::nameCaseFields()[i]);
-    const reg::CaseBoxes c = reg::makeCaseBoxes(*this, *p.binder, title, caseCaptions(), fields, 380);
+        fields[i] = QString::fromUtf16(staff::nameCaseFields()[i]);
+    const ui::CaseBoxes c = ui::makeCaseBoxes(*this, *p.binder, title, caseCaptions(), fields, 380);
     p.boxes = c.boxes;
     p.binder->setRecord(vadeRecno);
 
-    const std::array<QString, 5> declined = declinedForms(vade, vadeRecno);
+    const std::array<QString, 5> declined = staff::nameCaseForms(vade, vadeRecno);
     bool anyFilled = false;
     for (size_t i = 0; i < p.boxes.size(); ++i)
         if (p.boxes[i]->text().trimmed().isEmpty() && !declined[i].isEmpty()) {
@@ -79,7 +69,7 @@ FullNameCasesForm::FullNameCasesForm(shell::Context& ctx, int vadeRecno, QWidget
     close->setDefault(true);
 
     connect(c.decline, &QPushButton::clicked, this, [this, &vade, vadeRecno] {
-        const std::array<QString, 5> forms = declinedForms(vade, vadeRecno);
+        const std::array<QString, 5> forms = staff::nameCaseForms(vade, vadeRecno);
         for (size_t i = 0; i < parts_->boxes.size(); ++i)
             parts_->boxes[i]->setText(forms[i]);
     });

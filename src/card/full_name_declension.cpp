@@ -1,13 +1,14 @@
 #include "card/full_name_declension.h"
 
 #include "card/card_session.h"
-#include "register/full_name_cases.h"
+#include "shell/context.h"
+#include "staff/full_name_cases.h"
 
 namespace card {
 
 bool redeclineFullName(CardSession& session)
 {
-    return reg::redeclineEmployee(session.ctx, session.record());
+    return staff::redeclineEmployee(session.ctx.db, session.employee(), session.ctx.errors, session.record());
 }
 
 }  // namespace card

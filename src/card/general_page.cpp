@@ -16,12 +16,11 @@
 #include "card/photo_viewer.h"
 #include "card/section_buttons.h"
 #include "data/work_table.h"
-#include "register/dismissal_form.h"
-#include "register/employee_record.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/mail_archive_form.h"
 #include "shell/mail_form.h"
+#include "staff/employee_record.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -77,7 +76,7 @@ struct GeneralPage::Parts {
 };
 
 GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(session, this), parts_(std::make_unique<Parts>())
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this), parts_(std::make_unique<Parts>())
 {
     auto* columns = new QHBoxLayout;
     columns->addWidget(personalBlock(), 10);
@@ -158,14 +157,16 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
     if (field == u"family" && edit)
         return casesButton("Command3", [this] {
             data::WorkTable& vade = session_.employee();
-            session_.ctx.g.norga1 = reg::fullName(vade, session_.record());
+            session_.ctx.g.norga1 = staff::fullName(vade, session_.record());
             session_.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
             openFullNameCases(session_);
         });
     if (field == u"spod" && edit)
-        return casesButton("Command8", [this] { editEmployeeDirectoryCases(session_, reg::DirectoryKind::Departments); });
+        return casesButton("Command8",
+                           [this] { editEmployeeDirectoryCases(session_, staff::DirectoryKind::Departments); });
     if (field == u"doltru" && edit)
-        return casesButton("Command12", [this] { editEmployeeDirectoryCases(session_, reg::DirectoryKind::Positions); });
+        return casesButton("Command12",
+                           [this] { editEmployeeDirectoryCases(session_, staff::DirectoryKind::Positions); });
     if (field == u"pol" && edit) {
         auto* choice = new QWidget(this);
         choice->setObjectName(QStringLiteral("Optiongroup2"));
@@ -346,7 +347,7 @@ void GeneralPage::showEmployee()
         p.maidenCaption->setVisible(woman);
     }
     if (p.age)
-        p.age->setText(QString::number(reg::ageInYears(vade.value(u"drosh").toDate())));
+        p.age->setText(QString::number(staff::ageInYears(vade.value(u"drosh").toDate())));
     for (const char16_t* field : {u"family", u"name", u"name1", u"pol"})
         p.known[QString::fromUtf16(field)] = vade.value(field).toString();
 }
@@ -388,7 +389,8 @@ void GeneralPage::dismiss()
         ctx.prompter.message(QStringLiteral("Сотрудник уже уволен!!!"), 2);
         return;
     }
-    reg::runDismissal(ctx, session_.record());
+    if (ctx.hooks.dismissEmployee)
+        ctx.hooks.dismissEmployee(ctx, session_.record());
     session_.formClosed();
     session_.refresh();
 }

@@ -2,13 +2,13 @@
 
 #include "card/box_with_button.h"
 #include "card/card_session.h"
-#include "card/directory_picker_form.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/values.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"
+#include "ui/directory_picker_form.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -32,7 +32,7 @@ void offer(QLineEdit* box, const QStringList& usual)
 }
 
 // The regimes with the days of annual additional vacation each gives.
-std::vector<PickerEntry> regimes(shell::Context& ctx)
+std::vector<ui::PickerEntry> regimes(shell::Context& ctx)
 {
     data::Workspace own;
     const data::WorkTable* dop2 = nullptr;
@@ -46,7 +46,7 @@ std::vector<PickerEntry> regimes(shell::Context& ctx)
         }
         dop2 = &own.table(u"dop2");
     }
-    std::vector<PickerEntry> out;
+    std::vector<ui::PickerEntry> out;
     for (int recno = 1; recno <= dop2->recordCount(); ++recno) {
         if (dop2->isDeleted(recno))
             continue;
@@ -98,7 +98,7 @@ HireConditionsForm::HireConditionsForm(CardSession& session, bool editable)
 
 void HireConditionsForm::pickRegime()
 {
-    DirectoryPickerForm picker(QStringLiteral("spreshim"), QStringLiteral("Режим работы"), regimes(session().ctx),
+    ui::DirectoryPickerForm picker(QStringLiteral("spreshim"), QStringLiteral("Режим работы"), regimes(session().ctx),
                                QStringLiteral("Доп. отпуск, дней"), reshim_->text(), this);
     if (session().ctx.prompter.exec(picker) == QDialog::Accepted && picker.chosen())
         employeeFields().put(QStringLiteral("reshim"), *picker.chosen());

@@ -15,9 +15,9 @@
 #include "orders/order_dialog.h"
 #include "orders/order_registration.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"
+#include "staff/employee_record.h"
 #include "ui/field_binder.h"
 #include "ui/print_target_dialog.h"
 #include "ui/prompter.h"
@@ -148,7 +148,7 @@ void runLabourContract(CardSession& s)
     shell::Context& ctx = s.ctx;
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
-    const QString person = shell::fullName(vade, recno);
+    const QString person = staff::fullName(vade, recno);
     const QString shownNumber = field(s, u"ndtru");
     ContractDialog dialog(ctx.prompter, person, shownNumber, vade.valueAt(recno, u"dztk").toDate(),
                           offeredSeriesNumber(ctx, orders::Series::Contract), s.window());

@@ -2,7 +2,7 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 namespace card {
 
@@ -16,7 +16,7 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const docu
     f.from = row.date(u"dattru");
     f.to = row.date(u"sdtru");
     f.personnelNumber = row.text(u"tn");
-    f.fullName = shell::fullName(vade, recno);
+    f.fullName = staff::fullName(vade, recno);
     f.department = row.text(u"spod");
     f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"kvalikat")}, u", ");
     f.conditions = documents::joinedNonEmpty({row.text(u"tmrtru"), row.text(u"hara")}, u", ");

@@ -4,7 +4,7 @@
 #include "documents/count_words.h"
 #include "documents/document_row.h"
 #include "orders/order_registration.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 namespace card {
 
@@ -37,7 +37,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.employer = employer;
     f.number = row.text(u"ndtru");
     f.date = row.date(u"dztk");
-    f.fullName = shell::fullName(vade, recno);
+    f.fullName = staff::fullName(vade, recno);
     f.shortName = orders::surnameWithInitials(row.text(u"family"), row.text(u"name"), row.text(u"name1"));
     f.position = row.text(u"doltru");
     f.department = row.text(u"spod");

@@ -10,9 +10,9 @@
 #include "card/section_buttons.h"
 #include "data/error_handler.h"
 #include "data/work_table.h"
-#include "register/employee_record.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,7 +38,7 @@ void checkAddressOf(CardSession& session, bool registration)
 void openScan(CardSession& session, int which)
 {
     data::WorkTable& vade = session.employee();
-    session.ctx.g.norga1 = reg::fullName(vade, session.record());
+    session.ctx.g.norga1 = staff::fullName(vade, session.record());
     session.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
     scanAttachment(session, which);
 }
@@ -55,7 +55,7 @@ QGridLayout* blockGrid(QGroupBox* frame)
 }  // namespace
 
 PassportPage::PassportPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(session, this)
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this)
 {
     using namespace passport_boxes;
     auto* first = new QVBoxLayout;

@@ -5,6 +5,7 @@
 #include "data/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 #include "ui/prompter.h"
 
 #include <QPushButton>
@@ -100,9 +101,7 @@ QString countedCaption(const QString& base, int count)
 void nameEmployeeForForm(CardSession& session)
 {
     data::WorkTable& vade = session.employee();
-    session.ctx.g.norga1 =
-        QStringList{vade.text(u"family").trimmed(), vade.text(u"name").trimmed(), vade.text(u"name1").trimmed()}.join(
-            u' ');
+    session.ctx.g.norga1 = staff::fullName(vade, vade.recno());
     session.ctx.g.bal1 = vade.integer(u"nfam");
 }
 

@@ -2,9 +2,9 @@
 
 #include "data/schema.h"
 #include "data/workspace.h"
-#include "register/case_boxes.h"
-#include "register/phrase_declension.h"
 #include "shell/context.h"
+#include "staff/phrase_declension.h"
+#include "ui/case_boxes.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 
@@ -26,7 +26,7 @@ QStringList caseCaptions()
             QStringLiteral("Предложный (о ком? о чём?)")};
 }
 
-std::array<QString, 5> asArray(const CaseForms& f)
+std::array<QString, 5> asArray(const staff::CaseForms& f)
 {
     return {f.genitive, f.dative, f.accusative, f.instrumental, f.prepositional};
 }
@@ -36,26 +36,28 @@ std::array<QString, 5> asArray(const CaseForms& f)
 struct CaseFormsForm::Parts {
     std::unique_ptr<ui::FieldBinder> binder;
     std::array<QLineEdit*, 5> boxes{};
-    CaseForms guess;
+    staff::CaseForms guess;
 };
 
-CaseFormsForm::CaseFormsForm(shell::Context& ctx, DirectoryKind kind, int recno, QWidget* parent)
+CaseFormsForm::CaseFormsForm(shell::Context& ctx, staff::DirectoryKind kind, int recno, QWidget* parent)
     : QDialog(parent), parts_(std::make_unique<Parts>())
 {
-    const DirectoryTraits& t = traits(kind);
+    const staff::DirectoryTraits& t = staff::directoryTraits(kind);
     data::WorkTable& rows = ctx.ws.table(t.table);
     Parts& p = *parts_;
     setObjectName(t.caseFormsName);
     setWindowTitle(QStringLiteral("Падежи"));
 
     const QString name = rows.valueAt(recno, u"nam").toString().trimmed();
-    p.guess = guessCaseForms(name, kind == DirectoryKind::Positions ? Animacy::Animate : Animacy::Inanimate);
+    p.guess = staff::guessCaseForms(
+        name, kind == staff::DirectoryKind::Positions ? staff::Animacy::Animate : staff::Animacy::Inanimate);
 
-    const QString title = (kind == DirectoryKind::Departments ? QStringLiteral("Отдел: ") : QStringLiteral("Должность: "))
-                          + (name.isEmpty() ? QStringLiteral("(название не указано)") : name);
+    const QString title =
+        (kind == staff::DirectoryKind::Departments ? QStringLiteral("Отдел: ") : QStringLiteral("Должность: "))
+        + (name.isEmpty() ? QStringLiteral("(название не указано)") : name);
     p.binder = std::make_unique<ui::FieldBinder>(ctx.db, ctx.errors, *data::findTable(t.table), rows);
-    const QStringList& fields = directoryCaseFields();
-    const CaseBoxes c = makeCaseBoxes(*this, *p.binder, title, caseCaptions(),
+    const QStringList& fields = staff::directoryCaseFields();
+    const ui::CaseBoxes c = ui::makeCaseBoxes(*this, *p.binder, title, caseCaptions(),
                                       {fields.at(0), fields.at(1), fields.at(2), fields.at(3), fields.at(4)}, 360);
     p.boxes = c.boxes;
     p.binder->setRecord(recno);
@@ -90,7 +92,7 @@ CaseFormsForm::CaseFormsForm(shell::Context& ctx, DirectoryKind kind, int recno,
 
 CaseFormsForm::~CaseFormsForm() = default;
 
-void editCaseForms(shell::Context& ctx, DirectoryKind kind, int recno)
+void editCaseForms(shell::Context& ctx, staff::DirectoryKind kind, int recno)
 {
     CaseFormsForm form(ctx, kind, recno, ctx.mainWindow);
     ctx.prompter.exec(form);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/directory_rows.h"
+#include "staff/directory_rows.h"
 
 #include <QDialog>
 
@@ -19,7 +19,7 @@ namespace reg {
 // (or Esc) writes nothing more: a guess that was never confirmed stays unsaved.
 class CaseFormsForm final : public QDialog {
 public:
-    CaseFormsForm(shell::Context& ctx, DirectoryKind kind, int recno, QWidget* parent = nullptr);
+    CaseFormsForm(shell::Context& ctx, staff::DirectoryKind kind, int recno, QWidget* parent = nullptr);
     ~CaseFormsForm() override;
 
 private:
@@ -28,6 +28,6 @@ private:
 };
 
 // Opens the form on a row of the directory's working table.
-void editCaseForms(shell::Context& ctx, DirectoryKind kind, int recno);
+void editCaseForms(shell::Context& ctx, staff::DirectoryKind kind, int recno);
 
 }  // namespace reg

@@ -59,17 +59,17 @@ public:
 }  // namespace
 
 struct DirectoryForm::Parts {
-    Parts(shell::Context& context, DirectoryKind k, DirectoryMode m) : ctx(context), kind(k), mode(m) {}
+    Parts(shell::Context& context, staff::DirectoryKind k, DirectoryMode m) : ctx(context), kind(k), mode(m) {}
     shell::Context& ctx;
-    DirectoryKind kind;
+    staff::DirectoryKind kind;
     DirectoryMode mode;
     data::WorkTable* rows = nullptr;  // replaced by every reload of the directory
     std::unique_ptr<data::WorkTableModel> model;
     QTableView* grid = nullptr;
     QLineEdit* search = nullptr;
-    std::optional<DirectoryPick> picked;
+    std::optional<staff::DirectoryPick> picked;
 
-    const DirectoryTraits& t() const { return traits(kind); }
+    const staff::DirectoryTraits& t() const { return staff::directoryTraits(kind); }
     void bind();
     void showCurrent();
     void report(const data::Status& status) const
@@ -125,7 +125,7 @@ void DirectoryForm::Parts::showCurrent()
     grid->scrollTo(model->index(row, kCodeColumn));
 }
 
-DirectoryForm::DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryMode mode, QWidget* parent)
+DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, DirectoryMode mode, QWidget* parent)
     : QDialog(parent), parts_(std::make_unique<Parts>(ctx, kind, mode))
 {
     Parts& p = *parts_;
@@ -155,9 +155,9 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryM
                             | QAbstractItemView::SelectedClicked);
     p.grid->verticalHeader()->hide();
     p.grid->setItemDelegateForColumn(kCasesColumn, new CaseButtonDelegate(p.grid));
-    p.grid->horizontalHeader()->setSectionsClickable(kind == DirectoryKind::Positions);
+    p.grid->horizontalHeader()->setSectionsClickable(kind == staff::DirectoryKind::Positions);
     p.grid->horizontalHeader()->setHighlightSections(false);
-    if (kind == DirectoryKind::Positions)
+    if (kind == staff::DirectoryKind::Positions)
         p.grid->horizontalHeader()->setToolTip(QStringLiteral("Щелчок по заголовку сортирует по коду или по должности"));
 
     auto* add = new QPushButton(QStringLiteral("Добавить пункт"), this);
@@ -185,7 +185,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryM
     layout->addWidget(p.grid, 1);
     layout->addLayout(bottom);
 
-    p.report(loadDirectory(ctx, kind));
+    p.report(staff::loadDirectory(ctx.db, ctx.ws, kind));
     p.bind();
     p.showCurrent();
     ctx.journal(p.t().journalPhrase);
@@ -196,7 +196,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryM
     connect(all, &QPushButton::clicked, this, &DirectoryForm::showAll);
     connect(p.search, &QLineEdit::textChanged, this, [this](const QString& text) {
         Parts& q = *parts_;
-        q.rows->setFilter(nameContains(text));
+        q.rows->setFilter(staff::nameContains(text));
         q.rows->first();
         q.showCurrent();
     });
@@ -215,7 +215,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryM
     });
     connect(p.grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         Parts& q = *parts_;
-        if (q.kind != DirectoryKind::Positions || section == kCasesColumn)
+        if (q.kind != staff::DirectoryKind::Positions || section == kCasesColumn)
             return;
         const int recno = q.rows->recno();
         q.rows->setOrder(section == kCodeColumn ? QStringLiteral("N2") : QStringLiteral("N1"));
@@ -227,12 +227,12 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryM
 
 DirectoryForm::~DirectoryForm() = default;
 
-const std::optional<DirectoryPick>& DirectoryForm::pick() const { return parts_->picked; }
+const std::optional<staff::DirectoryPick>& DirectoryForm::pick() const { return parts_->picked; }
 
 void DirectoryForm::addEntry()
 {
     Parts& p = *parts_;
-    const data::Result<int> added = addDirectoryRow(p.ctx, p.kind);
+    const data::Result<int> added = staff::addDirectoryRow(p.ctx.db, p.ctx.ws, p.kind);
     // The directory was read again: the grid is bound to the new working table, unfiltered.
     {
         const QSignalBlocker quiet(p.search);
@@ -256,7 +256,7 @@ void DirectoryForm::deleteEntry()
         return;
     if (!p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
         return;
-    p.report(deleteDirectoryRow(p.ctx, p.kind, p.rows->recno()));
+    p.report(staff::deleteDirectoryRow(p.ctx.db, p.ctx.ws, p.kind, p.rows->recno()));
     p.showCurrent();
 }
 
@@ -278,7 +278,7 @@ void DirectoryForm::enter()
     Parts& p = *parts_;
     if (p.rows->eof())
         return;
-    const DirectoryPick chosen = pickFromRow(*p.rows, p.rows->recno());
+    const staff::DirectoryPick chosen = staff::pickFromRow(*p.rows, p.rows->recno());
     if (p.mode == DirectoryMode::Pick) {
         p.picked = chosen;
         accept();
@@ -291,16 +291,16 @@ void DirectoryForm::enter()
         return;
     }
     const int target = vade->recno();
-    const QString oldName = currentName(*vade, target, p.kind);
-    ApplyScope scope = ApplyScope::ThisRow;
+    const QString oldName = staff::currentName(*vade, target, p.kind);
+    staff::ApplyScope scope = staff::ApplyScope::ThisRow;
     if (!oldName.isEmpty()) {
         const RenameAnswer answer = askRename(p.ctx, p.kind, oldName, chosen.name);
         if (answer == RenameAnswer::Cancel)
             return;
         if (answer == RenameAnswer::EveryRow)
-            scope = ApplyScope::EveryRowNamed;
+            scope = staff::ApplyScope::EveryRowNamed;
     }
-    if (const data::Status applied = applyPick(p.ctx, p.kind, target, chosen, scope); !applied) {
+    if (const data::Status applied = staff::applyPick(p.ctx.db, p.ctx.ws, p.kind, target, chosen, scope); !applied) {
         p.report(applied);
         return;
     }
@@ -310,7 +310,7 @@ void DirectoryForm::enter()
 
 namespace {
 
-std::optional<DirectoryPick> run(shell::Context& ctx, DirectoryKind kind, DirectoryMode mode)
+std::optional<staff::DirectoryPick> run(shell::Context& ctx, staff::DirectoryKind kind, DirectoryMode mode)
 {
     DirectoryForm form(ctx, kind, mode, ctx.mainWindow);
     ctx.prompter.exec(form);
@@ -319,15 +319,15 @@ std::optional<DirectoryPick> run(shell::Context& ctx, DirectoryKind kind, Direct
 
 }  // namespace
 
-void openDepartments(shell::Context& ctx) { run(ctx, DirectoryKind::Departments, DirectoryMode::Apply); }
-void openPositions(shell::Context& ctx) { run(ctx, DirectoryKind::Positions, DirectoryMode::Apply); }
-std::optional<DirectoryPick> pickDepartment(shell::Context& ctx)
+void openDepartments(shell::Context& ctx) { run(ctx, staff::DirectoryKind::Departments, DirectoryMode::Apply); }
+void openPositions(shell::Context& ctx) { run(ctx, staff::DirectoryKind::Positions, DirectoryMode::Apply); }
+std::optional<staff::DirectoryPick> pickDepartment(shell::Context& ctx)
 {
-    return run(ctx, DirectoryKind::Departments, DirectoryMode::Pick);
+    return run(ctx, staff::DirectoryKind::Departments, DirectoryMode::Pick);
 }
-std::optional<DirectoryPick> pickPosition(shell::Context& ctx)
+std::optional<staff::DirectoryPick> pickPosition(shell::Context& ctx)
 {
-    return run(ctx, DirectoryKind::Positions, DirectoryMode::Pick);
+    return run(ctx, staff::DirectoryKind::Positions, DirectoryMode::Pick);
 }
 
 }  // namespace reg

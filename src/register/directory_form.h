@@ -1,7 +1,7 @@
 #pragma once
 
-#include "register/directory_pick.h"
-#include "register/directory_rows.h"
+#include "staff/directory_pick.h"
+#include "staff/directory_rows.h"
 
 #include <QDialog>
 
@@ -27,11 +27,11 @@ enum class DirectoryMode {
 // behind its "Падежи" button. Esc closes without applying anything.
 class DirectoryForm final : public QDialog {
 public:
-    DirectoryForm(shell::Context& ctx, DirectoryKind kind, DirectoryMode mode, QWidget* parent = nullptr);
+    DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, DirectoryMode mode, QWidget* parent = nullptr);
     ~DirectoryForm() override;
 
     // The entry chosen in the Pick mode; nothing when the form was closed otherwise.
-    const std::optional<DirectoryPick>& pick() const;
+    const std::optional<staff::DirectoryPick>& pick() const;
 
     // The commands, as the buttons and the double-click run them.
     void addEntry();
@@ -48,7 +48,7 @@ private:
 void openDepartments(shell::Context& ctx);
 void openPositions(shell::Context& ctx);
 // The directories as pickers: the chosen entry, nothing when closed without a choice.
-std::optional<DirectoryPick> pickDepartment(shell::Context& ctx);
-std::optional<DirectoryPick> pickPosition(shell::Context& ctx);
+std::optional<staff::DirectoryPick> pickDepartment(shell::Context& ctx);
+std::optional<staff::DirectoryPick> pickPosition(shell::Context& ctx);
 
 }  // namespace reg

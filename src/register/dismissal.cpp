@@ -8,11 +8,11 @@
 #include "data/values.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "register/companion_rows.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
+#include "staff/additional_record.h"
+#include "staff/employee_record.h"
 
 namespace reg {
 
@@ -46,16 +46,6 @@ data::Status readRows(data::Database& db, data::Workspace& own, QStringView name
     data::Connection c = db.connect();
     return data::loadWhere(c, own, table(name), data::Dialect::quote(column) + QStringLiteral(" = ?"), {value},
                            name.toString());
-}
-
-int sotrdopRow(const data::WorkTable* sotrdop, qint64 nfam)
-{
-    if (!sotrdop)
-        return 0;
-    for (int recno = 1; recno <= sotrdop->recordCount(); ++recno)
-        if (!sotrdop->isDeleted(recno) && sotrdop->valueAt(recno, u"nfam").toLongLong() == nfam)
-            return recno;
-    return 0;
 }
 
 // The vacancy the dismissal leaves: the creation template of a vacancy with the freed
@@ -139,7 +129,7 @@ data::Result<orders::RegisteredOrder> dismissEmployee(shell::Context& ctx, int r
     }
     const data::WorkTable& trudog = own.table(u"trudog");
     const int contract = matchingContract(trudog, ctx.g, vade.valueAt(recno, u"dztk").toDate(),
-                                          vade.valueAt(recno, u"ndtru").toString(), shell::fullName(vade, recno));
+                                          vade.valueAt(recno, u"ndtru").toString(), staff::fullName(vade, recno));
     const QVariant contractKey = contract ? trudog.valueAt(contract, u"nn") : QVariant();
     const QString note = contract ? contractNoteAfterDismissal(trudog.valueAt(contract, u"prim").toString(),
                                                                input.dismissalDate)
@@ -158,7 +148,7 @@ data::Result<orders::RegisteredOrder> dismissEmployee(shell::Context& ctx, int r
     }
 
     const data::WorkTable& serverCompanion = own.table(u"sotrdop");
-    const int companion = sotrdopRow(&serverCompanion, nfam);
+    const int companion = staff::additionalRecordOf(serverCompanion, nfam);
     data::FieldValues companionChanges;
     for (const auto& [field, value] : {std::pair{QStringLiteral("statuvol"), input.article.trimmed()},
                                        std::pair{QStringLiteral("punkt"), input.clause.trimmed()}})
@@ -194,7 +184,7 @@ data::Result<orders::RegisteredOrder> dismissEmployee(shell::Context& ctx, int r
                                          {QStringLiteral("kluvol"), true}});
         if (data::Status s = data::updateRow(c, table(u"vade"), vade.valueAt(recno, u"nono"), employeeChanges); !s)
             return s;
-        if (data::Status s = ensureCompanionRows(c, nfam, hireDate, false); !s)
+        if (data::Status s = staff::ensureCompanionRows(c, nfam, hireDate, false); !s)
             return s;
         if (data::Status s = data::updateRow(c, table(u"sotrdop"), nfam, companionChanges); !s)
             return s;
@@ -215,7 +205,7 @@ data::Result<orders::RegisteredOrder> dismissEmployee(shell::Context& ctx, int r
     for (const auto& [field, value] : employeeChanges)
         vade.setValueAt(recno, field, value);
     if (data::WorkTable* sotrdop = ctx.ws.find(u"sotrdop")) {
-        int row = sotrdopRow(sotrdop, nfam);
+        int row = staff::additionalRecordOf(*sotrdop, nfam);
         if (!row) {
             const int keep = sotrdop->recno();
             row = sotrdop->append({{QStringLiteral("nfam"), nfam}, {QStringLiteral("datsmenn"), hireDate}});

@@ -7,10 +7,10 @@
 #include "data/workspace.h"
 #include "orders/number_series.h"
 #include "register/dismissal.h"
-#include "register/dismissal_ground_picker.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
+#include "staff/dismissal_ground_picker.h"
+#include "staff/employee_record.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
 #include "ui/prompter.h"
@@ -169,7 +169,8 @@ void DismissalForm::showEmployee()
     vade.go(recno_);
     nfam_ = vade.valueAt(recno_, u"nfam").toLongLong();
     findChild<QLabel*>(QStringLiteral("employee"))
-        ->setText(shell::fullName(vade, recno_) + QStringLiteral(", ") + vade.valueAt(recno_, u"doltru").toString().trimmed());
+        ->setText(staff::fullName(vade, recno_) + QStringLiteral(", ")
+                  + vade.valueAt(recno_, u"doltru").toString().trimmed());
 
     // Reads only: the article and clause of the companion row as the server holds them and,
     // when no caller loaded it, the organisations.
@@ -223,7 +224,7 @@ bool DismissalForm::eventFilter(QObject* watched, QEvent* event)
 
 void DismissalForm::pickGround()
 {
-    DismissalGroundPicker picker(this);
+    staff::DismissalGroundPicker picker(this);
     if (ctx_.prompter.exec(picker) != QDialog::Accepted)
         return;
     if (const auto ground = picker.chosen()) {

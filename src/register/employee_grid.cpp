@@ -6,10 +6,10 @@
 #include "data/work_table_model.h"
 #include "data/workspace.h"
 #include "register/directory_form.h"
-#include "register/full_name_cases.h"
 #include "register/register_view.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/full_name_cases.h"
 #include "ui/grid_date_delegate.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
@@ -125,7 +125,7 @@ void EmployeeGrid::setUpModel()
         // corrected case forms.
         const bool namePart = field == u"family" || field == u"name" || field == u"name1";
         if (s.ok() && namePart && rows.valueAt(recno, field) != before)
-            redeclineEmployee(ctx_, recno);
+            staff::redeclineEmployee(ctx_.db, rows, ctx_.errors, recno);
         return s;
     });
     model->setOnError([this](const data::Status& s) { ctx_.errors.report(s); });

@@ -1,5 +1,7 @@
 #include "register/filter_columns.h"
 
+#include "staff/row_kind.h"
+
 namespace reg {
 
 std::shared_ptr<FilterColumns> FilterColumns::of(const data::WorkTable& vade, const QString& upravl)
@@ -15,17 +17,15 @@ std::shared_ptr<FilterColumns> FilterColumns::of(const data::WorkTable& vade, co
 FilterColumns::FilterColumns(const data::WorkTable& vade, const QString& upravl)
     : table_(&vade), revision_(vade.revision()), upravl_(upravl)
 {
-    const int nfil = vade.fieldIndex(u"nfil");
-    const int his = vade.fieldIndex(u"his");
-    const int duvol = vade.fieldIndex(u"duvol");
+    const staff::RowClassifier rows(vade, upravl);
     flags_.resize(static_cast<size_t>(vade.recordCount()));
     for (int r = 1; r <= vade.recordCount(); ++r) {
         std::uint8_t f = 0;
-        if (vade.storedAt(r, nfil).toString().trimmed() == upravl_)
+        if (rows.ours(vade, r))
             f |= Ours;
-        if (vade.storedAt(r, his).toBool())
+        if (rows.history(vade, r))
             f |= History;
-        if (vade.storedAt(r, duvol).toDate().isValid())
+        if (rows.dismissed(vade, r))
             f |= Dismissed;
         flags_[static_cast<size_t>(r - 1)] = f;
     }

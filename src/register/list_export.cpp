@@ -5,11 +5,11 @@
 #include "data/workspace.h"
 #include "register/list_workbook.h"
 #include "register/register_view.h"
-#include "register/vacancies.h"
 #include "shell/context.h"
 #include "shell/employee_list_report.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"
+#include "staff/vacancy_rules.h"
 #include "ui/prompter.h"
 
 #include <QDesktopServices>
@@ -100,7 +100,7 @@ ui::Report jourv(const data::WorkTable& vade, const QString& organisation, const
                           money(vade.valueAt(recno, u"itogo").toDouble()),
                           money(vade.valueAt(recno, u"ktu").toDouble())});
     }
-    r.footerLines << QStringLiteral("Всего: ") + vacancyCountText(static_cast<int>(r.rows.size()));
+    r.footerLines << QStringLiteral("Всего: ") + staff::vacancyCountText(static_cast<int>(r.rows.size()));
     return r;
 }
 

@@ -3,7 +3,7 @@
 
 #include "data/private_files.h"
 #include "data/values.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,7 +68,7 @@ std::vector<ListSheetRow> listSheetRows(const data::WorkTable& sotrud1)
         if (sotrud1.isDeleted(recno) || !sotrud1.valueAt(recno, u"vibex").toBool())
             continue;
         rows.push_back({QString::number(sotrud1.valueAt(recno, u"pornom").toLongLong()),
-                        text(sotrud1, recno, u"tn").trimmed(), shell::fullName(sotrud1, recno),
+                        text(sotrud1, recno, u"tn").trimmed(), staff::fullName(sotrud1, recno),
                         text(sotrud1, recno, u"spod").trimmed(), text(sotrud1, recno, u"doltru").trimmed(),
                         data::dateText(sotrud1.valueAt(recno, u"dattru").toDate()),
                         data::dateText(sotrud1.valueAt(recno, u"sdtru").toDate()), text(sotrud1, recno, u"staob"),

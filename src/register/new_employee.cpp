@@ -8,12 +8,12 @@
 #include "data/statements.h"
 #include "data/workspace.h"
 #include "orders/number_series.h"
-#include "register/companion_rows.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "register/register_view.h"
 #include "register/vacancy_picker.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/additional_record.h"
 #include "ui/prompter.h"
 
 #include <stdexcept>
@@ -65,10 +65,8 @@ void keepSotrdopInStep(shell::Context& ctx, qint64 nfam)
     data::WorkTable* sotrdop = ctx.ws.find(u"sotrdop");
     if (!sotrdop)
         return;
-    for (int recno = 1; recno <= sotrdop->recordCount(); ++recno)
-        if (!sotrdop->isDeleted(recno) && sotrdop->valueAt(recno, u"nfam").toLongLong() == nfam)
-            return;
-    sotrdop->append({{QStringLiteral("nfam"), nfam}});
+    if (!staff::additionalRecordOf(*sotrdop, nfam))
+        sotrdop->append({{QStringLiteral("nfam"), nfam}});
 }
 
 int fail(shell::Context& ctx, const data::Status& status)
@@ -96,7 +94,7 @@ int createPlain(shell::Context& ctx, data::WorkTable& vade)
         data::inOneTransaction(ctx.db, QStringLiteral("создание нового сотрудника"), [&](data::Connection& c) -> data::Status {
             if (data::Status s = data::insertRow(c, vadeTable(), row); !s)
                 return s;
-            return ensureCompanionRows(c, nfam.value, QDate(), true);
+            return staff::ensureCompanionRows(c, nfam.value, QDate(), true);
         });
     if (!written)
         return fail(ctx, written);
@@ -142,7 +140,7 @@ int createFromVacancy(shell::Context& ctx, data::WorkTable& vade, int recno)
         ctx.db, QStringLiteral("прием сотрудника на вакансию"), [&](data::Connection& c) -> data::Status {
             if (data::Status s = data::updateRow(c, vadeTable(), nono, change); !s)
                 return s;
-            return ensureCompanionRows(c, nfam.value, QDate(), true);
+            return staff::ensureCompanionRows(c, nfam.value, QDate(), true);
         });
     if (!written)
         return fail(ctx, written);

@@ -7,17 +7,17 @@
 #include "data/statements.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
-#include "register/employee_grid.h"
-#include "register/register_card_opening.h"
 #include "register/dismissal_form.h"
+#include "register/employee_grid.h"
 #include "register/list_export.h"
 #include "register/new_employee.h"
+#include "register/register_card_opening.h"
 #include "register/reports_form.h"
 #include "register/vacancies.h"
 #include "register/vacancy_grid.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -63,7 +63,7 @@ void RegisterForm::viewCard()
         return;
     }
     data::WorkTable& vade = ctx_.ws.table(u"vade");
-    ctx_.journal(QStringLiteral("просмотр карточки сотрудника ") + shell::shortName(vade, recno)
+    ctx_.journal(QStringLiteral("просмотр карточки сотрудника ") + staff::shortName(vade, recno)
                  + QStringLiteral(" база ") + ctx_.g.basaooo1.trimmed());
     openCard(recno, false);
 }
@@ -80,7 +80,7 @@ void RegisterForm::editCard()
         ctx_.prompter.message(QStringLiteral("Историю не изменить!"), 3);
         return;
     }
-    ctx_.journal(QStringLiteral("редактирование карточки сотрудника ") + shell::shortName(vade, recno)
+    ctx_.journal(QStringLiteral("редактирование карточки сотрудника ") + staff::shortName(vade, recno)
                  + QStringLiteral(" база ") + ctx_.g.basaooo1.trimmed());
     openCard(recno, true);
 }
@@ -124,7 +124,7 @@ void RegisterForm::deleteEmployee()
     if (!ctx_.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
         return;
     data::WorkTable& vade = ctx_.ws.table(u"vade");
-    const QString famer = shell::shortName(vade, recno);
+    const QString famer = staff::shortName(vade, recno);
     const bool snapshot = vade.valueAt(recno, u"his").toBool();
     const qint64 nfam = vade.valueAt(recno, u"nfam").toLongLong();
     // The server first: a refused deletion leaves the list as it was.
@@ -167,7 +167,7 @@ void RegisterForm::toggleHistory()
     const int recno = grid_->currentRecno();
     ctx_.g.kluu2 = 2;
     ctx_.g.nomer = currentEmployeeNumber();
-    const QString famer = recno > 0 ? shell::shortName(vade, recno) : QString();
+    const QString famer = recno > 0 ? staff::shortName(vade, recno) : QString();
     if (historyToggle_->text() == QStringLiteral("История Сотрудника")) {
         ctx_.g.kluu1 = 1;
         view_ = applyView(ctx_, ctx_.g.nomer);

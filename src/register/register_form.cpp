@@ -27,10 +27,10 @@ QColor fromWindowsRgb(int rgb)
 
 }  // namespace
 
-RegisterForm::RegisterForm(shell::Context& ctx, Layout layout, QWidget* parent)
-    : QWidget(parent, Qt::Window), ctx_(ctx), layout_(layout)
+RegisterForm::RegisterForm(shell::Context& ctx, shell::FormVariant variant, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(ctx), variant_(variant)
 {
-    setObjectName(layout_ == Layout::Large ? QStringLiteral("predssooq") : QStringLiteral("predssoo"));
+    setObjectName(large() ? QStringLiteral("predssooq") : QStringLiteral("predssoo"));
     setWindowTitle(QStringLiteral("Журнал Сотрудников"));
     build();
     setToggleCaptions();

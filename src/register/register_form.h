@@ -1,6 +1,7 @@
 #pragma once
 
 #include "register/register_view.h"
+#include "shell/form_variant.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -23,22 +24,19 @@ class EmployeeGrid;
 class VacancyGrid;
 
 // The employee register: a modeless top-level window over the working table `vade`, in the
-// normal layout `predssoo` (screens below 768 pixels high) or the large one `predssooq`,
-// which differs only in sizes, a combined hint and where the focus goes after a filter.
+// plain variant `predssoo` (screens below 768 pixels high) or the large one `predssooq` (the
+// `q` and `z` variants alike), which differs only in sizes, a combined hint and where the
+// focus goes after a filter.
 // Every time it becomes active it re-reads `vade` from the server and applies the view the
 // globals name (applyView), then returns to the employee that was current.
 class RegisterForm final : public QWidget {
     Q_OBJECT
 public:
-    enum class Layout { Normal, Large };
-    // The layout for a screen `height` pixels high.
-    static Layout layoutFor(int height) { return height >= 768 ? Layout::Large : Layout::Normal; }
-
     // `vade` and the register's other tables must be loaded (loadRegister).
-    RegisterForm(shell::Context& ctx, Layout layout, QWidget* parent = nullptr);
+    RegisterForm(shell::Context& ctx, shell::FormVariant variant, QWidget* parent = nullptr);
     ~RegisterForm() override;
 
-    Layout layout() const { return layout_; }
+    shell::FormVariant variant() const { return variant_; }
     RegisterView view() const { return view_; }
     EmployeeGrid& grid() { return *grid_; }
 
@@ -86,7 +84,8 @@ private:
     void openCard(int recno, bool editCard);
 
     shell::Context& ctx_;
-    Layout layout_;
+    shell::FormVariant variant_;
+    bool large() const { return variant_ != shell::FormVariant::Plain; }
     RegisterView view_ = RegisterView::Current;
     QElapsedTimer lastActivation_;
     // Commands that open modal forms run the activation themselves when they are done; a

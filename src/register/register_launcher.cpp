@@ -19,7 +19,7 @@ void openRegister(shell::Context& ctx)
         ctx.errors.report(s);
         return;
     }
-    auto* form = new RegisterForm(ctx, RegisterForm::layoutFor(ctx.g.v1), ctx.mainWindow);
+    auto* form = new RegisterForm(ctx, shell::formVariant(ctx.g.v1), ctx.mainWindow);
     form->setAttribute(Qt::WA_DeleteOnClose);
     // Maximised within the program's window: below its menu bar, which stays reachable.
     auto* main = qobject_cast<QMainWindow*>(ctx.mainWindow);

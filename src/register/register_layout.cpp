@@ -36,7 +36,7 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 void RegisterForm::build()
 {
     // The large layout is the same form with a slightly larger type.
-    if (layout_ == Layout::Large && font().pointSizeF() > 0) {
+    if (large() && font().pointSizeF() > 0) {
         QFont f = font();
         f.setPointSizeF(f.pointSizeF() + 1);
         setFont(f);
@@ -68,7 +68,7 @@ void RegisterForm::build()
     grid_ = new EmployeeGrid(ctx_, this);
     const int w = ctx_.g.h1 > 0 ? ctx_.g.h1 : 1024;
     grid_->setColumnWidth(EmployeeGrid::Department,
-                          std::max(160, 260 + (w - (layout_ == Layout::Large ? 1010 : 800)) / 3));
+                          std::max(160, 260 + (w - (large() ? 1010 : 800)) / 3));
     // The vacancy grid binds to the view `vade` stands in: the vacancies, not ten thousand
     // employees whose rows it would measure one by one.
     data::WorkTable& vade = ctx_.ws.table(u"vade");
@@ -96,12 +96,12 @@ void RegisterForm::build()
     const QString cardHint = QStringLiteral("\"Двойной щелчок\" на запись в режиме \"Редактировать\" вызывает карточку");
     const QString journalsHint = QStringLiteral(" -  доступ к журналам только из карточки");
     auto* hints = new QHBoxLayout;
-    auto* doubleClickHint = new QLabel(layout_ == Layout::Large ? cardHint + QStringLiteral("  ") + journalsHint : cardHint, this);
+    auto* doubleClickHint = new QLabel(large() ? cardHint + QStringLiteral("  ") + journalsHint : cardHint, this);
     doubleClickHint->setObjectName(QStringLiteral("Label6"));
     doubleClickHint->setWordWrap(true);
     hints->addWidget(doubleClickHint, 1);
     employeeHints_.push_back(doubleClickHint);
-    if (layout_ == Layout::Normal) {
+    if (!large()) {
         auto* journals = new QLabel(journalsHint, this);
         journals->setObjectName(QStringLiteral("Label16"));
         journals->setWordWrap(true);
@@ -131,7 +131,7 @@ void RegisterForm::build()
     });
     connect(showVacancies_, &QRadioButton::clicked, this, &RegisterForm::showVacancies);
     connect(showWorking_, &QRadioButton::clicked, this, &RegisterForm::showWorking);
-    resize(layout_ == Layout::Large ? QSize(1010, 700) : QSize(790, 540));
+    resize(large() ? QSize(1010, 700) : QSize(790, 540));
 }
 
 QWidget* RegisterForm::buildFilters()

@@ -21,7 +21,7 @@ void RegisterForm::showAllRecords()
     showCurrentEmployees(ctx_);
     ctx_.g.sotsoh = shell::RegisterFilter::All;
     grid_->reload();
-    focusGrid(layout_ == Layout::Large);
+    focusGrid(large());
 }
 
 void RegisterForm::filterBySex(int sotsoh)
@@ -31,7 +31,7 @@ void RegisterForm::filterBySex(int sotsoh)
     vade.first();
     ctx_.g.sotsoh = sotsoh;
     grid_->reload();
-    focusGrid(layout_ == Layout::Large);
+    focusGrid(large());
 }
 
 void RegisterForm::search()

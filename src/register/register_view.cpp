@@ -6,6 +6,7 @@
 #include "register/filter_columns.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/row_kind.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,35 +28,6 @@ QStringView storedText(const data::WorkTable& t, int recno, int field, QString& 
     spare = v.toString();
     return spare;
 }
-
-// Field positions looked up once per filter, so that a keystroke over ten thousand rows
-// costs no name lookups.
-struct RowKind {
-    int nfil;
-    int his;
-    int duvol;
-    int nfam;
-    QString upravl;
-
-    RowKind(const data::WorkTable& vade, const QString& organisation)
-        : nfil(vade.fieldIndex(u"nfil")), his(vade.fieldIndex(u"his")), duvol(vade.fieldIndex(u"duvol")),
-          nfam(vade.fieldIndex(u"nfam")), upravl(organisation.trimmed())
-    {
-    }
-    bool ours(const data::WorkTable& t, int recno) const
-    {
-        QString spare;
-        return storedText(t, recno, nfil, spare).trimmed() == upravl;
-    }
-    bool history(const data::WorkTable& t, int recno) const { return t.storedAt(recno, his).toBool(); }
-    bool dismissed(const data::WorkTable& t, int recno) const
-    {
-        const QVariant& v = t.storedAt(recno, duvol);
-        if (v.typeId() == QMetaType::QDate)
-            return static_cast<const QDate*>(v.constData())->isValid();
-        return v.toDate().isValid();
-    }
-};
 
 std::vector<int> indexes(const data::WorkTable& vade, const QStringList& fields)
 {
@@ -126,7 +98,7 @@ QString sortTag(int sotsor)
 data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString& upravl, int sotsoh,
                                       const QString& searchText)
 {
-    const RowKind k(vade, upravl);
+    const staff::RowClassifier k(vade, upravl);
     // The copied columns serve while the table stays as it was; a filter kept over a change
     // of the table reads the rows themselves.
     const std::shared_ptr<FilterColumns> columns = FilterColumns::of(vade, upravl);
@@ -140,8 +112,7 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
                 return (columns->flags(r) & kindMask) == FilterColumns::Ours
                        && sexes->at(r).startsWith(sex, Qt::CaseInsensitive);
             QString spare;
-            return !k.history(t, r) && !k.dismissed(t, r) && k.ours(t, r)
-                   && storedText(t, r, pol, spare).trimmed().startsWith(sex, Qt::CaseInsensitive);
+            return k.working(t, r) && storedText(t, r, pol, spare).trimmed().startsWith(sex, Qt::CaseInsensitive);
         };
     }
     if (sotsoh >= RegisterFilter::BySurname && sotsoh <= RegisterFilter::ByDuties) {
@@ -175,31 +146,30 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
     return [k, columns](const data::WorkTable& t, int r) {
         if (columns->current(t))
             return (columns->flags(r) & kindMask) == FilterColumns::Ours;
-        return !k.history(t, r) && !k.dismissed(t, r) && k.ours(t, r);
+        return k.working(t, r);
     };
 }
 
 data::WorkTable::Filter dismissedFilter(const data::WorkTable& vade, const QString& upravl)
 {
-    const RowKind k(vade, upravl);
-    return [k](const data::WorkTable& t, int r) { return !k.history(t, r) && k.dismissed(t, r) && k.ours(t, r); };
+    const staff::RowClassifier k(vade, upravl);
+    return [k](const data::WorkTable& t, int r) { return k.kind(t, r) == staff::RowKind::Dismissed && k.ours(t, r); };
 }
 
 data::WorkTable::Filter historyFilter(const data::WorkTable& vade, const QString& upravl, qint64 nomer)
 {
-    const RowKind k(vade, upravl);
+    const staff::RowClassifier k(vade, upravl);
     // Without an employee the history is empty: number 0 would list the vacancies.
     return [k, nomer](const data::WorkTable& t, int r) {
-        return nomer > 0 && k.history(t, r) && t.valueAt(r, k.nfam).toLongLong() == nomer && k.ours(t, r);
+        return nomer > 0 && k.kind(t, r) == staff::RowKind::HistorySnapshot && k.employee(t, r) == nomer
+               && k.ours(t, r);
     };
 }
 
 data::WorkTable::Filter vacancyFilter(const data::WorkTable& vade, const QString& upravl)
 {
-    const RowKind k(vade, upravl);
-    return [k](const data::WorkTable& t, int r) {
-        return k.history(t, r) && t.valueAt(r, k.nfam).toLongLong() == 0 && k.ours(t, r);
-    };
+    const staff::RowClassifier k(vade, upravl);
+    return [k](const data::WorkTable& t, int r) { return k.kind(t, r) == staff::RowKind::Vacancy && k.ours(t, r); };
 }
 
 RegisterView applyView(shell::Context& ctx, qint64 nomer)

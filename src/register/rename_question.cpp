@@ -10,11 +10,12 @@
 
 namespace reg {
 
-RenameQuestion::RenameQuestion(DirectoryKind kind, const QString& oldName, const QString& newName, QWidget* parent)
+RenameQuestion::RenameQuestion(staff::DirectoryKind kind, const QString& oldName, const QString& newName,
+                               QWidget* parent)
     : QDialog(parent)
 {
-    const bool department = kind == DirectoryKind::Departments;
-    setObjectName(traits(kind).questionName);
+    const bool department = kind == staff::DirectoryKind::Departments;
+    setObjectName(staff::directoryTraits(kind).questionName);
     setWindowTitle(department ? QStringLiteral("Замена отдела") : QStringLiteral("Замена должности"));
 
     const QString text =
@@ -58,7 +59,7 @@ RenameQuestion::RenameQuestion(DirectoryKind kind, const QString& oldName, const
     layout->addLayout(buttons);
 }
 
-RenameAnswer askRename(shell::Context& ctx, DirectoryKind kind, const QString& oldName, const QString& newName)
+RenameAnswer askRename(shell::Context& ctx, staff::DirectoryKind kind, const QString& oldName, const QString& newName)
 {
     RenameQuestion question(kind, oldName, newName, ctx.mainWindow);
     if (ctx.prompter.exec(question) != QDialog::Accepted)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/directory_rows.h"
+#include "staff/directory_rows.h"
 
 #include <QDialog>
 
@@ -17,7 +17,8 @@ enum class RenameAnswer { Cancel, ThisRow, EveryRow };
 // every organisation, or in this record only.
 class RenameQuestion final : public QDialog {
 public:
-    RenameQuestion(DirectoryKind kind, const QString& oldName, const QString& newName, QWidget* parent = nullptr);
+    RenameQuestion(staff::DirectoryKind kind, const QString& oldName, const QString& newName,
+                   QWidget* parent = nullptr);
     RenameAnswer answer() const { return answer_; }
 
 private:
@@ -25,6 +26,6 @@ private:
 };
 
 // Runs the question through the prompter; a closed window is Cancel.
-RenameAnswer askRename(shell::Context& ctx, DirectoryKind kind, const QString& oldName, const QString& newName);
+RenameAnswer askRename(shell::Context& ctx, staff::DirectoryKind kind, const QString& oldName, const QString& newName);
 
 }  // namespace reg

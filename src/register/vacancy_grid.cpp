@@ -8,6 +8,7 @@
 #include "register/vacancies.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/vacancy_rules.h"
 #include "ui/grid_model.h"
 
 #include <QHeaderView>
@@ -159,8 +160,8 @@ void VacancyGrid::bind()
     if (!ctx_.ws.isOpen(u"vade"))
         return;
     auto model = std::make_unique<data::WorkTableModel>(ctx_.ws, u"vade", columns());
-    model->setCommit([this](data::WorkTable&, int recno, const QString& field, const QVariant& value) {
-        const data::Status s = saveVacancyCell(ctx_, recno, field, value);
+    model->setCommit([this](data::WorkTable& vade, int recno, const QString& field, const QVariant& value) {
+        const data::Status s = staff::saveVacancyCell(ctx_.db, vade, recno, field, value);
         // The amounts and the total of the row changed with the cell.
         if (s.ok())
             QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
@@ -204,7 +205,7 @@ void VacancyGrid::setCurrentRecno(int recno)
 
 QString VacancyGrid::countText() const
 {
-    return vacancyCountText(model_ ? model_->rowCount() : 0);
+    return staff::vacancyCountText(model_ ? model_->rowCount() : 0);
 }
 
 void VacancyGrid::paintDirectoryHeaders()

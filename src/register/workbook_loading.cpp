@@ -5,7 +5,7 @@
 #include "data/row_writer.h"
 #include "data/schema.h"
 #include "data/statements.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
 #include "register/workbook_rows.h"

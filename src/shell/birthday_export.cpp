@@ -4,7 +4,7 @@
 #include "data/private_files.h"
 #include "data/values.h"
 #include "shell/birthday_rule.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -21,7 +21,7 @@ std::vector<BirthdayExportRow> birthdayExportRows(const data::WorkTable& vade, i
     for (int recno = 1; recno <= vade.recordCount(); ++recno) {
         if (vade.isDeleted(recno) || !isInBirthdayMonth(vade, recno, month, upravl))
             continue;
-        rows.push_back({vade.valueAt(recno, u"tn").toString().trimmed(), fullName(vade, recno),
+        rows.push_back({vade.valueAt(recno, u"tn").toString().trimmed(), staff::fullName(vade, recno),
                         vade.valueAt(recno, u"spod").toString().trimmed(),
                         vade.valueAt(recno, u"doltru").toString().trimmed(),
                         data::dateText(vade.valueAt(recno, u"drosh").toDate())});

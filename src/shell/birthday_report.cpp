@@ -1,7 +1,7 @@
 #include "shell/birthday_report.h"
 
 #include "data/values.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
 
 namespace shell {
 
@@ -17,8 +17,8 @@ ui::Report birthdayReport(const data::WorkTable& vade, const QString& title, con
     bool anyJubilee = false;
     int n = 0;
     for (int recno : vade.view()) {
-        r.rows.push_back({QString::number(++n), vade.valueAt(recno, u"tn").toString().trimmed(), fullName(vade, recno),
-                          data::dateText(vade.valueAt(recno, u"drosh").toDate()),
+        r.rows.push_back({QString::number(++n), vade.valueAt(recno, u"tn").toString().trimmed(),
+                          staff::fullName(vade, recno), data::dateText(vade.valueAt(recno, u"drosh").toDate()),
                           vade.valueAt(recno, u"spod").toString().trimmed(),
                           vade.valueAt(recno, u"doltru").toString().trimmed()});
         const bool jubilee = vade.valueAt(recno, u"kl2").toBool();

@@ -2,6 +2,7 @@
 
 #include "shell/reminder_kinds.h"
 #include "shell/reminder_rule.h"
+#include "staff/row_kind.h"
 
 #include <algorithm>
 #include <array>
@@ -26,8 +27,7 @@ int monthNumber(const QString& name)
 bool isInBirthdayMonth(const data::WorkTable& vade, int recno, int month, const QString& upravl)
 {
     const QDate birth = vade.valueAt(recno, u"drosh").toDate();
-    return birth.isValid() && birth.month() == month && isCurrentEmployee(vade, recno)
-           && isOwnOrganisation(vade.valueAt(recno, u"nfil").toString(), upravl);
+    return birth.isValid() && birth.month() == month && staff::RowClassifier(vade, upravl).working(vade, recno);
 }
 
 bool hasComingBirthday(const data::WorkTable& vade, int recno, const QString& upravl, int days, const QDate& today)
@@ -48,9 +48,11 @@ bool isJubileeAge(int years)
 void markJubilees(data::WorkTable& vade, int year)
 {
     const int mark = vade.fieldIndex(u"kl2");
+    const staff::RowClassifier rows(vade, {});
     for (int recno = 1; recno <= vade.recordCount(); ++recno) {
         const QDate birth = vade.valueAt(recno, u"drosh").toDate();
-        const bool jubilee = birth.isValid() && isCurrentEmployee(vade, recno) && isJubileeAge(year - birth.year());
+        const bool jubilee =
+            birth.isValid() && rows.kind(vade, recno) == staff::RowKind::Working && isJubileeAge(year - birth.year());
         vade.setValueAt(recno, mark, jubilee);
     }
 }

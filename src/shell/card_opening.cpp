@@ -5,8 +5,8 @@
 #include "data/workspace.h"
 #include "shell/card_tables.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 #include "ui/prompter.h"
 
 namespace shell {
@@ -48,7 +48,7 @@ void openEditCardFromList(Context& ctx, int recno)
     const qint64 nfam = employeeNumber(vade, recno);
     if (nfam > 0) {
         ctx.g.nomrec = recno;
-        const QString famer = shortName(vade, recno);
+        const QString famer = staff::shortName(vade, recno);
         if (!vade.valueAt(recno, u"his").toBool())
             ctx.journal(QStringLiteral("редактирование карточки сотрудника ") + famer + QStringLiteral(" база ")
                         + ctx.g.basaooo1.trimmed());

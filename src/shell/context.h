@@ -16,14 +16,19 @@ namespace ui {
 class Prompter;
 }
 
+namespace staff {
+enum class DirectoryKind;
+}
+
 namespace shell {
 
 struct Context;
 struct Globals;
 
 // The programs of folders built on the shell (the register, its import, the card), which the
-// shell's menus and launchers run: the application sets them, since the shell cannot name
-// them. A test sets the ones it needs; an empty one runs nothing.
+// shell's menus and launchers run and the card borrows: the application sets them, since the
+// shell cannot name them and the card cannot name the register. A test sets the ones it
+// needs; an empty one runs nothing.
 struct ProgramHooks {
     std::function<void(Context&)> openRegister;      // the register through its launcher form `prmso`
     std::function<void(Context&)> workbookImport;    // employees from a workbook
@@ -31,6 +36,13 @@ struct ProgramHooks {
     // The view card (`editCard` false) or the edit card of the employee at `nomrec` of `vade`,
     // modal; the caller has loaded the card block.
     std::function<void(Context&, bool editCard)> openCard;
+    // The departments or positions directory, whose choice is applied to the employee at
+    // `nomrec` of `vade` (with the question of renaming every row so named).
+    std::function<void(Context&, staff::DirectoryKind)> openDirectory;
+    // The case forms of row `recno` of the directory's working table, for the user to correct.
+    std::function<void(Context&, staff::DirectoryKind, int recno)> editDirectoryCases;
+    // The dismissal form for the employee at `vadeRecno` of `vade`, modal.
+    std::function<void(Context&, int vadeRecno)> dismissEmployee;
 };
 
 // What every form and routine of the program is handed: the shared state, the database,

@@ -8,24 +8,13 @@
 #include "data/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
+#include "staff/row_kind.h"
 #include "ui/prompter.h"
-
-#include <QStringList>
 
 namespace shell {
 
 namespace {
-
-QString fullName(const data::WorkTable& t, int recno)
-{
-    QStringList parts;
-    for (const char16_t* field : {u"family", u"name", u"name1"}) {
-        const QString part = t.valueAt(recno, QStringView(field)).toString().simplified();
-        if (!part.isEmpty())
-            parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
 
 QString trimmed(const data::WorkTable& t, int recno, QStringView field)
 {
@@ -38,15 +27,6 @@ QString date(const data::WorkTable& t, int recno, QStringView field)
 }
 
 }  // namespace
-
-bool isWorkingEmployeeOf(const data::WorkTable& vade, int recno, const QString& upravl)
-{
-    const QString organisation = upravl.trimmed();
-    if (organisation.isEmpty())
-        return false;
-    return !vade.valueAt(recno, u"his").toBool() && !vade.valueAt(recno, u"duvol").toDate().isValid()
-           && vade.valueAt(recno, u"nfil").toString().trimmed() == organisation;
-}
 
 ui::Report joursot(const data::WorkTable& rows, const QString& organisation, const QDate& asOf)
 {
@@ -71,7 +51,7 @@ ui::Report joursot(const data::WorkTable& rows, const QString& organisation, con
                  {QStringLiteral("Стаж работы на предприятии"), 12, false}};
     int number = 0;
     for (const int recno : rows.view()) {
-        r.rows.push_back({QString::number(++number), trimmed(rows, recno, u"tn"), fullName(rows, recno),
+        r.rows.push_back({QString::number(++number), trimmed(rows, recno, u"tn"), staff::fullName(rows, recno),
                           trimmed(rows, recno, u"spod"), trimmed(rows, recno, u"doltru"),
                           date(rows, recno, u"dattru"), date(rows, recno, u"sdtru"), trimmed(rows, recno, u"staob"),
                           trimmed(rows, recno, u"stanep"), trimmed(rows, recno, u"stamsm")});
@@ -88,8 +68,12 @@ data::Result<ui::Report> employeeListReport(Context& ctx)
     if (!out.ok())
         return out;
     data::WorkTable& vade = ctx.ws.table(u"vade");
-    const QString upravl = ctx.g.upravl;
-    vade.setFilter([upravl](const data::WorkTable& t, int recno) { return isWorkingEmployeeOf(t, recno, upravl); });
+    // Without a current organisation the list is empty: no row is "of" an empty name here.
+    const bool organisation = !ctx.g.upravl.trimmed().isEmpty();
+    const staff::RowClassifier rows(vade, ctx.g.upravl);
+    vade.setFilter([organisation, rows](const data::WorkTable& t, int recno) {
+        return organisation && rows.working(t, recno);
+    });
     vade.setOrder(data::vade_order::kSurname);
     vade.first();
     out.value = joursot(vade, ctx.g.basaooo1, QDate::currentDate());

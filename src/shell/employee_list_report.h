@@ -11,11 +11,6 @@ namespace shell {
 
 struct Context;
 
-// Whether a `vade` row is a working employee of the organisation `upravl`: not dismissed,
-// neither a history snapshot nor a vacancy, and of that organisation exactly ("1" is not
-// "12"). Without a current organisation no row is.
-bool isWorkingEmployeeOf(const data::WorkTable& vade, int recno, const QString& upravl);
-
 // The layout `joursot`: the employees of `rows` (a `vade` or `sotrud1` table) in the
 // order of its view, numbered from 1, with the organisation and the date of the list.
 ui::Report joursot(const data::WorkTable& rows, const QString& organisation, const QDate& asOf);

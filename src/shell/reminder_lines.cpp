@@ -1,7 +1,8 @@
 #include "shell/reminder_lines.h"
 
 #include "data/values.h"
-#include "shell/employee_names.h"
+#include "staff/employee_record.h"
+#include "staff/row_kind.h"
 
 #include <QHash>
 
@@ -19,11 +20,11 @@ QHash<qint64, int> employeeRows(const data::WorkTable& vade)
         const qint64 nfam = vade.valueAt(recno, u"nfam").toLongLong();
         if (nfam <= 0)
             continue;
-        const bool working = isCurrentEmployee(vade, recno);
+        const bool working = staff::rowKind(vade, recno) == staff::RowKind::Working;
         auto it = rows.find(nfam);
         if (it == rows.end())
             rows.insert(nfam, recno);
-        else if (working && !isCurrentEmployee(vade, it.value()))
+        else if (working && staff::rowKind(vade, it.value()) != staff::RowKind::Working)
             it.value() = recno;
     }
     return rows;
@@ -50,7 +51,7 @@ std::vector<ReminderLine> reminderLines(const ReminderKindInfo& kind, const data
         base.recno = recno;
         int person = sections ? people.value(examined.valueAt(recno, u"nn").toLongLong(), 0) : recno;
         if (person > 0) {
-            base.name = fullName(vade, person);
+            base.name = staff::fullName(vade, person);
             base.tn = text(vade, person, u"tn");
             base.department = text(vade, person, u"spod");
         } else {

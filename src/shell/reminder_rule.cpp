@@ -1,5 +1,7 @@
 #include "shell/reminder_rule.h"
 
+#include "staff/row_kind.h"
+
 namespace shell {
 
 bool isDue(const QDate& date, int days, const QDate& today)
@@ -17,19 +19,9 @@ QDate nextBirthday(const QDate& birth, const QDate& today)
     return thisYear < today ? QDate(today.year() + 1, month, day) : thisYear;
 }
 
-bool isOwnOrganisation(const QString& nfil, const QString& upravl)
-{
-    return nfil.trimmed() == upravl.trimmed();
-}
-
 bool isOwnOrganisation(double nfil, qint64 basaooo)
 {
     return nfil == static_cast<double>(basaooo);
-}
-
-bool isCurrentEmployee(const data::WorkTable& vade, int recno)
-{
-    return !vade.valueAt(recno, u"duvol").toDate().isValid() && !vade.valueAt(recno, u"his").toBool();
 }
 
 namespace {
@@ -41,7 +33,7 @@ bool qualifies(const ReminderKindInfo& kind, const data::WorkTable& table, int r
     if (kind.source == ReminderSource::SectionRecord)
         return isOwnOrganisation(table.valueAt(recno, u"nfil").toDouble(), scope.basaooo)
                && !table.valueAt(recno, kind.closedField).toBool();
-    return isCurrentEmployee(table, recno) && isOwnOrganisation(table.valueAt(recno, u"nfil").toString(), scope.upravl);
+    return staff::RowClassifier(table, scope.upravl).working(table, recno);
 }
 
 }  // namespace

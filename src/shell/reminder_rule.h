@@ -26,14 +26,9 @@ bool isDue(const QDate& date, int days, const QDate& today);
 // stays this year). A birthday on 29 February is kept on 28 February in every year.
 QDate nextBirthday(const QDate& birth, const QDate& today);
 
-// An employee row belongs to the organisation when its text `nfil` is the organisation's
-// number exactly: organisation "1" does not take the rows of "12", nor "12" those of "1".
-bool isOwnOrganisation(const QString& nfil, const QString& upravl);
-// A section record keeps the organisation as a number.
+// A section record belongs to the organisation whose number its `nfil` keeps; an employee
+// row's organisation is a text (staff::RowClassifier).
 bool isOwnOrganisation(double nfil, qint64 basaooo);
-
-// A working employee: not dismissed, neither a history snapshot nor a vacancy.
-bool isCurrentEmployee(const data::WorkTable& vade, int recno);
 
 // One date of a record that is due, with the name of that date where the kind has several.
 struct DueDate {

@@ -4,11 +4,11 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "shell/context.h"
-#include "ui/field_binder.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
 #include "shell/mail_password.h"
 #include "shell/reminder_settings_page.h"
+#include "ui/field_binder.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "card/card_dialogs.h"
-#include "card/directory_picker_form.h"
 #include "card/extra_allowances_form.h"
 #include "card/extra_documents_form.h"
 #include "card/hire_conditions_form.h"
 #include "card/job_description_form.h"
 #include "card/military_information_form.h"
 #include "card/service_calculation_form.h"
+#include "ui/directory_picker_form.h"
 
 #include "data/values.h"
 #include "ui/date_box.h"
@@ -64,7 +64,7 @@ TEST_P(HireConditions, RegimeComesFromTheRegimesDirectory)
     card::HireConditionsForm form(*session, true);
     QStringList offered;
     t->prompter.onForm([&offered](QDialog& d) {
-        auto& picker = static_cast<card::DirectoryPickerForm&>(d);
+        auto& picker = static_cast<ui::DirectoryPickerForm&>(d);
         offered = picker.listed();
         picker.search(QStringLiteral("ненорм"));
         picker.choose();

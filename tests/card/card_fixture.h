@@ -13,9 +13,11 @@
 #include "data/workspace.h"
 #include "documents/engine/document_file.h"
 #include "form_driving.h"
-#include "register/employee_record.h"
+#include "register/card_programs.h"
+#include "register/creation_template.h"
 #include "register/register_card_opening.h"
 #include "shell_database_test.h"
+#include "staff/employee_record.h"
 
 #include <QDate>
 #include <QDialog>
@@ -33,6 +35,15 @@ namespace card_testing {
 // What every card test does with its employees: their rows written, the tables loaded.
 class EmployeeCardTest : public testing_support::ShellDatabaseTest {
 protected:
+    // The register's forms the card opens (directories, their case forms, the dismissal),
+    // wired as the application wires them.
+    void SetUp() override
+    {
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        reg::provideCardPrograms(t->ctx.hooks);
+    }
     // An employee row with key `nono` and number `nfam`: the creation template, `values`
     // over it.
     void addEmployeeRow(qint64 nono, qint64 nfam, const QString& tn, const data::FieldValues& values)

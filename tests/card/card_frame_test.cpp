@@ -7,8 +7,8 @@
 #include "card/general_page.h"
 #include "card/passport_page.h"
 #include "card_fixture.h"
-#include "data/values.h"
 #include "data/counter.h"
+#include "data/values.h"
 #include "form_driving.h"
 #include "register/register_form.h"
 #include "register/register_loading.h"
@@ -329,7 +329,7 @@ TEST_P(CardFromRegister, NewEmployeeTypedDeclinedAndSnapshotted)
     ASSERT_TRUE(data::drawNumber(db(), QStringLiteral("lnsotr")).ok());
     ASSERT_TRUE(data::drawNumber(db(), QStringLiteral("lastn12")).ok());
     ASSERT_TRUE(reg::loadRegister(t->ctx).ok());
-    reg::RegisterForm form(t->ctx, reg::RegisterForm::Layout::Normal);
+    reg::RegisterForm form(t->ctx, shell::FormVariant::Plain);
     form.activate();
 
     qint64 nfam = 0;

@@ -1,8 +1,8 @@
-#include "card/directory_picker_form.h"
 #include "card/directory_pickers.h"
 
 #include "register/directory_form.h"
-#include "register/dismissal_ground_picker.h"
+#include "staff/dismissal_ground_picker.h"
+#include "ui/directory_picker_form.h"
 
 #include "card_fixture.h"
 
@@ -16,46 +16,6 @@ namespace {
 using card_testing::EditCardTest;
 using testing_support::child;
 
-std::vector<card::PickerEntry> cities()
-{
-    return {{QStringLiteral("Москва"), {}}, {QStringLiteral("Химки"), {}}, {QStringLiteral("Нижний Новгород"), {}},
-            {QStringLiteral("Новгород"), {}}};
-}
-
-// ---------------------------------------------------------------------------------------
-// The picker form as the keyboard drives it.
-
-TEST(DirectoryPickerForm, SearchNarrowsInAnyCaseAndEnterChoosesTheHighlightedEntry)
-{
-    card::DirectoryPickerForm form(QStringLiteral("spgor"), QStringLiteral("Город"), cities(), QString(),
-                                   QStringLiteral("Химки"));
-    auto* search = child<QLineEdit>(form, "search");
-    auto* list = child<QTableWidget>(form, "entries");
-    // The present value is highlighted when the form opens.
-    EXPECT_EQ(list->item(list->currentRow(), 0)->text(), QStringLiteral("Химки"));
-
-    search->setText(QStringLiteral("НОВГ"));
-    EXPECT_EQ(form.listed(), (QStringList{QStringLiteral("Нижний Новгород"), QStringLiteral("Новгород")}));
-    QTest::keyClick(search, Qt::Key_Down);
-    QTest::keyClick(search, Qt::Key_Return);
-    EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(form.chosen(), QStringLiteral("Новгород"));
-}
-
-TEST(DirectoryPickerForm, EscAndAnEmptyListChooseNothing)
-{
-    card::DirectoryPickerForm form(QStringLiteral("spgor"), QStringLiteral("Город"), cities(), QString(), QString());
-    form.search(QStringLiteral("Тверь"));
-    EXPECT_TRUE(form.listed().isEmpty());
-    QTest::keyClick(child<QLineEdit>(form, "search"), Qt::Key_Return);
-    EXPECT_FALSE(form.chosen().has_value());
-
-    form.search(QString());
-    QTest::keyClick(&form, Qt::Key_Escape);
-    EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_FALSE(form.chosen().has_value());
-}
-
 // ---------------------------------------------------------------------------------------
 // The card's pickers.
 
@@ -63,12 +23,12 @@ class DirectoryPickers : public EditCardTest {
 protected:
     // Runs `picker` for `field` of `table`, answering its form with `answer`; the entries
     // offered.
-    QStringList pick(const char* picker, const char* field, std::function<void(card::DirectoryPickerForm&)> answer,
+    QStringList pick(const char* picker, const char* field, std::function<void(ui::DirectoryPickerForm&)> answer,
                      const char* table = "vade")
     {
         QStringList offered;
         t->prompter.onForm([&offered, answer](QDialog& d) {
-            auto& form = static_cast<card::DirectoryPickerForm&>(d);
+            auto& form = static_cast<ui::DirectoryPickerForm&>(d);
             offered = form.listed();
             answer(form);
         });
@@ -91,7 +51,7 @@ TEST_P(DirectoryPickers, CodeListAndTheValuesInUseAreOfferedOnceAndTheChoiceIsWr
     ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), other).ok());
     openCard(card::CardMode::Edit);
 
-    const QStringList offered = pick("spgr", "grash", [](card::DirectoryPickerForm& f) {
+    const QStringList offered = pick("spgr", "grash", [](ui::DirectoryPickerForm& f) {
         f.search(QStringLiteral("россий"));
         f.choose();
     });
@@ -107,7 +67,7 @@ TEST_P(DirectoryPickers, ResidenceTwinOffersWhatBothAddressBlocksHold)
     run(QStringLiteral("UPDATE \"vade\" SET \"mreggor\" = ?, \"mprogor\" = ? WHERE \"nono\" = ?"),
         {QStringLiteral("Химки"), QStringLiteral("Москва"), card_testing::employeeKey});
     openCard(card::CardMode::Edit);
-    const QStringList offered = pick("spgor1", "mprogor", [](card::DirectoryPickerForm& f) { f.reject(); });
+    const QStringList offered = pick("spgor1", "mprogor", [](ui::DirectoryPickerForm& f) { f.reject(); });
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Москва"), QStringLiteral("Химки")}));
     EXPECT_FALSE(picked);
     EXPECT_EQ(server("vade", "mprogor").toString(), QStringLiteral("Москва"));
@@ -115,11 +75,11 @@ TEST_P(DirectoryPickers, ResidenceTwinOffersWhatBothAddressBlocksHold)
 
 TEST_P(DirectoryPickers, ClosedListsOfTheMilitaryRecordAndTheWorkplace)
 {
-    const QStringList fitness = pick("spgd", "voigod", [](card::DirectoryPickerForm& f) { f.choose(); });
+    const QStringList fitness = pick("spgd", "voigod", [](ui::DirectoryPickerForm& f) { f.choose(); });
     EXPECT_EQ(fitness, (QStringList{u"А"_qs, u"Б"_qs, u"В"_qs, u"Г"_qs, u"Д"_qs}));
     EXPECT_EQ(server("vade", "voigod").toString(), u"А"_qs);
 
-    pick("sptip", "tmrtru", [](card::DirectoryPickerForm& f) {
+    pick("sptip", "tmrtru", [](ui::DirectoryPickerForm& f) {
         f.search(QStringLiteral("совмест"));
         f.choose();
     });
@@ -134,7 +94,7 @@ TEST_P(DirectoryPickers, DismissalGroundBringsItsArticleAndClause)
         d.accept();
     });
     EXPECT_TRUE(card::runDirectoryPicker(*session, u"spovl", QStringLiteral("vade"), QStringLiteral("osuvol")));
-    const reg::DismissalGround& first = reg::dismissalGrounds().front();
+    const staff::DismissalGround& first = staff::dismissalGrounds().front();
     EXPECT_EQ(server("vade", "osuvol").toString(), first.text);
     EXPECT_EQ(server("sotrdop", "statuvol").toString(), first.article);
     EXPECT_EQ(server("sotrdop", "punkt").toString(), first.clause);

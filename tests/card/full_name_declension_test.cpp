@@ -4,8 +4,8 @@
 
 #include "card_fixture.h"
 #include "register/employee_grid.h"
-#include "register/full_name_cases.h"
 #include "shell/globals.h"
+#include "staff/full_name_cases.h"
 
 #include "ui/field_binder.h"
 
@@ -147,7 +147,7 @@ SHTATORIA_ON_EACH_DATABASE(GridNameDeclension);
 
 TEST(NewEmployeeCaseForms, AreDeclinedFromTheFullName)
 {
-    const std::array<QString, 5> forms = reg::nameCaseForms(QStringLiteral(" Кузнецова  Марина Александровна"),
+    const std::array<QString, 5> forms = staff::nameCaseForms(QStringLiteral(" Кузнецова  Марина Александровна"),
                                                             QStringLiteral("жен"));
     EXPECT_EQ(forms[0].toStdString(), "Кузнецовой Марины Александровны");
     EXPECT_EQ(forms[3].toStdString(), "Кузнецовой Мариной Александровной");

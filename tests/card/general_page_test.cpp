@@ -227,7 +227,7 @@ TEST_P(GeneralPageView, EveryBoxOnlyShowsAndTheAgeIsComputed)
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
     EXPECT_FALSE(child<QCheckBox>(page, "Check1")->isEnabled());
     EXPECT_EQ(child<QLineEdit>(page, "Text1")->text(),
-              QString::number(reg::ageInYears(QDate(1980, 3, 15))));
+              QString::number(staff::ageInYears(QDate(1980, 3, 15))));
     EXPECT_EQ(child<QLineEdit>(page, "Text14")->text(), QStringLiteral("жен"));
     EXPECT_FALSE(child<QLineEdit>(page, "Text21")->isHidden());
     EXPECT_EQ(page.findChild<QWidget*>(QStringLiteral("Command4")), nullptr);

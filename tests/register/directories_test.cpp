@@ -4,7 +4,7 @@
 #include "data/workspace.h"
 #include "register/case_forms_form.h"
 #include "register/directory_form.h"
-#include "register/directory_pick.h"
+#include "staff/directory_pick.h"
 
 #include "form_driving.h"
 #include "shell_test_context.h"
@@ -20,14 +20,14 @@
 
 namespace {
 
-using reg::DirectoryKind;
+using staff::DirectoryKind;
 using testing_support::child;
 using testing_support::OnEachDatabase;
 using testing_support::ShellTestContext;
 
 // What each directory writes where, for the cases that run on both.
 struct KindCase {
-    DirectoryKind kind;
+    staff::DirectoryKind kind;
     const char* table;
     const char* code;   // vade column of the code
     const char* name;   // vade column of the name
@@ -38,8 +38,8 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {DirectoryKind::Departments, "spstpod", "nspod", "spod", "rodot", "predotd", "Отдел кадров", "Служба персонала"},
-    {DirectoryKind::Positions, "spdoll", "ndoltru", "doltru", "roddolsh", "preddolsh", "Главный бухгалтер",
+    {staff::DirectoryKind::Departments, "spstpod", "nspod", "spod", "rodot", "predotd", "Отдел кадров", "Служба персонала"},
+    {staff::DirectoryKind::Positions, "spdoll", "ndoltru", "doltru", "roddolsh", "preddolsh", "Главный бухгалтер",
      "Финансовый директор"},
 };
 
@@ -380,7 +380,7 @@ TEST_P(Directories, CaseFormsAreGuessedForEmptyFormsAndSaved)
                                 {{QStringLiteral("nono"), 4}, {QStringLiteral("nam"), QStringLiteral("Отдел кадров")},
                                  {QStringLiteral("dat"), QStringLiteral("Кадровому отделу")}})
                     .ok());
-    ASSERT_TRUE(reg::loadDirectory(*ctx, k.kind).ok());
+    ASSERT_TRUE(staff::loadDirectory(ctx->db, ctx->ws, k.kind).ok());
     {
         reg::CaseFormsForm form(*ctx, k.kind, 1);
         EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), QStringLiteral("Отдела кадров"));

@@ -1,8 +1,9 @@
+#include "orders/number_series.h"
+#include "register/creation_template.h"
 #include "register/dismissal.h"
 #include "register/dismissal_form.h"
-#include "register/dismissal_ground_picker.h"
-#include "register/employee_record.h"
-#include "orders/number_series.h"
+#include "staff/dismissal_ground_picker.h"
+#include "staff/employee_record.h"
 
 #include "data/loaders.h"
 #include "data/statements.h"
@@ -324,7 +325,7 @@ TEST_P(Dismissal, DoubleClickOnTheGroundPicksGroundArticleAndClause)
     reg::runDismissal(t->ctx, recno);
 
     EXPECT_EQ(t->prompter.forms, (QStringList{u"vvspso"_qs, u"spovl"_qs}));
-    EXPECT_EQ(ground, reg::dismissalGrounds().at(7).text);
+    EXPECT_EQ(ground, staff::dismissalGrounds().at(7).text);
     EXPECT_TRUE(ground.contains(u"ликвидацией организации"_qs));
     EXPECT_EQ(article, u"81"_qs);
     EXPECT_EQ(clause, u"1"_qs);

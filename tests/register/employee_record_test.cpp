@@ -2,9 +2,10 @@
 
 #include "data/loaders.h"
 #include "data/values.h"
-#include "register/companion_rows.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "shell/globals.h"
+#include "staff/additional_record.h"
+#include "staff/employee_record.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(Age, FullYearsOnTheDay)
         {QDate(), QDate(2026, 1, 1), 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(reg::ageInYears(c.birth, c.asOf), c.years) << c.birth.toString().toStdString() << " on "
+        EXPECT_EQ(staff::ageInYears(c.birth, c.asOf), c.years) << c.birth.toString().toStdString() << " on "
                                                              << c.asOf.toString().toStdString();
 }
 
@@ -74,9 +75,9 @@ TEST_P(CompanionRows, MadeOnceWhateverTheNumberOfCalls)
 {
     {
         data::Connection c = db().connect();
-        ASSERT_TRUE(reg::ensureCompanionRows(c, 17, QDate(), true).ok());
-        ASSERT_TRUE(reg::ensureCompanionRows(c, 17, QDate(), true).ok());
-        ASSERT_TRUE(reg::ensureCompanionRows(c, 18, QDate(2020, 3, 1), false).ok());
+        ASSERT_TRUE(staff::ensureCompanionRows(c, 17, QDate(), true).ok());
+        ASSERT_TRUE(staff::ensureCompanionRows(c, 17, QDate(), true).ok());
+        ASSERT_TRUE(staff::ensureCompanionRows(c, 18, QDate(2020, 3, 1), false).ok());
     }
     EXPECT_EQ(serverCount("sotrdop", QStringLiteral("\"nfam\" = 17"), {}), 1);
     EXPECT_EQ(serverCount("filesotr", QStringLiteral("\"nom\" = 17"), {}), 1);
@@ -85,10 +86,10 @@ TEST_P(CompanionRows, MadeOnceWhateverTheNumberOfCalls)
     // The card's path: the row of 18 is found, the missing row of 19 made with the hire date.
     ASSERT_TRUE(data::zapros(db(), t->ws, u"sotrdop").ok());
     data::WorkTable& sotrdop = t->ws.table(u"sotrdop");
-    auto found = reg::ensureSotrdopRow(db(), t->ws, 18, QDate(2021, 1, 1));
+    auto found = staff::ensureAdditionalRecord(db(), t->ws, 18, QDate(2021, 1, 1));
     ASSERT_TRUE(found.ok());
     EXPECT_EQ(sotrdop.valueAt(found.value, u"datsmenn").toDate(), QDate(2020, 3, 1));
-    auto made = reg::ensureSotrdopRow(db(), t->ws, 19, QDate(2022, 4, 5));
+    auto made = staff::ensureAdditionalRecord(db(), t->ws, 19, QDate(2022, 4, 5));
     ASSERT_TRUE(made.ok()) << made.status.message().toStdString();
     EXPECT_EQ(sotrdop.valueAt(made.value, u"nfam").toLongLong(), 19);
     EXPECT_EQ(serverCount("sotrdop", QStringLiteral("\"nfam\" = 19"), {}), 1);

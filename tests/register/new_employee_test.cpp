@@ -2,10 +2,11 @@
 
 #include "data/values.h"
 #include "form_driving.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "register/new_employee.h"
 #include "register/register_view.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -5,11 +5,11 @@
 #include "data/values.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
+#include "form_driving.h"
 #include "register/employee_grid.h"
 #include "register/register_form.h"
 #include "register/register_loading.h"
 #include "register/register_view.h"
-#include "form_driving.h"
 #include "shell_test_context.h"
 #include "test_databases.h"
 
@@ -203,7 +203,7 @@ protected:
         snapshot[QStringLiteral("his")] = true;
         ASSERT_TRUE(data::insertRow(db(), vadeDef(), snapshot).ok());
         ASSERT_TRUE(reg::loadRegister(*ctx).ok());
-        form = std::make_unique<reg::RegisterForm>(*ctx, reg::RegisterForm::Layout::Normal);
+        form = std::make_unique<reg::RegisterForm>(*ctx, shell::FormVariant::Plain);
         form->activate();
     }
 

@@ -4,6 +4,7 @@
 #include "register/vacancies.h"
 #include "register/vacancy_grid.h"
 #include "shell/globals.h"
+#include "staff/vacancy_rules.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,7 +20,8 @@ protected:
     qint64 nonoAt(int recno) { return vade().valueAt(recno, u"nono").toLongLong(); }
     void save(int recno, const char* field, double value)
     {
-        const data::Status s = reg::saveVacancyCell(ctx(), recno, QString::fromLatin1(field), value);
+        const data::Status s =
+            staff::saveVacancyCell(ctx().db, ctx().ws.table(u"vade"), recno, QString::fromLatin1(field), value);
         ASSERT_TRUE(s.ok()) << s.message().toStdString();
     }
     void expectPay(int recno, std::initializer_list<std::pair<const char*, double>> expected)
@@ -85,7 +87,9 @@ TEST_P(Vacancies, UnchangedCellSendsNothing)
     save(recno, "okl", 200);
     EXPECT_DOUBLE_EQ(serverVade(nonoAt(recno), "okl").toDouble(), 999.0);
 
-    ASSERT_TRUE(reg::saveVacancyCell(ctx(), recno, QStringLiteral("spod"), QStringLiteral("  Склад ")).ok());
+    ASSERT_TRUE(staff::saveVacancyCell(ctx().db, ctx().ws.table(u"vade"), recno, QStringLiteral("spod"),
+                                       QStringLiteral("  Склад "))
+                    .ok());
     EXPECT_EQ(serverVade(nonoAt(recno), "spod").toString(), QStringLiteral("Склад"));
 }
 
@@ -210,7 +214,7 @@ TEST(VacancyCount, WordFollowsTheNumber)
     const std::pair<int, const char*> cases[] = {{0, "0 вакансий"},  {1, "1 вакансия"},   {3, "3 вакансии"},
                                                  {11, "11 вакансий"}, {21, "21 вакансия"}, {112, "112 вакансий"}};
     for (const auto& [n, text] : cases)
-        EXPECT_EQ(reg::vacancyCountText(n), QString::fromUtf8(text)) << n;
+        EXPECT_EQ(staff::vacancyCountText(n), QString::fromUtf8(text)) << n;
 }
 
 }  // namespace

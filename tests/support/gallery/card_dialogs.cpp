@@ -2,7 +2,6 @@
 
 #include "card/address_check_result.h"
 #include "card/card_session.h"
-#include "card/directory_picker_form.h"
 #include "card/extra_allowances_form.h"
 #include "card/extra_documents_form.h"
 #include "card/hire_conditions_form.h"
@@ -14,8 +13,10 @@
 #include "data/statements.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
+#include "ui/directory_picker_form.h"
 
 #include <QLocale>
 
@@ -130,9 +131,9 @@ GALLERY_FORM("vvdopp", [](shell::Context& ctx) -> std::unique_ptr<QWidget> {
     return form;
 });
 GALLERY_FORM("spgd", [](shell::Context&) {
-    return std::make_unique<card::DirectoryPickerForm>(
+    return std::make_unique<ui::DirectoryPickerForm>(
         QStringLiteral("spgd"), QStringLiteral("Категория годности"),
-        std::vector<card::PickerEntry>{{QStringLiteral("А"), QStringLiteral("годен к военной службе")},
+        std::vector<ui::PickerEntry>{{QStringLiteral("А"), QStringLiteral("годен к военной службе")},
                                        {QStringLiteral("Б"),
                                         QStringLiteral("годен к военной службе с незначительными ограничениями")},
                                        {QStringLiteral("В"), QStringLiteral("ограниченно годен к военной службе")},
@@ -141,10 +142,10 @@ GALLERY_FORM("spgd", [](shell::Context&) {
         QStringLiteral("Пояснение"), QStringLiteral("Б"));
 });
 GALLERY_FORM("spgor", [](shell::Context&) {
-    std::vector<card::PickerEntry> cities;
+    std::vector<ui::PickerEntry> cities;
     for (const char16_t* city : {u"Долгопрудный", u"Королёв", u"Красногорск", u"Москва", u"Мытищи", u"Химки"})
         cities.push_back({QString::fromUtf16(city), {}});
-    return std::make_unique<card::DirectoryPickerForm>(QStringLiteral("spgor"),
+    return std::make_unique<ui::DirectoryPickerForm>(QStringLiteral("spgor"),
                                                        QStringLiteral("Город (населенный пункт)"), cities, QString(),
                                                        QStringLiteral("Химки"));
 });

@@ -6,8 +6,8 @@
 #include "data/workspace.h"
 #include "register/case_forms_form.h"
 #include "register/directory_form.h"
-#include "register/phrase_declension.h"
 #include "register/rename_question.h"
+#include "staff/phrase_declension.h"
 
 namespace {
 
@@ -22,21 +22,21 @@ void addSampleDirectories(shell::Context& ctx)
         const char* table;
         const char16_t* code;
         const char16_t* name;
-        reg::Animacy animacy;
+        staff::Animacy animacy;
     } rows[] = {
-        {"spstpod", u"01", u"Администрация", reg::Animacy::Inanimate},
-        {"spstpod", u"02", u"Бухгалтерия", reg::Animacy::Inanimate},
-        {"spstpod", u"03", u"Отдел кадров", reg::Animacy::Inanimate},
-        {"spstpod", u"04", u"Планово-экономический отдел", reg::Animacy::Inanimate},
-        {"spstpod", u"05", u"Служба охраны труда", reg::Animacy::Inanimate},
-        {"spstpod", u"06", u"Склад", reg::Animacy::Inanimate},
-        {"spdoll", u"101", u"Генеральный директор", reg::Animacy::Animate},
-        {"spdoll", u"102", u"Главный бухгалтер", reg::Animacy::Animate},
-        {"spdoll", u"103", u"Инженер-программист", reg::Animacy::Animate},
-        {"spdoll", u"104", u"Менеджер по продажам", reg::Animacy::Animate},
-        {"spdoll", u"105", u"Специалист по кадрам", reg::Animacy::Animate},
-        {"spdoll", u"106", u"Водитель", reg::Animacy::Animate},
-        {"spdoll", u"107", u"Заведующий складом", reg::Animacy::Animate},
+        {"spstpod", u"01", u"Администрация", staff::Animacy::Inanimate},
+        {"spstpod", u"02", u"Бухгалтерия", staff::Animacy::Inanimate},
+        {"spstpod", u"03", u"Отдел кадров", staff::Animacy::Inanimate},
+        {"spstpod", u"04", u"Планово-экономический отдел", staff::Animacy::Inanimate},
+        {"spstpod", u"05", u"Служба охраны труда", staff::Animacy::Inanimate},
+        {"spstpod", u"06", u"Склад", staff::Animacy::Inanimate},
+        {"spdoll", u"101", u"Генеральный директор", staff::Animacy::Animate},
+        {"spdoll", u"102", u"Главный бухгалтер", staff::Animacy::Animate},
+        {"spdoll", u"103", u"Инженер-программист", staff::Animacy::Animate},
+        {"spdoll", u"104", u"Менеджер по продажам", staff::Animacy::Animate},
+        {"spdoll", u"105", u"Специалист по кадрам", staff::Animacy::Animate},
+        {"spdoll", u"106", u"Водитель", staff::Animacy::Animate},
+        {"spdoll", u"107", u"Заведующий складом", staff::Animacy::Animate},
     };
     qint64 nono = 0;
     for (const auto& r : rows) {
@@ -45,7 +45,7 @@ void addSampleDirectories(shell::Context& ctx)
                                  {QStringLiteral("nn"), QString::fromUtf16(r.code)},
                                  {QStringLiteral("nam"), name}};
         if (nono % 3 != 0) {
-            const reg::CaseForms f = reg::guessCaseForms(name, r.animacy);
+            const staff::CaseForms f = staff::guessCaseForms(name, r.animacy);
             values[QStringLiteral("rodit")] = f.genitive;
             values[QStringLiteral("dat")] = f.dative;
             values[QStringLiteral("vinit")] = f.accusative;
@@ -56,17 +56,17 @@ void addSampleDirectories(shell::Context& ctx)
     }
 }
 
-std::unique_ptr<QWidget> directory(shell::Context& ctx, reg::DirectoryKind kind, reg::DirectoryMode mode)
+std::unique_ptr<QWidget> directory(shell::Context& ctx, staff::DirectoryKind kind, reg::DirectoryMode mode)
 {
     addSampleDirectories(ctx);
     return std::make_unique<reg::DirectoryForm>(ctx, kind, mode);
 }
 
-std::unique_ptr<QWidget> caseForms(shell::Context& ctx, reg::DirectoryKind kind, const QString& name)
+std::unique_ptr<QWidget> caseForms(shell::Context& ctx, staff::DirectoryKind kind, const QString& name)
 {
     addSampleDirectories(ctx);
-    (void)reg::loadDirectory(ctx, kind);
-    data::WorkTable& rows = ctx.ws.table(reg::traits(kind).table);
+    (void)staff::loadDirectory(ctx.db, ctx.ws, kind);
+    data::WorkTable& rows = ctx.ws.table(staff::directoryTraits(kind).table);
     rows.locate([&name](const data::WorkTable& t, int r) { return t.valueAt(r, u"nam").toString() == name; });
     return std::make_unique<reg::CaseFormsForm>(ctx, kind, rows.eof() ? 1 : rows.recno());
 }
@@ -74,25 +74,25 @@ std::unique_ptr<QWidget> caseForms(shell::Context& ctx, reg::DirectoryKind kind,
 }  // namespace
 
 GALLERY_FORM("spstpod", [](shell::Context& ctx) {
-    return directory(ctx, reg::DirectoryKind::Departments, reg::DirectoryMode::Apply);
+    return directory(ctx, staff::DirectoryKind::Departments, reg::DirectoryMode::Apply);
 });
 GALLERY_FORM("spdoll", [](shell::Context& ctx) {
-    return directory(ctx, reg::DirectoryKind::Positions, reg::DirectoryMode::Apply);
+    return directory(ctx, staff::DirectoryKind::Positions, reg::DirectoryMode::Apply);
 });
 GALLERY_FORM("spdoll1", [](shell::Context& ctx) {
-    return directory(ctx, reg::DirectoryKind::Positions, reg::DirectoryMode::Pick);
+    return directory(ctx, staff::DirectoryKind::Positions, reg::DirectoryMode::Pick);
 });
 GALLERY_FORM("padegotdel", [](shell::Context& ctx) {
-    return caseForms(ctx, reg::DirectoryKind::Departments, QStringLiteral("Планово-экономический отдел"));
+    return caseForms(ctx, staff::DirectoryKind::Departments, QStringLiteral("Планово-экономический отдел"));
 });
 GALLERY_FORM("padegdolsh", [](shell::Context& ctx) {
-    return caseForms(ctx, reg::DirectoryKind::Positions, QStringLiteral("Главный бухгалтер"));
+    return caseForms(ctx, staff::DirectoryKind::Positions, QStringLiteral("Главный бухгалтер"));
 });
 GALLERY_FORM("voprosotdel", [](shell::Context&) {
-    return std::make_unique<reg::RenameQuestion>(reg::DirectoryKind::Departments, QStringLiteral("Отдел кадров"),
+    return std::make_unique<reg::RenameQuestion>(staff::DirectoryKind::Departments, QStringLiteral("Отдел кадров"),
                                                  QStringLiteral("Служба персонала"));
 });
 GALLERY_FORM("voprosdol", [](shell::Context&) {
-    return std::make_unique<reg::RenameQuestion>(reg::DirectoryKind::Positions, QStringLiteral("Главный бухгалтер"),
+    return std::make_unique<reg::RenameQuestion>(staff::DirectoryKind::Positions, QStringLiteral("Главный бухгалтер"),
                                                  QStringLiteral("Финансовый директор"));
 });

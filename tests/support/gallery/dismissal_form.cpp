@@ -4,10 +4,11 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
+#include "register/creation_template.h"
 #include "register/dismissal_form.h"
-#include "register/dismissal_ground_picker.h"
-#include "register/employee_record.h"
 #include "shell/globals.h"
+#include "staff/dismissal_ground_picker.h"
+#include "staff/employee_record.h"
 
 namespace {
 
@@ -46,4 +47,4 @@ GALLERY_FORM("vvspso", [](shell::Context& ctx) {
     const int recno = seedEmployee(ctx);
     return std::make_unique<reg::DismissalForm>(ctx, recno);
 });
-GALLERY_FORM("spovl", [](shell::Context&) { return std::make_unique<reg::DismissalGroundPicker>(); });
+GALLERY_FORM("spovl", [](shell::Context&) { return std::make_unique<staff::DismissalGroundPicker>(); });

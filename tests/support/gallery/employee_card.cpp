@@ -7,8 +7,9 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
-#include "register/employee_record.h"
+#include "register/creation_template.h"
 #include "shell/globals.h"
+#include "staff/employee_record.h"
 
 #include <QTabWidget>
 

@@ -86,7 +86,7 @@ std::unique_ptr<QWidget> registerForm(shell::Context& ctx, int height, const cha
     ctx.g.pukk = 1;
     (void)reg::loadRegister(ctx);
     auto form = std::make_unique<reg::RegisterForm>(
-        ctx, height >= 768 ? reg::RegisterForm::Layout::Large : reg::RegisterForm::Layout::Normal);
+        ctx, shell::formVariant(height));
     form->resize(height >= 1024 ? QSize(1210, 950) : (height >= 768 ? QSize(1015, 705) : QSize(790, 545)));
     form->activate();
     if (press) {

@@ -1,4 +1,4 @@
-#include "register/dismissal_ground_picker.h"
+#include "staff/dismissal_ground_picker.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace reg {
+namespace staff {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::optional<DismissalGround> DismissalGroundPicker::chosen() const
     return dismissalGrounds()[static_cast<size_t>(row)];
 }
 
-}  // namespace reg
+}  // namespace staff

@@ -1,4 +1,4 @@
-#include "card/directory_picker_form.h"
+#include "ui/directory_picker_form.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace card {
+namespace ui {
 
 DirectoryPickerForm::DirectoryPickerForm(const QString& objectName, const QString& title,
                                          std::vector<PickerEntry> entries, const QString& noteCaption,
@@ -143,4 +143,4 @@ bool DirectoryPickerForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace card
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "register/phrase_declension.h"
+#include "staff/phrase_declension.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 struct DeclensionCase {
     const char* phrase;
-    reg::Animacy animacy;
+    staff::Animacy animacy;
     const char* genitive;
     const char* dative;
     const char* accusative;
@@ -23,7 +23,7 @@ class PhraseDeclension : public ::testing::TestWithParam<DeclensionCase> {};
 TEST_P(PhraseDeclension, GuessesTheFiveForms)
 {
     const DeclensionCase& c = GetParam();
-    const reg::CaseForms f = reg::guessCaseForms(QString::fromUtf8(c.phrase), c.animacy);
+    const staff::CaseForms f = staff::guessCaseForms(QString::fromUtf8(c.phrase), c.animacy);
     EXPECT_EQ(f.genitive.toStdString(), c.genitive);
     EXPECT_EQ(f.dative.toStdString(), c.dative);
     EXPECT_EQ(f.accusative.toStdString(), c.accusative);
@@ -31,8 +31,8 @@ TEST_P(PhraseDeclension, GuessesTheFiveForms)
     EXPECT_EQ(f.prepositional.toStdString(), c.prepositional);
 }
 
-constexpr auto kThing = reg::Animacy::Inanimate;
-constexpr auto kPerson = reg::Animacy::Animate;
+constexpr auto kThing = staff::Animacy::Inanimate;
+constexpr auto kPerson = staff::Animacy::Animate;
 
 INSTANTIATE_TEST_SUITE_P(
     Phrases, PhraseDeclension,

@@ -1,4 +1,4 @@
-#include "register/case_boxes.h"
+#include "ui/case_boxes.h"
 
 #include "ui/field_binder.h"
 
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace reg {
+namespace ui {
 
 CaseBoxes makeCaseBoxes(QDialog& dialog, ui::FieldBinder& binder, const QString& title, const QStringList& captions,
                         const std::array<QString, 5>& fields, int boxWidth)
@@ -56,4 +56,4 @@ CaseBoxes makeCaseBoxes(QDialog& dialog, ui::FieldBinder& binder, const QString&
     return c;
 }
 
-}  // namespace reg
+}  // namespace ui

@@ -5,11 +5,12 @@
 
 #include <QString>
 
-namespace shell {
-struct Context;
-}
+namespace data {
+class Database;
+class Workspace;
+}  // namespace data
 
-namespace reg {
+namespace staff {
 
 // The two shared directories: departments (`spstpod`) and positions (`spdoll`).
 enum class DirectoryKind { Departments, Positions };
@@ -30,27 +31,27 @@ struct DirectoryTraits {
     QStringList vadeCases;
 };
 
-const DirectoryTraits& traits(DirectoryKind kind);
+const DirectoryTraits& directoryTraits(DirectoryKind kind);
 
 // The directory columns of the five case forms, in the order of `vadeCases`.
 const QStringList& directoryCaseFields();
 
 // Reloads the directory into the working table of its name, in its first order, at its
 // first row.
-data::Status loadDirectory(shell::Context& ctx, DirectoryKind kind);
+data::Status loadDirectory(data::Database& db, data::Workspace& ws, DirectoryKind kind);
 
 // Draws a key and inserts an empty row (code, name and case forms '', `kl` 0); the row
 // is appended to the working table, and made current, only once the server holds it.
 // Returns its record number.
-data::Result<int> addDirectoryRow(shell::Context& ctx, DirectoryKind kind);
+data::Result<int> addDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind);
 
 // Deletes a row on the server by its `nono` and then from the working table, and moves to
 // the next row of the view, or to the previous one when it was the last. Rows of `vade`
 // that carry the entry keep it.
-data::Status deleteDirectoryRow(shell::Context& ctx, DirectoryKind kind, int recno);
+data::Status deleteDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind, int recno);
 
 // The search box: rows whose trimmed name holds the trimmed text, case ignored; an empty
 // text lets every row through (an empty filter).
 data::WorkTable::Filter nameContains(const QString& text);
 
-}  // namespace reg
+}  // namespace staff

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace reg {
+namespace staff {
 
 // The five oblique case forms of a department or position name, in the order of the
 // directory columns `rodit`, `dat`, `vinit`, `tvorit`, `predl`.
@@ -29,4 +29,4 @@ enum class Animacy { Inanimate, Animate };
 // irregular nouns; an empty phrase gives empty forms.
 CaseForms guessCaseForms(const QString& phrase, Animacy animacy);
 
-}  // namespace reg
+}  // namespace staff

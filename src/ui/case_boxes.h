@@ -15,7 +15,7 @@ namespace ui {
 class FieldBinder;
 }
 
-namespace reg {
+namespace ui {
 
 // The body of a case-forms form: a bold heading, the five case boxes bound to `fields`
 // (object names Text1…Text5), the hint that empty cases were filled by the declension
@@ -32,4 +32,4 @@ struct CaseBoxes {
 CaseBoxes makeCaseBoxes(QDialog& dialog, ui::FieldBinder& binder, const QString& title, const QStringList& captions,
                         const std::array<QString, 5>& fields, int boxWidth);
 
-}  // namespace reg
+}  // namespace ui

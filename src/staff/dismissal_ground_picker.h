@@ -8,7 +8,7 @@
 
 class QTableWidget;
 
-namespace reg {
+namespace staff {
 
 // A ground of dismissal as the order and the labour book state it, with the article and
 // clause of the Labour Code it rests on.
@@ -33,4 +33,4 @@ private:
     QTableWidget* list_;
 };
 
-}  // namespace reg
+}  // namespace staff

@@ -1,16 +1,15 @@
-#include "register/directory_pick.h"
+#include "staff/directory_pick.h"
 
 #include "data/connection.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
-#include "shell/context.h"
 
 #include <QVariantList>
 
 #include <vector>
 
-namespace reg {
+namespace staff {
 
 namespace {
 
@@ -39,14 +38,14 @@ DirectoryPick pickFromRow(const data::WorkTable& directory, int recno)
 
 QString currentName(const data::WorkTable& vade, int recno, DirectoryKind kind)
 {
-    return vade.valueAt(recno, traits(kind).vadeName).toString().trimmed();
+    return vade.valueAt(recno, directoryTraits(kind).vadeName).toString().trimmed();
 }
 
-data::Status applyPick(shell::Context& ctx, DirectoryKind kind, int vadeRecno, const DirectoryPick& pick,
-                       ApplyScope scope)
+data::Status applyPick(data::Database& db, data::Workspace& ws, DirectoryKind kind, int vadeRecno,
+                       const DirectoryPick& pick, ApplyScope scope)
 {
-    const DirectoryTraits& t = traits(kind);
-    data::WorkTable& vade = ctx.ws.table(u"vade");
+    const DirectoryTraits& t = directoryTraits(kind);
+    data::WorkTable& vade = ws.table(u"vade");
     const auto values = columnValues(t, pick);
 
     std::vector<int> rows;
@@ -55,7 +54,7 @@ data::Status applyPick(shell::Context& ctx, DirectoryKind kind, int vadeRecno, c
         for (const auto& [field, value] : values)
             fields[field] = value;
         if (data::Status written =
-                data::updateRow(ctx.db, *data::findTable(u"vade"), vade.valueAt(vadeRecno, u"nono"), fields);
+                data::updateRow(db, *data::findTable(u"vade"), vade.valueAt(vadeRecno, u"nono"), fields);
             !written)
             return written;
         rows.push_back(vadeRecno);
@@ -72,7 +71,7 @@ data::Status applyPick(shell::Context& ctx, DirectoryKind kind, int vadeRecno, c
         // Rows picked by the name: the server has as many as it has, none included.
         const QString sql = QStringLiteral("UPDATE \"vade\" SET ") + assignments.join(QStringLiteral(", "))
                             + QStringLiteral(" WHERE LTRIM(RTRIM(") + quoted(t.vadeName) + QStringLiteral(")) = ?");
-        data::Connection connection = ctx.db.connect();
+        data::Connection connection = db.connect();
         if (data::Status written = data::exec(connection, QStringLiteral("переименование во всех записях"), sql, params,
                                                    data::ZeroRows::Allowed);
             !written)
@@ -88,4 +87,4 @@ data::Status applyPick(shell::Context& ctx, DirectoryKind kind, int vadeRecno, c
     return {};
 }
 
-}  // namespace reg
+}  // namespace staff

@@ -1,17 +1,16 @@
-#include "register/directory_rows.h"
+#include "staff/directory_rows.h"
 
 #include "data/counter.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
-#include "shell/context.h"
 
 #include <algorithm>
 
-namespace reg {
+namespace staff {
 
-const DirectoryTraits& traits(DirectoryKind kind)
+const DirectoryTraits& directoryTraits(DirectoryKind kind)
 {
     static const DirectoryTraits departments{
         QStringLiteral("spstpod"),
@@ -53,23 +52,23 @@ const QStringList& directoryCaseFields()
     return fields;
 }
 
-data::Status loadDirectory(shell::Context& ctx, DirectoryKind kind)
+data::Status loadDirectory(data::Database& db, data::Workspace& ws, DirectoryKind kind)
 {
-    const DirectoryTraits& t = traits(kind);
-    data::Status loaded = data::zapros(ctx.db, ctx.ws, t.table);
-    if (data::WorkTable* rows = ctx.ws.find(t.table)) {
+    const DirectoryTraits& t = directoryTraits(kind);
+    data::Status loaded = data::zapros(db, ws, t.table);
+    if (data::WorkTable* rows = ws.find(t.table)) {
         rows->setOrder(QStringLiteral("1"));
         rows->first();
     }
     return loaded;
 }
 
-data::Result<int> addDirectoryRow(shell::Context& ctx, DirectoryKind kind)
+data::Result<int> addDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind)
 {
-    const DirectoryTraits& t = traits(kind);
-    if (data::Status loaded = loadDirectory(ctx, kind); !loaded)
+    const DirectoryTraits& t = directoryTraits(kind);
+    if (data::Status loaded = loadDirectory(db, ws, kind); !loaded)
         return {0, loaded};
-    const data::Result<qint64> key = data::drawNumber(ctx.db, t.counter);
+    const data::Result<qint64> key = data::drawNumber(db, t.counter);
     if (!key)
         return {0, key.status};
 
@@ -81,18 +80,18 @@ data::Result<int> addDirectoryRow(shell::Context& ctx, DirectoryKind kind)
         values[QStringLiteral("objaz")] = QString();
     for (const QString& field : directoryCaseFields())
         values[field] = QString();
-    if (data::Status inserted = data::insertRow(ctx.db, *data::findTable(t.table), values); !inserted)
+    if (data::Status inserted = data::insertRow(db, *data::findTable(t.table), values); !inserted)
         return {0, inserted};
 
-    data::WorkTable& rows = ctx.ws.table(t.table);
+    data::WorkTable& rows = ws.table(t.table);
     return {rows.append(values), {}};
 }
 
-data::Status deleteDirectoryRow(shell::Context& ctx, DirectoryKind kind, int recno)
+data::Status deleteDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind, int recno)
 {
-    const DirectoryTraits& t = traits(kind);
-    data::WorkTable& rows = ctx.ws.table(t.table);
-    if (data::Status deleted = data::deleteRow(ctx.db, *data::findTable(t.table), rows.valueAt(recno, u"nono"));
+    const DirectoryTraits& t = directoryTraits(kind);
+    data::WorkTable& rows = ws.table(t.table);
+    if (data::Status deleted = data::deleteRow(db, *data::findTable(t.table), rows.valueAt(recno, u"nono"));
         !deleted)
         return deleted;
 
@@ -121,4 +120,4 @@ data::WorkTable::Filter nameContains(const QString& text)
     };
 }
 
-}  // namespace reg
+}  // namespace staff

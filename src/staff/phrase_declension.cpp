@@ -1,10 +1,10 @@
-#include "register/phrase_declension.h"
+#include "staff/phrase_declension.h"
 
 #include <QStringList>
 
 #include <array>
 
-namespace reg {
+namespace staff {
 
 namespace {
 
@@ -249,4 +249,4 @@ CaseForms guessCaseForms(const QString& phrase, Animacy animacy)
             out[Instrumental].join(u' '), out[Prepositional].join(u' ')};
 }
 
-}  // namespace reg
+}  // namespace staff

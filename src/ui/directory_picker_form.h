@@ -9,7 +9,7 @@
 class QLineEdit;
 class QTableWidget;
 
-namespace card {
+namespace ui {
 
 // One line of a picker: the text written into the employee's field, and a note shown
 // beside it (a code of the code list, or what a short value means).
@@ -50,4 +50,4 @@ private:
     QTableWidget* list_;
 };
 
-}  // namespace card
+}  // namespace ui

@@ -2,16 +2,17 @@
 
 #include "data/status.h"
 #include "data/work_table.h"
-#include "register/directory_rows.h"
-#include "register/phrase_declension.h"
+#include "staff/directory_rows.h"
+#include "staff/phrase_declension.h"
 
 #include <QString>
 
-namespace shell {
-struct Context;
-}
+namespace data {
+class Database;
+class Workspace;
+}  // namespace data
 
-namespace reg {
+namespace staff {
 
 // A chosen directory entry: what a caller writes into `vade` (or the code and the name
 // into a positions-held row). Every text is trimmed.
@@ -36,7 +37,7 @@ enum class ApplyScope {
 // `doltru`, `roddolsh` … `preddolsh`. The server is written first (one UPDATE of the seven
 // columns, by the row's key or, for every row named so, by the trimmed old name in full),
 // and the working table changes on the same rows only when the server took it.
-data::Status applyPick(shell::Context& ctx, DirectoryKind kind, int vadeRecno, const DirectoryPick& pick,
-                       ApplyScope scope);
+data::Status applyPick(data::Database& db, data::Workspace& ws, DirectoryKind kind, int vadeRecno,
+                       const DirectoryPick& pick, ApplyScope scope);
 
-}  // namespace reg
+}  // namespace staff

@@ -1,24 +1,13 @@
-#include "register/companion_rows.h"
+#include "staff/additional_record.h"
 
 #include "data/loaders.h"
 #include "data/schema.h"
-#include "data/statements.h"
 #include "data/values.h"
 #include "data/workspace.h"
 
-#include <stdexcept>
-
-namespace reg {
+namespace staff {
 
 namespace {
-
-const data::TableDef& declared(QStringView name)
-{
-    const data::TableDef* t = data::findTable(name);
-    if (!t)
-        throw std::logic_error("undeclared table " + name.toString().toStdString());
-    return *t;
-}
 
 data::Result<bool> exists(data::Connection& connection, const data::TableDef& table, qint64 key)
 {
@@ -33,30 +22,39 @@ data::Result<bool> exists(data::Connection& connection, const data::TableDef& ta
     return {!rows.eof() && rows.valueAt(rows.recno(), 0).toLongLong() > 0, {}};
 }
 
-data::FieldValues sotrdopTemplate(qint64 nfam, const QDate& hireDate)
+}  // namespace
+
+int additionalRecordOf(const data::WorkTable& sotrdop, qint64 nfam)
+{
+    const int field = sotrdop.fieldIndex(u"nfam");
+    for (int recno = 1; recno <= sotrdop.recordCount(); ++recno)
+        if (!sotrdop.isDeleted(recno) && sotrdop.valueAt(recno, field).toLongLong() == nfam)
+            return recno;
+    return 0;
+}
+
+data::FieldValues additionalRecordTemplate(qint64 nfam, const QDate& hireDate)
 {
     data::FieldValues row;
-    for (const data::ColumnDef& column : declared(u"sotrdop").columns)
+    for (const data::ColumnDef& column : data::declaredTable(u"sotrdop").columns)
         row[data::fieldName(column)] = data::blankValue(data::fieldKind(column.kind));
     row[QStringLiteral("nfam")] = nfam;
     row[QStringLiteral("datsmenn")] = hireDate;
     return row;
 }
 
-}  // namespace
-
 data::Status ensureCompanionRows(data::Connection& connection, qint64 nfam, const QDate& hireDate, bool withFileRow)
 {
-    const data::TableDef& sotrdop = declared(u"sotrdop");
+    const data::TableDef& sotrdop = data::declaredTable(u"sotrdop");
     auto have = exists(connection, sotrdop, nfam);
     if (!have.ok())
         return have.status;
     if (!have.value)
-        if (data::Status s = data::insertRow(connection, sotrdop, sotrdopTemplate(nfam, hireDate)); !s)
+        if (data::Status s = data::insertRow(connection, sotrdop, additionalRecordTemplate(nfam, hireDate)); !s)
             return s;
     if (!withFileRow)
         return {};
-    const data::TableDef& filesotr = declared(u"filesotr");
+    const data::TableDef& filesotr = data::declaredTable(u"filesotr");
     have = exists(connection, filesotr, nfam);
     if (!have.ok())
         return have.status;
@@ -65,20 +63,15 @@ data::Status ensureCompanionRows(data::Connection& connection, qint64 nfam, cons
     return data::insertRow(connection, filesotr, {{QStringLiteral("nom"), nfam}});
 }
 
-data::Result<int> ensureSotrdopRow(data::Database& db, data::Workspace& ws, qint64 nfam, const QDate& hireDate)
+data::Result<int> ensureAdditionalRecord(data::Database& db, data::Workspace& ws, qint64 nfam, const QDate& hireDate)
 {
     data::WorkTable& rows = ws.table(u"sotrdop");
-    // Any live row counts, whatever filter the table stands under.
-    for (int recno = 1; recno <= rows.recordCount(); ++recno)
-        if (!rows.isDeleted(recno) && rows.valueAt(recno, u"nfam").toLongLong() == nfam)
-            return {recno, {}};
-
-    data::Connection connection = db.connect();
-    if (!connection.isOpen())
-        return {0, data::Status::failure(QStringLiteral("соединение с базой данных"), connection.error())};
-    if (data::Status s = ensureCompanionRows(connection, nfam, hireDate, false); !s)
+    if (const int recno = additionalRecordOf(rows, nfam))
+        return {recno, {}};
+    const data::FieldValues row = additionalRecordTemplate(nfam, hireDate);
+    if (data::Status s = data::insertRow(db, data::declaredTable(u"sotrdop"), row); !s)
         return {0, s};
-    return {rows.append(sotrdopTemplate(nfam, hireDate)), {}};
+    return {rows.append(row), {}};
 }
 
-}  // namespace reg
+}  // namespace staff

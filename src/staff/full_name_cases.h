@@ -1,10 +1,12 @@
 #pragma once
 
-namespace shell {
-struct Context;
-}
+namespace data {
+class Database;
+class ErrorHandler;
+class WorkTable;
+}  // namespace data
 
-namespace reg {
+namespace staff {
 
 // Declines the full name of the employee at `vadeRecno` of the working table `vade` into
 // the five case columns `rpad`, `dpad`, `vpadeg`, `tpadeg`, `predfio`, each written by
@@ -17,6 +19,6 @@ namespace reg {
 // Run after a name part or the sex was changed, never on a mere leave: a form corrected
 // by hand stands until the name changes. False when the server refused a write (the
 // error is reported and the row keeps the stored value).
-bool redeclineEmployee(shell::Context& ctx, int vadeRecno);
+bool redeclineEmployee(data::Database& db, data::WorkTable& vade, data::ErrorHandler& errors, int vadeRecno);
 
-}  // namespace reg
+}  // namespace staff

@@ -1,0 +1,70 @@
+#include "staff/row_kind.h"
+
+#include <QDate>
+
+namespace staff {
+
+namespace {
+
+// Stored values read in place where they have the expected type: a filter reads several
+// fields of every row on each keystroke.
+bool isValidDate(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return static_cast<const QDate*>(v.constData())->isValid();
+    return v.toDate().isValid();
+}
+
+bool sameTrimmed(const QVariant& v, const QString& trimmed)
+{
+    if (v.typeId() == QMetaType::QString)
+        return QStringView(*static_cast<const QString*>(v.constData())).trimmed() == trimmed;
+    return v.toString().trimmed() == trimmed;
+}
+
+}  // namespace
+
+RowClassifier::RowClassifier(const data::WorkTable& vade, const QString& organisation)
+    : nfil_(vade.fieldIndex(u"nfil")), his_(vade.fieldIndex(u"his")), duvol_(vade.fieldIndex(u"duvol")),
+      nfam_(vade.fieldIndex(u"nfam")), organisation_(organisation.trimmed())
+{
+}
+
+bool RowClassifier::history(const data::WorkTable& t, int recno) const
+{
+    return t.storedAt(recno, his_).toBool();
+}
+
+bool RowClassifier::dismissed(const data::WorkTable& t, int recno) const
+{
+    return isValidDate(t.storedAt(recno, duvol_));
+}
+
+bool RowClassifier::ours(const data::WorkTable& t, int recno) const
+{
+    return sameTrimmed(t.storedAt(recno, nfil_), organisation_);
+}
+
+qint64 RowClassifier::employee(const data::WorkTable& t, int recno) const
+{
+    return t.storedAt(recno, nfam_).toLongLong();
+}
+
+RowKind RowClassifier::kind(const data::WorkTable& t, int recno) const
+{
+    if (history(t, recno))
+        return employee(t, recno) == 0 ? RowKind::Vacancy : RowKind::HistorySnapshot;
+    return dismissed(t, recno) ? RowKind::Dismissed : RowKind::Working;
+}
+
+RowKind rowKind(const data::WorkTable& vade, int recno)
+{
+    return RowClassifier(vade, {}).kind(vade, recno);
+}
+
+bool isOfOrganisation(const data::WorkTable& vade, int recno, const QString& organisation)
+{
+    return RowClassifier(vade, organisation).ours(vade, recno);
+}
+
+}  // namespace staff
