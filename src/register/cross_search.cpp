@@ -1,5 +1,7 @@
 #include "register/cross_search.h"
 
+#include "staff/row_kind.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -26,11 +28,12 @@ std::vector<CrossSearchHit> searchAcrossOrganisations(const data::WorkTable& vad
         if (const int i = vade.fieldIndex(f); i >= 0)
             fields.push_back(i);
     const int nfil = vade.fieldIndex(u"nfil");
-    const int nfam = vade.fieldIndex(u"nfam");
-    const int his = vade.fieldIndex(u"his");
-    const int duvol = vade.fieldIndex(u"duvol");
+    const staff::RowClassifier rows(vade, {});
     for (int recno = 1; recno <= vade.recordCount(); ++recno) {
-        if (vade.isDeleted(recno) || vade.valueAt(recno, his).toBool() || vade.valueAt(recno, nfam).toLongLong() == 0)
+        if (vade.isDeleted(recno))
+            continue;
+        const staff::RowKind kind = rows.kind(vade, recno);
+        if (kind != staff::RowKind::Working && kind != staff::RowKind::Dismissed)
             continue;
         const auto organisation = organisations.find(vade.valueAt(recno, nfil).toString().trimmed());
         if (organisation == organisations.end())
@@ -39,7 +42,7 @@ std::vector<CrossSearchHit> searchAcrossOrganisations(const data::WorkTable& vad
             return searchMatches(item, vade.valueAt(recno, f).toString(), wanted);
         });
         if (found)
-            hits.push_back({recno, organisation->second, vade.valueAt(recno, duvol).toDate().isValid()});
+            hits.push_back({recno, organisation->second, kind == staff::RowKind::Dismissed});
     }
 
     QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};

@@ -9,6 +9,7 @@
 #include "register/vacancy_grid.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/row_kind.h"
 
 #include <QEvent>
 #include <QCheckBox>
@@ -103,9 +104,10 @@ void RegisterForm::activate()
     // else the employee that was current before the reload.
     vade = &ctx_.ws.table(u"vade");
     int target = 0;
-    auto employeeRow = [vade](qint64 nfam) {
+    const staff::RowClassifier kinds(*vade, ctx_.g.upravl);
+    auto employeeRow = [vade, &kinds](qint64 nfam) {
         for (int r : vade->view())
-            if (vade->valueAt(r, u"nfam").toLongLong() == nfam && !vade->valueAt(r, u"his").toBool())
+            if (!kinds.history(*vade, r) && kinds.employee(*vade, r) == nfam)
                 return r;
         return 0;
     };

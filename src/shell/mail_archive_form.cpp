@@ -5,11 +5,11 @@
 #include "data/schema.h"
 #include "data/work_table_model.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
 #include "shell/mail_archive.h"
 #include "ui/prompter.h"
 #include "ui/read_only_list.h"
+#include "staff/employee_record.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -97,7 +97,7 @@ void openMailArchive(Context& ctx)
 void openEmployeeMailArchive(Context& ctx, int recno)
 {
     data::WorkTable& vade = ctx.ws.table(u"vade");
-    MailArchiveForm form(ctx, vade.valueAt(recno, u"nfam").toLongLong(), shortName(vade, recno), ctx.mainWindow);
+    MailArchiveForm form(ctx, vade.valueAt(recno, u"nfam").toLongLong(), staff::shortName(vade, recno), ctx.mainWindow);
     ctx.prompter.exec(form);
 }
 

@@ -4,12 +4,12 @@
 #include "data/loaders.h"
 #include "data/workspace.h"
 #include "shell/context.h"
-#include "shell/employee_names.h"
 #include "shell/globals.h"
 #include "shell/mail_password.h"
 #include "shell/mail_sending.h"
 #include "ui/progress_form.h"
 #include "ui/prompter.h"
+#include "staff/employee_record.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -262,7 +262,7 @@ void openMailToEmployee(Context& ctx, int recno)
         ctx.prompter.message(QStringLiteral("Адрес электронной почты не указан"), 2);
         return;
     }
-    MailRecipient employee{vade.valueAt(recno, u"nfam").toLongLong(), shortName(vade, recno),
+    MailRecipient employee{vade.valueAt(recno, u"nfam").toLongLong(), staff::shortName(vade, recno),
                            vade.valueAt(recno, u"spod").toString().trimmed(), address};
     MailForm form(ctx, employee, workstationMailAccount(ctx), ctx.mainWindow);
     ctx.prompter.exec(form);

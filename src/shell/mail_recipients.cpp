@@ -1,7 +1,8 @@
 #include "shell/mail_recipients.h"
 
-#include "shell/employee_names.h"
 #include "shell/mail_message.h"
+#include "staff/employee_record.h"
+#include "staff/row_kind.h"
 
 #include <QCollator>
 #include <QRegularExpression>
@@ -11,13 +12,6 @@
 namespace shell {
 
 namespace {
-
-bool isWorkingEmployee(const data::WorkTable& vade, int recno, const QString& upravl)
-{
-    return !vade.isDeleted(recno) && vade.valueAt(recno, u"nfam").toLongLong() != 0
-           && !vade.valueAt(recno, u"his").toBool() && !vade.valueAt(recno, u"duvol").toDate().isValid()
-           && vade.valueAt(recno, u"nfil").toString().trimmed() == upravl.trimmed();
-}
 
 QCollator russianCollator()
 {
@@ -40,13 +34,14 @@ QString firstMailAddress(const QString& field)
 std::vector<MailRecipient> employeesWithAddress(const data::WorkTable& vade, const QString& upravl)
 {
     std::vector<MailRecipient> out;
+    const staff::RowClassifier rows(vade, upravl);
     for (int recno = 1; recno <= vade.recordCount(); ++recno) {
-        if (!isWorkingEmployee(vade, recno, upravl))
+        if (vade.isDeleted(recno) || !rows.working(vade, recno))
             continue;
         const QString address = firstMailAddress(vade.valueAt(recno, u"email").toString());
         if (address.isEmpty())
             continue;
-        out.push_back({vade.valueAt(recno, u"nfam").toLongLong(), shortName(vade, recno),
+        out.push_back({vade.valueAt(recno, u"nfam").toLongLong(), staff::shortName(vade, recno),
                        vade.valueAt(recno, u"spod").toString().trimmed(), address});
     }
     const QCollator collator = russianCollator();

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<shell::MailRecipient> staff()
+std::vector<shell::MailRecipient> sampleStaff()
 {
     return {{1, QStringLiteral("Андреева О. В."), QStringLiteral("Бухгалтерия"), QStringLiteral("andreeva@romashka.ru")},
             {2, QStringLiteral("Борисов К. С."), QStringLiteral("Склад"), QStringLiteral("borisov@romashka.ru")},
@@ -66,12 +66,12 @@ void addSampleArchive(shell::Context& ctx)
 }  // namespace
 
 GALLERY_FORM("rassil", [](shell::Context& ctx) {
-    auto form = std::make_unique<shell::MailForm>(ctx, staff(), shell::SmtpAccount{});
+    auto form = std::make_unique<shell::MailForm>(ctx, sampleStaff(), shell::SmtpAccount{});
     fill(*form);
     return form;
 });
 GALLERY_FORM("meot1sot", [](shell::Context& ctx) {
-    auto form = std::make_unique<shell::MailForm>(ctx, staff()[1], shell::SmtpAccount{});
+    auto form = std::make_unique<shell::MailForm>(ctx, sampleStaff()[1], shell::SmtpAccount{});
     fill(*form);
     return form;
 });
