@@ -1,5 +1,5 @@
 #include "register/list_workbook.h"
-#include "shell/finished_file.h"
+#include "shell/partial_workbook.h"
 
 #include "data/private_files.h"
 #include "data/values.h"
@@ -80,16 +80,12 @@ std::vector<ListSheetRow> listSheetRows(const data::WorkTable& sotrud1)
 QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& rows, int total,
                           ListSheetLayout layout, const QString& root)
 {
-    if (const QString why = shell::preparePartialFile(root.isEmpty() ? QFileInfo(file).absolutePath() : root, file);
-        !why.isEmpty())
-        return why;
-    const QString partial = shell::partialFileOf(file);
-    const data::OwnerOnlyCreation ownerOnly;
-    lxw_workbook* book = workbook_new(QFile::encodeName(partial).constData());
+    shell::PartialWorkbook workbook(file, root);
+    lxw_workbook* book = workbook.book();
     if (!book)
-        return QStringLiteral("не удалось создать файл ") + partial;
+        return workbook.why();
     const QByteArray title = QStringLiteral("Список сотрудников").toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(book, title.constData());
+    lxw_worksheet* sheet = workbook.addSheet(QStringLiteral("Список сотрудников"));
     const bool suite = layout == ListSheetLayout::OfficeSuite;
     const double size = suite ? 9 : 12;
     lxw_format* header = format(book, size, !suite, true, true);
@@ -147,12 +143,7 @@ QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& 
             keep(worksheet_write_blank(sheet, r, c, below));
     put(r + 1, 2, QStringLiteral(" Всего:   ") + QString::number(total), sum);
 
-    keep(workbook_close(book));
-    if (error != LXW_NO_ERROR) {
-        QFile::remove(partial);
-        return QStringLiteral("ошибка записи таблицы: ") + QString::fromUtf8(lxw_strerror(error));
-    }
-    return shell::replaceWithFinished(partial, file);
+    return workbook.finish(error);
 }
 
 }  // namespace reg

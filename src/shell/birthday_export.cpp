@@ -1,5 +1,5 @@
 #include "shell/birthday_export.h"
-#include "shell/finished_file.h"
+#include "shell/partial_workbook.h"
 
 #include "data/private_files.h"
 #include "data/values.h"
@@ -64,26 +64,17 @@ lxw_format* cellFormat(lxw_workbook* book, double size, bool bold)
     return f;
 }
 
-QString failure(lxw_error error)
-{
-    return QStringLiteral("ошибка записи таблицы: ") + QString::fromUtf8(lxw_strerror(error));
-}
-
 }  // namespace
 
 QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExportRow>& rows,
                               BirthdaySheetLayout layout, const QString& root)
 {
-    if (const QString why = shell::preparePartialFile(root.isEmpty() ? QFileInfo(file).absolutePath() : root, file);
-        !why.isEmpty())
-        return why;
-    const QString partial = shell::partialFileOf(file);
-    const data::OwnerOnlyCreation ownerOnly;
-    lxw_workbook* book = workbook_new(QFile::encodeName(partial).constData());
+    PartialWorkbook workbook(file, root);
+    lxw_workbook* book = workbook.book();
     if (!book)
-        return QStringLiteral("не удалось создать файл ") + partial;
+        return workbook.why();
     const QByteArray title = QStringLiteral("Список сотрудников").toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(book, title.constData());
+    lxw_worksheet* sheet = workbook.addSheet(QStringLiteral("Список сотрудников"));
     const SheetPlan plan = planFor(layout);
     const bool suite = layout == BirthdaySheetLayout::OfficeSuite;
     lxw_format* header = cellFormat(book, suite ? 9 : 12, !suite);
@@ -117,12 +108,7 @@ QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExp
             keep(worksheet_write_string(sheet, r, c, values[c].toUtf8().constData(), cell));
         ++r;
     }
-    keep(workbook_close(book));
-    if (error != LXW_NO_ERROR) {
-        QFile::remove(partial);
-        return failure(error);
-    }
-    return shell::replaceWithFinished(partial, file);
+    return workbook.finish(error);
 }
 
 }  // namespace shell
