@@ -60,17 +60,18 @@ EventNames eventNames(LabourEvent event)
     return {QStringLiteral("1"), QStringLiteral("Прием")};
 }
 
-// The source row's fields that numbering changes: the number, and the date where the row
-// had none. A field already holding its value is not sent.
+// The source row carries the number and date the order is registered under, whether the
+// series issued them or the user typed them, so the row and the journal never disagree. A
+// field already holding its value is not sent.
 data::FieldValues numberedFields(const OrderRequest& request, const RegisteredOrder& order)
 {
     data::FieldValues out;
     const OrderSource& src = request.source;
-    if (!src.table || !src.rows || src.recno <= 0 || !request.automaticNumber)
+    if (!src.table || !src.rows || src.recno <= 0)
         return out;
     if (src.rows->valueAt(src.recno, src.numberField).toString().trimmed() != order.number)
         out[src.numberField] = order.number;
-    if (!src.dateField.isEmpty() && !src.rows->valueAt(src.recno, src.dateField).toDate().isValid())
+    if (!src.dateField.isEmpty() && src.rows->valueAt(src.recno, src.dateField).toDate() != order.date)
         out[src.dateField] = order.date;
     return out;
 }
@@ -301,15 +302,16 @@ data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequ
         return out;
     }
     if (request.automaticNumber) {
-        auto taken = takeNumber(c, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
-        if (!taken.ok()) {
-            out.status = taken.status;
-            return out;
-        }
-        order.taken = taken.value;
         const bool typedOver = request.offeredNumber && request.number.trimmed() != request.offeredNumber->trimmed();
-        if (!typedOver)
+        if (!typedOver) {
+            auto taken = takeNumber(c, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
+            if (!taken.ok()) {
+                out.status = taken.status;
+                return out;
+            }
+            order.taken = taken.value;
             order.number = taken.value.text();
+        }
         if (!order.date.isValid())
             order.date = QDate::currentDate();
     }
