@@ -1,6 +1,5 @@
 #include "card/general_page.h"
 
-#include "card/blank_mask_guard.h"
 #include "card/card_session.h"
 #include "card/desktop_links.h"
 #include "card/dismissal_order_print.h"
@@ -102,8 +101,6 @@ GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
             connect(box, &QLineEdit::editingFinished, this,
                     [this, name = QString::fromLatin1(field)] { nameLeft(name); });
         }
-        for (const char16_t* masked : {u"inn", u"npens"})
-            new BlankMaskGuard(static_cast<QLineEdit*>(boxes_.box(masked)));
         auto* birth = static_cast<QLineEdit*>(boxes_.box(u"drosh"));
         connect(birth, &QLineEdit::editingFinished, this, [this] { showEmployee(); });
     }
