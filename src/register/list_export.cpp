@@ -2,6 +2,7 @@
 
 #include "data/values.h"
 #include "data/workspace.h"
+#include "documents/engine/document_file.h"
 #include "register/list_workbook.h"
 #include "register/register_view.h"
 #include "register/vacancies.h"
@@ -11,9 +12,7 @@
 #include "shell/report_printer.h"
 #include "ui/prompter.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace reg {
 
@@ -39,11 +38,6 @@ QString money(double value)
 }
 
 }  // namespace
-
-FileOpener desktopOpener()
-{
-    return [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-}
 
 int prepareListRows(shell::Context& ctx, qint64 nomer)
 {
@@ -126,7 +120,8 @@ void printEmployeeList(shell::Context& ctx, qint64 nomer, bool preview, bool toS
         ctx.prompter.error(QStringLiteral("Не удалось сформировать таблицу: ") + failure);
         return;
     }
-    if (!open(file))
+    const bool shown = open ? open(file) : documents::engine::showFile(file, ctx.g.oof);
+    if (!shown)
         ctx.prompter.error(QStringLiteral("Таблица сохранена в файл ") + QDir::toNativeSeparators(file)
                            + QStringLiteral(", но открыть её не удалось: нет программы для таблиц."));
 }
