@@ -320,9 +320,8 @@ QWidget* GeneralPage::footer()
         swatch->setObjectName(QStringLiteral("Text28"));
         swatch->setEnabled(false);
         swatch->setFixedWidth(40);
-        const int rgb = session_.ctx.g.ccc98;
         QPalette p = swatch->palette();
-        p.setColor(QPalette::Disabled, QPalette::Base, QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff));
+        p.setColor(QPalette::Disabled, QPalette::Base, directoryBoxColour(session_.ctx.g.ccc98));
         swatch->setPalette(p);
         row->addWidget(swatch);
         row->addWidget(new QLabel(QStringLiteral(" -  Поля с заполнением "), holder));

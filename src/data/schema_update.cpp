@@ -104,7 +104,8 @@ Result<QStringList> obnovlenie(Database& db)
             // highlighted row, grid header and directory-filled box would be black.
             const auto rgb = [](int r, int gr, int b) { return r + (gr << 8) + (b << 16); };
             values[QStringLiteral("svtt")] = rgb(200, 225, 255);    // the current row of the grids
-            values[QStringLiteral("svtt98")] = rgb(235, 235, 235);  // directory-filled boxes, grid headers
+            // Directory-filled boxes and grid headers: a pale tint, since a grey box looks disabled.
+            values[QStringLiteral("svtt98")] = rgb(255, 250, 215);
             values[QStringLiteral("svttab")] = rgb(180, 180, 240);
         }
         if (values.empty())

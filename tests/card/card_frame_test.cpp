@@ -6,6 +6,7 @@
 #include "card/employment_page.h"
 #include "card/general_page.h"
 #include "card/passport_page.h"
+#include "card/page_look.h"
 #include "card_fixture.h"
 #include "data/values.h"
 #include "data/counter.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -293,27 +296,60 @@ TEST_P(CardFrame, DocumentButtonsFollowTheSettingsAtEachActivation)
     EXPECT_EQ(t->g.bal1, 1);
 }
 
+// WCAG's contrast of two colours: 1 for equal ones, 21 for black on white.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// The directory boxes take the colour of the setting, and a setting never made (0) a
+// pale tint rather than black; the hints of empty boxes read as well as body text must.
 TEST_P(CardFrame, EditCardPaintsEveryDirectoryBoxAndTheLegend)
 {
     addThree();
-    t->g.ccc98 = shell::windowsRgb(255, 250, 205);
-    const QColor colour(255, 250, 205);
-    openCard(1, true, [&](QDialog& d) {
-        std::vector<QWidget*> boxes;
-        auto take = [&boxes](const std::vector<QWidget*>& page) {
-            boxes.insert(boxes.end(), page.begin(), page.end());
-        };
-        take(static_cast<card::GeneralPage*>(d.findChild<QWidget*>(QStringLiteral("Page1")))->directoryBoxes());
-        take(static_cast<card::PassportPage*>(d.findChild<QWidget*>(QStringLiteral("Page2")))->directoryBoxes());
-        take(static_cast<card::EducationPage*>(d.findChild<QWidget*>(QStringLiteral("Page3")))->directoryBoxes());
-        take(static_cast<card::EmploymentPage*>(d.findChild<QWidget*>(QStringLiteral("Page4")))->directoryBoxes());
-        if (QWidget* legend =
-                d.findChild<QWidget*>(QStringLiteral("Page1"))->findChild<QWidget*>(QStringLiteral("Text28")))
-            boxes.push_back(legend);
-        EXPECT_FALSE(boxes.empty());
-        for (QWidget* box : boxes)
-            EXPECT_EQ(box->palette().color(QPalette::Base), colour) << box->objectName().toStdString();
-    });
+    const std::pair<int, QColor> cases[] = {{shell::windowsRgb(255, 250, 205), QColor(255, 250, 205)},
+                                            {0, card::directoryBoxColour(0)}};
+    for (const auto& [setting, colour] : cases) {
+        SCOPED_TRACE(setting);
+        EXPECT_GT(colour.lightness(), 220) << "a setting never made gives a light box";
+        EXPECT_FALSE(colour.red() == colour.green() && colour.green() == colour.blue()) << "and not a grey one";
+        t->g.ccc98 = setting;
+        openCard(1, true, [&colour](QDialog& d) {
+            std::vector<QWidget*> boxes;
+            auto take = [&boxes](const std::vector<QWidget*>& page) {
+                boxes.insert(boxes.end(), page.begin(), page.end());
+            };
+            take(static_cast<card::GeneralPage*>(d.findChild<QWidget*>(QStringLiteral("Page1")))->directoryBoxes());
+            take(static_cast<card::PassportPage*>(d.findChild<QWidget*>(QStringLiteral("Page2")))->directoryBoxes());
+            take(static_cast<card::EducationPage*>(d.findChild<QWidget*>(QStringLiteral("Page3")))->directoryBoxes());
+            take(static_cast<card::EmploymentPage*>(d.findChild<QWidget*>(QStringLiteral("Page4")))->directoryBoxes());
+            if (QWidget* legend =
+                    d.findChild<QWidget*>(QStringLiteral("Page1"))->findChild<QWidget*>(QStringLiteral("Text28")))
+                boxes.push_back(legend);
+            EXPECT_FALSE(boxes.empty());
+            for (QWidget* box : boxes)
+                EXPECT_EQ(box->palette().color(QPalette::Base), colour) << box->objectName().toStdString();
+
+            int hints = 0;
+            for (QLineEdit* box : d.findChildren<QLineEdit*>()) {
+                if (box->placeholderText().isEmpty())
+                    continue;
+                ++hints;
+                const QPalette& p = box->palette();
+                EXPECT_GE(contrast(p.color(QPalette::Active, QPalette::PlaceholderText),
+                                   p.color(QPalette::Active, QPalette::Base)),
+                          4.5)
+                    << box->placeholderText().toStdString();
+            }
+            EXPECT_GT(hints, 0);
+        });
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(CardFrame);
