@@ -9,6 +9,7 @@
 #include "card/general_page_boxes.h"
 #include "card/name_capitalisation.h"
 #include "card/page_look.h"
+#include "card/tab_order.h"
 #include "card/photo_box.h"
 #include "card/photo_capture.h"
 #include "card/photo_source_choice.h"
@@ -92,6 +93,7 @@ GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
     page->addLayout(columns, 1);
     page->addWidget(footer());
     settlePageLook(this);
+    orderTabsAsLaidOut(this);
 
     if (session_.editing()) {
         for (const char* field : {"family", "name", "name1"}) {

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -350,6 +351,65 @@ TEST_P(CardFrame, EditCardPaintsEveryDirectoryBoxAndTheLegend)
             EXPECT_GT(hints, 0);
         });
     }
+}
+
+// The controls of `page` in the order Tab visits them, from the first one on.
+std::vector<QWidget*> tabWalk(QWidget* page)
+{
+    std::vector<QWidget*> order;
+    QWidget* w = page;
+    for (int steps = 0; steps < 1000; ++steps) {
+        w = w->nextInFocusChain();
+        if (w == page || (!order.empty() && w == order.front()))
+            break;
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled())
+            order.push_back(w);
+    }
+    return order;
+}
+
+// Tab goes through each page of the edit card as the page reads: the first box first, a
+// box before the button beside it, and never from right to left along a row.
+TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
+{
+    addThree();
+    openCard(1, true, [](QDialog& d) {
+        struct Page {
+            const char* name;
+            const char* first;
+            std::vector<std::pair<const char*, const char*>> boxThenButton;
+        };
+        const Page pages[] = {
+            {"Page1", "Text24", {{"Text2", "Command3"}, {"Text5", "Command8"}, {"Text6", "Command12"}, {"Text15", "Command5"}}},
+            {"Page2", "Text1", {{"Text3", "Command12"}}},
+            {"Page3", "Text2", {}},
+            {"Page4", "Text1", {{"Text1", "Command30"}, {"Text13", "Command31"}}},
+        };
+        auto* tabs = d.findChild<QTabWidget*>(QStringLiteral("Pageframe1"));
+        for (const Page& p : pages) {
+            SCOPED_TRACE(p.name);
+            QWidget* page = d.findChild<QWidget*>(QString::fromLatin1(p.name));
+            tabs->setCurrentWidget(page);
+            const std::vector<QWidget*> order = tabWalk(page);
+            ASSERT_FALSE(order.empty());
+            EXPECT_EQ(order.front()->objectName().toStdString(), p.first);
+            for (const auto& [box, button] : p.boxThenButton) {
+                const auto at = std::find_if(order.begin(), order.end(),
+                                             [box](QWidget* w) { return w->objectName() == QLatin1String(box); });
+                ASSERT_NE(at, order.end()) << box;
+                ASSERT_NE(at + 1, order.end()) << box;
+                EXPECT_EQ((*(at + 1))->objectName().toStdString(), button) << "after " << box;
+            }
+            for (size_t i = 1; i < order.size(); ++i) {
+                const QPoint a = order[i - 1]->mapTo(page, order[i - 1]->rect().center());
+                const QPoint b = order[i]->mapTo(page, order[i]->rect().center());
+                if (std::abs(a.y() - b.y()) <= 4) {
+                    EXPECT_GT(b.x(), a.x()) << order[i - 1]->objectName().toStdString() << " then "
+                                            << order[i]->objectName().toStdString();
+                }
+            }
+        }
+    });
 }
 
 SHTATORIA_ON_EACH_DATABASE(CardFrame);
