@@ -1,5 +1,6 @@
 #include "card/card_boxes.h"
 
+#include "card/blank_mask_guard.h"
 #include "card/box_with_button.h"
 #include "card/card_session.h"
 #include "card/directory_pickers.h"
@@ -110,6 +111,10 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
         if (edit && spec.mask)
             box->setInputMask(QString::fromUtf8(spec.mask));
         fields.bindText(box, field);
+        // The guard's filter sees the leaving before the box says it finished editing,
+        // which is when the binder saves: a blank mask is gone by then.
+        if (edit && spec.mask)
+            new BlankMaskGuard(box);
         if (edit)
             ui::installShortcutMenu(box);
         return box;

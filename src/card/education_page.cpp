@@ -9,6 +9,7 @@
 #include "card/form10_print.h"
 #include "card/page_controls.h"
 #include "card/page_look.h"
+#include "card/tab_order.h"
 #include "card/section_buttons.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -54,6 +55,7 @@ EducationPage::EducationPage(CardSession& session, QWidget* parent)
     layout->addLayout(columns, 1);
     layout->addWidget(buttonRow());
     settlePageLook(this);
+    orderTabsAsLaidOut(this);
     keepCaptionsReadable(this);
 }
 

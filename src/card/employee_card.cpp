@@ -5,6 +5,7 @@
 #include "card/employment_page.h"
 #include "card/general_page.h"
 #include "card/history_snapshot.h"
+#include "card/page_look.h"
 #include "card/passport_page.h"
 #include "data/error_handler.h"
 #include "data/file_store.h"
@@ -30,12 +31,6 @@ namespace {
 const QString captionPrefix()
 {
     return QStringLiteral("Карточка сотрудника -  ");
-}
-
-// `ccc98` keeps the colour in the Windows layout: red in the lowest byte.
-QColor settingColour(int windowsRgb)
-{
-    return QColor(windowsRgb & 0xff, (windowsRgb >> 8) & 0xff, (windowsRgb >> 16) & 0xff);
 }
 
 void paint(QWidget* box, const QColor& colour)
@@ -174,7 +169,7 @@ void EmployeeCard::activate()
 
 void EmployeeCard::paintDirectoryBoxes()
 {
-    const QColor colour = settingColour(session_->ctx.g.ccc98);
+    const QColor colour = directoryBoxColour(session_->ctx.g.ccc98);
     if (auto* legend = general_->findChild<QWidget*>(QStringLiteral("Text28")))
         paint(legend, colour);
     for (const std::vector<QWidget*>* boxes : {&general_->directoryBoxes(), &passport_->directoryBoxes(),

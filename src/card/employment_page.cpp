@@ -10,6 +10,7 @@
 #include "card/hire_order.h"
 #include "card/page_controls.h"
 #include "card/page_look.h"
+#include "card/tab_order.h"
 #include "card/section_buttons.h"
 #include "card/work_regime.h"
 #include "data/error_handler.h"
@@ -88,6 +89,7 @@ EmploymentPage::EmploymentPage(CardSession& session, QWidget* parent)
     layout->addWidget(sectionGrid());
     layout->addStretch(1);
     settlePageLook(this);
+    orderTabsAsLaidOut(this);
     keepCaptionsReadable(this);
 
     for (QWidget* box : boxes_.directoryBoxes())

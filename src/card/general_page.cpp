@@ -1,6 +1,5 @@
 #include "card/general_page.h"
 
-#include "card/blank_mask_guard.h"
 #include "card/card_session.h"
 #include "card/desktop_links.h"
 #include "card/dismissal_order_print.h"
@@ -10,6 +9,7 @@
 #include "card/general_page_boxes.h"
 #include "card/name_capitalisation.h"
 #include "card/page_look.h"
+#include "card/tab_order.h"
 #include "card/photo_box.h"
 #include "card/photo_capture.h"
 #include "card/photo_source_choice.h"
@@ -92,6 +92,7 @@ GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
     page->addLayout(columns, 1);
     page->addWidget(footer());
     settlePageLook(this);
+    orderTabsAsLaidOut(this);
 
     if (session_.editing()) {
         for (const char* field : {"family", "name", "name1"}) {
@@ -101,8 +102,6 @@ GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
             connect(box, &QLineEdit::editingFinished, this,
                     [this, name = QString::fromLatin1(field)] { nameLeft(name); });
         }
-        for (const char16_t* masked : {u"inn", u"npens"})
-            new BlankMaskGuard(static_cast<QLineEdit*>(boxes_.box(masked)));
         auto* birth = static_cast<QLineEdit*>(boxes_.box(u"drosh"));
         connect(birth, &QLineEdit::editingFinished, this, [this] { showEmployee(); });
     }
@@ -324,9 +323,8 @@ QWidget* GeneralPage::footer()
         swatch->setObjectName(QStringLiteral("Text28"));
         swatch->setEnabled(false);
         swatch->setFixedWidth(40);
-        const int rgb = session_.ctx.g.ccc98;
         QPalette p = swatch->palette();
-        p.setColor(QPalette::Disabled, QPalette::Base, QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff));
+        p.setColor(QPalette::Disabled, QPalette::Base, directoryBoxColour(session_.ctx.g.ccc98));
         swatch->setPalette(p);
         row->addWidget(swatch);
         row->addWidget(new QLabel(QStringLiteral(" -  Поля с заполнением "), holder));

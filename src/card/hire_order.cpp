@@ -8,6 +8,7 @@
 #include "card/hire_order_document.h"
 #include "card/labour_contract_document.h"
 #include "data/error_handler.h"
+#include "data/loaders.h"
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
@@ -37,6 +38,9 @@ std::optional<QString> offeredSeriesNumber(shell::Context& ctx, orders::Series s
 {
     if (!ctx.g.avtoprik)
         return std::nullopt;
+    if (!ctx.ws.isOpen(u"chbas"))
+        if (data::Status s = data::zapros(ctx.db, ctx.ws, u"chbas"); !s)
+            ctx.errors.report(s);
     const data::WorkTable* chbas = ctx.ws.find(u"chbas");
     if (!chbas)
         return std::nullopt;
@@ -120,7 +124,7 @@ void runHireOrder(CardSession& s)
         request.journal = orders::Journal::Orders;
         request.automaticNumber = ctx.g.avtoprik;
         if (ctx.g.avtoprik)
-            request.offeredNumber = question.number;
+            request.offeredNumber = question.nextNumber;
         request.source = employeeSource(s, "nprtru", "dapri");
         if (answer->addLabourBookEntry) {
             orders::LabourBookEntry entry;
@@ -149,9 +153,9 @@ void runLabourContract(CardSession& s)
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
     const QString person = staff::fullName(vade, recno);
-    const QString shownNumber = field(s, u"ndtru");
-    ContractDialog dialog(ctx.prompter, person, shownNumber, vade.valueAt(recno, u"dztk").toDate(),
-                          offeredSeriesNumber(ctx, orders::Series::Contract), s.window());
+    const std::optional<QString> seriesNumber = offeredSeriesNumber(ctx, orders::Series::Contract);
+    ContractDialog dialog(ctx.prompter, person, field(s, u"ndtru"), vade.valueAt(recno, u"dztk").toDate(), seriesNumber,
+                          s.window());
     if (ctx.prompter.exec(dialog) != QDialog::Accepted || !dialog.answer())
         return;
     const ContractAnswer answer = *dialog.answer();
@@ -174,7 +178,7 @@ void runLabourContract(CardSession& s)
         request.journal = orders::Journal::Contracts;
         request.automaticNumber = ctx.g.avtoprik;
         if (ctx.g.avtoprik)
-            request.offeredNumber = shownNumber;
+            request.offeredNumber = seriesNumber;
         request.source = employeeSource(s, "ndtru", "dztk");
         request.contractPosition = field(s, u"doltru");
         request.contractTerm = term;

@@ -39,7 +39,7 @@ ContractDialog::ContractDialog(ui::Prompter& prompter, const QString& person, co
     const orders::RegistrationBoxes boxes = orders::makeRegistrationBoxes(
         *this, prompter,
         {QStringLiteral("Трудовой договор"), person, number, date, QStringLiteral("№ договора:"),
-         QStringLiteral("Дата договора:"), nextNumber, QStringLiteral("При регистрации договор получит номер ")},
+         QStringLiteral("Дата договора:"), nextNumber},
         [this](bool registerIt) { choose(registerIt); });
     number_ = boxes.number;
     date_ = boxes.date;

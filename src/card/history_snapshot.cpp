@@ -15,11 +15,15 @@ namespace card {
 
 namespace {
 
-// Marks of the working table only: the server keeps them 0, so a copy must not carry the
-// register's selection into the snapshot.
+// The row's bookkeeping marks, not the employee's data: the register's print selection and
+// running number, the jubilee mark, the creation mark and the flags nothing reads. A snapshot
+// starts them at 0 rather than carrying whatever the employee row had.
 bool isWorkingMark(QStringView field)
 {
-    return field == u"vibex" || field == u"pornom" || field == u"kl2";
+    for (QStringView mark : {u"vibex", u"pornom", u"kl2", u"zap", u"kl", u"kl1", u"kf", u"org"})
+        if (field == mark)
+            return true;
+    return false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "card/card_attachments.h"
 #include "card/card_session.h"
 #include "card/page_look.h"
+#include "card/tab_order.h"
 #include "card/passport_page_boxes.h"
 #include "card/residence_address.h"
 #include "card/section_buttons.h"
@@ -92,6 +93,7 @@ PassportPage::PassportPage(CardSession& session, QWidget* parent)
     page->addLayout(columns, 1);
     page->addWidget(footer());
     settlePageLook(this);
+    orderTabsAsLaidOut(this);
 }
 
 QWidget* PassportPage::block(const QString& title, std::span<const BoxSpec> specs)

@@ -55,7 +55,8 @@ FieldValues newDatabaseSettings()
     const auto rgb = [](int r, int gr, int b) { return r + (gr << 8) + (b << 16); };
     return {{QStringLiteral("kl1"), true},
             {QStringLiteral("svtt"), rgb(200, 225, 255)},     // the current row of the grids
-            {QStringLiteral("svtt98"), rgb(235, 235, 235)},   // directory-filled boxes, grid headers
+            // Directory-filled boxes and grid headers: a pale tint, since a grey box looks disabled.
+            {QStringLiteral("svtt98"), rgb(255, 250, 215)},
             {QStringLiteral("svttab"), rgb(180, 180, 240)}};
 }
 

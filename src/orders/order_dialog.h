@@ -27,7 +27,7 @@ struct OrderQuestion {
     QDate date;      // dadd
     // The hire and transfer orders offer the labour-book entry (`j_priem`, `j_perev`).
     bool offerLabourBook = false;
-    // With automatic numbering the number the series will issue, shown as a hint.
+    // With automatic numbering the number the series will issue, shown in the number box.
     std::optional<QString> nextNumber;
 };
 

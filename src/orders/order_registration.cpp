@@ -97,17 +97,18 @@ data::SectionRow labourBookRow(const LabourBookEntry& e, const QString& orderNum
     return row;
 }
 
-// The source row's fields that numbering changes: the number, and the date where the row
-// had none. A field already holding its value is not sent.
+// The source row carries the number and date the order is registered under, whether the
+// series issued them or the user typed them, so the row and the journal never disagree. A
+// field already holding its value is not sent.
 data::FieldValues numberedFields(const OrderRequest& request, const RegisteredOrder& order)
 {
     data::FieldValues out;
     const OrderSource& src = request.source;
-    if (!src.table || !src.rows || src.recno <= 0 || !request.automaticNumber)
+    if (!src.table || !src.rows || src.recno <= 0)
         return out;
     if (src.rows->valueAt(src.recno, src.numberField).toString().trimmed() != order.number)
         out[src.numberField] = order.number;
-    if (!src.dateField.isEmpty() && !src.rows->valueAt(src.recno, src.dateField).toDate().isValid())
+    if (!src.dateField.isEmpty() && src.rows->valueAt(src.recno, src.dateField).toDate() != order.date)
         out[src.dateField] = order.date;
     return out;
 }
@@ -260,14 +261,16 @@ data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequ
     data::FieldValues sourceFields;
     const data::Status written = data::inOneTransaction(c, purpose(), [&](data::Connection& open) -> data::Status {
         if (request.automaticNumber) {
-            auto taken = takeNumber(open, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
-            if (!taken.ok())
-                return taken.status;
-            order.taken = taken.value;
+            // A number typed over the offered one stands as typed and leaves the series alone.
             const bool typedOver =
                 request.offeredNumber && request.number.trimmed() != request.offeredNumber->trimmed();
-            if (!typedOver)
+            if (!typedOver) {
+                auto taken = takeNumber(open, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
+                if (!taken.ok())
+                    return taken.status;
+                order.taken = taken.value;
                 order.number = taken.value.text();
+            }
             if (!order.date.isValid())
                 order.date = QDate::currentDate();
         }

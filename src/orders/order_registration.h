@@ -84,10 +84,11 @@ struct OrderRequest {
     Series series = Series::General;
     Journal journal = Journal::Orders;
     bool automaticNumber = false;  // avtoprik
-    // The number a form showed before the user confirmed. A number the user typed over it
-    // stands, and the series still advances; an untouched one is replaced by the number
-    // actually taken, which differs when another workstation took the shown one meanwhile.
-    // Without it, automatic numbering always replaces the typed number.
+    // The series number a form showed before the user confirmed. A number the user typed
+    // over it stands as typed and the series does not move, its number having not been
+    // used; an untouched one is replaced by the number actually taken, which differs only
+    // when another workstation took the shown one meanwhile. Without it, automatic
+    // numbering always replaces the typed number.
     std::optional<QString> offeredNumber;
     OrderSource source;
     // Labour contracts only: the position and the contract's term (none for an open-ended one).
@@ -101,11 +102,12 @@ struct OrderRequest {
 };
 
 // Registers one order: takes its number from the organisation's series (with automatic
-// numbering), writes the number and date into the source row, adds the journal row and,
-// when asked, the labour-book entry — all in one transaction, after the keys were drawn.
-// Only once the server took everything do the working tables change (the source row,
-// `prikj`/`prikjko`, `trud` and `chbas` where open) and `prepre1`/`prepre2` take the
-// prefix and suffix used. On failure nothing is written and nothing local changes.
+// numbering, unless the user typed another), writes the number and date into the source
+// row, adds the journal row and, when asked, the labour-book entry — all in one
+// transaction, after the keys were drawn. Only once the server took everything do the
+// working tables change (the source row, `prikj`/`prikjko`, `trud` and `chbas` where open)
+// and `prepre1`/`prepre2` take the prefix and suffix used. On failure nothing is written
+// and nothing local changes.
 data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequest& request);
 
 // The journal and labour-book writes alone, for a caller that composes its own transaction

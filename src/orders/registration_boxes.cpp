@@ -27,7 +27,7 @@ RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter,
     person->setObjectName(QStringLiteral("person"));
     person->setWordWrap(true);
 
-    b.number = new QLineEdit(question.number, &dialog);
+    b.number = new QLineEdit(question.nextNumber ? *question.nextNumber : question.number, &dialog);
     b.number->setObjectName(QStringLiteral("number"));
     b.number->setFixedWidth(160);
     ui::installShortcutMenu(b.number);
@@ -41,13 +41,11 @@ RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter,
     b.form->addRow(QStringLiteral("Сотрудник:"), person);
     b.form->addRow(question.numberCaption, b.number);
     if (question.nextNumber) {
-        auto* hint = new QLabel(question.nextNumberLead + *question.nextNumber + QStringLiteral(" из серии организации."),
+        auto* hint = new QLabel(QStringLiteral("Очередной номер серии организации. Номер, введенный вместо него, "
+                                               "берется как есть, а серия не сдвигается."),
                                 &dialog);
         hint->setObjectName(QStringLiteral("numberHint"));
         hint->setWordWrap(true);
-        QPalette p = hint->palette();
-        p.setColor(QPalette::WindowText, p.color(QPalette::Disabled, QPalette::WindowText));
-        hint->setPalette(p);
         b.form->addRow(QString(), hint);
     }
     b.form->addRow(question.dateCaption, b.date);

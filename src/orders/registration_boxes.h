@@ -28,10 +28,9 @@ struct RegistrationQuestion {
     QDate date;             // the document's date
     QString numberCaption;  // "№ приказа:"
     QString dateCaption;    // "Дата приказа:"
-    // With automatic numbering the number the series will issue, shown as a hint;
-    // `nextNumberLead` opens the hint ("При регистрации приказ получит номер ").
+    // With automatic numbering the number the series will issue: the number box starts
+    // with it, and a hint says that a number typed over it is taken as typed.
     std::optional<QString> nextNumber;
-    QString nextNumberLead;
 };
 
 // The boxes and rows a registration dialog is made of, children of the dialog; the dialog

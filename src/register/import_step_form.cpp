@@ -1,6 +1,7 @@
 #include "register/import_step_form.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +55,9 @@ ImportStepForm::ImportStepForm(Step step, QWidget* parent) : QDialog(parent)
 
     switch (step) {
     case Step::ReadWorkbook: {
-        layout->addWidget(line(QStringLiteral("1-й этап - импорт информации из файла sbase.xls в папке с программой"), this, true));
+        heading_ = line(QStringLiteral("1-й этап - импорт информации из файла sbase.xls в папке с программой"), this, true);
+        heading_->setObjectName(QStringLiteral("heading"));
+        layout->addWidget(heading_);
         layout->addWidget(line(QStringLiteral("Файл ОБЯЗАТЕЛЬНО должен быть в формате Excel 5.0/95"), this));
         layout->addWidget(line(QStringLiteral("Не должно быть скрытых полей"), this));
         auto* rule = new QFrame(this);
@@ -85,6 +88,10 @@ ImportStepForm::ImportStepForm(Step step, QWidget* parent) : QDialog(parent)
         break;
     case Step::Done:
         layout->addWidget(line(QStringLiteral("Информация загружена"), this, true));
+        loaded_ = line(QString(), this);
+        loaded_->setObjectName(QStringLiteral("loaded"));
+        loaded_->hide();
+        layout->addWidget(loaded_);
         go->setObjectName(QStringLiteral("finish"));
         go->setText(QStringLiteral("Завершить"));
         break;
@@ -99,8 +106,18 @@ ImportStepForm::ImportStepForm(Step step, QWidget* parent) : QDialog(parent)
 void ImportStepForm::setWorkbook(const QString& path)
 {
     workbook_ = path;
+    if (heading_)
+        heading_->setText(QStringLiteral("1-й этап - импорт информации из файла ") + QFileInfo(path).fileName());
     if (workbookLabel_)
         workbookLabel_->setText(QStringLiteral("Файл: ") + QDir::toNativeSeparators(path));
+}
+
+void ImportStepForm::setLoaded(const QString& text)
+{
+    if (!loaded_)
+        return;
+    loaded_->setText(text);
+    loaded_->setVisible(!text.isEmpty());
 }
 
 void ImportStepForm::chooseWorkbook()

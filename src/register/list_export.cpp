@@ -3,6 +3,7 @@
 #include "data/index_orders.h"
 #include "data/values.h"
 #include "data/workspace.h"
+#include "documents/engine/document_file.h"
 #include "register/list_workbook.h"
 #include "register/register_view.h"
 #include "shell/context.h"
@@ -12,9 +13,7 @@
 #include "staff/vacancy_rules.h"
 #include "ui/prompter.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace reg {
 
@@ -40,11 +39,6 @@ QString money(double value)
 }
 
 }  // namespace
-
-FileOpener desktopOpener()
-{
-    return [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-}
 
 int prepareListRows(shell::Context& ctx, qint64 nomer)
 {
@@ -127,7 +121,8 @@ void printEmployeeList(shell::Context& ctx, qint64 nomer, bool preview, bool toS
         ctx.prompter.error(QStringLiteral("Не удалось сформировать таблицу: ") + failure);
         return;
     }
-    if (!open(file))
+    const bool shown = open ? open(file) : documents::engine::showFile(file, ctx.g.oof);
+    if (!shown)
         ctx.prompter.error(QStringLiteral("Таблица сохранена в файл ") + QDir::toNativeSeparators(file)
                            + QStringLiteral(", но открыть её не удалось: нет программы для таблиц."));
 }

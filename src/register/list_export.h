@@ -14,9 +14,8 @@ struct Context;
 
 namespace reg {
 
-// Opens a written file in the desktop's program for its type; false when none could.
+// Opens a written file for the user; false when nothing could.
 using FileOpener = std::function<bool(const QString& file)>;
-FileOpener desktopOpener();
 
 // The list print's rows: the view rebuilt from the globals (`applyView`) in the surname
 // order, or the personnel-number order in the history view of employee `nomer`; `vibex`
@@ -30,11 +29,12 @@ ui::Report jourv(const data::WorkTable& vade, const QString& organisation, const
 
 // The list print button: the rows as above, then either the layout `joursot` over
 // `sotrud1` (preview or printer) or, with the export box ticked, the workbook in the sheet
-// layout of `oof`, written under `shabl/` of the program folder and opened with `open`.
+// layout of `oof`, written under `shabl/` of the program folder and opened with `open`,
+// by default as documents are (the office suite or the desktop's handler, whichever can).
 // An empty list in the office-suite layout writes nothing, as the office suite showed
 // nothing either.
 void printEmployeeList(shell::Context& ctx, qint64 nomer, bool preview, bool toSpreadsheet,
-                       const FileOpener& open = desktopOpener());
+                       const FileOpener& open = {});
 
 // The vacancy print button: `pornom` 1, 2, 3 … over the vacancy view (working table
 // only), then `jourv` as a preview or to the printer. Returns the number of vacancies.

@@ -7,6 +7,7 @@
 #include "register/sbase_table.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "shell/launchers.h"
 #include "ui/progress_form.h"
 #include "ui/prompter.h"
 
@@ -34,13 +35,23 @@ void removeLocalTable(shell::Context& ctx)
     });
 }
 
+// "1000 сотрудников, 0 вакансий"
+QString counts(int employees, int vacancies)
+{
+    return documents::countText(employees, u"сотрудник", u"сотрудника", u"сотрудников") + QStringLiteral(", ")
+           + documents::countText(vacancies, u"вакансия", u"вакансии", u"вакансий");
+}
+
 }  // namespace
 
 QString loadQuestion(int employees, int vacancies)
 {
-    return QStringLiteral("Будет загружено: %1, %2.\nЗагрузить их в базу?")
-        .arg(documents::countText(employees, u"сотрудник", u"сотрудника", u"сотрудников"),
-             documents::countText(vacancies, u"вакансия", u"вакансии", u"вакансий"));
+    return QStringLiteral("Будет загружено: %1.\nЗагрузить их в базу?").arg(counts(employees, vacancies));
+}
+
+QString loadedText(int employees, int vacancies)
+{
+    return QStringLiteral("Загружено: %1.").arg(counts(employees, vacancies));
 }
 
 QString defaultWorkbook(const QString& programFolder) { return QDir(programFolder).filePath(QStringLiteral("sbase.xls")); }
@@ -152,7 +163,10 @@ void runWorkbookImport(shell::Context& ctx)
         return;
     }
     ImportStepForm done(ImportStepForm::Step::Done, ctx.mainWindow);
+    done.setLoaded(loadedText(loaded.employees, loaded.vacancies));
     ctx.prompter.exec(done);
+    // The clean-up at the start closed the register; it comes back with the new rows.
+    shell::openRegister(ctx);
 }
 
 }  // namespace reg

@@ -13,6 +13,8 @@ namespace reg {
 // What a checked sheet will load, put to the user before anything is written:
 // "Будет загружено: 1000 сотрудников, 0 вакансий." and the question.
 QString loadQuestion(int employees, int vacancies);
+// What the end of the import tells: "Загружено: 3 сотрудника, 1 вакансия."
+QString loadedText(int employees, int vacancies);
 
 // The workbook the import reads unless the user chooses another: sbase.xls in the program
 // folder.
@@ -36,7 +38,7 @@ LoadResult importWorkbook(shell::Context& ctx, const QString& workbook);
 
 // The menu's "Загрузка списка сотрудников из файла XLS" (`ex`): the clean-up, then the
 // windows of the two stages; every failure is told to the user and ends the run with
-// nothing written.
+// nothing written. After a load the register opens, showing the employees loaded.
 void runWorkbookImport(shell::Context& ctx);
 
 }  // namespace reg

@@ -360,9 +360,16 @@ void BirthdayList::exportList()
     const QDir folder(QDir(ctx_.g.progdir).filePath(QStringLiteral("shabl")));
     const QString file = folder.filePath(QStringLiteral("Список именинников - ") + monthNames().at(p.znn1 - 1)
                                          + QStringLiteral(".xlsx"));
+    const std::vector<BirthdayExportRow> rows = birthdayExportRows(*p.vade, p.znn1, ctx_.g.upravl);
+    // A sheet of headers alone would only look like a failed export.
+    if (rows.empty()) {
+        ctx_.prompter.message(QStringLiteral("Нет сотрудников для выгрузки: таблица не сформирована."), 2);
+        return;
+    }
     const auto layout = ctx_.g.oof == 1 ? BirthdaySheetLayout::OfficeSuite : BirthdaySheetLayout::Excel;
-    const QString failure = writeBirthdayWorkbook(file, birthdayExportRows(*p.vade, p.znn1, ctx_.g.upravl), layout,
-                                                  ctx_.g.progdir);
+    if (layout == BirthdaySheetLayout::Excel)
+        ctx_.prompter.message(QStringLiteral("ПОДОЖДИТЕ! Идет формирование данных для таблицы EXCEL"), 1);
+    const QString failure = writeBirthdayWorkbook(file, rows, layout, ctx_.g.progdir);
     if (!failure.isEmpty()) {
         ctx_.prompter.error(QStringLiteral("Не удалось сформировать таблицу: ") + failure);
         return;

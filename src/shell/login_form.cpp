@@ -1,5 +1,6 @@
 #include "shell/login_form.h"
 
+#include "data/connection.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/row_saving.h"
@@ -14,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,8 +30,22 @@ namespace shell {
 
 namespace {
 
-// The last user who logged in at this workstation, kept in the workstation's settings.
-const QString kLastUserKey = QStringLiteral("ispp7");
+// The last user who logged in at this workstation to this database, kept in the
+// workstation's settings under the database's identity: another program folder (its own
+// embedded database) or another server database has users of its own.
+QString lastUserKey(const data::ConnectionSettings& database)
+{
+    QString identity;
+    if (database.kind == data::ServerKind::Embedded)
+        identity = QStringLiteral("file:") + QFileInfo(database.embeddedFile).absoluteFilePath();
+    else
+        identity = QStringLiteral("server:%1:%2/%3")
+                       .arg(static_cast<int>(database.kind))
+                       .arg(database.server.trimmed().toLower(), database.database.trimmed().toLower());
+    // A path is no settings key: the identity goes in as its digest.
+    return QStringLiteral("lastUser/")
+           + QString::fromLatin1(QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
 
 // The Latin B, x and p among the Cyrillic letters of these texts are as users have always
 // seen them; they stay exactly so.
@@ -135,7 +152,7 @@ LoginForm::LoginForm(Context& ctx, QWidget* parent)
     connect(p.exit, &QPushButton::clicked, this, [this] { reject(); });
 
     showNameControl();
-    const QString remembered = QSettings().value(kLastUserKey).toString();
+    const QString remembered = QSettings().value(lastUserKey(ctx_.db.settings())).toString();
     p.nameBox->setText(remembered);
     p.nameList->setCurrentIndex(remembered.isEmpty() ? -1 : p.nameList->findText(remembered));
     if (remembered.isEmpty())
@@ -195,7 +212,7 @@ void LoginForm::tryLogin()
     p.password->clear();
 
     takeUser(g, login, check.recno);
-    QSettings().setValue(kLastUserKey, g.ispp7);
+    QSettings().setValue(lastUserKey(ctx_.db.settings()), g.ispp7);
     ctx_.journal(QStringLiteral("вход"));
 
     data::WorkTable& chbas = ctx_.ws.table(u"chbas");

@@ -151,11 +151,22 @@ QAction* addProgram(QWidget* owner, const QString& caption, QKeyCombination key,
     return action;
 }
 
+// A list that opens with a separator line: Qt would hide a leading separator, and even
+// kept it lies on the list's frame, so a few pixels above it let it show as a line of its
+// own. Two separators in a row are still made one by the caller.
+void openWithSeparator(QMenu& menu)
+{
+    menu.setSeparatorsCollapsible(false);
+    QMargins margins = menu.contentsMargins();
+    margins.setTop(margins.top() + 3);
+    menu.setContentsMargins(margins);
+}
+
 void addReminders(QMenu& service, bool large, const MenuPrograms& programs)
 {
     QMenu* reminders = service.addMenu(QStringLiteral("Напоминания"));
     reminders->setObjectName(QStringLiteral("reminders"));
-    reminders->setSeparatorsCollapsible(false);
+    openWithSeparator(*reminders);
     reminders->addSeparator();
     for (size_t i = 0; i < kReminderLines.size(); ++i) {
         const ReminderLine& line = kReminderLines[i];
@@ -226,8 +237,7 @@ void installMenu(QMainWindow& window, const QString& level, int screenHeight, co
 
     QMenu* service = bar->addMenu(QStringLiteral("Сервис"));
     service->setObjectName(QStringLiteral("service"));
-    // The lists open with a separator line, which Qt would otherwise hide.
-    service->setSeparatorsCollapsible(false);
+    openWithSeparator(*service);
     fillService(*service, 1u << levelNumber, large, programs);
     // The pad's hot key opens the list as a click on the pad does. The action lives with the
     // menu bar, so a later menu takes it away with the old bar.

@@ -4,6 +4,7 @@
 #include "data/loaders.h"
 #include "data/workspace.h"
 #include "shell/context.h"
+#include "shell/default_organisation.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
 #include "shell/organisations.h"
@@ -94,6 +95,9 @@ void chooseOrganisation(Context& ctx)
         return;
     chbas.go(form.chosenRecord());
     copyOrganisation(ctx.g, chbas);
+    // The next start opens the organisation chosen now.
+    if (data::Status s = makeDefaultOrganisation(ctx.db, chbas, form.chosenRecord()); !s)
+        ctx.errors.report(s);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "shell/context.h"
 #include "ui/field_binder.h"
 #include "shell/globals.h"
+#include "shell/default_organisation.h"
 #include "shell/globals_copy.h"
 #include "shell/organisations.h"
 #include "ui/prompter.h"
@@ -298,6 +299,10 @@ void OrganisationsForm::fieldSaved(const QString& field)
         chbas_->go(recno);
         copyOrganisation(ctx_.g, *chbas_);
     }
+    // The organisation a restart opens shows the details as entered here.
+    if (data::declaredTable(u"chtek").column(field))
+        if (data::Status s = refreshDefaultOrganisation(ctx_.db, *chbas_, recno); !s)
+            ctx_.errors.report(s);
 }
 
 void OrganisationsForm::add()

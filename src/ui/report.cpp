@@ -2,12 +2,14 @@
 
 #include "ui/prompter.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -91,6 +93,16 @@ void showReport(Prompter& prompter, QWidget* parent, const Report& report)
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(report.objectName.isEmpty() ? QStringLiteral("report") : report.objectName);
     preview.setWindowTitle(report.title);
+    // Qt's preview opens small, a whole page shrunk to a few centimetres: it opens over the
+    // screen with the page at its width, so the list can be read without zooming.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        preview.resize(screen->availableGeometry().size());
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    // Through the dialog's own button, so the tool bar shows the choice.
+    if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    else if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
+        pages->setZoomMode(QPrintPreviewWidget::FitToWidth);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&document](QPrinter* p) {
                          fitToPage(document, *p);

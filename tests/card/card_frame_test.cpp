@@ -6,6 +6,7 @@
 #include "card/employment_page.h"
 #include "card/general_page.h"
 #include "card/passport_page.h"
+#include "card/page_look.h"
 #include "card_fixture.h"
 #include "data/counter.h"
 #include "data/values.h"
@@ -22,6 +23,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -293,26 +297,118 @@ TEST_P(CardFrame, DocumentButtonsFollowTheSettingsAtEachActivation)
     EXPECT_EQ(t->g.bal1, 1);
 }
 
+// WCAG's contrast of two colours: 1 for equal ones, 21 for black on white.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// The directory boxes take the colour of the setting, and a setting never made (0) a
+// pale tint rather than black; the hints of empty boxes read as well as body text must.
 TEST_P(CardFrame, EditCardPaintsEveryDirectoryBoxAndTheLegend)
 {
     addThree();
-    t->g.ccc98 = shell::windowsRgb(255, 250, 205);
-    const QColor colour(255, 250, 205);
-    openCard(1, true, [&](QDialog& d) {
-        std::vector<QWidget*> boxes;
-        auto take = [&boxes](const std::vector<QWidget*>& page) {
-            boxes.insert(boxes.end(), page.begin(), page.end());
+    const std::pair<int, QColor> cases[] = {{shell::windowsRgb(255, 250, 205), QColor(255, 250, 205)},
+                                            {0, card::directoryBoxColour(0)}};
+    for (const auto& [setting, colour] : cases) {
+        SCOPED_TRACE(setting);
+        EXPECT_GT(colour.lightness(), 220) << "a setting never made gives a light box";
+        EXPECT_FALSE(colour.red() == colour.green() && colour.green() == colour.blue()) << "and not a grey one";
+        t->g.ccc98 = setting;
+        openCard(1, true, [&colour](QDialog& d) {
+            std::vector<QWidget*> boxes;
+            auto take = [&boxes](const std::vector<QWidget*>& page) {
+                boxes.insert(boxes.end(), page.begin(), page.end());
+            };
+            take(static_cast<card::GeneralPage*>(d.findChild<QWidget*>(QStringLiteral("Page1")))->directoryBoxes());
+            take(static_cast<card::PassportPage*>(d.findChild<QWidget*>(QStringLiteral("Page2")))->directoryBoxes());
+            take(static_cast<card::EducationPage*>(d.findChild<QWidget*>(QStringLiteral("Page3")))->directoryBoxes());
+            take(static_cast<card::EmploymentPage*>(d.findChild<QWidget*>(QStringLiteral("Page4")))->directoryBoxes());
+            if (QWidget* legend =
+                    d.findChild<QWidget*>(QStringLiteral("Page1"))->findChild<QWidget*>(QStringLiteral("Text28")))
+                boxes.push_back(legend);
+            EXPECT_FALSE(boxes.empty());
+            for (QWidget* box : boxes)
+                EXPECT_EQ(box->palette().color(QPalette::Base), colour) << box->objectName().toStdString();
+
+            int hints = 0;
+            for (QLineEdit* box : d.findChildren<QLineEdit*>()) {
+                if (box->placeholderText().isEmpty())
+                    continue;
+                ++hints;
+                const QPalette& p = box->palette();
+                EXPECT_GE(contrast(p.color(QPalette::Active, QPalette::PlaceholderText),
+                                   p.color(QPalette::Active, QPalette::Base)),
+                          4.5)
+                    << box->placeholderText().toStdString();
+            }
+            EXPECT_GT(hints, 0);
+        });
+    }
+}
+
+// The controls of `page` in the order Tab visits them, from the first one on.
+std::vector<QWidget*> tabWalk(QWidget* page)
+{
+    std::vector<QWidget*> order;
+    QWidget* w = page;
+    for (int steps = 0; steps < 1000; ++steps) {
+        w = w->nextInFocusChain();
+        if (w == page || (!order.empty() && w == order.front()))
+            break;
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page) && w->isEnabled())
+            order.push_back(w);
+    }
+    return order;
+}
+
+// Tab goes through each page of the edit card as the page reads: the first box first, a
+// box before the button beside it, and never from right to left along a row.
+TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
+{
+    addThree();
+    openCard(1, true, [](QDialog& d) {
+        struct Page {
+            const char* name;
+            const char* first;
+            std::vector<std::pair<const char*, const char*>> boxThenButton;
         };
-        take(static_cast<card::GeneralPage*>(d.findChild<QWidget*>(QStringLiteral("Page1")))->directoryBoxes());
-        take(static_cast<card::PassportPage*>(d.findChild<QWidget*>(QStringLiteral("Page2")))->directoryBoxes());
-        take(static_cast<card::EducationPage*>(d.findChild<QWidget*>(QStringLiteral("Page3")))->directoryBoxes());
-        take(static_cast<card::EmploymentPage*>(d.findChild<QWidget*>(QStringLiteral("Page4")))->directoryBoxes());
-        if (QWidget* legend =
-                d.findChild<QWidget*>(QStringLiteral("Page1"))->findChild<QWidget*>(QStringLiteral("Text28")))
-            boxes.push_back(legend);
-        EXPECT_FALSE(boxes.empty());
-        for (QWidget* box : boxes)
-            EXPECT_EQ(box->palette().color(QPalette::Base), colour) << box->objectName().toStdString();
+        const Page pages[] = {
+            {"Page1", "Text24", {{"Text2", "Command3"}, {"Text5", "Command8"}, {"Text6", "Command12"}, {"Text15", "Command5"}}},
+            {"Page2", "Text1", {{"Text3", "Command12"}}},
+            {"Page3", "Text2", {}},
+            {"Page4", "Text1", {{"Text1", "Command30"}, {"Text13", "Command31"}}},
+        };
+        auto* tabs = d.findChild<QTabWidget*>(QStringLiteral("Pageframe1"));
+        for (const Page& p : pages) {
+            SCOPED_TRACE(p.name);
+            QWidget* page = d.findChild<QWidget*>(QString::fromLatin1(p.name));
+            tabs->setCurrentWidget(page);
+            const std::vector<QWidget*> order = tabWalk(page);
+            ASSERT_FALSE(order.empty());
+            EXPECT_EQ(order.front()->objectName().toStdString(), p.first);
+            for (const auto& [box, button] : p.boxThenButton) {
+                const auto at = std::find_if(order.begin(), order.end(),
+                                             [box](QWidget* w) { return w->objectName() == QLatin1String(box); });
+                ASSERT_NE(at, order.end()) << box;
+                ASSERT_NE(at + 1, order.end()) << box;
+                EXPECT_EQ((*(at + 1))->objectName().toStdString(), button) << "after " << box;
+            }
+            for (size_t i = 1; i < order.size(); ++i) {
+                const QPoint a = order[i - 1]->mapTo(page, order[i - 1]->rect().center());
+                const QPoint b = order[i]->mapTo(page, order[i]->rect().center());
+                if (std::abs(a.y() - b.y()) <= 4) {
+                    EXPECT_GT(b.x(), a.x()) << order[i - 1]->objectName().toStdString() << " then "
+                                            << order[i]->objectName().toStdString();
+                }
+            }
+        }
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -123,6 +124,38 @@ TEST_P(GeneralPageEdit, MaskedNumbersAreStoredWithTheirSeparatorsAndAnEmptyMaskW
 
     typeAndLeave(box("Text13"), QString());  // cleared: no separators are left behind
     EXPECT_EQ(serverVade("npens").toString(), QString());
+}
+
+// A masked box clicked anywhere takes the digits from its first position on, and a box
+// with some digits goes on after them wherever it is clicked.
+TEST_P(GeneralPageEdit, MaskedBoxesTakeTypingFromTheirFirstFreePositionWhereverClicked)
+{
+    struct Case {
+        const char* box;
+        const char* field;
+        const char* before;  // typed and left first
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Text12", "inn", "", "526301234567", "526301234567"},
+        {"Text13", "npens", "", "12345678901", "123-456-789 01"},
+        {"Text13", "npens", "1234", "5678901", "123-456-789 01"},
+    };
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " after «" + c.before + "»");
+        QLineEdit* edit = box(c.box);
+        typeAndLeave(edit, QString::fromUtf8(c.before));
+        box("Text8")->setFocus();
+        // A click in the middle, among the blanks.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() * 2 / 3, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        box("Text8")->setFocus();
+        EXPECT_EQ(serverVade(c.field).toString(), QString::fromUtf8(c.stored));
+    }
 }
 
 TEST_P(GeneralPageEdit, SexChoiceIsWrittenAtOnceAndShowsTheMaidenNameOnlyForAWoman)

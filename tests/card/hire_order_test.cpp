@@ -262,6 +262,93 @@ TEST_P(HireOrder, TheContractIsRegisteredWithItsTermAndMadeFromTheTemplate)
     EXPECT_TRUE(openEnded.text.contains(QStringLiteral("на неопределенный срок"))) << openEnded.text.toStdString();
 }
 
+// What the user leaves in the order dialog is what the employee row, the journal and the
+// series show afterwards, with automatic numbering on or off.
+TEST_P(HireOrder, TheDialogsNumberAndDateReachTheEmployeeTheJournalAndTheSeries)
+{
+    struct Case {
+        const char* name;
+        bool automatic;
+        bool typeNumber;
+        bool changeDate;
+        const char* hireNumber;      // expected nprtru and prikj.nom
+        const char* contractNumber;  // expected ndtru and trudog.nom
+        qint64 nompri;               // the series afterwards (15 before)
+        qint64 nomdog;               // (7 before)
+    };
+    const Case cases[] = {
+        {"series number left", true, false, false, "ПК15", "ТД-7", 16, 8},
+        {"series number left, date changed", true, false, true, "ПК15", "ТД-7", 16, 8},
+        {"number typed over the series one", true, true, false, "77-к", "77-к", 15, 7},
+        {"number typed, date changed", true, true, true, "77-к", "77-к", 15, 7},
+        {"no numbering, row's number left", false, false, false, "старый", "Д-старый", 15, 7},
+        {"no numbering, date changed", false, false, true, "старый", "Д-старый", 15, 7},
+        {"no numbering, number typed", false, true, false, "77-к", "77-к", 15, 7},
+        {"no numbering, number typed, date changed", false, true, true, "77-к", "77-к", 15, 7},
+    };
+    const QDate rowDate(2020, 2, 1);
+    const QDate typedDate(2020, 3, 10);
+    qint64 nfam = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++nfam;
+        const QString family = QStringLiteral("Сотрудник%1").arg(nfam);
+        addEmployee(600 + nfam, nfam, family.toUtf8().constData(), "Мария", "Петровна",
+                    {{QStringLiteral("nprtru"), QStringLiteral("старый")}, {QStringLiteral("dapri"), rowDate},
+                     {QStringLiteral("ndtru"), QStringLiteral("Д-старый")}, {QStringLiteral("dztk"), rowDate},
+                     {QStringLiteral("doltru"), QStringLiteral("Инженер")}});
+        setSeries({{QStringLiteral("nompri"), 15}, {QStringLiteral("nomdog"), 7}});
+        auto session = openOn(nfam);
+        t->g.avtoprik = c.automatic;
+        QString shownHire, shownContract;
+        const auto answer = [&c, typedDate](QString& shown) {
+            return [&c, &shown, typedDate](QDialog& d) {
+                auto* number = d.findChild<QLineEdit*>(QStringLiteral("number"));
+                ASSERT_TRUE(number);
+                shown = number->text();
+                if (c.typeNumber)
+                    number->setText(QStringLiteral("77-к"));
+                if (c.changeDate)
+                    d.findChild<QLineEdit*>(QStringLiteral("date"))->setText(typedDate.toString(u"dd.MM.yyyy"));
+                click(d, "register");
+            };
+        };
+        t->prompter.onForm(answer(shownHire));
+        card::runHireOrder(*session);
+        t->prompter.onForm(answer(shownContract));
+        t->prompter.onForm([](QDialog& d) { click(d, "Command1"); });
+        card::runLabourContract(*session);
+        EXPECT_EQ(t->prompter.errors, QStringList());
+
+        // The dialog showed the number registration issues when the user leaves it.
+        EXPECT_EQ(shownHire, QString::fromUtf8(c.automatic ? "ПК15" : "старый"));
+        EXPECT_EQ(shownContract, QString::fromUtf8(c.automatic ? "ТД-7" : "Д-старый"));
+
+        const QString hireNumber = QString::fromUtf8(c.hireNumber);
+        const QString contractNumber = QString::fromUtf8(c.contractNumber);
+        const QDate date = c.changeDate ? typedDate : rowDate;
+        const QVariantList employee{nfam};
+        const QString byEmployee = QStringLiteral("nfam = ?");
+        EXPECT_EQ(serverField("vade", "nprtru", byEmployee, employee).toString(), hireNumber);
+        EXPECT_EQ(serverField("vade", "dapri", byEmployee, employee).toDate(), date);
+        EXPECT_EQ(serverField("vade", "ndtru", byEmployee, employee).toString(), contractNumber);
+        EXPECT_EQ(serverField("vade", "dztk", byEmployee, employee).toDate(), date);
+        EXPECT_EQ(vade().valueAt(t->g.nomrec, u"nprtru").toString(), hireNumber) << "the card shows it";
+        EXPECT_EQ(vade().valueAt(t->g.nomrec, u"dztk").toDate(), date);
+
+        const QVariantList hirePerson{family + QStringLiteral(" М.П.")};
+        EXPECT_EQ(serverField("prikj", "nom", QStringLiteral("nakogo = ?"), hirePerson).toString(), hireNumber);
+        EXPECT_EQ(serverField("prikj", "datt", QStringLiteral("nakogo = ?"), hirePerson).toDate(), date);
+        const QVariantList contractPerson{family + QStringLiteral(" Мария Петровна")};
+        EXPECT_EQ(serverField("trudog", "nom", QStringLiteral("nakogo = ?"), contractPerson).toString(),
+                  contractNumber);
+        EXPECT_EQ(serverField("trudog", "datt", QStringLiteral("nakogo = ?"), contractPerson).toDate(), date);
+
+        EXPECT_EQ(serverField("chbas", "nompri", QStringLiteral("nn = ?"), {1}).toLongLong(), c.nompri);
+        EXPECT_EQ(serverField("chbas", "nomdog", QStringLiteral("nn = ?"), {1}).toLongLong(), c.nomdog);
+    }
+}
+
 SHTATORIA_ON_EACH_DATABASE(HireOrder);
 
 }  // namespace

@@ -13,13 +13,21 @@ namespace {
 
 using testing_support::ShellDatabaseTest;
 
+// The row's bookkeeping marks, which tell nothing about the employee.
+const QStringList& workingMarks()
+{
+    static const QStringList marks{QStringLiteral("zap"), QStringLiteral("vibex"), QStringLiteral("pornom"),
+                                   QStringLiteral("kl2"), QStringLiteral("kl"),    QStringLiteral("kl1"),
+                                   QStringLiteral("kf"),  QStringLiteral("org")};
+    return marks;
+}
+
 bool isMark(const QString& field)
 {
     static const QStringList marks{QStringLiteral("nono"),   QStringLiteral("his"),    QStringLiteral("datt"),
                                    QStringLiteral("datizm"), QStringLiteral("polizm"), QStringLiteral("user1"),
-                                   QStringLiteral("levv"),   QStringLiteral("vibex"),  QStringLiteral("pornom"),
-                                   QStringLiteral("kl2")};
-    return marks.contains(field);
+                                   QStringLiteral("levv")};
+    return marks.contains(field) || workingMarks().contains(field);
 }
 
 // A value for every column of an employee row, each telling its column apart.
@@ -108,10 +116,13 @@ TEST_P(HistorySnapshot, CopiesEveryDataColumnAndSetsOnlyItsOwnMarks)
     for (const char16_t* who : {u"polizm", u"user1"})
         EXPECT_EQ(rows.text(who), QStringLiteral("kadry"));
     EXPECT_EQ(rows.text(u"levv"), QStringLiteral("3"));
-    EXPECT_FALSE(rows.logical(u"vibex"));
-    EXPECT_FALSE(rows.logical(u"kl2"));
-    EXPECT_EQ(rows.integer(u"pornom"), 0);
-    EXPECT_EQ(t->ws.table(u"vade").recordCount(), 2);  // the bridge row until the register reloads
+    const data::WorkTable& bridge = t->ws.table(u"vade");
+    EXPECT_EQ(bridge.recordCount(), 2);  // the bridge row until the register reloads
+    for (const QString& mark : workingMarks()) {
+        EXPECT_NE(vade.valueAt(recno, mark).toDouble(), 0) << "the employee's row keeps " << mark.toStdString();
+        EXPECT_EQ(rows.value(mark).toDouble(), 0) << mark.toStdString();
+        EXPECT_EQ(bridge.valueAt(2, mark).toDouble(), 0) << mark.toStdString();
+    }
 }
 
 TEST_P(HistorySnapshot, EachSnapshotTakesAKeyOfItsOwnAndTheEmployeeRowStays)

@@ -144,4 +144,33 @@ TEST(EngineOutput, AFailedSaveKeepsTheOlderDocumentAndOpensNothing)
     setDocumentOpener(nullptr);
 }
 
+// A file goes to the program the setting names, and to the other one when that cannot
+// start: a desktop without a handler for the type still has the office suite.
+TEST(EngineOutput, AFileIsShownInTheSettingsProgramOrElseTheOther)
+{
+    struct Case {
+        const char* name;
+        int oof;
+        bool officeStarts;
+        bool desktopStarts;
+        const char* tried;  // in order
+        bool shown;
+    };
+    const Case cases[] = {
+        {"office suite setting", 1, true, true, "office", true},
+        {"office suite missing", 1, false, true, "office desktop", true},
+        {"desktop setting", 0, true, true, "desktop", true},
+        {"desktop without a handler", 0, true, false, "desktop office", true},
+        {"nothing can open it", 0, false, false, "desktop office", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList tried;
+        const FileShowers showers{[&](const QString&) { tried << QStringLiteral("office"); return c.officeStarts; },
+                                  [&](const QString&) { tried << QStringLiteral("desktop"); return c.desktopStarts; }};
+        EXPECT_EQ(showFile(QStringLiteral("/tmp/list.xlsx"), c.oof, showers), c.shown);
+        EXPECT_EQ(tried.join(u' '), QString::fromLatin1(c.tried));
+    }
+}
+
 }  // namespace

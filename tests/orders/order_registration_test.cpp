@@ -104,7 +104,7 @@ TEST_P(OrderRegistration, WithoutAutomaticNumberingTheRowStandsAsTyped)
     EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
 }
 
-TEST_P(OrderRegistration, NumberTypedOverTheOfferedOneStandsAndTheSeriesStillAdvances)
+TEST_P(OrderRegistration, NumberTypedOverTheOfferedOneStandsAndTheSeriesStays)
 {
     data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
     orders::OrderRequest r = awardOrder(rows);
@@ -115,7 +115,8 @@ TEST_P(OrderRegistration, NumberTypedOverTheOfferedOneStandsAndTheSeriesStillAdv
     ASSERT_TRUE(done.ok());
     EXPECT_EQ(t->column("prikj", "nom"), QVariantList{u"99"_qs});
     EXPECT_EQ(t->column("prikj", "datt").value(0).toDate(), QDate(2024, 3, 15));
-    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{16});
+    // The series number was not used, so the next order still gets it.
+    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
     // The date the row had stays; the typed number is the row's number too.
     EXPECT_EQ(t->column("poosh", "datpoo").value(0).toDate(), QDate(2024, 3, 15));
     EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"99"_qs});

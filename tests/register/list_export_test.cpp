@@ -110,6 +110,23 @@ TEST_F(ListExport, EmptyListInTheOfficeSuiteLayoutWritesNothing)
     EXPECT_FALSE(QFile::exists(QDir(t.g.progdir).filePath(QStringLiteral("shabl/Список сотрудников.xlsx"))));
 }
 
+// The file's place is named only when nothing could open the workbook.
+TEST_F(ListExport, TheWorkbooksPlaceIsNamedOnlyWhenItCannotBeOpened)
+{
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "opened" : "not opened");
+        t.prompter.errors.clear();
+        reg::printEmployeeList(t.ctx, 0, true, true, [opens](const QString&) { return opens; });
+        if (opens) {
+            EXPECT_EQ(t.prompter.errors, QStringList());
+        } else {
+            ASSERT_EQ(t.prompter.errors.size(), 1);
+            EXPECT_TRUE(t.prompter.errors[0].contains(QStringLiteral("Список сотрудников.xlsx")))
+                << t.prompter.errors[0].toStdString();
+        }
+    }
+}
+
 // The cells of the first sheet as LibreOffice reads them; a sheet it cannot read fails the test.
 std::vector<QStringList> cellsOf(const QString& xlsx)
 {

@@ -13,6 +13,7 @@
 #include "test_databases.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,8 @@ protected:
         t = std::make_unique<testing_support::ShellTestContext>(db());
         t->g.usid = QStringLiteral("KADRY");
         t->g.lev = QStringLiteral("3");
+        // The register an import ends in, counted rather than opened.
+        t->ctx.hooks.openRegister = [this](shell::Context&) { ++registersOpened; };
     }
 
     void run(const QString& sql, const QVariantList& params = {})
@@ -250,6 +253,7 @@ protected:
 
     std::unique_ptr<testing_support::ShellTestContext> t;
     data::Workspace rows;
+    int registersOpened = 0;
 };
 
 TEST_P(WorkbookImport, RowsBecomeEmployeesAndVacanciesWithTheirCompanionRows)
@@ -440,6 +444,41 @@ TEST_P(WorkbookImport, AFileThatIsNoWorkbookIsToldAndAnotherCanBeChosen)
     EXPECT_TRUE(t->prompter.errors[0].contains(u"не является книгой Excel")) << str(t->prompter.errors[0]);
     EXPECT_EQ(t->prompter.forms.last(), QStringLiteral("zzagkl3"));
     EXPECT_EQ(col("vade", "nono", nullptr).size(), 4);
+}
+
+// The first window names the workbook it will read, also one chosen instead of sbase.xls;
+// the last one says how many employees and vacancies were loaded, and the register then
+// opens on them.
+TEST_P(WorkbookImport, TheWindowsNameTheFileAndTheLoadedRowsAndTheRegisterFollows)
+{
+    QString heading, chosenHeading, loaded;
+    t->prompter.answerText(fixture("employees.xls"));
+    t->prompter.onForm([&](QDialog& d) {
+        heading = d.findChild<QLabel*>(QStringLiteral("heading"))->text();
+        press(d, "chooseWorkbook");
+        chosenHeading = d.findChild<QLabel*>(QStringLiteral("heading"))->text();
+        press(d, "next");
+    });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answer(true);
+    t->prompter.onForm([&](QDialog& d) {
+        loaded = d.findChild<QLabel*>(QStringLiteral("loaded"))->text();
+        press(d, "finish");
+    });
+    reg::runWorkbookImport(t->ctx);
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    EXPECT_EQ(heading, QStringLiteral("1-й этап - импорт информации из файла sbase.xls"));
+    EXPECT_EQ(chosenHeading, QStringLiteral("1-й этап - импорт информации из файла employees.xls"));
+    EXPECT_EQ(loaded, QStringLiteral("Загружено: 3 сотрудника, 1 вакансия."));
+    EXPECT_EQ(registersOpened, 1);
+
+    // Nothing loaded: no register is opened for it.
+    ASSERT_TRUE(QFile::copy(fixture("employees.xls"), reg::defaultWorkbook(t->g.progdir)));
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answer(false);
+    reg::runWorkbookImport(t->ctx);
+    EXPECT_EQ(registersOpened, 1);
 }
 
 TEST_P(WorkbookImport, WhatWillBeLoadedIsConfirmedBeforeAnythingIsWrittenAndNoWritesNothing)

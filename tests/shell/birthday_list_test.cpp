@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -334,6 +335,52 @@ TEST_P(BirthdayListForm, PrintsThePreviewOrExportsTheWorkbook)
     EXPECT_TRUE(QFile::exists(opened));
     EXPECT_TRUE(opened.startsWith(t.home.path()));
     EXPECT_EQ(t.prompter.forms.size(), 1);
+}
+
+// The export says it is at work in the Excel layout, and a month without birthdays gives
+// no workbook at all, in either layout.
+TEST_P(BirthdayListForm, ExportWritesAWorkbookOnlyWhenThereAreRows)
+{
+    struct Case {
+        const char* name;
+        int oof;
+        bool emptyMonth;
+        bool waitShown;
+    };
+    for (const Case& c : {Case{"Excel layout", 0, false, true}, Case{"office-suite layout", 1, false, false},
+                          Case{"Excel layout, no birthdays", 0, true, false},
+                          Case{"office-suite layout, no birthdays", 1, true, false}}) {
+        SCOPED_TRACE(c.name);
+        ShellTestContext t(db());
+        t.g.oof = c.oof;
+        loadTables(t);
+        shell::BirthdayList list(t.ctx, shell::BirthdayList::Mode::Month);
+        if (c.emptyMonth) {
+            const int nobody = (month + 1) % 12 + 1;
+            auto* box = list.findChild<QComboBox*>(QStringLiteral("monthBox"));
+            box->setCurrentIndex(nobody - 1);
+            Q_EMIT box->activated(nobody - 1);
+        }
+        QStringList opened;
+        list.setFileOpener([&opened](const QString& file) {
+            opened << file;
+            return true;
+        });
+        list.findChild<QCheckBox*>(QStringLiteral("exportBox"))->setChecked(true);
+        list.findChild<QToolButton*>(QStringLiteral("printButton"))->click();
+
+        const QString wait = QStringLiteral("ПОДОЖДИТЕ! Идет формирование данных для таблицы EXCEL");
+        EXPECT_EQ(t.prompter.shown.contains(wait), c.waitShown) << t.prompter.shown.join(u'|').toStdString();
+        const QStringList written = QDir(t.home.filePath(QStringLiteral("shabl")))
+                                        .entryList({QStringLiteral("*.xlsx*")}, QDir::Files);
+        EXPECT_EQ(written.size(), c.emptyMonth ? 0 : 1) << written.join(u'|').toStdString();
+        EXPECT_EQ(opened.size(), c.emptyMonth ? 0 : 1);
+        EXPECT_EQ(t.prompter.errors, QStringList());
+        if (c.emptyMonth) {
+            EXPECT_EQ(t.prompter.shown,
+                      QStringList{QStringLiteral("Нет сотрудников для выгрузки: таблица не сформирована.")});
+        }
+    }
 }
 
 // The card button prepares the card as the register would and keeps the list on its row.

@@ -1,6 +1,7 @@
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/schema.h"
+#include "data/schema_update.h"
 #include "data/statements.h"
 #include "data/workspace.h"
 #include "shell/context.h"
@@ -280,7 +281,6 @@ TEST_P(LoginForm, AcceptedUserBecomesCurrentInAnAllowedOrganisation)
     EXPECT_EQ(g.pfrnum, QStringLiteral("087-123")) << "the default organisation's own fields stay";
 
     EXPECT_EQ(journal(), QStringList{QStringLiteral("ПЕТРОВА|вход")}) << "written with the detailed journal off";
-    EXPECT_EQ(QSettings().value(QStringLiteral("ispp7")).toString(), QStringLiteral("Петрова"));
 }
 
 TEST_P(LoginForm, UserWithoutAnyAllowedOrganisationStartsInNone)
@@ -335,6 +335,44 @@ TEST_P(LoginForm, RemembersTheLastUserOfTheWorkstation)
         EXPECT_EQ(listShown, fromList);
         EXPECT_EQ(focused, QStringLiteral("Text2")) << "only the password is left to type";
     }
+}
+
+// Another database at the same workstation (another program folder with its own embedded
+// database, another server database) has users of its own: it offers nobody, and its
+// own last user does not replace this database's.
+TEST_P(LoginForm, TheLastUserBelongsToTheDatabaseItWasUsedOn)
+{
+    addUser({6, QStringLiteral("Сиваков"), QStringLiteral("другой")});
+    ASSERT_EQ(login(typing(QStringLiteral("Сиваков"), QStringLiteral("другой"))), 1);
+
+    testing_support::ScratchDatabase other(testing_support::ScratchDatabase::Kind::Sqlite);
+    ASSERT_TRUE(data::obnovlenie(other.db()).ok());
+    shell::Globals otherGlobals;
+    data::Workspace otherTables;
+    ui::ScriptedPrompter otherPrompter;
+    shell::Context otherCtx{otherGlobals, other.db(), otherTables, otherPrompter, *errors, nullptr, {}};
+    const auto hash = shell::hashPassword(QStringLiteral("третий"));
+    ASSERT_TRUE(hash);
+    ASSERT_TRUE(data::insertRow(other.db(), table("login"),
+                                {{QStringLiteral("n0"), 1}, {QStringLiteral("userid"), QStringLiteral("Орлова")},
+                                 {QStringLiteral("password"), *hash}, {QStringLiteral("level"), QStringLiteral("1")}})
+                    .ok());
+    const auto offered = [](QString& name) {
+        return [&name](QDialog& d) { name = d.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(); };
+    };
+    QString there = QStringLiteral("?");
+    otherPrompter.onForm(offered(there));
+    shell::runLogin(otherCtx);
+    EXPECT_EQ(there, QString());
+    otherPrompter.onForm(typing(QStringLiteral("Орлова"), QStringLiteral("третий")));
+    ASSERT_EQ(shell::runLogin(otherCtx), 1);
+
+    QString here;
+    login(offered(here));
+    EXPECT_EQ(here, QStringLiteral("Сиваков"));
+    otherPrompter.onForm(offered(there));
+    shell::runLogin(otherCtx);
+    EXPECT_EQ(there, QStringLiteral("Орлова"));
 }
 
 TEST_P(LoginForm, NameListChoiceIsSavedWhenTheBoxIsLeft)

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,35 @@ TEST(LevelOneMenu, HasEveryPadEntrySeparatorAndHotKeyInOrder)
         for (qsizetype i = 0; i < captions.size(); ++i)
             reminders << captions[i] + names[i];
         EXPECT_EQ(describe(menuOf(bar, QStringLiteral("reminders"))->actions()), reminders);
+    }
+}
+
+// The service list and its reminders open with a separator line, drawn apart from the
+// list's frame: between the frame's top line and the separator's lies the list's
+// background.
+TEST(LevelOneMenu, TheLeadingSeparatorsAreDrawn)
+{
+    Installed m;
+    QMenuBar* bar = m.install(QStringLiteral("1"), 768);
+    ASSERT_NE(bar, nullptr);
+    for (const char* name : {"service", "reminders"}) {
+        SCOPED_TRACE(name);
+        QMenu* menu = menuOf(bar, QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->actions().value(0) && menu->actions().first()->isSeparator());
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        const QImage picture = menu->grab().toImage();
+        const QRect first = menu->actionGeometry(menu->actions().at(1));
+        const int x = first.center().x();
+        const QRgb background = picture.pixel(x, first.top() + 1);
+        // Above the first entry, from the top: the frame, the background, the separator.
+        QString column;
+        for (int y = 0; y < first.top(); ++y)
+            column += picture.pixel(x, y) == background ? QLatin1Char('.') : QLatin1Char('#');
+        EXPECT_TRUE(column.contains(QRegularExpression(QStringLiteral("^#+\\.+#"))))
+            << "rows above the first entry: " << column.toStdString();
+        menu->close();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/organisation_choice_form.h"
 #include "shell/organisations_form.h"
 
+#include "data/connection.h"
 #include "data/schema.h"
 #include "data/statements.h"
 
@@ -152,6 +153,56 @@ TEST_P(Organisations, ALeftBoxIsSavedAndTheCurrentOrganisationFollows)
     EXPECT_EQ(f.column("chbas", "kpp", "nn"), (QVariantList{QString(), QStringLiteral("770901001")}));
     EXPECT_EQ(f.g.gpinnorg, QStringLiteral("7701234567")) << "organisation 1 is the current one";
     EXPECT_EQ(f.g.basaooo1, QStringLiteral("ООО \"Ромашка\""));
+    EXPECT_TRUE(f.reported.isEmpty()) << f.reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// The organisation a restart opens (`chtek`) follows the choice, and the edits of that
+// organisation only; its Pension Fund fields, which the organisation rows lack, stay.
+TEST_P(Organisations, TheDefaultOrganisationFollowsTheChoiceAndItsEdits)
+{
+    addOrganisation(2, QStringLiteral("Вторая"));
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("UPDATE \"chtek\" SET \"regpfr\" = ?"),
+                               {QStringLiteral("087-001")})
+                        .ok());
+    }
+    testing_support::ShellTestContext f(db());
+    const auto choose = [&f](int row) {
+        f.prompter.onForm([row](QDialog& d) {
+            child<QListWidget>(d, "list")->setCurrentRow(row);
+            child<QPushButton>(d, "choose")->click();
+        });
+        shell::chooseOrganisation(f.ctx);
+    };
+    const auto edit = [&f](int row, const char* box, const QString& text) {
+        f.prompter.onForm([row, box, text](QDialog& d) {
+            child<QListWidget>(d, "list")->setCurrentRow(row);
+            typeAndLeave(child<QLineEdit>(d, box), text);
+            d.reject();
+        });
+        shell::openOrganisationsForm(f.ctx);
+    };
+
+    choose(1);
+    EXPECT_EQ(f.column("chtek", "nn"), QVariantList{2});
+    EXPECT_EQ(f.column("chtek", "nam"), QVariantList{QStringLiteral("Вторая")});
+    EXPECT_EQ(f.column("chtek", "inn"), QVariantList{QStringLiteral("770000002")});
+    EXPECT_EQ(f.column("chtek", "regpfr"), QVariantList{QStringLiteral("087-001")});
+
+    edit(0, "nam", QStringLiteral("Первая"));  // not the default one
+    EXPECT_EQ(f.column("chtek", "nam"), QVariantList{QStringLiteral("Вторая")});
+    edit(1, "nam", QStringLiteral("Вторая, филиал"));
+    EXPECT_EQ(f.column("chtek", "nam"), QVariantList{QStringLiteral("Вторая, филиал")});
+
+    // A database without the row gets one.
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("DELETE FROM \"chtek\"")).ok());
+    }
+    choose(0);
+    EXPECT_EQ(f.column("chtek", "nn"), QVariantList{1});
+    EXPECT_EQ(f.column("chtek", "nam"), QVariantList{QStringLiteral("Первая")});
     EXPECT_TRUE(f.reported.isEmpty()) << f.reported.join(QLatin1Char('\n')).toStdString();
 }
 

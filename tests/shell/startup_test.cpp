@@ -4,29 +4,42 @@
 #include "data/schema_update.h"
 #include "data/statements.h"
 #include "shell/exit_program.h"
+#include "shell/organisation_choice_form.h"
+#include "shell/organisations_form.h"
 #include "shell/main_window.h"
 #include "ui/prompter.h"
+
+#include "form_driving.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSysInfo>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::child;
+using testing_support::typeAndLeave;
+
 struct StartupRun {
     QTemporaryDir home;
     ui::ScriptedPrompter prompter;
     shell::Application app{prompter};
 
-    shell::StartupOutcome start(int screenHeight)
+    // Starts on the program folder `folder`, by default a new one of its own.
+    shell::StartupOutcome start(int screenHeight, const QString& folder = QString())
     {
-        return shell::startUp(app, {QStringLiteral("shtatoria"), QStringLiteral("--home"), home.path()},
+        return shell::startUp(app,
+                              {QStringLiteral("shtatoria"), QStringLiteral("--home"),
+                               folder.isEmpty() ? home.path() : folder},
                               QSize(1280, screenHeight));
     }
 
@@ -60,6 +73,57 @@ TEST(Startup, FirstStartOpensTheEmbeddedDatabaseWithLoginOffAndExitWritesOnlyThe
     run.prompter.answer(true);
     shell::exitProgram(*run.app.ctx);
     EXPECT_EQ(run.journal(), std::vector<QString>{QStringLiteral("вход|")});
+}
+
+// With password login off, every start takes the organisation the last one left: the
+// details entered in «Настройка организации» and the organisation chosen in «Выбор
+// организации», on the same database.
+TEST(Startup, TheOrganisationEditedAndChosenIsCurrentAtTheNextStart)
+{
+    QTemporaryDir folder;
+    {
+        StartupRun first;
+        ASSERT_EQ(first.start(700, folder.path()), shell::StartupOutcome::Running);
+        EXPECT_EQ(first.app.g.basaooo1, QStringLiteral("Организация"));
+        first.prompter.onForm([](QDialog& d) {
+            typeAndLeave(child<QLineEdit>(d, "nam"), QStringLiteral("ООО «Ромашка»"));
+            typeAndLeave(child<QLineEdit>(d, "fulnam"), QStringLiteral("Общество с ограниченной ответственностью «Ромашка»"));
+            typeAndLeave(child<QLineEdit>(d, "inn"), QStringLiteral("7701234567"));
+            d.reject();
+        });
+        shell::openOrganisationsForm(*first.app.ctx);
+        EXPECT_EQ(first.app.g.basaooo1, QStringLiteral("ООО «Ромашка»"));
+    }
+    {
+        StartupRun second;
+        ASSERT_EQ(second.start(700, folder.path()), shell::StartupOutcome::Running);
+        EXPECT_EQ(second.app.g.basaooo, 1);
+        EXPECT_EQ(second.app.g.basaooo1, QStringLiteral("ООО «Ромашка»"));
+        EXPECT_EQ(second.app.g.gpfulorg, QStringLiteral("Общество с ограниченной ответственностью «Ромашка»"));
+        EXPECT_EQ(second.app.g.gpinnorg, QStringLiteral("7701234567"));
+
+        // A second organisation, then chosen as the one to work in.
+        second.prompter.answerText(QStringLiteral("Филиал"));
+        second.prompter.onForm([](QDialog& d) {
+            child<QPushButton>(d, "add")->click();
+            typeAndLeave(child<QLineEdit>(d, "inn"), QStringLiteral("7709999999"));
+            d.reject();
+        });
+        shell::openOrganisationsForm(*second.app.ctx);
+        second.prompter.onForm([](QDialog& d) {
+            child<QListWidget>(d, "list")->setCurrentRow(1);
+            child<QPushButton>(d, "choose")->click();
+        });
+        shell::chooseOrganisation(*second.app.ctx);
+        EXPECT_EQ(second.app.g.basaooo, 2);
+        EXPECT_TRUE(second.prompter.errors.isEmpty()) << second.prompter.errors.join(u'\n').toStdString();
+    }
+    StartupRun third;
+    ASSERT_EQ(third.start(700, folder.path()), shell::StartupOutcome::Running);
+    EXPECT_EQ(third.app.g.basaooo, 2);
+    EXPECT_EQ(third.app.g.upravl, QStringLiteral("2"));
+    EXPECT_EQ(third.app.g.basaooo1, QStringLiteral("Филиал"));
+    EXPECT_EQ(third.app.g.gpinnorg, QStringLiteral("7709999999"));
 }
 
 TEST(Startup, LargeScreenGetsTheLargeMenu)

@@ -1,8 +1,14 @@
 #include "ui/report.h"
 
 #include "required_tools.h"
+#include "ui/prompter.h"
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,6 +34,25 @@ TEST(Report, TextsAreEscapedAndMarkedRowsBold)
     EXPECT_TRUE(html.contains(QStringLiteral("«Ромашка» &amp; Co")));
     EXPECT_TRUE(html.contains(QStringLiteral("<b>Петрова А. А.</b>")));
     EXPECT_FALSE(html.contains(QStringLiteral("<b>Иванов")));
+}
+
+// The preview opens over the screen with the page at its width, large enough to read.
+TEST(Report, PreviewOpensOverTheScreenAtThePagesWidth)
+{
+    ui::ScriptedPrompter prompter;
+    QSize size;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+    prompter.onForm([&](QDialog& d) {
+        size = d.size();
+        if (auto* pages = d.findChild<QPrintPreviewWidget*>())
+            zoom = pages->zoomMode();
+    });
+    ui::showReport(prompter, nullptr, sample());
+    EXPECT_EQ(prompter.forms, QStringList{QStringLiteral("joursot")});
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_GE(size.width(), screen.width() * 9 / 10);
+    EXPECT_GE(size.height(), screen.height() * 8 / 10);
 }
 
 TEST(Report, PdfHoldsTheRussianText)

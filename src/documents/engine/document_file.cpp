@@ -15,12 +15,7 @@ namespace {
 
 void openWithSetting(const QString& file, int oof)
 {
-    if (oof == 1) {
-        const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (!office.isEmpty() && QProcess::startDetached(office, {file}))
-            return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    showFile(file, oof);
 }
 
 DocumentOpener& opener()
@@ -30,6 +25,22 @@ DocumentOpener& opener()
 }
 
 }  // namespace
+
+FileShowers defaultFileShowers()
+{
+    return {[](const QString& file) {
+                const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+                return !office.isEmpty() && QProcess::startDetached(office, {file});
+            },
+            [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }};
+}
+
+bool showFile(const QString& file, int oof, const FileShowers& showers)
+{
+    if (oof == 1)
+        return showers.office(file) || showers.desktop(file);
+    return showers.desktop(file) || showers.office(file);
+}
 
 QString outputPath(const QString& programFolder, const QString& baseName, Format format, const QString& folder)
 {

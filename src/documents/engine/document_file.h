@@ -20,9 +20,22 @@ QString outputPath(const QString& programFolder, const QString& baseName, Format
 // text when it was written, else the reason for the user.
 QString saveDocument(const Document& document, const QString& file, const QString& root = {});
 
-// Shows a finished document in the program the user's setting names: `oof` 1 the office
-// suite, otherwise the desktop's handler for the file type. Tests put an opener of their
-// own in place so that nothing is started.
+// The two programs a finished file can be shown in: the office suite, and the desktop's
+// handler for its type. Each says whether it could start.
+struct FileShowers {
+    std::function<bool(const QString& file)> office;
+    std::function<bool(const QString& file)> desktop;
+};
+FileShowers defaultFileShowers();
+
+// Shows a file in the program the user's setting names, `oof` 1 the office suite,
+// otherwise the desktop's handler, and in the other one when that could not start (a
+// desktop without a handler for spreadsheets still has the office suite). False when
+// neither could.
+bool showFile(const QString& file, int oof, const FileShowers& showers = defaultFileShowers());
+
+// Shows a finished document as `showFile` does. Tests put an opener of their own in place
+// so that nothing is started.
 using DocumentOpener = std::function<void(const QString& file, int oof)>;
 void setDocumentOpener(DocumentOpener opener);
 void openForUser(const QString& file, int oof);

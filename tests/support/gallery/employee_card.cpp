@@ -22,7 +22,7 @@ void seedEmployee(shell::Context& ctx)
     ctx.g.upravl = QStringLiteral("1");
     ctx.g.basaooo = 1;
     ctx.g.basaooo1 = QStringLiteral("ООО «Ромашка»");
-    ctx.g.ccc98 = shell::windowsRgb(255, 255, 210);
+    ctx.g.ccc98 = shell::windowsRgb(255, 250, 215);  // what a new database starts with
     ctx.g.loklok = 1;
     ctx.g.oof = 1;
     const auto isHers = [](const data::WorkTable& v, int r) { return v.valueAt(r, u"nono").toLongLong() == 902; };

@@ -18,7 +18,9 @@ GALLERY_FORM("zagkl2", [](shell::Context&) {
     return std::make_unique<reg::ImportStepForm>(reg::ImportStepForm::Step::LoadRows);
 });
 GALLERY_FORM("zzagkl3", [](shell::Context&) {
-    return std::make_unique<reg::ImportStepForm>(reg::ImportStepForm::Step::Done);
+    auto form = std::make_unique<reg::ImportStepForm>(reg::ImportStepForm::Step::Done);
+    form->setLoaded(reg::loadedText(1000, 2));
+    return form;
 });
 GALLERY_FORM("import_progress", [](shell::Context&) {
     auto form = std::make_unique<ui::ProgressForm>(nullptr, QStringLiteral("Загрузка сотрудников"), reg::remainingText(37));
