@@ -51,6 +51,9 @@ int main(int argc, char** argv)
     std::ifstream(argv[1]) >> mode;
     if (mode == "crash") {
         write(sheet().left(20));
+        // The default action, past a sanitizer's own handler: killed by the signal, as a
+        // reader crashing inside the library would be in a normal build.
+        std::signal(SIGSEGV, SIG_DFL);
         std::raise(SIGSEGV);
     }
     if (mode == "hang")
