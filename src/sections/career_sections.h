@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sections/section_spec.h"
+
+#include <QStringView>
+
+#include <optional>
+
+namespace sections {
+
+// The sections of the personal file built on the section form.
+SectionSpec familySection();
+
+// The section kept in `table` (`semja` …), nothing for one the section form does not show.
+std::optional<SectionSpec> sectionForTable(QStringView table);
+
+}  // namespace sections

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sections/section_spec.h"
+
+#include <QColor>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <set>
+
+namespace sections {
+
+// The editor of one section column: a date box that allows the empty date, a line
+// limited to the column's width for texts, a line that takes a number with either
+// separator. Input that cannot be stored is refused through `refuse` and writes nothing.
+class SectionCellDelegate final : public QStyledItemDelegate {
+public:
+    SectionCellDelegate(ValueKind kind, int textWidth, std::function<void(const QString&)> refuse,
+                        QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    // The value `typed` stands for in the working table, an invalid QVariant when it is
+    // none (a date that does not exist, a number that is no number).
+    static QVariant valueOf(ValueKind kind, const QString& typed);
+
+private:
+    ValueKind kind_;
+    int textWidth_;
+    std::function<void(const QString&)> refuse_;
+};
+
+// Column headers with wrapped captions; the directory columns in the directory colour.
+class SectionHeader final : public QHeaderView {
+public:
+    explicit SectionHeader(QWidget* parent);
+    void setDirectoryColumns(std::set<int> columns, const QColor& colour);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override;
+
+private:
+    std::set<int> directory_;
+    QColor colour_;
+};
+
+// The colour of a Windows RGB value (red in the low byte), as the settings hold it.
+QColor windowsColour(int rgb);
+
+}  // namespace sections
