@@ -1,5 +1,7 @@
 #include "sections/career_sections.h"
 
+#include "register/directory_form.h"
+
 namespace sections {
 
 namespace {
@@ -15,6 +17,31 @@ SectionColumn position()
     SectionColumn c = column("nn1", "№пп", 40, ValueKind::Whole);
     c.readOnly = true;
     return c;
+}
+
+// The switch "Закрыто" of a reminded row.
+SectionColumn closed(const char* field) { return column(field, "Закрыто", 60, ValueKind::Check); }
+
+SectionSpec section(const char* table, const char* formName, const char* caption, const char* journalText,
+                    const char* printMember)
+{
+    SectionSpec s;
+    s.table = QString::fromLatin1(table);
+    s.formName = QString::fromLatin1(formName);
+    s.caption = QString::fromUtf8(caption);
+    s.journalText = QString::fromUtf8(journalText);
+    s.printMember = QString::fromLatin1(printMember);
+    return s;
+}
+
+// The position chosen in the positions directory, its code and its name.
+std::optional<data::FieldValues> pickPosition(shell::Context& ctx, const QString&)
+{
+    const std::optional<reg::DirectoryPick> chosen = reg::pickPosition(ctx);
+    if (!chosen)
+        return std::nullopt;
+    return data::FieldValues{{QStringLiteral("ndol"), chosen->code.trimmed()},
+                             {QStringLiteral("dol"), chosen->name.trimmed()}};
 }
 
 }  // namespace
@@ -41,10 +68,114 @@ SectionSpec familySection()
     return s;
 }
 
+SectionSpec positionsHeldSection()
+{
+    SectionSpec s = section("dolsh", "spdolsh", "Должности сотрудника", "должности сотрудника ", "dolsh");
+    s.legend = QStringLiteral("Поля с заполнением из справочника");
+    SectionColumn number = position();
+    number.readOnly = false;  // the number of a position held may be corrected
+    SectionColumn name = column("dol", "Должность", 300, ValueKind::Pick);
+    name.pick = pickPosition;
+    s.columns = {
+        number,
+        column("ndol", "Код должности", 100),
+        name,
+        column("dnaz", "Дата назначения", 100, ValueKind::Date),
+        column("npri", "№ приказа", 100),
+    };
+    return s;
+}
+
+SectionSpec attestationSection()
+{
+    SectionSpec s = section("attest", "spattest", "Сведения об аттестации", "сведения об аттестации сотрудника ",
+                            "attest");
+    s.reminder = ReminderFields{QStringLiteral("za5"), QStringLiteral("kl5")};
+    s.columns = {
+        position(),
+        column("svatt", "Сведения об аттестации", 160, ValueKind::Pick),
+        column("datat", "Дата аттестации", 90, ValueKind::Date),
+        column("reshkom", "Решение комиссии", 140, ValueKind::Pick),
+        column("ndoc", "№ документа", 80),
+        column("datdoc", "Дата документа", 90, ValueKind::Date),
+        column("osnov", "Основание проведения аттестации", 160, ValueKind::Pick),
+        column("srok", "Срок действия", 90, ValueKind::Date),
+        closed("ned"),
+    };
+    return s;
+}
+
+SectionSpec trainingSection(TrainingKind kind)
+{
+    if (kind == TrainingKind::QualificationUpgrade) {
+        SectionSpec s = section("povkv", "sppovkv", "Сведения о повышении квалификации",
+                                "сведения о повышении квалификации сотрудника ", "povkv");
+        s.reminder = ReminderFields{QStringLiteral("za1"), QStringLiteral("kl1")};
+        s.columns = {
+            position(),
+            column("svedpov", "Сведения о повышении квалификации", 160, ValueKind::Pick),
+            column("sdat", "Дата начала обучения", 90, ValueKind::Date),
+            column("datpov", "Дата оконч. обучения", 90, ValueKind::Date),
+            column("vidpov", "Вид повышения", 120, ValueKind::Pick),
+            column("namuch", "Наименование учреждения", 150, ValueKind::Pick),
+            column("viddoc", "Вид документа", 110, ValueKind::Pick),
+            column("nom", "Серия, номер док-та", 90),
+            column("datt", "Дата док-та", 90, ValueKind::Date),
+            column("osnov", "Основание повышения", 130, ValueKind::Pick),
+            column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
+            closed("zak"),
+        };
+        return s;
+    }
+    SectionSpec s = section("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perep");
+    s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
+    s.columns = {
+        position(),
+        column("datt", "Дата начала переподготовки", 100, ValueKind::Date),
+        column("datpere", "Дата оконч. переподготовки", 100, ValueKind::Date),
+        column("svpere", "Сведения о переподготовке", 160, ValueKind::Pick),
+        column("vidpere", "Вид переподготовки", 120, ValueKind::Pick),
+        column("namuch", "Наименование учреждения", 150, ValueKind::Pick),
+        column("viddoc", "Вид документа", 110, ValueKind::Pick),
+        column("nomer", "Номер документа", 90),
+        column("datta", "Дата док-та", 90, ValueKind::Date),
+        column("osnov", "Основание для переподготовки", 130, ValueKind::Pick),
+        column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
+        closed("zak"),
+    };
+    return s;
+}
+
+SectionSpec materialLiabilitySection()
+{
+    SectionSpec s = section("matot", "spmatot", "Сведения о материальной ответственности",
+                            "сведения о материальной ответственности сотрудника ", "matot");
+    s.columns = {
+        position(),
+        column("svmat", "Сведения о материальной ответственности", 220, ValueKind::Pick),
+        column("ndog", "№ договора", 80),
+        column("datzak", "Дата заключения", 90, ValueKind::Date),
+        column("rab", "Наименование выполняемой работы", 170, ValueKind::Pick),
+        column("svaz", "Работа связана с ", 150, ValueKind::Pick),
+        column("cen", "Наименование ценностей", 160, ValueKind::Pick),
+    };
+    return s;
+}
+
 std::optional<SectionSpec> sectionForTable(QStringView table)
 {
     if (table == u"semja")
         return familySection();
+    if (table == u"dolsh")
+        return positionsHeldSection();
+    if (table == u"attest")
+        return attestationSection();
+    if (table == u"povkv")
+        return trainingSection(TrainingKind::QualificationUpgrade);
+    if (table == u"perepod")
+        return trainingSection(TrainingKind::Retraining);
+    if (table == u"matot")
+        return materialLiabilitySection();
     return std::nullopt;
 }
 

@@ -10,6 +10,12 @@ namespace sections {
 
 // The sections of the personal file built on the section form.
 SectionSpec familySection();
+SectionSpec positionsHeldSection();
+SectionSpec attestationSection();
+// Qualification upgrades and retraining keep the same kind of rows under other names.
+enum class TrainingKind { QualificationUpgrade, Retraining };
+SectionSpec trainingSection(TrainingKind kind);
+SectionSpec materialLiabilitySection();
 
 // The section kept in `table` (`semja` …), nothing for one the section form does not show.
 std::optional<SectionSpec> sectionForTable(QStringView table);

@@ -3,7 +3,10 @@
 #include "data/values.h"
 #include "ui/date_box.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,8 +19,11 @@ SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, std::fun
 {
 }
 
-QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const
 {
+    if (kind_ == ValueKind::Check)
+        return QStyledItemDelegate::createEditor(parent, option, index);
     if (kind_ == ValueKind::Date)
         return new ui::DateBox(parent);
     auto* line = new QLineEdit(parent);
@@ -68,6 +74,7 @@ QVariant SectionCellDelegate::valueOf(ValueKind kind, const QString& typed)
         const qint64 number = text.toLongLong(&ok);
         return ok ? QVariant(number) : QVariant();
     }
+    case ValueKind::Check: return !text.isEmpty() && text != u"0";
     case ValueKind::Text:
     case ValueKind::Pick: return text;
     }
@@ -92,6 +99,41 @@ void SectionCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         return;
     }
     model->setData(index, value, Qt::EditRole);
+}
+
+void SectionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (kind_ != ValueKind::Check) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    QStyleOptionButton box;
+    box.state = QStyle::State_Enabled | (index.data(Qt::EditRole).toBool() ? QStyle::State_On : QStyle::State_Off);
+    const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, widget);
+    box.rect = QRect(option.rect.center() - indicator.center() + indicator.topLeft(), indicator.size());
+    style->drawControl(QStyle::CE_CheckBox, &box, painter, widget);
+}
+
+bool SectionCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index)
+{
+    if (kind_ != ValueKind::Check)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (!(model->flags(index) & Qt::ItemIsEditable))
+        return false;
+    const bool click = event->type() == QEvent::MouseButtonRelease
+                       && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    const bool space = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    if (!click && !space)
+        return event->type() == QEvent::MouseButtonDblClick;
+    model->setData(index, !index.data(Qt::EditRole).toBool(), Qt::EditRole);
+    return true;
 }
 
 SectionHeader::SectionHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)

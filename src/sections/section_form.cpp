@@ -153,7 +153,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     p.grid->setObjectName(QStringLiteral("Grid1"));
     p.header = new SectionHeader(p.grid);
     p.grid->setHorizontalHeader(p.header);
-    p.header->setMinimumHeight(p.header->fontMetrics().height() * 2 + 8);
+    p.header->setMinimumHeight(p.header->fontMetrics().height() * 3 + 8);
     p.grid->verticalHeader()->hide();
     p.grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     p.grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -266,6 +266,10 @@ void SectionForm::addRow()
     p.load();
     p.bind();
     data::SectionRow row{p.table, p.ctx.g.bal1, p.ctx.g.basaooo, {}};
+    // The sections that keep the employee's name with each row store it as the card named it.
+    for (const data::ColumnDef& column : p.table->columns)
+        if (column.name == std::string_view("sot"))
+            row.values[QStringLiteral("sot")] = p.ctx.g.norga1.trimmed();
     const data::Result<data::SectionRowNumbers> added = data::addSectionRow(p.ctx.db, row, p.rows);
     if (!added) {
         p.report(added.status);

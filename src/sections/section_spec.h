@@ -21,6 +21,7 @@ enum class ValueKind {
     Number,  // a decimal typed with either separator
     Whole,   // a whole number
     Pick,    // text typed, or chosen from a directory (the header takes the directory colour)
+    Check,   // a logical shown as a check box, switched by a click or the space bar
 };
 
 // What a directory pick gives for the current row: the fields to write (a position sets

@@ -6,6 +6,7 @@
 #include "sections/section_form.h"
 #include "shell/globals.h"
 #include "shell_test_context.h"
+#include "form_driving.h"
 #include "test_databases.h"
 
 #include <QAbstractItemDelegate>

@@ -55,3 +55,41 @@ GALLERY_FORM("spsemja", [](shell::Context& ctx) {
                         V{{u"who"_qs, u"Мать"_qs}, {u"fam"_qs, u"Смирнова"_qs}, {u"nam1"_qs, u"Галина"_qs},
                           {u"nam2"_qs, u"Ивановна"_qs}, {u"grosh"_qs, u"г. Рязань"_qs}, {u"mrab"_qs, u"Пенсионер"_qs}}});
 });
+
+GALLERY_FORM("spdolsh", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::positionsHeldSection(),
+                       {V{{u"ndol"_qs, u"105"_qs}, {u"dol"_qs, u"Специалист по кадрам"_qs},
+                          {u"dnaz"_qs, QDate(2015, 4, 1)}, {u"npri"_qs, u"27-к"_qs}},
+                        V{{u"ndol"_qs, u"102"_qs}, {u"dol"_qs, u"Главный бухгалтер"_qs},
+                          {u"dnaz"_qs, QDate(2019, 9, 16)}, {u"npri"_qs, u"112-к"_qs}}});
+});
+GALLERY_FORM("spattest", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::attestationSection(),
+                       {V{{u"svatt"_qs, u"Очередная аттестация"_qs}, {u"datat"_qs, QDate(2023, 3, 14)},
+                          {u"reshkom"_qs, u"Соответствует занимаемой должности"_qs}, {u"ndoc"_qs, u"14"_qs},
+                          {u"datdoc"_qs, QDate(2023, 3, 15)}, {u"osnov"_qs, u"Приказ № 31 от 01.02.2023"_qs},
+                          {u"srok"_qs, QDate(2026, 3, 14)}, {u"ned"_qs, true}},
+                        V{{u"svatt"_qs, u"Внеочередная аттестация"_qs}, {u"datat"_qs, QDate(2025, 10, 2)},
+                          {u"srok"_qs, QDate(2028, 10, 2)}}});
+});
+GALLERY_FORM("sppovkv", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::trainingSection(sections::TrainingKind::QualificationUpgrade),
+                       {V{{u"svedpov"_qs, u"Кадровое делопроизводство"_qs}, {u"sdat"_qs, QDate(2024, 2, 5)},
+                          {u"datpov"_qs, QDate(2024, 2, 16)}, {u"vidpov"_qs, u"Краткосрочное обучение"_qs},
+                          {u"namuch"_qs, u"АНО ДПО «Учебный центр»"_qs}, {u"viddoc"_qs, u"Удостоверение"_qs},
+                          {u"nom"_qs, u"772400123456"_qs}, {u"datt"_qs, QDate(2024, 2, 16)},
+                          {u"osnov"_qs, u"План обучения"_qs}, {u"datoksv"_qs, QDate(2029, 2, 16)}}});
+});
+GALLERY_FORM("spperep", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::trainingSection(sections::TrainingKind::Retraining),
+                       {V{{u"datt"_qs, QDate(2022, 9, 1)}, {u"datpere"_qs, QDate(2023, 5, 31)},
+                          {u"svpere"_qs, u"Управление персоналом"_qs}, {u"vidpere"_qs, u"Профессиональная"_qs},
+                          {u"namuch"_qs, u"РАНХиГС"_qs}, {u"viddoc"_qs, u"Диплом"_qs}, {u"nomer"_qs, u"180000456"_qs},
+                          {u"datta"_qs, QDate(2023, 6, 9)}}});
+});
+GALLERY_FORM("spmatot", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::materialLiabilitySection(),
+                       {V{{u"svmat"_qs, u"Полная индивидуальная"_qs}, {u"ndog"_qs, u"7"_qs},
+                          {u"datzak"_qs, QDate(2019, 9, 16)}, {u"rab"_qs, u"Приём и выдача денежных средств"_qs},
+                          {u"svaz"_qs, u"кассовыми операциями"_qs}, {u"cen"_qs, u"Денежные средства кассы"_qs}}});
+});
