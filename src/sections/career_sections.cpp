@@ -162,6 +162,84 @@ SectionSpec materialLiabilitySection()
     return s;
 }
 
+SectionSpec plainSection(QStringView table)
+{
+    SectionSpec s;
+    if (table == u"sobit") {
+        s = section("sobit", "sobit", "События", "события сотрудника ", "sobit");
+        s.columns = {position(), column("dat", "Дата события", 110, ValueKind::Date), closed("zak")};
+    } else if (table == u"step") {
+        s = section("step", "spstep", "Достижения", "достижения сотрудника ", "step");
+        s.columns = {position(), column("nam", "Звание, достижение", 420), column("dat", "Дата", 100, ValueKind::Date)};
+    } else if (table == u"klass") {
+        s = section("klass", "spkla", "Классные чины, воинские звания",
+                    "классные чины, воинские звания сотрудника ", "klass");
+        s.columns = {
+            position(),
+            column("datt", "Дата присвоения", 100, ValueKind::Date),
+            column("nam", "Классный чин, звание", 240),
+            column("nadb", "Надбавка, руб.", 100, ValueKind::Number),
+            column("osnov", "Основание", 220),
+        };
+    } else if (table == u"trud") {
+        s = section("trud", "sptrud", "Трудовая книжка", "трудовая книжка сотрудника ", "trud");
+        s.columns = {
+            position(),
+            column("dattr", "Дата", 90, ValueKind::Date),
+            column("vidkadr", "Мероприятие", 100),
+            column("sveper", "Сведения о приёме на работу, переводе, увольнении", 300, ValueKind::Memo),
+            column("otdel", "Подразделение", 150),
+            column("dol", "Должность", 150),
+            column("osnov", "Основание", 80),
+            column("nomerdok", "№ документа", 80),
+            column("datadok", "Дата документа", 90, ValueKind::Date),
+            column("statuvol", "Статья увольнения", 110),
+            column("punkt", "Пункт", 60),
+            column("sovmest", "Совмести- тельство", 90, ValueKind::Check),
+        };
+    } else if (table == u"spsovme") {
+        s = section("spsovme", "spsovme", "Совмещения", "совмещения сотрудника ", "spsovme");
+        s.columns = {
+            position(),
+            column("nom", "№ документа", 90),
+            column("datt", "Дата документа", 100, ValueKind::Date),
+            column("sovdol", "Совмещаемая должность", 220),
+            column("per1", "Начало", 100, ValueKind::Date),
+            column("per2", "Окончание", 100, ValueKind::Date),
+            column("sumdop", "Доплата, руб.", 100, ValueKind::Number),
+        };
+    } else if (table == u"progul") {
+        s = section("progul", "spprogul", "Прогулы", "прогулы сотрудника ", "progul");
+        s.columns = {
+            position(),
+            column("sdat", "С", 100, ValueKind::Date),
+            column("podat", "По", 100, ValueKind::Date),
+            column("koldn", "Дней", 60, ValueKind::Number),
+            column("prim", "Примечание", 320),
+        };
+    } else if (table == u"bol") {
+        s = section("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol");
+        s.columns = {
+            position(),
+            column("dat1", "Начало", 100, ValueKind::Date),
+            column("dat2", "Окончание", 100, ValueKind::Date),
+            column("koldn", "Дней", 60, ValueKind::Number),
+            column("vid", "Вид нетрудоспособности", 200),
+            column("prim", "Примечание", 220),
+        };
+    } else if (table == u"lgo") {
+        s = section("lgo", "splgo", "Социальные льготы", "социальные льготы сотрудника ", "lgo");
+        s.columns = {
+            position(),
+            column("lgo", "Льгота", 240),
+            column("nom", "№ документа", 90),
+            column("dv", "Дата выдачи", 100, ValueKind::Date),
+            column("osn", "Основание", 220),
+        };
+    }
+    return s;
+}
+
 std::optional<SectionSpec> sectionForTable(QStringView table)
 {
     if (table == u"semja")
@@ -176,6 +254,8 @@ std::optional<SectionSpec> sectionForTable(QStringView table)
         return trainingSection(TrainingKind::Retraining);
     if (table == u"matot")
         return materialLiabilitySection();
+    if (SectionSpec plain = plainSection(table); !plain.table.isEmpty())
+        return plain;
     return std::nullopt;
 }
 

@@ -16,6 +16,9 @@ SectionSpec attestationSection();
 enum class TrainingKind { QualificationUpgrade, Retraining };
 SectionSpec trainingSection(TrainingKind kind);
 SectionSpec materialLiabilitySection();
+// The sections kept only as rows of their tables: events, achievements, class ranks, the
+// labour book, combined duties, absences, sick-leave certificates and social benefits.
+SectionSpec plainSection(QStringView table);
 
 // The section kept in `table` (`semja` …), nothing for one the section form does not show.
 std::optional<SectionSpec> sectionForTable(QStringView table);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,6 +27,8 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         return QStyledItemDelegate::createEditor(parent, option, index);
     if (kind_ == ValueKind::Date)
         return new ui::DateBox(parent);
+    if (kind_ == ValueKind::Memo)
+        return new QPlainTextEdit(parent);
     auto* line = new QLineEdit(parent);
     line->setFrame(false);
     if ((kind_ == ValueKind::Text || kind_ == ValueKind::Pick) && textWidth_ > 0)
@@ -40,6 +43,10 @@ void SectionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     const QVariant value = index.data(Qt::EditRole);
     if (auto* date = qobject_cast<ui::DateBox*>(editor)) {
         date->setDate(value.toDate());
+        return;
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+        memo->setPlainText(value.toString());
         return;
     }
     auto* line = static_cast<QLineEdit*>(editor);
@@ -76,6 +83,7 @@ QVariant SectionCellDelegate::valueOf(ValueKind kind, const QString& typed)
     }
     case ValueKind::Check: return !text.isEmpty() && text != u"0";
     case ValueKind::Text:
+    case ValueKind::Memo:
     case ValueKind::Pick: return text;
     }
     return {};
@@ -90,6 +98,8 @@ void SectionCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
             return;
         }
         typed = date->text();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+        typed = memo->toPlainText();
     } else {
         typed = static_cast<QLineEdit*>(editor)->text();
     }

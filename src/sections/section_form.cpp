@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace sections {
 
 struct SectionForm::Parts {
@@ -175,9 +177,15 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     p.legendBox->setObjectName(QStringLiteral("Text2"));
     p.legendBox->setEnabled(false);
     p.legendBox->setFixedWidth(40);
+    // The legend explains the directory colour, so only a section with directory columns has it.
+    const bool directories = std::any_of(p.spec.columns.begin(), p.spec.columns.end(),
+                                         [](const SectionColumn& c) { return c.kind == ValueKind::Pick; });
+    p.legendBox->setVisible(directories);
     auto* legend = new QHBoxLayout;
     legend->addWidget(p.legendBox);
-    legend->addWidget(new QLabel(p.spec.legend, this));
+    auto* legendText = new QLabel(p.spec.legend, this);
+    legendText->setVisible(directories);
+    legend->addWidget(legendText);
     legend->addStretch(1);
 
     auto* add = new QPushButton(QStringLiteral("Добавить пункт"), this);
@@ -230,7 +238,8 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     int width = 40;
     for (const SectionColumn& c : p.spec.columns)
         width += c.width;
-    resize(std::max(width, 720), 460);
+    // A wide section scrolls in its grid rather than leave the screen.
+    resize(std::clamp(width, 720, 1000), 460);
 
     p.load();
     ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());

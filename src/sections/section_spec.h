@@ -17,6 +17,7 @@ namespace sections {
 // How a cell shows its field and takes what is typed into it.
 enum class ValueKind {
     Text,    // trimmed text, as long as its column
+    Memo,    // a long text that keeps its line breaks, edited over several lines
     Date,    // dd.mm.yyyy, empty allowed
     Number,  // a decimal typed with either separator
     Whole,   // a whole number

@@ -4,6 +4,7 @@
 #include "sections/career_sections.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -115,6 +116,76 @@ TEST_P(CareerSections, TheReminderSettingsAreWrittenWhenLeft)
     EXPECT_FALSE(form->findChild<QLineEdit*>(u"Text3"_qs)->isEnabled());
 }
 
-SHTATORIA_ON_EACH_DATABASE(CareerSections);
+}  // namespace
 
+namespace {
+
+std::vector<sections::SectionSpec> everySection()
+{
+    std::vector<sections::SectionSpec> out;
+    for (const char* table : {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "sobit", "step", "klass",
+                              "trud", "spsovme", "progul", "bol", "lgo"}) {
+        std::optional<sections::SectionSpec> spec = sections::sectionForTable(QString::fromLatin1(table));
+        EXPECT_TRUE(spec) << table;
+        if (spec)
+            out.push_back(*spec);
+    }
+    return out;
+}
+
+// What a user types into a cell of each kind, and what the server row then holds.
+std::pair<QString, QVariant> sample(sections::ValueKind kind)
+{
+    switch (kind) {
+    case sections::ValueKind::Date: return {u"05.06.2024"_qs, QDate(2024, 6, 5)};
+    case sections::ValueKind::Number: return {u"12,5"_qs, 12.5};
+    case sections::ValueKind::Whole: return {u"7"_qs, 7};
+    case sections::ValueKind::Check: return {QString(), true};
+    default: return {u" Запись "_qs, u"Запись"_qs};
+    }
+}
+
+}  // namespace
+
+// Every section's columns are fields of its table: a new row takes a value in every
+// editable cell, the server holds each, and the row is deleted again.
+TEST_P(CareerSections, EverySectionWritesEachOfItsColumns)
+{
+    for (const sections::SectionSpec& spec : everySection()) {
+        SCOPED_TRACE(spec.table.toStdString());
+        open(spec);
+        form->addRow();
+        ASSERT_EQ(model().rowCount(), 1);
+        ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+        for (const sections::SectionColumn& c : spec.columns) {
+            if (c.readOnly)
+                continue;
+            SCOPED_TRACE(c.field.toStdString());
+            const auto [typed, stored] = sample(c.kind);
+            const QModelIndex index = model().index(0, column(c.field.toLatin1().constData()));
+            if (c.kind == sections::ValueKind::Check) {
+                QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+                form->grid()->itemDelegateForIndex(index)->editorEvent(&space, &model(), {}, index);
+            } else {
+                type(0, c.field.toLatin1().constData(), typed);
+            }
+            const QVariant server = t->column(spec.table.toLatin1().constData(), c.field.toLatin1().constData()).value(0);
+            if (c.kind == sections::ValueKind::Number)
+                EXPECT_DOUBLE_EQ(server.toDouble(), stored.toDouble());
+            else if (c.kind == sections::ValueKind::Whole)
+                EXPECT_EQ(server.toLongLong(), stored.toLongLong());
+            else
+                EXPECT_EQ(server, stored);
+        }
+        EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+        EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+        t->prompter.answer(true);
+        form->deleteRow();
+        EXPECT_EQ(model().rowCount(), 0);
+        EXPECT_TRUE(t->column(spec.table.toLatin1().constData(), "nono").isEmpty());
+    }
+}
+
+namespace {
+SHTATORIA_ON_EACH_DATABASE(CareerSections);
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -72,9 +73,13 @@ protected:
         QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(index);
         std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), {}, index));
         delegate->setEditorData(editor.get(), index);
-        auto* line = qobject_cast<QLineEdit*>(editor.get());
-        ASSERT_NE(line, nullptr);
-        line->setText(text);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(editor.get())) {
+            memo->setPlainText(text);
+        } else {
+            auto* line = qobject_cast<QLineEdit*>(editor.get());
+            ASSERT_NE(line, nullptr);
+            line->setText(text);
+        }
         delegate->setModelData(editor.get(), &model(), index);
     }
     // Leaves the cell without typing anything.

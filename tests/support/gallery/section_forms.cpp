@@ -93,3 +93,28 @@ GALLERY_FORM("spmatot", [](shell::Context& ctx) {
                           {u"datzak"_qs, QDate(2019, 9, 16)}, {u"rab"_qs, u"Приём и выдача денежных средств"_qs},
                           {u"svaz"_qs, u"кассовыми операциями"_qs}, {u"cen"_qs, u"Денежные средства кассы"_qs}}});
 });
+
+GALLERY_FORM("sptrud", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::plainSection(u"trud"),
+                       {V{{u"dattr"_qs, QDate(2015, 4, 1)}, {u"vidkadr"_qs, u"Прием"_qs},
+                          {u"sveper"_qs, u"Принята в отдел кадров на должность специалиста по кадрам"_qs},
+                          {u"otdel"_qs, u"Отдел кадров"_qs}, {u"dol"_qs, u"Специалист по кадрам"_qs},
+                          {u"osnov"_qs, u"Приказ"_qs}, {u"nomerdok"_qs, u"27-к"_qs}, {u"datadok"_qs, QDate(2015, 3, 30)}},
+                        V{{u"dattr"_qs, QDate(2019, 9, 16)}, {u"vidkadr"_qs, u"Перевод"_qs},
+                          {u"sveper"_qs, u"Переведена в бухгалтерию на должность главного бухгалтера"_qs},
+                          {u"otdel"_qs, u"Бухгалтерия"_qs}, {u"dol"_qs, u"Главный бухгалтер"_qs},
+                          {u"osnov"_qs, u"Приказ"_qs}, {u"nomerdok"_qs, u"112-к"_qs}, {u"datadok"_qs, QDate(2019, 9, 13)}}});
+});
+GALLERY_FORM("spkla", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::plainSection(u"klass"),
+                       {V{{u"datt"_qs, QDate(2021, 6, 1)}, {u"nam"_qs, u"Советник 2 класса"_qs}, {u"nadb"_qs, 3500.0},
+                          {u"osnov"_qs, u"Приказ № 54 от 28.05.2021"_qs}}});
+});
+GALLERY_FORM("spbol", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::plainSection(u"bol"),
+                       {V{{u"dat1"_qs, QDate(2025, 1, 13)}, {u"dat2"_qs, QDate(2025, 1, 22)}, {u"koldn"_qs, 10.0},
+                          {u"vid"_qs, u"Заболевание"_qs}, {u"prim"_qs, u"ЭЛН 910123456789"_qs}}});
+});
+GALLERY_FORM("sobit", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::plainSection(u"sobit"), {V{{u"dat"_qs, QDate(2026, 2, 1)}}});
+});
