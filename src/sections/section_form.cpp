@@ -68,6 +68,11 @@ void SectionForm::Parts::load()
     if (!ctx.ws.isOpen(spec.table))
         ctx.ws.put(data::makeWorkTable(*table));
     rows = &ctx.ws.table(spec.table);
+    // The employee's list in its own numbering, whatever order the server gave the rows in.
+    if (rows->fieldIndex(u"nn1") >= 0) {
+        rows->defineTag(QStringLiteral("nn1"), {QStringLiteral("nn1")});
+        rows->setOrder(QStringLiteral("nn1"));
+    }
     filterToEmployee();
 }
 

@@ -19,7 +19,7 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         for (const auto& [nn, nn1, key, fam] : std::vector<std::tuple<int, int, int, const char*>>{
-                 {7, 1, 11, "Петрова"}, {8, 1, 14, "Сидоров"}, {7, 2, 12, "Петров"}, {7, 3, 13, "Петрова"}})
+                 {7, 3, 13, "Петрова"}, {7, 1, 11, "Петрова"}, {8, 1, 14, "Сидоров"}, {7, 2, 12, "Петров"}})
             serverRow("semja", {{u"nn"_qs, nn}, {u"nn1"_qs, nn1}, {u"nono"_qs, key},
                                 {u"fam"_qs, QString::fromUtf8(fam)}, {u"drosh"_qs, QDate(1980, 5, 17)}});
         open(sections::familySection());
@@ -39,7 +39,9 @@ TEST_P(FamilyForm, ShowsTheEmployeesRowsAndTheFormsTexts)
 {
     EXPECT_EQ(form->objectName(), u"spsemja"_qs);
     EXPECT_EQ(form->windowTitle(), u"Состав семьи"_qs);
-    EXPECT_EQ(model().rowCount(), 3);
+    // In the list's own numbering, whatever order the server gave.
+    ASSERT_EQ(model().rowCount(), 3);
+    EXPECT_EQ((QStringList{shown(0, "nn1"), shown(1, "nn1"), shown(2, "nn1")}), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
     EXPECT_EQ(shown(0, "drosh"), u"17.05.1980"_qs);
     EXPECT_EQ(form->findChild<QLineEdit*>(u"Text1"_qs)->text(), u"Петров Пётр Ильич"_qs);
     EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Печать в OO Writer"_qs);
