@@ -105,11 +105,29 @@ SectionSpec attestationSection()
     return s;
 }
 
+// The columns of a training row from the institution on; the two kinds name the number
+// and date of the document and the basis differently.
+std::vector<SectionColumn> trainingTail(const char* number, const char* numberCaption, const char* documentDate,
+                                        const char* basisCaption)
+{
+    return {
+        column("namuch", "Наименование учреждения", 150, ValueKind::Pick),
+        column("viddoc", "Вид документа", 110, ValueKind::Pick),
+        column(number, numberCaption, 90),
+        column(documentDate, "Дата док-та", 90, ValueKind::Date),
+        column("osnov", basisCaption, 130, ValueKind::Pick),
+        column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
+        closed("zak"),
+    };
+}
+
 SectionSpec trainingSection(TrainingKind kind)
 {
+    SectionSpec s;
+    std::vector<SectionColumn> tail;
     if (kind == TrainingKind::QualificationUpgrade) {
-        SectionSpec s = section("povkv", "sppovkv", "Сведения о повышении квалификации",
-                                "сведения о повышении квалификации сотрудника ", "povkv");
+        s = section("povkv", "sppovkv", "Сведения о повышении квалификации",
+                    "сведения о повышении квалификации сотрудника ", "povkv");
         s.reminder = ReminderFields{QStringLiteral("za1"), QStringLiteral("kl1")};
         s.columns = {
             position(),
@@ -117,32 +135,21 @@ SectionSpec trainingSection(TrainingKind kind)
             column("sdat", "Дата начала обучения", 90, ValueKind::Date),
             column("datpov", "Дата оконч. обучения", 90, ValueKind::Date),
             column("vidpov", "Вид повышения", 120, ValueKind::Pick),
-            column("namuch", "Наименование учреждения", 150, ValueKind::Pick),
-            column("viddoc", "Вид документа", 110, ValueKind::Pick),
-            column("nom", "Серия, номер док-та", 90),
-            column("datt", "Дата док-та", 90, ValueKind::Date),
-            column("osnov", "Основание повышения", 130, ValueKind::Pick),
-            column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
-            closed("zak"),
         };
-        return s;
+        tail = trainingTail("nom", "Серия, номер док-та", "datt", "Основание повышения");
+    } else {
+        s = section("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perep");
+        s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
+        s.columns = {
+            position(),
+            column("datt", "Дата начала переподготовки", 100, ValueKind::Date),
+            column("datpere", "Дата оконч. переподготовки", 100, ValueKind::Date),
+            column("svpere", "Сведения о переподготовке", 160, ValueKind::Pick),
+            column("vidpere", "Вид переподготовки", 120, ValueKind::Pick),
+        };
+        tail = trainingTail("nomer", "Номер документа", "datta", "Основание для переподготовки");
     }
-    SectionSpec s = section("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perep");
-    s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
-    s.columns = {
-        position(),
-        column("datt", "Дата начала переподготовки", 100, ValueKind::Date),
-        column("datpere", "Дата оконч. переподготовки", 100, ValueKind::Date),
-        column("svpere", "Сведения о переподготовке", 160, ValueKind::Pick),
-        column("vidpere", "Вид переподготовки", 120, ValueKind::Pick),
-        column("namuch", "Наименование учреждения", 150, ValueKind::Pick),
-        column("viddoc", "Вид документа", 110, ValueKind::Pick),
-        column("nomer", "Номер документа", 90),
-        column("datta", "Дата док-та", 90, ValueKind::Date),
-        column("osnov", "Основание для переподготовки", 130, ValueKind::Pick),
-        column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
-        closed("zak"),
-    };
+    s.columns.insert(s.columns.end(), tail.begin(), tail.end());
     return s;
 }
 
