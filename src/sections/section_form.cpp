@@ -8,6 +8,7 @@
 #include "data/statements.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
+#include "sections/employee_rows.h"
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
 #include "shell/context.h"
@@ -63,7 +64,7 @@ struct SectionForm::Parts {
 
 void SectionForm::Parts::load()
 {
-    report(data::zapros(ctx.db, ctx.ws, spec.table));
+    report(refreshEmployeeRows(ctx.db, ctx.ws, *table, ctx.g.bal1));
     // A section that could not be read is shown empty rather than not at all.
     if (!ctx.ws.isOpen(spec.table))
         ctx.ws.put(data::makeWorkTable(*table));
@@ -276,7 +277,7 @@ void SectionForm::addRow()
     Parts& p = *parts_;
     if (!p.editing())
         return;
-    // Rows other workstations added or changed are shown, and the number counts them.
+    // The employee's rows other workstations added or changed are shown as well.
     p.load();
     p.bind();
     data::SectionRow row{p.table, p.ctx.g.bal1, p.ctx.g.basaooo, {}};

@@ -79,6 +79,23 @@ TEST_P(FamilyForm, DeleteAsksWithNoPreselectedAndTheNextAddTakesTheLargestPlusOn
     EXPECT_EQ(form->grid()->currentIndex().row(), 2);
 }
 
+// Opening reads the employee's rows again, as other workstations left them; the other
+// employees' rows stay in the working table, where the card counts them.
+TEST_P(FamilyForm, OpeningShowsTheEmployeesRowsAsTheServerHasThem)
+{
+    serverRow("semja", {{u"nn"_qs, 7}, {u"nn1"_qs, 4}, {u"nono"_qs, 15}, {u"fam"_qs, u"Петрова"_qs}});
+    serverUpdate("semja", 11, {{u"fam"_qs, u"Кузнецова"_qs}});
+    data::Connection c = db().connect();
+    ASSERT_TRUE(data::exec(c, u"test"_qs, u"DELETE FROM \"semja\" WHERE \"nono\" IN (12, 14)"_qs, {}).ok());
+    open(sections::familySection());
+    ASSERT_EQ(model().rowCount(), 3);
+    EXPECT_EQ((QStringList{shown(0, "nn1"), shown(1, "nn1"), shown(2, "nn1")}), (QStringList{u"1"_qs, u"3"_qs, u"4"_qs}));
+    EXPECT_EQ(shown(0, "fam"), u"Кузнецова"_qs);
+    data::WorkTable& rows = t->ws.table(u"semja"_qs);
+    rows.clearFilter();
+    EXPECT_EQ(rows.viewCount(), 4);  // employee 8's row as the card read it
+}
+
 TEST_P(FamilyForm, AnEmployeeWithoutRowsStartsAtOne)
 {
     t->g.bal1 = 9;
