@@ -15,8 +15,8 @@
 namespace sections {
 
 SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, std::function<void(const QString&)> refuse,
-                                         QObject* parent)
-    : QStyledItemDelegate(parent), kind_(kind), textWidth_(textWidth), refuse_(std::move(refuse))
+                                         ui::Prompter* prompter, QObject* parent)
+    : QStyledItemDelegate(parent), kind_(kind), textWidth_(textWidth), refuse_(std::move(refuse)), prompter_(prompter)
 {
 }
 
@@ -26,7 +26,7 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     if (kind_ == ValueKind::Check)
         return QStyledItemDelegate::createEditor(parent, option, index);
     if (kind_ == ValueKind::Date)
-        return new ui::DateBox(parent);
+        return prompter_ ? new ui::DateBox(*prompter_, parent) : new ui::DateBox(parent);
     if (kind_ == ValueKind::Memo)
         return new QPlainTextEdit(parent);
     auto* line = new QLineEdit(parent);

@@ -9,6 +9,10 @@
 #include <functional>
 #include <set>
 
+namespace ui {
+class Prompter;
+}
+
 namespace sections {
 
 // The editor of one section column: a date box that allows the empty date, a line
@@ -16,8 +20,9 @@ namespace sections {
 // separator. Input that cannot be stored is refused through `refuse` and writes nothing.
 class SectionCellDelegate final : public QStyledItemDelegate {
 public:
+    // `prompter` gives a date cell its calendar in the shortcut menu.
     SectionCellDelegate(ValueKind kind, int textWidth, std::function<void(const QString&)> refuse,
-                        QObject* parent = nullptr);
+                        ui::Prompter* prompter = nullptr, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -35,6 +40,7 @@ private:
     ValueKind kind_;
     int textWidth_;
     std::function<void(const QString&)> refuse_;
+    ui::Prompter* prompter_;
 };
 
 // Column headers with wrapped captions; the directory columns in the directory colour.

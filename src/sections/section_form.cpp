@@ -176,7 +176,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
         for (const data::ColumnDef& column : p.table->columns)
             if (c.field == QLatin1String(column.name) && column.kind == data::ColumnKind::Text)
                 width = data::textWidth(column);
-        p.grid->setItemDelegateForColumn(static_cast<int>(i), new SectionCellDelegate(c.kind, width, refuse, p.grid));
+        p.grid->setItemDelegateForColumn(static_cast<int>(i), new SectionCellDelegate(c.kind, width, refuse, &ctx.prompter, p.grid));
     }
 
     p.legendBox = new QLineEdit(this);
@@ -334,8 +334,11 @@ void SectionForm::pickForCurrentCell()
     if (column.kind != ValueKind::Pick || !column.pick || column.readOnly)
         return;
     const int recno = p.model->recnoAt(index.row());
-    const std::optional<data::FieldValues> chosen = column.pick(p.ctx, p.rows->text(column.field).trimmed());
-    if (!chosen || recno <= 0)
+    if (recno <= 0)
+        return;
+    const std::optional<data::FieldValues> chosen =
+        column.pick(p.ctx, p.rows->valueAt(recno, column.field).toString().trimmed());
+    if (!chosen)
         return;
     for (const auto& [field, value] : *chosen) {
         const data::Status saved = data::saveField(p.ctx.db, *p.table, *p.rows, recno, field, value);
