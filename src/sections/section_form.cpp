@@ -12,6 +12,7 @@
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
 #include "shell/context.h"
+#include "shell/form_variant.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
 
@@ -244,8 +245,13 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     int width = 40;
     for (const SectionColumn& c : p.spec.columns)
         width += c.width;
-    // A wide section scrolls in its grid rather than leave the screen.
-    resize(std::clamp(width, 720, 1000), 460);
+    // A wide section scrolls in its grid rather than leave the screen; larger screens give
+    // the grid more rows and room.
+    switch (shell::formVariant(ctx.g.v1)) {
+    case shell::FormVariant::Plain: resize(std::clamp(width, 720, 1000), 460); break;
+    case shell::FormVariant::Q: resize(std::clamp(width, 720, 1240), 560); break;
+    case shell::FormVariant::Z: resize(std::clamp(width, 720, 1500), 680); break;
+    }
 
     p.load();
     ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
