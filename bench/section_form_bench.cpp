@@ -16,7 +16,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -77,21 +76,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    bool ok = true;
-    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
-    if (!ok || employees <= 0) {
-        std::fprintf(stderr, "usage: section_form_bench [employees]\n");
-        return 2;
-    }
-    bool fine = true;
-    {
-        bench::BenchDatabase sqlite(bench::BenchDatabase::Kind::Sqlite);
-        fine = run(sqlite, employees) && fine;
-    }
-    if (bench::BenchDatabase::postgresConfigured()) {
-        bench::BenchDatabase postgres(bench::BenchDatabase::Kind::Postgres);
-        fine = run(postgres, employees) && fine;
-    }
-    return fine ? 0 : 1;
+    return bench::runOnEachDatabase(app.arguments(), "section_form_bench", run);
 }
