@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <QUuid>
 
+#include <cstdio>
+
 namespace bench {
 
 bool BenchDatabase::postgresConfigured() { return !qEnvironmentVariable("SHTATORIA_PG_SERVER").isEmpty(); }
@@ -86,6 +88,26 @@ std::optional<PreparedOrganisation> prepareOrganisation(data::Database& db, cons
     prepared.generateMs = elapsed(clock);
     prepared.rows = dataset.value.totalRows();
     return prepared;
+}
+
+int runOnEachDatabase(const QStringList& args, const char* name, const std::function<bool(BenchDatabase&, int)>& run)
+{
+    bool ok = true;
+    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
+    if (!ok || employees <= 0) {
+        std::fprintf(stderr, "usage: %s [employees]\n", name);
+        return 2;
+    }
+    bool fine = true;
+    {
+        BenchDatabase sqlite(BenchDatabase::Kind::Sqlite);
+        fine = run(sqlite, employees) && fine;
+    }
+    if (BenchDatabase::postgresConfigured()) {
+        BenchDatabase postgres(BenchDatabase::Kind::Postgres);
+        fine = run(postgres, employees) && fine;
+    }
+    return fine ? 0 : 1;
 }
 
 }  // namespace bench

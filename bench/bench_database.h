@@ -4,8 +4,10 @@
 #include "data/connection_settings.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,5 +50,10 @@ struct PreparedOrganisation {
 };
 std::optional<PreparedOrganisation> prepareOrganisation(data::Database& db, const QString& label, int employees,
                                                         unsigned seed);
+
+// A benchmark's main steps: the number of employees from `args` (10,000 when not given;
+// a wrong one prints `name`'s usage and gives 2), then `run` on SQLite and, when a server
+// is configured, on PostgreSQL; 0 when every run went through, 1 otherwise.
+int runOnEachDatabase(const QStringList& args, const char* name, const std::function<bool(BenchDatabase&, int)>& run);
 
 }  // namespace bench

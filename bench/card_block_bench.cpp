@@ -14,7 +14,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -96,21 +95,5 @@ bool run(bench::BenchDatabase& target, int employees)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    bool ok = true;
-    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
-    if (!ok || employees <= 0) {
-        std::fprintf(stderr, "usage: card_block_bench [employees]\n");
-        return 2;
-    }
-    bool fine = true;
-    {
-        bench::BenchDatabase sqlite(bench::BenchDatabase::Kind::Sqlite);
-        fine = run(sqlite, employees) && fine;
-    }
-    if (bench::BenchDatabase::postgresConfigured()) {
-        bench::BenchDatabase postgres(bench::BenchDatabase::Kind::Postgres);
-        fine = run(postgres, employees) && fine;
-    }
-    return fine ? 0 : 1;
+    return bench::runOnEachDatabase(app.arguments(), "card_block_bench", run);
 }

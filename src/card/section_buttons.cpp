@@ -3,6 +3,8 @@
 #include "card/card_session.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "sections/career_sections.h"
+#include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/employee_record.h"
@@ -125,9 +127,13 @@ QPushButton* sectionButton(CardSession& session, QStringView table, const QStrin
     session.onActivate([recount, section] { recount(section->counted); });
     session.onMove([recount, section] { recount(section->afterMove); });
 
-    QObject::connect(button, &QPushButton::clicked, button, [&session] {
+    QObject::connect(button, &QPushButton::clicked, button, [&session, section] {
         nameEmployeeForForm(session);
-        session.ctx.prompter.message(QStringLiteral("Раздел в разработке"), 1.5);
+        if (const std::optional<sections::SectionSpec> spec = sections::sectionForTable(QString::fromLatin1(section->table)))
+            sections::openSection(session.ctx, *spec,
+                                  session.editing() ? sections::Access::Edit : sections::Access::View);
+        else
+            session.ctx.prompter.message(QStringLiteral("Раздел в разработке"), 1.5);
         session.employee();
         session.formClosed();
     });

@@ -20,6 +20,7 @@ void provideCardPrograms(shell::ProgramHooks& hooks)
         editCaseForms(ctx, kind, recno);
     };
     hooks.dismissEmployee = [](shell::Context& ctx, int vadeRecno) { runDismissal(ctx, vadeRecno); };
+    hooks.pickPosition = [](shell::Context& ctx) { return pickPosition(ctx); };
 }
 
 }  // namespace reg

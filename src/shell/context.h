@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -18,6 +19,7 @@ class Prompter;
 
 namespace staff {
 enum class DirectoryKind;
+struct DirectoryPick;
 }
 
 namespace shell {
@@ -43,6 +45,8 @@ struct ProgramHooks {
     std::function<void(Context&, staff::DirectoryKind, int recno)> editDirectoryCases;
     // The dismissal form for the employee at `vadeRecno` of `vade`, modal.
     std::function<void(Context&, int vadeRecno)> dismissEmployee;
+    // The positions directory as a picker: the position chosen, or nothing.
+    std::function<std::optional<staff::DirectoryPick>(Context&)> pickPosition;
 };
 
 // What every form and routine of the program is handed: the shared state, the database,

@@ -1,0 +1,272 @@
+#include "sections/career_sections.h"
+
+#include "shell/context.h"
+#include "staff/directory_pick.h"
+
+namespace sections {
+
+namespace {
+
+SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text)
+{
+    return {QString::fromLatin1(field), QString::fromUtf8(caption), width, kind, false, {}};
+}
+
+// "№пп", the place of the row in the employee's list, given by the add.
+SectionColumn position()
+{
+    SectionColumn c = column("nn1", "№пп", 40, ValueKind::Whole);
+    c.readOnly = true;
+    return c;
+}
+
+// The switch "Закрыто" of a reminded row.
+SectionColumn closed(const char* field) { return column(field, "Закрыто", 60, ValueKind::Check); }
+
+SectionSpec section(const char* table, const char* formName, const char* caption, const char* journalText,
+                    const char* printMember)
+{
+    SectionSpec s;
+    s.table = QString::fromLatin1(table);
+    s.formName = QString::fromLatin1(formName);
+    s.caption = QString::fromUtf8(caption);
+    s.journalText = QString::fromUtf8(journalText);
+    s.printMember = QString::fromLatin1(printMember);
+    return s;
+}
+
+// The position chosen in the positions directory, its code and its name.
+std::optional<data::FieldValues> pickPosition(shell::Context& ctx, const QString&)
+{
+    if (!ctx.hooks.pickPosition)
+        return std::nullopt;
+    const std::optional<staff::DirectoryPick> chosen = ctx.hooks.pickPosition(ctx);
+    if (!chosen)
+        return std::nullopt;
+    return data::FieldValues{{QStringLiteral("ndol"), chosen->code.trimmed()},
+                             {QStringLiteral("dol"), chosen->name.trimmed()}};
+}
+
+}  // namespace
+
+SectionSpec familySection()
+{
+    SectionSpec s;
+    s.table = QStringLiteral("semja");
+    s.formName = QStringLiteral("spsemja");
+    s.caption = QStringLiteral("Состав семьи");
+    s.journalText = QStringLiteral("состав семьи сотрудника ");
+    s.printMember = QStringLiteral("semja");
+    s.columns = {
+        position(),
+        column("who", "Степень родства", 110, ValueKind::Pick),
+        column("fam", "Фамилия", 110),
+        column("nam1", "Имя", 90),
+        column("nam2", "Отчество", 110),
+        column("drosh", "Дата рождения", 90, ValueKind::Date),
+        column("grosh", "Место рождения", 130),
+        column("mrab", "Место работы", 140),
+        column("dol", "Должность", 120),
+    };
+    return s;
+}
+
+SectionSpec positionsHeldSection()
+{
+    SectionSpec s = section("dolsh", "spdolsh", "Должности сотрудника", "должности сотрудника ", "dolsh");
+    s.legend = QStringLiteral("Поля с заполнением из справочника");
+    SectionColumn number = position();
+    number.readOnly = false;  // the number of a position held may be corrected
+    SectionColumn name = column("dol", "Должность", 300, ValueKind::Pick);
+    name.pick = pickPosition;
+    s.columns = {
+        number,
+        column("ndol", "Код должности", 100),
+        name,
+        column("dnaz", "Дата назначения", 100, ValueKind::Date),
+        column("npri", "№ приказа", 100),
+    };
+    return s;
+}
+
+SectionSpec attestationSection()
+{
+    SectionSpec s = section("attest", "spattest", "Сведения об аттестации", "сведения об аттестации сотрудника ",
+                            "attest");
+    s.reminder = ReminderFields{QStringLiteral("za5"), QStringLiteral("kl5")};
+    s.columns = {
+        position(),
+        column("svatt", "Сведения об аттестации", 160, ValueKind::Pick),
+        column("datat", "Дата аттестации", 90, ValueKind::Date),
+        column("reshkom", "Решение комиссии", 140, ValueKind::Pick),
+        column("ndoc", "№ документа", 80),
+        column("datdoc", "Дата документа", 90, ValueKind::Date),
+        column("osnov", "Основание проведения аттестации", 160, ValueKind::Pick),
+        column("srok", "Срок действия", 90, ValueKind::Date),
+        closed("ned"),
+    };
+    return s;
+}
+
+// The columns of a training row from the institution on; the two kinds name the number
+// and date of the document and the basis differently.
+std::vector<SectionColumn> trainingTail(const char* number, const char* numberCaption, const char* documentDate,
+                                        const char* basisCaption)
+{
+    return {
+        column("namuch", "Наименование учреждения", 150, ValueKind::Pick),
+        column("viddoc", "Вид документа", 110, ValueKind::Pick),
+        column(number, numberCaption, 90),
+        column(documentDate, "Дата док-та", 90, ValueKind::Date),
+        column("osnov", basisCaption, 130, ValueKind::Pick),
+        column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
+        closed("zak"),
+    };
+}
+
+SectionSpec trainingSection(TrainingKind kind)
+{
+    SectionSpec s;
+    std::vector<SectionColumn> tail;
+    if (kind == TrainingKind::QualificationUpgrade) {
+        s = section("povkv", "sppovkv", "Сведения о повышении квалификации",
+                    "сведения о повышении квалификации сотрудника ", "povkv");
+        s.reminder = ReminderFields{QStringLiteral("za1"), QStringLiteral("kl1")};
+        s.columns = {
+            position(),
+            column("svedpov", "Сведения о повышении квалификации", 160, ValueKind::Pick),
+            column("sdat", "Дата начала обучения", 90, ValueKind::Date),
+            column("datpov", "Дата оконч. обучения", 90, ValueKind::Date),
+            column("vidpov", "Вид повышения", 120, ValueKind::Pick),
+        };
+        tail = trainingTail("nom", "Серия, номер док-та", "datt", "Основание повышения");
+    } else {
+        s = section("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perep");
+        s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
+        s.columns = {
+            position(),
+            column("datt", "Дата начала переподготовки", 100, ValueKind::Date),
+            column("datpere", "Дата оконч. переподготовки", 100, ValueKind::Date),
+            column("svpere", "Сведения о переподготовке", 160, ValueKind::Pick),
+            column("vidpere", "Вид переподготовки", 120, ValueKind::Pick),
+        };
+        tail = trainingTail("nomer", "Номер документа", "datta", "Основание для переподготовки");
+    }
+    s.columns.insert(s.columns.end(), tail.begin(), tail.end());
+    return s;
+}
+
+SectionSpec materialLiabilitySection()
+{
+    SectionSpec s = section("matot", "spmatot", "Сведения о материальной ответственности",
+                            "сведения о материальной ответственности сотрудника ", "matot");
+    s.columns = {
+        position(),
+        column("svmat", "Сведения о материальной ответственности", 220, ValueKind::Pick),
+        column("ndog", "№ договора", 80),
+        column("datzak", "Дата заключения", 90, ValueKind::Date),
+        column("rab", "Наименование выполняемой работы", 170, ValueKind::Pick),
+        column("svaz", "Работа связана с ", 150, ValueKind::Pick),
+        column("cen", "Наименование ценностей", 160, ValueKind::Pick),
+    };
+    return s;
+}
+
+SectionSpec plainSection(QStringView table)
+{
+    SectionSpec s;
+    if (table == u"sobit") {
+        s = section("sobit", "sobit", "События", "события сотрудника ", "sobit");
+        s.columns = {position(), column("dat", "Дата события", 110, ValueKind::Date), closed("zak")};
+    } else if (table == u"step") {
+        s = section("step", "spstep", "Достижения", "достижения сотрудника ", "step");
+        s.columns = {position(), column("nam", "Звание, достижение", 420), column("dat", "Дата", 100, ValueKind::Date)};
+    } else if (table == u"klass") {
+        s = section("klass", "spkla", "Классные чины, воинские звания",
+                    "классные чины, воинские звания сотрудника ", "klass");
+        s.columns = {
+            position(),
+            column("datt", "Дата присвоения", 100, ValueKind::Date),
+            column("nam", "Классный чин, звание", 240),
+            column("nadb", "Надбавка, руб.", 100, ValueKind::Number),
+            column("osnov", "Основание", 220),
+        };
+    } else if (table == u"trud") {
+        s = section("trud", "sptrud", "Трудовая книжка", "трудовая книжка сотрудника ", "trud");
+        s.columns = {
+            position(),
+            column("dattr", "Дата", 90, ValueKind::Date),
+            column("vidkadr", "Мероприятие", 100),
+            column("sveper", "Сведения о приёме на работу, переводе, увольнении", 300, ValueKind::Memo),
+            column("otdel", "Подразделение", 150),
+            column("dol", "Должность", 150),
+            column("osnov", "Основание", 80),
+            column("nomerdok", "№ документа", 80),
+            column("datadok", "Дата документа", 90, ValueKind::Date),
+            column("statuvol", "Статья увольнения", 110),
+            column("punkt", "Пункт", 60),
+            column("sovmest", "Совмести- тельство", 90, ValueKind::Check),
+        };
+    } else if (table == u"spsovme") {
+        s = section("spsovme", "spsovme", "Совмещения", "совмещения сотрудника ", "spsovme");
+        s.columns = {
+            position(),
+            column("nom", "№ документа", 90),
+            column("datt", "Дата документа", 100, ValueKind::Date),
+            column("sovdol", "Совмещаемая должность", 220),
+            column("per1", "Начало", 100, ValueKind::Date),
+            column("per2", "Окончание", 100, ValueKind::Date),
+            column("sumdop", "Доплата, руб.", 100, ValueKind::Number),
+        };
+    } else if (table == u"progul") {
+        s = section("progul", "spprogul", "Прогулы", "прогулы сотрудника ", "progul");
+        s.columns = {
+            position(),
+            column("sdat", "С", 100, ValueKind::Date),
+            column("podat", "По", 100, ValueKind::Date),
+            column("koldn", "Дней", 60, ValueKind::Number),
+            column("prim", "Примечание", 320),
+        };
+    } else if (table == u"bol") {
+        s = section("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol");
+        s.columns = {
+            position(),
+            column("dat1", "Начало", 100, ValueKind::Date),
+            column("dat2", "Окончание", 100, ValueKind::Date),
+            column("koldn", "Дней", 60, ValueKind::Number),
+            column("vid", "Вид нетрудоспособности", 200),
+            column("prim", "Примечание", 220),
+        };
+    } else if (table == u"lgo") {
+        s = section("lgo", "splgo", "Социальные льготы", "социальные льготы сотрудника ", "lgo");
+        s.columns = {
+            position(),
+            column("lgo", "Льгота", 240),
+            column("nom", "№ документа", 90),
+            column("dv", "Дата выдачи", 100, ValueKind::Date),
+            column("osn", "Основание", 220),
+        };
+    }
+    return s;
+}
+
+std::optional<SectionSpec> sectionForTable(QStringView table)
+{
+    if (table == u"semja")
+        return familySection();
+    if (table == u"dolsh")
+        return positionsHeldSection();
+    if (table == u"attest")
+        return attestationSection();
+    if (table == u"povkv")
+        return trainingSection(TrainingKind::QualificationUpgrade);
+    if (table == u"perepod")
+        return trainingSection(TrainingKind::Retraining);
+    if (table == u"matot")
+        return materialLiabilitySection();
+    if (SectionSpec plain = plainSection(table); !plain.table.isEmpty())
+        return plain;
+    return std::nullopt;
+}
+
+}  // namespace sections

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sections/section_spec.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace shell {
+struct Context;
+}
+
+namespace sections {
+
+// "Напоминать за [n] дней" and "Включить напоминание": one pair of the reminder settings,
+// which hold for every employee and take effect at the next start-up check. The days are
+// written when the box is left (a fraction rounded to whole days), the switch when it is
+// clicked; each only when it changed and only into what the server took.
+class ReminderBlock final : public QWidget {
+public:
+    ReminderBlock(shell::Context& ctx, const ReminderFields& fields, bool editing, QWidget* parent = nullptr);
+    ~ReminderBlock() override;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace sections

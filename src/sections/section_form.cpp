@@ -1,0 +1,382 @@
+#include "sections/section_form.h"
+
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/row_saving.h"
+#include "data/schema.h"
+#include "data/section_rows.h"
+#include "data/statements.h"
+#include "data/work_table_model.h"
+#include "data/workspace.h"
+#include "sections/employee_rows.h"
+#include "ui/grid_model.h"
+#include "sections/reminder_block.h"
+#include "sections/section_cells.h"
+#include "shell/context.h"
+#include "shell/form_variant.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace sections {
+
+struct SectionForm::Parts {
+    Parts(shell::Context& context, SectionSpec s, Access a, PrintList p)
+        : ctx(context), spec(std::move(s)), access(a), printList(std::move(p))
+    {
+    }
+    shell::Context& ctx;
+    SectionSpec spec;
+    Access access;
+    PrintList printList;
+    const data::TableDef* table = nullptr;
+    data::WorkTable* rows = nullptr;  // replaced by every reload of the section
+    std::unique_ptr<data::WorkTableModel> model;
+    QTableView* grid = nullptr;
+    SectionHeader* header = nullptr;
+    QLineEdit* legendBox = nullptr;
+    QPushButton* printButton = nullptr;
+    QRadioButton* allEmployees = nullptr;
+
+    bool editing() const { return access == Access::Edit; }
+    void report(const data::Status& status) const
+    {
+        if (!status.ok())
+            ctx.errors.report(status);
+    }
+    void load();
+    void bind();
+    void filterToEmployee();
+    void showRow(int recno);
+    void paint();
+};
+
+void SectionForm::Parts::load()
+{
+    report(refreshEmployeeRows(ctx.db, ctx.ws, *table, ctx.g.bal1));
+    // A section that could not be read is shown empty rather than not at all.
+    if (!ctx.ws.isOpen(spec.table))
+        ctx.ws.put(data::makeWorkTable(*table));
+    rows = &ctx.ws.table(spec.table);
+    // The employee's list in its own numbering, whatever order the server gave the rows in.
+    if (rows->fieldIndex(u"nn1") >= 0) {
+        rows->defineTag(QStringLiteral("nn1"), {QStringLiteral("nn1")});
+        rows->setOrder(QStringLiteral("nn1"));
+    }
+    filterToEmployee();
+}
+
+void SectionForm::Parts::filterToEmployee()
+{
+    const int nn = rows->fieldIndex(u"nn");
+    const qint64 employee = ctx.g.bal1;
+    rows->setFilter([nn, employee](const data::WorkTable& t, int recno) {
+        return nn >= 0 && t.valueAt(recno, nn).toLongLong() == employee;
+    });
+    rows->first();
+}
+
+// The grid takes the working table the last load left; the old model goes only after the
+// grid let go of it.
+void SectionForm::Parts::bind()
+{
+    std::vector<data::WorkTableModel::Column> columns;
+    for (const SectionColumn& c : spec.columns)
+        columns.push_back({c.field, c.caption, editing() && !c.readOnly});
+    // The model follows the section's working table through every reload of it.
+    auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
+    if (editing()) {
+        next->setCommit([this](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
+            return data::saveField(ctx.db, *table, shown, recno, field, value);
+        });
+    }
+    next->setOnError([this](const data::Status& status) { report(status); });
+    ui::rebindModel(*grid, model, std::move(next));
+    for (size_t i = 0; i < spec.columns.size(); ++i)
+        grid->setColumnWidth(static_cast<int>(i), spec.columns[i].width);
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
+                     [this](const QModelIndex& current) {
+                         if (current.isValid())
+                             rows->go(model->recnoAt(current.row()));
+                     });
+}
+
+// Makes `recno` the current row of the table and of the grid; 0 or a hidden row: the first.
+void SectionForm::Parts::showRow(int recno)
+{
+    model->reload();
+    int row = recno > 0 ? model->rowOf(recno) : -1;
+    if (row < 0 && model->rowCount() > 0)
+        row = 0;
+    if (row < 0) {
+        rows->first();
+        return;
+    }
+    rows->go(model->recnoAt(row));
+    const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
+    grid->setCurrentIndex(model->index(row, column));
+    grid->scrollTo(model->index(row, column));
+}
+
+void SectionForm::Parts::paint()
+{
+    const QColor colour = windowsColour(ctx.g.ccc98);
+    std::set<int> directory;
+    for (size_t i = 0; i < spec.columns.size(); ++i)
+        if (spec.columns[i].kind == ValueKind::Pick)
+            directory.insert(static_cast<int>(i));
+    header->setDirectoryColumns(std::move(directory), colour);
+    legendBox->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: %1; }").arg(colour.name()));
+    printButton->setText(ctx.g.oof == 1 ? QStringLiteral("Печать в OO Writer") : QStringLiteral("Печать в MS Word"));
+}
+
+SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, PrintList print, QWidget* parent)
+    : QDialog(parent), parts_(std::make_unique<Parts>(ctx, std::move(spec), access, std::move(print)))
+{
+    Parts& p = *parts_;
+    p.table = data::findTable(p.spec.table);
+    Q_ASSERT(p.table);
+    setObjectName(p.editing() ? p.spec.formName : p.spec.formName + u'p');
+    setWindowTitle(p.spec.caption);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+
+    auto* nameBox = new QLineEdit(ctx.g.norga1.trimmed(), this);
+    nameBox->setObjectName(QStringLiteral("Text1"));
+    nameBox->setEnabled(false);
+
+    p.grid = new QTableView(this);
+    p.grid->setObjectName(QStringLiteral("Grid1"));
+    p.header = new SectionHeader(p.grid);
+    p.grid->setHorizontalHeader(p.header);
+    p.header->setMinimumHeight(p.header->fontMetrics().height() * 3 + 8);
+    p.grid->verticalHeader()->hide();
+    p.grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    p.grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click opens the directory of a directory column, so editing starts by
+    // typing, F2 or a click on the current cell.
+    p.grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                            | QAbstractItemView::SelectedClicked);
+    const auto refuse = [this](const QString& message) { parts_->ctx.prompter.error(message); };
+    for (size_t i = 0; i < p.spec.columns.size(); ++i) {
+        const SectionColumn& c = p.spec.columns[i];
+        int width = 0;
+        for (const data::ColumnDef& column : p.table->columns)
+            if (c.field == QLatin1String(column.name) && column.kind == data::ColumnKind::Text)
+                width = data::textWidth(column);
+        p.grid->setItemDelegateForColumn(static_cast<int>(i), new SectionCellDelegate(c.kind, width, refuse, &ctx.prompter, p.grid));
+    }
+
+    p.legendBox = new QLineEdit(this);
+    p.legendBox->setObjectName(QStringLiteral("Text2"));
+    p.legendBox->setEnabled(false);
+    p.legendBox->setFixedWidth(40);
+    // The legend explains the directory colour, so only a section with directory columns has it.
+    const bool directories = std::any_of(p.spec.columns.begin(), p.spec.columns.end(),
+                                         [](const SectionColumn& c) { return c.kind == ValueKind::Pick; });
+    p.legendBox->setVisible(directories);
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(p.legendBox);
+    auto* legendText = new QLabel(p.spec.legend, this);
+    legendText->setVisible(directories);
+    legend->addWidget(legendText);
+    legend->addStretch(1);
+
+    auto* add = new QPushButton(QStringLiteral("Добавить пункт"), this);
+    add->setObjectName(QStringLiteral("Command1"));
+    auto* remove = new QPushButton(QStringLiteral("Удалить пункт"), this);
+    remove->setObjectName(QStringLiteral("Command2"));
+    p.printButton = new QPushButton(this);
+    p.printButton->setObjectName(QStringLiteral("Command3"));
+    auto* close = new QPushButton(QStringLiteral("Выход"), this);
+    close->setObjectName(QStringLiteral("Command4"));
+    for (QPushButton* b : {add, remove, p.printButton, close})
+        b->setAutoDefault(false);
+    add->setVisible(p.editing());
+    remove->setVisible(p.editing());
+
+    auto* scope = new QGroupBox(this);
+    scope->setObjectName(QStringLiteral("Optiongroup1"));
+    auto* one = new QRadioButton(QStringLiteral("Для данного сотрудника"), scope);
+    one->setObjectName(QStringLiteral("Option1"));
+    one->setChecked(true);
+    p.allEmployees = new QRadioButton(QStringLiteral("Для всех сотрудников"), scope);
+    p.allEmployees->setObjectName(QStringLiteral("Option2"));
+    auto* scopeLayout = new QVBoxLayout(scope);
+    scopeLayout->setContentsMargins(6, 2, 6, 2);
+    scopeLayout->addWidget(one);
+    scopeLayout->addWidget(p.allEmployees);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("ФИО"), this));
+    top->addWidget(nameBox, 1);
+    auto* bottom = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(legend);
+    if (p.spec.reminder)
+        left->addWidget(new ReminderBlock(ctx, *p.spec.reminder, p.editing(), this));
+    left->addStretch(1);
+    bottom->addLayout(left, 1);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(add, 0, 0);
+    buttons->addWidget(remove, 0, 1);
+    buttons->addWidget(p.printButton, 1, 0);
+    buttons->addWidget(close, 1, 1);
+    bottom->addLayout(buttons);
+    bottom->addWidget(scope);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(p.grid, 1);
+    layout->addLayout(bottom);
+
+    int width = 40;
+    for (const SectionColumn& c : p.spec.columns)
+        width += c.width;
+    // A wide section scrolls in its grid rather than leave the screen; larger screens give
+    // the grid more rows and room.
+    switch (shell::formVariant(ctx.g.v1)) {
+    case shell::FormVariant::Plain: resize(std::clamp(width, 720, 1000), 460); break;
+    case shell::FormVariant::Q: resize(std::clamp(width, 720, 1240), 560); break;
+    case shell::FormVariant::Z: resize(std::clamp(width, 720, 1500), 680); break;
+    }
+
+    p.load();
+    ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
+    p.bind();
+    p.showRow(0);
+    p.paint();
+
+    connect(add, &QPushButton::clicked, this, &SectionForm::addRow);
+    connect(remove, &QPushButton::clicked, this, &SectionForm::deleteRow);
+    connect(p.printButton, &QPushButton::clicked, this, &SectionForm::print);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(p.grid, &QTableView::doubleClicked, this, [this] { pickForCurrentCell(); });
+}
+
+SectionForm::~SectionForm() = default;
+
+QTableView* SectionForm::grid() const { return parts_->grid; }
+const SectionSpec& SectionForm::spec() const { return parts_->spec; }
+
+void SectionForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        parts_->paint();
+    QDialog::changeEvent(event);
+}
+
+void SectionForm::addRow()
+{
+    Parts& p = *parts_;
+    if (!p.editing())
+        return;
+    // The employee's rows other workstations added or changed are shown as well.
+    p.load();
+    p.bind();
+    data::SectionRow row{p.table, p.ctx.g.bal1, p.ctx.g.basaooo, {}};
+    // The sections that keep the employee's name with each row store it as the card named it.
+    for (const data::ColumnDef& column : p.table->columns)
+        if (column.name == std::string_view("sot"))
+            row.values[QStringLiteral("sot")] = p.ctx.g.norga1.trimmed();
+    const data::Result<data::SectionRowNumbers> added = data::addSectionRow(p.ctx.db, row, p.rows);
+    if (!added) {
+        p.report(added.status);
+        p.showRow(0);
+        return;
+    }
+    p.showRow(p.rows->recno());
+    p.grid->setFocus();
+}
+
+void SectionForm::deleteRow()
+{
+    Parts& p = *parts_;
+    if (!p.editing())
+        return;
+    const bool yes = p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false);
+    const int current = p.grid->currentIndex().isValid() ? p.grid->currentIndex().row() : -1;
+    const int recno = p.model->recnoAt(current);
+    int next = current + 1;
+    if (yes && recno > 0) {
+        const QVariant key = p.rows->valueAt(recno, QString::fromLatin1(p.table->key));
+        const data::Status deleted = data::deleteRow(p.ctx.db, *p.table, key);
+        if (deleted.ok()) {
+            p.rows->removeAt(recno);
+            next = current;
+        } else {
+            p.report(deleted);
+        }
+    }
+    p.model->reload();
+    if (p.model->rowCount() == 0) {
+        p.rows->first();
+    } else {
+        // The next row becomes current, the new last one when the last was.
+        p.showRow(p.model->recnoAt(std::min(next, p.model->rowCount() - 1)));
+    }
+    p.grid->setFocus();
+}
+
+void SectionForm::pickForCurrentCell()
+{
+    Parts& p = *parts_;
+    const QModelIndex index = p.grid->currentIndex();
+    if (!p.editing() || !index.isValid())
+        return;
+    const SectionColumn& column = p.spec.columns[static_cast<size_t>(index.column())];
+    if (column.kind != ValueKind::Pick || !column.pick || column.readOnly)
+        return;
+    const int recno = p.model->recnoAt(index.row());
+    if (recno <= 0)
+        return;
+    const std::optional<data::FieldValues> chosen =
+        column.pick(p.ctx, p.rows->valueAt(recno, column.field).toString().trimmed());
+    if (!chosen)
+        return;
+    for (const auto& [field, value] : *chosen) {
+        const data::Status saved = data::saveField(p.ctx.db, *p.table, *p.rows, recno, field, value);
+        if (!saved.ok()) {
+            p.report(saved);
+            break;
+        }
+    }
+    p.showRow(recno);
+}
+
+void SectionForm::print()
+{
+    Parts& p = *parts_;
+    if (!p.printList) {
+        p.ctx.prompter.message(QStringLiteral("Документ в разработке"), 1.5);
+        return;
+    }
+    p.printList(p.ctx, p.spec.printMember, p.allEmployees->isChecked());
+    // The list may have read the section again or moved its filter: the grid takes the
+    // working table as it is now, on the form's employee.
+    if (!p.ctx.ws.isOpen(p.spec.table))
+        p.ctx.ws.put(data::makeWorkTable(*p.table));
+    p.rows = &p.ctx.ws.table(p.spec.table);
+    p.filterToEmployee();
+    p.bind();
+    p.showRow(0);
+}
+
+void openSection(shell::Context& ctx, const SectionSpec& spec, Access access, const PrintList& print)
+{
+    SectionForm form(ctx, spec, access, print, ctx.mainWindow);
+    ctx.prompter.exec(form);
+}
+
+}  // namespace sections

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sections/section_spec.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QTableView;
+
+namespace shell {
+struct Context;
+}
+
+namespace sections {
+
+// Whether the form writes: the edit card's sections do, the view card's show the same
+// rows read-only.
+enum class Access { Edit, View };
+
+// The employee's rows of one personal-file section in a grid (`bal1` the employee number,
+// `norga1` the full name, as the card sets them). A cell is written when it is left, and
+// only when its value changed; the row takes the value only when the server took it, and
+// a refusal is shown with the server's reason. Rows are added with the next number of the
+// employee's list and deleted after a question. Esc closes the form.
+class SectionForm final : public QDialog {
+public:
+    SectionForm(shell::Context& ctx, SectionSpec spec, Access access, PrintList print = {}, QWidget* parent = nullptr);
+    ~SectionForm() override;
+
+    // "Добавить пункт": the section is read again, then the new row is numbered, written
+    // and shown as the current row.
+    void addRow();
+    // "Удалить пункт": asks, then deletes the current row on the server and in the grid.
+    void deleteRow();
+    // The directory of the current cell's column, its choice written into the row.
+    void pickForCurrentCell();
+    // The print button: the list of this employee or of all, by the scope chosen.
+    void print();
+
+    QTableView* grid() const;
+    const SectionSpec& spec() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+// Opens the section form modally for the card's employee.
+void openSection(shell::Context& ctx, const SectionSpec& spec, Access access, const PrintList& print = {});
+
+}  // namespace sections

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/statements.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace shell {
+struct Context;
+}
+
+namespace sections {
+
+// How a cell shows its field and takes what is typed into it.
+enum class ValueKind {
+    Text,    // trimmed text, as long as its column
+    Memo,    // a long text that keeps its line breaks, edited over several lines
+    Date,    // dd.mm.yyyy, empty allowed
+    Number,  // a decimal typed with either separator
+    Whole,   // a whole number
+    Pick,    // text typed, or chosen from a directory (the header takes the directory colour)
+    Check,   // a logical shown as a check box, switched by a click or the space bar
+};
+
+// What a directory pick gives for the current row: the fields to write (a position sets
+// its code and its name), nothing when the user closed the directory without a choice.
+using Pick = std::function<std::optional<data::FieldValues>(shell::Context&, const QString& current)>;
+
+struct SectionColumn {
+    QString field;    // working-table field (a date field without the server's final 0)
+    QString caption;  // header
+    int width = 100;  // pixels on the plain layout
+    ValueKind kind = ValueKind::Text;
+    bool readOnly = false;
+    Pick pick;  // ValueKind::Pick: opened by a double click on the cell
+};
+
+// The box "Напоминать за … дней" and the switch "Включить напоминание": one pair of the
+// one-row reminder settings `opomed`, shared by every employee.
+struct ReminderFields {
+    QString days;  // `za5` …
+    QString on;    // `kl5` …
+};
+
+// Everything that makes one section of the personal file out of the one section form.
+struct SectionSpec {
+    QString table;        // server table and working table (`semja`)
+    QString formName;     // object name of the edit form (`spsemja`); the view form adds "p"
+    QString caption;      // window title
+    QString journalText;  // begins the journal entry, the employee's name follows
+    std::vector<SectionColumn> columns;  // in screen order
+    QString legend = QStringLiteral("- поля с заполнением из справочника");
+    std::optional<ReminderFields> reminder;
+    QString printMember;  // the list document member printed by the print button
+};
+
+// Prints the list of a section: the member, and all working employees or only `bal1`.
+using PrintList = std::function<void(shell::Context&, const QString& member, bool allEmployees)>;
+
+}  // namespace sections

@@ -1,0 +1,193 @@
+#include "section_form_fixture.h"
+
+#include "data/workspace.h"
+#include "sections/career_sections.h"
+
+#include <QDate>
+#include <QPushButton>
+
+namespace {
+
+using testing_support::SectionFormTest;
+
+// Employee 7 with family rows 1, 2 and 3 (keys 11 to 13), employee 8 with one.
+class FamilyForm : public SectionFormTest {
+protected:
+    void SetUp() override
+    {
+        SectionFormTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        for (const auto& [nn, nn1, key, fam] : std::vector<std::tuple<int, int, int, const char*>>{
+                 {7, 3, 13, "Петрова"}, {7, 1, 11, "Петрова"}, {8, 1, 14, "Сидоров"}, {7, 2, 12, "Петров"}})
+            serverRow("semja", {{u"nn"_qs, nn}, {u"nn1"_qs, nn1}, {u"nono"_qs, key},
+                                {u"fam"_qs, QString::fromUtf8(fam)}, {u"drosh"_qs, QDate(1980, 5, 17)}});
+        open(sections::familySection());
+    }
+
+    QStringList serverFamily() { return keysOf(t->column("semja", "nn1", "nono"), t->column("semja", "nn", "nono")); }
+    static QStringList keysOf(const QVariantList& positions, const QVariantList& employees)
+    {
+        QStringList out;
+        for (qsizetype i = 0; i < positions.size(); ++i)
+            out << employees[i].toString() + u':' + positions[i].toString();
+        return out;
+    }
+};
+
+TEST_P(FamilyForm, ShowsTheEmployeesRowsAndTheFormsTexts)
+{
+    EXPECT_EQ(form->objectName(), u"spsemja"_qs);
+    EXPECT_EQ(form->windowTitle(), u"Состав семьи"_qs);
+    // In the list's own numbering, whatever order the server gave.
+    ASSERT_EQ(model().rowCount(), 3);
+    EXPECT_EQ((QStringList{shown(0, "nn1"), shown(1, "nn1"), shown(2, "nn1")}), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
+    EXPECT_EQ(shown(0, "drosh"), u"17.05.1980"_qs);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"Text1"_qs)->text(), u"Петров Пётр Ильич"_qs);
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Печать в OO Writer"_qs);
+    // The position is given by the add, never typed.
+    EXPECT_FALSE(model().flags(model().index(0, column("nn1"))) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model().flags(model().index(0, column("fam"))) & Qt::ItemIsEditable);
+}
+
+// Numbers are never closed up: after the middle row goes the next row is the largest + 1.
+TEST_P(FamilyForm, DeleteAsksWithNoPreselectedAndTheNextAddTakesTheLargestPlusOne)
+{
+    form->grid()->setCurrentIndex(model().index(1, 0));
+    t->prompter.answer(true);
+    form->deleteRow();
+    ASSERT_EQ(t->prompter.shown.value(0), u"Удаление: Удалить эту запись?"_qs);
+    EXPECT_EQ(t->prompter.yesNoDefaults, std::vector<bool>{false});
+    EXPECT_EQ(serverFamily(), (QStringList{u"7:1"_qs, u"7:3"_qs, u"8:1"_qs}));
+    EXPECT_EQ(model().rowCount(), 2);
+    // The next row became current.
+    EXPECT_EQ(form->grid()->currentIndex().row(), 1);
+
+    form->addRow();
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+    EXPECT_EQ(model().rowCount(), 3);
+    EXPECT_EQ(shown(form->grid()->currentIndex().row(), "nn1"), u"4"_qs);
+    QStringList server = serverFamily();
+    server.sort();
+    EXPECT_EQ(server, (QStringList{u"7:1"_qs, u"7:3"_qs, u"7:4"_qs, u"8:1"_qs}));
+
+    // No keeps the rows; the last row stays current when it was.
+    form->grid()->setCurrentIndex(model().index(2, 0));
+    t->prompter.answer(false);
+    form->deleteRow();
+    EXPECT_EQ(model().rowCount(), 3);
+    EXPECT_EQ(form->grid()->currentIndex().row(), 2);
+}
+
+// Opening reads the employee's rows again, as other workstations left them; the other
+// employees' rows stay in the working table, where the card counts them.
+TEST_P(FamilyForm, OpeningShowsTheEmployeesRowsAsTheServerHasThem)
+{
+    serverRow("semja", {{u"nn"_qs, 7}, {u"nn1"_qs, 4}, {u"nono"_qs, 15}, {u"fam"_qs, u"Петрова"_qs}});
+    serverUpdate("semja", 11, {{u"fam"_qs, u"Кузнецова"_qs}});
+    data::Connection c = db().connect();
+    ASSERT_TRUE(data::exec(c, u"test"_qs, u"DELETE FROM \"semja\" WHERE \"nono\" IN (12, 14)"_qs, {}).ok());
+    open(sections::familySection());
+    ASSERT_EQ(model().rowCount(), 3);
+    EXPECT_EQ((QStringList{shown(0, "nn1"), shown(1, "nn1"), shown(2, "nn1")}), (QStringList{u"1"_qs, u"3"_qs, u"4"_qs}));
+    EXPECT_EQ(shown(0, "fam"), u"Кузнецова"_qs);
+    data::WorkTable& rows = t->ws.table(u"semja"_qs);
+    rows.clearFilter();
+    EXPECT_EQ(rows.viewCount(), 4);  // employee 8's row as the card read it
+}
+
+TEST_P(FamilyForm, AnEmployeeWithoutRowsStartsAtOne)
+{
+    t->g.bal1 = 9;
+    open(sections::familySection());
+    EXPECT_EQ(model().rowCount(), 0);
+    t->prompter.answer(true);
+    form->deleteRow();  // asks, deletes nothing
+    EXPECT_EQ(serverFamily().size(), 4);
+    form->addRow();
+    ASSERT_EQ(model().rowCount(), 1);
+    EXPECT_EQ(shown(0, "nn1"), u"1"_qs);
+}
+
+struct CellCase {
+    const char* name;
+    const char* field;
+    QString typed;
+    QVariant stored;   // what the server row then holds, in the working table's form
+    bool refused;      // the input was refused with a message and nothing was written
+};
+
+TEST_P(FamilyForm, CellsAreWrittenAsTheServerTookThem)
+{
+    const std::vector<CellCase> cases{
+        {"text trimmed", "fam", u"  Иванова  "_qs, u"Иванова"_qs, false},
+        {"apostrophe kept", "mrab", u"ООО 'Д'Арк'"_qs, u"ООО 'Д'Арк'"_qs, false},
+        {"date", "drosh", u"01.02.2003"_qs, QDate(2003, 2, 1), false},
+        {"empty date", "drosh", QString(), QDate(), false},
+        {"impossible date", "drosh", u"31.02.2003"_qs, QDate(), true},
+    };
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        t->prompter.errors.clear();
+        type(0, c.field, c.typed);
+        data::Workspace fresh;
+        ASSERT_TRUE(data::zapros(db(), fresh, u"semja"_qs).ok());
+        data::WorkTable& server = fresh.table(u"semja"_qs);
+        ASSERT_TRUE(server.locate([](const data::WorkTable& r, int recno) {
+            return r.valueAt(recno, u"nono").toInt() == 11;
+        }));
+        EXPECT_EQ(!t->prompter.errors.isEmpty(), c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(server.value(QString::fromLatin1(c.field)), c.stored);
+        }
+        EXPECT_EQ(server.value(QString::fromLatin1(c.field)),
+                  form->grid()->model()->index(0, column(c.field)).data(Qt::EditRole));
+    }
+}
+
+// A cell left as it was sends nothing, so another workstation's change stands.
+TEST_P(FamilyForm, AnUntouchedCellDoesNotOverwriteAnotherWorkstationsChange)
+{
+    serverUpdate("semja", 11, {{u"fam"_qs, u"Кузнецова"_qs}, {u"drosh"_qs, QDate(1990, 1, 1)}});
+    leave(0, "fam");
+    leave(0, "drosh");
+    EXPECT_EQ(t->column("semja", "fam", "nono").value(0).toString(), u"Кузнецова"_qs);
+    EXPECT_EQ(t->column("semja", "drosh", "nono").value(0).toDate(), QDate(1990, 1, 1));
+}
+
+// A write the server did not take is shown with its reason, and the grid keeps the value
+// the row had.
+TEST_P(FamilyForm, AFailedWriteIsShownAndChangesNothing)
+{
+    data::Connection c = db().connect();
+    ASSERT_TRUE(data::exec(c, u"test"_qs, u"DELETE FROM \"semja\" WHERE \"nono\" = 11"_qs, {}).ok());
+    type(0, "fam", u"Иванова"_qs);
+    EXPECT_EQ(t->reported.size(), 1);
+    EXPECT_EQ(shown(0, "fam"), u"Петрова"_qs);
+}
+
+TEST_P(FamilyForm, TheViewCardShowsTheSameRowsReadOnly)
+{
+    open(sections::familySection(), sections::Access::View);
+    EXPECT_EQ(form->objectName(), u"spsemjap"_qs);
+    EXPECT_EQ(model().rowCount(), 3);
+    for (int col = 0; col < model().columnCount(); ++col)
+        EXPECT_FALSE(model().flags(model().index(0, col)) & Qt::ItemIsEditable) << col;
+    EXPECT_FALSE(form->findChild<QPushButton*>(u"Command1"_qs)->isVisibleTo(form.get()));
+    form->addRow();
+    EXPECT_EQ(serverFamily().size(), 4);
+}
+
+TEST_P(FamilyForm, PrintWithoutTheListGeneratorSaysSo)
+{
+    t->g.oof = 2;
+    open(sections::familySection());
+    form->activateWindow();
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Печать в MS Word"_qs);
+    form->print();
+    EXPECT_EQ(t->prompter.shown.value(0), u"Документ в разработке"_qs);
+}
+
+SHTATORIA_ON_EACH_DATABASE(FamilyForm);
+
+}  // namespace

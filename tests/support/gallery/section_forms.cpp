@@ -1,0 +1,120 @@
+#include "gallery.h"
+
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "sections/career_sections.h"
+#include "sections/section_form.h"
+#include "shell/globals.h"
+
+#include <QDate>
+
+namespace {
+
+// The sample rows of employee 1, added once.
+void addSampleRows(shell::Context& ctx, const QString& table, const std::vector<data::FieldValues>& rows)
+{
+    data::Workspace own;
+    if (!data::zapros(ctx.db, own, table).ok() || own.table(table).recordCount() > 0)
+        return;
+    qint64 n = 0;
+    for (data::FieldValues values : rows) {
+        ++n;
+        values[QStringLiteral("nn")] = 1;
+        values[QStringLiteral("nn1")] = n;
+        values[QStringLiteral("nono")] = n;
+        (void)data::insertRow(ctx.db, *data::findTable(table), values);
+    }
+}
+
+std::unique_ptr<QWidget> sectionForm(shell::Context& ctx, const sections::SectionSpec& spec,
+                                     const std::vector<data::FieldValues>& rows)
+{
+    addSampleRows(ctx, spec.table, rows);
+    ctx.g.bal1 = 1;
+    ctx.g.norga1 = QStringLiteral("Андреева Мария Викторовна");
+    ctx.g.ccc98 = 0xC0FFFF;
+    ctx.g.oof = 1;
+    return std::make_unique<sections::SectionForm>(ctx, spec, sections::Access::Edit);
+}
+
+using V = data::FieldValues;
+
+}  // namespace
+
+GALLERY_FORM("spsemja", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::familySection(),
+                       {V{{u"who"_qs, u"Муж"_qs}, {u"fam"_qs, u"Андреев"_qs}, {u"nam1"_qs, u"Сергей"_qs},
+                          {u"nam2"_qs, u"Петрович"_qs}, {u"drosh"_qs, QDate(1979, 3, 12)},
+                          {u"grosh"_qs, u"г. Тверь"_qs}, {u"mrab"_qs, u"ООО «Стройдеталь»"_qs},
+                          {u"dol"_qs, u"Инженер"_qs}},
+                        V{{u"who"_qs, u"Дочь"_qs}, {u"fam"_qs, u"Андреева"_qs}, {u"nam1"_qs, u"Анна"_qs},
+                          {u"nam2"_qs, u"Сергеевна"_qs}, {u"drosh"_qs, QDate(2008, 11, 2)},
+                          {u"grosh"_qs, u"г. Москва"_qs}, {u"mrab"_qs, u"Школа № 12"_qs}, {u"dol"_qs, u"Ученица"_qs}},
+                        V{{u"who"_qs, u"Мать"_qs}, {u"fam"_qs, u"Смирнова"_qs}, {u"nam1"_qs, u"Галина"_qs},
+                          {u"nam2"_qs, u"Ивановна"_qs}, {u"grosh"_qs, u"г. Рязань"_qs}, {u"mrab"_qs, u"Пенсионер"_qs}}});
+});
+
+GALLERY_FORM("spdolsh", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::positionsHeldSection(),
+                       {V{{u"ndol"_qs, u"105"_qs}, {u"dol"_qs, u"Специалист по кадрам"_qs},
+                          {u"dnaz"_qs, QDate(2015, 4, 1)}, {u"npri"_qs, u"27-к"_qs}},
+                        V{{u"ndol"_qs, u"102"_qs}, {u"dol"_qs, u"Главный бухгалтер"_qs},
+                          {u"dnaz"_qs, QDate(2019, 9, 16)}, {u"npri"_qs, u"112-к"_qs}}});
+});
+GALLERY_FORM("spattest", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::attestationSection(),
+                       {V{{u"svatt"_qs, u"Очередная аттестация"_qs}, {u"datat"_qs, QDate(2023, 3, 14)},
+                          {u"reshkom"_qs, u"Соответствует занимаемой должности"_qs}, {u"ndoc"_qs, u"14"_qs},
+                          {u"datdoc"_qs, QDate(2023, 3, 15)}, {u"osnov"_qs, u"Приказ № 31 от 01.02.2023"_qs},
+                          {u"srok"_qs, QDate(2026, 3, 14)}, {u"ned"_qs, true}},
+                        V{{u"svatt"_qs, u"Внеочередная аттестация"_qs}, {u"datat"_qs, QDate(2025, 10, 2)},
+                          {u"srok"_qs, QDate(2028, 10, 2)}}});
+});
+GALLERY_FORM("sppovkv", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::trainingSection(sections::TrainingKind::QualificationUpgrade),
+                       {V{{u"svedpov"_qs, u"Кадровое делопроизводство"_qs}, {u"sdat"_qs, QDate(2024, 2, 5)},
+                          {u"datpov"_qs, QDate(2024, 2, 16)}, {u"vidpov"_qs, u"Краткосрочное обучение"_qs},
+                          {u"namuch"_qs, u"АНО ДПО «Учебный центр»"_qs}, {u"viddoc"_qs, u"Удостоверение"_qs},
+                          {u"nom"_qs, u"772400123456"_qs}, {u"datt"_qs, QDate(2024, 2, 16)},
+                          {u"osnov"_qs, u"План обучения"_qs}, {u"datoksv"_qs, QDate(2029, 2, 16)}}});
+});
+GALLERY_FORM("spperep", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::trainingSection(sections::TrainingKind::Retraining),
+                       {V{{u"datt"_qs, QDate(2022, 9, 1)}, {u"datpere"_qs, QDate(2023, 5, 31)},
+                          {u"svpere"_qs, u"Управление персоналом"_qs}, {u"vidpere"_qs, u"Профессиональная"_qs},
+                          {u"namuch"_qs, u"РАНХиГС"_qs}, {u"viddoc"_qs, u"Диплом"_qs}, {u"nomer"_qs, u"180000456"_qs},
+                          {u"datta"_qs, QDate(2023, 6, 9)}}});
+});
+GALLERY_FORM("spmatot", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::materialLiabilitySection(),
+                       {V{{u"svmat"_qs, u"Полная индивидуальная"_qs}, {u"ndog"_qs, u"7"_qs},
+                          {u"datzak"_qs, QDate(2019, 9, 16)}, {u"rab"_qs, u"Приём и выдача денежных средств"_qs},
+                          {u"svaz"_qs, u"кассовыми операциями"_qs}, {u"cen"_qs, u"Денежные средства кассы"_qs}}});
+});
+
+GALLERY_FORM("sptrud", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::plainSection(u"trud"),
+                       {V{{u"dattr"_qs, QDate(2015, 4, 1)}, {u"vidkadr"_qs, u"Прием"_qs},
+                          {u"sveper"_qs, u"Принята в отдел кадров на должность специалиста по кадрам"_qs},
+                          {u"otdel"_qs, u"Отдел кадров"_qs}, {u"dol"_qs, u"Специалист по кадрам"_qs},
+                          {u"osnov"_qs, u"Приказ"_qs}, {u"nomerdok"_qs, u"27-к"_qs}, {u"datadok"_qs, QDate(2015, 3, 30)}},
+                        V{{u"dattr"_qs, QDate(2019, 9, 16)}, {u"vidkadr"_qs, u"Перевод"_qs},
+                          {u"sveper"_qs, u"Переведена в бухгалтерию на должность главного бухгалтера"_qs},
+                          {u"otdel"_qs, u"Бухгалтерия"_qs}, {u"dol"_qs, u"Главный бухгалтер"_qs},
+                          {u"osnov"_qs, u"Приказ"_qs}, {u"nomerdok"_qs, u"112-к"_qs}, {u"datadok"_qs, QDate(2019, 9, 13)}}});
+});
+GALLERY_FORM("spkla", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::plainSection(u"klass"),
+                       {V{{u"datt"_qs, QDate(2021, 6, 1)}, {u"nam"_qs, u"Советник 2 класса"_qs}, {u"nadb"_qs, 3500.0},
+                          {u"osnov"_qs, u"Приказ № 54 от 28.05.2021"_qs}}});
+});
+GALLERY_FORM("spbol", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::plainSection(u"bol"),
+                       {V{{u"dat1"_qs, QDate(2025, 1, 13)}, {u"dat2"_qs, QDate(2025, 1, 22)}, {u"koldn"_qs, 10.0},
+                          {u"vid"_qs, u"Заболевание"_qs}, {u"prim"_qs, u"ЭЛН 910123456789"_qs}}});
+});
+GALLERY_FORM("sobit", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::plainSection(u"sobit"), {V{{u"dat"_qs, QDate(2026, 2, 1)}}});
+});
