@@ -160,6 +160,33 @@ bool Document::setBorders(int table)
     return true;
 }
 
+bool Document::appendTable(const TableBlock& table)
+{
+    if (table.widths.empty())
+        return false;
+    for (const auto& row : table.rows)
+        if (row.size() != table.widths.size())
+            return false;
+    for (double width : table.widths)
+        if (!(width > 0))
+            return false;
+    s_->backend->appendTable(s_->root(), table);
+    return true;
+}
+
+void Document::appendParagraph(const TextFormat& format)
+{
+    s_->backend->appendParagraph(s_->root(), format);
+}
+
+bool Document::setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm)
+{
+    for (double margin : {topMm, rightMm, bottomMm, leftMm})
+        if (margin < 0)
+            return false;
+    return s_->backend->setPageMargins(s_->root(), topMm, rightMm, bottomMm, leftMm);
+}
+
 bool Document::addPicture(const QByteArray& image, const QString& suffix, double widthCm, double heightCm)
 {
     if (image.isEmpty() || widthCm <= 0 || heightCm <= 0)
