@@ -4,7 +4,6 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
 
 namespace documents::engine {
 
@@ -204,11 +203,17 @@ bool Document::appendPages(const Document& other)
 
 std::optional<QByteArray> Document::bytes(QString* error) const
 {
-    std::ostringstream out;
-    s_->xml.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    // Written straight into the part's bytes: a long list's text is tens of megabytes.
+    struct Writer final : pugi::xml_writer {
+        QByteArray text = QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
+        void write(const void* data, size_t size) override
+        {
+            text.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        }
+    } writer;
+    s_->xml.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     Package package = s_->package;
-    const std::string text = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" + out.str();
-    package.setPart(s_->backend->mainPart(), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    package.setPart(s_->backend->mainPart(), std::move(writer.text));
     s_->backend->finish(package);
     return writePackage(package, error);
 }

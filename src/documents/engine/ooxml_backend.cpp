@@ -302,7 +302,7 @@ public:
         pugi::xml_node body = root.child("w:body");
         if (!body)
             return;
-        const pugi::xml_node section = body.child("w:sectPr");
+        const pugi::xml_node section = closingSection(body);
         pugi::xml_node t = section ? body.insert_child_before("w:tbl", section) : body.append_child("w:tbl");
         double total = 0;
         for (double width : table.widths)
@@ -315,14 +315,25 @@ public:
         tblW.append_attribute("w:w") = table.spanTextWidth ? 5000LL : std::llround(total * 20);
         tblW.append_attribute("w:type") = table.spanTextWidth ? "pct" : "dxa";
         tblPr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
-        appendFragment(tblPr, "<w:tblCellMar><w:left w:w=\"57\" w:type=\"dxa\"/><w:right w:w=\"57\" "
-                              "w:type=\"dxa\"/></w:tblCellMar>");
+        // One look of lines for the whole table is said once, not in every cell.
+        const bool uniformLines = table.headerRows == 0 || table.header.borders == table.body.borders;
+        if (uniformLines)
+            appendLines(tblPr.append_child("w:tblBorders"), table.body.borders,
+                        {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"});
+        pugi::xml_node margins = tblPr.append_child("w:tblCellMar");
+        for (const char* side : {"w:left", "w:right"}) {
+            pugi::xml_node m = margins.append_child(side);
+            m.append_attribute("w:w") = 57;
+            m.append_attribute("w:type") = "dxa";
+        }
         pugi::xml_node grid = t.append_child("w:tblGrid");
         std::vector<long long> twips;
         for (double width : table.widths) {
             twips.push_back(std::llround(width * 20 * scale));
             grid.append_child("w:gridCol").append_attribute("w:w") = twips.back();
         }
+        const pugi::xml_node headerRun = runProperties(table.header.text, table.header.font);
+        const pugi::xml_node bodyRun = runProperties(table.body.text, table.body.font);
         for (size_t r = 0; r < table.rows.size(); ++r) {
             const bool header = static_cast<int>(r) < table.headerRows;
             const CellLook& look = header ? table.header : table.body;
@@ -335,8 +346,9 @@ public:
                 pugi::xml_node w = tcPr.append_child("w:tcW");
                 w.append_attribute("w:w") = twips[c];
                 w.append_attribute("w:type") = "dxa";
-                appendCellBorders(tcPr, look.borders);
-                appendParagraphText(cell, table.rows[r][c], look.text, look.font);
+                if (!uniformLines)
+                    appendLines(tcPr.append_child("w:tcBorders"), look.borders, {"w:top", "w:left", "w:bottom", "w:right"});
+                appendParagraphText(cell, table.rows[r][c], look.text, header ? headerRun : bodyRun);
             }
         }
     }
@@ -346,7 +358,7 @@ public:
         pugi::xml_node body = root.child("w:body");
         if (!body)
             return;
-        const pugi::xml_node section = body.child("w:sectPr");
+        const pugi::xml_node section = closingSection(body);
         pugi::xml_node p = section ? body.insert_child_before("w:p", section) : body.append_child("w:p");
         appendParagraphProperties(p, format);
     }
@@ -407,13 +419,19 @@ public:
     }
 
 private:
-    static void appendCellBorders(pugi::xml_node tcPr, bool borders)
+    // The section properties that close the body, looked up from the end: a list of
+    // thousands of tables must not walk them all for each one it appends.
+    static pugi::xml_node closingSection(pugi::xml_node body)
     {
-        pugi::xml_node lines = tcPr.append_child("w:tcBorders");
-        for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"}) {
+        const pugi::xml_node last = body.last_child();
+        return std::string_view(last.name()) == "w:sectPr" ? last : body.child("w:sectPr");
+    }
+    static void appendLines(pugi::xml_node lines, bool shown, std::initializer_list<const char*> sides)
+    {
+        for (const char* side : sides) {
             pugi::xml_node b = lines.append_child(side);
-            b.append_attribute("w:val") = borders ? "single" : "nil";
-            if (borders) {
+            b.append_attribute("w:val") = shown ? "single" : "nil";
+            if (shown) {
                 b.append_attribute("w:sz") = 4;
                 b.append_attribute("w:space") = 0;
                 b.append_attribute("w:color") = "000000";
@@ -430,12 +448,22 @@ private:
             pPr.append_child("w:jc").append_attribute("w:val") =
                 *format.align == Align::Centre ? "center" : (*format.align == Align::Right ? "right" : "left");
     }
-    void appendParagraphText(pugi::xml_node cell, const QString& text, const TextFormat& format, const QString& font)
+    static void appendParagraphText(pugi::xml_node cell, const QString& text, const TextFormat& format,
+                                    pugi::xml_node runLook)
     {
         pugi::xml_node p = cell.append_child("w:p");
         appendParagraphProperties(p, format);
-        if (!text.isEmpty())
-            appendRuns(p, {}, text, runProperties(format, font));
+        if (text.isEmpty())
+            return;
+        if (text.contains(u'\n') || text.contains(u'\t')) {
+            appendRuns(p, {}, text, runLook);
+            return;
+        }
+        pugi::xml_node run = p.append_child("w:r");
+        run.append_copy(runLook);
+        pugi::xml_node t = run.append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.append_child(pugi::node_pcdata).set_value(utf8(xmlSafe(text)).c_str());
     }
     // The run properties of a look, made once and copied into every run of that look.
     pugi::xml_node runProperties(const TextFormat& format, const QString& font)
