@@ -37,6 +37,46 @@ CellValue documentOf(QString kind, QString number, QString date)
     };
 }
 
+// What the qualification-upgrade and the retraining lists name differently: both are a
+// course that ends in a certificate.
+struct CertificateWords {
+    const char* table;
+    const char* heading;
+    const char* infoHeader;
+    const char* infoField;
+    const char* periodHeader;
+    const char* wordPeriodHeader;  // "" when Word's is the same
+    double periodWidth;
+    const char* from;
+    const char* to;
+    const char* kindHeader;
+    const char* kindField;
+    const char* numberField;
+    const char* documentDate;
+    const char* groundHeader;
+    const char* outputName;
+};
+
+ListMember certificateMember(const CertificateWords& w, std::vector<int> shifts)
+{
+    auto text = [](const char* s) { return QString::fromUtf8(s); };
+    ListMember m;
+    m.id = m.sectionTable = text(w.table);
+    m.heading = text(w.heading);
+    m.columns = {ordinalColumn(),
+                 textColumn(text(w.infoHeader), text(w.infoField), 90),
+                 {text(w.periodHeader), text(w.wordPeriodHeader), period(text(w.from), text(w.to)), {}, w.periodWidth},
+                 textColumn(text(w.kindHeader), text(w.kindField), 70),
+                 textColumn(QStringLiteral("Наименование учреждения"), QStringLiteral("namuch"), 70),
+                 {QStringLiteral("Вид документа"), {},
+                  documentOf(QStringLiteral("viddoc"), text(w.numberField), text(w.documentDate)), {}, 70},
+                 textColumn(text(w.groundHeader), QStringLiteral("osnov"), 80),
+                 dateColumn(QStringLiteral("Окончание свидет-ва"), QStringLiteral("datoksv"), 40)};
+    m.separatorShifts = std::move(shifts);
+    m.outputName = text(w.outputName);
+    return m;
+}
+
 std::vector<ListMember> makeMembers()
 {
     std::vector<ListMember> members;
@@ -87,40 +127,16 @@ std::vector<ListMember> makeMembers()
     attestations.allEmployeesHeading = HeadingShape::OneCellAfterBreak;
     members.push_back(std::move(attestations));
 
-    ListMember qualification;
-    qualification.id = qualification.sectionTable = QStringLiteral("povkv");
-    qualification.heading = QStringLiteral("Сведения о повышении квалификации сотрудника: ");
-    qualification.columns = {
-        ordinalColumn(),
-        textColumn(QStringLiteral("Сведения о повышении квалификации"), QStringLiteral("svedpov"), 90),
-        {QStringLiteral("Дата повышения"), {}, period(QStringLiteral("sdat"), QStringLiteral("datpov")), {}, 40},
-        textColumn(QStringLiteral("Вид повышения"), QStringLiteral("vidpov"), 70),
-        textColumn(QStringLiteral("Наименование учреждения"), QStringLiteral("namuch"), 70),
-        {QStringLiteral("Вид документа"), {},
-         documentOf(QStringLiteral("viddoc"), QStringLiteral("nom"), QStringLiteral("datt")), {}, 70},
-        textColumn(QStringLiteral("Основание повышения"), QStringLiteral("osnov"), 80),
-        dateColumn(QStringLiteral("Окончание свидет-ва"), QStringLiteral("datoksv"), 40)};
-    qualification.separatorShifts = {-700, -350, -250, -150, -50, 0, 100};
-    qualification.outputName = QStringLiteral("povkv");
-    members.push_back(std::move(qualification));
-
-    ListMember retraining;
-    retraining.id = retraining.sectionTable = QStringLiteral("perepod");
-    retraining.heading = QStringLiteral("Сведения о переподготовке сотрудника: ");
-    retraining.columns = {
-        ordinalColumn(),
-        textColumn(QStringLiteral("Сведения о переподготовке"), QStringLiteral("svpere"), 90),
-        {QStringLiteral("Дата переподготовки"), QStringLiteral("Дата переподг."),
-         period(QStringLiteral("datt"), QStringLiteral("datpere")), {}, 50},
-        textColumn(QStringLiteral("Вид переподготовки"), QStringLiteral("vidpere"), 70),
-        textColumn(QStringLiteral("Наименование учреждения"), QStringLiteral("namuch"), 70),
-        {QStringLiteral("Вид документа"), {},
-         documentOf(QStringLiteral("viddoc"), QStringLiteral("nomer"), QStringLiteral("datta")), {}, 70},
-        textColumn(QStringLiteral("Основание для переподготовки"), QStringLiteral("osnov"), 80),
-        dateColumn(QStringLiteral("Окончание свидет-ва"), QStringLiteral("datoksv"), 40)};
-    retraining.separatorShifts = {-700, -350, -450, -250, -350, 0, 100};
-    retraining.outputName = QStringLiteral("perep");
-    members.push_back(std::move(retraining));
+    members.push_back(certificateMember({"povkv", "Сведения о повышении квалификации сотрудника: ",
+                                         "Сведения о повышении квалификации", "svedpov", "Дата повышения", "",
+                                         40, "sdat", "datpov", "Вид повышения", "vidpov", "nom", "datt",
+                                         "Основание повышения", "povkv"},
+                                        {-700, -350, -250, -150, -50, 0, 100}));
+    members.push_back(certificateMember({"perepod", "Сведения о переподготовке сотрудника: ",
+                                         "Сведения о переподготовке", "svpere", "Дата переподготовки",
+                                         "Дата переподг.", 50, "datt", "datpere", "Вид переподготовки", "vidpere",
+                                         "nomer", "datta", "Основание для переподготовки", "perep"},
+                                        {-700, -350, -450, -250, -350, 0, 100}));
 
     ListMember liability;
     liability.id = liability.sectionTable = QStringLiteral("matot");

@@ -5,6 +5,7 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "documents/engine/document_file.h"
+#include "documents/engine/template_store.h"
 #include "documents/list_document.h"
 #include "documents/list_members.h"
 #include "office_text.h"
@@ -161,6 +162,46 @@ TEST_F(SectionList, CellValuesFollowTheColumnsOfEachWordProcessor)
     }
 }
 
+// The cells that join several fields, and the headers Word names otherwise.
+TEST_F(SectionList, JoinedCellsAndWordHeaders)
+{
+    const QDate may1(2023, 5, 1), may5(2023, 5, 5), june(2023, 6, 9);
+    const struct {
+        const char* table;
+        std::map<QString, QVariant> row;
+        int column;  // from 1
+        Format format;
+        QString header;
+        QString value;
+    } cases[] = {
+        {"attest", {{"datat", may1}, {"srok", june}}, 3, Format::Odf, QStringLiteral("Дата аттестации, срок действия"),
+         QStringLiteral("01.05.2023, 09.06.2023")},
+        {"attest", {{"ndoc", QStringLiteral(" 7 ")}}, 5, Format::Ooxml, QStringLiteral("№ документа"), QStringLiteral(" 7 ")},
+        {"povkv", {{"sdat", may1}, {"datpov", may5}}, 3, Format::Odf, QStringLiteral("Дата повышения"),
+         QStringLiteral("с 01.05.2023 по 05.05.2023")},
+        {"povkv", {{"viddoc", QStringLiteral(" удостоверение ")}, {"nom", QStringLiteral("12 ")}, {"datt", june}}, 6,
+         Format::Ooxml, QStringLiteral("Вид документа"), QStringLiteral("удостоверение, номер 12, дата 09.06.2023")},
+        {"perepod", {{"datt", may1}}, 3, Format::Ooxml, QStringLiteral("Дата переподг."),
+         QStringLiteral("с 01.05.2023 по   .  .    ")},
+        {"perepod", {{"viddoc", QStringLiteral("диплом")}, {"nomer", QStringLiteral("Д-1")}, {"datta", may5}}, 6,
+         Format::Odf, QStringLiteral("Вид документа"), QStringLiteral("диплом, номер Д-1, дата 05.05.2023")},
+        {"matot", {{"ndog", QStringLiteral("3")}}, 3, Format::Ooxml, QStringLiteral("№ договора"), QStringLiteral("3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " column " + std::to_string(c.column));
+        data::WorkTable& table = workspace.put(data::makeWorkTable(data::declaredTable(QString::fromLatin1(c.table))));
+        std::map<QString, QVariant> row = c.row;
+        row["nn"] = 1;
+        table.append(row);
+        documents::ListContext ctx = context(1);
+        const documents::ListMember& m = member(c.table);
+        const auto blocks = documents::listBlocks(ctx, m, ListScope::OneEmployee, c.format);
+        ASSERT_TRUE(blocks.status) << blocks.status.message().toStdString();
+        EXPECT_EQ(m.columns.at(static_cast<size_t>(c.column - 1)).header(c.format), c.header);
+        EXPECT_EQ(blocks.value.at(0).rows.at(0).at(static_cast<size_t>(c.column - 1)), c.value);
+    }
+}
+
 // The office table's columns come from the separators of equal columns moved by the
 // shifts; Word's are the points each column gives.
 TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
@@ -206,6 +247,26 @@ TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
                 column.value(format)(record, 0);
         EXPECT_EQ(missing, QString());
     }
+}
+
+// Shifts that leave a column without width, or a row short of a cell, give no table: the
+// list is refused instead of written crooked.
+TEST(SectionListMembers, ATableThatCannotBeDrawnIsRefused)
+{
+    documents::ListMember crooked = *documents::findListMember(u"matot");
+    crooked.separatorShifts = {-2500, 0, 0};
+    std::optional<documents::engine::Document> doc = documents::engine::openTemplate(QStringLiteral("spisok"), Format::Odf);
+    ASSERT_TRUE(doc);
+    const std::vector<ListBlock> blocks{{QStringLiteral("Сведения"), {}}};
+    const data::Status drawn = documents::fillListDocument(*doc, crooked, ListScope::OneEmployee, blocks);
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(drawn.message().contains(QStringLiteral("не построена"))) << drawn.message().toStdString();
+
+    documents::engine::TableBlock shortRow;
+    shortRow.widths = {10, 20};
+    shortRow.rows = {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c")}};
+    EXPECT_FALSE(doc->appendTable(shortRow));
+    EXPECT_EQ(doc->tableCount(), 1);  // the heading of the refused list, nothing more
 }
 
 class WrittenSectionList : public SectionList, public testing::WithParamInterface<int> {

@@ -299,11 +299,9 @@ public:
 
     void appendTable(pugi::xml_node root, const TableBlock& table) override
     {
-        pugi::xml_node body = root.child("w:body");
-        if (!body)
+        pugi::xml_node t = appendToBody(root, "w:tbl");
+        if (!t)
             return;
-        const pugi::xml_node section = closingSection(body);
-        pugi::xml_node t = section ? body.insert_child_before("w:tbl", section) : body.append_child("w:tbl");
         double total = 0;
         for (double width : table.widths)
             total += width;
@@ -355,12 +353,8 @@ public:
 
     void appendParagraph(pugi::xml_node root, const TextFormat& format) override
     {
-        pugi::xml_node body = root.child("w:body");
-        if (!body)
-            return;
-        const pugi::xml_node section = closingSection(body);
-        pugi::xml_node p = section ? body.insert_child_before("w:p", section) : body.append_child("w:p");
-        appendParagraphProperties(p, format);
+        if (pugi::xml_node p = appendToBody(root, "w:p"))
+            appendParagraphProperties(p, format);
     }
 
     bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) override
@@ -419,12 +413,17 @@ public:
     }
 
 private:
-    // The section properties that close the body, looked up from the end: a list of
-    // thousands of tables must not walk them all for each one it appends.
-    static pugi::xml_node closingSection(pugi::xml_node body)
+    // A new element at the end of the text, before the section properties that close the
+    // body. They are looked up from the end: a list of thousands of tables must not walk
+    // them all for each one it appends.
+    static pugi::xml_node appendToBody(pugi::xml_node root, const char* name)
     {
+        pugi::xml_node body = root.child("w:body");
+        if (!body)
+            return {};
         const pugi::xml_node last = body.last_child();
-        return std::string_view(last.name()) == "w:sectPr" ? last : body.child("w:sectPr");
+        const pugi::xml_node section = std::string_view(last.name()) == "w:sectPr" ? last : body.child("w:sectPr");
+        return section ? body.insert_child_before(name, section) : body.append_child(name);
     }
     static void appendLines(pugi::xml_node lines, bool shown, std::initializer_list<const char*> sides)
     {
