@@ -132,6 +132,24 @@ TEST_F(SectionList, ListsTheEmployeesAndRowsOfItsScope)
     }
 }
 
+// A member may print a record on two rows (the vacation lists): each row of the record asks
+// its cells with its own line number, and the rows stay in the record's place.
+TEST_F(SectionList, ARecordMayPrintOnSeveralRows)
+{
+    documents::ListMember twoRows = member("semja");
+    twoRows.rowsPerRecord = [](const documents::ListRecord& r) { return r.trimmed(u"who") == QStringLiteral("сын") ? 2 : 1; };
+    twoRows.columns.front().officeValue = [](const documents::ListRecord& r, int line) {
+        return r.whole(u"nn1") + QString(QChar(u'a' + line));
+    };
+    documents::ListContext ctx = context(1);
+    const auto blocks = documents::listBlocks(ctx, twoRows, ListScope::OneEmployee, Format::Odf);
+    ASSERT_TRUE(blocks.status);
+    std::vector<QString> first;
+    for (const auto& row : blocks.value.at(0).rows)
+        first.push_back(row.front());
+    EXPECT_EQ(first, (std::vector<QString>{QStringLiteral("2a"), QStringLiteral("2b"), QStringLiteral("1a")}));
+}
+
 TEST_F(SectionList, CellValuesFollowTheColumnsOfEachWordProcessor)
 {
     documents::ListContext ctx = context(1);
