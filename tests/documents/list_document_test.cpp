@@ -287,6 +287,37 @@ TEST(SectionListMembers, ATableThatCannotBeDrawnIsRefused)
     EXPECT_EQ(doc->tableCount(), 1);  // the heading of the refused list, nothing more
 }
 
+// The heading table of each word processor and scope: the office one three rows with the
+// name in the middle, or for the all-employees attestation list one cell after a line
+// break; Word's one bold cell.
+TEST(SectionListMembers, HeadingTableOfEachShape)
+{
+    const QString heading = QStringLiteral("Сведения об аттестации сотрудника: Иванов Иван");
+    const struct {
+        const char* id;
+        ListScope scope;
+        Format format;
+        int rows;
+        int nameRow;
+        QString text;
+    } cases[] = {
+        {"semja", ListScope::AllEmployees, Format::Odf, 3, 2, heading},
+        {"attest", ListScope::OneEmployee, Format::Odf, 3, 2, heading},
+        {"attest", ListScope::AllEmployees, Format::Odf, 1, 1, u'\n' + heading},
+        {"attest", ListScope::AllEmployees, Format::Ooxml, 1, 1, heading},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + (c.format == Format::Odf ? " office" : " Word"));
+        auto doc = documents::engine::openTemplate(QStringLiteral("spisok"), c.format);
+        ASSERT_TRUE(doc);
+        const std::vector<ListBlock> blocks{{heading, {}}};
+        ASSERT_TRUE(documents::fillListDocument(*doc, *documents::findListMember(QString::fromLatin1(c.id)), c.scope, blocks));
+        EXPECT_EQ(doc->rowCount(1), c.rows);
+        EXPECT_EQ(doc->cellText(1, 1, c.nameRow), c.text);
+        EXPECT_EQ(doc->rowCount(2), 1);  // the header row alone
+    }
+}
+
 class WrittenSectionList : public SectionList, public testing::WithParamInterface<int> {
 protected:
     int oof() const { return GetParam(); }
