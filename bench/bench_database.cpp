@@ -1,5 +1,7 @@
 #include "bench_database.h"
 
+#include <cstdio>
+
 #include "data/schema_update.h"
 #include "data/statements.h"
 #include "dataset/dataset.h"
@@ -86,6 +88,17 @@ std::optional<PreparedOrganisation> prepareOrganisation(data::Database& db, cons
     prepared.generateMs = elapsed(clock);
     prepared.rows = dataset.value.totalRows();
     return prepared;
+}
+
+std::optional<int> employeeCount(const QStringList& arguments, const char* usage)
+{
+    bool ok = true;
+    const int employees = arguments.size() > 1 ? arguments.at(1).toInt(&ok) : 10000;
+    if (!ok || employees <= 0) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        return std::nullopt;
+    }
+    return employees;
 }
 
 }  // namespace bench

@@ -4,6 +4,7 @@
 #include "data/connection_settings.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -48,5 +49,9 @@ struct PreparedOrganisation {
 };
 std::optional<PreparedOrganisation> prepareOrganisation(data::Database& db, const QString& label, int employees,
                                                         unsigned seed);
+
+// The number of employees a benchmark's first argument asks for, 10,000 when there is
+// none; nothing, and `usage` printed, when it is not a positive number.
+std::optional<int> employeeCount(const QStringList& arguments, const char* usage);
 
 }  // namespace bench

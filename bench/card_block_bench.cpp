@@ -97,12 +97,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    bool ok = true;
-    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
-    if (!ok || employees <= 0) {
-        std::fprintf(stderr, "usage: card_block_bench [employees]\n");
+    const std::optional<int> count = bench::employeeCount(args, "card_block_bench [employees]");
+    if (!count)
         return 2;
-    }
+    const int employees = *count;
     bool fine = true;
     {
         bench::BenchDatabase sqlite(bench::BenchDatabase::Kind::Sqlite);

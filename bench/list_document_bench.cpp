@@ -108,12 +108,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    bool ok = true;
-    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
-    if (!ok || employees <= 0) {
-        std::fprintf(stderr, "usage: list_document_bench [employees [folder]]\n");
+    const std::optional<int> count = bench::employeeCount(args, "list_document_bench [employees [folder]]");
+    if (!count)
         return 2;
-    }
+    const int employees = *count;
     QTemporaryDir scratch;
     const QString folder = args.size() > 2 ? args.at(2) : scratch.path();
     bench::BenchDatabase sqlite(bench::BenchDatabase::Kind::Sqlite);
