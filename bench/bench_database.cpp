@@ -90,22 +90,30 @@ std::optional<PreparedOrganisation> prepareOrganisation(data::Database& db, cons
     return prepared;
 }
 
-int runOnEachDatabase(const QStringList& args, const char* name, const std::function<bool(BenchDatabase&, int)>& run)
+std::optional<int> employeeCount(const QStringList& arguments, const char* usage)
 {
     bool ok = true;
-    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
+    const int employees = arguments.size() > 1 ? arguments.at(1).toInt(&ok) : 10000;
     if (!ok || employees <= 0) {
-        std::fprintf(stderr, "usage: %s [employees]\n", name);
-        return 2;
+        std::fprintf(stderr, "usage: %s\n", usage);
+        return std::nullopt;
     }
+    return employees;
+}
+
+int runOnEachDatabase(const QStringList& args, const char* name, const std::function<bool(BenchDatabase&, int)>& run)
+{
+    const std::optional<int> employees = employeeCount(args, (QByteArray(name) + " [employees]").constData());
+    if (!employees)
+        return 2;
     bool fine = true;
     {
         BenchDatabase sqlite(BenchDatabase::Kind::Sqlite);
-        fine = run(sqlite, employees) && fine;
+        fine = run(sqlite, *employees) && fine;
     }
     if (BenchDatabase::postgresConfigured()) {
         BenchDatabase postgres(BenchDatabase::Kind::Postgres);
-        fine = run(postgres, employees) && fine;
+        fine = run(postgres, *employees) && fine;
     }
     return fine ? 0 : 1;
 }

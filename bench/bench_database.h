@@ -51,9 +51,13 @@ struct PreparedOrganisation {
 std::optional<PreparedOrganisation> prepareOrganisation(data::Database& db, const QString& label, int employees,
                                                         unsigned seed);
 
-// A benchmark's main steps: the number of employees from `args` (10,000 when not given;
-// a wrong one prints `name`'s usage and gives 2), then `run` on SQLite and, when a server
-// is configured, on PostgreSQL; 0 when every run went through, 1 otherwise.
+// The number of employees a benchmark's first argument asks for, 10,000 when there is
+// none; nothing, and `usage` printed, when it is not a positive number.
+std::optional<int> employeeCount(const QStringList& arguments, const char* usage);
+
+// A benchmark's main steps: the number of employees from `args` (a wrong one prints `name`'s
+// usage and gives 2), then `run` on SQLite and, when a server is configured, on PostgreSQL;
+// 0 when every run went through, 1 otherwise.
 int runOnEachDatabase(const QStringList& args, const char* name, const std::function<bool(BenchDatabase&, int)>& run);
 
 }  // namespace bench

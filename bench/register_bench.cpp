@@ -346,12 +346,10 @@ int main(int argc, char** argv)
         qputenv("SHTATORIA_XLS_READER", QByteArray(SHTATORIA_XLS_READER_BUILT));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    bool ok = true;
-    const int employees = args.size() > 1 ? args.at(1).toInt(&ok) : 10000;
-    if (!ok || employees <= 0) {
-        std::fprintf(stderr, "usage: register_bench [employees]\n");
+    const std::optional<int> count = bench::employeeCount(args, "register_bench [employees]");
+    if (!count)
         return 2;
-    }
+    const int employees = *count;
 
     QTemporaryDir folder;
     QString noWorkbook;

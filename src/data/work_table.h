@@ -75,6 +75,7 @@ public:
     void setFilter(Filter filter);
     void clearFilter() { setFilter({}); }
     bool hasFilter() const { return static_cast<bool>(filter_); }
+    const Filter& filter() const { return filter_; }
 
     // Index orders by tag. An order compares rows; defineTag(tag, fields) sorts by the
     // fields in turn, texts in Russian alphabetical order without regard to case.

@@ -141,7 +141,7 @@ SectionSpec trainingSection(TrainingKind kind)
         };
         tail = trainingTail("nom", "Серия, номер док-та", "datt", "Основание повышения");
     } else {
-        s = section("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perep");
+        s = section("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perepod");
         s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
         s.columns = {
             position(),

@@ -9,6 +9,7 @@
 #include "data/work_table_model.h"
 #include "data/workspace.h"
 #include "sections/employee_rows.h"
+#include "sections/section_print.h"
 #include "ui/grid_model.h"
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
@@ -34,8 +35,9 @@
 namespace sections {
 
 struct SectionForm::Parts {
+    // Without a printer of its own the form prints the section's list document.
     Parts(shell::Context& context, SectionSpec s, Access a, PrintList p)
-        : ctx(context), spec(std::move(s)), access(a), printList(std::move(p))
+        : ctx(context), spec(std::move(s)), access(a), printList(p ? std::move(p) : PrintList(printSectionList))
     {
     }
     shell::Context& ctx;
@@ -358,10 +360,6 @@ void SectionForm::pickForCurrentCell()
 void SectionForm::print()
 {
     Parts& p = *parts_;
-    if (!p.printList) {
-        p.ctx.prompter.message(QStringLiteral("Документ в разработке"), 1.5);
-        return;
-    }
     p.printList(p.ctx, p.spec.printMember, p.allEmployees->isChecked());
     // The list may have read the section again or moved its filter: the grid takes the
     // working table as it is now, on the form's employee.

@@ -1,7 +1,10 @@
 #include "section_form_fixture.h"
 
+#include "data/loaders.h"
 #include "data/workspace.h"
+#include "documents/engine/document_file.h"
 #include "sections/career_sections.h"
+#include "written_document.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -178,14 +181,31 @@ TEST_P(FamilyForm, TheViewCardShowsTheSameRowsReadOnly)
     EXPECT_EQ(serverFamily().size(), 4);
 }
 
-TEST_P(FamilyForm, PrintWithoutTheListGeneratorSaysSo)
+// The print button writes the section's list of the form's employee in the format of the
+// settings and opens it; the grid is on the employee's rows afterwards.
+TEST_P(FamilyForm, PrintWritesTheEmployeesListAndOpensIt)
 {
+    serverRow("vade", {{u"nono"_qs, 70}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs}, {u"family"_qs, u"Петров"_qs},
+                       {u"name"_qs, u"Пётр"_qs}, {u"name1"_qs, u"Ильич"_qs}});
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+    t->g.nomrec = t->ws.table(u"vade").view().front();
+    QStringList opened;
+    documents::engine::setDocumentOpener([&opened](const QString& file, int) { opened << file; });
     t->g.oof = 2;
     open(sections::familySection());
     form->activateWindow();
     EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Печать в MS Word"_qs);
     form->print();
-    EXPECT_EQ(t->prompter.shown.value(0), u"Документ в разработке"_qs);
+    documents::engine::setDocumentOpener(nullptr);
+
+    ASSERT_EQ(opened.size(), 1) << t->reported.join(u'\n').toStdString();
+    EXPECT_TRUE(opened[0].endsWith(u".docx"_qs)) << opened[0].toStdString();
+    QString error;
+    auto doc = testing_support::readWrittenDocument(opened[0], &error);
+    ASSERT_TRUE(doc) << error.toStdString();
+    EXPECT_EQ(doc->cellText(1, 1, 1), u"Состав семьи сотрудника: Петров Пётр Ильич"_qs);
+    EXPECT_EQ(doc->rowCount(2), 4) << "a header row and the employee's three rows";
+    EXPECT_EQ(model().rowCount(), 3);
 }
 
 SHTATORIA_ON_EACH_DATABASE(FamilyForm);

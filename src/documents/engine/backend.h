@@ -34,6 +34,10 @@ public:
     virtual void setBorders(pugi::xml_node table) = 0;
     virtual bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
                             double widthCm, double heightCm) = 0;
+    virtual void appendTable(pugi::xml_node root, const TableBlock& table) = 0;
+    virtual void appendParagraph(pugi::xml_node root, const TextFormat& format) = 0;
+    // Takes effect on the parts written by finish when the margins live outside the main part.
+    virtual bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) = 0;
     // Appends the text of another document of the same template after a page break.
     virtual void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) = 0;
     // Brings the package's other parts in step before it is written.

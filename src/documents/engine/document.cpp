@@ -4,7 +4,6 @@
 
 #include <pugixml.hpp>
 
-#include <sstream>
 
 namespace documents::engine {
 
@@ -160,6 +159,33 @@ bool Document::setBorders(int table)
     return true;
 }
 
+bool Document::appendTable(const TableBlock& table)
+{
+    if (table.widths.empty())
+        return false;
+    for (const auto& row : table.rows)
+        if (row.size() != table.widths.size())
+            return false;
+    for (double width : table.widths)
+        if (!(width > 0))
+            return false;
+    s_->backend->appendTable(s_->root(), table);
+    return true;
+}
+
+void Document::appendParagraph(const TextFormat& format)
+{
+    s_->backend->appendParagraph(s_->root(), format);
+}
+
+bool Document::setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm)
+{
+    for (double margin : {topMm, rightMm, bottomMm, leftMm})
+        if (margin < 0)
+            return false;
+    return s_->backend->setPageMargins(s_->root(), topMm, rightMm, bottomMm, leftMm);
+}
+
 bool Document::addPicture(const QByteArray& image, const QString& suffix, double widthCm, double heightCm)
 {
     if (image.isEmpty() || widthCm <= 0 || heightCm <= 0)
@@ -177,11 +203,17 @@ bool Document::appendPages(const Document& other)
 
 std::optional<QByteArray> Document::bytes(QString* error) const
 {
-    std::ostringstream out;
-    s_->xml.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    // Written straight into the part's bytes: a long list's text is tens of megabytes.
+    struct Writer final : pugi::xml_writer {
+        QByteArray text = QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)");
+        void write(const void* data, size_t size) override
+        {
+            text.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        }
+    } writer;
+    s_->xml.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     Package package = s_->package;
-    const std::string text = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" + out.str();
-    package.setPart(s_->backend->mainPart(), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    package.setPart(s_->backend->mainPart(), std::move(writer.text));
     s_->backend->finish(package);
     return writePackage(package, error);
 }

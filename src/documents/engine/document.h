@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace documents::engine {
 
@@ -24,6 +25,28 @@ struct TextFormat {
     bool bold = false;
     double pointSize = 0;
     std::optional<Align> align;
+};
+
+// The look of a cell of a table a generator builds whole (Document::appendTable): its
+// text and, when `font` is not empty, the typeface; lines around it or none.
+struct CellLook {
+    TextFormat text;
+    QString font;
+    bool borders = false;
+};
+
+// A table built whole at the end of the text: one list of cell texts per row, every row as
+// many cells as there are widths. Widths are in points; with `spanTextWidth` only their
+// proportions count and the table fills the width between the margins. The first
+// `headerRows` rows take the header look and repeat at the top of every page the table
+// runs onto; the others take the body look.
+struct TableBlock {
+    std::vector<double> widths;
+    bool spanTextWidth = false;
+    std::vector<std::vector<QString>> rows;
+    int headerRows = 0;
+    CellLook header;
+    CellLook body;
 };
 
 class Backend;
@@ -60,6 +83,17 @@ public:
     bool setColumnWidth(int table, int column, double centimetres);
     // Thin black lines around every cell of the table.
     bool setBorders(int table);
+
+    // Appends `table` at the end of the text, its styles shared with every earlier table of
+    // the same look, so that a document of thousands of tables stays small and quick to
+    // build. False, and nothing appended, when the table has no column or a row whose
+    // count of cells differs from the count of widths.
+    bool appendTable(const TableBlock& table);
+    // An empty paragraph at the end of the text: what keeps two tables apart and what a
+    // text ends with after its last table.
+    void appendParagraph(const TextFormat& format = {});
+    // The page margins of the whole document, in millimetres.
+    bool setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm);
 
     // A picture in a paragraph of its own at the start of the text, at the right margin.
     // `suffix` names the image type ("png", "jpeg").

@@ -1,6 +1,10 @@
 #include "documents/engine/backend.h"
 #include "documents/engine/xml_part.h"
 
+#include <cmath>
+#include <map>
+#include <optional>
+
 namespace documents::engine {
 
 namespace {
@@ -270,6 +274,55 @@ public:
         return static_cast<bool>(appendFragment(text, xml, before));
     }
 
+    void appendTable(pugi::xml_node root, const TableBlock& table) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (!text)
+            return;
+        pugi::xml_node t = text.append_child("table:table");
+        t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
+        double total = 0;
+        for (double width : table.widths)
+            total += width;
+        t.append_attribute("table:style-name") = tableStyle(total, table.spanTextWidth).c_str();
+        for (double width : table.widths)
+            t.append_child("table:table-column").append_attribute("table:style-name") =
+                columnStyle(width, table.spanTextWidth).c_str();
+        const std::string headerCell = cellStyle(table.header.borders);
+        const std::string headerText = paragraphStyle(table.header.text, table.header.font);
+        const std::string bodyCell = cellStyle(table.body.borders);
+        const std::string bodyText = paragraphStyle(table.body.text, table.body.font);
+        pugi::xml_node headerRows;
+        if (table.headerRows > 0)
+            headerRows = t.append_child("table:table-header-rows");
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            const bool header = static_cast<int>(r) < table.headerRows;
+            pugi::xml_node row = (header ? headerRows : t).append_child("table:table-row");
+            for (const QString& value : table.rows[r]) {
+                pugi::xml_node cell = row.append_child("table:table-cell");
+                cell.append_attribute("table:style-name") = (header ? headerCell : bodyCell).c_str();
+                cell.append_attribute("office:value-type") = "string";
+                pugi::xml_node p = cell.append_child("text:p");
+                p.append_attribute("text:style-name") = (header ? headerText : bodyText).c_str();
+                appendOdfText(p, value);
+            }
+        }
+    }
+
+    void appendParagraph(pugi::xml_node root, const TextFormat& format) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (text)
+            text.append_child("text:p").append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
+    }
+
+    // The page layouts live in styles.xml, which finish rewrites.
+    bool setPageMargins(pugi::xml_node, double topMm, double rightMm, double bottomMm, double leftMm) override
+    {
+        margins_ = {topMm, rightMm, bottomMm, leftMm};
+        return true;
+    }
+
     void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) override
     {
         pugi::xml_node text = root.child("office:body").child("office:text");
@@ -290,6 +343,8 @@ public:
 
     void finish(Package& package) override
     {
+        if (margins_)
+            writeMargins(package);
         if (pictureParts_.empty())
             return;
         pugi::xml_document m;
@@ -305,6 +360,87 @@ public:
     }
 
 private:
+    struct Margins {
+        double top, right, bottom, left;
+    };
+
+    void writeMargins(Package& package) const
+    {
+        const QString part = QStringLiteral("styles.xml");
+        pugi::xml_document styles;
+        if (!parsePart(styles, package.part(part)))
+            return;
+        auto mm = [](double value) { return std::to_string(value) + "mm"; };
+        for (pugi::xml_node layout : descendants(styles.document_element(), "style:page-layout-properties")) {
+            const std::pair<const char*, double> sides[] = {{"fo:margin-top", margins_->top},
+                                                            {"fo:margin-right", margins_->right},
+                                                            {"fo:margin-bottom", margins_->bottom},
+                                                            {"fo:margin-left", margins_->left}};
+            for (const auto& [name, value] : sides) {
+                layout.remove_attribute(name);
+                layout.append_attribute(name) = mm(value).c_str();
+            }
+        }
+        package.setPart(part, partBytes(styles));
+    }
+
+    // A style of the tables a generator builds whole, made once per look.
+    std::string sharedStyle(const std::string& key, const char* prefix, const std::string& body)
+    {
+        auto found = sharedStyles_.find(key);
+        if (found != sharedStyles_.end())
+            return found->second;
+        const std::string name = newStyleName(prefix);
+        appendFragment(automaticStyles(), "<style:style style:name=\"" + name + "\" " + body + "</style:style>");
+        sharedStyles_.emplace(key, name);
+        return name;
+    }
+    static std::string points(double value) { return std::to_string(value) + "pt"; }
+    std::string tableStyle(double totalPoints, bool span)
+    {
+        const std::string properties = span ? "style:width=\"" + points(totalPoints) + "\" table:align=\"margins\""
+                                            : "style:width=\"" + points(totalPoints) + "\" table:align=\"left\"";
+        return sharedStyle("table " + properties, "EngTbl",
+                           "style:family=\"table\"><style:table-properties " + properties + "/>");
+    }
+    std::string columnStyle(double widthPoints, bool span)
+    {
+        const std::string properties =
+            span ? "style:rel-column-width=\"" + std::to_string(std::lround(widthPoints * 100)) + "*\""
+                 : "style:column-width=\"" + points(widthPoints) + "\"";
+        return sharedStyle("column " + properties, "EngCol",
+                           "style:family=\"table-column\"><style:table-column-properties " + properties + "/>");
+    }
+    std::string cellStyle(bool borders)
+    {
+        const std::string border = borders ? "0.5pt solid #000000" : "none";
+        return sharedStyle("cell " + border, "EngCell",
+                           "style:family=\"table-cell\"><style:table-cell-properties fo:padding=\"0.05cm\" fo:border=\"" +
+                               border + "\"/>");
+    }
+    std::string paragraphStyle(const TextFormat& format, const QString& font)
+    {
+        const char* align = !format.align                   ? nullptr
+                            : *format.align == Align::Centre ? "center"
+                            : *format.align == Align::Right  ? "end"
+                                                             : "start";
+        std::string paragraph = "fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\"";
+        if (align)
+            paragraph += std::string(" fo:text-align=\"") + align + "\"";
+        std::string text;
+        if (format.pointSize > 0)
+            text += " fo:font-size=\"" + points(format.pointSize) + "\"";
+        if (format.bold)
+            text += " fo:font-weight=\"bold\"";
+        if (!font.isEmpty()) {
+            const std::string family = utf8(xmlSafe(font).remove(u'"').remove(u'\'').remove(u'<').remove(u'&'));
+            text += " fo:font-family=\"'" + family + "'\"";
+        }
+        return sharedStyle("paragraph " + paragraph + text, "EngPara",
+                           "style:family=\"paragraph\" style:parent-style-name=\"Standard\"><style:paragraph-properties " +
+                               paragraph + "/><style:text-properties" + text + "/>");
+    }
+
     pugi::xml_node automaticStyles()
     {
         pugi::xml_node root = document_.document_element();
@@ -360,6 +496,9 @@ private:
 
     pugi::xml_document& document_;
     int styleCount_ = 0;
+    int tables_ = 0;
+    std::map<std::string, std::string> sharedStyles_;
+    std::optional<Margins> margins_;
     std::string pageBreakStyle_;
     int pictures_ = 0;
     std::vector<std::pair<QString, QString>> pictureParts_;

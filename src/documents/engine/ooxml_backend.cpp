@@ -2,6 +2,7 @@
 #include "documents/engine/xml_part.h"
 
 #include <cmath>
+#include <map>
 
 namespace documents::engine {
 
@@ -296,6 +297,90 @@ public:
                 section ? body.insert_copy_before(child, section) : body.append_copy(child);
     }
 
+    void appendTable(pugi::xml_node root, const TableBlock& table) override
+    {
+        pugi::xml_node t = appendToBody(root, "w:tbl");
+        if (!t)
+            return;
+        double total = 0;
+        for (double width : table.widths)
+            total += width;
+        // Spanning the text width: shares of it, in fiftieths of a per cent; the grid is
+        // then the same shares of a nominal A4 text width, which Word rescales.
+        const double scale = table.spanTextWidth ? 9354.0 / (total * 20) : 1.0;
+        pugi::xml_node tblPr = t.append_child("w:tblPr");
+        pugi::xml_node tblW = tblPr.append_child("w:tblW");
+        tblW.append_attribute("w:w") = table.spanTextWidth ? 5000LL : std::llround(total * 20);
+        tblW.append_attribute("w:type") = table.spanTextWidth ? "pct" : "dxa";
+        tblPr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
+        // One look of lines for the whole table is said once, not in every cell.
+        const bool uniformLines = table.headerRows == 0 || table.header.borders == table.body.borders;
+        if (uniformLines)
+            appendLines(tblPr.append_child("w:tblBorders"), table.body.borders,
+                        {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"});
+        pugi::xml_node margins = tblPr.append_child("w:tblCellMar");
+        for (const char* side : {"w:left", "w:right"}) {
+            pugi::xml_node m = margins.append_child(side);
+            m.append_attribute("w:w") = 57;
+            m.append_attribute("w:type") = "dxa";
+        }
+        pugi::xml_node grid = t.append_child("w:tblGrid");
+        std::vector<long long> twips;
+        for (double width : table.widths) {
+            twips.push_back(std::llround(width * 20 * scale));
+            grid.append_child("w:gridCol").append_attribute("w:w") = twips.back();
+        }
+        const pugi::xml_node headerRun = runProperties(table.header.text, table.header.font);
+        const pugi::xml_node bodyRun = runProperties(table.body.text, table.body.font);
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            const bool header = static_cast<int>(r) < table.headerRows;
+            const CellLook& look = header ? table.header : table.body;
+            pugi::xml_node row = t.append_child("w:tr");
+            if (header)
+                row.append_child("w:trPr").append_child("w:tblHeader");
+            for (size_t c = 0; c < table.rows[r].size(); ++c) {
+                pugi::xml_node cell = row.append_child("w:tc");
+                pugi::xml_node tcPr = cell.append_child("w:tcPr");
+                pugi::xml_node w = tcPr.append_child("w:tcW");
+                w.append_attribute("w:w") = twips[c];
+                w.append_attribute("w:type") = "dxa";
+                if (!uniformLines)
+                    appendLines(tcPr.append_child("w:tcBorders"), look.borders, {"w:top", "w:left", "w:bottom", "w:right"});
+                appendParagraphText(cell, table.rows[r][c], look.text, header ? headerRun : bodyRun);
+            }
+        }
+    }
+
+    void appendParagraph(pugi::xml_node root, const TextFormat& format) override
+    {
+        if (pugi::xml_node p = appendToBody(root, "w:p"))
+            appendParagraphProperties(p, format);
+    }
+
+    bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) override
+    {
+        pugi::xml_node body = root.child("w:body");
+        if (!body)
+            return false;
+        pugi::xml_node section = body.child("w:sectPr");
+        if (!section)
+            section = body.append_child("w:sectPr");
+        pugi::xml_node margins = section.child("w:pgMar");
+        if (!margins)
+            margins = section.append_child("w:pgMar");
+        auto twips = [](double mm) { return std::llround(mm * 1440 / 25.4); };
+        const std::pair<const char*, double> sides[] = {
+            {"w:top", topMm}, {"w:right", rightMm}, {"w:bottom", bottomMm}, {"w:left", leftMm}};
+        for (const auto& [name, value] : sides) {
+            margins.remove_attribute(name);
+            margins.append_attribute(name) = twips(value);
+        }
+        for (const char* name : {"w:header", "w:footer", "w:gutter"})
+            if (!margins.attribute(name))
+                margins.append_attribute(name) = 0;
+        return true;
+    }
+
     void finish(Package& package) override
     {
         if (pictureParts_.empty())
@@ -328,12 +413,90 @@ public:
     }
 
 private:
+    // A new element at the end of the text, before the section properties that close the
+    // body. They are looked up from the end: a list of thousands of tables must not walk
+    // them all for each one it appends.
+    static pugi::xml_node appendToBody(pugi::xml_node root, const char* name)
+    {
+        pugi::xml_node body = root.child("w:body");
+        if (!body)
+            return {};
+        const pugi::xml_node last = body.last_child();
+        const pugi::xml_node section = std::string_view(last.name()) == "w:sectPr" ? last : body.child("w:sectPr");
+        return section ? body.insert_child_before(name, section) : body.append_child(name);
+    }
+    static void appendLines(pugi::xml_node lines, bool shown, std::initializer_list<const char*> sides)
+    {
+        for (const char* side : sides) {
+            pugi::xml_node b = lines.append_child(side);
+            b.append_attribute("w:val") = shown ? "single" : "nil";
+            if (shown) {
+                b.append_attribute("w:sz") = 4;
+                b.append_attribute("w:space") = 0;
+                b.append_attribute("w:color") = "000000";
+            }
+        }
+    }
+    static void appendParagraphProperties(pugi::xml_node p, const TextFormat& format)
+    {
+        pugi::xml_node pPr = p.append_child("w:pPr");
+        pugi::xml_node spacing = pPr.append_child("w:spacing");
+        spacing.append_attribute("w:before") = 0;
+        spacing.append_attribute("w:after") = 0;
+        if (format.align)
+            pPr.append_child("w:jc").append_attribute("w:val") =
+                *format.align == Align::Centre ? "center" : (*format.align == Align::Right ? "right" : "left");
+    }
+    static void appendParagraphText(pugi::xml_node cell, const QString& text, const TextFormat& format,
+                                    pugi::xml_node runLook)
+    {
+        pugi::xml_node p = cell.append_child("w:p");
+        appendParagraphProperties(p, format);
+        if (text.isEmpty())
+            return;
+        if (text.contains(u'\n') || text.contains(u'\t')) {
+            appendRuns(p, {}, text, runLook);
+            return;
+        }
+        pugi::xml_node run = p.append_child("w:r");
+        run.append_copy(runLook);
+        pugi::xml_node t = run.append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.append_child(pugi::node_pcdata).set_value(utf8(xmlSafe(text)).c_str());
+    }
+    // The run properties of a look, made once and copied into every run of that look.
+    pugi::xml_node runProperties(const TextFormat& format, const QString& font)
+    {
+        const QString key = QStringLiteral("%1|%2|%3").arg(format.bold).arg(format.pointSize).arg(font);
+        auto found = runLooks_.find(key);
+        if (found != runLooks_.end())
+            return found->second;
+        pugi::xml_node rPr = looks_.append_child("w:rPr");
+        if (!font.isEmpty()) {
+            pugi::xml_node fonts = rPr.append_child("w:rFonts");
+            const std::string name = utf8(xmlSafe(font));
+            for (const char* script : {"w:ascii", "w:hAnsi", "w:cs"})
+                fonts.append_attribute(script) = name.c_str();
+        }
+        if (format.bold)
+            rPr.append_child("w:b");
+        if (format.pointSize > 0) {
+            const long long halfPoints = std::llround(format.pointSize * 2);
+            rPr.append_child("w:sz").append_attribute("w:val") = halfPoints;
+            rPr.append_child("w:szCs").append_attribute("w:val") = halfPoints;
+        }
+        runLooks_.emplace(key, rPr);
+        return rPr;
+    }
+
     struct Picture {
         std::string id;
         QString part;
         QString suffix;
     };
     pugi::xml_document& document_;
+    pugi::xml_document looks_;
+    std::map<QString, pugi::xml_node> runLooks_;
     int pictures_ = 0;
     std::vector<Picture> pictureParts_;
 };

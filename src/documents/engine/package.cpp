@@ -135,8 +135,11 @@ std::optional<QByteArray> writePackage(const Package& package, QString* error)
             zip_discard(archive);
             return std::nullopt;
         }
+        // A large part (the text of a list of thousands of employees) is packed at the
+        // quickest level: a little larger, several times sooner.
+        const zip_uint32_t level = bytes.size() > (1 << 20) ? 1 : 0;
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                 name == mimetypePart ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+                                 name == mimetypePart ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level);
     }
     if (zip_close(archive) != 0) {
         setError(error, QString::fromUtf8(zip_strerror(archive)));

@@ -1,0 +1,230 @@
+#include "documents/list_document.h"
+
+#include "documents/document_output.h"
+#include "documents/list_members.h"
+
+#include <QStringList>
+
+#include <exception>
+#include <unordered_map>
+
+namespace documents {
+
+namespace {
+
+const QString listTemplate = QStringLiteral("spisok");
+
+QString purpose(const ListMember& member)
+{
+    return QStringLiteral("список «%1»").arg(member.outputName);
+}
+
+data::Status refused(const ListMember& member, const QString& why)
+{
+    return data::Status::localFailure(purpose(member), QStringLiteral("Список не сформирован: ") + why);
+}
+
+// The columns of `vade` the generator reads, found once.
+struct EmployeeFields {
+    int family = -1, name = -1, name1 = -1, nfam = -1, duvol = -1, his = -1, nfil = -1;
+
+    explicit EmployeeFields(const data::WorkTable& t)
+        : family(t.fieldIndex(u"family")), name(t.fieldIndex(u"name")), name1(t.fieldIndex(u"name1")),
+          nfam(t.fieldIndex(u"nfam")), duvol(t.fieldIndex(u"duvol")), his(t.fieldIndex(u"his")),
+          nfil(t.fieldIndex(u"nfil"))
+    {
+    }
+    QString missing() const
+    {
+        const std::pair<int, const char*> all[] = {{family, "family"}, {name, "name"}, {name1, "name1"}, {nfam, "nfam"},
+                                                   {duvol, "duvol"},   {his, "his"},   {nfil, "nfil"}};
+        for (const auto& [index, field] : all)
+            if (index < 0)
+                return QString::fromLatin1(field);
+        return {};
+    }
+};
+
+QString fullName(const data::WorkTable& t, const EmployeeFields& f, int recno)
+{
+    QStringList parts;
+    for (int field : {f.family, f.name, f.name1})
+        if (const QString part = t.valueAt(recno, field).toString().trimmed(); !part.isEmpty())
+            parts << part;
+    return parts.join(u' ');
+}
+
+// Working, not a history snapshot or vacancy, of this organisation (the number compared
+// whole: "12" is not "1"), and not deleted in the table.
+bool working(const data::WorkTable& t, const EmployeeFields& f, int recno, const QString& organisation)
+{
+    return !t.isDeleted(recno) && !t.valueAt(recno, f.duvol).toDate().isValid() && !t.valueAt(recno, f.his).toBool() &&
+           t.valueAt(recno, f.nfil).toString().trimmed() == organisation;
+}
+
+}  // namespace
+
+ListRunGuard::ListRunGuard(data::WorkTable& employees, data::WorkTable& section, qint64& bal1, QString& norga1)
+    : employees_(employees), section_(section), bal1_(bal1), norga1_(norga1), employeeRecord_(employees.recno()),
+      sectionRecord_(section.recno()), sectionFilter_(section.filter()), savedBal1_(bal1), savedNorga1_(norga1)
+{
+}
+
+ListRunGuard::~ListRunGuard()
+{
+    bal1_ = savedBal1_;
+    norga1_ = savedNorga1_;
+    section_.setFilter(sectionFilter_);
+    section_.go(sectionRecord_);
+    employees_.go(employeeRecord_);
+}
+
+data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const ListMember& member, ListScope scope,
+                                                engine::Format format)
+{
+    data::WorkTable* employees = context.workspace.find(u"vade");
+    data::WorkTable* section = context.workspace.find(member.sectionTable);
+    if (!employees || !section)
+        return refused(member, QStringLiteral("не открыта рабочая таблица «%1»")
+                                   .arg(employees ? member.sectionTable : QStringLiteral("vade")));
+    const EmployeeFields fields(*employees);
+    const int nnField = section->fieldIndex(u"nn");
+    if (const QString missing = fields.missing(); !missing.isEmpty())
+        return refused(member, QStringLiteral("в таблице сотрудников нет поля «%1»").arg(missing));
+    if (nnField < 0)
+        return refused(member, QStringLiteral("в таблице «%1» нет поля «nn»").arg(member.sectionTable));
+    if (scope == ListScope::OneEmployee && (context.nomrec < 1 || context.nomrec > employees->recordCount()))
+        return refused(member, QStringLiteral("не выбран сотрудник"));
+
+    ListRunGuard guard(*employees, *section, context.bal1, context.norga1);
+
+    // The employee's rows in the section table's record order, deleted rows left out.
+    std::unordered_map<qint64, std::vector<int>> rowsOf;
+    for (int recno = 1; recno <= section->recordCount(); ++recno)
+        if (!section->isDeleted(recno))
+            rowsOf[section->valueAt(recno, nnField).toLongLong()].push_back(recno);
+
+    std::vector<ListBlock> blocks;
+    QString missingField;
+    auto addBlock = [&](int employee) {
+        employees->go(employee);
+        context.bal1 = employees->valueAt(employee, fields.nfam).toLongLong();
+        context.norga1 = fullName(*employees, fields, employee);
+        ListBlock block;
+        block.heading = member.heading + context.norga1;
+        const auto found = rowsOf.find(context.bal1);
+        if (found != rowsOf.end())
+            for (int recno : found->second) {
+                const ListRecord record(*section, recno, &missingField);
+                const int lines = member.rowsPerRecord ? qMax(1, member.rowsPerRecord(record)) : 1;
+                for (int line = 0; line < lines; ++line) {
+                    std::vector<QString> row;
+                    row.reserve(member.columns.size());
+                    for (const ListColumn& column : member.columns)
+                        row.push_back(column.value(format)(record, line));
+                    block.rows.push_back(std::move(row));
+                }
+            }
+        blocks.push_back(std::move(block));
+        return missingField.isEmpty();
+    };
+
+    const QString organisation = context.upravl.trimmed();
+    try {
+        if (scope == ListScope::OneEmployee) {
+            addBlock(context.nomrec);
+        } else {
+            for (int employee = 1; employee <= employees->recordCount() && missingField.isEmpty(); ++employee) {
+                if (!working(*employees, fields, employee, organisation))
+                    continue;
+                if (rowsOf.count(employees->valueAt(employee, fields.nfam).toLongLong()))
+                    addBlock(employee);
+            }
+        }
+    } catch (const std::exception& e) {
+        return refused(member, QString::fromStdString(e.what()));
+    }
+    if (!missingField.isEmpty())
+        return refused(member, QStringLiteral("в таблице «%1» нет поля «%2»").arg(member.sectionTable, missingField));
+    return data::Result<std::vector<ListBlock>>(std::move(blocks));
+}
+
+data::Status fillListDocument(engine::Document& document, const ListMember& member, ListScope scope,
+                              const std::vector<ListBlock>& blocks)
+{
+    const engine::Format format = document.format();
+    const bool office = format == engine::Format::Odf;
+    const QString officeFont = QStringLiteral("Times New Roman");
+    std::vector<QString> headers;
+    for (const ListColumn& column : member.columns)
+        headers.push_back(column.header(format));
+
+    engine::TableBlock heading;
+    engine::TableBlock table;
+    table.headerRows = 1;
+    table.header.borders = table.body.borders = true;
+    table.header.text.pointSize = table.body.text.pointSize = 8;
+    table.header.text.align = engine::Align::Left;
+    if (office) {
+        heading.widths = {1};
+        heading.spanTextWidth = true;
+        heading.body = {{false, 14, engine::Align::Left}, officeFont, false};
+        table.widths = officeColumnShares(member);
+        table.spanTextWidth = true;
+        table.header.font = officeFont;
+    } else {
+        table.widths = wordColumnWidths(member);
+        double total = 0;
+        for (double width : table.widths)
+            total += width;
+        heading.widths = {total};
+        heading.body = {{true, 12, engine::Align::Left}, {}, false};
+    }
+    const HeadingShape shape = scope == ListScope::OneEmployee ? member.oneEmployeeHeading : member.allEmployeesHeading;
+
+    for (const ListBlock& block : blocks) {
+        if (!office)
+            heading.rows = {{block.heading}};
+        else if (shape == HeadingShape::MiddleOfThree)
+            heading.rows = {{QString()}, {block.heading}, {QString()}};
+        else
+            heading.rows = {{u'\n' + block.heading}};
+        table.rows.clear();
+        table.rows.reserve(block.rows.size() + 1);
+        table.rows.push_back(headers);
+        table.rows.insert(table.rows.end(), block.rows.begin(), block.rows.end());
+        const bool headingBuilt = document.appendTable(heading);
+        if (!office)
+            document.appendParagraph();
+        if (!headingBuilt || !document.appendTable(table))
+            return refused(member, QStringLiteral("таблица сотрудника «%1» не построена").arg(block.heading));
+        // Word joins tables that touch: a paragraph keeps one employee's table from the next one's heading.
+        if (!office && scope == ListScope::AllEmployees)
+            document.appendParagraph();
+    }
+    document.appendParagraph({false, 0, office ? std::optional(engine::Align::Centre) : std::nullopt});
+    if (!document.setPageMargins(20, 15, 20, 30))
+        return refused(member, QStringLiteral("поля страницы не заданы"));
+    return {};
+}
+
+data::Status printSectionList(ListContext& context, const ListMember& member, ListScope scope, int oof)
+{
+    const engine::Format format = engine::formatForSetting(oof);
+    data::Result<std::vector<ListBlock>> blocks = listBlocks(context, member, scope, format);
+    if (!blocks.status)
+        return blocks.status;
+    return produceDocument(context.programFolder, oof, listTemplate, member.outputName,
+                           [&](engine::Document& document) { return fillListDocument(document, member, scope, blocks.value); });
+}
+
+data::Status printSectionList(ListContext& context, QStringView memberId, ListScope scope, int oof)
+{
+    const ListMember* member = findListMember(memberId);
+    if (!member)
+        return data::Status::localFailure(QStringLiteral("список раздела"),
+                                          QStringLiteral("Список не сформирован: нет списка «%1»").arg(memberId));
+    return printSectionList(context, *member, scope, oof);
+}
+
+}  // namespace documents

@@ -1,0 +1,91 @@
+#include "documents/list_member.h"
+
+#include <cmath>
+
+namespace documents {
+
+QVariant ListRecord::value(QStringView field) const
+{
+    const int index = table_.fieldIndex(field);
+    if (index < 0) {
+        if (missing_ && missing_->isEmpty())
+            *missing_ = field.toString();
+        return {};
+    }
+    return table_.valueAt(recno_, index);
+}
+
+QString ListRecord::stored(QStringView field) const
+{
+    return value(field).toString();
+}
+
+QString ListRecord::date(QStringView field) const
+{
+    const QDate d = value(field).toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("  .  .    ");
+}
+
+QString ListRecord::whole(QStringView field) const
+{
+    return QString::number(std::llround(value(field).toDouble()));
+}
+
+CellValue trimmedText(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) { return r.trimmed(field); };
+}
+
+CellValue storedText(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) { return r.stored(field); };
+}
+
+CellValue dateText(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) { return r.date(field); };
+}
+
+CellValue wholeNumber(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) { return r.whole(field); };
+}
+
+const QString& ListColumn::header(engine::Format format) const
+{
+    return format == engine::Format::Ooxml && !wordHeader.isEmpty() ? wordHeader : officeHeader;
+}
+
+const CellValue& ListColumn::value(engine::Format format) const
+{
+    return format == engine::Format::Ooxml && wordValue ? wordValue : officeValue;
+}
+
+std::vector<double> officeColumnShares(const ListMember& member)
+{
+    const int n = static_cast<int>(member.columns.size());
+    std::vector<double> separators;
+    for (int k = 0; k + 1 < n; ++k) {
+        const int shift = k < static_cast<int>(member.separatorShifts.size()) ? member.separatorShifts[static_cast<size_t>(k)] : 0;
+        separators.push_back((k + 1) * 10000.0 / n + shift);
+    }
+    std::vector<double> shares;
+    double left = 0;
+    for (double separator : separators) {
+        shares.push_back(separator - left);
+        left = separator;
+    }
+    if (n > 0)
+        shares.push_back(10000.0 - left);
+    return shares;
+}
+
+std::vector<double> wordColumnWidths(const ListMember& member)
+{
+    std::vector<double> widths;
+    for (const ListColumn& column : member.columns)
+        widths.push_back(column.wordWidth);
+    return widths;
+}
+
+}  // namespace documents

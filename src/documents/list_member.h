@@ -1,0 +1,87 @@
+#pragma once
+
+// A section's list document described as data: what the one list generator needs to print
+// the rows of one personal-file section (family, positions held, attestations …) for one
+// employee or for every working employee.
+
+#include "data/work_table.h"
+#include "documents/engine/document.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+namespace documents {
+
+// One record of a section table as the cell values of a list read it. A field the table
+// lacks reads as empty and is remembered, so that the generator refuses the list instead of
+// printing a column of blanks.
+class ListRecord {
+public:
+    ListRecord(const data::WorkTable& table, int recno, QString* missingField)
+        : table_(table), recno_(recno), missing_(missingField) {}
+
+    // The text without leading and trailing blanks, or as the table holds it.
+    QString trimmed(QStringView field) const { return stored(field).trimmed(); }
+    QString stored(QStringView field) const;
+    // dd.mm.yyyy; an empty date is the same picture with blanks for the digits.
+    QString date(QStringView field) const;
+    // Rounded to a whole number, halves away from zero.
+    QString whole(QStringView field) const;
+
+private:
+    QVariant value(QStringView field) const;
+
+    const data::WorkTable& table_;
+    int recno_;
+    QString* missing_;
+};
+
+// The text of one cell: `line` counts the rows a record prints from 0 (members with one
+// row per record never see anything but 0).
+using CellValue = std::function<QString(const ListRecord& record, int line)>;
+
+CellValue trimmedText(QString field);
+CellValue storedText(QString field);
+CellValue dateText(QString field);
+CellValue wholeNumber(QString field);
+
+struct ListColumn {
+    QString officeHeader;
+    QString wordHeader;  // empty: the office header
+    CellValue officeValue;
+    CellValue wordValue;  // empty: the office value
+    double wordWidth = 0;  // points
+
+    const QString& header(engine::Format format) const;
+    const CellValue& value(engine::Format format) const;
+};
+
+// Where the office document puts the employee's name: the middle row of a three-row table,
+// or the only cell of a one-row table after a line break.
+enum class HeadingShape { MiddleOfThree, OneCellAfterBreak };
+
+struct ListMember {
+    QString id;            // what the section form names its list by
+    QString sectionTable;  // working table of the section rows; `nn` is the employee number
+    QString heading;       // put before the employee's full name
+    std::vector<ListColumn> columns;
+    // Added to the column separators of the office table, from the left; the table's width
+    // counts 10000 and starts as equal columns.
+    std::vector<int> separatorShifts;
+    QString outputName;  // base name of the document under shabl/
+    HeadingShape oneEmployeeHeading = HeadingShape::MiddleOfThree;
+    HeadingShape allEmployeesHeading = HeadingShape::MiddleOfThree;
+    // How many rows a record prints; none given: one.
+    std::function<int(const ListRecord&)> rowsPerRecord;
+};
+
+// The office table's column widths in its units of 10000: the separators of equal columns
+// moved by the member's shifts. A column the shifts leave without width comes out 0 or
+// less, which the engine refuses.
+std::vector<double> officeColumnShares(const ListMember& member);
+std::vector<double> wordColumnWidths(const ListMember& member);
+
+}  // namespace documents

@@ -1,0 +1,172 @@
+#include "documents/list_members.h"
+
+namespace documents {
+
+namespace {
+
+// The first column of every list: the row's place in the employee's list.
+ListColumn ordinalColumn()
+{
+    return {QStringLiteral("№пп"), {}, wholeNumber(QStringLiteral("nn1")), {}, 20};
+}
+
+// A text column printed trimmed in the office document and as stored in Word.
+ListColumn textColumn(const QString& header, const QString& field, double wordWidth, const QString& wordHeader = {})
+{
+    return {header, wordHeader, trimmedText(field), storedText(field), wordWidth};
+}
+
+ListColumn dateColumn(const QString& header, const QString& field, double wordWidth)
+{
+    return {header, {}, dateText(field), {}, wordWidth};
+}
+
+// "с <from> по <to>".
+CellValue period(QString from, QString to)
+{
+    return [from = std::move(from), to = std::move(to)](const ListRecord& r, int) {
+        return QStringLiteral("с ") + r.date(from) + QStringLiteral(" по ") + r.date(to);
+    };
+}
+
+// "<kind>, номер <number>, дата <date>".
+CellValue documentOf(QString kind, QString number, QString date)
+{
+    return [kind = std::move(kind), number = std::move(number), date = std::move(date)](const ListRecord& r, int) {
+        return r.trimmed(kind) + QStringLiteral(", номер ") + r.trimmed(number) + QStringLiteral(", дата ") + r.date(date);
+    };
+}
+
+// What the qualification-upgrade and the retraining lists name differently: both are a
+// course that ends in a certificate.
+struct CertificateWords {
+    const char* table;
+    const char* heading;
+    const char* infoHeader;
+    const char* infoField;
+    const char* periodHeader;
+    const char* wordPeriodHeader;  // "" when Word's is the same
+    double periodWidth;
+    const char* from;
+    const char* to;
+    const char* kindHeader;
+    const char* kindField;
+    const char* numberField;
+    const char* documentDate;
+    const char* groundHeader;
+    const char* outputName;
+};
+
+ListMember certificateMember(const CertificateWords& w, std::vector<int> shifts)
+{
+    auto text = [](const char* s) { return QString::fromUtf8(s); };
+    ListMember m;
+    m.id = m.sectionTable = text(w.table);
+    m.heading = text(w.heading);
+    m.columns = {ordinalColumn(),
+                 textColumn(text(w.infoHeader), text(w.infoField), 90),
+                 {text(w.periodHeader), text(w.wordPeriodHeader), period(text(w.from), text(w.to)), {}, w.periodWidth},
+                 textColumn(text(w.kindHeader), text(w.kindField), 70),
+                 textColumn(QStringLiteral("Наименование учреждения"), QStringLiteral("namuch"), 70),
+                 {QStringLiteral("Вид документа"), {},
+                  documentOf(QStringLiteral("viddoc"), text(w.numberField), text(w.documentDate)), {}, 70},
+                 textColumn(text(w.groundHeader), QStringLiteral("osnov"), 80),
+                 dateColumn(QStringLiteral("Окончание свидет-ва"), QStringLiteral("datoksv"), 40)};
+    m.separatorShifts = std::move(shifts);
+    m.outputName = text(w.outputName);
+    return m;
+}
+
+std::vector<ListMember> makeMembers()
+{
+    std::vector<ListMember> members;
+
+    ListMember family;
+    family.id = family.sectionTable = QStringLiteral("semja");
+    family.heading = QStringLiteral("Состав семьи сотрудника: ");
+    family.columns = {ordinalColumn()};
+    const std::pair<const char*, const char*> familyTexts[] = {
+        {"Степень родства", "who"}, {"Фамилия", "fam"}, {"Имя", "nam1"}, {"Отчество", "nam2"}};
+    for (const auto& [header, field] : familyTexts)
+        family.columns.push_back({QString::fromUtf8(header), {}, trimmedText(QString::fromLatin1(field)), {}, 55});
+    family.columns.push_back(dateColumn(QStringLiteral("Дата рождения"), QStringLiteral("drosh"), 60));
+    const std::pair<const char*, const char*> familyPlaces[] = {
+        {"Место рождения", "grosh"}, {"Место работы", "mrab"}, {"Должность", "dol"}};
+    for (const auto& [header, field] : familyPlaces)
+        family.columns.push_back({QString::fromUtf8(header), {}, trimmedText(QString::fromLatin1(field)), {}, 60});
+    family.separatorShifts = {-600, -400, -400, -400, -300, -500, -300, -150};
+    family.outputName = QStringLiteral("semja");
+    members.push_back(std::move(family));
+
+    ListMember positions;
+    positions.id = positions.sectionTable = QStringLiteral("dolsh");
+    positions.heading = QStringLiteral("Сведения о должностях сотрудника: ");
+    positions.columns = {ordinalColumn(),
+                         textColumn(QStringLiteral("Код должности"), QStringLiteral("ndol"), 50),
+                         textColumn(QStringLiteral("Должность"), QStringLiteral("dol"), 240),
+                         dateColumn(QStringLiteral("Дата назначения"), QStringLiteral("dnaz"), 60),
+                         textColumn(QStringLiteral("Номер приказа"), QStringLiteral("npri"), 80)};
+    positions.separatorShifts = {-600, -400, 400, 600};
+    positions.outputName = QStringLiteral("dolsh");
+    members.push_back(std::move(positions));
+
+    ListMember attestations;
+    attestations.id = attestations.sectionTable = QStringLiteral("attest");
+    attestations.heading = QStringLiteral("Сведения об аттестации сотрудника: ");
+    attestations.columns = {
+        ordinalColumn(),
+        textColumn(QStringLiteral("Сведения об аттестации"), QStringLiteral("svatt"), 120),
+        {QStringLiteral("Дата аттестации, срок действия"), {},
+         [](const ListRecord& r, int) { return r.date(u"datat") + QStringLiteral(", ") + r.date(u"srok"); }, {}, 50},
+        textColumn(QStringLiteral("Решение комиссии"), QStringLiteral("reshkom"), 100),
+        textColumn(QStringLiteral("Номер документа"), QStringLiteral("ndoc"), 50, QStringLiteral("№ документа")),
+        dateColumn(QStringLiteral("Дата документа"), QStringLiteral("datdoc"), 50),
+        textColumn(QStringLiteral("Основание проведения аттестации"), QStringLiteral("osnov"), 100)};
+    attestations.separatorShifts = {-800, -400, -500, -300, -400, -100};
+    attestations.outputName = QStringLiteral("attest");
+    attestations.allEmployeesHeading = HeadingShape::OneCellAfterBreak;
+    members.push_back(std::move(attestations));
+
+    members.push_back(certificateMember({"povkv", "Сведения о повышении квалификации сотрудника: ",
+                                         "Сведения о повышении квалификации", "svedpov", "Дата повышения", "",
+                                         40, "sdat", "datpov", "Вид повышения", "vidpov", "nom", "datt",
+                                         "Основание повышения", "povkv"},
+                                        {-700, -350, -250, -150, -50, 0, 100}));
+    members.push_back(certificateMember({"perepod", "Сведения о переподготовке сотрудника: ",
+                                         "Сведения о переподготовке", "svpere", "Дата переподготовки",
+                                         "Дата переподг.", 50, "datt", "datpere", "Вид переподготовки", "vidpere",
+                                         "nomer", "datta", "Основание для переподготовки", "perep"},
+                                        {-700, -350, -450, -250, -350, 0, 100}));
+
+    ListMember liability;
+    liability.id = liability.sectionTable = QStringLiteral("matot");
+    liability.heading = QStringLiteral("Сведения о материальной ответственности сотрудника: ");
+    liability.columns = {
+        ordinalColumn(),
+        textColumn(QStringLiteral("Сведения о материальной ответственности"), QStringLiteral("svmat"), 350),
+        textColumn(QStringLiteral("Номер договора"), QStringLiteral("ndog"), 60, QStringLiteral("№ договора")),
+        dateColumn(QStringLiteral("Дата заключения"), QStringLiteral("datzak"), 60)};
+    liability.separatorShifts = {-800, 1000, 500};
+    liability.outputName = QStringLiteral("matot");
+    members.push_back(std::move(liability));
+
+    return members;
+}
+
+}  // namespace
+
+std::span<const ListMember> sectionListMembers()
+{
+    static const std::vector<ListMember> members = makeMembers();
+    return members;
+}
+
+const ListMember* findListMember(QStringView id)
+{
+    for (const ListMember& member : sectionListMembers())
+        if (member.id == id)
+            return &member;
+    return nullptr;
+}
+
+}  // namespace documents

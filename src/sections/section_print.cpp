@@ -1,0 +1,26 @@
+#include "sections/section_print.h"
+
+#include "data/error_handler.h"
+#include "documents/list_document.h"
+#include "documents/list_members.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+namespace sections {
+
+void printSectionList(shell::Context& ctx, const QString& member, bool allEmployees)
+{
+    const documents::ListMember* list = documents::findListMember(member);
+    if (!list) {
+        ctx.prompter.message(QStringLiteral("Документ в разработке"), 1.5);
+        return;
+    }
+    documents::ListContext context{ctx.g.progdir, ctx.ws, ctx.g.nomrec, ctx.g.upravl, ctx.g.bal1, ctx.g.norga1};
+    const documents::ListScope scope =
+        allEmployees ? documents::ListScope::AllEmployees : documents::ListScope::OneEmployee;
+    if (const data::Status printed = documents::printSectionList(context, *list, scope, ctx.g.oof); !printed)
+        ctx.errors.report(printed);
+}
+
+}  // namespace sections

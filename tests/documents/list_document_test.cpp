@@ -1,0 +1,437 @@
+// The section lists: which employees and rows a list holds, in the values and widths of
+// each word processor, the documents as the office suite and the written package show
+// them, and the program's employee, pointers and filter put back on every way out.
+
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "documents/engine/document_file.h"
+#include "documents/engine/template_store.h"
+#include "documents/list_document.h"
+#include "documents/list_members.h"
+#include "office_text.h"
+#include "written_document.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using documents::ListBlock;
+using documents::ListScope;
+using documents::engine::Format;
+
+struct Person {
+    const char* family;
+    qint64 nfam;
+    const char* nfil = "1";
+    bool dismissed = false;
+    bool history = false;
+    bool deleted = false;
+};
+
+// The organisation "1": employees who belong in an all-employees list and every kind who
+// does not, each with family rows.
+class SectionList : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        documents::engine::setDocumentOpener([this](const QString& file, int) { opened << file; });
+        data::WorkTable& vade = workspace.put(data::makeWorkTable(data::declaredTable(u"vade")));
+        data::WorkTable& semja = workspace.put(data::makeWorkTable(data::declaredTable(u"semja")));
+        const Person people[] = {
+            {"Иванов", 1},                                   // record 1: two rows and a deleted one
+            {"Петрова", 2, "1", true},                       // dismissed
+            {"Сидоров", 3, "1", false, true},                // history snapshot
+            {"Кузнецов", 4, "12"},                           // organisation 12, not 1
+            {"Орлова", 5, "1", false, false, true},          // marked deleted
+            {"Смирнов", 6},                                  // only a deleted row
+            {"Волков", 7},                                   // no rows
+            {"Белова", 8},                                   // one row
+        };
+        for (const Person& p : people) {
+            const int r = vade.append({{"family", QString::fromUtf8(p.family)}, {"name", QStringLiteral("Анна")},
+                                       {"name1", QStringLiteral(" Петровна ")}, {"nfam", p.nfam},
+                                       {"nfil", QString::fromLatin1(p.nfil) + QStringLiteral("  ")}, {"his", p.history}});
+            if (p.dismissed)
+                vade.setValueAt(r, u"duvol", QDate(2024, 3, 1));
+            if (p.deleted)
+                vade.removeAt(r);
+        }
+        // Record order, not the order of "№пп", is the order of the list.
+        addFamilyRow(1, 2, "сын", QDate(2010, 5, 7));
+        addFamilyRow(1, 1, "  жена ", QDate());
+        semja.removeAt(addFamilyRow(1, 3, "удаленная", QDate()));
+        for (qint64 nfam : {2, 3, 4, 5})
+            addFamilyRow(nfam, 1, "дочь", QDate(2001, 1, 2));
+        semja.removeAt(addFamilyRow(6, 1, "удаленная", QDate()));
+        addFamilyRow(8, 1, "муж", QDate(1980, 12, 31));
+        vade.go(1);
+        semja.setFilter([](const data::WorkTable& t, int recno) { return t.valueAt(recno, u"nn").toLongLong() == 1; });
+        semja.first();
+    }
+    void TearDown() override { documents::engine::setDocumentOpener(nullptr); }
+
+    int addFamilyRow(qint64 nn, int nn1, const char* who, const QDate& born)
+    {
+        return workspace.table(u"semja").append({{"nn", nn}, {"nn1", nn1}, {"who", QString::fromUtf8(who)},
+                                                 {"fam", QStringLiteral("Иванова ")}, {"drosh", born},
+                                                 {"dol", QStringLiteral("инженер")}});
+    }
+    documents::ListContext context(int nomrec)
+    {
+        return {home.path(), workspace, nomrec, QStringLiteral("1"), bal1, norga1};
+    }
+    const documents::ListMember& member(const char* id) const { return *documents::findListMember(QString::fromLatin1(id)); }
+
+    QTemporaryDir home;
+    data::Workspace workspace;
+    qint64 bal1 = 1;
+    QString norga1 = QStringLiteral("Иванов Анна Петровна");
+    QStringList opened;
+};
+
+std::vector<QString> headings(const std::vector<ListBlock>& blocks)
+{
+    std::vector<QString> out;
+    for (const ListBlock& b : blocks)
+        out.push_back(b.heading);
+    return out;
+}
+
+TEST_F(SectionList, ListsTheEmployeesAndRowsOfItsScope)
+{
+    const QString prefix = QStringLiteral("Состав семьи сотрудника: ");
+    const struct {
+        const char* name;
+        ListScope scope;
+        int nomrec;
+        std::vector<QString> headings;
+        std::vector<QString> ordinals;  // of the first block
+    } cases[] = {
+        {"one employee, rows in record order, deleted row left out", ListScope::OneEmployee, 1,
+         {prefix + QStringLiteral("Иванов Анна Петровна")}, {QStringLiteral("2"), QStringLiteral("1")}},
+        {"one employee without rows", ListScope::OneEmployee, 7, {prefix + QStringLiteral("Волков Анна Петровна")}, {}},
+        {"all working employees of the organisation with rows", ListScope::AllEmployees, 1,
+         {prefix + QStringLiteral("Иванов Анна Петровна"), prefix + QStringLiteral("Белова Анна Петровна")},
+         {QStringLiteral("2"), QStringLiteral("1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        documents::ListContext ctx = context(c.nomrec);
+        const auto blocks = documents::listBlocks(ctx, member("semja"), c.scope, Format::Odf);
+        ASSERT_TRUE(blocks.status) << blocks.status.message().toStdString();
+        EXPECT_EQ(headings(blocks.value), c.headings);
+        ASSERT_FALSE(blocks.value.empty());
+        std::vector<QString> ordinals;
+        for (const auto& row : blocks.value.front().rows)
+            ordinals.push_back(row.front());
+        EXPECT_EQ(ordinals, c.ordinals);
+    }
+}
+
+// A member may print a record on two rows (the vacation lists): each row of the record asks
+// its cells with its own line number, and the rows stay in the record's place.
+TEST_F(SectionList, ARecordMayPrintOnSeveralRows)
+{
+    documents::ListMember twoRows = member("semja");
+    twoRows.rowsPerRecord = [](const documents::ListRecord& r) { return r.trimmed(u"who") == QStringLiteral("сын") ? 2 : 1; };
+    twoRows.columns.front().officeValue = [](const documents::ListRecord& r, int line) {
+        return r.whole(u"nn1") + QString(QChar(u'a' + line));
+    };
+    documents::ListContext ctx = context(1);
+    const auto blocks = documents::listBlocks(ctx, twoRows, ListScope::OneEmployee, Format::Odf);
+    ASSERT_TRUE(blocks.status);
+    std::vector<QString> first;
+    for (const auto& row : blocks.value.at(0).rows)
+        first.push_back(row.front());
+    EXPECT_EQ(first, (std::vector<QString>{QStringLiteral("2a"), QStringLiteral("2b"), QStringLiteral("1a")}));
+}
+
+TEST_F(SectionList, CellValuesFollowTheColumnsOfEachWordProcessor)
+{
+    documents::ListContext ctx = context(1);
+    const auto family = documents::listBlocks(ctx, member("semja"), ListScope::OneEmployee, Format::Odf);
+    ASSERT_TRUE(family.status);
+    const std::vector<QString> wife{QStringLiteral("1"), QStringLiteral("жена"), QStringLiteral("Иванова"), {}, {},
+                                    QStringLiteral("  .  .    "), {}, {}, QStringLiteral("инженер")};
+    EXPECT_EQ(family.value[0].rows[1], wife);
+    EXPECT_EQ(family.value[0].rows[0][5], QStringLiteral("07.05.2010"));
+
+    // Positions held: texts trimmed in the office document, as stored in Word.
+    data::WorkTable& dolsh = workspace.put(data::makeWorkTable(data::declaredTable(u"dolsh")));
+    dolsh.append({{"nn", 1}, {"nn1", 1.6}, {"ndol", QStringLiteral(" 0042 ")}, {"dol", QStringLiteral("Мастер  ")},
+                  {"dnaz", QDate(2020, 2, 3)}, {"npri", QStringLiteral("15-к")}});
+    const struct {
+        Format format;
+        std::vector<QString> row;
+    } cases[] = {
+        {Format::Odf, {QStringLiteral("2"), QStringLiteral("0042"), QStringLiteral("Мастер"), QStringLiteral("03.02.2020"),
+                       QStringLiteral("15-к")}},
+        {Format::Ooxml, {QStringLiteral("2"), QStringLiteral(" 0042 "), QStringLiteral("Мастер  "),
+                         QStringLiteral("03.02.2020"), QStringLiteral("15-к")}},
+    };
+    for (const auto& c : cases) {
+        const auto positions = documents::listBlocks(ctx, member("dolsh"), ListScope::OneEmployee, c.format);
+        ASSERT_TRUE(positions.status);
+        EXPECT_EQ(positions.value[0].rows.at(0), c.row);
+    }
+}
+
+// The cells that join several fields, and the headers Word names otherwise.
+TEST_F(SectionList, JoinedCellsAndWordHeaders)
+{
+    const QDate may1(2023, 5, 1), may5(2023, 5, 5), june(2023, 6, 9);
+    const struct {
+        const char* table;
+        std::map<QString, QVariant> row;
+        int column;  // from 1
+        Format format;
+        QString header;
+        QString value;
+    } cases[] = {
+        {"attest", {{"datat", may1}, {"srok", june}}, 3, Format::Odf, QStringLiteral("Дата аттестации, срок действия"),
+         QStringLiteral("01.05.2023, 09.06.2023")},
+        {"attest", {{"ndoc", QStringLiteral(" 7 ")}}, 5, Format::Ooxml, QStringLiteral("№ документа"), QStringLiteral(" 7 ")},
+        {"povkv", {{"sdat", may1}, {"datpov", may5}}, 3, Format::Odf, QStringLiteral("Дата повышения"),
+         QStringLiteral("с 01.05.2023 по 05.05.2023")},
+        {"povkv", {{"viddoc", QStringLiteral(" удостоверение ")}, {"nom", QStringLiteral("12 ")}, {"datt", june}}, 6,
+         Format::Ooxml, QStringLiteral("Вид документа"), QStringLiteral("удостоверение, номер 12, дата 09.06.2023")},
+        {"perepod", {{"datt", may1}}, 3, Format::Ooxml, QStringLiteral("Дата переподг."),
+         QStringLiteral("с 01.05.2023 по   .  .    ")},
+        {"perepod", {{"viddoc", QStringLiteral("диплом")}, {"nomer", QStringLiteral("Д-1")}, {"datta", may5}}, 6,
+         Format::Odf, QStringLiteral("Вид документа"), QStringLiteral("диплом, номер Д-1, дата 05.05.2023")},
+        {"matot", {{"ndog", QStringLiteral("3")}}, 3, Format::Ooxml, QStringLiteral("№ договора"), QStringLiteral("3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " column " + std::to_string(c.column));
+        data::WorkTable& table = workspace.put(data::makeWorkTable(data::declaredTable(QString::fromLatin1(c.table))));
+        std::map<QString, QVariant> row = c.row;
+        row["nn"] = 1;
+        table.append(row);
+        documents::ListContext ctx = context(1);
+        const documents::ListMember& m = member(c.table);
+        const auto blocks = documents::listBlocks(ctx, m, ListScope::OneEmployee, c.format);
+        ASSERT_TRUE(blocks.status) << blocks.status.message().toStdString();
+        EXPECT_EQ(m.columns.at(static_cast<size_t>(c.column - 1)).header(c.format), c.header);
+        EXPECT_EQ(blocks.value.at(0).rows.at(0).at(static_cast<size_t>(c.column - 1)), c.value);
+    }
+}
+
+// The office table's columns come from the separators of equal columns moved by the
+// shifts; Word's are the points each column gives.
+TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
+{
+    const struct {
+        const char* id;
+        std::vector<double> office;
+        std::vector<double> word;
+    } cases[] = {
+        {"matot", {1700, 4300, 2000, 2000}, {20, 350, 60, 60}},
+        {"dolsh", {1400, 2200, 2800, 2200, 1400}, {20, 50, 240, 60, 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const documents::ListMember& m = *documents::findListMember(QString::fromLatin1(c.id));
+        EXPECT_EQ(documents::officeColumnShares(m), c.office);
+        EXPECT_EQ(documents::wordColumnWidths(m), c.word);
+    }
+}
+
+// Every member reads fields its section table has and gives every office column a width.
+TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
+{
+    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot"};
+    EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
+    for (const char* id : ids) {
+        SCOPED_TRACE(id);
+        const documents::ListMember* m = documents::findListMember(QString::fromLatin1(id));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->separatorShifts.size() + 1, m->columns.size());
+        double total = 0;
+        for (double share : documents::officeColumnShares(*m)) {
+            EXPECT_GT(share, 0);
+            total += share;
+        }
+        EXPECT_DOUBLE_EQ(total, 10000);
+        const auto table = data::makeWorkTable(data::declaredTable(m->sectionTable));
+        const int r = table->append();
+        QString missing;
+        const documents::ListRecord record(*table, r, &missing);
+        for (const documents::ListColumn& column : m->columns)
+            for (Format format : {Format::Odf, Format::Ooxml})
+                column.value(format)(record, 0);
+        EXPECT_EQ(missing, QString());
+    }
+}
+
+// Shifts that leave a column without width, or a row short of a cell, give no table: the
+// list is refused instead of written crooked.
+TEST(SectionListMembers, ATableThatCannotBeDrawnIsRefused)
+{
+    documents::ListMember crooked = *documents::findListMember(u"matot");
+    crooked.separatorShifts = {-2500, 0, 0};
+    std::optional<documents::engine::Document> doc = documents::engine::openTemplate(QStringLiteral("spisok"), Format::Odf);
+    ASSERT_TRUE(doc);
+    const std::vector<ListBlock> blocks{{QStringLiteral("Сведения"), {}}};
+    const data::Status drawn = documents::fillListDocument(*doc, crooked, ListScope::OneEmployee, blocks);
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(drawn.message().contains(QStringLiteral("не построена"))) << drawn.message().toStdString();
+
+    documents::engine::TableBlock shortRow;
+    shortRow.widths = {10, 20};
+    shortRow.rows = {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c")}};
+    EXPECT_FALSE(doc->appendTable(shortRow));
+    EXPECT_EQ(doc->tableCount(), 1);  // the heading of the refused list, nothing more
+}
+
+// The heading table of each word processor and scope: the office one three rows with the
+// name in the middle, or for the all-employees attestation list one cell after a line
+// break; Word's one bold cell.
+TEST(SectionListMembers, HeadingTableOfEachShape)
+{
+    const QString heading = QStringLiteral("Сведения об аттестации сотрудника: Иванов Иван");
+    const struct {
+        const char* id;
+        ListScope scope;
+        Format format;
+        int rows;
+        int nameRow;
+        QString text;
+    } cases[] = {
+        {"semja", ListScope::AllEmployees, Format::Odf, 3, 2, heading},
+        {"attest", ListScope::OneEmployee, Format::Odf, 3, 2, heading},
+        {"attest", ListScope::AllEmployees, Format::Odf, 1, 1, u'\n' + heading},
+        {"attest", ListScope::AllEmployees, Format::Ooxml, 1, 1, heading},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + (c.format == Format::Odf ? " office" : " Word"));
+        auto doc = documents::engine::openTemplate(QStringLiteral("spisok"), c.format);
+        ASSERT_TRUE(doc);
+        const std::vector<ListBlock> blocks{{heading, {}}};
+        ASSERT_TRUE(documents::fillListDocument(*doc, *documents::findListMember(QString::fromLatin1(c.id)), c.scope, blocks));
+        EXPECT_EQ(doc->rowCount(1), c.rows);
+        EXPECT_EQ(doc->cellText(1, 1, c.nameRow), c.text);
+        EXPECT_EQ(doc->rowCount(2), 1);  // the header row alone
+    }
+}
+
+class WrittenSectionList : public SectionList, public testing::WithParamInterface<int> {
+protected:
+    int oof() const { return GetParam(); }
+    QString written(const char* baseName) const
+    {
+        return documents::engine::outputPath(home.path(), QString::fromLatin1(baseName),
+                                             documents::engine::formatForSetting(oof()));
+    }
+};
+
+TEST_P(WrittenSectionList, AllEmployeesListIsWrittenWholeAndOpened)
+{
+    documents::ListContext ctx = context(1);
+    const data::Status made = documents::printSectionList(ctx, u"semja", ListScope::AllEmployees, oof());
+    ASSERT_TRUE(made) << made.message().toStdString();
+    const QString file = written("semja");
+    EXPECT_EQ(opened, QStringList{file});
+
+    QString error;
+    auto doc = testing_support::readWrittenDocument(file, &error);
+    ASSERT_TRUE(doc) << error.toStdString();
+    ASSERT_EQ(doc->tableCount(), 4);  // a heading table and a data table per employee
+    const int headingRow = oof() == 1 ? 2 : 1;
+    EXPECT_EQ(doc->cellText(1, 1, headingRow), QStringLiteral("Состав семьи сотрудника: Иванов Анна Петровна"));
+    EXPECT_EQ(doc->cellText(3, 1, headingRow), QStringLiteral("Состав семьи сотрудника: Белова Анна Петровна"));
+    EXPECT_EQ(doc->rowCount(2), 3);
+    EXPECT_EQ(doc->columnCount(2, 1), 9);
+    EXPECT_EQ(doc->cellText(2, 2, 1), QStringLiteral("Степень родства"));
+    EXPECT_EQ(doc->cellText(2, 2, 2), QStringLiteral("сын"));
+    EXPECT_EQ(doc->cellText(4, 6, 2), QStringLiteral("31.12.1980"));
+
+    // Widths and margins as each word processor keeps them.
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const auto package = documents::engine::readPackage(in.readAll());
+    ASSERT_TRUE(package);
+    if (oof() == 1) {
+        const QByteArray content = package->part(QStringLiteral("content.xml"));
+        EXPECT_TRUE(content.contains("style:rel-column-width=\"51111*\""));  // 10000/9 - 600
+        EXPECT_TRUE(content.contains("table:align=\"margins\""));
+        EXPECT_TRUE(package->part(QStringLiteral("styles.xml")).contains("fo:margin-left=\"30.000000mm\""));
+    } else {
+        const QByteArray text = package->part(QStringLiteral("word/document.xml"));
+        EXPECT_TRUE(text.contains("<w:gridCol w:w=\"400\"/><w:gridCol w:w=\"1100\"/>"));  // 20 and 55 points
+        EXPECT_TRUE(text.contains("w:left=\"1701\""));
+    }
+}
+
+TEST_P(WrittenSectionList, OfficeSuiteShowsTheList)
+{
+    SHTATORIA_REQUIRE_OFFICE();
+    documents::ListContext ctx = context(1);
+    ASSERT_TRUE(documents::printSectionList(ctx, u"semja", ListScope::AllEmployees, oof()));
+    QTemporaryDir out;
+    const auto shown = testing_support::renderWithOffice(written("semja"), out.path());
+    ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+    for (const char* text : {"Состав семьи сотрудника: Иванов Анна Петровна", "Состав семьи сотрудника: Белова Анна Петровна",
+                             "Фамилия", "Должность", "07.05.2010", "31.12.1980", "инженер"})
+        EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
+    for (const char* absent : {"Петрова", "Сидоров", "Кузнецов", "Орлова", "Смирнов", "удаленная"})
+        EXPECT_FALSE(shown.text.contains(QString::fromUtf8(absent))) << absent;
+}
+
+// A list that fails half way (the second employee's row reads a field the table lacks)
+// and one that succeeds both leave the program's employee, pointers and filter as they were.
+TEST_P(WrittenSectionList, RunPutsBackWhatItMovedOnEveryWayOut)
+{
+    documents::ListMember failing = member("semja");
+    failing.columns.push_back({QStringLiteral("Сломанная"), {},
+                               [](const documents::ListRecord& r, int) {
+                                   return r.whole(u"nn") == QStringLiteral("8") ? r.stored(u"nosuch") : QString();
+                               },
+                               {}, 20});
+    failing.separatorShifts.push_back(0);
+    // An older list stays as it was, unopened.
+    QDir().mkpath(home.filePath(QStringLiteral("shabl")));
+    QFile older(written("semja"));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older list");
+    older.close();
+
+    data::WorkTable& vade = workspace.table(u"vade");
+    data::WorkTable& semja = workspace.table(u"semja");
+    const int sectionRecord = semja.recno();
+    const std::vector<int> sectionView = semja.view();
+    const struct {
+        const char* name;
+        const documents::ListMember* member;
+        bool succeeds;
+    } cases[] = {{"failure at the second employee", &failing, false}, {"success", &member("semja"), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        documents::ListContext ctx = context(1);
+        const data::Status made = documents::printSectionList(ctx, *c.member, ListScope::AllEmployees, oof());
+        EXPECT_EQ(made.ok(), c.succeeds) << made.message().toStdString();
+        EXPECT_EQ(vade.recno(), 1);
+        EXPECT_EQ(bal1, 1);
+        EXPECT_EQ(norga1, QStringLiteral("Иванов Анна Петровна"));
+        EXPECT_EQ(semja.recno(), sectionRecord);
+        EXPECT_EQ(semja.view(), sectionView);
+        if (!c.succeeds) {
+            EXPECT_TRUE(made.message().contains(QStringLiteral("nosuch")));
+            EXPECT_TRUE(opened.isEmpty());
+            QFile kept(written("semja"));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("older list"));
+        } else {
+            EXPECT_EQ(opened.size(), 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWordProcessors, WrittenSectionList, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& p) { return p.param == 1 ? "Office" : "Word"; });
+
+}  // namespace
