@@ -307,7 +307,14 @@ TEST_P(RegisterForm, DeleteAsksWithNoPreselectedAndKeepsTheOtherServerRows)
     ASSERT_EQ(t->prompter.yesNoDefaults, std::vector<bool>{false});
     EXPECT_EQ(t->prompter.shown.back(), u8("Удаление: Удалить эту запись?"));
     EXPECT_EQ(t->column("vade", "nono", "nono").size(), 4);
+    EXPECT_EQ(vade().viewCount(), 3);
+    // No steps on to the next row all the same; on the last row it stays.
+    EXPECT_EQ(form->grid().currentRecno(), rowOf(3));
+    press("Command13");
+    EXPECT_EQ(form->grid().currentRecno(), rowOf(3));
+    EXPECT_EQ(t->column("vade", "nono", "nono").size(), 4);
 
+    form->grid().setCurrentRecno(rowOf(2));
     t->prompter.answer(true);
     press("Command13");
     EXPECT_EQ(shown(vade()), (QStringList{u8("Иванов"), u8("Сидоров")}));
