@@ -359,6 +359,43 @@ TEST_P(RegisterForm, DismissedToggleShowsTheDismissedAndTheNextActivationKeepsIt
     EXPECT_EQ(shown(vade()).size(), 2);
 }
 
+// Each view's own columns come back wide enough to read, after a card was opened and closed
+// and the views were switched to and fro.
+TEST_P(RegisterForm, ViewsShowTheirOwnColumnsReadably)
+{
+    ASSERT_TRUE(data::updateRow(db(), vadeDef(), 3, {{QStringLiteral("duvol"), QDate(2024, 5, 6)}}).ok());
+    form->resize(1000, 600);
+    form->show();
+    reg::EmployeeGrid& grid = form->grid();
+    const auto readable = [&grid](int column) {
+        return !grid.isColumnHidden(column) && grid.columnWidth(column) >= grid.fontMetrics().horizontalAdvance(u8("увольнения"));
+    };
+    for (int round = 0; round < 2; ++round) {
+        testing_support::child<QAbstractButton>(*form, "Option1")->click();
+        testing_support::child<QAbstractButton>(*form, "Option2")->click();
+        press("Command2");
+        press("Command5");  // the view card, closed at once
+        form->activate();
+        press("Command12");
+        ASSERT_EQ(form->view(), reg::RegisterView::Dismissed);
+        EXPECT_TRUE(readable(reg::EmployeeGrid::DismissalDate)) << round << ": " << grid.columnWidth(reg::EmployeeGrid::DismissalDate);
+        press("Command5");
+        form->activate();
+        EXPECT_TRUE(readable(reg::EmployeeGrid::DismissalDate)) << round << " after the card";
+        press("Command12");
+        EXPECT_TRUE(grid.isColumnHidden(reg::EmployeeGrid::DismissalDate));
+
+        grid.setCurrentRecno(rowOf(2));
+        press("Command6");
+        ASSERT_EQ(form->view(), reg::RegisterView::History);
+        form->activate();
+        for (int column : {reg::EmployeeGrid::ChangedAt, reg::EmployeeGrid::ChangedBy})
+            EXPECT_TRUE(readable(column)) << round << ": column " << column << " " << grid.columnWidth(column);
+        press("Command6");
+        EXPECT_TRUE(grid.isColumnHidden(reg::EmployeeGrid::ChangedAt));
+    }
+}
+
 TEST_P(RegisterForm, DetailedJournalNamesEachCommand)
 {
     t->g.podrosos = 1;
