@@ -183,7 +183,9 @@ void EmployeeGrid::setCurrentRecno(int recno)
         setCurrentIndex(QModelIndex());
         return;
     }
-    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    int column = currentIndex().isValid() ? currentIndex().column() : column_;
+    if (isColumnHidden(column))
+        column = 0;
     setCurrentIndex(model_->index(row, column));
     scrollTo(currentIndex());
 }
@@ -198,8 +200,10 @@ void EmployeeGrid::showViewColumns(bool dismissed, bool history)
 void EmployeeGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (current.isValid())
+    if (current.isValid()) {
+        column_ = current.column();
         ctx_.ws.table(u"vade").go(model_->recnoAt(current.row()));
+    }
     Q_EMIT rowsChanged();
 }
 

@@ -62,6 +62,8 @@ private:
 
     shell::Context& ctx_;
     std::unique_ptr<EmployeeGridModel> model_;
+    // The column the user last stood in; a reset of the model forgets the current index.
+    int column_ = 0;
 };
 
 }  // namespace reg

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -394,6 +396,44 @@ TEST_P(RegisterForm, ViewsShowTheirOwnColumnsReadably)
         press("Command6");
         EXPECT_TRUE(grid.isColumnHidden(reg::EmployeeGrid::ChangedAt));
     }
+}
+
+// Coming back to the register keeps the row, the column and the scroll position the user
+// had, so that typing after a card closed edits the cell that was chosen.
+TEST_P(RegisterForm, ActivationKeepsTheUsersPlace)
+{
+    for (qint64 n = 5; n < 45; ++n)
+        ASSERT_TRUE(data::insertRow(db(), vadeDef(), employee(n, n, "Яковлев")).ok());
+    form->resize(500, 300);
+    form->show();
+    form->activate();
+    reg::EmployeeGrid& grid = form->grid();
+    press("Command18");  // edit mode
+    const int chosen = grid.model()->rowCount() - 3;
+    grid.setCurrentIndex(grid.model()->index(chosen, reg::EmployeeGrid::Patronymic));
+    grid.scrollTo(grid.currentIndex());
+    const int recno = grid.currentRecno();
+    const int top = grid.verticalScrollBar()->value();
+    const int left = grid.horizontalScrollBar()->value();
+    ASSERT_GT(top, 0);
+    for (const char* step : {"activation", "view card"}) {
+        if (std::string(step) == "view card")
+            press("Command5");  // opened and closed at once; the command activates after it
+        else
+            form->activate();
+        EXPECT_EQ(grid.currentRecno(), recno) << step;
+        EXPECT_EQ(grid.currentIndex().column(), reg::EmployeeGrid::Patronymic) << step;
+        EXPECT_EQ(grid.verticalScrollBar()->value(), top) << step;
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), left) << step;
+    }
+    // Typing goes into the chosen column of the chosen row.
+    QTest::keyClick(&grid, Qt::Key_I);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(u8("Ильич"));
+    Q_EMIT grid.itemDelegateForIndex(grid.currentIndex())->commitData(editor);
+    EXPECT_EQ(vade().valueAt(recno, u"name1").toString(), u8("Ильич"));
+    EXPECT_EQ(vade().valueAt(recno, u"family").toString(), u8("Яковлев"));
 }
 
 TEST_P(RegisterForm, DetailedJournalNamesEachCommand)
