@@ -13,6 +13,7 @@
 #include "ui/grid_date_delegate.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
+#include "ui/shortcut_menu.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -205,6 +206,14 @@ void EmployeeGrid::currentChanged(const QModelIndex& current, const QModelIndex&
         ctx_.ws.table(u"vade").go(model_->recnoAt(current.row()));
     }
     Q_EMIT rowsChanged();
+}
+
+bool EmployeeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing)
+        ui::installShortcutMenuOnEditors(*this);
+    return editing;
 }
 
 void EmployeeGrid::keyPressEvent(QKeyEvent* event)

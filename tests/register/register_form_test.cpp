@@ -436,6 +436,24 @@ TEST_P(RegisterForm, ActivationKeepsTheUsersPlace)
     EXPECT_EQ(vade().valueAt(recno, u"family").toString(), u8("Яковлев"));
 }
 
+// The search box and the grid's cell editors open the input boxes' right-click menu.
+TEST_P(RegisterForm, InputBoxesOpenTheShortcutMenu)
+{
+    EXPECT_EQ(testing_support::child<QLineEdit>(*form, "Text14")->contextMenuPolicy(), Qt::CustomContextMenu);
+    form->show();
+    press("Command18");
+    reg::EmployeeGrid& grid = form->grid();
+    for (int column : {reg::EmployeeGrid::Family, reg::EmployeeGrid::HireDate}) {
+        const QModelIndex cell = grid.model()->index(0, column);
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << column;
+        EXPECT_EQ(editor->contextMenuPolicy(), Qt::CustomContextMenu) << column;
+        grid.setCurrentIndex(grid.model()->index(0, reg::EmployeeGrid::Name));  // leaving the cell
+    }
+}
+
 TEST_P(RegisterForm, DetailedJournalNamesEachCommand)
 {
     t->g.podrosos = 1;
