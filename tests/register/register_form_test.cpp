@@ -366,7 +366,7 @@ TEST_P(RegisterForm, DismissedToggleShowsTheDismissedAndTheNextActivationKeepsIt
 TEST_P(RegisterForm, ViewsShowTheirOwnColumnsReadably)
 {
     ASSERT_TRUE(data::updateRow(db(), vadeDef(), 3, {{QStringLiteral("duvol"), QDate(2024, 5, 6)}}).ok());
-    form->resize(1000, 600);
+    form->resize(790, 545);
     form->show();
     reg::EmployeeGrid& grid = form->grid();
     const auto readable = [&grid](int column) {
