@@ -13,6 +13,7 @@
 #include "ui/grid_date_delegate.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
+#include "ui/shortcut_menu.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -183,7 +184,9 @@ void EmployeeGrid::setCurrentRecno(int recno)
         setCurrentIndex(QModelIndex());
         return;
     }
-    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    int column = currentIndex().isValid() ? currentIndex().column() : column_;
+    if (isColumnHidden(column))
+        column = 0;
     setCurrentIndex(model_->index(row, column));
     scrollTo(currentIndex());
 }
@@ -198,9 +201,19 @@ void EmployeeGrid::showViewColumns(bool dismissed, bool history)
 void EmployeeGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (current.isValid())
+    if (current.isValid()) {
+        column_ = current.column();
         ctx_.ws.table(u"vade").go(model_->recnoAt(current.row()));
+    }
     Q_EMIT rowsChanged();
+}
+
+bool EmployeeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing)
+        ui::installShortcutMenuOnEditors(*this);
+    return editing;
 }
 
 void EmployeeGrid::keyPressEvent(QKeyEvent* event)

@@ -28,6 +28,7 @@ public:
     // The grid binds itself to the working table `vade`, which must be open.
     EmployeeGrid(shell::Context& ctx, QWidget* parent = nullptr);
     ~EmployeeGrid() override;
+    using QTableView::edit;
 
     // Shows `vade`'s view as it now stands, after a reload replaced the table (the grid's
     // model has followed it already) and the view was applied to the new one.
@@ -52,6 +53,8 @@ protected:
     // F4 on a department or position cell in edit mode opens that directory on the row.
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Every cell editor gets the input boxes' right-click menu.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void setUpModel();
@@ -62,6 +65,8 @@ private:
 
     shell::Context& ctx_;
     std::unique_ptr<EmployeeGridModel> model_;
+    // The column the user last stood in; a reset of the model forgets the current index.
+    int column_ = 0;
 };
 
 }  // namespace reg

@@ -121,9 +121,18 @@ void RegisterForm::deleteEmployee()
         ctx_.prompter.message(chooseEmployee, 2);
         return;
     }
-    if (!ctx_.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
-        return;
     data::WorkTable& vade = ctx_.ws.table(u"vade");
+    if (!ctx_.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false)) {
+        // Answered No the list steps on all the same, so that a run of No answers walks it;
+        // the last row stays current.
+        const std::vector<int> view = vade.view();
+        const auto place = std::find(view.begin(), view.end(), recno);
+        if (place != view.end() && place + 1 != view.end())
+            vade.go(*(place + 1));
+        grid_->setCurrentRecno(vade.recno());
+        grid_->setFocus();
+        return;
+    }
     const QString famer = staff::shortName(vade, recno);
     const bool snapshot = vade.valueAt(recno, u"his").toBool();
     const qint64 nfam = vade.valueAt(recno, u"nfam").toLongLong();

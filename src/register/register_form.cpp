@@ -128,10 +128,11 @@ void RegisterForm::activate()
     }
     grid_->setCurrentRecno(target);
     updateCount();
+    // The user's column stays: typing after a card closed edits the cell that was chosen.
     if (view_ == RegisterView::Vacancies)
         vacancyGrid_->setFocus();
     else
-        focusGrid(true);
+        focusGrid(false);
     lastActivation_.start();
 }
 

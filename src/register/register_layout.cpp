@@ -8,6 +8,7 @@
 #include "register/vacancy_grid.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "ui/shortcut_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,6 +161,7 @@ QWidget* RegisterForm::buildFilters()
     auto* searchLabel = new QLabel(QStringLiteral("Поиск"), searchRow_);
     searchLabel->setObjectName(QStringLiteral("Label3"));
     searchBox_ = new QLineEdit(searchRow_);
+    ui::installShortcutMenu(searchBox_);
     searchBox_->setObjectName(QStringLiteral("Text14"));
     searchBox_->setMinimumWidth(160);
     auto* byLabel = new QLabel(QStringLiteral("Поиск по"), searchRow_);

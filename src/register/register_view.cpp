@@ -105,14 +105,16 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
     constexpr std::uint8_t kindMask = FilterColumns::Ours | FilterColumns::History | FilterColumns::Dismissed;
     if (sotsoh == RegisterFilter::Men || sotsoh == RegisterFilter::Women) {
         const int pol = vade.fieldIndex(u"pol");
+        // The whole trimmed field, not its start: "мужской" or "женский" typed by hand is neither.
         const QString sex = sotsoh == RegisterFilter::Men ? QStringLiteral("муж") : QStringLiteral("жен");
         const FilterColumns::Texts* sexes = &columns->texts(pol);
         return [k, pol, sex, columns, sexes](const data::WorkTable& t, int r) {
             if (columns->current(t))
                 return (columns->flags(r) & kindMask) == FilterColumns::Ours
-                       && sexes->at(r).startsWith(sex, Qt::CaseInsensitive);
+                       && sexes->at(r).compare(sex, Qt::CaseInsensitive) == 0;
             QString spare;
-            return k.working(t, r) && storedText(t, r, pol, spare).trimmed().startsWith(sex, Qt::CaseInsensitive);
+            return k.working(t, r)
+                   && storedText(t, r, pol, spare).trimmed().compare(sex, Qt::CaseInsensitive) == 0;
         };
     }
     if (sotsoh >= RegisterFilter::BySurname && sotsoh <= RegisterFilter::ByDuties) {

@@ -10,6 +10,7 @@
 #include "shell/globals.h"
 #include "staff/vacancy_rules.h"
 #include "ui/grid_model.h"
+#include "ui/shortcut_menu.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -175,6 +176,14 @@ void VacancyGrid::bind()
         setColumnWidth(c, widths[c]);
     paintDirectoryHeaders();
     reload();
+}
+
+bool VacancyGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing)
+        ui::installShortcutMenuOnEditors(*this);
+    return editing;
 }
 
 void VacancyGrid::reload()

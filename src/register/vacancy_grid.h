@@ -32,6 +32,7 @@ public:
     // view's filter is set, so the employee table is not sorted for a grid not shown.
     VacancyGrid(shell::Context& ctx, QWidget* parent = nullptr);
     ~VacancyGrid() override;
+    using QTableView::edit;
 
     // Binds to the open working table `vade` (again after it was reloaded).
     void bind();
@@ -47,6 +48,10 @@ public:
 Q_SIGNALS:
     // After every change of the current row and every reload.
     void countChanged(const QString& text);
+
+protected:
+    // Every cell editor gets the input boxes' right-click menu.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void cellClicked(const QModelIndex& index);

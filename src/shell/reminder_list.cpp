@@ -55,6 +55,8 @@ ReminderList::ReminderList(Context& ctx, ReminderKind kind, const data::WorkTabl
     scope_.upravl = ctx.g.upravl;
     scope_.days = days;
     scope_.today = QDate::currentDate();
+    if (kind_.source == ReminderSource::SectionRecord)
+        scope_.employeeIsOurs = employeeOrganisations(vade, scope_.upravl);
     lines_ = reminderLines(kind_, examined, vade, scope_);
 
     const FormVariant variant = formVariant(ctx.g.v1);

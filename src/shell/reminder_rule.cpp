@@ -24,15 +24,35 @@ bool isOwnOrganisation(double nfil, qint64 basaooo)
     return nfil == static_cast<double>(basaooo);
 }
 
+QHash<qint64, bool> employeeOrganisations(const data::WorkTable& vade, const QString& upravl)
+{
+    const staff::RowClassifier kinds(vade, upravl);
+    QHash<qint64, bool> ours;
+    for (int recno = 1; recno <= vade.recordCount(); ++recno) {
+        if (vade.isDeleted(recno) || kinds.history(vade, recno))
+            continue;
+        if (const qint64 nfam = kinds.employee(vade, recno); nfam > 0)
+            ours.insert(nfam, kinds.ours(vade, recno));
+    }
+    return ours;
+}
+
 namespace {
+
+bool sectionIsOurs(const data::WorkTable& table, int recno, const ReminderScope& scope)
+{
+    const double nfil = table.valueAt(recno, u"nfil").toDouble();
+    if (nfil != 0)
+        return isOwnOrganisation(nfil, scope.basaooo);
+    return scope.employeeIsOurs.value(table.valueAt(recno, u"nn").toLongLong(), false);
+}
 
 bool qualifies(const ReminderKindInfo& kind, const data::WorkTable& table, int recno, const ReminderScope& scope)
 {
     if (table.isDeleted(recno))
         return false;
     if (kind.source == ReminderSource::SectionRecord)
-        return isOwnOrganisation(table.valueAt(recno, u"nfil").toDouble(), scope.basaooo)
-               && !table.valueAt(recno, kind.closedField).toBool();
+        return sectionIsOurs(table, recno, scope) && !table.valueAt(recno, kind.closedField).toBool();
     return staff::RowClassifier(table, scope.upravl).working(table, recno);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/reminder_kinds.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -16,7 +17,14 @@ struct ReminderScope {
     QString upravl;      // the organisation as employee rows keep it (text)
     int days = 0;        // how many days ahead
     QDate today;
+    // Employee number → whether the employee belongs to the organisation. A section record
+    // that keeps no organisation of its own (`nfil` 0: made before the section forms stored
+    // it) belongs to its employee's.
+    QHash<qint64, bool> employeeIsOurs;
 };
+
+// The employees of `vade` for ReminderScope::employeeIsOurs, by their employee rows.
+QHash<qint64, bool> employeeOrganisations(const data::WorkTable& vade, const QString& upravl);
 
 // A date is due from `days` days before it on, and stays due however long ago it passed:
 // an overdue record is reminded of for as long as it is open. An empty date never is.

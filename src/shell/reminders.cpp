@@ -63,6 +63,8 @@ void runCheck(Context& ctx, const ReminderKindInfo& kind, QSet<QString>& reporte
     scope.upravl = ctx.g.upravl;
     scope.days = days;
     scope.today = QDate::currentDate();
+    if (kind.source == ReminderSource::SectionRecord)
+        scope.employeeIsOurs = employeeOrganisations(ctx.ws.table(u"vade"), scope.upravl);
     data::WorkTable& examined = ctx.ws.table(kind.table);
     const int first = firstDueRecord(kind, examined, scope);
     if (!first)

@@ -3,6 +3,7 @@
 #include "data/values.h"
 #include "ui/date_picker.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -153,6 +154,12 @@ void installShortcutMenu(QLineEdit* box)
         std::unique_ptr<QMenu> menu(createShortcutMenu(box));
         menu->exec(box->mapToGlobal(pos));
     });
+}
+
+void installShortcutMenuOnEditors(QAbstractItemView& view)
+{
+    for (QLineEdit* editor : view.viewport()->findChildren<QLineEdit*>())
+        installShortcutMenu(editor);
 }
 
 void installShortcutMenu(QPlainTextEdit* box) { installTextMenu(box); }

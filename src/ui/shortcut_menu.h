@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -15,6 +16,8 @@ class Prompter;
 void installShortcutMenu(QLineEdit* box);
 void installShortcutMenu(QPlainTextEdit* box);
 void installShortcutMenu(QTextEdit* box);
+// The same menu in the cell editors `view` has open; a view calls it when an edit begins.
+void installShortcutMenuOnEditors(QAbstractItemView& view);
 
 // Makes the box's menu offer "Календарь" (the date picker, opened on the box's date) and
 // "Сегодня". Both put their date into the box as dd.mm.yyyy the way typing would, so the

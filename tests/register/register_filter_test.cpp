@@ -72,3 +72,37 @@ TEST(RegisterFilters, FollowTheTableWhenItChangesUnderThem)
 }
 
 }  // namespace
+
+namespace {
+
+// The sex filters take the whole trimmed field: a text that only starts like a sex is none,
+// both while the copied columns serve and once the table changed under the filter.
+TEST(RegisterFilters, SexIsTheWholeTrimmedField)
+{
+    struct Case {
+        const char* pol;
+        bool man;
+        bool woman;
+    };
+    const Case cases[] = {
+        {"муж", true, false},  {" муж  ", true, false}, {"Муж", true, false},  {"жен", false, true},
+        {" жен", false, true}, {"мужской", false, false}, {"женский", false, false}, {"", false, false},
+    };
+    for (const Case& c : cases) {
+        for (bool changed : {false, true}) {
+            auto vade = employees({u"Иванова"});
+            vade->setValueAt(1, u"pol", changed ? QStringLiteral("ж") : QString::fromUtf8(c.pol));
+            for (auto [sotsoh, expected] : {std::pair{2, c.man}, std::pair{3, c.woman}}) {
+                vade->setFilter(reg::currentFilter(*vade, QStringLiteral("1"), sotsoh, {}));
+                if (changed)
+                    vade->setValueAt(1, u"pol", QString::fromUtf8(c.pol));
+                EXPECT_EQ(shown(*vade).size(), expected ? 1 : 0)
+                    << "pol '" << c.pol << "', filter " << sotsoh << (changed ? ", changed after" : "");
+                if (changed)
+                    vade->setValueAt(1, u"pol", QStringLiteral("ж"));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -307,7 +309,14 @@ TEST_P(RegisterForm, DeleteAsksWithNoPreselectedAndKeepsTheOtherServerRows)
     ASSERT_EQ(t->prompter.yesNoDefaults, std::vector<bool>{false});
     EXPECT_EQ(t->prompter.shown.back(), u8("Удаление: Удалить эту запись?"));
     EXPECT_EQ(t->column("vade", "nono", "nono").size(), 4);
+    EXPECT_EQ(vade().viewCount(), 3);
+    // No steps on to the next row all the same; on the last row it stays.
+    EXPECT_EQ(form->grid().currentRecno(), rowOf(3));
+    press("Command13");
+    EXPECT_EQ(form->grid().currentRecno(), rowOf(3));
+    EXPECT_EQ(t->column("vade", "nono", "nono").size(), 4);
 
+    form->grid().setCurrentRecno(rowOf(2));
     t->prompter.answer(true);
     press("Command13");
     EXPECT_EQ(shown(vade()), (QStringList{u8("Иванов"), u8("Сидоров")}));
@@ -350,6 +359,99 @@ TEST_P(RegisterForm, DismissedToggleShowsTheDismissedAndTheNextActivationKeepsIt
     EXPECT_EQ(t->prompter.shown, QStringList{u8("Сотрудник уже уволен!!!")});
     press("Command12");
     EXPECT_EQ(shown(vade()).size(), 2);
+}
+
+// Each view's own columns come back wide enough to read, after a card was opened and closed
+// and the views were switched to and fro.
+TEST_P(RegisterForm, ViewsShowTheirOwnColumnsReadably)
+{
+    ASSERT_TRUE(data::updateRow(db(), vadeDef(), 3, {{QStringLiteral("duvol"), QDate(2024, 5, 6)}}).ok());
+    form->resize(790, 545);
+    form->show();
+    reg::EmployeeGrid& grid = form->grid();
+    const auto readable = [&grid](int column) {
+        return !grid.isColumnHidden(column) && grid.columnWidth(column) >= grid.fontMetrics().horizontalAdvance(u8("увольнения"));
+    };
+    for (int round = 0; round < 2; ++round) {
+        testing_support::child<QAbstractButton>(*form, "Option1")->click();
+        testing_support::child<QAbstractButton>(*form, "Option2")->click();
+        press("Command2");
+        press("Command5");  // the view card, closed at once
+        form->activate();
+        press("Command12");
+        ASSERT_EQ(form->view(), reg::RegisterView::Dismissed);
+        EXPECT_TRUE(readable(reg::EmployeeGrid::DismissalDate)) << round << ": " << grid.columnWidth(reg::EmployeeGrid::DismissalDate);
+        press("Command5");
+        form->activate();
+        EXPECT_TRUE(readable(reg::EmployeeGrid::DismissalDate)) << round << " after the card";
+        press("Command12");
+        EXPECT_TRUE(grid.isColumnHidden(reg::EmployeeGrid::DismissalDate));
+
+        grid.setCurrentRecno(rowOf(2));
+        press("Command6");
+        ASSERT_EQ(form->view(), reg::RegisterView::History);
+        form->activate();
+        for (int column : {reg::EmployeeGrid::ChangedAt, reg::EmployeeGrid::ChangedBy})
+            EXPECT_TRUE(readable(column)) << round << ": column " << column << " " << grid.columnWidth(column);
+        press("Command6");
+        EXPECT_TRUE(grid.isColumnHidden(reg::EmployeeGrid::ChangedAt));
+    }
+}
+
+// Coming back to the register keeps the row, the column and the scroll position the user
+// had, so that typing after a card closed edits the cell that was chosen.
+TEST_P(RegisterForm, ActivationKeepsTheUsersPlace)
+{
+    for (qint64 n = 5; n < 45; ++n)
+        ASSERT_TRUE(data::insertRow(db(), vadeDef(), employee(n, n, "Яковлев")).ok());
+    form->resize(500, 300);
+    form->show();
+    form->activate();
+    reg::EmployeeGrid& grid = form->grid();
+    press("Command18");  // edit mode
+    const int chosen = grid.model()->rowCount() - 3;
+    grid.setCurrentIndex(grid.model()->index(chosen, reg::EmployeeGrid::Patronymic));
+    grid.scrollTo(grid.currentIndex());
+    const int recno = grid.currentRecno();
+    const int top = grid.verticalScrollBar()->value();
+    const int left = grid.horizontalScrollBar()->value();
+    ASSERT_GT(top, 0);
+    for (const char* step : {"activation", "view card"}) {
+        if (std::string(step) == "view card")
+            press("Command5");  // opened and closed at once; the command activates after it
+        else
+            form->activate();
+        EXPECT_EQ(grid.currentRecno(), recno) << step;
+        EXPECT_EQ(grid.currentIndex().column(), reg::EmployeeGrid::Patronymic) << step;
+        EXPECT_EQ(grid.verticalScrollBar()->value(), top) << step;
+        EXPECT_EQ(grid.horizontalScrollBar()->value(), left) << step;
+    }
+    // Typing goes into the chosen column of the chosen row.
+    QTest::keyClick(&grid, Qt::Key_I);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(u8("Ильич"));
+    Q_EMIT grid.itemDelegateForIndex(grid.currentIndex())->commitData(editor);
+    EXPECT_EQ(vade().valueAt(recno, u"name1").toString(), u8("Ильич"));
+    EXPECT_EQ(vade().valueAt(recno, u"family").toString(), u8("Яковлев"));
+}
+
+// The search box and the grid's cell editors open the input boxes' right-click menu.
+TEST_P(RegisterForm, InputBoxesOpenTheShortcutMenu)
+{
+    EXPECT_EQ(testing_support::child<QLineEdit>(*form, "Text14")->contextMenuPolicy(), Qt::CustomContextMenu);
+    form->show();
+    press("Command18");
+    reg::EmployeeGrid& grid = form->grid();
+    for (int column : {reg::EmployeeGrid::Family, reg::EmployeeGrid::HireDate}) {
+        const QModelIndex cell = grid.model()->index(0, column);
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        auto* editor = grid.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << column;
+        EXPECT_EQ(editor->contextMenuPolicy(), Qt::CustomContextMenu) << column;
+        grid.setCurrentIndex(grid.model()->index(0, reg::EmployeeGrid::Name));  // leaving the cell
+    }
 }
 
 TEST_P(RegisterForm, DetailedJournalNamesEachCommand)

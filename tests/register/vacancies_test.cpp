@@ -149,6 +149,7 @@ TEST_P(Vacancies, GridSavesPayCellsAndOpensTheDirectories)
     grid.edit(extra1);
     auto* editor = grid.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->contextMenuPolicy(), Qt::CustomContextMenu);  // the input boxes' menu
     QTest::keyClicks(editor, QStringLiteral("2,5"));
     EXPECT_EQ(editor->text(), QStringLiteral("2,5"));
     grid.setCurrentIndex(model->index(0, reg::VacancyGrid::Extra2));  // leaving the cell

@@ -219,6 +219,49 @@ TEST(ReminderLines, ListEachDueDateNearestFirstWithThePersonsName)
     EXPECT_EQ(report.rows[2].last(), QStringLiteral("4"));
 }
 
+// A section record that keeps no organisation of its own (nfil 0) belongs to the
+// organisation of its employee; one that keeps it goes by it. The list shows what the
+// start-up check finds.
+TEST(ReminderRule, SectionRecordWithoutOrganisationTakesItsEmployees)
+{
+    auto vade = emptyTable(u"vade");
+    vade->append(employee({}));                                                        // 7: ours
+    vade->append(employee({{QStringLiteral("nfam"), 8}, {QStringLiteral("nfil"), QStringLiteral("12")}}));  // 8: not
+    // A history snapshot of 9 in our organisation says nothing of where 9 works now.
+    vade->append(employee({{QStringLiteral("nfam"), 9}, {QStringLiteral("his"), true}}));
+    vade->append(employee({{QStringLiteral("nfam"), 9}, {QStringLiteral("nfil"), QStringLiteral("12")}}));
+    struct Case {
+        const char* what;
+        qint64 nn;
+        double nfil;
+        bool due;
+    };
+    const Case cases[] = {
+        {"our employee, nfil 0", 7, 0.0, true},
+        {"our employee, nfil ours", 7, 1.0, true},
+        {"our employee, nfil another's", 7, 12.0, false},
+        {"another's employee, nfil 0", 8, 0.0, false},
+        {"moved on after a snapshot here, nfil 0", 9, 0.0, false},
+        {"no such employee, nfil ours", 99, 1.0, true},
+        {"no such employee, nfil 0", 99, 0.0, false},
+    };
+    const shell::ReminderKindInfo& kind = shell::reminderKind(ReminderKind::MedicalExaminations);
+    shell::ReminderScope scope;
+    scope.basaooo = 1;
+    scope.upravl = QStringLiteral(" 1 ");
+    scope.days = 7;
+    scope.today = kToday;
+    scope.employeeIsOurs = shell::employeeOrganisations(*vade, scope.upravl);
+    for (const Case& c : cases) {
+        auto medo = emptyTable(kind.table);
+        const int recno = medo->append(section({{QStringLiteral("nn"), c.nn}, {QStringLiteral("nfil"), c.nfil},
+                                                {kSrok, kToday.addDays(3)}}));
+        EXPECT_EQ(shell::isDueRecord(kind, *medo, recno, scope), c.due) << c.what;
+        EXPECT_EQ(shell::firstDueRecord(kind, *medo, scope), c.due ? recno : 0) << c.what;
+        EXPECT_EQ(shell::reminderLines(kind, *medo, *vade, scope).size(), c.due ? 1u : 0u) << c.what;
+    }
+}
+
 TEST(ReminderKinds, FourteenKindsInTheStartUpOrderEachWithItsOwnList)
 {
     const auto kinds = shell::reminderKinds();

@@ -94,6 +94,26 @@ TEST_P(StartupReminders, MedicalBookOfThisOrganisationOnlyWhileOpen)
     EXPECT_TRUE(t.ws.names().isEmpty());
 }
 
+// Records made before the section forms stored the organisation keep nfil 0: the
+// employee they belong to says whose they are.
+TEST_P(StartupReminders, RecordWithoutOrganisationGoesByItsEmployee)
+{
+    addMedicalBook(1, 11, 0, today.addDays(2), false);  // Андреева, this organisation
+    addMedicalBook(2, 12, 0, today, false);             // Борисов, organisation 12
+    setSwitch("opomed", "kl", "za", 10);
+
+    ShellTestContext t(db());
+    std::vector<shell::ReminderLine> shown;
+    t.prompter.onForm([&](QDialog& form) {
+        if (auto* list = qobject_cast<shell::ReminderList*>(&form))
+            shown = list->lines();
+    });
+    shell::runStartupReminders(t.ctx);
+    EXPECT_EQ(t.prompter.forms, QStringList{QStringLiteral("mednap")});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, QStringLiteral("Андреева Вера Ивановна"));
+}
+
 TEST_P(StartupReminders, NothingDueOrSwitchedOffOpensNoList)
 {
     addMedicalBook(1, 11, 12, today, false);
