@@ -1,5 +1,7 @@
 #include "card/page_look.h"
 
+#include "ui/stored_colour.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -40,7 +42,7 @@ QColor directoryBoxColour(int ccc98)
 {
     if (ccc98 == 0)
         return QColor(255, 250, 215);
-    return QColor(ccc98 & 0xff, (ccc98 >> 8) & 0xff, (ccc98 >> 16) & 0xff);
+    return ui::storedColour(ccc98);
 }
 
 }  // namespace card

@@ -15,6 +15,7 @@
 #include "ui/date_picker.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
+#include "ui/stored_colour.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -29,7 +30,6 @@ namespace reg {
 
 namespace {
 
-QColor fromWindowsRgb(int rgb) { return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff); }
 
 QPushButton* calendarButton(QWidget* parent, const char* name)
 {
@@ -76,7 +76,7 @@ void DismissalForm::buildLayout()
         box->installEventFilter(this);
         box->setToolTip(pickHint);
         QPalette p = box->palette();
-        p.setColor(QPalette::Base, fromWindowsRgb(ctx_.g.ccc98));
+        p.setColor(QPalette::Base, ui::storedColour(ctx_.g.ccc98));
         box->setPalette(p);
     }
     osuvol_->setMinimumWidth(520);

@@ -14,6 +14,7 @@
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
+#include "ui/stored_colour.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -23,10 +24,6 @@ namespace reg {
 
 namespace {
 
-QColor fromWindowsRgb(int rgb)
-{
-    return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
-}
 
 std::vector<data::WorkTableModel::Column> gridColumns()
 {
@@ -108,7 +105,7 @@ void EmployeeGrid::applyPalette()
     // The current row stands in the highlight colour of the settings, its text black.
     QPalette p = palette();
     if (ctx_.g.svt1 != 0) {
-        p.setColor(QPalette::Highlight, fromWindowsRgb(ctx_.g.svt1));
+        p.setColor(QPalette::Highlight, ui::storedColour(ctx_.g.svt1));
         p.setColor(QPalette::HighlightedText, Qt::black);
     }
     setPalette(p);

@@ -10,6 +10,7 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/row_kind.h"
+#include "ui/stored_colour.h"
 
 #include <QEvent>
 #include <QCheckBox>
@@ -18,15 +19,6 @@
 #include <QPushButton>
 
 namespace reg {
-
-namespace {
-
-QColor fromWindowsRgb(int rgb)
-{
-    return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
-}
-
-}  // namespace
 
 RegisterForm::RegisterForm(shell::Context& ctx, shell::FormVariant variant, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(ctx), variant_(variant)
@@ -96,7 +88,7 @@ void RegisterForm::activate()
     toSpreadsheet_->setText(ctx_.g.oof == 1 ? QStringLiteral("в OO Calc") : QStringLiteral("в MS Excel"));
     if (auto* swatch = findChild<QLabel*>(QStringLiteral("Text13"))) {
         QPalette p = swatch->palette();
-        p.setColor(QPalette::Window, fromWindowsRgb(ctx_.g.ccc98));
+        p.setColor(QPalette::Window, ui::storedColour(ctx_.g.ccc98));
         swatch->setPalette(p);
     }
     vacancyGrid_->paintDirectoryHeaders();

@@ -11,6 +11,7 @@
 #include "staff/vacancy_rules.h"
 #include "ui/grid_model.h"
 #include "ui/shortcut_menu.h"
+#include "ui/stored_colour.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -89,10 +90,6 @@ std::vector<data::WorkTableModel::Column> columns()
     };
 }
 
-QColor fromWindowsRgb(int rgb)
-{
-    return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
-}
 
 }  // namespace
 
@@ -221,7 +218,7 @@ void VacancyGrid::paintDirectoryHeaders()
 {
     if (!model_)
         return;
-    header_->setColour(fromWindowsRgb(ctx_.g.ccc98));
+    header_->setColour(ui::storedColour(ctx_.g.ccc98));
 }
 
 void VacancyGrid::rowChanged()

@@ -172,9 +172,5 @@ void SectionHeader::paintSection(QPainter* painter, const QRect& rect, int secti
     painter->drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, opt.text);
 }
 
-QColor windowsColour(int rgb)
-{
-    return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
-}
 
 }  // namespace sections

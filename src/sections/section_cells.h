@@ -57,7 +57,4 @@ private:
     QColor colour_;
 };
 
-// The colour of a Windows RGB value (red in the low byte), as the settings hold it.
-QColor windowsColour(int rgb);
-
 }  // namespace sections

@@ -17,6 +17,7 @@
 #include "shell/form_variant.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
+#include "ui/stored_colour.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -135,7 +136,7 @@ void SectionForm::Parts::showRow(int recno)
 
 void SectionForm::Parts::paint()
 {
-    const QColor colour = windowsColour(ctx.g.ccc98);
+    const QColor colour = ui::storedColour(ctx.g.ccc98);
     std::set<int> directory;
     for (size_t i = 0; i < spec.columns.size(); ++i)
         if (spec.columns[i].kind == ValueKind::Pick)

@@ -10,6 +10,7 @@
 #include "shell/reminder_settings_page.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
+#include "ui/stored_colour.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -29,7 +30,6 @@ namespace shell {
 
 namespace {
 
-QColor fromWindowsRgb(int value) { return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff); }
 
 QString editorName(const QString& table, const char* field) { return table + QLatin1Char('.') + QString::fromLatin1(field); }
 
@@ -186,7 +186,7 @@ QPushButton* SettingsForm::colourButton(const char* field)
             const int colour = static_cast<int>(v.toLongLong());
             b->setProperty("colour", colour);
             QPixmap swatch(48, 16);
-            swatch.fill(fromWindowsRgb(colour));
+            swatch.fill(ui::storedColour(colour));
             QPainter frame(&swatch);
             frame.setPen(QColor(0x80, 0x80, 0x80));
             frame.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
@@ -198,7 +198,7 @@ QPushButton* SettingsForm::colourButton(const char* field)
 
 void SettingsForm::chooseColour(QPushButton* button, const char* field)
 {
-    QColorDialog dialog(fromWindowsRgb(button->property("colour").toInt()), this);
+    QColorDialog dialog(ui::storedColour(button->property("colour").toInt()), this);
     dialog.setObjectName(QStringLiteral("colour"));
     dialog.setWindowTitle(QStringLiteral("Выбор цвета"));
     if (ctx_.prompter.exec(dialog) != QDialog::Accepted)
