@@ -33,10 +33,10 @@ QString mailSettingsProblem(const Globals& g)
 {
     if (!isMailAddress(g.emella.trimmed()))
         return QStringLiteral("Не указан или указан неверно адрес отправителя.\n"
-                              "Укажите его в «Настройке интерфейса», на странице «Почта».");
+                              "Укажите его в «Настройке интерфейса», на странице «E-mail».");
     if (g.smtpss.trimmed().isEmpty())
         return QStringLiteral("Не указан сервер исходящей почты.\n"
-                              "Укажите его в «Настройке интерфейса», на странице «Почта».");
+                              "Укажите его в «Настройке интерфейса», на странице «E-mail».");
     return {};
 }
 
