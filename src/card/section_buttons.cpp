@@ -3,6 +3,7 @@
 #include "card/card_session.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "sections/section_families.h"
 #include "sections/career_sections.h"
 #include "sections/section_form.h"
 #include "shell/context.h"

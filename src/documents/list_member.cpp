@@ -51,6 +51,35 @@ CellValue wholeNumber(QString field)
     return [field = std::move(field)](const ListRecord& r, int) { return r.whole(field); };
 }
 
+ListColumn ordinalColumn()
+{
+    return {QStringLiteral("№пп"), {}, wholeNumber(QStringLiteral("nn1")), {}, 20};
+}
+
+ListColumn textColumn(const QString& header, const QString& field, double wordWidth, const QString& wordHeader)
+{
+    return {header, wordHeader, trimmedText(field), storedText(field), wordWidth};
+}
+
+ListColumn dateColumn(const QString& header, const QString& field, double wordWidth)
+{
+    return {header, {}, dateText(field), {}, wordWidth};
+}
+
+CellValue period(QString from, QString to)
+{
+    return [from = std::move(from), to = std::move(to)](const ListRecord& r, int) {
+        return QStringLiteral("с ") + r.date(from) + QStringLiteral(" по ") + r.date(to);
+    };
+}
+
+CellValue documentOf(QString kind, QString number, QString date)
+{
+    return [kind = std::move(kind), number = std::move(number), date = std::move(date)](const ListRecord& r, int) {
+        return r.trimmed(kind) + QStringLiteral(", номер ") + r.trimmed(number) + QStringLiteral(", дата ") + r.date(date);
+    };
+}
+
 const QString& ListColumn::header(engine::Format format) const
 {
     return format == engine::Format::Ooxml && !wordHeader.isEmpty() ? wordHeader : officeHeader;

@@ -78,6 +78,17 @@ struct ListMember {
     std::function<int(const ListRecord&)> rowsPerRecord;
 };
 
+// The columns most lists are made of.
+// The first column of every list: the row's place in the employee's list (`nn1`).
+ListColumn ordinalColumn();
+// A text column printed trimmed in the office document and as stored in Word.
+ListColumn textColumn(const QString& header, const QString& field, double wordWidth, const QString& wordHeader = {});
+ListColumn dateColumn(const QString& header, const QString& field, double wordWidth);
+// "с <from> по <to>".
+CellValue period(QString from, QString to);
+// "<kind>, номер <number>, дата <date>".
+CellValue documentOf(QString kind, QString number, QString date);
+
 // The office table's column widths in its units of 10000: the separators of equal columns
 // moved by the member's shifts. A column the shifts leave without width comes out 0 or
 // less, which the engine refuses.

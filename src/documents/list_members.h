@@ -8,9 +8,7 @@
 
 namespace documents {
 
-// The lists of the career sections: family `semja`, positions held `dolsh`, attestations
-// `attest`, qualification upgrades `povkv`, retraining `perepod` and material liability
-// `matot`, named by their section table.
+// The list of every section that prints one, named by its id (mostly the section table).
 std::span<const ListMember> sectionListMembers();
 // The member named `id`, or none.
 const ListMember* findListMember(QStringView id);

@@ -1,4 +1,5 @@
 #include "sections/career_sections.h"
+#include "sections/section_families.h"
 
 #include "shell/context.h"
 #include "staff/directory_pick.h"
@@ -250,7 +251,7 @@ SectionSpec plainSection(QStringView table)
     return s;
 }
 
-std::optional<SectionSpec> sectionForTable(QStringView table)
+std::optional<SectionSpec> careerSection(QStringView table)
 {
     if (table == u"semja")
         return familySection();

@@ -20,7 +20,4 @@ SectionSpec materialLiabilitySection();
 // labour book, combined duties, absences, sick-leave certificates and social benefits.
 SectionSpec plainSection(QStringView table);
 
-// The section kept in `table` (`semja` …), nothing for one the section form does not show.
-std::optional<SectionSpec> sectionForTable(QStringView table);
-
 }  // namespace sections

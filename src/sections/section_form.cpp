@@ -19,6 +19,7 @@
 #include "ui/prompter.h"
 #include "ui/stored_colour.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -53,6 +54,10 @@ struct SectionForm::Parts {
     QLineEdit* legendBox = nullptr;
     QPushButton* printButton = nullptr;
     QRadioButton* allEmployees = nullptr;
+    SectionForm* form = nullptr;
+    // Cells written and not yet followed by the section's own recalculation: it runs once
+    // the grid has taken the written value, never inside the model's commit.
+    std::vector<std::pair<int, QString>> afterSaved;
 
     bool editing() const { return access == Access::Edit; }
     void report(const data::Status& status) const
@@ -65,7 +70,16 @@ struct SectionForm::Parts {
     void filterToEmployee();
     void showRow(int recno);
     void paint();
+    void runAfterSaved();
 };
+
+void SectionForm::Parts::runAfterSaved()
+{
+    std::vector<std::pair<int, QString>> pending;
+    pending.swap(afterSaved);
+    for (const auto& [recno, field] : pending)
+        spec.afterCellSaved(*form, recno, field);
+}
 
 void SectionForm::Parts::load()
 {
@@ -103,11 +117,18 @@ void SectionForm::Parts::bind()
     auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
     if (editing()) {
         next->setCommit([this](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
-            return data::saveField(ctx.db, *table, shown, recno, field, value);
+            data::Status saved = data::saveField(ctx.db, *table, shown, recno, field, value);
+            if (saved.ok() && spec.afterCellSaved)
+                afterSaved.push_back({recno, field});
+            return saved;
         });
     }
     next->setOnError([this](const data::Status& status) { report(status); });
     ui::rebindModel(*grid, model, std::move(next));
+    if (spec.afterCellSaved) {
+        QObject::connect(model.get(), &QAbstractItemModel::dataChanged, grid, [this] { runAfterSaved(); },
+                         Qt::QueuedConnection);
+    }
     for (size_t i = 0; i < spec.columns.size(); ++i)
         grid->setColumnWidth(static_cast<int>(i), spec.columns[i].width);
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
@@ -150,6 +171,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     : QDialog(parent), parts_(std::make_unique<Parts>(ctx, std::move(spec), access, std::move(print)))
 {
     Parts& p = *parts_;
+    p.form = this;
     p.table = data::findTable(p.spec.table);
     Q_ASSERT(p.table);
     setObjectName(p.editing() ? p.spec.formName : p.spec.formName + u'p');
@@ -237,10 +259,25 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     buttons->addWidget(remove, 0, 1);
     buttons->addWidget(p.printButton, 1, 0);
     buttons->addWidget(close, 1, 1);
+    int actionColumn = 2;
+    for (const SectionAction& action : p.spec.actions) {
+        if (action.editOnly && !p.editing())
+            continue;
+        auto* button = new QPushButton(action.caption, this);
+        button->setObjectName(action.objectName);
+        button->setAutoDefault(false);
+        buttons->addWidget(button, (actionColumn - 2) % 2, 2 + (actionColumn - 2) / 2);
+        ++actionColumn;
+        connect(button, &QPushButton::clicked, this, [this, run = action.run] {
+            finishEdit();
+            run(*this);
+        });
+    }
     bottom->addLayout(buttons);
     bottom->addWidget(scope);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    QBoxLayout* const panelPlace = layout;
     layout->addWidget(p.grid, 1);
     layout->addLayout(bottom);
 
@@ -259,11 +296,24 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
     p.bind();
     p.showRow(0);
+    if (p.spec.extraPanel) {
+        if (QWidget* panel = p.spec.extraPanel(*this))
+            panelPlace->insertWidget(1, panel);
+    }
     p.paint();
 
-    connect(add, &QPushButton::clicked, this, &SectionForm::addRow);
-    connect(remove, &QPushButton::clicked, this, &SectionForm::deleteRow);
-    connect(p.printButton, &QPushButton::clicked, this, &SectionForm::print);
+    connect(add, &QPushButton::clicked, this, [this] {
+        finishEdit();
+        addRow();
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        finishEdit();
+        deleteRow();
+    });
+    connect(p.printButton, &QPushButton::clicked, this, [this] {
+        finishEdit();
+        this->print();
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(p.grid, &QTableView::doubleClicked, this, [this] { pickForCurrentCell(); });
 }
@@ -272,6 +322,47 @@ SectionForm::~SectionForm() = default;
 
 QTableView* SectionForm::grid() const { return parts_->grid; }
 const SectionSpec& SectionForm::spec() const { return parts_->spec; }
+shell::Context& SectionForm::context() const { return parts_->ctx; }
+bool SectionForm::editing() const { return parts_->editing(); }
+data::WorkTable& SectionForm::rows() const { return *parts_->rows; }
+
+int SectionForm::currentRecno() const
+{
+    const QModelIndex index = parts_->grid->currentIndex();
+    return index.isValid() ? parts_->model->recnoAt(index.row()) : 0;
+}
+
+void SectionForm::finishEdit()
+{
+    // An open editor is a child of the grid's viewport that holds the focus (or holds the
+    // widget that does).
+    QTableView* grid = parts_->grid;
+    QWidget* editor = nullptr;
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w->parentWidget() == grid->viewport()) {
+            editor = w;
+            break;
+        }
+    if (!editor) {
+        parts_->runAfterSaved();
+        return;
+    }
+    // The view's own slots: the value goes through the delegate and the model's commit as
+    // when the cell is left.
+    QMetaObject::invokeMethod(grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    parts_->runAfterSaved();
+}
+
+void SectionForm::showRow(int recno) { parts_->showRow(recno); }
+
+void SectionForm::reload(int recno)
+{
+    parts_->load();
+    parts_->bind();
+    parts_->showRow(recno);
+}
 
 void SectionForm::changeEvent(QEvent* event)
 {
@@ -285,6 +376,10 @@ void SectionForm::addRow()
     Parts& p = *parts_;
     if (!p.editing())
         return;
+    if (p.spec.addRow) {
+        p.spec.addRow(*this);
+        return;
+    }
     // The employee's rows other workstations added or changed are shown as well.
     p.load();
     p.bind();
@@ -354,7 +449,10 @@ void SectionForm::pickForCurrentCell()
             p.report(saved);
             break;
         }
+        if (p.spec.afterCellSaved)
+            p.afterSaved.push_back({recno, field});
     }
+    p.runAfterSaved();
     p.showRow(recno);
 }
 

@@ -8,6 +8,10 @@
 
 class QTableView;
 
+namespace data {
+class WorkTable;
+}
+
 namespace shell {
 struct Context;
 }
@@ -40,6 +44,18 @@ public:
 
     QTableView* grid() const;
     const SectionSpec& spec() const;
+    shell::Context& context() const;
+    bool editing() const;
+    // The section's working table, filtered to the form's employee.
+    data::WorkTable& rows() const;
+    // The row of the grid's current cell, 0 when the grid is empty.
+    int currentRecno() const;
+    // Writes what an open cell editor holds and closes it.
+    void finishEdit();
+    // Shows the table as it is now with `recno` current (0: the first row).
+    void showRow(int recno);
+    // Reads the employee's rows again and shows `recno` (0: the first row).
+    void reload(int recno = 0);
 
 protected:
     void changeEvent(QEvent* event) override;

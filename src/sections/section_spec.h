@@ -14,6 +14,8 @@ struct Context;
 
 namespace sections {
 
+class SectionForm;
+
 // How a cell shows its field and takes what is typed into it.
 enum class ValueKind {
     Text,    // trimmed text, as long as its column
@@ -45,6 +47,15 @@ struct ReminderFields {
     QString on;    // `kl5` …
 };
 
+// A button of the section's own beside the common ones ("Отпуск (Т-6)", "Печать приказа").
+// An open cell editor is finished before it acts, so it sees what was typed.
+struct SectionAction {
+    QString caption;
+    QString objectName;
+    std::function<void(SectionForm&)> run;
+    bool editOnly = true;  // shown on the edit card's form only
+};
+
 // Everything that makes one section of the personal file out of the one section form.
 struct SectionSpec {
     QString table;        // server table and working table (`semja`)
@@ -55,6 +66,15 @@ struct SectionSpec {
     QString legend = QStringLiteral("- поля с заполнением из справочника");
     std::optional<ReminderFields> reminder;
     QString printMember;  // the list document member printed by the print button
+    std::vector<SectionAction> actions;
+    // Boxes of the section's own above the grid (a hire date, a remaining count); built
+    // once the rows are loaded.
+    std::function<QWidget*(SectionForm&)> extraPanel;
+    // After a cell of row `recno` was written: a section whose rows derive some fields from
+    // others recalculates them here.
+    std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
+    // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
+    std::function<void(SectionForm&)> addRow;
 };
 
 // Prints the list of a section: the member, and all working employees or only `bal1`.

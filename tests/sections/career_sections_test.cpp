@@ -1,6 +1,7 @@
 #include "section_form_fixture.h"
 
 #include "register/directory_form.h"
+#include "sections/section_families.h"
 #include "sections/career_sections.h"
 
 #include <QCheckBox>

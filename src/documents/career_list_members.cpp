@@ -1,41 +1,8 @@
-#include "documents/list_members.h"
+#include "documents/list_member_families.h"
 
 namespace documents {
 
 namespace {
-
-// The first column of every list: the row's place in the employee's list.
-ListColumn ordinalColumn()
-{
-    return {QStringLiteral("№пп"), {}, wholeNumber(QStringLiteral("nn1")), {}, 20};
-}
-
-// A text column printed trimmed in the office document and as stored in Word.
-ListColumn textColumn(const QString& header, const QString& field, double wordWidth, const QString& wordHeader = {})
-{
-    return {header, wordHeader, trimmedText(field), storedText(field), wordWidth};
-}
-
-ListColumn dateColumn(const QString& header, const QString& field, double wordWidth)
-{
-    return {header, {}, dateText(field), {}, wordWidth};
-}
-
-// "с <from> по <to>".
-CellValue period(QString from, QString to)
-{
-    return [from = std::move(from), to = std::move(to)](const ListRecord& r, int) {
-        return QStringLiteral("с ") + r.date(from) + QStringLiteral(" по ") + r.date(to);
-    };
-}
-
-// "<kind>, номер <number>, дата <date>".
-CellValue documentOf(QString kind, QString number, QString date)
-{
-    return [kind = std::move(kind), number = std::move(number), date = std::move(date)](const ListRecord& r, int) {
-        return r.trimmed(kind) + QStringLiteral(", номер ") + r.trimmed(number) + QStringLiteral(", дата ") + r.date(date);
-    };
-}
 
 // What the qualification-upgrade and the retraining lists name differently: both are a
 // course that ends in a certificate.
@@ -77,7 +44,9 @@ ListMember certificateMember(const CertificateWords& w, std::vector<int> shifts)
     return m;
 }
 
-std::vector<ListMember> makeMembers()
+}  // namespace
+
+std::vector<ListMember> careerListMembers()
 {
     std::vector<ListMember> members;
 
@@ -151,22 +120,6 @@ std::vector<ListMember> makeMembers()
     members.push_back(std::move(liability));
 
     return members;
-}
-
-}  // namespace
-
-std::span<const ListMember> sectionListMembers()
-{
-    static const std::vector<ListMember> members = makeMembers();
-    return members;
-}
-
-const ListMember* findListMember(QStringView id)
-{
-    for (const ListMember& member : sectionListMembers())
-        if (member.id == id)
-            return &member;
-    return nullptr;
 }
 
 }  // namespace documents

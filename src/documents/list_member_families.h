@@ -1,0 +1,12 @@
+#pragma once
+
+#include "documents/list_member.h"
+
+#include <vector>
+
+namespace documents {
+
+// The list members of each family of sections; list_members.h offers them all.
+std::vector<ListMember> careerListMembers();  // semja, dolsh, attest, povkv, perepod, matot
+
+}  // namespace documents

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sections/section_spec.h"
+
+#include <QStringView>
+
+#include <optional>
+
+namespace sections {
+
+// The section kept in `table` (`semja` …), nothing for one the section form does not show.
+std::optional<SectionSpec> sectionForTable(QStringView table);
+
+// Each family of sections answers for its own tables, nothing for the others'.
+std::optional<SectionSpec> careerSection(QStringView table);
+
+}  // namespace sections

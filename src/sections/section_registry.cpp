@@ -1,0 +1,17 @@
+#include "sections/section_families.h"
+
+namespace sections {
+
+std::optional<SectionSpec> sectionForTable(QStringView table)
+{
+    using Family = std::optional<SectionSpec> (*)(QStringView);
+    static constexpr Family families[] = {
+        careerSection,
+    };
+    for (Family family : families)
+        if (std::optional<SectionSpec> spec = family(table))
+            return spec;
+    return std::nullopt;
+}
+
+}  // namespace sections
