@@ -68,10 +68,16 @@ struct DirectoryForm::Parts {
     QTableView* grid = nullptr;
     QLineEdit* search = nullptr;
     std::optional<staff::DirectoryPick> picked;
+    // Keys (`nono`) of the rows this form added: one still without a name when the form
+    // closes is removed, so an unfinished add leaves nothing behind.
+    std::vector<qint64> added;
 
     const staff::DirectoryTraits& t() const { return staff::directoryTraits(kind); }
     void bind();
     void showCurrent();
+    bool currentIsUnnamed() const;
+    void nameCurrent();
+    void dropUnnamedAdds();
     void report(const data::Status& status) const
     {
         if (!status.ok())
@@ -123,6 +129,40 @@ void DirectoryForm::Parts::showCurrent()
     }
     grid->setCurrentIndex(model->index(row, kCodeColumn));
     grid->scrollTo(model->index(row, kCodeColumn));
+}
+
+bool DirectoryForm::Parts::currentIsUnnamed() const
+{
+    return !rows->eof() && rows->valueAt(rows->recno(), u"nam").toString().trimmed().isEmpty();
+}
+
+// Opens the name cell of the current row for typing.
+void DirectoryForm::Parts::nameCurrent()
+{
+    const int row = rows->eof() ? -1 : model->rowOf(rows->recno());
+    if (row < 0)
+        return;
+    const QModelIndex name = model->index(row, kNameColumn);
+    grid->setCurrentIndex(name);
+    grid->setFocus();
+    grid->edit(name);
+}
+
+void DirectoryForm::Parts::dropUnnamedAdds()
+{
+    if (!ctx.ws.isOpen(t().table))
+        return;
+    data::WorkTable& table = ctx.ws.table(t().table);
+    for (qint64 key : added) {
+        for (int recno = 1; recno <= table.recordCount(); ++recno) {
+            if (table.isDeleted(recno) || table.valueAt(recno, u"nono").toLongLong() != key)
+                continue;
+            if (table.valueAt(recno, u"nam").toString().trimmed().isEmpty())
+                report(staff::deleteDirectoryRow(ctx.db, ctx.ws, kind, recno));
+            break;
+        }
+    }
+    added.clear();
 }
 
 DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, DirectoryMode mode, QWidget* parent)
@@ -204,6 +244,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
         if (index.column() == kCodeColumn || index.column() == kNameColumn)
             enter();
     });
+    connect(this, &QDialog::finished, this, [this] { parts_->dropUnnamedAdds(); });
     connect(p.grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         Parts& q = *parts_;
         if (index.column() != kCasesColumn)
@@ -245,8 +286,10 @@ void DirectoryForm::addEntry()
         return;
     }
     p.rows->go(added.value);
+    p.added.push_back(p.rows->valueAt(added.value, u"nono").toLongLong());
     p.showCurrent();
-    p.grid->setFocus();
+    // The new row is named where it stands: what is typed goes into its name.
+    p.nameCurrent();
 }
 
 void DirectoryForm::deleteEntry()
@@ -278,6 +321,11 @@ void DirectoryForm::enter()
     Parts& p = *parts_;
     if (p.rows->eof())
         return;
+    // A row without a name is not an entry yet: it is named first, never chosen.
+    if (p.currentIsUnnamed()) {
+        p.nameCurrent();
+        return;
+    }
     const staff::DirectoryPick chosen = staff::pickFromRow(*p.rows, p.rows->recno());
     if (p.mode == DirectoryMode::Pick) {
         p.picked = chosen;

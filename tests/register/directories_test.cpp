@@ -333,10 +333,46 @@ TEST_P(Directories, AddedEntryIsKeyedByTheCounterAndSavedFromTheGrid)
     EXPECT_EQ(grid->model()->data(grid->model()->index(current.row(), 2)).isValid(), true);
     ASSERT_TRUE(grid->model()->setData(grid->model()->index(current.row(), 0), QStringLiteral("  21 ")));
     EXPECT_EQ(t->column("spdoll", "nn", "nono").at(1).toString(), QStringLiteral("21"));
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(current.row(), 1), QStringLiteral(" Кассир ")));
 
     form.enter();
     EXPECT_EQ(serverColumn("ndoltru"), QStringList{"21"});
-    EXPECT_EQ(serverColumn("doltru"), QStringList{QString()});
+    EXPECT_EQ(serverColumn("doltru"), QStringList{QStringLiteral("Кассир")});
+}
+
+// A new row waits for its name in the grid: the add opens its name cell, a double click or
+// "Ввод" on a row without a name opens that cell again instead of choosing the row, and a
+// row still without a name when the form closes is removed from the server.
+TEST_P(Directories, ANewRowIsNamedInPlaceAndAnUnnamedOneIsNeitherChosenNorLeft)
+{
+    const KindCase& k = kKinds[1];
+    addEntry(k, 5, QStringLiteral("1"), QStringLiteral("Бухгалтер"));
+    ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"lnspdoll"), {{QStringLiteral("pn"), 5}, {QStringLiteral("pn1"), 1}}).ok());
+    {
+        reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Pick);
+        form.show();
+        auto* grid = child<QTableView>(form, "Grid1");
+        form.addEntry();
+        ASSERT_TRUE(grid->currentIndex().isValid());
+        EXPECT_EQ(grid->currentIndex().column(), 1) << "the name cell of the new row";
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "the name cell is open for typing";
+
+        const QModelIndex code = grid->model()->index(grid->currentIndex().row(), 0);
+        grid->closePersistentEditor(grid->currentIndex());
+        Q_EMIT grid->doubleClicked(code);
+        form.enter();
+        EXPECT_FALSE(form.pick().has_value()) << "a row without a name is not chosen";
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(t->column("spdoll", "nono", "nono"), (QVariantList{5, 6})) << "kept while the form is open";
+
+        // A second add, named: it stays.
+        form.addEntry();
+        ASSERT_TRUE(grid->model()->setData(grid->model()->index(grid->currentIndex().row(), 1), QStringLiteral("Кассир")));
+        form.reject();
+    }
+    EXPECT_EQ(t->column("spdoll", "nono", "nono"), (QVariantList{5, 7})) << "the unnamed row is gone";
+    EXPECT_EQ(t->column("spdoll", "nam", "nono"), (QVariantList{QStringLiteral("Бухгалтер"), QStringLiteral("Кассир")}));
 }
 
 // Typing a part of a name in lower case finds it in capitals; the header sort keeps the
