@@ -51,7 +51,7 @@ void SectionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     }
     auto* line = static_cast<QLineEdit*>(editor);
     if (kind_ == ValueKind::Number)
-        line->setText(index.data(Qt::DisplayRole).toString());
+        line->setText(data::editedNumber(value.toDouble()));
     else
         line->setText(value.toString());
 }
@@ -70,9 +70,8 @@ QVariant SectionCellDelegate::valueOf(ValueKind kind, const QString& typed)
     case ValueKind::Number: {
         if (text.isEmpty())
             return 0.0;
-        bool ok = false;
-        const double number = QString(text).replace(u',', u'.').toDouble(&ok);
-        return ok ? QVariant(number) : QVariant();
+        const std::optional<double> number = data::parseUserNumber(text);
+        return number ? QVariant(*number) : QVariant();
     }
     case ValueKind::Whole: {
         if (text.isEmpty())
