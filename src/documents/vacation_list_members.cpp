@@ -69,9 +69,11 @@ CellValue orderOf()
     return [](const ListRecord& r, int) { return r.trimmed(u"plus") + QStringLiteral(", ") + r.date(u"dapri"); };
 }
 
+// Word's columns are as wide as a date printed at 8 points needs, so that no date breaks
+// over two lines; the kind of vacation and the days give up what the dates take.
 ListColumn dateOfPart(const QString& header, const QString& shortHeader, PartFields fields)
 {
-    ListColumn c{header, {}, partDate(fields), {}, 40};
+    ListColumn c{header, {}, partDate(fields), {}, 48};
     c.wordAllEmployeesHeader = shortHeader;
     return c;
 }
@@ -86,13 +88,13 @@ std::vector<ListMember> vacationListMembers()
     m.heading = QStringLiteral("Сведения об отпусках сотрудника: ");
     m.columns = {
         {QStringLiteral("№пп"), {}, tableRowNumber(), {}, 20},
-        {QStringLiteral("Вид отпуска"), {}, partKind(false), partKind(true), 100},
+        {QStringLiteral("Вид отпуска"), {}, partKind(false), partKind(true), 86},
         dateOfPart(QStringLiteral("Начало отпуска"), QStringLiteral("Нач."), {u"nach", u"nach", u"pmm2"}),
-        {QStringLiteral("Кол. дней"), {}, partDays({u"koldn", u"koldn", u"dopot"}), {}, 40},
+        {QStringLiteral("Кол. дней"), {}, partDays({u"koldn", u"koldn", u"dopot"}), {}, 32},
         dateOfPart(QStringLiteral("Окончание отпуска"), QStringLiteral("Оконч."), {u"okonch", u"pmm1", u"okonch"}),
         dateOfPart(QStringLiteral("Начало периода"), QStringLiteral("Нач. периода"), {u"period1", u"period1", u""}),
         dateOfPart(QStringLiteral("Окончание периода"), QStringLiteral("Оконч. периода"), {u"period2", u"period2", u""}),
-        textColumn(QStringLiteral("Дорога"), QStringLiteral("dop1"), 60),
+        textColumn(QStringLiteral("Дорога"), QStringLiteral("dop1"), 50),
         {QStringLiteral("№ и дата приказа"), {}, orderOf(), {}, 90},
     };
     m.separatorShifts = {-800, 400, 350, 300, 250, 200, 250, 200};
