@@ -172,6 +172,25 @@ QDate workingYearEnd(const QDate& periodStart)
     return periodStart.isValid() ? periodStart.addDays(-1).addYears(1) : QDate();
 }
 
+VacationParts vacationPartsOf(const data::WorkTable& otpusk1, int recno)
+{
+    const auto value = [&](QStringView field) { return otpusk1.valueAt(recno, field); };
+    return {value(u"nach").toDate(),
+            static_cast<int>(value(u"koldn").toLongLong()),
+            static_cast<int>(value(u"dopot").toLongLong()),
+            value(u"vidot").toString(),
+            value(u"neop").toBool(),
+            value(u"dop3").toString(),
+            value(u"neop1").toBool()};
+}
+
+VacationRecord vacationRecordOf(const data::WorkTable& otpusk1, int recno)
+{
+    const auto date = [&](QStringView field) { return otpusk1.valueAt(recno, field).toDate(); };
+    return {vacationPartsOf(otpusk1, recno), date(u"okonch"), date(u"pmm1"),
+            date(u"pmm2"), date(u"period1"), date(u"period2")};
+}
+
 Entitlement vacationEntitlement(const EntitlementInput& input, const HolidayCalendar& calendar)
 {
     Entitlement out;

@@ -102,6 +102,10 @@ struct Entitlement {
     double balance = 0;        // annualDays / 12 × months − daysUsed
 };
 
+// A row of a working table of `otpusk1` as the layout and the entitlement read it.
+VacationParts vacationPartsOf(const data::WorkTable& otpusk1, int recno);
+VacationRecord vacationRecordOf(const data::WorkTable& otpusk1, int recno);
+
 // The paid annual vacation days that remain to the employee.
 Entitlement vacationEntitlement(const EntitlementInput& input, const HolidayCalendar& calendar);
 
