@@ -15,15 +15,7 @@ constexpr int kUnpaidDaysFree = 14;  // unpaid days a year that still count as s
 
 // The kinds of leave the counts recognise by the first words of a type.
 const QString kChildcare = QStringLiteral("ПО УХОДУ ЗА РЕБЕНКОМ");
-const QString kCalendarKinds[] = {
-    kChildcare,
-    QStringLiteral("ДЕКРЕТНЫЙ"),
-    QStringLiteral("В СВЯЗИ С РОДАМИ"),
-    QStringLiteral("ПО БЕРЕМЕННОСТИ И РОДАМ"),
-    QStringLiteral("УЧЕБНЫЙ"),
-};
 const QString kWithoutPay = QStringLiteral("БЕЗ СОХРАНЕНИЯ ЗАРАБОТНОЙ ПЛАТЫ");
-const QString kUnpaidKinds[] = {QStringLiteral("АДМИНИСТРАТИВНЫЙ"), QStringLiteral("ЗА СВОЙ СЧЕТ"), kWithoutPay};
 
 QString normalised(const QString& text)
 {
@@ -32,18 +24,40 @@ QString normalised(const QString& text)
     return out;
 }
 
-// Not a part of the annual paid vacation: its days are neither used up nor extended.
-bool calendarKind(const QString& type)
+// What the first words of a type make of a part, read once per type.
+struct TypeKind {
+    bool calendar = false;    // not annual paid leave: childcare, maternity, childbirth, study
+    bool childcare = false;
+    bool withoutPay = false;  // "без сохранения заработной платы"
+    bool unpaid = false;      // one of the kinds that count as unpaid days with the unpaid mark
+};
+
+TypeKind kindOf(const QString& type)
 {
-    return std::any_of(std::begin(kCalendarKinds), std::end(kCalendarKinds),
-                       [&](const QString& word) { return typeBegins(type, word); });
+    static const auto words = [](std::initializer_list<QString> list) {
+        std::vector<QString> out;
+        for (const QString& w : list)
+            out.push_back(normalised(w));
+        return out;
+    };
+    static const std::vector<QString> calendarWords = words(
+        {kChildcare, QStringLiteral("ДЕКРЕТНЫЙ"), QStringLiteral("В СВЯЗИ С РОДАМИ"),
+         QStringLiteral("ПО БЕРЕМЕННОСТИ И РОДАМ"), QStringLiteral("УЧЕБНЫЙ")});
+    static const std::vector<QString> unpaidWords = words(
+        {QStringLiteral("АДМИНИСТРАТИВНЫЙ"), QStringLiteral("ЗА СВОЙ СЧЕТ"), kWithoutPay});
+    const QString text = normalised(type);
+    TypeKind k;
+    if (text.isEmpty())
+        return k;
+    const auto begins = [&text](const QString& word) { return text.startsWith(word); };
+    k.calendar = std::any_of(calendarWords.begin(), calendarWords.end(), begins);
+    k.childcare = begins(calendarWords.front());
+    k.withoutPay = begins(unpaidWords.back());
+    k.unpaid = std::any_of(unpaidWords.begin(), unpaidWords.end(), begins);
+    return k;
 }
 
-bool unpaidKind(const QString& type)
-{
-    return std::any_of(std::begin(kUnpaidKinds), std::end(kUnpaidKinds),
-                       [&](const QString& word) { return typeBegins(type, word); });
-}
+bool exempt(const TypeKind& kind, bool unpaidMark) { return unpaidMark || kind.calendar || kind.withoutPay; }
 
 // An empty date is earlier than every date.
 bool later(const QDate& a, const QDate& b)
@@ -130,7 +144,7 @@ bool typeBegins(const QString& type, const QString& word)
 
 bool extensionExempt(const QString& type, bool unpaid)
 {
-    return unpaid || calendarKind(type) || typeBegins(type, kWithoutPay);
+    return unpaid || exempt(kindOf(type), false);
 }
 
 int holidayExtension(const HolidayCalendar& calendar, const QDate& start, int days)
@@ -150,20 +164,31 @@ int holidayExtension(const HolidayCalendar& calendar, const QDate& start, int da
     return total;
 }
 
-VacationSpan vacationSpan(const VacationParts& parts, const HolidayCalendar& calendar, const QDate& previousEnd)
+namespace {
+
+VacationSpan laidOut(const VacationParts& parts, bool mainExempt, bool extraExempt, const HolidayCalendar& calendar,
+                     const QDate& previousEnd)
 {
     VacationSpan span;
     span.total = parts.mainDays + parts.extraDays;
-    if (!extensionExempt(parts.mainType, parts.mainUnpaid))
+    if (!mainExempt)
         span.mainExtension = holidayExtension(calendar, parts.start, parts.mainDays);
     span.extraStart = plusDays(parts.start, parts.mainDays + span.mainExtension);
     span.mainEnd = parts.mainDays > 0 ? plusDays(span.extraStart, -1) : span.extraStart;
-    if (!extensionExempt(parts.extraType, parts.extraUnpaid))
+    if (!extraExempt)
         span.extraExtension = holidayExtension(calendar, span.extraStart, parts.extraDays);
     span.end = span.total != 0
                    ? plusDays(parts.start, span.total - 1 + span.mainExtension + span.extraExtension)
                    : previousEnd;
     return span;
+}
+
+}  // namespace
+
+VacationSpan vacationSpan(const VacationParts& parts, const HolidayCalendar& calendar, const QDate& previousEnd)
+{
+    return laidOut(parts, extensionExempt(parts.mainType, parts.mainUnpaid),
+                   extensionExempt(parts.extraType, parts.extraUnpaid), calendar, previousEnd);
 }
 
 QDate workingYearEnd(const QDate& periodStart)
@@ -202,30 +227,38 @@ Entitlement vacationEntitlement(const EntitlementInput& input, const HolidayCale
 
     struct Laid {
         const VacationRecord* row;
+        TypeKind main;
+        TypeKind extra;
         QDate end;
         QDate mainEnd;
         QDate extraStart;  // computed, where the additional part begins
     };
     std::vector<Laid> laid;
+    laid.reserve(input.vacations.size());
     for (const VacationRecord& row : input.vacations) {
         // With an override, vacations for working years wholly before it are settled.
         if (input.countOverride.isValid() && later(start, row.periodStart) && later(start, row.periodEnd))
             continue;
         const VacationParts& p = row.parts;
-        const VacationSpan span = vacationSpan(p, calendar, row.end);
-        if (extensionExempt(p.mainType, p.mainUnpaid) && typeBegins(p.mainType, kChildcare))
+        const TypeKind mainKind = kindOf(p.mainType);
+        const TypeKind extraKind = kindOf(p.extraType);
+        const bool mainExempt = exempt(mainKind, p.mainUnpaid);
+        const bool extraExempt = exempt(extraKind, p.extraUnpaid);
+        const VacationSpan span = laidOut(p, mainExempt, extraExempt, calendar, row.end);
+        if (mainExempt && mainKind.childcare)
             out.childcareDays += daysUpTo(p.start, p.mainDays, out.countEnd);
-        if (extensionExempt(p.extraType, p.extraUnpaid) && typeBegins(p.extraType, kChildcare))
+        if (extraExempt && extraKind.childcare)
             out.childcareDays += daysUpTo(span.extraStart, p.extraDays, out.countEnd);
         // Boundaries a recalculation of the row left are taken as they are.
-        laid.push_back({&row, span.end, row.mainEnd.isValid() ? row.mainEnd : span.mainEnd, span.extraStart});
+        laid.push_back({&row, mainKind, extraKind, span.end, row.mainEnd.isValid() ? row.mainEnd : span.mainEnd,
+                        span.extraStart});
     }
 
     for (const Laid& l : laid) {
         const VacationParts& p = l.row->parts;
-        if (!p.mainUnpaid && !calendarKind(p.mainType) && later(l.mainEnd, start))
+        if (!p.mainUnpaid && !l.main.calendar && later(l.mainEnd, start))
             out.daysUsed += p.mainDays;
-        if (!p.extraUnpaid && !calendarKind(p.extraType) && later(l.end, start))
+        if (!p.extraUnpaid && !l.extra.calendar && later(l.end, start))
             out.daysUsed += p.extraDays;
     }
 
@@ -236,9 +269,9 @@ Entitlement vacationEntitlement(const EntitlementInput& input, const HolidayCale
             int unpaid = 0;
             for (const Laid& l : laid) {
                 const VacationParts& p = l.row->parts;
-                if (p.mainUnpaid && unpaidKind(p.mainType) && later(l.mainEnd, start))
+                if (p.mainUnpaid && l.main.unpaid && later(l.mainEnd, start))
                     unpaid += daysInYear(p.start, p.mainDays, year);
-                if (p.extraUnpaid && unpaidKind(p.extraType) && later(l.end, start))
+                if (p.extraUnpaid && l.extra.unpaid && later(l.end, start))
                     unpaid += daysInYear(l.extraStart, p.extraDays, year);
             }
             out.unpaidExcessDays += std::max(0, unpaid - kUnpaidDaysFree);
