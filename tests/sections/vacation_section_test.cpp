@@ -7,9 +7,11 @@
 #include "sections/section_families.h"
 #include "sections/vacation_section.h"
 #include "ui/date_box.h"
+#include "ui/directory_picker_form.h"
 
 #include <QDate>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -149,6 +151,27 @@ TEST_P(VacationForm, TheAdditionalTypeComesWithItsUnpaidMark)
     pickType("vidot", [](reg::DirectoryForm& directory) { chooseType(directory, u"Ежегодный оплачиваемый"_qs); });
     EXPECT_EQ(server("vidot").toString(), u"Ежегодный оплачиваемый"_qs);
     EXPECT_EQ(server("neop").toBool(), false);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// The work regime is chosen in its directory and written into the employee's row; the
+// reminder box sets the vacation reminder of every employee.
+TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)
+{
+    serverRow("dop2", {{u"nam"_qs, u"Северный"_qs}, {u"dney"_qs, 52}});
+    t->prompter.onForm([](QDialog& dialog) {
+        auto& picker = static_cast<ui::DirectoryPickerForm&>(dialog);
+        picker.search(u"север"_qs);
+        picker.choose();
+    });
+    form->findChild<QToolButton*>(u"pickRegime"_qs)->click();
+    EXPECT_EQ(t->prompter.forms.value(0), u"spdop2"_qs);
+    EXPECT_EQ(t->column("vade", "reshim").value(0).toString(), u"Северный"_qs);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"Text5"_qs)->text(), u"Северный"_qs);
+
+    auto* days = form->findChild<QWidget*>(u"ReminderBlock"_qs)->findChild<QLineEdit*>(u"Text3"_qs);
+    testing_support::typeAndLeave(days, u"10"_qs);
+    EXPECT_EQ(t->column("opomed", "za7").value(0).toInt(), 10);
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 
