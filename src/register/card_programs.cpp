@@ -21,6 +21,7 @@ void provideCardPrograms(shell::ProgramHooks& hooks)
     };
     hooks.dismissEmployee = [](shell::Context& ctx, int vadeRecno) { runDismissal(ctx, vadeRecno); };
     hooks.pickPosition = [](shell::Context& ctx) { return pickPosition(ctx); };
+    hooks.pickVacationType = [](shell::Context& ctx) { return pickVacationType(ctx); };
 }
 
 }  // namespace reg

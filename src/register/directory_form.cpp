@@ -11,6 +11,7 @@
 #include "shell/context.h"
 #include "shell/form_variant.h"
 #include "shell/globals.h"
+#include "ui/grid_check_delegate.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
 
@@ -91,15 +92,26 @@ void DirectoryForm::Parts::bind()
     if (!ctx.ws.isOpen(t().table))
         ctx.ws.put(data::makeWorkTable(*data::findTable(t().table)));
     rows = &ctx.ws.table(t().table);
+    // The third column is the row's "Падежи" button, or its check box where a directory
+    // keeps a mark in place of case forms.
+    const bool flag = !t().caseForms;
     auto next = std::make_unique<data::WorkTableModel>(
         ctx.ws, t().table, std::vector<data::WorkTableModel::Column>{
-                   {QStringLiteral("nn"), t().codeCaption, true},
-                   {QStringLiteral("nam"), t().nameCaption, true},
-                   {QStringLiteral("nono"), QStringLiteral("Падежи"), false},
+                   {t().codeField, t().codeCaption, true},
+                   {t().nameField, t().nameCaption, true},
+                   flag ? data::WorkTableModel::Column{t().flagField, t().flagCaption, true}
+                        : data::WorkTableModel::Column{QStringLiteral("nono"), QStringLiteral("Падежи"), false},
                });
     const data::TableDef& table = *data::findTable(t().table);
     next->setCommit([this, &table](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
-        return data::saveField(ctx.db, table, shown, recno, field, value.toString().trimmed());
+        QVariant stored = value;
+        if (field == t().flagField)
+            stored = value.toBool();
+        else if (shown.field(shown.fieldIndex(field)).kind == data::FieldKind::Integer)
+            stored = value.toString().trimmed().toLongLong();
+        else
+            stored = value.toString().trimmed();
+        return data::saveField(ctx.db, table, shown, recno, field, stored);
     });
     next->setOnError([this](const data::Status& status) { report(status); });
     ui::rebindModel(*grid, model, std::move(next));
@@ -194,7 +206,10 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
     p.grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                             | QAbstractItemView::SelectedClicked);
     p.grid->verticalHeader()->hide();
-    p.grid->setItemDelegateForColumn(kCasesColumn, new CaseButtonDelegate(p.grid));
+    if (p.t().caseForms)
+        p.grid->setItemDelegateForColumn(kCasesColumn, new CaseButtonDelegate(p.grid));
+    else
+        p.grid->setItemDelegateForColumn(kCasesColumn, new ui::GridCheckDelegate(p.grid));
     p.grid->horizontalHeader()->setSectionsClickable(kind == staff::DirectoryKind::Positions);
     p.grid->horizontalHeader()->setHighlightSections(false);
     if (kind == staff::DirectoryKind::Positions)
@@ -236,7 +251,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
     connect(all, &QPushButton::clicked, this, &DirectoryForm::showAll);
     connect(p.search, &QLineEdit::textChanged, this, [this](const QString& text) {
         Parts& q = *parts_;
-        q.rows->setFilter(staff::nameContains(text));
+        q.rows->setFilter(staff::nameContains(text, q.kind));
         q.rows->first();
         q.showCurrent();
     });
@@ -247,7 +262,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
     connect(this, &QDialog::finished, this, [this] { parts_->dropUnnamedAdds(); });
     connect(p.grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         Parts& q = *parts_;
-        if (index.column() != kCasesColumn)
+        if (index.column() != kCasesColumn || !q.t().caseForms)
             return;
         const int recno = q.model->recnoAt(index.row());
         q.rows->go(recno);
@@ -376,6 +391,10 @@ std::optional<staff::DirectoryPick> pickDepartment(shell::Context& ctx)
 std::optional<staff::DirectoryPick> pickPosition(shell::Context& ctx)
 {
     return run(ctx, staff::DirectoryKind::Positions, DirectoryMode::Pick);
+}
+std::optional<staff::DirectoryPick> pickVacationType(shell::Context& ctx)
+{
+    return run(ctx, staff::DirectoryKind::VacationTypes, DirectoryMode::Pick);
 }
 
 }  // namespace reg

@@ -47,6 +47,8 @@ struct ProgramHooks {
     std::function<void(Context&, int vadeRecno)> dismissEmployee;
     // The positions directory as a picker: the position chosen, or nothing.
     std::function<std::optional<staff::DirectoryPick>(Context&)> pickPosition;
+    // The vacation types directory as a picker: the type with its unpaid mark, or nothing.
+    std::function<std::optional<staff::DirectoryPick>(Context&)> pickVacationType;
 };
 
 // What every form and routine of the program is handed: the shared state, the database,
