@@ -8,6 +8,10 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <set>
 
 namespace {
 
@@ -185,6 +189,100 @@ TEST_P(CareerSections, EverySectionWritesEachOfItsColumns)
         EXPECT_EQ(model().rowCount(), 0);
         EXPECT_TRUE(t->column(spec.table.toLatin1().constData(), "nono").isEmpty());
     }
+}
+
+// Every directory column opens the small directory of its own; the wording chosen there
+// is written into the row's field.
+TEST_P(CareerSections, EachDirectoryColumnPicksFromItsOwnDirectory)
+{
+    // Each directory holds its own name as its wording, so each column shows it took its own.
+    qint64 key = 100;
+    for (const char* table : data::tables::smallDirectoryTables())
+        serverRow(table, {{u"nono"_qs, ++key}, {u"nam"_qs, u" "_qs + QString::fromLatin1(table)}});
+    std::set<QString> directories;
+    for (const sections::SectionSpec& spec : everySection()) {
+        for (const sections::SectionColumn& c : spec.columns) {
+            if (c.kind != sections::ValueKind::Pick || c.field == u"dol")
+                continue;
+            SCOPED_TRACE((spec.table + u'.' + c.field).toStdString());
+            open(spec);
+            if (model().rowCount() == 0)
+                form->addRow();
+            const qint64 row = currentKey();
+            form->grid()->setCurrentIndex(model().index(0, column(c.field.toLatin1().constData())));
+            QString opened;
+            t->prompter.onForm([&](QDialog& d) {
+                opened = d.objectName();
+                static_cast<reg::DirectoryForm&>(d).enter();
+            });
+            form->pickForCurrentCell();
+            ASSERT_FALSE(opened.isEmpty());
+            directories.insert(opened);
+            EXPECT_EQ(server(spec.table.toLatin1().constData(), c.field.toLatin1().constData(), row).toString(), opened);
+            EXPECT_EQ(shown(0, c.field.toLatin1().constData()), opened);
+        }
+    }
+    EXPECT_EQ(directories.size(), data::tables::smallDirectoryTables().size());
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// The small directory keeps its wordings as the register keeps its directories: search,
+// "Все записи", add, edit, delete; Esc chooses nothing.
+TEST_P(CareerSections, TheSmallDirectorySearchesAddsDeletesAndPicks)
+{
+    serverRow("spattest2", {{u"nono"_qs, 101}, {u"nam"_qs, u"Соответствует занимаемой должности"_qs}});
+    serverRow("spattest2", {{u"nono"_qs, 102}, {u"nam"_qs, u"Не соответствует занимаемой должности"_qs}});
+    open(sections::attestationSection());
+    form->addRow();
+    const qint64 row = currentKey();
+    form->grid()->setCurrentIndex(model().index(0, column("reshkom")));
+
+    t->prompter.onForm([&](QDialog& d) {
+        auto& directory = static_cast<reg::DirectoryForm&>(d);
+        auto* grid = testing_support::child<QTableView>(d, "Grid1");
+        EXPECT_EQ(d.windowTitle(), u"Справочник решений аттестационной комиссии"_qs);
+        testing_support::child<QLineEdit>(d, "Text1")->setText(u"НЕ соотв"_qs);
+        ASSERT_EQ(grid->model()->rowCount(), 1);
+        EXPECT_EQ(grid->model()->index(0, 0).data().toString(), u"Не соответствует занимаемой должности"_qs);
+        testing_support::child<QPushButton>(d, "Command4")->click();
+        EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text1")->text(), QString());
+        EXPECT_EQ(grid->model()->rowCount(), 2);
+
+        directory.addEntry();
+        ASSERT_EQ(grid->model()->rowCount(), 3);
+        const QModelIndex added = grid->currentIndex();
+        EXPECT_EQ(added.data().toString(), QString()) << "the new wording is current";
+        grid->model()->setData(added, u" Рекомендовать к повышению "_qs);
+        EXPECT_TRUE(t->column("spattest2", "nam").contains(u"Рекомендовать к повышению"_qs));
+
+        // Deleting asks with No preselected; No keeps the row.
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        const QString second = grid->currentIndex().data().toString();
+        directory.deleteEntry();
+        EXPECT_EQ(t->column("spattest2", "nono").size(), 3);
+        t->prompter.answer(true);
+        directory.deleteEntry();
+        EXPECT_EQ(t->prompter.yesNoDefaults, (std::vector<bool>{false, false}));
+        EXPECT_EQ(t->column("spattest2", "nono").size(), 2);
+        EXPECT_FALSE(t->column("spattest2", "nam").contains(second));
+
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        const QString chosen = grid->currentIndex().data().toString();
+        directory.enter();
+        EXPECT_EQ(server("attest", "reshkom", row).toString(), QString()) << "the section writes, not the directory";
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        d.setProperty("chosen", chosen);
+    });
+    form->pickForCurrentCell();
+    EXPECT_FALSE(server("attest", "reshkom", row).toString().isEmpty());
+    EXPECT_EQ(server("attest", "reshkom", row).toString(), shown(0, "reshkom"));
+
+    // Closed without a choice: the cell keeps its wording.
+    const QString before = shown(0, "reshkom");
+    t->prompter.onForm([](QDialog& d) { d.reject(); });
+    form->pickForCurrentCell();
+    EXPECT_EQ(server("attest", "reshkom", row).toString(), before);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 
 namespace {
