@@ -1,5 +1,6 @@
 #include "sections/career_sections.h"
 #include "sections/section_families.h"
+#include "sections/liability_contract_form.h"
 
 #include "shell/context.h"
 #include "staff/directory_pick.h"
@@ -190,6 +191,7 @@ SectionSpec materialLiabilitySection()
         fromDirectory("svaz", "Работа связана с ", 150, "spspmat3"),
         fromDirectory("cen", "Наименование ценностей", 160, "spspmat4"),
     };
+    s.actions = {{QStringLiteral("Печать договора"), QStringLiteral("Command5"), printLiabilityContract}};
     return s;
 }
 

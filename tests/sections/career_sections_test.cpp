@@ -1,6 +1,9 @@
 #include "section_form_fixture.h"
 
+#include "documents/engine/document_file.h"
+#include "office_text.h"
 #include "register/directory_form.h"
+#include "written_document.h"
 #include "sections/section_families.h"
 #include "sections/career_sections.h"
 
@@ -283,6 +286,80 @@ TEST_P(CareerSections, TheSmallDirectorySearchesAddsDeletesAndPicks)
     form->pickForCurrentCell();
     EXPECT_EQ(server("attest", "reshkom", row).toString(), before);
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// "Печать договора" prints the agreement of the current row, with what the contract form
+// shows, in the user's word processor; the office suite reads it back. Without a row it
+// does nothing, and the grid stays on its row.
+TEST_P(CareerSections, TheLiabilityContractPrintsTheCurrentRow)
+{
+    QStringList opened;
+    documents::engine::setDocumentOpener([&](const QString& file, int) { opened << file; });
+    data::WorkTable& vade = t->ws.put(data::makeWorkTable(data::declaredTable(u"vade")));
+    t->g.nomrec = vade.append({{"nfam", 7}, {"family", u"Петров"_qs}, {"name", u"Пётр"_qs}, {"name1", u"Ильич"_qs},
+                               {"doltru", u"Кладовщик"_qs}, {"serpas", u"4510"_qs}, {"npas", u"123456"_qs}});
+    open(sections::materialLiabilitySection());
+    auto* print = testing_support::child<QPushButton>(*form, "Command5");
+    EXPECT_EQ(print->text(), u"Печать договора"_qs);
+    print->click();
+    EXPECT_TRUE(t->prompter.forms.isEmpty()) << "no row, no contract";
+
+    form->addRow();
+    form->addRow();
+    type(0, "ndog", u"МО-12"_qs);
+    type(0, "svmat", u"за сохранность товаров на складе"_qs);
+    type(0, "cen", u"товарно-материальные ценности склада № 2"_qs);
+    form->grid()->setCurrentIndex(model().index(0, column("datzak")));
+    QAbstractItemDelegate* dates = form->grid()->itemDelegateForIndex(form->grid()->currentIndex());
+    {
+        std::unique_ptr<QWidget> editor(dates->createEditor(form->grid()->viewport(), {}, form->grid()->currentIndex()));
+        static_cast<QLineEdit*>(editor.get())->setText(u"14.03.2025"_qs);
+        dates->setModelData(editor.get(), &model(), form->grid()->currentIndex());
+    }
+    for (const int oof : {1, 0}) {
+        SCOPED_TRACE(oof);
+        t->g.oof = oof;
+        opened.clear();
+        form->grid()->setCurrentIndex(model().index(0, column("svaz")));
+        t->prompter.onForm([](QDialog& d) {
+            EXPECT_EQ(d.objectName(), u"dogmat"_qs);
+            EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text1")->text(), u"МО-12"_qs);
+            EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text2")->text(), u"14.03.2025"_qs);
+            EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text3")->text(), u"Петров Пётр Ильич"_qs);
+            EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text4")->text(), u"Кладовщик"_qs);
+            testing_support::child<QLineEdit>(d, "Text5")->setText(u"приёмка и отпуск товаров"_qs);
+            testing_support::child<QPushButton>(d, "Command1")->click();
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+        });
+        print->click();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_TRUE(opened.front().endsWith(oof == 1 ? u"dogmat.odt"_qs : u"dogmat.docx"_qs));
+        EXPECT_EQ(form->grid()->currentIndex().row(), 0) << "the grid stays on its row";
+        QString error;
+        std::optional<documents::engine::Document> written = testing_support::readWrittenDocument(opened.front(), &error);
+        ASSERT_TRUE(written) << error.toStdString();
+        EXPECT_EQ(written->field(1), u"МО-12"_qs);
+        EXPECT_EQ(written->field(2), u"14.03.2025"_qs);
+        EXPECT_EQ(written->field(4), u"ООО «Ромашка»"_qs);
+        EXPECT_EQ(written->field(8), u"приёмка и отпуск товаров"_qs);
+        EXPECT_EQ(written->field(10), u"за сохранность товаров на складе"_qs);
+        EXPECT_EQ(written->field(17), u"паспорт 4510 123456"_qs);
+        EXPECT_EQ(written->field(20), u"Петров П. И."_qs);
+        EXPECT_FALSE(written->setField(21, u"x"_qs)) << "the template ends with the employee's signature";
+        if (testing_support::officeAvailable()) {
+            const auto shown = testing_support::renderWithOffice(opened.front(), t->home.path());
+            ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+            const QString text = shown.text.simplified();
+            for (const QString& words : {u"ДОГОВОР № МО-12"_qs, u"о полной индивидуальной материальной ответственности"_qs,
+                                         u"Петров Пётр Ильич, именуемый(ая) в дальнейшем «Работник»"_qs,
+                                         u"Вверенные ценности: товарно-материальные ценности склада № 2."_qs,
+                                         u"непосредственно связанную с хранением, обработкой"_qs})
+                EXPECT_TRUE(text.contains(words)) << words.toStdString() << "\n" << text.toStdString();
+        }
+    }
+    EXPECT_EQ(server("matot", "rab").toString(), QString()) << "what the form corrects is not written back";
+    documents::engine::setDocumentOpener(nullptr);
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 
 namespace {
