@@ -167,8 +167,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, std::unique_ptr<Parts> parts, 
     : QDialog(parent), parts_(std::move(parts))
 {
     Parts& p = *parts_;
-    const std::optional<staff::DirectoryKind> kind = p.shape.kind;
-    const bool positions = kind == staff::DirectoryKind::Positions;
+    const bool positions = p.shape.kind == staff::DirectoryKind::Positions;
     setObjectName(p.shape.formName);
     setWindowTitle(p.shape.caption);
     switch (shell::formVariant(ctx.g.v1)) {

@@ -191,7 +191,8 @@ SectionSpec materialLiabilitySection()
         fromDirectory("svaz", "Работа связана с ", 150, "spspmat3"),
         fromDirectory("cen", "Наименование ценностей", 160, "spspmat4"),
     };
-    s.actions = {{QStringLiteral("Печать договора"), QStringLiteral("Command5"), printLiabilityContract}};
+    // The contract is printed from the view card as well: it writes nothing.
+    s.actions = {{QStringLiteral("Печать договора"), QStringLiteral("Command5"), printLiabilityContract, false}};
     return s;
 }
 

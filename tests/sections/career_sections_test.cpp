@@ -358,6 +358,8 @@ TEST_P(CareerSections, TheLiabilityContractPrintsTheCurrentRow)
         }
     }
     EXPECT_EQ(server("matot", "rab").toString(), QString()) << "what the form corrects is not written back";
+    open(sections::materialLiabilitySection(), sections::Access::View);
+    EXPECT_NE(form->findChild<QPushButton*>(u"Command5"_qs), nullptr) << "the view card prints the contract too";
     documents::engine::setDocumentOpener(nullptr);
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
