@@ -11,6 +11,7 @@ std::vector<ListMember> everyMember()
     static constexpr Family families[] = {
         careerListMembers,
         vacationListMembers,
+        plainListMembers,
     };
     std::vector<ListMember> members;
     for (Family family : families)

@@ -22,6 +22,9 @@ void provideCardPrograms(shell::ProgramHooks& hooks)
     hooks.dismissEmployee = [](shell::Context& ctx, int vadeRecno) { runDismissal(ctx, vadeRecno); };
     hooks.pickPosition = [](shell::Context& ctx) { return pickPosition(ctx); };
     hooks.pickVacationType = [](shell::Context& ctx) { return pickVacationType(ctx); };
+    hooks.pickFromSmallDirectory = [](shell::Context& ctx, QStringView table) {
+        return pickFromSmallDirectory(ctx, table);
+    };
 }
 
 }  // namespace reg

@@ -10,6 +10,8 @@
 #include "data/workspace.h"
 #include "sections/employee_rows.h"
 #include "sections/section_print.h"
+#include "ui/directory_header.h"
+#include "ui/grid_date_delegate.h"
 #include "ui/grid_model.h"
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
@@ -50,7 +52,7 @@ struct SectionForm::Parts {
     data::WorkTable* rows = nullptr;  // replaced by every reload of the section
     std::unique_ptr<data::WorkTableModel> model;
     QTableView* grid = nullptr;
-    SectionHeader* header = nullptr;
+    ui::DirectoryHeader* header = nullptr;
     QLineEdit* legendBox = nullptr;
     QPushButton* printButton = nullptr;
     QRadioButton* allEmployees = nullptr;
@@ -184,7 +186,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
 
     p.grid = new QTableView(this);
     p.grid->setObjectName(QStringLiteral("Grid1"));
-    p.header = new SectionHeader(p.grid);
+    p.header = new ui::DirectoryHeader(p.grid);
     p.grid->setHorizontalHeader(p.header);
     p.header->setMinimumHeight(p.header->fontMetrics().height() * 3 + 8);
     p.grid->verticalHeader()->hide();
@@ -201,7 +203,13 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
         for (const data::ColumnDef& column : p.table->columns)
             if (c.field == QLatin1String(column.name) && column.kind == data::ColumnKind::Text)
                 width = data::textWidth(column);
-        p.grid->setItemDelegateForColumn(static_cast<int>(i), new SectionCellDelegate(c.kind, width, refuse, &ctx.prompter, p.grid));
+        QAbstractItemDelegate* cell = nullptr;
+        if (c.kind == ValueKind::Date)
+            cell = new ui::GridDateDelegate(ctx.prompter, p.grid,
+                                            [refuse](const QString&) { refuse(QStringLiteral("Неверная дата!")); });
+        else
+            cell = new SectionCellDelegate(c.kind, width, refuse, p.grid);
+        p.grid->setItemDelegateForColumn(static_cast<int>(i), cell);
     }
 
     p.legendBox = new QLineEdit(this);

@@ -243,7 +243,8 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
 // Every member reads fields its section table has and gives every office column a width.
 TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
-    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk"};
+    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk",
+                         "sobit", "step", "klass", "trud", "spsovme", "progul", "bol", "lgo"};
     EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
     for (const char* id : ids) {
         SCOPED_TRACE(id);
@@ -516,6 +517,64 @@ TEST_P(WrittenSectionList, AllEmployeesListIsWrittenWholeAndOpened)
         const QByteArray text = package->part(QStringLiteral("word/document.xml"));
         EXPECT_TRUE(text.contains("<w:gridCol w:w=\"400\"/><w:gridCol w:w=\"1100\"/>"));  // 20 and 55 points
         EXPECT_TRUE(text.contains("w:left=\"1701\""));
+    }
+}
+
+// The sections kept only as rows of their tables print every column as the officer reads
+// it: dates, periods, amounts with kopecks, a closed mark, the ground of a labour-book entry.
+TEST_P(WrittenSectionList, PlainSectionsPrintTheirColumns)
+{
+    const QDate from(2025, 1, 13), to(2025, 1, 22);
+    const struct {
+        const char* table;
+        std::map<QString, QVariant> row;
+        std::vector<QString> headers;
+        std::vector<QString> cells;
+    } cases[] = {
+        {"sobit", {{"dat", QDate(2026, 2, 1)}, {"zak", true}}, {"№пп", "Дата события", "Закрыто"}, {"1", "01.02.2026", "да"}},
+        {"step", {{"nam", QStringLiteral(" Почётный работник ")}}, {"№пп", "Звание, достижение", "Дата"},
+         {"1", oof() == 1 ? "Почётный работник" : " Почётный работник ", "  .  .    "}},
+        {"klass", {{"datt", from}, {"nam", QStringLiteral("Советник 2 класса")}, {"nadb", 3500.5}, {"osnov", QStringLiteral("Приказ № 54")}},
+         {"№пп", "Дата присвоения", "Классный чин, звание", "Надбавка, руб.", "Основание"},
+         {"1", "13.01.2025", "Советник 2 класса", "3500,50", "Приказ № 54"}},
+        {"trud", {{"dattr", from}, {"vidkadr", QStringLiteral("Прием")}, {"sveper", QStringLiteral("Принята в отдел кадров")},
+                  {"osnov", QStringLiteral("Приказ")}, {"nomerdok", QStringLiteral("27-к")}, {"datadok", to}},
+         {"№пп", "Дата", "Мероприятие", "Сведения о приёме на работу, переводе, увольнении", "Основание записи"},
+         {"1", "13.01.2025", "Прием", "Принята в отдел кадров", "Приказ № 27-к от 22.01.2025"}},
+        {"spsovme", {{"sovdol", QStringLiteral("Кассир")}, {"per1", from}, {"sumdop", 1200.0}, {"nom", QStringLiteral("5")}},
+         {"№пп", "Совмещаемая должность", "Период", "Доплата, руб.", "№ документа", "Дата документа"},
+         {"1", "Кассир", "с 13.01.2025 по   .  .    ", "1200,00", "5", "  .  .    "}},
+        {"progul", {{"sdat", from}, {"podat", from}, {"koldn", 1.0}, {"prim", QStringLiteral("Без уважительной причины")}},
+         {"№пп", "Период", "Дней", "Примечание"}, {"1", "с 13.01.2025 по 13.01.2025", "1", "Без уважительной причины"}},
+        {"bol", {{"dat1", from}, {"dat2", to}, {"koldn", 10.0}, {"vid", QStringLiteral("Заболевание")}},
+         {"№пп", "Период", "Дней", "Вид нетрудоспособности", "Примечание"},
+         {"1", "с 13.01.2025 по 22.01.2025", "10", "Заболевание", ""}},
+        {"lgo", {{"lgo", QStringLiteral("Ветеран труда")}, {"nom", QStringLiteral("АБ 123")}, {"dv", to}, {"osn", QStringLiteral("Удостоверение")}},
+         {"№пп", "Льгота", "№ документа", "Дата выдачи", "Основание"},
+         {"1", "Ветеран труда", "АБ 123", "22.01.2025", "Удостоверение"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        data::WorkTable& table = workspace.put(data::makeWorkTable(data::declaredTable(QString::fromLatin1(c.table))));
+        std::map<QString, QVariant> row = c.row;
+        row["nn"] = 1;
+        row["nn1"] = 1;
+        table.append(row);
+        opened.clear();
+        documents::ListContext ctx = context(1);
+        const data::Status made = documents::printSectionList(ctx, QString::fromLatin1(c.table), ListScope::OneEmployee, oof());
+        ASSERT_TRUE(made) << made.message().toStdString();
+        ASSERT_EQ(opened, QStringList{written(c.table)});
+        QString error;
+        auto doc = testing_support::readWrittenDocument(opened.front(), &error);
+        ASSERT_TRUE(doc) << error.toStdString();
+        ASSERT_EQ(doc->tableCount(), 2);
+        ASSERT_EQ(doc->columnCount(2, 1), static_cast<int>(c.headers.size()));
+        for (size_t k = 0; k < c.headers.size(); ++k) {
+            const int column = static_cast<int>(k) + 1;
+            EXPECT_EQ(doc->cellText(2, column, 1), c.headers[k]) << "column " << column;
+            EXPECT_EQ(doc->cellText(2, column, 2), c.cells[k]) << "column " << column;
+        }
     }
 }
 

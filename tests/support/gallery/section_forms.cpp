@@ -4,8 +4,11 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
+#include "register/directory_form.h"
 #include "sections/career_sections.h"
 #include "sections/holiday_calendar_form.h"
+#include "sections/liability_contract_form.h"
+#include "staff/small_directories.h"
 #include "sections/section_form.h"
 #include "sections/vacation_section.h"
 #include "shell/globals.h"
@@ -169,4 +172,32 @@ GALLERY_FORM("spotpusk", [](shell::Context& ctx) {
 GALLERY_FORM("rasp", [](shell::Context& ctx) {
     addVacationSamples(ctx);
     return std::make_unique<sections::HolidayCalendarForm>(ctx);
+});
+
+GALLERY_FORM("spattest2", [](shell::Context& ctx) {
+    data::Workspace own;
+    if (data::zapros(ctx.db, own, u"spattest2").ok() && own.table(u"spattest2").recordCount() == 0) {
+        qint64 key = 0;
+        for (const char16_t* text : {u"Соответствует занимаемой должности",
+                                     u"Соответствует занимаемой должности при условии профессиональной переподготовки",
+                                     u"Не соответствует занимаемой должности"})
+            (void)data::insertRow(ctx.db, *data::findTable(u"spattest2"),
+                                  {{u"nono"_qs, ++key}, {u"nam"_qs, QString::fromUtf16(text)}, {u"kl"_qs, 0}});
+    }
+    return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spattest2"));
+});
+
+GALLERY_FORM("dogmat", [](shell::Context& ctx) {
+    sections::LiabilityContract c;
+    c.employer.name = u"ООО «Ромашка»"_qs;
+    c.number = u"7"_qs;
+    c.date = u"16.09.2019"_qs;
+    c.liability = u"Полная индивидуальная"_qs;
+    c.fullName = u"Андреева Мария Викторовна"_qs;
+    c.position = u"Кассир"_qs;
+    c.work = u"Приём и выдача денежных средств"_qs;
+    c.involves = u"кассовыми операциями"_qs;
+    c.valuables = u"Денежные средства кассы"_qs;
+    ctx.g.oof = 1;
+    return std::make_unique<sections::LiabilityContractForm>(ctx, c);
 });
