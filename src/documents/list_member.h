@@ -47,6 +47,11 @@ CellValue trimmedText(QString field);
 CellValue storedText(QString field);
 CellValue dateText(QString field);
 CellValue wholeNumber(QString field);
+// dd.mm.yyyy, and nothing at all for an empty date.
+CellValue filledDate(QString field);
+// The parts that print something, joined by `separator`: no separator stands alone
+// beside an empty part.
+CellValue joinedFilled(std::vector<CellValue> parts, QString separator);
 
 struct ListColumn {
     QString officeHeader;
