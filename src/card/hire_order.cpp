@@ -14,13 +14,13 @@
 #include "data/workspace.h"
 #include "orders/number_series.h"
 #include "orders/order_dialog.h"
+#include "orders/order_print.h"
 #include "orders/order_registration.h"
+#include "orders/order_run.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "shell/report_printer.h"
 #include "staff/employee_record.h"
 #include "ui/field_binder.h"
-#include "ui/print_target_dialog.h"
 #include "ui/prompter.h"
 
 namespace card {
@@ -32,19 +32,6 @@ const QString hireOrderTitle = QStringLiteral("Приказ о приеме ра
 QString field(CardSession& s, const char16_t* name)
 {
     return s.employee().valueAt(s.record(), QStringView(name)).toString().trimmed();
-}
-
-std::optional<QString> offeredSeriesNumber(shell::Context& ctx, orders::Series series)
-{
-    if (!ctx.g.avtoprik)
-        return std::nullopt;
-    if (!ctx.ws.isOpen(u"chbas"))
-        if (data::Status s = data::zapros(ctx.db, ctx.ws, u"chbas"); !s)
-            ctx.errors.report(s);
-    const data::WorkTable* chbas = ctx.ws.find(u"chbas");
-    if (!chbas)
-        return std::nullopt;
-    return orders::peekNumber(*chbas, ctx.g.basaooo, series, ctx.g.prepre1, ctx.g.prepre2).text();
 }
 
 // `j_priem` tells the order dialog that a hire runs; it is off again on every way out.
@@ -72,27 +59,24 @@ documents::EmployerFacts currentEmployer(shell::Context& ctx)
 void printHireOrder(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    if (ctx.g.pripri == 1) {
-        const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
-        produceCardDocument(ctx, QStringLiteral("t1"), QStringLiteral("prikaz_t1"), {hireOrderFields(facts)});
+    if (ctx.g.pripri != 1) {
+        // The report prints the hire conditions and the declined name: missing ones are
+        // asked for first.
+        const bool conditionMissing = field(s, u"hara").isEmpty() || field(s, u"reshim").isEmpty() ||
+                                      field(s, u"prodol").isEmpty() || field(s, u"osnov").isEmpty() ||
+                                      s.employee().valueAt(s.record(), u"ispit").toInt() == 0;
+        if (conditionMissing)
+            openHireConditions(s);
+        if (field(s, u"rpad").isEmpty())
+            openFullNameCases(s);
         s.employee().go(s.record());
-        return;
     }
-    // The report prints the hire conditions and the declined name: missing ones are asked
-    // for first.
-    const bool conditionMissing = field(s, u"hara").isEmpty() || field(s, u"reshim").isEmpty() ||
-                                  field(s, u"prodol").isEmpty() || field(s, u"osnov").isEmpty() ||
-                                  s.employee().valueAt(s.record(), u"ispit").toInt() == 0;
-    if (conditionMissing)
-        openHireConditions(s);
-    if (field(s, u"rpad").isEmpty())
-        openFullNameCases(s);
-    s.employee().go(s.record());
     const bool withKtu = s.employee().valueAt(s.record(), u"ktu").toDouble() > 0;
     const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
-    const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, s.window());
-    if (printer)
-        shell::printReport(ctx.prompter, s.window(), hireOrderReport(facts, withKtu), !*printer);
+    orders::printOrder(ctx, s.window(),
+                       {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hireOrderFields(facts),
+                        hireOrderReport(facts, withKtu)},
+                       orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
 }
 
@@ -109,7 +93,7 @@ void runHireOrder(CardSession& s)
     question.number = field(s, u"nprtru");
     question.date = vade.valueAt(recno, u"dapri").toDate();
     question.offerLabourBook = true;
-    question.nextNumber = offeredSeriesNumber(ctx, orders::Series::General);
+    question.nextNumber = orders::offeredSeriesNumber(ctx, orders::Series::General);
     const std::optional<orders::OrderAnswer> answer = orders::askOrder(ctx, question);
     if (!answer)
         return;
@@ -153,7 +137,7 @@ void runLabourContract(CardSession& s)
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
     const QString person = staff::fullName(vade, recno);
-    const std::optional<QString> seriesNumber = offeredSeriesNumber(ctx, orders::Series::Contract);
+    const std::optional<QString> seriesNumber = orders::offeredSeriesNumber(ctx, orders::Series::Contract);
     ContractDialog dialog(ctx.prompter, person, field(s, u"ndtru"), vade.valueAt(recno, u"dztk").toDate(), seriesNumber,
                           s.window());
     if (ctx.prompter.exec(dialog) != QDialog::Accepted || !dialog.answer())
