@@ -379,7 +379,7 @@ TEST_P(WrittenSectionList, AllEmployeesListIsWrittenWholeAndOpened)
     ASSERT_TRUE(package);
     if (oof() == 1) {
         const QByteArray content = package->part(QStringLiteral("content.xml"));
-        EXPECT_TRUE(content.contains("style:rel-column-width=\"51111*\""));  // 10000/9 - 600
+        EXPECT_TRUE(content.contains("style:rel-column-width=\"511*\""));  // 10000/9 - 600
         EXPECT_TRUE(content.contains("table:align=\"margins\""));
         EXPECT_TRUE(package->part(QStringLiteral("styles.xml")).contains("fo:margin-left=\"30.000000mm\""));
     } else {
