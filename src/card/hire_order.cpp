@@ -13,13 +13,13 @@
 #include "data/workspace.h"
 #include "orders/number_series.h"
 #include "orders/order_dialog.h"
+#include "orders/order_print.h"
 #include "orders/order_registration.h"
+#include "orders/order_run.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "shell/report_printer.h"
 #include "staff/employee_record.h"
 #include "ui/field_binder.h"
-#include "ui/print_target_dialog.h"
 #include "ui/prompter.h"
 
 namespace card {
@@ -58,27 +58,24 @@ documents::EmployerFacts currentEmployer(shell::Context& ctx)
 void printHireOrder(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    if (ctx.g.pripri == 1) {
-        const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
-        produceCardDocument(ctx, QStringLiteral("t1"), QStringLiteral("prikaz_t1"), {hireOrderFields(facts)});
+    if (ctx.g.pripri != 1) {
+        // The report prints the hire conditions and the declined name: missing ones are
+        // asked for first.
+        const bool conditionMissing = field(s, u"hara").isEmpty() || field(s, u"reshim").isEmpty() ||
+                                      field(s, u"prodol").isEmpty() || field(s, u"osnov").isEmpty() ||
+                                      s.employee().valueAt(s.record(), u"ispit").toInt() == 0;
+        if (conditionMissing)
+            openHireConditions(s);
+        if (field(s, u"rpad").isEmpty())
+            openFullNameCases(s);
         s.employee().go(s.record());
-        return;
     }
-    // The report prints the hire conditions and the declined name: missing ones are asked
-    // for first.
-    const bool conditionMissing = field(s, u"hara").isEmpty() || field(s, u"reshim").isEmpty() ||
-                                  field(s, u"prodol").isEmpty() || field(s, u"osnov").isEmpty() ||
-                                  s.employee().valueAt(s.record(), u"ispit").toInt() == 0;
-    if (conditionMissing)
-        openHireConditions(s);
-    if (field(s, u"rpad").isEmpty())
-        openFullNameCases(s);
-    s.employee().go(s.record());
     const bool withKtu = s.employee().valueAt(s.record(), u"ktu").toDouble() > 0;
     const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
-    const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, s.window());
-    if (printer)
-        shell::printReport(ctx.prompter, s.window(), hireOrderReport(facts, withKtu), !*printer);
+    orders::printOrder(ctx, s.window(),
+                       {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hireOrderFields(facts),
+                        hireOrderReport(facts, withKtu)},
+                       orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
 }
 

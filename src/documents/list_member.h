@@ -54,6 +54,11 @@ CellValue wholeNumber(QString field);
 // The running number of the printed row in the employee's table (1, 2, 3 …), for lists
 // whose records print more than one row.
 CellValue tableRowNumber();
+// dd.mm.yyyy, and nothing at all for an empty date.
+CellValue filledDate(QString field);
+// The parts that print something, joined by `separator`: no separator stands alone
+// beside an empty part.
+CellValue joinedFilled(std::vector<CellValue> parts, QString separator);
 
 struct ListColumn {
     QString officeHeader;

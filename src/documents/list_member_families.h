@@ -10,5 +10,6 @@ namespace documents {
 std::vector<ListMember> careerListMembers();  // semja, dolsh, attest, povkv, perepod, matot
 std::vector<ListMember> vacationListMembers();  // otpusk
 std::vector<ListMember> plainListMembers();   // sobit, step, klass, trud, spsovme, progul, bol, lgo
+std::vector<ListMember> orderListMembers();   // poosh, vsiska, koma
 
 }  // namespace documents

@@ -12,6 +12,7 @@ std::vector<ListMember> everyMember()
         careerListMembers,
         vacationListMembers,
         plainListMembers,
+        orderListMembers,
     };
     std::vector<ListMember> members;
     for (Family family : families)

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <cmath>
+
 namespace sections {
 
 SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, std::function<void(const QString&)> refuse,
@@ -96,6 +98,18 @@ void SectionCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         return;
     }
     model->setData(index, value, Qt::EditRole);
+}
+
+QString SectionCellDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    // A count kept in a decimal column ("3,00" days) is shown as the whole number it is.
+    if (kind_ == ValueKind::Whole) {
+        bool number = false;
+        const double v = value.toString().replace(u',', u'.').toDouble(&number);
+        if (number)
+            return QString::number(std::llround(v));
+    }
+    return QStyledItemDelegate::displayText(value, locale);
 }
 
 void SectionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -14,5 +14,6 @@ std::optional<SectionSpec> sectionForTable(QStringView table);
 // Each family of sections answers for its own tables, nothing for the others'.
 std::optional<SectionSpec> careerSection(QStringView table);
 std::optional<SectionSpec> vacationSections(QStringView table);
+std::optional<SectionSpec> awardPenaltyTripSection(QStringView table);  // poosh, vsiska, koma
 
 }  // namespace sections

@@ -1,5 +1,6 @@
 #include "sections/section_form.h"
 
+#include "data/counter.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/row_saving.h"
@@ -119,6 +120,9 @@ void SectionForm::Parts::bind()
     auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
     if (editing()) {
         next->setCommit([this](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
+            if (spec.checkCell)
+                if (const std::optional<QString> refusal = spec.checkCell(*form, recno, field, value))
+                    return data::Status::localFailure(spec.caption, *refusal);
             data::Status saved = data::saveField(ctx.db, *table, shown, recno, field, value);
             if (saved.ok() && spec.afterCellSaved)
                 afterSaved.push_back({recno, field});
@@ -396,6 +400,15 @@ void SectionForm::addRow()
     for (const data::ColumnDef& column : p.table->columns)
         if (column.name == std::string_view("sot"))
             row.values[QStringLiteral("sot")] = p.ctx.g.norga1.trimmed();
+    if (!p.spec.documentCounter.isEmpty()) {
+        const data::Result<qint64> document = data::drawNumber(p.ctx.db, p.spec.documentCounter);
+        if (!document.ok()) {
+            p.report(document.status);
+            p.showRow(0);
+            return;
+        }
+        row.values[QStringLiteral("n0")] = document.value;
+    }
     const data::Result<data::SectionRowNumbers> added = data::addSectionRow(p.ctx.db, row, p.rows);
     if (!added) {
         p.report(added.status);

@@ -8,6 +8,7 @@ std::optional<SectionSpec> sectionForTable(QStringView table)
     static constexpr Family families[] = {
         careerSection,
         vacationSections,
+        awardPenaltyTripSection,
     };
     for (Family family : families)
         if (std::optional<SectionSpec> spec = family(table))

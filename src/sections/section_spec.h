@@ -75,6 +75,13 @@ struct SectionSpec {
     std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
     // After a row was added or deleted: a section that sums its rows counts them again.
     std::function<void(SectionForm&)> rowsChanged;
+    // Before a cell of row `recno` is written: the reason a value is refused (an end before
+    // its start), nothing when it may be written.
+    std::function<std::optional<QString>(SectionForm&, int recno, const QString& field, const QVariant& value)>
+        checkCell;
+    // The counter of the row's document number `n0` (`ln1` …), drawn for every new row: the
+    // orders of the section find their row by it.
+    QString documentCounter;
     // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
     std::function<void(SectionForm&)> addRow;
 };

@@ -204,6 +204,27 @@ TEST_F(SectionList, JoinedCellsAndWordHeaders)
         {"perepod", {{"viddoc", QStringLiteral("диплом")}, {"nomer", QStringLiteral("Д-1")}, {"datta", may5}}, 6,
          Format::Odf, QStringLiteral("Вид документа"), QStringLiteral("диплом, номер Д-1, дата 05.05.2023")},
         {"matot", {{"ndog", QStringLiteral("3")}}, 3, Format::Ooxml, QStringLiteral("№ договора"), QStringLiteral("3")},
+        {"poosh", {{"datpoo", may1}}, 4, Format::Ooxml, QStringLiteral("Дата"), QStringLiteral("01.05.2023")},
+        {"poosh", {}, 4, Format::Odf, QStringLiteral("Дата поощрения"), QString()},
+        {"vsiska", {{"ndoc", QStringLiteral(" 7-в ")}, {"datvsi", may5}}, 4, Format::Ooxml,
+         QStringLiteral("№ документа, дата документа"), QStringLiteral("7-в, 05.05.2023")},
+        // Empty parts print nothing, and no separator stands beside them.
+        {"vsiska", {{"datvsi", may5}}, 4, Format::Odf, QStringLiteral("Номер документа, дата документа"),
+         QStringLiteral("05.05.2023")},
+        {"vsiska", {}, 4, Format::Odf, QStringLiteral("Номер документа, дата документа"), QString()},
+        {"vsiska", {{"prich", QStringLiteral("Прогул")}, {"nomakt", QStringLiteral("3")}, {"datakt", june}}, 5,
+         Format::Odf, QStringLiteral("Причина, дата, № акта, дата акта"), QStringLiteral("Прогул, 3, 09.06.2023")},
+        {"koma", {{"kuda", QStringLiteral(" Россия, Тверь ")}, {"orgas", QStringLiteral("АО «Вагон»")}}, 2, Format::Odf,
+         QStringLiteral("Куда командирован"), QStringLiteral("Россия, Тверь АО «Вагон»")},
+        {"koma", {{"orgas", QStringLiteral("АО «Вагон»")}}, 2, Format::Ooxml, QStringLiteral("Куда командирован"),
+         QStringLiteral("АО «Вагон»")},
+        {"koma", {{"prikaz", QStringLiteral("12-к")}}, 3, Format::Odf, QStringLiteral("Приказ о командировке, дата"),
+         QStringLiteral("12-к")},
+        {"koma", {}, 3, Format::Odf, QStringLiteral("Приказ о командировке, дата"), QString()},
+        {"koma", {{"sdat", may1}, {"podat", may5}}, 4, Format::Ooxml, QStringLiteral("С даты по дату"),
+         QStringLiteral("01.05.2023\n05.05.2023")},
+        {"koma", {{"podat", may5}}, 4, Format::Odf, QStringLiteral("С даты по дату"), QStringLiteral("05.05.2023")},
+        {"koma", {{"koldn", -2}}, 5, Format::Odf, QStringLiteral("Кол-во дней"), QStringLiteral("-2")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " column " + std::to_string(c.column));
@@ -231,6 +252,8 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
     } cases[] = {
         {"matot", {1700, 4300, 2000, 2000}, {20, 350, 60, 60}},
         {"dolsh", {1400, 2200, 2800, 2200, 1400}, {20, 50, 240, 60, 80}},
+        {"poosh", {1200, 2600, 2800, 2000, 1400}, {20, 150, 200, 50, 50}},
+        {"koma", {1000, 3000, 2200, 2200, 1600}, {20, 250, 100, 50, 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -244,7 +267,8 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
 TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
     const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk",
-                         "sobit", "step", "klass", "trud", "spsovme", "progul", "bol", "lgo"};
+                         "sobit", "step", "klass", "trud", "spsovme", "progul", "bol", "lgo",
+                         "poosh", "vsiska", "koma"};
     EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
     for (const char* id : ids) {
         SCOPED_TRACE(id);
@@ -510,7 +534,7 @@ TEST_P(WrittenSectionList, AllEmployeesListIsWrittenWholeAndOpened)
     ASSERT_TRUE(package);
     if (oof() == 1) {
         const QByteArray content = package->part(QStringLiteral("content.xml"));
-        EXPECT_TRUE(content.contains("style:rel-column-width=\"51111*\""));  // 10000/9 - 600
+        EXPECT_TRUE(content.contains("style:rel-column-width=\"511*\""));  // 10000/9 - 600
         EXPECT_TRUE(content.contains("table:align=\"margins\""));
         EXPECT_TRUE(package->part(QStringLiteral("styles.xml")).contains("fo:margin-left=\"30.000000mm\""));
     } else {
@@ -591,6 +615,58 @@ TEST_P(WrittenSectionList, OfficeSuiteShowsTheList)
         EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
     for (const char* absent : {"Петрова", "Сидоров", "Кузнецов", "Орлова", "Смирнов", "удаленная"})
         EXPECT_FALSE(shown.text.contains(QString::fromUtf8(absent))) << absent;
+}
+
+// The award, penalty and trip lists as the office suite shows them: joined cells without
+// stray separators or date pictures where a part is empty, the trip's two dates on two lines.
+TEST_P(WrittenSectionList, OfficeSuiteShowsTheOrderSectionLists)
+{
+    SHTATORIA_REQUIRE_OFFICE();
+    const QDate may1(2023, 5, 1), may3(2023, 5, 3);
+    const struct {
+        const char* id;
+        const char* output;
+        std::map<QString, QVariant> row;
+        std::vector<const char*> shown;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"poosh", "poosh",
+         {{"svpoosh", QStringLiteral("За высокие показатели")}, {"vidpoosh", QStringLiteral("Премия")},
+          {"ndoc", QStringLiteral("15-п")}, {"summ", 5000}},
+         {"Сведения о поощрениях, награждениях сотрудника: Иванов Анна Петровна", "За высокие показатели", "Премия",
+          "15-п"},
+         {"5000", ".  ."}},
+        {"vsiska", "vsiska",
+         {{"svvsi", QStringLiteral("О применении взыскания")}, {"vidvsi", QStringLiteral("Выговор")},
+          {"datvsi", may3}, {"prich", QStringLiteral("Прогул")}, {"osnov", QStringLiteral("Акт")}},
+         {"Сведения о взысканиях сотрудника: Иванов Анна Петровна", "Выговор", "03.05.2023", "Прогул", "Акт"},
+         {", 03.05.2023", "Прогул,", ".  ."}},
+        {"koma", "komm",
+         {{"kuda", QStringLiteral("Тверь")}, {"prikaz", QStringLiteral("8-к")}, {"dapri", may1}, {"sdat", may1},
+          {"podat", may3}, {"koldn", 3}},
+         {"Сведения о командировках сотрудника: Иванов Анна Петровна", "Тверь", "8-к, 01.05.2023", "01.05.2023",
+          "03.05.2023", "Кол-во дней"},
+         {".  ."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        data::WorkTable& table = workspace.put(data::makeWorkTable(data::declaredTable(QString::fromLatin1(c.id))));
+        std::map<QString, QVariant> row = c.row;
+        row["nn"] = 1;
+        row["nn1"] = 1;
+        table.append(row);
+        documents::ListContext ctx = context(1);
+        const data::Status made =
+            documents::printSectionList(ctx, QString::fromLatin1(c.id), ListScope::OneEmployee, oof());
+        ASSERT_TRUE(made) << made.message().toStdString();
+        QTemporaryDir out;
+        const auto shown = testing_support::renderWithOffice(written(c.output), out.path());
+        ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+        for (const char* text : c.shown)
+            EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
+        for (const char* text : c.absent)
+            EXPECT_FALSE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
+    }
 }
 
 // A list that fails half way (the second employee's row reads a field the table lacks)

@@ -9,6 +9,7 @@
 #include "sections/holiday_calendar_form.h"
 #include "sections/liability_contract_form.h"
 #include "staff/small_directories.h"
+#include "sections/section_families.h"
 #include "sections/section_form.h"
 #include "sections/vacation_section.h"
 #include "shell/globals.h"
@@ -200,4 +201,30 @@ GALLERY_FORM("dogmat", [](shell::Context& ctx) {
     c.valuables = u"Денежные средства кассы"_qs;
     ctx.g.oof = 1;
     return std::make_unique<sections::LiabilityContractForm>(ctx, c);
+});
+
+GALLERY_FORM("sppoosh", [](shell::Context& ctx) {
+    return sectionForm(ctx, *sections::sectionForTable(u"poosh"),
+                       {V{{u"svpoosh"_qs, u"За высокие показатели в работе по итогам года"_qs},
+                          {u"vidpoosh"_qs, u"Выдача премии"_qs}, {u"datpoo"_qs, QDate(2025, 12, 26)},
+                          {u"ndoc"_qs, u"К-15/у"_qs}, {u"osnov"_qs, u"Представление руководителя"_qs},
+                          {u"summ"_qs, 15000.0}, {u"n0"_qs, 1}},
+                        V{{u"svpoosh"_qs, u"За многолетний добросовестный труд"_qs},
+                          {u"vidpoosh"_qs, u"Награждение почетной грамотой"_qs}, {u"n0"_qs, 2}}});
+});
+GALLERY_FORM("spvsiska", [](shell::Context& ctx) {
+    return sectionForm(ctx, *sections::sectionForTable(u"vsiska"),
+                       {V{{u"svvsi"_qs, u"О применении дисциплинарного взыскания"_qs}, {u"ndoc"_qs, u"12-в"_qs},
+                          {u"datvsi"_qs, QDate(2025, 4, 10)}, {u"prich"_qs, u"Опоздание на работу"_qs},
+                          {u"dat"_qs, QDate(2025, 4, 7)}, {u"vidvsi"_qs, u"Замечание"_qs},
+                          {u"osnov"_qs, u"Докладная записка"_qs}, {u"nomakt"_qs, u"3"_qs},
+                          {u"datakt"_qs, QDate(2025, 4, 7)}}});
+});
+GALLERY_FORM("spkoma", [](shell::Context& ctx) {
+    return sectionForm(ctx, *sections::sectionForTable(u"koma"),
+                       {V{{u"kuda"_qs, u"Россия, г. Тверь"_qs}, {u"orgas"_qs, u"АО «Тверской вагонзавод»"_qs},
+                          {u"prikaz"_qs, u"Т3-к"_qs}, {u"dapri"_qs, QDate(2024, 2, 20)},
+                          {u"sdat"_qs, QDate(2024, 2, 28)}, {u"podat"_qs, QDate(2024, 3, 1)}, {u"koldn"_qs, 3.0},
+                          {u"sel"_qs, u"Участие в переговорах"_qs}, {u"za"_qs, u"Собственных средств организации"_qs},
+                          {u"osn"_qs, u"Служебное задание № 4"_qs}, {u"n0"_qs, 1}}});
 });

@@ -1,0 +1,65 @@
+#include "orders/order_print.h"
+
+#include "data/work_table.h"
+#include "data/workspace.h"
+#include "documents/document_output.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "shell/report_printer.h"
+#include "ui/print_target_dialog.h"
+#include "ui/prompter.h"
+
+namespace orders {
+
+namespace {
+
+int employeeRecord(shell::Context& ctx, const data::WorkTable& vade)
+{
+    const auto isEmployee = [&](int recno) {
+        return recno >= 1 && recno <= vade.recordCount() && !vade.isDeleted(recno) &&
+               vade.valueAt(recno, u"nfam").toLongLong() == ctx.g.bal1;
+    };
+    if (isEmployee(ctx.g.nomrec))
+        return ctx.g.nomrec;
+    for (int recno = 1; recno <= vade.recordCount(); ++recno)
+        if (isEmployee(recno) && !vade.valueAt(recno, u"his").toBool())
+            return recno;
+    return 0;
+}
+
+}  // namespace
+
+OrderEmployee orderEmployee(shell::Context& ctx)
+{
+    OrderEmployee e;
+    e.fullName = ctx.g.norga1.trimmed();
+    const data::WorkTable* vade = ctx.ws.find(u"vade");
+    const int recno = vade ? employeeRecord(ctx, *vade) : 0;
+    if (recno == 0)
+        return e;
+    e.personnelNumber = vade->valueAt(recno, u"tn").toString().trimmed();
+    e.department = vade->valueAt(recno, u"spod").toString().trimmed();
+    e.position = vade->valueAt(recno, u"doltru").toString().trimmed();
+    return e;
+}
+
+void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route)
+{
+    if (ctx.g.pripri == 1 || !print.report) {
+        const data::Status made =
+            documents::produceDocument(ctx.g.progdir, ctx.g.oof, print.templateName, print.baseName, {print.fields});
+        if (!made)
+            ctx.prompter.error(made.message());
+        return;
+    }
+    bool preview = true;
+    if (route == ReportRoute::AskTarget) {
+        const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, parent);
+        if (!printer)
+            return;
+        preview = !*printer;
+    }
+    shell::printReport(ctx.prompter, parent, *print.report, preview);
+}
+
+}  // namespace orders

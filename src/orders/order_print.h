@@ -1,0 +1,47 @@
+#pragma once
+
+#include "documents/engine/field_table.h"
+#include "ui/report.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace shell {
+struct Context;
+}
+
+namespace orders {
+
+// The employee an order of a personal-file section concerns, as the card opened it:
+// `bal1` and `norga1`, read in `vade` at `nomrec` (or, should that row no longer be the
+// employee's, at the employee's current row).
+struct OrderEmployee {
+    QString fullName;
+    QString personnelNumber;
+    QString department;
+    QString position;
+};
+OrderEmployee orderEmployee(shell::Context& ctx);
+
+// One order as it prints: the fields of our template and, for the orders that have one,
+// the list-report layout.
+struct OrderPrint {
+    QString templateName;  // t11, t9 …
+    QString baseName;      // the document under shabl/
+    documents::engine::FieldTable fields;
+    std::optional<ui::Report> report;
+};
+
+// How the list report of an order goes out: straight to the preview, or first through
+// the choice between preview and printer.
+enum class ReportRoute { Preview, AskTarget };
+
+// Prints an order: from our template into the word processor of the user's setting when
+// orders print as documents (`pripri` 1) or the order has no report, otherwise as its list
+// report. A document that could not be made is told to the user.
+void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route);
+
+}  // namespace orders
