@@ -2,7 +2,7 @@
 
 #include "card/card_session.h"
 #include "card/employee_photo.h"
-#include "card/scanner_choice_form.h"
+#include "ui/scanner_choice_form.h"
 #include "card/stored_file_opener.h"
 #include "data/error_handler.h"
 #include "data/file_store.h"
@@ -124,7 +124,7 @@ void AttachmentScanForm::fromScanner()
     const QString scanned = QDir(cacheRoot(session_.ctx.g))
                                 .filePath(data::cacheFolderName(data::StoredItem::Attachment) + QLatin1Char('/')
                                           + data::attachmentStoredName(which_, employeeNumber_, QStringLiteral(".JPG")));
-    if (scanPicture(session_.ctx, this, scanned))
+    if (ui::scanPicture(session_.ctx.prompter, this, cacheRoot(session_.ctx.g), scanned))
         attachFile(scanned);
 }
 

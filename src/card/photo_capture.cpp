@@ -2,7 +2,7 @@
 
 #include "card/card_session.h"
 #include "card/employee_photo.h"
-#include "card/scanner_choice_form.h"
+#include "ui/scanner_choice_form.h"
 #include "card/stored_file_opener.h"
 #include "data/error_handler.h"
 #include "data/file_store.h"
@@ -149,7 +149,7 @@ void fromScanner(CardSession& session, const CaptureFor& who)
     shell::Context& ctx = session.ctx;
     const data::StoredFile file = data::photoFile(who.number, QStringLiteral("photo%1.JPG").arg(who.number));
     data::FileStore store = fileStoreOf(ctx);
-    if (scanPicture(ctx, session.window(), store.cachePath(file)))
+    if (ui::scanPicture(ctx.prompter, session.window(), cacheRoot(ctx.g), store.cachePath(file)))
         storeAndRecord(session, who, file);
 }
 

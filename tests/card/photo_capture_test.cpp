@@ -1,8 +1,8 @@
 #include "card/employee_photo.h"
 #include "card/photo_box.h"
 #include "card/photo_capture.h"
-#include "card/sane_scanner.h"
-#include "card/scanner_choice_form.h"
+#include "ui/sane_scanner.h"
+#include "ui/scanner_choice_form.h"
 #include "data/loaders.h"
 #include "data/work_table.h"
 
@@ -132,7 +132,7 @@ public:
             qputenv("SANE_CONFIG_DIR", dir.path().toLocal8Bit());
             return true;
         }();
-        card::SaneScanner scanner;
+        ui::SaneScanner scanner;
         return configured && !scanner.devices().empty();
     }
 };
@@ -145,7 +145,7 @@ TEST_P(PhotoCapture, ScannerPhotoIsStoredAsJpeg)
     useSource(false, true);
     card::PhotoBox box(*session);
     t->prompter.onForm([](QDialog& d) {
-        auto& choice = dynamic_cast<card::ScannerChoiceForm&>(d);
+        auto& choice = dynamic_cast<ui::ScannerChoiceForm&>(d);
         EXPECT_TRUE(choice.chosenDevice().startsWith(u"test"));
         d.accept();
     });
