@@ -244,7 +244,7 @@ QWidget* filePanel(CardSession& session, sections::SectionForm& form, const std:
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     if (page->document->letter == 'v')
-        layout->addWidget(militaryCardBoxes(session, &form));
+        layout->addWidget(militaryCardBoxes(session, form.editing(), &form));
 
     auto* line = new QHBoxLayout;
     line->addWidget(new QLabel(QStringLiteral("Файл"), panel));

@@ -19,17 +19,18 @@ namespace card {
 
 namespace {
 
+// The page's own boxes are Text1 (the name), Text2 (the legend) and Text7 (the file).
 constexpr std::array<BoxSpec, 5> militaryCard{{
-    {"vnam", "Наименование", "Text2", "Text2", BoxKind::Text, "spnamv", nullptr, nullptr, "sotrdop"},
-    {"vser", "Серия", "Text3", "Text3", BoxKind::Text, nullptr, nullptr, nullptr, "sotrdop"},
-    {"vnom", "Номер", "Text4", "Text4", BoxKind::Text, nullptr, nullptr, nullptr, "sotrdop"},
-    {"vdat", "Дата выдачи", "Text5", "Text5", BoxKind::Date, nullptr, "Command7", nullptr, "sotrdop"},
-    {"vkem", "Кем выдан", "Text6", "Text6", BoxKind::Text, "spkemv", nullptr, nullptr, "sotrdop"},
+    {"vnam", "Наименование", "Text3", "Text3", BoxKind::Text, "spnamv", nullptr, nullptr, "sotrdop"},
+    {"vser", "Серия", "Text4", "Text4", BoxKind::Text, nullptr, nullptr, nullptr, "sotrdop"},
+    {"vnom", "Номер", "Text5", "Text5", BoxKind::Text, nullptr, nullptr, nullptr, "sotrdop"},
+    {"vdat", "Дата выдачи", "Text6", "Text6", BoxKind::Date, nullptr, "Command7", nullptr, "sotrdop"},
+    {"vkem", "Кем выдан", "Text8", "Text8", BoxKind::Text, "spkemv", nullptr, nullptr, "sotrdop"},
 }};
 
 }  // namespace
 
-QWidget* militaryCardBoxes(CardSession& session, QWidget* parent)
+QWidget* militaryCardBoxes(CardSession& session, bool editable, QWidget* parent)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("MilitaryCard"));
@@ -40,6 +41,7 @@ QWidget* militaryCardBoxes(CardSession& session, QWidget* parent)
     fields->setRecordSource([&sotrdop] { return sotrdop.eof() ? 0 : sotrdop.recno(); });
 
     BoxBinding binding = bindingOf(session);
+    binding.mode = editable ? CardMode::Edit : CardMode::View;
     binding.binderOf = [fields](QStringView) -> ui::FieldBinder& { return *fields; };
     // A pick is written through the card's own binder; these boxes then show it.
     binding.changed = [&session, fields] {

@@ -7,6 +7,7 @@
 #include "data/work_table.h"
 
 #include "employee_files_fixture.h"
+#include "sane_test_backend.h"
 #include "required_tools.h"
 
 #include <QFileInfo>
@@ -117,25 +118,7 @@ TEST_P(PhotoCapture, CameraProgramMissingIsToldAndNothingWaits)
     EXPECT_TRUE(poll() == nullptr || !poll()->isActive());
 }
 
-// SANE's `test` backend stands in for a scanner: a configuration folder of the test run
-// loads it alone. SANE reads the folder's name once per process, so it is set once.
-class SaneTestBackend {
-public:
-    bool available()
-    {
-        static QTemporaryDir dir;
-        static const bool configured = [] {
-            QFile dll(QDir(dir.path()).filePath(QStringLiteral("dll.conf")));
-            if (!dll.open(QIODevice::WriteOnly))
-                return false;
-            dll.write("test\n");
-            qputenv("SANE_CONFIG_DIR", dir.path().toLocal8Bit());
-            return true;
-        }();
-        ui::SaneScanner scanner;
-        return configured && !scanner.devices().empty();
-    }
-};
+using testing_support::SaneTestBackend;
 
 TEST_P(PhotoCapture, ScannerPhotoIsStoredAsJpeg)
 {
