@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 
 ScannerChoiceForm::ScannerChoiceForm(std::vector<ScannerDevice> devices, QWidget* parent, ScanChoice choice)
@@ -78,7 +80,7 @@ ScannerChoiceForm::ScannerChoiceForm(std::vector<ScannerDevice> devices, QWidget
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    resize(380, 240);
+    resize(380, std::max(240, sizeHint().height()));
 }
 
 QString ScannerChoiceForm::chosenDevice() const
