@@ -94,6 +94,8 @@ bool AttachmentScanForm::attachFile(const QString& source)
     const QString name = data::attachmentStoredName(which_, employeeNumber_, source);
     data::FileStore store = fileStoreOf(ctx);
     const data::StoredFile file = data::attachmentFile(which_, employeeNumber_, name);
+    const data::StoredFile before = data::attachmentFile(
+        which_, employeeNumber_, ctx.ws.table(u"vade").valueAt(recno_, slotField(which_)).toString());
     if (const data::Status s = store.write(file, source); !s.ok()) {
         ctx.errors.report(s);
         return false;
@@ -104,6 +106,8 @@ bool AttachmentScanForm::attachFile(const QString& source)
         ctx.errors.report(s);
         return false;
     }
+    if (const data::Status removed = store.removeReplaced(before, name); !removed.ok())
+        ctx.errors.report(removed);
     showName();
     return true;
 }

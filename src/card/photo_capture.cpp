@@ -73,7 +73,17 @@ void storeAndRecord(CardSession& session, const CaptureFor& who, const data::Sto
         ctx.errors.report(s);
         return;
     }
-    if (const data::Status s = recordPhotoValue(ctx, who.key, file.name); !s.ok())
+    QString before;
+    if (const data::WorkTable* vade = ctx.ws.find(u"vade"))
+        for (int recno = 1; recno <= vade->recordCount(); ++recno)
+            if (!vade->isDeleted(recno) && vade->valueAt(recno, u"nono").toLongLong() == who.key)
+                before = vade->valueAt(recno, u"dopsv").toString();
+    if (const data::Status s = recordPhotoValue(ctx, who.key, file.name); !s.ok()) {
+        ctx.errors.report(s);
+        return;
+    }
+    // A photo of another extension leaves nothing of the one it replaced.
+    if (const data::Status s = store.removeReplaced(data::photoFile(who.number, before), file.name); !s.ok())
         ctx.errors.report(s);
 }
 

@@ -137,6 +137,36 @@ TEST_P(CardAttachments, DocumentTakenOnTheEditCardOpensOnTheViewCard)
     EXPECT_EQ(serverValue(12, "pdf4").toString(), QString());
 }
 
+TEST_P(CardAttachments, ReplacedDocumentLeavesNothingBehind)
+{
+    for (int filestream : {0, 1}) {
+        SCOPED_TRACE(filestream);
+        t->g.filestream = filestream;
+        card::AttachmentScanForm form(*session, 2);
+        const QString pdf = QDir(elsewhere.path()).filePath(QStringLiteral("podpis.pdf"));
+        const QString jpg = QDir(elsewhere.path()).filePath(QStringLiteral("podpis.jpg"));
+        writeFile(pdf, "%PDF");
+        writeFile(jpg, "JFIF");
+        ASSERT_TRUE(form.attachFile(pdf));
+        card::openAttachment(*session, 2);  // leaves a cached copy
+        ASSERT_TRUE(QFileInfo::exists(cached(QStringLiteral("pdf2n12.pdf"))));
+        ASSERT_TRUE(form.attachFile(jpg));
+        EXPECT_EQ(serverValue(12, "pdf2").toString(), QStringLiteral("pdf2n12.jpg"));
+        EXPECT_FALSE(QFileInfo::exists(cached(QStringLiteral("pdf2n12.pdf"))));
+        if (filestream == 1) {
+            EXPECT_EQ(t->column("fotdok", "name"), QVariantList{QStringLiteral("pdf2n12.jpg")});
+        }
+        // The same name again replaces its own row and keeps it.
+        ASSERT_TRUE(form.attachFile(jpg));
+        if (filestream == 1) {
+            EXPECT_EQ(t->column("fotdok", "name"), QVariantList{QStringLiteral("pdf2n12.jpg")});
+        }
+        card::openAttachment(*session, 2);
+        EXPECT_EQ(readFile(cached(QStringLiteral("pdf2n12.jpg"))), QByteArray("JFIF"));
+    }
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+}
+
 SHTATORIA_ON_EACH_DATABASE(CardAttachments);
 
 }  // namespace

@@ -53,6 +53,14 @@ TEST_P(PhotoCapture, PictureFileIsStoredUnderTheEmployeeNumberAndShown)
         // A cancelled choice changes nothing.
         card::capturePhoto(*session);
         EXPECT_EQ(serverValue(12, "dopsv").toString(), QStringLiteral("photo12.jpeg"));
+
+        // A photo of another extension takes the old one's stored row and copy with it.
+        t->prompter.answerText(picture(QStringLiteral("ivanov.jpg"), Qt::blue));
+        card::capturePhoto(*session);
+        EXPECT_EQ(serverValue(12, "dopsv").toString(), QStringLiteral("photo12.jpg"));
+        EXPECT_FALSE(QFileInfo::exists(cached));
+        EXPECT_EQ(storedRows("fotsot"), filestream);
+        run(QStringLiteral("DELETE FROM \"fotsot\""));
     }
 }
 
