@@ -3,6 +3,7 @@
 #include "data/statements.h"
 #include "data/work_table.h"
 #include "sections/section_form.h"
+#include "ui/directory_picker_form.h"
 #include "ui/scanner_choice_form.h"
 
 #include "employee_files_fixture.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QtEndian>
 
 namespace {
@@ -203,8 +205,10 @@ TEST_P(DocumentScanPages, ViewCardPageOnlyShowsAndOpens)
 
 TEST_P(DocumentScanPages, MilitaryCardBoxesWriteTheAdditionalRecord)
 {
+    // The card's additional record of the employee, as the card made it (the card's
+    // binders hold the working table, so it is not read anew).
     addExtraRecord(12);
-    load({u"sotrdop"});
+    t->ws.table(u"sotrdop").append({{QStringLiteral("nfam"), 12}});
     ASSERT_TRUE(t->ws.table(u"sotrdop").locate(
         [](const data::WorkTable& s, int r) { return s.valueAt(r, u"nfam").toLongLong() == 12; }));
     auto form = page(u"fvoen");
@@ -215,6 +219,23 @@ TEST_P(DocumentScanPages, MilitaryCardBoxesWriteTheAdditionalRecord)
     EXPECT_EQ(server("sotrdop", "nfam", 12, "vnam").toString(), QStringLiteral("Военный билет"));
     EXPECT_EQ(server("sotrdop", "nfam", 12, "vser").toString(), QStringLiteral("АК"));
     EXPECT_EQ(server("sotrdop", "nfam", 12, "vdat").toDate(), QDate(2010, 2, 1));
+    // The issuer's directory lists what the employees' cards hold; a pick is written at once.
+    ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"sotrdop"),
+                                {{QStringLiteral("nfam"), 13}, {QStringLiteral("vkem"), QStringLiteral("ОВК г. Тулы")}})
+                    .ok());
+    t->ws.table(u"sotrdop").append({{QStringLiteral("nfam"), 13}, {QStringLiteral("vkem"), QStringLiteral("ОВК г. Тулы")}});
+    ASSERT_TRUE(t->ws.table(u"sotrdop").locate(
+        [](const data::WorkTable& s, int r) { return s.valueAt(r, u"nfam").toLongLong() == 12; }));
+    t->prompter.onForm([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("spkemv"));
+        auto& picker = dynamic_cast<ui::DirectoryPickerForm&>(d);
+        EXPECT_EQ(picker.listed(), QStringList{QStringLiteral("ОВК г. Тулы")});
+        picker.choose();
+    });
+    QTest::mouseDClick(child<QLineEdit>(*form, "Text8"), Qt::LeftButton);
+    EXPECT_EQ(server("sotrdop", "nfam", 12, "vkem").toString(), QStringLiteral("ОВК г. Тулы"));
+    EXPECT_EQ(child<QLineEdit>(*form, "Text8")->text(), QStringLiteral("ОВК г. Тулы"));
+
     // What is still in a box when the page closes is written too.
     child<QLineEdit>(*form, "Text8")->setText(QStringLiteral("ОВК района"));
     form->reject();
