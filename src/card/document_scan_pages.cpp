@@ -132,7 +132,7 @@ struct NewFile {
     QString extensionSource;
 };
 
-std::optional<NewFile> pickFile(shell::Context& ctx, QWidget* parent)
+std::optional<NewFile> pickFile(shell::Context& ctx)
 {
     const QString picked =
         ctx.prompter
@@ -140,7 +140,6 @@ std::optional<NewFile> pickFile(shell::Context& ctx, QWidget* parent)
                             QStringLiteral("Изображения и документы (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.pdf "
                                            "*.JPG *.JPEG *.PNG *.BMP *.GIF *.TIF *.TIFF *.PDF);;Все файлы (*)"))
             .trimmed();
-    Q_UNUSED(parent);
     if (picked.isEmpty())
         return std::nullopt;
     if (hasRunnableExtension(picked)) {
@@ -170,14 +169,14 @@ void addFile(sections::SectionForm& form, const PageState& page)
         if (std::optional<ui::ScannedDocument> scanned = ui::scanDocument(ctx.prompter, &form))
             file = NewFile{std::move(scanned->bytes), QStringLiteral("scan.") + scanned->extension};
     } else {
-        file = pickFile(ctx, &form);
+        file = pickFile(ctx);
     }
     if (!file)
         return;
     const data::Result<qint64> added = addScanRow(ctx, page, name, file->bytes, file->extensionSource);
     if (!added.ok()) {
         ctx.errors.report(added.status);
-        form.reload(form.currentRecno());
+        form.reload();
         return;
     }
     form.reload();

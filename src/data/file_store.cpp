@@ -57,42 +57,38 @@ Result<bool> ownerRowExists(Connection& c, const StoredFile& file)
 // The statements of a store, inside the caller's transaction.
 Status ownerRowSteps(Connection& c, const StoredFile& file, const QByteArray& bytes)
 {
-    {
-        const auto exists = ownerRowExists(c, file);
-        if (!exists.ok())
-            return exists.status;
-        const QString key = q(keyColumnOf(file.ownerTable));
-        if (exists.value)
-            return exec(c, kWritePurpose,
-                        QStringLiteral("UPDATE ") + q(file.ownerTable) + QStringLiteral(" SET ") + q(file.column)
-                            + QStringLiteral(" = ? WHERE ") + key + QStringLiteral(" = ?"),
-                        {bytes, file.key});
-        if (file.ownerTable == u"filesotr")
-            // The employee's file row is made with the employee; one imported without it gets
-            // it here, so the file is not silently dropped.
-            return exec(c, kWritePurpose,
-                        QStringLiteral("INSERT INTO ") + q(file.ownerTable) + QStringLiteral(" (") + key
-                            + QStringLiteral(", ") + q(file.column) + QStringLiteral(") VALUES (?, ?)"),
-                        {file.key, bytes});
-        return Status::failure(kWritePurpose, QStringLiteral("нет записи, к которой относится файл"));
-    }
+    const auto exists = ownerRowExists(c, file);
+    if (!exists.ok())
+        return exists.status;
+    const QString key = q(keyColumnOf(file.ownerTable));
+    if (exists.value)
+        return exec(c, kWritePurpose,
+                    QStringLiteral("UPDATE ") + q(file.ownerTable) + QStringLiteral(" SET ") + q(file.column)
+                        + QStringLiteral(" = ? WHERE ") + key + QStringLiteral(" = ?"),
+                    {bytes, file.key});
+    if (file.ownerTable == u"filesotr")
+        // The employee's file row is made with the employee; one imported without it gets
+        // it here, so the file is not silently dropped.
+        return exec(c, kWritePurpose,
+                    QStringLiteral("INSERT INTO ") + q(file.ownerTable) + QStringLiteral(" (") + key
+                        + QStringLiteral(", ") + q(file.column) + QStringLiteral(") VALUES (?, ?)"),
+                    {file.key, bytes});
+    return Status::failure(kWritePurpose, QStringLiteral("нет записи, к которой относится файл"));
 }
 
 Status fileTableSteps(Connection& c, const StoredFile& file, const QByteArray& bytes)
 {
     const QString table = q(fileTableName(file.item));
-    {
-        // The file replaces one of its name, when there is one.
-        if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
-                                                  + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
-                            {file.name}, ZeroRows::Allowed);
-            !s.ok())
-            return s;
-        return exec(c, kWritePurpose,
-                    QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + q(QStringLiteral("file_stream"))
-                        + QStringLiteral(", ") + q(QStringLiteral("name")) + QStringLiteral(") VALUES (?, ?)"),
-                    {bytes, file.name});
-    }
+    // The file replaces one of its name, when there is one.
+    if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
+                                              + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
+                        {file.name}, ZeroRows::Allowed);
+        !s.ok())
+        return s;
+    return exec(c, kWritePurpose,
+                QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + q(QStringLiteral("file_stream"))
+                    + QStringLiteral(", ") + q(QStringLiteral("name")) + QStringLiteral(") VALUES (?, ?)"),
+                {bytes, file.name});
 }
 
 Status writeIntoOwnerRow(Connection& connection, const StoredFile& file, const QByteArray& bytes)

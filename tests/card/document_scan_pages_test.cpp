@@ -194,7 +194,10 @@ TEST_P(DocumentScanPages, ViewTellsWhatThereIsNothingToOpen)
 
 TEST_P(DocumentScanPages, ViewCardPageOnlyShowsAndOpens)
 {
+    t->g.podrosos = 1;
     auto form = page(u"fvoen", sections::Access::View);
+    EXPECT_EQ(t->journalPhrases(),
+              QStringList{QStringLiteral("фото военного билета сотрудника Иванов в базе ООО «Ромашка»")});
     EXPECT_EQ(form->objectName(), QStringLiteral("spfvoenp"));
     EXPECT_FALSE(child<QPushButton>(*form, "Command1")->isVisibleTo(form.get()));
     EXPECT_FALSE(child<QPushButton>(*form, "Command2")->isVisibleTo(form.get()));
