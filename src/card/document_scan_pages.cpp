@@ -197,7 +197,7 @@ void viewFile(sections::SectionForm& form, const PageState& page)
     }
     const data::StoredFile file = storedFileOf(page, form.rows(), recno);
     if (file.name.isEmpty()) {
-        ctx.prompter.message(QStringLiteral("У этой записи нет файла"), 3);
+        ctx.prompter.message(QStringLiteral("Файл не прикреплен"), 3);
         return;
     }
     if (data::safeStoredName(file.name).isEmpty()) {

@@ -54,20 +54,21 @@ TEST_P(CardAttachments, ViewerProgramOfThisWorkstationGetsEveryType)
     card::setViewerProgram(QStringLiteral("/usr/bin/viewer"));
     attach(2, QStringLiteral("podpis12.tif"), "tiff");
     card::openAttachment(*session, 2);
-    // A blank slot starts the viewer without a file and fetches nothing.
+    // A blank slot says so and starts nothing.
     card::openAttachment(*session, 3);
     card::setViewerProgram(QString());
-    EXPECT_EQ(started, (QStringList{QStringLiteral("/usr/bin/viewer|") + cached(QStringLiteral("podpis12.tif")),
-                                    QStringLiteral("/usr/bin/viewer")}));
+    EXPECT_EQ(started, (QStringList{QStringLiteral("/usr/bin/viewer|") + cached(QStringLiteral("podpis12.tif"))}));
+    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Файл не прикреплен")});
     EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_P(CardAttachments, BlankMissingAndUnsafeNames)
 {
     t->g.filestream = 1;
-    card::openAttachment(*session, 4);  // blank: the desktop shows the cache folder
-    EXPECT_EQ(opened, QStringList{inHome(QStringLiteral("fotdok"))});
-    EXPECT_TRUE(QDir(inHome(QStringLiteral("fotdok"))).isEmpty());
+    card::openAttachment(*session, 4);  // blank: nothing to open, and the user is told
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Файл не прикреплен")});
+    EXPECT_FALSE(QFileInfo::exists(inHome(QStringLiteral("fotdok"))));
 
     opened.clear();
     t->ws.table(u"vade").setValueAt(recnoOf(12), u"pdf5", QStringLiteral("nobody.pdf"));
