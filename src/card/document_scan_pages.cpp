@@ -296,8 +296,8 @@ std::optional<sections::SectionSpec> documentScanPage(CardSession& session, QStr
     spec.journalText = QString::fromUtf8(document->journalText);
     spec.columns = {
         {QStringLiteral("nn1"), QStringLiteral("№пп"), 50, sections::ValueKind::Whole, false, {}},
-        {QStringLiteral("nam"), QString::fromUtf8(document->nameCaption), 330, sections::ValueKind::Text, false, {}},
-        {QStringLiteral("pdf"), QStringLiteral("Фото"), 170, sections::ValueKind::Text, true, {}},
+        {QStringLiteral("nam"), QString::fromUtf8(document->nameCaption), 440, sections::ValueKind::Text, false, {}},
+        {QStringLiteral("pdf"), QStringLiteral("Фото"), 190, sections::ValueKind::Text, true, {}},
     };
     spec.addCaption = QStringLiteral("Добавить Фото");
     spec.deleteCaption = QStringLiteral("Удалить Фото");

@@ -17,7 +17,7 @@ namespace {
 // The page keeps a reference to its card session: the session lives as long as the page.
 class ScanPageGallery final : public QWidget {
 public:
-    ScanPageGallery(shell::Context& ctx, const char16_t* table)
+    ScanPageGallery(shell::Context& ctx, const char16_t* table, char letter)
     {
         data::Workspace own;
         const QString name = QString::fromUtf16(table);
@@ -28,7 +28,7 @@ public:
                                       {{QStringLiteral("nn"), 1}, {QStringLiteral("nn1"), n},
                                        {QStringLiteral("nam"), QString::fromUtf8(names[n - 1])},
                                        {QStringLiteral("dopn"), n},
-                                       {QStringLiteral("pdf"), QStringLiteral("file1v%1.%2").arg(n).arg(n == 3 ? "pdf" : "JPG")},
+                                       {QStringLiteral("pdf"), QStringLiteral("file1%1%2.%3").arg(QLatin1Char(letter)).arg(n).arg(n == 3 ? "pdf" : "JPG")},
                                        {QStringLiteral("nono"), n}});
         }
         for (const char* t : {"vade", "sotrdop"})
@@ -62,4 +62,5 @@ private:
 
 }  // namespace
 
-GALLERY_FORM("spfvoen", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fvoen"); });
+GALLERY_FORM("spfvoen", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fvoen", 'v'); });
+GALLERY_FORM("spfpas", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fpas", 'p'); });
