@@ -74,6 +74,11 @@ struct SectionForm::Parts {
     void showRow(int recno);
     void paint();
     void runAfterSaved();
+    void tellCurrentRow(int recno)
+    {
+        if (spec.currentRowChanged)
+            spec.currentRowChanged(*form, recno);
+    }
 };
 
 void SectionForm::Parts::runAfterSaved()
@@ -141,6 +146,7 @@ void SectionForm::Parts::bind()
                      [this](const QModelIndex& current) {
                          if (current.isValid())
                              rows->go(model->recnoAt(current.row()));
+                         tellCurrentRow(current.isValid() ? model->recnoAt(current.row()) : 0);
                      });
 }
 
@@ -153,12 +159,14 @@ void SectionForm::Parts::showRow(int recno)
         row = 0;
     if (row < 0) {
         rows->first();
+        tellCurrentRow(0);
         return;
     }
     rows->go(model->recnoAt(row));
     const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
     grid->setCurrentIndex(model->index(row, column));
     grid->scrollTo(model->index(row, column));
+    tellCurrentRow(model->recnoAt(row));
 }
 
 void SectionForm::Parts::paint()
@@ -231,9 +239,9 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     legend->addWidget(legendText);
     legend->addStretch(1);
 
-    auto* add = new QPushButton(QStringLiteral("Добавить пункт"), this);
+    auto* add = new QPushButton(p.spec.addCaption, this);
     add->setObjectName(QStringLiteral("Command1"));
-    auto* remove = new QPushButton(QStringLiteral("Удалить пункт"), this);
+    auto* remove = new QPushButton(p.spec.deleteCaption, this);
     remove->setObjectName(QStringLiteral("Command2"));
     p.printButton = new QPushButton(this);
     p.printButton->setObjectName(QStringLiteral("Command3"));
@@ -255,6 +263,9 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     scopeLayout->setContentsMargins(6, 2, 6, 2);
     scopeLayout->addWidget(one);
     scopeLayout->addWidget(p.allEmployees);
+    // A section without a list document has nothing to print.
+    p.printButton->setVisible(!p.spec.printMember.isEmpty());
+    scope->setVisible(!p.spec.printMember.isEmpty());
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("ФИО"), this));
@@ -426,14 +437,15 @@ void SectionForm::deleteRow()
     Parts& p = *parts_;
     if (!p.editing())
         return;
-    const bool yes = p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false);
+    const bool yes = p.ctx.prompter.yesNo(QStringLiteral("Удаление"), p.spec.deleteQuestion, false);
     const int current = p.grid->currentIndex().isValid() ? p.grid->currentIndex().row() : -1;
     const int recno = p.model->recnoAt(current);
     int next = current + 1;
     bool removed = false;
     if (yes && recno > 0) {
         const QVariant key = p.rows->valueAt(recno, QString::fromLatin1(p.table->key));
-        const data::Status deleted = data::deleteRow(p.ctx.db, *p.table, key);
+        const data::Status deleted =
+            p.spec.removeRow ? p.spec.removeRow(*this, recno) : data::deleteRow(p.ctx.db, *p.table, key);
         if (deleted.ok()) {
             p.rows->removeAt(recno);
             next = current;
@@ -445,6 +457,7 @@ void SectionForm::deleteRow()
     p.model->reload();
     if (p.model->rowCount() == 0) {
         p.rows->first();
+        p.tellCurrentRow(0);
     } else {
         // The next row becomes current, the new last one when the last was.
         p.showRow(p.model->recnoAt(std::min(next, p.model->rowCount() - 1)));

@@ -65,7 +65,7 @@ struct SectionSpec {
     std::vector<SectionColumn> columns;  // in screen order
     QString legend = QStringLiteral("- поля с заполнением из справочника");
     std::optional<ReminderFields> reminder;
-    QString printMember;  // the list document member printed by the print button
+    QString printMember;  // the list document member printed by the print button; none: no print
     std::vector<SectionAction> actions;
     // Boxes of the section's own above the grid (a hire date, a remaining count); built
     // once the rows are loaded.
@@ -84,6 +84,14 @@ struct SectionSpec {
     QString documentCounter;
     // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
     std::function<void(SectionForm&)> addRow;
+    // Replaces the plain server delete of row `recno` (a row that owns a stored file takes
+    // the file with it); the form asks first and takes the row out of the grid on success.
+    std::function<data::Status(SectionForm&, int recno)> removeRow;
+    // Whenever another row becomes current (0: none), a box that follows it is filled.
+    std::function<void(SectionForm&, int recno)> currentRowChanged;
+    QString addCaption = QStringLiteral("Добавить пункт");
+    QString deleteCaption = QStringLiteral("Удалить пункт");
+    QString deleteQuestion = QStringLiteral("Удалить эту запись?");
 };
 
 // Prints the list of a section: the member, and all working employees or only `bal1`.

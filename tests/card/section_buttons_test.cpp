@@ -134,6 +134,9 @@ TEST_F(SectionButtons, ClickNamesTheEmployeeForTheSectionForm)
     EXPECT_EQ(session->ctx.g.norga1.toStdString(), "Петров Пётр Ильич");
     // The edit card opens the family section's form; a section without one says so.
     EXPECT_EQ(t->prompter.forms, QStringList{QStringLiteral("spsemja")});
+    // A document's scans open on their page.
+    QTest::mouseClick(passport, Qt::LeftButton);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("spsemja"), QStringLiteral("spfpas")}));
     QTest::mouseClick(extraInfo, Qt::LeftButton);
     EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Раздел в разработке")});
 }
