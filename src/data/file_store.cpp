@@ -54,9 +54,10 @@ Result<bool> ownerRowExists(Connection& c, const StoredFile& file)
     return out;
 }
 
-Status writeIntoOwnerRow(Connection& connection, const StoredFile& file, const QByteArray& bytes)
+// The statements of a store, inside the caller's transaction.
+Status ownerRowSteps(Connection& c, const StoredFile& file, const QByteArray& bytes)
 {
-    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) {
+    {
         const auto exists = ownerRowExists(c, file);
         if (!exists.ok())
             return exists.status;
@@ -74,13 +75,13 @@ Status writeIntoOwnerRow(Connection& connection, const StoredFile& file, const Q
                             + QStringLiteral(", ") + q(file.column) + QStringLiteral(") VALUES (?, ?)"),
                         {file.key, bytes});
         return Status::failure(kWritePurpose, QStringLiteral("нет записи, к которой относится файл"));
-    });
+    }
 }
 
-Status writeIntoFileTable(Connection& connection, const StoredFile& file, const QByteArray& bytes)
+Status fileTableSteps(Connection& c, const StoredFile& file, const QByteArray& bytes)
 {
     const QString table = q(fileTableName(file.item));
-    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) {
+    {
         // The file replaces one of its name, when there is one.
         if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
                                                   + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
@@ -91,7 +92,17 @@ Status writeIntoFileTable(Connection& connection, const StoredFile& file, const 
                     QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + q(QStringLiteral("file_stream"))
                         + QStringLiteral(", ") + q(QStringLiteral("name")) + QStringLiteral(") VALUES (?, ?)"),
                     {bytes, file.name});
-    });
+    }
+}
+
+Status writeIntoOwnerRow(Connection& connection, const StoredFile& file, const QByteArray& bytes)
+{
+    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) { return ownerRowSteps(c, file, bytes); });
+}
+
+Status writeIntoFileTable(Connection& connection, const StoredFile& file, const QByteArray& bytes)
+{
+    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) { return fileTableSteps(c, file, bytes); });
 }
 
 }  // namespace
@@ -178,6 +189,30 @@ Status FileStore::write(const StoredFile& file, const QString& sourcePath)
             return s;
     Connection c = db_.connect();
     return filestream_ == 0 ? writeIntoOwnerRow(c, file, bytes) : writeIntoFileTable(c, file, bytes);
+}
+
+Status FileStore::writeBytes(Connection& connection, const StoredFile& file, const QByteArray& bytes)
+{
+    if (safeStoredName(file.name).isEmpty())
+        return Status::failure(kWritePurpose, QStringLiteral("недопустимое имя файла «%1»").arg(file.name));
+    if (filestream_ == 0) {
+        if (Status s = checkOwnerColumn(kWritePurpose, file); !s.ok())
+            return s;
+        return ownerRowSteps(connection, file, bytes);
+    }
+    return fileTableSteps(connection, file, bytes);
+}
+
+Status FileStore::removeStored(Connection& connection, const StoredFile& file)
+{
+    // In the tables the bytes go with their row; a file table row of a name that is no
+    // safe one was never written by the store.
+    if (filestream_ == 0 || safeStoredName(file.name).isEmpty())
+        return {};
+    return exec(connection, QStringLiteral("удаление файла из базы данных"),
+                QStringLiteral("DELETE FROM ") + q(fileTableName(file.item)) + QStringLiteral(" WHERE ")
+                    + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
+                {file.name}, ZeroRows::Allowed);
 }
 
 Result<bool> FileStore::fetch(const StoredFile& file)

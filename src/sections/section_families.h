@@ -13,5 +13,7 @@ std::optional<SectionSpec> sectionForTable(QStringView table);
 
 // Each family of sections answers for its own tables, nothing for the others'.
 std::optional<SectionSpec> careerSection(QStringView table);
+// Languages, professions, medical examinations and book, briefings, additional information.
+std::optional<SectionSpec> personalFileSection(QStringView table);
 
 }  // namespace sections

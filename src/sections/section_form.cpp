@@ -2,6 +2,7 @@
 
 #include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/one_transaction.h"
 #include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/section_rows.h"
@@ -135,6 +136,8 @@ void SectionForm::Parts::bind()
                      [this](const QModelIndex& current) {
                          if (current.isValid())
                              rows->go(model->recnoAt(current.row()));
+                         if (spec.rowShown)
+                             spec.rowShown(*form, current.isValid() ? model->recnoAt(current.row()) : 0);
                      });
 }
 
@@ -409,7 +412,15 @@ void SectionForm::deleteRow()
     int next = current + 1;
     if (yes && recno > 0) {
         const QVariant key = p.rows->valueAt(recno, QString::fromLatin1(p.table->key));
-        const data::Status deleted = data::deleteRow(p.ctx.db, *p.table, key);
+        const data::Status deleted =
+            p.spec.deleteWith
+                ? data::inOneTransaction(p.ctx.db, QStringLiteral("удаление записи"),
+                                         [&](data::Connection& c) {
+                                             if (data::Status s = p.spec.deleteWith(*this, c, recno); !s.ok())
+                                                 return s;
+                                             return data::deleteRow(c, *p.table, key);
+                                         })
+                : data::deleteRow(p.ctx.db, *p.table, key);
         if (deleted.ok()) {
             p.rows->removeAt(recno);
             next = current;

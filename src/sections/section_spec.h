@@ -75,6 +75,11 @@ struct SectionSpec {
     std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
     // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
     std::function<void(SectionForm&)> addRow;
+    // The grid's current row became `recno` (0: none): a box showing the row's file follows it.
+    std::function<void(SectionForm&, int recno)> rowShown;
+    // What goes with a deleted row besides it (its stored file), in the delete's transaction;
+    // `recno` is still in the working table.
+    std::function<data::Status(SectionForm&, data::Connection&, int recno)> deleteWith;
 };
 
 // Prints the list of a section: the member, and all working employees or only `bal1`.

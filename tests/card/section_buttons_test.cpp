@@ -132,9 +132,11 @@ TEST_F(SectionButtons, ClickNamesTheEmployeeForTheSectionForm)
     QTest::mouseClick(family, Qt::LeftButton);
     EXPECT_EQ(t->g.bal1, 7);
     EXPECT_EQ(session->ctx.g.norga1.toStdString(), "Петров Пётр Ильич");
-    // The edit card opens the family section's form; a section without one says so.
+    // The edit card opens the section's form; a section without one says so.
     EXPECT_EQ(t->prompter.forms, QStringList{QStringLiteral("spsemja")});
     QTest::mouseClick(extraInfo, Qt::LeftButton);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("spsemja"), QStringLiteral("spdopsv")}));
+    QTest::mouseClick(passport, Qt::LeftButton);
     EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Раздел в разработке")});
 }
 
