@@ -248,7 +248,8 @@ Result<bool> FileStore::fetch(const StoredFile& file)
     if (t.eof())
         return out;
     const QVariant content = t.valueAt(t.recno(), 0);
-    if (content.isNull() || content.typeId() != QMetaType::QByteArray)
+    // A NULL binary column reads as an empty byte array: nothing is stored there.
+    if (content.isNull() || content.typeId() != QMetaType::QByteArray || content.toByteArray().isEmpty())
         return out;
     out.value = writePrivateFile(programFolder_, target, content.toByteArray()).isEmpty();
     return out;
