@@ -179,7 +179,7 @@ SectionSpec medicalBookSection()
         {"nark", "Нарколог"},            {"psih", "Психиатр"},       {"ginek", "Гинеколог"},
         {"priv1", "Прививка 1"},         {"priv2", "Прививка 2"},    {"priv3", "Прививка 3"}};
     for (const auto& [field, caption] : dates)
-        s.columns.push_back(column(field, caption, 82, ValueKind::Date));
+        s.columns.push_back(column(field, caption, 100, ValueKind::Date));
     s.columns.push_back(column("zak", "Закрыть", 60, ValueKind::Check));
     s.actions = {{QStringLiteral("Журнал выдачи ЛМК"), QStringLiteral("Command6"),
                   [](SectionForm& form) { printMedicalBookJournal(form, previewChosen(form)); }, false}};

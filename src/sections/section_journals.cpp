@@ -138,36 +138,43 @@ ui::Report briefingJournal(const data::WorkTable& rows, const data::WorkTable& v
     return r;
 }
 
-std::optional<BriefingKind> chooseBriefingKind(shell::Context& ctx, QWidget* parent)
+std::unique_ptr<QDialog> briefingKindDialog(QWidget* parent)
 {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("vibins"));
-    dialog.setWindowTitle(QStringLiteral("Журнал инструктажа"));
-    auto* group = new QGroupBox(QStringLiteral("Какие инструктажи включить в журнал"), &dialog);
-    auto* all = new QRadioButton(QStringLiteral("Все инструктажи"), group);
-    all->setObjectName(QStringLiteral("Option1"));
-    all->setChecked(true);
-    auto* introductory = new QRadioButton(QStringLiteral("Вводный инструктаж"), group);
-    introductory->setObjectName(QStringLiteral("Option2"));
-    auto* primary = new QRadioButton(QStringLiteral("Первичный инструктаж"), group);
-    primary->setObjectName(QStringLiteral("Option3"));
+    auto dialog = std::make_unique<QDialog>(parent);
+    dialog->setObjectName(QStringLiteral("vibins"));
+    dialog->setWindowTitle(QStringLiteral("Журнал инструктажа"));
+    auto* group = new QGroupBox(QStringLiteral("Какие инструктажи включить в журнал"), dialog.get());
     auto* groupLayout = new QVBoxLayout(group);
-    for (QRadioButton* b : {all, introductory, primary})
-        groupLayout->addWidget(b);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    const char* captions[] = {"Все инструктажи", "Вводный инструктаж", "Первичный инструктаж"};
+    int n = 0;
+    for (const char* caption : captions) {
+        auto* option = new QRadioButton(QString::fromUtf8(caption), group);
+        option->setObjectName(QStringLiteral("Option%1").arg(++n));
+        option->setChecked(n == 1);
+        groupLayout->addWidget(option);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.get());
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Далее"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Command1"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
+    auto* layout = new QVBoxLayout(dialog.get());
     layout->addWidget(group);
     layout->addWidget(buttons);
-    if (ctx.prompter.exec(dialog) != QDialog::Accepted)
+    return dialog;
+}
+
+std::optional<BriefingKind> chooseBriefingKind(shell::Context& ctx, QWidget* parent)
+{
+    const std::unique_ptr<QDialog> dialog = briefingKindDialog(parent);
+    if (ctx.prompter.exec(*dialog) != QDialog::Accepted)
         return std::nullopt;
-    return introductory->isChecked() ? BriefingKind::Introductory
-           : primary->isChecked()    ? BriefingKind::Primary
-                                     : BriefingKind::All;
+    const auto chosen = [&](const char* name) {
+        const auto* option = dialog->findChild<QRadioButton*>(QString::fromLatin1(name));
+        return option && option->isChecked();
+    };
+    return chosen("Option2") ? BriefingKind::Introductory : chosen("Option3") ? BriefingKind::Primary : BriefingKind::All;
 }
 
 namespace {

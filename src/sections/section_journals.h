@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace data {
@@ -37,6 +39,7 @@ ui::Report briefingJournal(const data::WorkTable& rows, const data::WorkTable& v
 
 // `vibins`: which briefings the journal lists; nothing when the user closed it.
 std::optional<BriefingKind> chooseBriefingKind(shell::Context& ctx, QWidget* parent);
+std::unique_ptr<QDialog> briefingKindDialog(QWidget* parent);
 
 // The buttons: the section's rows of every employee read from the server, the journal
 // shown as a preview or sent to the printer.

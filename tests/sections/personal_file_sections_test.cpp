@@ -15,7 +15,10 @@
 #include "shell/stored_file_opener.h"
 #include "ui/directory_picker_form.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QImage>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -388,8 +391,17 @@ TEST_P(PersonalFileSections, AdditionalFilesAreStoredOrLinkedAndOpenedOnlyWhenSa
     sections::viewAdditionalFile(*form);
     EXPECT_EQ(t->prompter.shown.last(), u"К этой записи файл не прикреплён"_qs);
 
-    t->prompter.answerText(picked(u"Scan.jpeg"_qs, "picture"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    image.save(&buffer, "PNG");
+    t->prompter.answerText(picked(u"Scan.jpeg"_qs, png));
     sections::addAdditionalFile(*form, sections::FileSource::Picture);
+    // The preview shows the picture of the current item.
+    auto* preview = form->findChild<QLabel*>(u"Image1"_qs);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->pixmap().isNull());
     const QString stored = u"file7a%1.jpeg"_qs.arg(key);
     EXPECT_EQ(server("dopsv", "file", "dopn", key).toString(), stored);
     EXPECT_EQ(fileTableNames("dopsved"), QStringList{stored});
