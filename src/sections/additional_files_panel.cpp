@@ -59,9 +59,10 @@ data::StoredFile storedOf(SectionForm& form, int recno)
     return data::additionalInfoFile(form.rows().valueAt(recno, u"dopn").toLongLong(), valueOf(form, recno));
 }
 
-// The local file an item's value shows: the cached copy of a stored name (fetched when it is
-// missing), the chosen file of a link while link mode is on; empty otherwise.
-QString localFileOf(SectionForm& form, int recno, bool fetchMissing)
+// The local file an item's value shows: a fresh copy of a stored name, so a file another
+// workstation replaced is the one shown; the chosen file of a link while link mode is on;
+// empty otherwise.
+QString localFileOf(SectionForm& form, int recno)
 {
     shell::Context& ctx = form.context();
     const QString value = valueOf(form, recno);
@@ -74,12 +75,12 @@ QString localFileOf(SectionForm& form, int recno, bool fetchMissing)
     const QString path = store.cachePath(file);
     if (path.isEmpty())
         return {};
-    if (!QFileInfo::exists(path) && fetchMissing) {
-        const data::Result<bool> fetched = store.fetch(file);
-        if (!fetched.ok())
-            ctx.errors.report(fetched.status);
+    const data::Result<bool> fetched = store.fetch(file);
+    if (!fetched.ok()) {
+        ctx.errors.report(fetched.status);
+        return {};
     }
-    return QFileInfo::exists(path) ? path : QString();
+    return fetched.value ? path : QString();
 }
 
 QLabel* previewOf(SectionForm& form) { return form.findChild<QLabel*>(QStringLiteral("Image1")); }
@@ -180,7 +181,7 @@ void previewAdditionalFile(SectionForm& form, int recno)
     const QString value = valueOf(form, recno);
     if (value.isEmpty())
         return;
-    const QString path = localFileOf(form, recno, true);
+    const QString path = localFileOf(form, recno);
     const QString type = typeOf(value);
     QPixmap picture;
     if (!path.isEmpty() && type == u"pdf")
