@@ -68,14 +68,14 @@ DirectoryOfValues directory(const char* objectName, const char* title, const cha
 QWidget* previewSwitch(SectionForm& form)
 {
     auto* box = new QCheckBox(QStringLiteral("Просмотр"), &form);
-    box->setObjectName(QStringLiteral("Check1"));
+    box->setObjectName(QStringLiteral("Check2"));
     box->setChecked(true);
     return box;
 }
 
 bool previewChosen(SectionForm& form)
 {
-    const auto* box = form.findChild<QCheckBox*>(QStringLiteral("Check1"));
+    const auto* box = form.findChild<QCheckBox*>(QStringLiteral("Check2"));
     return !box || box->isChecked();
 }
 

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -445,6 +446,43 @@ TEST_P(PersonalFileSections, AdditionalFilesAreStoredOrLinkedAndOpenedOnlyWhenSa
     EXPECT_TRUE(fileTableNames("dopsved").isEmpty());
     EXPECT_TRUE(cached("dopsved").isEmpty());
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// The journal buttons read every employee's rows from the server and preview the journal;
+// the briefing journal asks for its kind first.
+TEST_P(PersonalFileSections, JournalButtonsPreviewTheOrganisationsJournal)
+{
+    data::WorkTable& vade = t->ws.put(data::makeWorkTable(data::declaredTable(u"vade")));
+    t->g.nomrec = vade.append({{u"nfam"_qs, 7}, {u"family"_qs, u"Петров"_qs}, {u"nfil"_qs, u"1"_qs}});
+    vade.append({{u"nfam"_qs, 8}, {u"family"_qs, u"Орлова"_qs}, {u"nfil"_qs, u"1"_qs}});
+    serverRow("intb", {{u"nn"_qs, 8}, {u"nn1"_qs, 1}, {u"svintb"_qs, u"Первичный инструктаж"_qs}, {u"nono"_qs, 90}});
+    serverRow("medk", {{u"nn"_qs, 8}, {u"nn1"_qs, 1}, {u"nfil"_qs, 1}, {u"nono"_qs, 91}});
+    const struct {
+        const char* table;
+        const char* report;
+        int kindOption;  // 0: no kind asked
+    } cases[] = {{"medk", "medkjur", 0}, {"intb", "intbjur", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        t->prompter.forms.clear();
+        open(spec(c.table));
+        auto* button = form->findChild<QPushButton*>(u"Command6"_qs);
+        ASSERT_NE(button, nullptr);
+        if (c.kindOption) {
+            t->prompter.onForm([&](QDialog& d) {
+                d.findChild<QRadioButton*>(u"Option%1"_qs.arg(c.kindOption))->setChecked(true);
+                d.accept();
+            });
+        }
+        t->prompter.onForm([&](QDialog& d) { d.reject(); });
+        button->click();
+        QStringList expected;
+        if (c.kindOption)
+            expected << u"vibins"_qs;
+        expected << QString::fromLatin1(c.report);
+        EXPECT_EQ(t->prompter.forms, expected);
+        EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(PersonalFileSections);
