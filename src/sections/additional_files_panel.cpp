@@ -123,6 +123,7 @@ QWidget* additionalFilesPanel(SectionForm& form)
     sources->setObjectName(QStringLiteral("Optiongroup2"));
     auto* sourceLayout = new QVBoxLayout(sources);
     sourceLayout->setContentsMargins(6, 2, 6, 2);
+    sourceLayout->setSpacing(2);
     const std::pair<const char*, FileSource> kinds[] = {{"Файл Фото", FileSource::Picture},
                                                          {"Файл Word", FileSource::Word},
                                                          {"Файл Excel", FileSource::Excel},
@@ -147,7 +148,7 @@ QWidget* additionalFilesPanel(SectionForm& form)
 
     auto* preview = new QLabel(panel);
     preview->setObjectName(QStringLiteral("Image1"));
-    preview->setFixedSize(260, 180);
+    preview->setFixedSize(240, 150);
     preview->setAlignment(Qt::AlignCenter);
     preview->setFrameShape(QFrame::StyledPanel);
     preview->setWordWrap(true);
