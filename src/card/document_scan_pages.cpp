@@ -220,21 +220,17 @@ void viewFile(sections::SectionForm& form, const PageState& page)
     form.grid()->setFocus();
 }
 
-data::Status removeScanRow(sections::SectionForm& form, const PageState& page, int recno)
+// The row's stored file goes with it, in the delete's transaction, and its cached copy.
+data::Status removeScanFile(sections::SectionForm& form, const PageState& page, data::Connection& c, int recno)
 {
-    shell::Context& ctx = form.context();
-    const data::TableDef& table = data::declaredTable(tableOf(page));
     const data::StoredFile file = storedFileOf(page, form.rows(), recno);
-    data::FileStore store = fileStoreOf(ctx);
-    const data::Status removed =
-        data::inOneTransaction(ctx.db, QStringLiteral("удаление файла"), [&](data::Connection& c) -> data::Status {
-            if (data::Status s = data::deleteRow(c, table, file.key); !s.ok())
-                return s;
-            return file.name.isEmpty() ? data::Status{} : store.removeStored(c, file);
-        });
-    if (removed.ok() && !file.name.isEmpty())
-        store.removeCached(file);
-    return removed;
+    if (file.name.isEmpty())
+        return {};
+    data::FileStore store = fileStoreOf(form.context());
+    if (data::Status s = store.removeStored(c, file); !s.ok())
+        return s;
+    store.removeCached(file);
+    return {};
 }
 
 QWidget* filePanel(CardSession& session, sections::SectionForm& form, const std::shared_ptr<PageState>& page)
@@ -311,7 +307,9 @@ std::optional<sections::SectionSpec> documentScanPage(CardSession& session, QStr
             page->fileBox->setText(recno > 0 ? f.rows().valueAt(recno, u"pdf").toString().trimmed() : QString());
     };
     spec.addRow = [page](sections::SectionForm& f) { addFile(f, *page); };
-    spec.removeRow = [page](sections::SectionForm& f, int recno) { return removeScanRow(f, *page, recno); };
+    spec.deleteWith = [page](sections::SectionForm& f, data::Connection& c, int recno) {
+        return removeScanFile(f, *page, c, recno);
+    };
     return spec;
 }
 

@@ -89,6 +89,10 @@ struct ListMember {
     HeadingShape allEmployeesHeading = HeadingShape::MiddleOfThree;
     // How many rows a record prints; none given: one.
     std::function<int(const ListRecord&)> rowsPerRecord;
+    // The Word data rows' size (the header row keeps 8 points).
+    int wordBodyPointSize = 8;
+    // The first Word header of the all-employees list, when it reads otherwise.
+    QString wordAllEmployeesFirstHeader;
 };
 
 // The columns most lists are made of.

@@ -11,5 +11,6 @@ std::vector<ListMember> careerListMembers();  // semja, dolsh, attest, povkv, pe
 std::vector<ListMember> vacationListMembers();  // otpusk
 std::vector<ListMember> plainListMembers();   // sobit, step, klass, trud, spsovme, progul, bol, lgo
 std::vector<ListMember> orderListMembers();   // poosh, vsiska, koma
+std::vector<ListMember> personalFileListMembers();  // jazik, profes, medob, intb, dopsv, medk
 
 }  // namespace documents

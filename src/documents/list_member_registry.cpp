@@ -13,6 +13,7 @@ std::vector<ListMember> everyMember()
         vacationListMembers,
         plainListMembers,
         orderListMembers,
+        personalFileListMembers,
     };
     std::vector<ListMember> members;
     for (Family family : families)

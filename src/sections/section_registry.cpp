@@ -9,6 +9,7 @@ std::optional<SectionSpec> sectionForTable(QStringView table)
         careerSection,
         vacationSections,
         awardPenaltyTripSection,
+        personalFileSection,
     };
     for (Family family : families)
         if (std::optional<SectionSpec> spec = family(table))

@@ -84,9 +84,9 @@ struct SectionSpec {
     QString documentCounter;
     // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
     std::function<void(SectionForm&)> addRow;
-    // Replaces the plain server delete of row `recno` (a row that owns a stored file takes
-    // the file with it); the form asks first and takes the row out of the grid on success.
-    std::function<data::Status(SectionForm&, int recno)> removeRow;
+    // What goes with a deleted row besides it (its stored file), in the delete's transaction;
+    // `recno` is still in the working table.
+    std::function<data::Status(SectionForm&, data::Connection&, int recno)> deleteWith;
     // Whenever another row becomes current (0: none), a box that follows it is filled.
     std::function<void(SectionForm&, int recno)> currentRowChanged;
     QString addCaption = QStringLiteral("Добавить пункт");

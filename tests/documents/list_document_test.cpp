@@ -268,7 +268,7 @@ TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
     const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk",
                          "sobit", "step", "klass", "trud", "spsovme", "progul", "bol", "lgo",
-                         "poosh", "vsiska", "koma"};
+                         "poosh", "vsiska", "koma", "jazik", "profes", "medob", "intb", "dopsv", "medk"};
     EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
     for (const char* id : ids) {
         SCOPED_TRACE(id);
@@ -717,6 +717,59 @@ TEST_P(WrittenSectionList, RunPutsBackWhatItMovedOnEveryWayOut)
             EXPECT_EQ(opened.size(), 1);
         }
     }
+}
+
+// The lists of the other personal-file sections as each word processor writes them and the
+// office suite reads them back: their own headers, joined cells and dates stacked in a cell.
+TEST_P(WrittenSectionList, PersonalFileListsShowTheirOwnColumns)
+{
+    SHTATORIA_REQUIRE_OFFICE();
+    data::WorkTable& medk = workspace.put(data::makeWorkTable(data::declaredTable(u"medk")));
+    medk.append({{"nn", 1}, {"nn1", 1}, {"datt2", QDate(2022, 2, 1)}, {"datt3", QDate(2022, 2, 3)},
+                 {"nark", QDate(2025, 7, 9)}, {"zak", true}, {"nomer", QStringLiteral("ЛМК-77")}});
+    data::WorkTable& medob = workspace.put(data::makeWorkTable(data::declaredTable(u"medob")));
+    medob.append({{"nn", 1}, {"nn1", 1}, {"medob", QStringLiteral("Периодический осмотр ")},
+                  {"sernom", QStringLiteral(" АБ 123")}, {"srokdsp", QDate(2026, 4, 30)}});
+    data::WorkTable& intb = workspace.put(data::makeWorkTable(data::declaredTable(u"intb")));
+    intb.append({{"nn", 1}, {"nn1", 1}, {"svintb", QStringLiteral("Вводный инструктаж")}, {"datpro", QDate(2024, 1, 10)}});
+    const bool office = oof() == 1;
+    const struct {
+        const char* member;
+        ListScope scope;
+        int columns;
+        std::vector<std::pair<int, QString>> header;  // column, text
+        std::vector<std::pair<int, QString>> firstRow;
+    } cases[] = {
+        {"medk", ListScope::OneEmployee, 10,
+         {{1, QStringLiteral("№пп")}, {4, office ? QStringLiteral("Флюорография") : QStringLiteral("Флюорогр.")}},
+         {{2, QStringLiteral("01.02.2022\n03.02.2022\n  .  .    ")},
+          {9, QStringLiteral("09.07.2025\n  .  .    \n  .  .    ")}}},
+        {"medk", ListScope::AllEmployees, 10, {{1, office ? QStringLiteral("№пп") : QStringLiteral("№ пп")}}, {}},
+        {"medob", ListScope::OneEmployee, 6, {{6, QStringLiteral("Серия, №, срок действия справки")}},
+         {{6, QStringLiteral("АБ 123, 30.04.2026")}}},
+        {"intb", ListScope::OneEmployee, 4,
+         {{4, office ? QStringLiteral("Дата следующего проведения") : QStringLiteral("Дата след. проведения")}},
+         {{3, QStringLiteral("10.01.2024")}, {4, QStringLiteral("  .  .    ")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + (c.scope == ListScope::OneEmployee ? " one" : " all"));
+        documents::ListContext ctx = context(1);
+        const data::Status made = documents::printSectionList(ctx, QString::fromLatin1(c.member), c.scope, oof());
+        ASSERT_TRUE(made) << made.message().toStdString();
+        QString error;
+        auto doc = testing_support::readWrittenDocument(written(c.member), &error);
+        ASSERT_TRUE(doc) << error.toStdString();
+        EXPECT_EQ(doc->columnCount(2, 1), c.columns);
+        for (const auto& [col, text] : c.header)
+            EXPECT_EQ(doc->cellText(2, col, 1), text) << col;
+        for (const auto& [col, text] : c.firstRow)
+            EXPECT_EQ(doc->cellText(2, col, 2), text) << col;
+    }
+    QTemporaryDir out;
+    const auto shown = testing_support::renderWithOffice(written("intb"), out.path());
+    ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+    for (const char* text : {"Сведения об инструктажах по технике", "Вводный инструктаж", "10.01.2024"})
+        EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWordProcessors, WrittenSectionList, testing::Values(1, 2),

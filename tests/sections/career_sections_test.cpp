@@ -132,7 +132,8 @@ std::vector<sections::SectionSpec> everySection()
 {
     std::vector<sections::SectionSpec> out;
     for (const char* table : {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "sobit", "step", "klass",
-                              "trud", "spsovme", "progul", "bol", "lgo"}) {
+                              "trud", "spsovme", "progul", "bol", "lgo", "jazik", "profes", "medob", "medk", "intb",
+                              "dopsv"}) {
         std::optional<sections::SectionSpec> spec = sections::sectionForTable(QString::fromLatin1(table));
         EXPECT_TRUE(spec) << table;
         if (spec)

@@ -11,6 +11,7 @@
 #include "staff/small_directories.h"
 #include "sections/section_families.h"
 #include "sections/section_form.h"
+#include "sections/section_journals.h"
 #include "sections/vacation_section.h"
 #include "shell/globals.h"
 
@@ -29,7 +30,7 @@ void addSampleRows(shell::Context& ctx, const QString& table, const std::vector<
         ++n;
         values[QStringLiteral("nn")] = 1;
         values[QStringLiteral("nn1")] = n;
-        values[QStringLiteral("nono")] = n;
+        values[QString::fromLatin1(data::findTable(table)->key)] = n;
         (void)data::insertRow(ctx.db, *data::findTable(table), values);
     }
 }
@@ -228,3 +229,51 @@ GALLERY_FORM("spkoma", [](shell::Context& ctx) {
                           {u"sel"_qs, u"Участие в переговорах"_qs}, {u"za"_qs, u"Собственных средств организации"_qs},
                           {u"osn"_qs, u"Служебное задание № 4"_qs}, {u"n0"_qs, 1}}});
 });
+
+namespace {
+
+sections::SectionSpec personalFile(const char* table)
+{
+    return *sections::sectionForTable(QString::fromLatin1(table));
+}
+
+}  // namespace
+
+GALLERY_FORM("spjazik", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("jazik"),
+                       {V{{u"njaz"_qs, u"021"_qs}, {u"jazz"_qs, u"Английский"_qs}, {u"uroven"_qs, u"владеет свободно"_qs}},
+                        V{{u"njaz"_qs, u"481"_qs}, {u"jazz"_qs, u"Немецкий"_qs},
+                          {u"uroven"_qs, u"читает и переводит со словарем"_qs}}});
+});
+GALLERY_FORM("spprofes", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("profes"),
+                       {V{{u"nprof"_qs, u"27766"_qs}, {u"prof"_qs, u"Специалист по кадрам"_qs},
+                          {u"klprof"_qs, u"служащие"_qs}, {u"kl"_qs, true}},
+                        V{{u"nprof"_qs, u"20336"_qs}, {u"prof"_qs, u"Бухгалтер"_qs}, {u"klprof"_qs, u"служащие"_qs}}});
+});
+GALLERY_FORM("spmedob", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("medob"),
+                       {V{{u"medob"_qs, u"Периодический медицинский осмотр"_qs}, {u"datob"_qs, QDate(2025, 3, 12)},
+                          {u"mestoob"_qs, u"ГБУЗ «Городская поликлиника № 3»"_qs}, {u"zakvra"_qs, u"Годна"_qs},
+                          {u"srokdsp"_qs, QDate(2026, 3, 12)}, {u"sernom"_qs, u"АБ 0412"_qs}, {u"pdf"_qs, u"medob1.pdf"_qs}},
+                        V{{u"medob"_qs, u"Психиатрическое освидетельствование"_qs}, {u"datob"_qs, QDate(2024, 9, 2)},
+                          {u"zakvra"_qs, u"Противопоказаний нет"_qs}, {u"ned"_qs, true}}});
+});
+GALLERY_FORM("spmedk", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("medk"),
+                       {V{{u"nomer"_qs, u"ЛМК-0771"_qs}, {u"datt2"_qs, QDate(2022, 2, 1)}, {u"datt3"_qs, QDate(2022, 2, 3)},
+                          {u"datt1"_qs, QDate(2026, 2, 1)}, {u"nach"_qs, QDate(2026, 2, 1)}, {u"okonch"_qs, QDate(2026, 1, 15)},
+                          {u"nark"_qs, QDate(2027, 2, 1)}, {u"priv1"_qs, QDate(2030, 5, 5)}}});
+});
+GALLERY_FORM("spintb", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("intb"),
+                       {V{{u"svintb"_qs, u"Вводный инструктаж"_qs}, {u"datpro"_qs, QDate(2015, 4, 1)}},
+                        V{{u"svintb"_qs, u"Повторный инструктаж"_qs}, {u"datpro"_qs, QDate(2025, 10, 1)},
+                          {u"datsle"_qs, QDate(2026, 4, 1)}}});
+});
+GALLERY_FORM("spdopsv", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("dopsv"),
+                       {V{{u"sved"_qs, u"Донор крови, удостоверение № 1234"_qs}},
+                        V{{u"sved"_qs, u"Благодарственное письмо администрации района"_qs}, {u"file"_qs, u"file1a2.pdf"_qs}}});
+});
+GALLERY_FORM("vibins", [](shell::Context&) { return sections::briefingKindDialog(nullptr); });
