@@ -4,6 +4,7 @@
 // tables, rows and cells lives in Document, the markup in the two backends.
 
 #include "documents/engine/document.h"
+#include "documents/engine/grid_table.h"
 
 #include <pugixml.hpp>
 
@@ -36,6 +37,8 @@ public:
                             double widthCm, double heightCm) = 0;
     virtual void appendTable(pugi::xml_node root, const TableBlock& table) = 0;
     virtual void appendParagraph(pugi::xml_node root, const TextFormat& format) = 0;
+    virtual void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) = 0;
+    virtual void appendGrid(pugi::xml_node root, const PlacedTable& table) = 0;
     // Takes effect on the parts written by finish when the margins live outside the main part.
     virtual bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) = 0;
     // Appends the text of another document of the same template after a page break.

@@ -1,6 +1,7 @@
 #include "documents/engine/document.h"
 
 #include "documents/engine/backend.h"
+#include "documents/engine/grid_table.h"
 
 #include <pugixml.hpp>
 
@@ -176,6 +177,20 @@ bool Document::appendTable(const TableBlock& table)
 void Document::appendParagraph(const TextFormat& format)
 {
     s_->backend->appendParagraph(s_->root(), format);
+}
+
+void Document::appendParagraph(const QString& text, const TextFormat& format)
+{
+    s_->backend->appendTextParagraph(s_->root(), text, format);
+}
+
+bool Document::appendGrid(const GridTable& table)
+{
+    const std::optional<PlacedTable> placed = placeGrid(table);
+    if (!placed)
+        return false;
+    s_->backend->appendGrid(s_->root(), *placed);
+    return true;
 }
 
 bool Document::setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm)

@@ -50,6 +50,7 @@ struct TableBlock {
 };
 
 class Backend;
+struct GridTable;
 
 // A document opened from one of our templates. Numbered fields are the template's Input
 // fields whose hint is "ТЕКСТОВОЕПОЛЕ" + number (ODF) or its text form fields named
@@ -92,6 +93,13 @@ public:
     // An empty paragraph at the end of the text: what keeps two tables apart and what a
     // text ends with after its last table.
     void appendParagraph(const TextFormat& format = {});
+    // A paragraph of text at the end of the text; blanks, tabs and line breaks are kept.
+    void appendParagraph(const QString& text, const TextFormat& format);
+    // Appends a table drawn cell by cell (grid_table.h). False, and nothing appended, when
+    // the table cannot be placed on one grid. Word joins tables that follow each other
+    // directly, so in its format a table that follows a table is kept apart by an empty
+    // paragraph of the smallest size.
+    bool appendGrid(const GridTable& table);
     // The page margins of the whole document, in millimetres.
     bool setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm);
 

@@ -1,6 +1,8 @@
 #include "documents/engine/backend.h"
 #include "documents/engine/xml_part.h"
 
+#include <QColor>
+
 #include <cmath>
 #include <map>
 #include <optional>
@@ -316,6 +318,71 @@ public:
             text.append_child("text:p").append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
     }
 
+    void appendTextParagraph(pugi::xml_node root, const QString& value, const TextFormat& format) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (!text)
+            return;
+        pugi::xml_node p = text.append_child("text:p");
+        p.append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
+        appendOdfText(p, value);
+    }
+
+    void appendGrid(pugi::xml_node root, const PlacedTable& table) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (!text)
+            return;
+        const bool shares = table.units == GridTable::Units::Shares;
+        double total = 0;
+        for (double width : table.columns)
+            total += width;
+        pugi::xml_node t = text.append_child("table:table");
+        t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
+        // Shares fill the width between the margins; the nominal width only carries them.
+        t.append_attribute("table:style-name") = tableStyle(shares ? 481.9 : total, shares).c_str();
+        for (double width : table.columns)
+            t.append_child("table:table-column").append_attribute("table:style-name") =
+                columnStyle(shares ? width * 10000 / total : width, shares).c_str();
+        pugi::xml_node headerRows;
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            const bool heading = table.heading[r] && (r == 0 || table.heading[r - 1]);
+            if (heading && !headerRows)
+                headerRows = t.append_child("table:table-header-rows");
+            pugi::xml_node row = (heading ? headerRows : t).append_child("table:table-row");
+            int column = 0;
+            for (const PlacedCell& placed : table.rows[r]) {
+                for (; column < placed.firstColumn; ++column)
+                    row.append_child("table:covered-table-cell");
+                if (!placed.cell) {
+                    for (int k = 0; k < placed.columnSpan; ++k)
+                        row.append_child("table:covered-table-cell");
+                    column += placed.columnSpan;
+                    continue;
+                }
+                const GridCell& c = *placed.cell;
+                pugi::xml_node cell = row.append_child("table:table-cell");
+                cell.append_attribute("table:style-name") = gridCellStyle(c).c_str();
+                if (placed.columnSpan > 1)
+                    cell.append_attribute("table:number-columns-spanned") = placed.columnSpan;
+                if (placed.rowSpan > 1)
+                    cell.append_attribute("table:number-rows-spanned") = placed.rowSpan;
+                cell.append_attribute("office:value-type") = "string";
+                TextFormat format;
+                format.bold = c.weight == Weight::Bold;
+                format.pointSize = c.pointSize;
+                format.align = c.align;
+                pugi::xml_node p = cell.append_child("text:p");
+                p.append_attribute("text:style-name") =
+                    paragraphStyle(format, c.font, c.weight == Weight::Thin, c.colour).c_str();
+                appendOdfText(p, c.text);
+                for (int k = 1; k < placed.columnSpan; ++k)
+                    row.append_child("table:covered-table-cell");
+                column += placed.columnSpan;
+            }
+        }
+    }
+
     // The page layouts live in styles.xml, which finish rewrites.
     bool setPageMargins(pugi::xml_node, double topMm, double rightMm, double bottomMm, double leftMm) override
     {
@@ -418,7 +485,25 @@ private:
                            "style:family=\"table-cell\"><style:table-cell-properties fo:padding=\"0.05cm\" fo:border=\"" +
                                border + "\"/>");
     }
-    std::string paragraphStyle(const TextFormat& format, const QString& font)
+    std::string gridCellStyle(const GridCell& c)
+    {
+        auto side = [](bool shown) { return shown ? "0.5pt solid #000000" : "none"; };
+        std::string properties = std::string("fo:padding-top=\"0.02cm\" fo:padding-bottom=\"0.02cm\" "
+                                             "fo:padding-left=\"0.1cm\" fo:padding-right=\"0.1cm\" fo:border-top=\"") +
+                                 side(c.lines.top) + "\" fo:border-left=\"" + side(c.lines.left) +
+                                 "\" fo:border-bottom=\"" + side(c.lines.bottom) + "\" fo:border-right=\"" +
+                                 side(c.lines.right) + "\"";
+        if (c.vertical)
+            properties += std::string(" style:vertical-align=\"") +
+                          (*c.vertical == VerticalAlign::Centre   ? "middle"
+                           : *c.vertical == VerticalAlign::Bottom ? "bottom"
+                                                                  : "top") +
+                          "\"";
+        return sharedStyle("gridcell " + properties, "EngGrid",
+                           "style:family=\"table-cell\"><style:table-cell-properties " + properties + "/>");
+    }
+    std::string paragraphStyle(const TextFormat& format, const QString& font, bool thin = false,
+                               const QString& colour = {})
     {
         const char* align = !format.align                   ? nullptr
                             : *format.align == Align::Centre ? "center"
@@ -432,6 +517,10 @@ private:
             text += " fo:font-size=\"" + points(format.pointSize) + "\"";
         if (format.bold)
             text += " fo:font-weight=\"bold\"";
+        else if (thin)
+            text += " fo:font-weight=\"300\"";
+        if (!colour.isEmpty() && QColor::isValidColorName(colour))
+            text += " fo:color=\"" + utf8(QColor(colour).name()) + "\"";
         if (!font.isEmpty()) {
             const std::string family = utf8(xmlSafe(font).remove(u'"').remove(u'\'').remove(u'<').remove(u'&'));
             text += " fo:font-family=\"'" + family + "'\"";
