@@ -4,10 +4,11 @@
 
 namespace documents::engine {
 
-data::Status fillFields(Document& document, const QString& templateName, const FieldTable& fields)
+data::Status fillFields(Document& document, const QString& templateName, const FieldTable& fields,
+                        MissingFields missing)
 {
     for (const FieldValue& field : fields)
-        if (!document.setField(field.number, field.text))
+        if (!document.setField(field.number, field.text) && missing == MissingFields::Fail)
             return data::Status::localFailure(QStringLiteral("заполнение документа по шаблону «%1»").arg(templateName),
                                               QStringLiteral("Документ не сформирован: в шаблоне «%1» нет поля %2")
                                                   .arg(templateName)
