@@ -126,12 +126,11 @@ void gatherFirstTransfer(const data::Workspace& ws, const data::WorkTable& vade,
 
 QString AddressFacts::streetLine() const
 {
-    QString line = QStringList{city, street, house}.join(QStringLiteral(", "));
-    if (!building.isEmpty())
-        line += QStringLiteral(", ") + building;
-    if (!flat.isEmpty())
-        line += QStringLiteral(", ") + flat;
-    return line;
+    QStringList parts;
+    for (const QString& part : {city, street, house, building, flat})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.join(QStringLiteral(", "));
 }
 
 std::vector<int> employeeRows(const data::WorkTable& table, qint64 employeeNumber)

@@ -59,7 +59,7 @@ struct OrganisationDetails {
 
 struct AddressFacts {
     QString index, city, street, house, building, flat;
-    // "город, улица, дом" and ", корпус", ", квартира" only when given.
+    // City, street, house, building and flat, those given, joined by ", ".
     QString streetLine() const;
 };
 

@@ -65,6 +65,13 @@ CardBlock spacer(double size)
     return b;
 }
 
+CardBlock pageBreak()
+{
+    CardBlock b = spacer(2);
+    b.pageBreak = true;
+    return b;
+}
+
 CardBlock titleBlock(const Pen& pen, const QString& title, Align align, double size, bool bold)
 {
     GridCell c = pen.cell(title, 1, size, {}, align, bold ? Weight::Bold : Weight::Normal);
@@ -157,7 +164,7 @@ void appendMilitary(std::vector<CardBlock>& out, const Pen& pen, const EmployeeC
     // Each row's own widths: the items on the left, the gap at one place in every row, the
     // items on the right.
     auto row = [&](std::array<double, 5> w, std::array<QString, 5> texts, std::array<bool, 5> underlined,
-                   double size = 9) {
+                   double size = 8) {
         GridRow r;
         for (size_t i = 0; i < 5; ++i) {
             if (w[i] <= 0)
@@ -296,10 +303,11 @@ std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sectio
     out.push_back(officerSignature(pen, f.organisation));
     out.push_back(employeeSignature(pen));
     // Page 3: hiring and transfers to retraining; page 4: awards to the end.
+    out.push_back(pageBreak());
     out.push_back(pageMarker(pen, QStringLiteral("3-я страница формы № Т-2")));
     for (size_t i = 1; i <= 4; ++i)
         section(i);
-    out.push_back(spacer(8));
+    out.push_back(pageBreak());
     out.push_back(pageMarker(pen, QStringLiteral("4-я страница формы № Т-2")));
     for (size_t i = 5; i < sections.size(); ++i)
         section(i);
@@ -318,9 +326,13 @@ data::Status fillPersonalCard(engine::Document& document, const data::Workspace&
                                                  engine::MissingFields::Skip);
         !filled)
         return filled;
+    // The personal card's margins: wide on the left, where the card is filed.
+    document.setPageMargins(20, 15, 20, 30);
     const CardProfile profile = document.format() == engine::Format::Odf ? CardProfile::Office : CardProfile::Word;
     for (const CardBlock& b : personalCardBlocks(personalCardSections(ws, facts), facts, profile)) {
-        if (b.paragraph) {
+        if (b.pageBreak) {
+            document.appendPageBreak();
+        } else if (b.paragraph) {
             engine::TextFormat format;
             format.pointSize = b.paragraphSize;
             document.appendParagraph(QString(), format);

@@ -25,6 +25,7 @@ struct CardBlock {
     engine::GridTable table;
     bool paragraph = false;  // an empty paragraph of `paragraphSize` points in place of a table
     double paragraphSize = 6;
+    bool pageBreak = false;  // and the paragraph starts a new page
 };
 
 // The table of one record section in `profile`: its heading rows, the column numbers, the

@@ -39,6 +39,7 @@ public:
     virtual void appendParagraph(pugi::xml_node root, const TextFormat& format) = 0;
     virtual void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) = 0;
     virtual void appendGrid(pugi::xml_node root, const PlacedTable& table) = 0;
+    virtual void appendPageBreak(pugi::xml_node root) = 0;
     // Takes effect on the parts written by finish when the margins live outside the main part.
     virtual bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) = 0;
     // Appends the text of another document of the same template after a page break.

@@ -193,6 +193,11 @@ bool Document::appendGrid(const GridTable& table)
     return true;
 }
 
+void Document::appendPageBreak()
+{
+    s_->backend->appendPageBreak(s_->root());
+}
+
 bool Document::setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm)
 {
     for (double margin : {topMm, rightMm, bottomMm, leftMm})

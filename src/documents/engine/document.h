@@ -100,6 +100,8 @@ public:
     // directly, so in its format a table that follows a table is kept apart by an empty
     // paragraph of the smallest size.
     bool appendGrid(const GridTable& table);
+    // What follows starts on a new page.
+    void appendPageBreak();
     // The page margins of the whole document, in millimetres.
     bool setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm);
 

@@ -343,7 +343,8 @@ public:
         t.append_attribute("table:style-name") = tableStyle(shares ? 481.9 : total, shares).c_str();
         for (double width : table.columns)
             t.append_child("table:table-column").append_attribute("table:style-name") =
-                columnStyle(shares ? width * 10000 / total : width, shares).c_str();
+                // Relative widths are read as 16-bit numbers: shares of 10,000 in all.
+                columnStyle(shares ? width * 100 / total : width, shares).c_str();
         pugi::xml_node headerRows;
         for (size_t r = 0; r < table.rows.size(); ++r) {
             const bool heading = table.heading[r] && (r == 0 || table.heading[r - 1]);
@@ -381,6 +382,18 @@ public:
                 column += placed.columnSpan;
             }
         }
+    }
+
+    void appendPageBreak(pugi::xml_node root) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (!text)
+            return;
+        const std::string style = sharedStyle("page break", "EngBreak",
+                                              "style:family=\"paragraph\" style:parent-style-name=\"Standard\">"
+                                              "<style:paragraph-properties fo:break-before=\"page\"/>"
+                                              "<style:text-properties fo:font-size=\"2pt\"/>");
+        text.append_child("text:p").append_attribute("text:style-name") = style.c_str();
     }
 
     // The page layouts live in styles.xml, which finish rewrites.

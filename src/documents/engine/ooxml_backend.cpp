@@ -462,6 +462,16 @@ public:
         (void)tallRowsLeft;
     }
 
+    void appendPageBreak(pugi::xml_node root) override
+    {
+        if (pugi::xml_node p = appendToBody(root, "w:p")) {
+            TextFormat smallest;
+            smallest.pointSize = 1;
+            appendParagraphProperties(p, smallest);
+            p.append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+        }
+    }
+
     bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) override
     {
         pugi::xml_node body = root.child("w:body");
@@ -551,6 +561,13 @@ private:
         if (format.align)
             pPr.append_child("w:jc").append_attribute("w:val") =
                 *format.align == Align::Centre ? "center" : (*format.align == Align::Right ? "right" : "left");
+        // The paragraph mark's own size: what an empty paragraph between tables is high.
+        if (format.pointSize > 0) {
+            pugi::xml_node rPr = pPr.append_child("w:rPr");
+            const long long halfPoints = std::llround(format.pointSize * 2);
+            rPr.append_child("w:sz").append_attribute("w:val") = halfPoints;
+            rPr.append_child("w:szCs").append_attribute("w:val") = halfPoints;
+        }
     }
     static void appendParagraphText(pugi::xml_node cell, const QString& text, const TextFormat& format,
                                     pugi::xml_node runLook)
