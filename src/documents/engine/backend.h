@@ -21,6 +21,8 @@ public:
     virtual QString mainPart() const = 0;
 
     virtual pugi::xml_node findField(pugi::xml_node root, int number) const = 0;
+    // Every numbered field of the document with its number, found in one walk.
+    virtual std::vector<std::pair<int, pugi::xml_node>> allFields(pugi::xml_node root) const = 0;
     virtual void setFieldText(pugi::xml_node field, const QString& text) = 0;
     virtual QString fieldText(pugi::xml_node field) const = 0;
 

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+
 
 namespace documents::engine {
 
@@ -87,6 +89,22 @@ bool Document::setField(int number, const QString& text)
         return false;
     s_->backend->setFieldText(field, text);
     return true;
+}
+
+std::vector<int> Document::setFields(const std::vector<std::pair<int, QString>>& values)
+{
+    std::multimap<int, pugi::xml_node> byNumber;
+    for (const auto& [number, node] : s_->backend->allFields(s_->root()))
+        byNumber.emplace(number, node);
+    std::vector<int> missing;
+    for (const auto& [number, text] : values) {
+        const auto [first, last] = byNumber.equal_range(number);
+        if (first == last)
+            missing.push_back(number);
+        for (auto it = first; it != last; ++it)
+            s_->backend->setFieldText(it->second, text);
+    }
+    return missing;
 }
 
 QString Document::field(int number) const

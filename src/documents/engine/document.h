@@ -71,6 +71,9 @@ public:
     // such field.
     bool setField(int number, const QString& text);
     QString field(int number) const;
+    // Sets every field of each number in one walk over the document; the numbers of
+    // `values` the document has no field for.
+    std::vector<int> setFields(const std::vector<std::pair<int, QString>>& values);
 
     int tableCount() const;
     int rowCount(int table) const;

@@ -90,6 +90,24 @@ public:
                 return span;
         return {};
     }
+    std::vector<std::pair<int, pugi::xml_node>> allFields(pugi::xml_node root) const override
+    {
+        std::vector<std::pair<int, pugi::xml_node>> found;
+        const QString prefix = QString::fromUtf8(fieldHint);
+        auto numbered = [&](pugi::xml_node node, const char* attribute) {
+            const QString hint = qs(node.attribute(attribute).value()).trimmed().toUpper();
+            bool ok = false;
+            const int number = hint.startsWith(prefix) ? hint.mid(prefix.size()).toInt(&ok) : 0;
+            if (ok && number > 0)
+                found.emplace_back(number, node);
+        };
+        for (pugi::xml_node field : descendants(root, "text:text-input"))
+            numbered(field, "text:description");
+        for (pugi::xml_node span : descendants(root, "text:span"))
+            if (span.attribute(spanMark))
+                numbered(span, spanMark);
+        return found;
+    }
     void setFieldText(pugi::xml_node field, const QString& text) override
     {
         const std::string hint = std::string(field.attribute("text:description").value()) + field.attribute(spanMark).value();

@@ -92,6 +92,25 @@ public:
                 return mark.parent();
         return {};
     }
+    std::vector<std::pair<int, pugi::xml_node>> allFields(pugi::xml_node root) const override
+    {
+        std::vector<std::pair<int, pugi::xml_node>> found;
+        const std::string_view prefix = fieldName;
+        for (pugi::xml_node mark : descendants(root, "w:fldChar")) {
+            if (std::string_view(mark.attribute("w:fldCharType").value()) != "begin")
+                continue;
+            const std::string_view name = mark.child("w:ffData").child("w:name").attribute("w:val").value();
+            if (name.substr(0, prefix.size()) != prefix)
+                continue;
+            bool ok = false;
+            const int number = QString::fromUtf8(name.substr(prefix.size()).data(),
+                                                 static_cast<qsizetype>(name.size() - prefix.size()))
+                                   .toInt(&ok);
+            if (ok && number > 0)
+                found.emplace_back(number, mark.parent());
+        }
+        return found;
+    }
     void setFieldText(pugi::xml_node beginRun, const QString& text) override
     {
         pugi::xml_node separator;
