@@ -4,6 +4,7 @@
 
 #include "documents/engine/document.h"
 #include "documents/engine/document_file.h"
+#include "documents/engine/field_table.h"
 #include "documents/engine/template_store.h"
 #include "documents/personal_card_document.h"
 #include "documents/personal_card_fields.h"
@@ -88,6 +89,23 @@ TEST_F(PersonalCard, FieldMapCarriesEveryNumberedValue)
     };
     for (const auto& [number, expected] : cases)
         EXPECT_EQ(office.at(number), QString::fromUtf8(expected)) << "field " << number;
+}
+
+// Both templates carry the fields of the printed form's first page under the same numbers.
+TEST_F(PersonalCard, TemplatesCarryTheFormsFields)
+{
+    for (Format format : {Format::Odf, Format::Ooxml}) {
+        auto doc = documents::engine::openTemplate(QStringLiteral("t2"), format);
+        ASSERT_TRUE(doc);
+        const auto values = fields(format);
+        ASSERT_TRUE(documents::engine::fillFields(*doc, QStringLiteral("t2"),
+                                                  documents::personalCardFields(facts(), format, QDate(2024, 1, 9)),
+                                                  documents::engine::MissingFields::Skip)
+                        .ok());
+        for (int number : {1, 8, 47, 151, 200, 201, 202, 203, 204, 205, 206, 207, 209, 210, 211, 216, 224, 229, 230,
+                           231, 232, 234, 237, 240, 241, 242, 243, 244, 248, 251, 253, 255, 256, 265, 268, 1000})
+            EXPECT_EQ(doc->field(number), values.at(number)) << "field " << number;
+    }
 }
 
 TEST_F(PersonalCard, EmptyEmployeePrintsNoBorrowedValues)
