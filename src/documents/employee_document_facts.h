@@ -1,10 +1,16 @@
 #pragma once
 
+#include "documents/service_length.h"
+
 #include <QDate>
 #include <QString>
 
+#include <array>
+#include <vector>
+
 namespace data {
 class WorkTable;
+class Workspace;
 }
 
 namespace documents {
@@ -34,15 +40,6 @@ struct RoublesKopecks {
 RoublesKopecks roublesKopecks(double amount);
 
 }  // namespace documents
-
-#include "documents/service_length.h"
-
-#include <array>
-#include <vector>
-
-namespace data {
-class Workspace;
-}
 
 namespace documents {
 

@@ -19,8 +19,8 @@ std::optional<PlacedTable> placeGrid(const GridTable& table)
     // Each row's edges as fractions of its own width when the widths are shares, in points
     // otherwise; the covered places of rows under a tall cell are kept free.
     std::vector<std::vector<double>> starts(table.rows.size());
+    std::vector<double> scales;
     std::vector<double> edges{0.0};
-    double widest = 0;
     for (const GridRow& row : table.rows) {
         double sum = 0;
         for (const GridCell& cell : row.cells) {
@@ -30,14 +30,11 @@ std::optional<PlacedTable> placeGrid(const GridTable& table)
         }
         if (row.cells.empty())
             return std::nullopt;
-        widest = std::max(widest, sum);
+        scales.push_back(table.units == GridTable::Units::Shares ? 1.0 / sum : 1.0);
     }
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const GridRow& row = table.rows[r];
-        double sum = 0;
-        for (const GridCell& cell : row.cells)
-            sum += cell.width;
-        const double scale = table.units == GridTable::Units::Shares ? 1.0 / sum : 1.0;
+        const double scale = scales[r];
         double at = 0;
         for (const GridCell& cell : row.cells) {
             starts[r].push_back(at * scale);
@@ -61,13 +58,7 @@ std::optional<PlacedTable> placeGrid(const GridTable& table)
     placed.rows.resize(table.rows.size());
     for (size_t r = 0; r < table.rows.size(); ++r) {
         placed.heading.push_back(table.rows[r].heading);
-        const double scale = table.units == GridTable::Units::Shares ? 1.0 / [&] {
-            double s = 0;
-            for (const GridCell& c : table.rows[r].cells)
-                s += c.width;
-            return s;
-        }()
-                                                                      : 1.0;
+        const double scale = scales[r];
         for (size_t c = 0; c < table.rows[r].cells.size(); ++c) {
             const GridCell& cell = table.rows[r].cells[c];
             const int first = columnAt(starts[r][c]);
@@ -88,7 +79,6 @@ std::optional<PlacedTable> placeGrid(const GridTable& table)
                     if (below.firstColumn == tall.firstColumn)
                         below = {nullptr, tall.firstColumn, tall.columnSpan, 1};
         }
-    (void)widest;
     return placed;
 }
 

@@ -430,7 +430,6 @@ public:
         }
         // The cells above each place, for the cells a tall cell covers to copy its look.
         std::map<int, const GridCell*> tallAbove;
-        std::map<int, int> tallRowsLeft;
         for (size_t r = 0; r < table.rows.size(); ++r) {
             pugi::xml_node row = t.append_child("w:tr");
             if (table.heading[r] && (r == 0 || table.heading[r - 1]))
@@ -478,7 +477,6 @@ public:
                     appendRuns(p, {}, placed.cell->text, gridRunProperties(*placed.cell));
             }
         }
-        (void)tallRowsLeft;
     }
 
     void appendPageBreak(pugi::xml_node root) override
