@@ -3,6 +3,7 @@
 
 #include "documents/engine/document.h"
 #include "documents/engine/grid_table.h"
+#include "documents/engine/package.h"
 #include "documents/engine/template_store.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,57 @@ TEST_P(GridTableFormats, TextKeepsItsBlanksTabsAndLineBreaks)
     EXPECT_EQ(doc->cellText(before + 1, 2, 1), QStringLiteral("без знака"));
     EXPECT_FALSE(doc->appendGrid(GridTable{}));
     EXPECT_EQ(doc->tableCount(), before + 1);
+}
+
+// A template with a bookmark in its first paragraph and a closing paragraph after it.
+Document markedDocument(Format format)
+{
+    Package package;
+    if (format == Format::Odf) {
+        package.setPart(QStringLiteral("mimetype"), QByteArrayLiteral("application/vnd.oasis.opendocument.text"));
+        package.setPart(QStringLiteral("content.xml"),
+                        QByteArrayLiteral("<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                                          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                                          "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\">"
+                                          "<office:body><office:text><text:p>начало<text:bookmark text:name=\"здесь\"/></text:p>"
+                                          "<text:p>конец</text:p></office:text></office:body></office:document-content>"));
+    } else {
+        package.setPart(QStringLiteral("word/document.xml"),
+                        QByteArrayLiteral("<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                          "<w:body><w:p><w:bookmarkStart w:id=\"0\" w:name=\"здесь\"/><w:r><w:t>начало</w:t></w:r>"
+                                          "<w:bookmarkEnd w:id=\"0\"/></w:p><w:p><w:r><w:t>конец</w:t></w:r></w:p>"
+                                          "<w:sectPr/></w:body></w:document>"));
+    }
+    return std::move(*Document::fromPackage(std::move(package), format));
+}
+
+TEST_P(GridTableFormats, TablesGoAfterTheBookmarkInTheOrderAppended)
+{
+    Document doc = markedDocument(GetParam());
+    EXPECT_FALSE(doc.appendAfterBookmark(QStringLiteral("нет такой")));
+    ASSERT_TRUE(doc.appendAfterBookmark(QStringLiteral("здесь")));
+    GridTable first;
+    first.rows = {{{cell("первая", 100)}}};
+    GridTable second;
+    second.rows = {{{cell("вторая", 100)}}};
+    ASSERT_TRUE(doc.appendGrid(first));
+    ASSERT_TRUE(doc.appendGrid(second));
+    doc.appendAfterBookmark(QString());
+    GridTable last;
+    last.rows = {{{cell("последняя", 100)}}};
+    ASSERT_TRUE(doc.appendGrid(last));
+    const auto bytes = doc.bytes();
+    ASSERT_TRUE(bytes);
+    const auto package = readPackage(*bytes);
+    ASSERT_TRUE(package);
+    const QString text = QString::fromUtf8(
+        package->part(GetParam() == Format::Odf ? QStringLiteral("content.xml") : QStringLiteral("word/document.xml")));
+    std::vector<qsizetype> at;
+    for (const char* word : {"начало", "первая", "вторая", "конец", "последняя"})
+        at.push_back(text.indexOf(QString::fromUtf8(word)));
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_LT(at[i - 1], at[i]) << i;
+    EXPECT_GE(at.front(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, GridTableFormats, testing::Values(Format::Odf, Format::Ooxml),

@@ -42,6 +42,9 @@ public:
     virtual void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) = 0;
     virtual void appendGrid(pugi::xml_node root, const PlacedTable& table) = 0;
     virtual void appendPageBreak(pugi::xml_node root) = 0;
+    // Tables and paragraphs appended from now on follow the body paragraph that holds the
+    // bookmark, in the order appended; an empty name appends at the end again.
+    virtual bool setAnchor(pugi::xml_node root, const QString& bookmark) = 0;
     // Takes effect on the parts written by finish when the margins live outside the main part.
     virtual bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) = 0;
     // Appends the text of another document of the same template after a page break.

@@ -211,6 +211,11 @@ bool Document::appendGrid(const GridTable& table)
     return true;
 }
 
+bool Document::appendAfterBookmark(const QString& name)
+{
+    return s_->backend->setAnchor(s_->root(), name);
+}
+
 void Document::appendPageBreak()
 {
     s_->backend->appendPageBreak(s_->root());

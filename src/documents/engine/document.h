@@ -105,6 +105,11 @@ public:
     bool appendGrid(const GridTable& table);
     // What follows starts on a new page.
     void appendPageBreak();
+    // Tables and paragraphs appended from now on go right after the paragraph of the
+    // template that holds the bookmark `name`, one after the other, instead of at the end
+    // of the text; false, and the end kept, when there is no such bookmark. An empty name
+    // appends at the end again.
+    bool appendAfterBookmark(const QString& name);
     // The page margins of the whole document, in millimetres.
     bool setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm);
 

@@ -299,7 +299,7 @@ public:
         pugi::xml_node text = root.child("office:body").child("office:text");
         if (!text)
             return;
-        pugi::xml_node t = text.append_child("table:table");
+        pugi::xml_node t = addToText(text, "table:table");
         t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
         double total = 0;
         for (double width : table.widths)
@@ -333,7 +333,7 @@ public:
     {
         pugi::xml_node text = root.child("office:body").child("office:text");
         if (text)
-            text.append_child("text:p").append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
+            addToText(text, "text:p").append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
     }
 
     void appendTextParagraph(pugi::xml_node root, const QString& value, const TextFormat& format) override
@@ -341,7 +341,7 @@ public:
         pugi::xml_node text = root.child("office:body").child("office:text");
         if (!text)
             return;
-        pugi::xml_node p = text.append_child("text:p");
+        pugi::xml_node p = addToText(text, "text:p");
         p.append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
         appendOdfText(p, value);
     }
@@ -355,7 +355,7 @@ public:
         double total = 0;
         for (double width : table.columns)
             total += width;
-        pugi::xml_node t = text.append_child("table:table");
+        pugi::xml_node t = addToText(text, "table:table");
         t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
         // Shares fill the width between the margins; the nominal width only carries them.
         t.append_attribute("table:style-name") = tableStyle(shares ? 481.9 : total, shares).c_str();
@@ -402,6 +402,24 @@ public:
         }
     }
 
+    bool setAnchor(pugi::xml_node root, const QString& bookmark) override
+    {
+        after_ = {};
+        if (bookmark.isEmpty())
+            return true;
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        for (const char* kind : {"text:bookmark", "text:bookmark-start"})
+            for (pugi::xml_node mark : descendants(text, kind))
+                if (qs(mark.attribute("text:name").value()) == bookmark) {
+                    pugi::xml_node node = mark;
+                    while (node.parent() && node.parent() != text)
+                        node = node.parent();
+                    after_ = node;
+                    return static_cast<bool>(after_);
+                }
+        return false;
+    }
+
     void appendPageBreak(pugi::xml_node root) override
     {
         pugi::xml_node text = root.child("office:body").child("office:text");
@@ -411,7 +429,7 @@ public:
                                               "style:family=\"paragraph\" style:parent-style-name=\"Standard\">"
                                               "<style:paragraph-properties fo:break-before=\"page\"/>"
                                               "<style:text-properties fo:font-size=\"2pt\"/>");
-        text.append_child("text:p").append_attribute("text:style-name") = style.c_str();
+        addToText(text, "text:p").append_attribute("text:style-name") = style.c_str();
     }
 
     // The page layouts live in styles.xml, which finish rewrites.
@@ -561,6 +579,15 @@ private:
                                paragraph + "/><style:text-properties" + text + "/>");
     }
 
+    // A new element of the text: after the anchor and what was appended there, else at the end.
+    pugi::xml_node addToText(pugi::xml_node text, const char* name)
+    {
+        if (!after_)
+            return text.append_child(name);
+        after_ = text.insert_child_after(name, after_);
+        return after_;
+    }
+
     pugi::xml_node automaticStyles()
     {
         pugi::xml_node root = document_.document_element();
@@ -615,6 +642,7 @@ private:
     }
 
     pugi::xml_document& document_;
+    pugi::xml_node after_;  // the anchor's paragraph, then the last element appended after it
     int styleCount_ = 0;
     int tables_ = 0;
     std::map<std::string, std::string> sharedStyles_;

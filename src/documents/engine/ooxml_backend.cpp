@@ -396,7 +396,7 @@ public:
         // Word joins a table to one that stands right before it.
         const pugi::xml_node last = body.last_child();
         const pugi::xml_node previous =
-            std::string_view(last.name()) == "w:sectPr" ? last.previous_sibling() : last;
+            after_ ? after_ : std::string_view(last.name()) == "w:sectPr" ? last.previous_sibling() : last;
         if (std::string_view(previous.name()) == "w:tbl") {
             TextFormat smallest;
             smallest.pointSize = 1;
@@ -479,6 +479,23 @@ public:
         }
     }
 
+    bool setAnchor(pugi::xml_node root, const QString& bookmark) override
+    {
+        after_ = {};
+        if (bookmark.isEmpty())
+            return true;
+        pugi::xml_node body = root.child("w:body");
+        for (pugi::xml_node mark : descendants(body, "w:bookmarkStart"))
+            if (qs(mark.attribute("w:name").value()) == bookmark) {
+                pugi::xml_node node = mark;
+                while (node.parent() && node.parent() != body)
+                    node = node.parent();
+                after_ = node;
+                return static_cast<bool>(after_);
+            }
+        return false;
+    }
+
     void appendPageBreak(pugi::xml_node root) override
     {
         if (pugi::xml_node p = appendToBody(root, "w:p")) {
@@ -548,11 +565,15 @@ private:
     // A new element at the end of the text, before the section properties that close the
     // body. They are looked up from the end: a list of thousands of tables must not walk
     // them all for each one it appends.
-    static pugi::xml_node appendToBody(pugi::xml_node root, const char* name)
+    pugi::xml_node appendToBody(pugi::xml_node root, const char* name)
     {
         pugi::xml_node body = root.child("w:body");
         if (!body)
             return {};
+        if (after_) {
+            after_ = body.insert_child_after(name, after_);
+            return after_;
+        }
         const pugi::xml_node last = body.last_child();
         const pugi::xml_node section = std::string_view(last.name()) == "w:sectPr" ? last : body.child("w:sectPr");
         return section ? body.insert_child_before(name, section) : body.append_child(name);
@@ -644,6 +665,7 @@ private:
         QString suffix;
     };
     pugi::xml_document& document_;
+    pugi::xml_node after_;  // the anchor's paragraph, then the last element appended after it
     pugi::xml_document looks_;
     std::map<QString, pugi::xml_node> runLooks_;
     int pictures_ = 0;
