@@ -7,6 +7,8 @@
 #include "card_fixture.h"
 #include "ui/date_box.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -83,6 +85,23 @@ TEST_P(PersonalCardPrint, NoticeSwitchedOffIsNotShown)
     card::printPersonalCard(*session);
     EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("vvtedat")}));
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_P(PersonalCardPrint, CardThatCannotBeWrittenIsToldAndNothingIsOpened)
+{
+    auto session = editCardOn(71, {u"sotrdop", u"znap1"});
+    // A file where the documents' folder should be: the card cannot be written there.
+    QFile blocker(QDir(t->g.progdir).filePath(QStringLiteral("shabl")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    answerDate(QDate(2024, 1, 10));
+    t->prompter.onForm([](QDialog& d) { d.accept(); });
+    card::printPersonalCard(*session);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(t->prompter.errors.size(), 1);
+    EXPECT_TRUE(t->prompter.errors.front().startsWith(QStringLiteral("Документ не записан")))
+        << t->prompter.errors.front().toStdString();
+    EXPECT_EQ(vade().recno(), t->g.nomrec);
 }
 
 SHTATORIA_ON_EACH_DATABASE(PersonalCardPrint);
