@@ -206,9 +206,12 @@ void appendDismissal(std::vector<CardBlock>& out, const Pen& pen, const Employee
 {
     const QString blank = QStringLiteral(" ");
     out.push_back(spacer(9));
-    out.push_back(block(shares(
-        {{{pen.cell(QStringLiteral("XI. Основание прекращения трудового договора (увольнения)"), 36, 10),
-           pen.cell(f.dismissalGround, 64, 10, Lines::under())}}})));
+    // Word's title stands on two lines, in bold.
+    const bool word = pen.profile == CardProfile::Word;
+    GridCell title = word ? pen.cell(QStringLiteral("XI. Основание прекращения\nтрудового договора (увольнения)"), 36, 10,
+                                     {}, Align::Left, Weight::Bold)
+                          : pen.cell(QStringLiteral("XI. Основание прекращения трудового договора (увольнения)"), 36, 10);
+    out.push_back(block(shares({{{title, pen.cell(f.dismissalGround, 64, 10, Lines::under())}}})));
     out.push_back(block(shares({{{pen.cell(QStringLiteral("Дата увольнения"), 19.3, 10),
                                   pen.cell(dateInWords(f.dismissed), 23.3, 10, Lines::under()),
                                   pen.cell(blank, 57.4, 10)}}})));
@@ -293,7 +296,8 @@ std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sectio
     std::vector<CardBlock> out;
     auto section = [&](size_t i) {
         const CardSection& s = sections[i];
-        out.push_back(titleBlock(pen, s.title, s.titleAlign, s.titlePointSize, s.titleBold));
+        const QString title = profile == CardProfile::Word && !s.wordTitle.isEmpty() ? s.wordTitle : s.title;
+        out.push_back(titleBlock(pen, title, s.titleAlign, s.titlePointSize, s.titleBold));
         out.push_back(block(sectionTable(s, profile)));
     };
     // Page 2.

@@ -173,6 +173,7 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
              column(QStringLiteral("Личная подпись владельца трудовой книжки"), {}, 14.7, 70)},
             8, 12);
         s.headingRows = 1;
+        s.wordTitle = QStringLiteral("III. ПРИЕМ НА РАБОТУ\nИ ПЕРЕВОДЫ НА ДРУГУЮ РАБОТУ");
         // The hiring row first, then one row per transfer.
         s.rows.push_back({cellDate(f.hireDate), f.hireDepartment.isEmpty() ? f.department : f.hireDepartment,
                           f.hirePosition.isEmpty() ? f.position : f.hirePosition,

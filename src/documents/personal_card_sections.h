@@ -45,6 +45,7 @@ struct SectionProfile {
 
 struct CardSection {
     QString title;      // its own one-cell table above the section's table
+    QString wordTitle;  // Word's, where it breaks the title otherwise; empty: `title`
     engine::Align titleAlign = engine::Align::Centre;
     double titlePointSize = 10;
     bool titleBold = true;
