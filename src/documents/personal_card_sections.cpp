@@ -204,11 +204,11 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
             QStringLiteral("V. ПОВЫШЕНИЕ КВАЛИФИКАЦИИ"),
             {column(QStringLiteral("Дата"), QStringLiteral("начала обучения"), 12.5, 50, 2),
              column({}, QStringLiteral("оконч. обучения"), 12.5, 50),
-             column(QStringLiteral("Вид повышения квалификации"), {}, 12.5, 80),
-             column(QStringLiteral("Наименование образовательного учреждения, место его нахождения"), {}, 16.5, 110),
+             column(QStringLiteral("Вид повышения квалификации"), {}, 12.5, 75),
+             column(QStringLiteral("Наименование образовательного учреждения, место его нахождения"), {}, 16.5, 100),
              column(QStringLiteral("Документ (удостоверение, свидетельство)"), QStringLiteral("наименование"), 10.5,
                     60, 3),
-             column({}, QStringLiteral("серия, номер"), 10.5, 40), column({}, QStringLiteral("дата"), 10.5, 40),
+             column({}, QStringLiteral("серия, номер"), 10.5, 45), column({}, QStringLiteral("дата"), 10.5, 50),
              column(QStringLiteral("Основание"), {}, 14.5, 50)},
             5, 6);
         s.rows = rowsOf(ws, u"povkv", nn, [](const data::WorkTable& t, int r) {
