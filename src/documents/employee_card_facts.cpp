@@ -59,11 +59,11 @@ void gatherLanguages(const data::Workspace& ws, qint64 nn, EmployeeCardFacts& f)
     if (rows.empty())
         return;
     f.languages[0] = language(rows.front());
-    // A second row naming the first language again, or a shortened form of it, is the same
+    // A second row naming the first language again, in whatever letter case, is the same
     // language; a row without a name is none.
     for (int r : rows) {
         const QString name = textOf(*jazik, r, u"jazz");
-        if (!name.isEmpty() && !f.languages[0].name.startsWith(name)) {
+        if (!name.isEmpty() && name.compare(f.languages[0].name, Qt::CaseInsensitive) != 0) {
             f.languages[1] = language(r);
             break;
         }

@@ -107,7 +107,7 @@ struct EmployeeCardFacts {
 
     std::array<EducationFacts, 2> education;
     PostgraduateFacts postgraduate;
-    std::array<LanguageFacts, 2> languages;    // the second: the first whose name differs
+    std::array<LanguageFacts, 2> languages;    // the second: the first whose name differs, case aside
     std::array<ProfessionFacts, 2> professions;  // main and other
     MilitaryFacts military;
 

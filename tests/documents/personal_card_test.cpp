@@ -75,7 +75,7 @@ TEST_F(PersonalCard, FieldMapCarriesEveryNumberedValue)
         {263, "1"},
         // Graduation years; a date of 1900 is no date.
         {211, "2007"},       {218, ""},
-        // The second language is the first whose name differs from the first's.
+        // The second language is the first whose name differs from the first's, letter case aside.
         {206, "Английский"}, {251, "Немецкий"},
         // Without a main profession the first two print as main and other.
         {229, "Бухгалтер"},  {230, "Кассир"},   {256, "23369"},
