@@ -13,7 +13,10 @@ namespace {
 using V = SummaryValue;
 using G = SummaryGroup;
 
-// The blank lines after a line in each profile, in the order of `profile()`.
+// The blank lines after a line in each profile, in the order of `profile()`. Every part
+// ends on a blank line and every heading is followed by one, so that a line never seems
+// to belong to the part below it (a passport's term to the registration, the military
+// rank apart from its registration).
 using Blanks = std::array<int, 4>;
 
 int profile(SummaryKind kind, engine::Format format)
@@ -62,8 +65,8 @@ const std::vector<LineSpec>& lineTable()
         {u"Номер паспорта:   ", u"npas"},
         {u"Дата выдачи:   ", u"dpas", V::Date},
         {u"Выдавший орган:   ", u"vorg"},
-        {u"Код подразделения:   ", u"kodp", V::Text, {1, 1, 1, 0}},
-        {u"Срок действия:   ", u"dprz", V::Date, {0, 0, 0, 1}},
+        {u"Код подразделения:   ", u"kodp"},
+        {u"Срок действия:   ", u"dprz", V::Date, {1, 1, 1, 1}},
         {u"Место регистрации", nullptr, V::None, {1, 1, 1, 1}, G::Registration},
         {u"Дата регистрации:   ", u"datareg", V::Date},
         {u"Почтовый индекс:   ", u"mregind"},
@@ -93,13 +96,13 @@ const std::vector<LineSpec>& lineTable()
         {u"Дата окончания:   ", u"dokdip1", V::Date},
         {u"Специальность:   ", u"spedip1"},
         {u"Квалификация:   ", u"kvdip1", V::Text, {1, 1, 1, 1}},
-        {u"Сведения о воинском учете", nullptr, V::None, {1, 0, 1, 1}, G::Military},
-        {u"Воинское звание:   ", u"voizv", V::Text, {0, 2, 0, 0}},
+        {u"Сведения о воинском учете", nullptr, V::None, {1, 1, 1, 1}, G::Military},
+        {u"Воинское звание:   ", u"voizv"},
         {u"Категория запаса:   ", u"voikat"},
         {u"Состав:   ", u"voisost"},
         {u"Полное обозначение ВУС:   ", u"voivus"},
         {u"Категория годности:   ", u"voigod"},
-        {u"Комиссариат:   ", u"naimkomi", V::Text, {1, 3, 1, 1}},
+        {u"Комиссариат:   ", u"naimkomi", V::Text, {1, 1, 1, 1}},
         {u"Трудовая деятельность", nullptr, V::None, {1, 1, 1, 1}, G::Employment},
         {u"Дата приема на работу:   ", u"dattru", V::Date},
         {u"№ Договора:   ", u"ndtru"},

@@ -71,14 +71,14 @@ TEST_F(EmployeeSummary, LabelsAndBlankLinesFollowTheDocumentAndTheFormat)
         const char* allowance;  // the label of the main allowance in per cent
         const char* roubles;    // the label of the first additional allowance in roubles
         int afterNumber;        // blank lines after "Таб. №:   "
-        int afterRank;          // after "Воинское звание:   "
-        int afterCommissariat;  // after "Комиссариат:   "
+        int afterRank;          // after "Воинское звание:   ", within its part
+        int afterCommissariat;  // after "Комиссариат:   ", the last of its part
         int afterLast;          // after "Ставка:   "
     } cases[] = {
         {"one page, office", SummaryKind::OnePage, Format::Odf, 87, "E-mail:   ", "Надбавка %:   ",
          "Доп. надбавка 1 руб.:   ", 1, 0, 1, 1},
         {"one page, Word", SummaryKind::OnePage, Format::Ooxml, 87, "E-mail:   ", "Надбавка %:   ",
-         "Доп. надбавка 1 руб.:   ", 0, 2, 3, 1},
+         "Доп. надбавка 1 руб.:   ", 0, 0, 1, 1},
         {"full report, office", SummaryKind::FullReport, Format::Odf, 88, "E-mail, WWW:   ", "Надбавка %.:   ",
          "Доп. надбавка 1 руб.:   ", 1, 0, 1, 1},
         {"full report, Word", SummaryKind::FullReport, Format::Ooxml, 88, "E-mail, WWW:   ", "Надбавка %:   ",
@@ -98,6 +98,9 @@ TEST_F(EmployeeSummary, LabelsAndBlankLinesFollowTheDocumentAndTheFormat)
         EXPECT_EQ(find(got, QStringLiteral("Воинское звание:   "))->blankLinesAfter, c.afterRank);
         EXPECT_EQ(find(got, QStringLiteral("Комиссариат:   "))->blankLinesAfter, c.afterCommissariat);
         EXPECT_EQ(got.back().blankLinesAfter, c.afterLast);
+        // The passport's term closes the passport, not the unit code before it.
+        EXPECT_EQ(find(got, QStringLiteral("Код подразделения:   "))->blankLinesAfter, 0);
+        EXPECT_EQ(find(got, QStringLiteral("Срок действия:   "))->blankLinesAfter, 1);
     }
 }
 
