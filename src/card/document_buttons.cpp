@@ -1,8 +1,8 @@
 #include "card/document_buttons.h"
 
 #include "card/card_session.h"
-#include "card/employee_summary_print.h"
 #include "card/section_buttons.h"
+#include "card/employee_summary_print.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
