@@ -3,6 +3,7 @@
 #include "card/card_session.h"
 #include "card/personal_card_print.h"
 #include "card/section_buttons.h"
+#include "card/employee_summary_print.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -77,7 +78,12 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
     toWordProcessor_->setObjectName(QStringLiteral("Check1"));
     row->addWidget(toWordProcessor_);
 
-    summary_ = documentButton(QString(), QStringLiteral("Command9"));
+    summary_ = new QPushButton(this);
+    summary_->setObjectName(QStringLiteral("Command9"));
+    connect(summary_, &QPushButton::clicked, this, [this] {
+        printEmployeeSummary(session_, contents_->checkedId() == 2 ? CardReport::FurtherData : CardReport::MainData,
+                             toWordProcessor_->isChecked());
+    });
     summary_->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), printerPicture()));
     summary_->setIconSize(QSize(20, 20));
     summary_->setToolTip(QStringLiteral("Сведения о сотруднике"));
