@@ -3,6 +3,7 @@
 #include "data/work_table.h"
 #include "documents/employee_document_facts.h"
 #include "documents/employee_summary.h"
+#include "documents/value_forms.h"
 #include "staff/employee_record.h"
 
 namespace card {
@@ -51,7 +52,7 @@ ui::Report employeeCardReport(const data::WorkTable& vade, int recno, CardReport
     const std::vector<documents::SummaryLine> lines =
         documents::summaryLines(vade, recno, documents::SummaryKind::OnePage, documents::engine::Format::Odf);
     // A date the row lacks is left empty here: a table cell keeps no shape of a date.
-    const QString noDate = documents::documentDateOrBlanks(QVariant());
+    const QString noDate = documents::dateText(QDate());
     for (const documents::SummaryLine& line : lines) {
         if (mainData(line.group) != main)
             continue;

@@ -69,18 +69,6 @@ QString documentDate(const QVariant& value)
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
-QString documentDateOrBlanks(const QVariant& value)
-{
-    const QString date = documentDate(value);
-    return date.isEmpty() ? QStringLiteral("  .  .    ") : date;
-}
-
-QString decimalAmount(double amount)
-{
-    const RoublesKopecks split = roublesKopecks(amount);
-    return split.roubles + u',' + split.kopecks;
-}
-
 RoublesKopecks roublesKopecks(double amount)
 {
     const long long kopecks = std::llround(std::fabs(amount) * 100);

@@ -39,12 +39,6 @@ QString passportText(const data::WorkTable& vade, int recno);
 
 // A date as the documents print it ("02.03.2020"), empty for none.
 QString documentDate(const QVariant& value);
-// The same with blanks in the places of the digits for none, "  .  .    ", where a line
-// of a document keeps the shape of a date whether it has one or not.
-QString documentDateOrBlanks(const QVariant& value);
-// An amount with its two decimals after a comma, rounded once in hundredths: 1500.999 →
-// "1501,00", 1.05 → "1,05", -2.5 → "-2,50"; no thousands separator.
-QString decimalAmount(double amount);
 // An amount split into roubles and kopecks, rounded once in kopecks: 950.999 → "951", "00".
 struct RoublesKopecks {
     QString roubles;

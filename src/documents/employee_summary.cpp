@@ -3,6 +3,7 @@
 #include "data/work_table.h"
 #include "documents/document_row.h"
 #include "documents/employee_document_facts.h"
+#include "documents/value_forms.h"
 
 #include <array>
 
@@ -159,13 +160,13 @@ QString summaryValue(const data::WorkTable& vade, int recno, QStringView field, 
     case V::FullName:
         return joinedNonEmpty({row.text(field), row.text(u"name"), row.text(u"name1")}, u" ");
     case V::Date:
-        return documentDateOrBlanks(vade.valueAt(recno, field));
+        return dateText(vade.valueAt(recno, field).toDate());
     case V::Money:
-        return decimalAmount(vade.valueAt(recno, field).toDouble()).rightJustified(10);
+        return amountText(vade.valueAt(recno, field).toDouble()).rightJustified(10);
     case V::Amount:
-        return decimalAmount(vade.valueAt(recno, field).toDouble()).rightJustified(20);
+        return amountText(vade.valueAt(recno, field).toDouble()).rightJustified(20);
     case V::Coefficient:
-        return decimalAmount(vade.valueAt(recno, field).toDouble());
+        return amountText(vade.valueAt(recno, field).toDouble());
     }
     return {};
 }
