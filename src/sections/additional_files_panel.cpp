@@ -13,6 +13,7 @@
 #include "shell/globals.h"
 #include "shell/stored_file_opener.h"
 #include "ui/prompter.h"
+#include "ui/scanner_choice_form.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -127,7 +128,8 @@ QWidget* additionalFilesPanel(SectionForm& form)
     const std::pair<const char*, FileSource> kinds[] = {{"Файл Фото", FileSource::Picture},
                                                          {"Файл Word", FileSource::Word},
                                                          {"Файл Excel", FileSource::Excel},
-                                                         {"Файл PDF", FileSource::Pdf}};
+                                                         {"Файл PDF", FileSource::Pdf},
+                                                         {"Сканер", FileSource::Scanner}};
     std::vector<std::pair<QRadioButton*, FileSource>> options;
     int n = 0;
     for (const auto& [caption, source] : kinds) {
@@ -196,6 +198,55 @@ void previewAdditionalFile(SectionForm& form, int recno)
     preview->setPixmap(picture.scaled(preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+namespace {
+
+// The item's file stored under its stored name, in place of what it held: the row's name,
+// the bytes and the removal of the old stored file in one transaction.
+bool storeAdditionalBytes(SectionForm& form, int recno, const QByteArray& bytes, const QString& namedLike)
+{
+    shell::Context& ctx = form.context();
+    const data::TableDef& dopsv = data::declaredTable(u"dopsv");
+    const QVariant key = form.rows().valueAt(recno, u"dopn");
+    const data::StoredFile old = storedOf(form, recno);
+    const bool oldStored = isStoredValue(old.name);
+    data::FileStore store = fileStoreOf(ctx);
+    data::StoredFile next = old;
+    next.name = data::additionalStoredName(form.rows().valueAt(recno, u"nn").toLongLong(), key.toLongLong(), namedLike);
+    const data::Status stored = data::inOneTransaction(ctx.db, QStringLiteral("файл дополнительных сведений"),
+                                                       [&](data::Connection& c) -> data::Status {
+        if (data::Status s = data::updateRow(c, dopsv, key, {{QStringLiteral("file"), next.name}}); !s.ok())
+            return s;
+        if (oldStored && old.name != next.name)
+            if (data::Status s = store.removeStored(c, old); !s.ok())
+                return s;
+        return store.writeBytes(c, next, bytes);
+    });
+    if (!stored.ok()) {
+        ctx.errors.report(stored);
+        return false;
+    }
+    if (oldStored)
+        store.removeCached(old);
+    form.rows().setValueAt(recno, u"file", next.name);
+    return true;
+}
+
+// A scan of the item: stored like a file from disk, in link mode too, for the row that was
+// current when the scan was started.
+void scanAdditionalFile(SectionForm& form, int recno)
+{
+    const std::optional<ui::ScannedDocument> scanned = ui::scanDocument(form.context().prompter, &form);
+    if (!scanned || scanned->bytes.isEmpty())
+        return;
+    if (!storeAdditionalBytes(form, recno, scanned->bytes, QStringLiteral("scan.") + scanned->extension))
+        return;
+    form.showRow(recno);
+    previewAdditionalFile(form, recno);
+    form.grid()->setFocus();
+}
+
+}  // namespace
+
 void addAdditionalFile(SectionForm& form, FileSource source)
 {
     shell::Context& ctx = form.context();
@@ -205,8 +256,13 @@ void addAdditionalFile(SectionForm& form, FileSource source)
         askForRow(ctx);
         return;
     }
+    if (source == FileSource::Scanner) {
+        scanAdditionalFile(form, recno);
+        return;
+    }
     QString filter;
     switch (source) {
+    case FileSource::Scanner: return;
     case FileSource::Picture: filter = QStringLiteral("Фото (*.jpg *.jpeg)"); break;
     case FileSource::Word: filter = QStringLiteral("Документы Word (*.doc *.docx)"); break;
     case FileSource::Excel: filter = QStringLiteral("Книги Excel (*.xls *.xlsx)"); break;
@@ -249,25 +305,9 @@ void addAdditionalFile(SectionForm& form, FileSource source)
             ctx.errors.report(bytes.status);
             return;
         }
-        data::StoredFile next = old;
-        next.name = data::additionalStoredName(form.rows().valueAt(recno, u"nn").toLongLong(), key.toLongLong(), picked);
-        const data::Status stored = data::inOneTransaction(ctx.db, QStringLiteral("файл дополнительных сведений"),
-                                                           [&](data::Connection& c) -> data::Status {
-            if (data::Status s = data::updateRow(c, dopsv, key, {{QStringLiteral("file"), next.name}}); !s.ok())
-                return s;
-            if (oldStored && old.name != next.name)
-                if (data::Status s = store.removeStored(c, old); !s.ok())
-                    return s;
-            return store.writeBytes(c, next, bytes.value);
-        });
-        if (!stored.ok()) {
-            ctx.errors.report(stored);
+        if (!storeAdditionalBytes(form, recno, bytes.value, picked))
             return;
-        }
-        if (oldStored)
-            store.removeCached(old);
-        store.putInCache(next, picked);
-        form.rows().setValueAt(recno, u"file", next.name);
+        store.putInCache(storedOf(form, recno), picked);
     }
     form.showRow(recno);
     previewAdditionalFile(form, recno);

@@ -12,7 +12,7 @@ namespace sections {
 class SectionForm;
 
 // Where a file source of "Добавить файл" looks: pictures, Word, Excel or PDF files.
-enum class FileSource { Picture, Word, Excel, Pdf };
+enum class FileSource { Picture, Word, Excel, Pdf, Scanner };
 
 // The files of the additional information: the choice of the source, "Добавить файл",
 // "Просмотр файла" and the preview of the current item's picture or PDF. An item's file is

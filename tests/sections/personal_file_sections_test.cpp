@@ -14,6 +14,10 @@
 #include "sections/section_journals.h"
 #include "shell/stored_file_opener.h"
 #include "ui/directory_picker_form.h"
+#include "ui/scanner_choice_form.h"
+
+#include "required_tools.h"
+#include "sane_test_backend.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -445,6 +449,36 @@ TEST_P(PersonalFileSections, AdditionalFilesAreStoredOrLinkedAndOpenedOnlyWhenSa
     form->deleteRow();
     EXPECT_TRUE(fileTableNames("dopsved").isEmpty());
     EXPECT_TRUE(cached("dopsved").isEmpty());
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// A scan of an item is stored like a file from disk, in link mode too, for the item that
+// was current when it was started.
+TEST_P(PersonalFileSections, AScanOfAnItemIsStoredForThatItemInLinkModeToo)
+{
+    testing_support::SaneTestBackend backend;
+    SHTATORIA_REQUIRE_TOOL(backend.available(), "SANE's test backend (libsane1)");
+    t->g.filestream = 1;
+    t->g.chear = 1;
+    open(spec("dopsv"));
+    form->addRow();
+    const qint64 key = currentKey("dopn");
+    t->prompter.onForm([](QDialog& d) {
+        auto& choice = dynamic_cast<ui::ScannerChoiceForm&>(d);
+        choice.setFormat(ui::ScanFormat::Pdf);
+        choice.setFeeder(false);
+        d.accept();
+    });
+    sections::addAdditionalFile(*form, sections::FileSource::Scanner);
+    ASSERT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+    const QString stored = u"file7a%1.pdf"_qs.arg(key);
+    EXPECT_EQ(server("dopsv", "file", "dopn", key).toString(), stored);
+    EXPECT_EQ(fileTableNames("dopsved"), QStringList{stored});
+
+    // No scanner chosen: the item keeps its file.
+    t->prompter.onForm([](QDialog& d) { d.reject(); });
+    sections::addAdditionalFile(*form, sections::FileSource::Scanner);
+    EXPECT_EQ(server("dopsv", "file", "dopn", key).toString(), stored);
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 
