@@ -310,11 +310,17 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
         width += c.width;
     // A wide section scrolls in its grid rather than leave the screen; larger screens give
     // the grid more rows and room.
+    int widest = 1000;
+    int height = 460;
     switch (shell::formVariant(ctx.g.v1)) {
-    case shell::FormVariant::Plain: resize(std::clamp(width, 720, 1000), 460); break;
-    case shell::FormVariant::Q: resize(std::clamp(width, 720, 1240), 560); break;
-    case shell::FormVariant::Z: resize(std::clamp(width, 720, 1500), 680); break;
+    case shell::FormVariant::Plain: break;
+    case shell::FormVariant::Q: widest = 1240, height = 560; break;
+    case shell::FormVariant::Z: widest = 1500, height = 680; break;
     }
+    // Never wider than the screen the layout is made for.
+    if (ctx.g.h1 > 0)
+        widest = std::min(widest, ctx.g.h1 - 20);
+    resize(std::clamp(width, std::min(720, widest), widest), height);
 
     p.load();
     ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
