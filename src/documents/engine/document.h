@@ -116,6 +116,10 @@ public:
     // A picture in a paragraph of its own at the start of the text, at the right margin.
     // `suffix` names the image type ("png", "jpeg").
     bool addPicture(const QByteArray& image, const QString& suffix, double widthCm, double heightCm);
+    // A photo where each word processor keeps one beside the text that follows: in the
+    // office suite anchored to the first page at the top of its right margin, out of the
+    // text's flow; in Word inline in a one-cell table at the end of the text.
+    bool appendPhoto(const QByteArray& image, const QString& suffix, double widthCm, double heightCm);
 
     // Appends the pages of `other`, a document filled from the same template in the same
     // format, after a page break: one document for many employees. Its pictures are not
