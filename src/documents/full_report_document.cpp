@@ -64,7 +64,7 @@ data::Status appendSection(engine::Document& document, const ReportTable& sectio
     if (office) {
         title.widths = {1};
         title.spanTextWidth = true;
-        title.body = {{false, 14, engine::Align::Left}, reportFont, false};
+        title.body = {{false, 14, engine::Align::Left, true}, reportFont, false};
         title.rows = {{QString()}, {section.title}, {QString()}};
         table.spanTextWidth = true;
         table.header.font = reportFont;
@@ -73,15 +73,16 @@ data::Status appendSection(engine::Document& document, const ReportTable& sectio
         for (double width : section.widths)
             total += width;
         title.widths = {total};
-        title.body = {{true, 12, engine::Align::Left}, {}, true};
+        title.body = {{true, 12, engine::Align::Left, true}, {}, true};
         title.rows = {{section.title}};
     }
     table.rows.reserve(section.rows.size() + 1);
     table.rows.push_back(section.headers);
     table.rows.insert(table.rows.end(), section.rows.begin(), section.rows.end());
+    // A title never stands alone at the foot of a page.
     const bool titled = document.appendTable(title);
     if (!office)
-        document.appendParagraph();
+        document.appendParagraph({false, 0, std::nullopt, true});
     if (!titled || !document.appendTable(table))
         return refused(QStringLiteral("таблица «%1» не построена").arg(section.title.trimmed()));
     if (!office && !last) {

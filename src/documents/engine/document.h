@@ -25,6 +25,9 @@ struct TextFormat {
     bool bold = false;
     double pointSize = 0;
     std::optional<Align> align;
+    // On the same page as what follows it (a title with its table); in a table built whole
+    // the body's setting keeps the whole table with what follows.
+    bool keepWithNext = false;
 };
 
 // The look of a cell of a table a generator builds whole (Document::appendTable): its

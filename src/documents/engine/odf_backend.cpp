@@ -311,7 +311,7 @@ public:
         double total = 0;
         for (double width : table.widths)
             total += width;
-        t.append_attribute("table:style-name") = tableStyle(total, table.spanTextWidth).c_str();
+        t.append_attribute("table:style-name") = tableStyle(total, table.spanTextWidth, table.body.text.keepWithNext).c_str();
         for (double width : table.widths)
             t.append_child("table:table-column").append_attribute("table:style-name") =
                 columnStyle(width, table.spanTextWidth).c_str();
@@ -519,10 +519,12 @@ private:
         return name;
     }
     static std::string points(double value) { return std::to_string(value) + "pt"; }
-    std::string tableStyle(double totalPoints, bool span)
+    std::string tableStyle(double totalPoints, bool span, bool keepWithNext = false)
     {
-        const std::string properties = span ? "style:width=\"" + points(totalPoints) + "\" table:align=\"margins\""
-                                            : "style:width=\"" + points(totalPoints) + "\" table:align=\"left\"";
+        std::string properties = span ? "style:width=\"" + points(totalPoints) + "\" table:align=\"margins\""
+                                      : "style:width=\"" + points(totalPoints) + "\" table:align=\"left\"";
+        if (keepWithNext)
+            properties += " fo:keep-with-next=\"always\"";
         return sharedStyle("table " + properties, "EngTbl",
                            "style:family=\"table\"><style:table-properties " + properties + "/>");
     }
@@ -568,6 +570,8 @@ private:
                             : *format.align == Align::Right  ? "end"
                                                              : "start";
         std::string paragraph = "fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\"";
+        if (format.keepWithNext)
+            paragraph += " fo:keep-with-next=\"always\"";
         if (align)
             paragraph += std::string(" fo:text-align=\"") + align + "\"";
         std::string text;

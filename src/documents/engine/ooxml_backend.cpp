@@ -610,6 +610,8 @@ private:
     static void appendParagraphProperties(pugi::xml_node p, const TextFormat& format)
     {
         pugi::xml_node pPr = p.append_child("w:pPr");
+        if (format.keepWithNext)
+            pPr.append_child("w:keepNext");
         pugi::xml_node spacing = pPr.append_child("w:spacing");
         spacing.append_attribute("w:before") = 0;
         spacing.append_attribute("w:after") = 0;
