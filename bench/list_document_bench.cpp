@@ -1,6 +1,7 @@
 // Times the all-employees list of one personal-file section on a large organisation: the
-// family list, three rows per employee, built and written whole as .odt and as .docx. It
-// reports figures only.
+// family list, three rows per employee, built and written whole as .odt and as .docx; and
+// the full report of one employee with ten rows in every one of its 22 sections, in both
+// formats (target: under 100 ms each). It reports figures only.
 
 #include "bench_database.h"
 
@@ -9,10 +10,15 @@
 #include "data/workspace.h"
 #include "documents/engine/document_file.h"
 #include "documents/engine/template_store.h"
+#include "documents/document_output.h"
+#include "documents/full_report_document.h"
+#include "documents/full_report_sections.h"
 #include "documents/list_document.h"
 #include "documents/list_members.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -47,6 +53,89 @@ void fillFamily(data::Workspace& workspace)
                           {"drosh", QDate(1980 + k * 12, 1 + k, 10 + k)}, {"grosh", QStringLiteral("г. Тула")},
                           {"mrab", QStringLiteral("ООО «Заря»")}, {"dol", QStringLiteral("бухгалтер")}});
     }
+}
+
+constexpr int kReportRowsPerSection = 10;
+
+// Ten rows of the first employee in every section of the full report, every field filled
+// by its kind, each section's table holding the family rows of all employees beside them
+// where it is the family's.
+void fillReportSections(data::Workspace& workspace, qint64 nfam)
+{
+    for (const documents::ReportSection& section : documents::fullReportSections()) {
+        const std::optional<documents::ListMember> member = documents::reportMember(section);
+        if (!member)
+            continue;
+        data::WorkTable* table = workspace.find(member->sectionTable);
+        if (!table)
+            table = &workspace.put(data::makeWorkTable(data::declaredTable(member->sectionTable)));
+        for (int k = 1; k <= kReportRowsPerSection; ++k) {
+            std::map<QString, QVariant> row;
+            for (int f = 0; f < table->fieldCount(); ++f) {
+                const data::FieldDef& field = table->field(f);
+                switch (field.kind) {
+                case data::FieldKind::Text:
+                    row[field.name] = QStringLiteral("Сведения %1 для отчета").arg(k);
+                    break;
+                case data::FieldKind::Number:
+                case data::FieldKind::Integer:
+                    row[field.name] = 1000.5 + k;
+                    break;
+                case data::FieldKind::Date:
+                    row[field.name] = QDate(2020, 1, 1).addDays(k * 31);
+                    break;
+                default:
+                    break;
+                }
+            }
+            row[QStringLiteral("nn")] = nfam;
+            row[QStringLiteral("nn1")] = k;
+            table->append(row);
+        }
+    }
+}
+
+bool runFullReport(const QString& base, data::Workspace& workspace, const QString& folder)
+{
+    const data::WorkTable& vade = workspace.table(u"vade");
+    fillReportSections(workspace, vade.valueAt(1, u"nfam").toLongLong());
+    qint64 bal1 = 0;
+    QString norga1;
+    documents::ListContext context{folder, workspace, 1, QStringLiteral("1"), bal1, norga1};
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    documents::ReportPhoto photo{{}, QStringLiteral("png"), image.size()};
+    QBuffer buffer(&photo.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    for (int oof : {1, 2}) {
+        const documents::engine::Format format = documents::engine::formatForSetting(oof);
+        QElapsedTimer clock;
+        clock.start();
+        documents::FullReport report;
+        report.shortName = QStringLiteral("Иванов И. И.");
+        report.summary = documents::summaryLines(vade, 1, documents::SummaryKind::FullReport, format);
+        report.photo = photo;
+        data::Result<std::vector<documents::ReportTable>> tables = documents::fullReportTables(context, format);
+        if (!tables.status) {
+            out() << base << "  full report: " << tables.status.message() << Qt::endl;
+            return false;
+        }
+        report.sections = std::move(tables.value);
+        const data::Status made = documents::produceDocument(
+            folder, oof, QStringLiteral("spisok"), QStringLiteral("kart_bench"),
+            [&](documents::engine::Document& document) { return documents::fillFullReport(document, report); });
+        const qint64 ms = clock.elapsed();
+        if (!made) {
+            out() << base << "  full report: " << made.message() << Qt::endl;
+            return false;
+        }
+        const QString file = documents::engine::outputPath(folder, QStringLiteral("kart_bench"), format);
+        out() << base << "  full report, 22 sections x " << kReportRowsPerSection << " rows, photo  "
+              << documents::engine::extension(format) << "  " << ms << " ms (target < 100 ms)  "
+              << QFileInfo(file).size() / 1024 << " KiB" << Qt::endl;
+    }
+    return true;
 }
 
 bool run(bench::BenchDatabase& target, int employees, const QString& folder)
@@ -98,7 +187,7 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
               << " rows  " << documents::engine::extension(format) << "  " << ms << " ms  "
               << QFileInfo(file).size() / 1024 << " KiB" << Qt::endl;
     }
-    return true;
+    return runFullReport(base, workspace, folder);
 }
 
 }  // namespace

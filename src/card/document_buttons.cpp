@@ -4,6 +4,7 @@
 #include "card/personal_card_print.h"
 #include "card/section_buttons.h"
 #include "card/employee_summary_print.h"
+#include "card/full_report_print.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -89,8 +90,8 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
     summary_->setToolTip(QStringLiteral("Сведения о сотруднике"));
     row->addWidget(summary_);
 
-    fullReport_ =
-        documentButton(QString(), session.editing() ? QStringLiteral("Command2") : QStringLiteral("Command1"));
+    fullReport_ = documentButton(QString(), session.editing() ? QStringLiteral("Command2") : QStringLiteral("Command1"),
+                                 printFullReport);
     row->addWidget(fullReport_);
     row->addStretch(1);
     applySettings();

@@ -35,8 +35,9 @@ public:
     virtual bool mergeCells(pugi::xml_node row, int first, int last) = 0;
     virtual bool setColumnWidth(pugi::xml_node table, int column, double centimetres) = 0;
     virtual void setBorders(pugi::xml_node table) = 0;
+    enum class PicturePlace { StartOfText, Photo };
     virtual bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
-                            double widthCm, double heightCm) = 0;
+                            double widthCm, double heightCm, PicturePlace place = PicturePlace::StartOfText) = 0;
     virtual void appendTable(pugi::xml_node root, const TableBlock& table) = 0;
     virtual void appendParagraph(pugi::xml_node root, const TextFormat& format) = 0;
     virtual void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) = 0;

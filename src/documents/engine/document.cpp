@@ -236,6 +236,14 @@ bool Document::addPicture(const QByteArray& image, const QString& suffix, double
     return s_->backend->addPicture(s_->package, s_->root(), image, suffix.toLower(), widthCm, heightCm);
 }
 
+bool Document::appendPhoto(const QByteArray& image, const QString& suffix, double widthCm, double heightCm)
+{
+    if (image.isEmpty() || widthCm <= 0 || heightCm <= 0)
+        return false;
+    return s_->backend->addPicture(s_->package, s_->root(), image, suffix.toLower(), widthCm, heightCm,
+                                   Backend::PicturePlace::Photo);
+}
+
 bool Document::appendPages(const Document& other)
 {
     if (other.s_->format != s_->format || &other == this)

@@ -25,6 +25,9 @@ struct TextFormat {
     bool bold = false;
     double pointSize = 0;
     std::optional<Align> align;
+    // On the same page as what follows it (a title with its table); in a table built whole
+    // the body's setting keeps the whole table with what follows.
+    bool keepWithNext = false;
 };
 
 // The look of a cell of a table a generator builds whole (Document::appendTable): its
@@ -116,6 +119,10 @@ public:
     // A picture in a paragraph of its own at the start of the text, at the right margin.
     // `suffix` names the image type ("png", "jpeg").
     bool addPicture(const QByteArray& image, const QString& suffix, double widthCm, double heightCm);
+    // A photo where each word processor keeps one beside the text that follows: in the
+    // office suite anchored to the first page at the top of its right margin, out of the
+    // text's flow; in Word inline in a one-cell table at the end of the text.
+    bool appendPhoto(const QByteArray& image, const QString& suffix, double widthCm, double heightCm);
 
     // Appends the pages of `other`, a document filled from the same template in the same
     // format, after a page break: one document for many employees. Its pictures are not

@@ -261,8 +261,9 @@ public:
     }
 
     bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
-                    double widthCm, double heightCm) override
+                    double widthCm, double heightCm, PicturePlace place) override
     {
+        const bool photo = place == PicturePlace::Photo;
         pugi::xml_node text = root.child("office:body").child("office:text");
         if (!text)
             return false;
@@ -273,9 +274,12 @@ public:
         const std::string frameStyle = newStyleName("EngFrame");
         appendFragment(automaticStyles(),
                        "<style:style style:name=\"" + frameStyle +
-                           "\" style:family=\"graphic\"><style:graphic-properties style:wrap=\"none\" "
-                           "style:horizontal-pos=\"right\" style:horizontal-rel=\"paragraph\" "
-                           "style:vertical-pos=\"top\" style:vertical-rel=\"paragraph\"/></style:style>");
+                           "\" style:family=\"graphic\"><style:graphic-properties style:wrap=\"" +
+                           (photo ? "parallel\" style:number-wrapped-paragraphs=\"no-limit\" fo:margin-left=\"0.3cm\" "
+                                    "style:horizontal-pos=\"right\" style:horizontal-rel=\"page-content\" "
+                                    "style:vertical-pos=\"top\" style:vertical-rel=\"page-content\"/></style:style>"
+                                  : "none\" style:horizontal-pos=\"right\" style:horizontal-rel=\"paragraph\" "
+                                    "style:vertical-pos=\"top\" style:vertical-rel=\"paragraph\"/></style:style>"));
         pugi::xml_node before;
         for (pugi::xml_node child : text.children()) {
             const std::string_view name = child.name();
@@ -285,12 +289,15 @@ public:
             before = child;
             break;
         }
-        const std::string xml = "<text:p><draw:frame draw:style-name=\"" + frameStyle + "\" draw:name=\"Picture" +
-                                std::to_string(pictures_) + "\" text:anchor-type=\"paragraph\" svg:width=\"" +
-                                std::to_string(widthCm) + "cm\" svg:height=\"" + std::to_string(heightCm) +
-                                "cm\"><draw:image xlink:href=\"" + utf8(part) +
-                                "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/>"
-                                "</draw:frame></text:p>";
+        const std::string frame = "<draw:frame draw:style-name=\"" + frameStyle + "\" draw:name=\"Picture" +
+                                  std::to_string(pictures_) + "\" text:anchor-type=\"" +
+                                  (photo ? "page\" text:anchor-page-number=\"1" : "paragraph") + "\" svg:width=\"" +
+                                  std::to_string(widthCm) + "cm\" svg:height=\"" + std::to_string(heightCm) +
+                                  "cm\"><draw:image xlink:href=\"" + utf8(part) +
+                                  "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/>"
+                                  "</draw:frame>";
+        // A frame anchored to the page stands in the text itself, before the first paragraph.
+        const std::string xml = photo ? frame : "<text:p>" + frame + "</text:p>";
         return static_cast<bool>(appendFragment(text, xml, before));
     }
 
@@ -304,7 +311,7 @@ public:
         double total = 0;
         for (double width : table.widths)
             total += width;
-        t.append_attribute("table:style-name") = tableStyle(total, table.spanTextWidth).c_str();
+        t.append_attribute("table:style-name") = tableStyle(total, table.spanTextWidth, table.body.text.keepWithNext).c_str();
         for (double width : table.widths)
             t.append_child("table:table-column").append_attribute("table:style-name") =
                 columnStyle(width, table.spanTextWidth).c_str();
@@ -512,10 +519,12 @@ private:
         return name;
     }
     static std::string points(double value) { return std::to_string(value) + "pt"; }
-    std::string tableStyle(double totalPoints, bool span)
+    std::string tableStyle(double totalPoints, bool span, bool keepWithNext = false)
     {
-        const std::string properties = span ? "style:width=\"" + points(totalPoints) + "\" table:align=\"margins\""
-                                            : "style:width=\"" + points(totalPoints) + "\" table:align=\"left\"";
+        std::string properties = span ? "style:width=\"" + points(totalPoints) + "\" table:align=\"margins\""
+                                      : "style:width=\"" + points(totalPoints) + "\" table:align=\"left\"";
+        if (keepWithNext)
+            properties += " fo:keep-with-next=\"always\"";
         return sharedStyle("table " + properties, "EngTbl",
                            "style:family=\"table\"><style:table-properties " + properties + "/>");
     }
@@ -561,6 +570,8 @@ private:
                             : *format.align == Align::Right  ? "end"
                                                              : "start";
         std::string paragraph = "fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\"";
+        if (format.keepWithNext)
+            paragraph += " fo:keep-with-next=\"always\"";
         if (align)
             paragraph += std::string(" fo:text-align=\"") + align + "\"";
         std::string text;

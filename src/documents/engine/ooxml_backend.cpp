@@ -277,7 +277,7 @@ public:
     }
 
     bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
-                    double widthCm, double heightCm) override
+                    double widthCm, double heightCm, PicturePlace place) override
     {
         pugi::xml_node body = root.child("w:body");
         if (!body)
@@ -290,8 +290,10 @@ public:
         const std::string cx = std::to_string(std::llround(widthCm * 360000));
         const std::string cy = std::to_string(std::llround(heightCm * 360000));
         const std::string number = std::to_string(1000 + pictures_);
+        const std::string paragraph = place == PicturePlace::Photo ? "<w:p><w:r><w:drawing>"
+                                                                   : "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr><w:r><w:drawing>";
         const std::string xml =
-            "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr><w:r><w:drawing>"
+            paragraph +
             "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" + cx + "\" cy=\"" + cy +
             "\"/><wp:docPr id=\"" + number + "\" name=\"Picture " + number +
             "\"/><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
@@ -302,7 +304,22 @@ public:
             "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
             "<a:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"
             "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
-        return static_cast<bool>(appendFragment(body, xml, body.first_child()));
+        if (place != PicturePlace::Photo)
+            return static_cast<bool>(appendFragment(body, xml, body.first_child()));
+        // The photo's own cell: as wide as the picture and its cell margins.
+        pugi::xml_node table = appendToBody(root, "w:tbl");
+        if (!table)
+            return false;
+        const std::string twips = std::to_string(std::llround(widthCm / 2.54 * 1440) + 2 * 57);
+        std::string lines;
+        for (const char* side : {"top", "left", "bottom", "right"})
+            lines += std::string("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
+        appendFragment(table, "<w:tblPr><w:tblW w:w=\"" + twips + "\" w:type=\"dxa\"/><w:tblBorders>" + lines +
+                                  "</w:tblBorders><w:tblLayout w:type=\"fixed\"/></w:tblPr>");
+        appendFragment(table, "<w:tblGrid><w:gridCol w:w=\"" + twips + "\"/></w:tblGrid>");
+        return static_cast<bool>(
+            appendFragment(table, "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"" + twips + "\" w:type=\"dxa\"/></w:tcPr>" + xml +
+                                      "</w:tc></w:tr>"));
     }
 
     void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) override
@@ -593,6 +610,8 @@ private:
     static void appendParagraphProperties(pugi::xml_node p, const TextFormat& format)
     {
         pugi::xml_node pPr = p.append_child("w:pPr");
+        if (format.keepWithNext)
+            pPr.append_child("w:keepNext");
         pugi::xml_node spacing = pPr.append_child("w:spacing");
         spacing.append_attribute("w:before") = 0;
         spacing.append_attribute("w:after") = 0;

@@ -1,0 +1,139 @@
+#include "card/full_report_print.h"
+
+#include "card/card_document_output.h"
+#include "card/card_session.h"
+#include "card/employee_photo.h"
+#include "card/section_buttons.h"
+#include "data/schema.h"
+#include "data/work_table.h"
+#include "data/workspace.h"
+#include "documents/full_report_document.h"
+#include "documents/full_report_sections.h"
+#include "sections/employee_rows.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "staff/employee_record.h"
+#include "ui/prompter.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QFile>
+#include <QImageReader>
+
+namespace card {
+
+namespace {
+
+// Puts back what the report moves in `vade`: the register's view and the record.
+class EmployeeViewGuard {
+public:
+    explicit EmployeeViewGuard(data::WorkTable& vade)
+        : vade_(vade), filter_(vade.filter()), order_(vade.order()), recno_(vade.recno())
+    {
+    }
+    ~EmployeeViewGuard()
+    {
+        vade_.setFilter(filter_);
+        vade_.setOrder(order_);
+        vade_.go(recno_);
+    }
+    EmployeeViewGuard(const EmployeeViewGuard&) = delete;
+    EmployeeViewGuard& operator=(const EmployeeViewGuard&) = delete;
+
+private:
+    data::WorkTable& vade_;
+    data::WorkTable::Filter filter_;
+    QString order_;
+    int recno_;
+};
+
+data::Status photoFailure(const QString& why)
+{
+    return data::Status::localFailure(QStringLiteral("полный отчет о сотруднике"),
+                                      QStringLiteral("Отчет не сформирован: ") + why);
+}
+
+// The employee's photo, none when the row names none; a named photo that cannot be read
+// fails the report rather than leaving it out unnoticed.
+data::Result<std::optional<documents::ReportPhoto>> employeePhoto(shell::Context& ctx, int recno)
+{
+    const QString value = ctx.ws.table(u"vade").valueAt(recno, u"dopsv").toString().trimmed();
+    if (value.isEmpty())
+        return std::optional<documents::ReportPhoto>();
+    QString path = photoDisplayPath(ctx, value);
+    if (path.isEmpty()) {
+        fetchEmployeePhoto(ctx, recno);
+        path = photoDisplayPath(ctx, value);
+    }
+    if (path.isEmpty())
+        return photoFailure(QStringLiteral("нет файла фотографии сотрудника «%1»").arg(value));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return photoFailure(QStringLiteral("файл фотографии «%1» не открыт: %2").arg(path, file.errorString()));
+    documents::ReportPhoto photo;
+    photo.bytes = file.readAll();
+    QBuffer buffer(&photo.bytes);
+    QImageReader reader(&buffer);
+    photo.suffix = QString::fromLatin1(reader.format());
+    photo.size = reader.size();
+    if (photo.suffix.isEmpty() || !photo.size.isValid() || photo.size.isEmpty())
+        return photoFailure(QStringLiteral("файл фотографии «%1» не является изображением").arg(path));
+    return std::optional<documents::ReportPhoto>(std::move(photo));
+}
+
+// The employee's rows of every section as the server holds them now.
+data::Status refreshSections(shell::Context& ctx, qint64 employee)
+{
+    for (const documents::ReportSection& section : documents::fullReportSections()) {
+        const std::optional<documents::ListMember> member = documents::reportMember(section);
+        const data::TableDef* table = member ? data::findTable(member->sectionTable) : nullptr;
+        if (!table)
+            continue;  // the report names the section it cannot print
+        if (data::Status loaded = sections::refreshEmployeeRows(ctx.db, ctx.ws, *table, employee); !loaded)
+            return loaded;
+    }
+    return {};
+}
+
+data::Status produce(CardSession& session)
+{
+    shell::Context& ctx = session.ctx;
+    data::WorkTable& vade = session.employee();
+    const int recno = session.record();
+    EmployeeViewGuard guard(vade);
+    const qint64 employee = vade.valueAt(recno, u"nfam").toLongLong();
+    if (data::Status refreshed = refreshSections(ctx, employee); !refreshed)
+        return refreshed;
+
+    const documents::engine::Format format = documents::engine::formatForSetting(ctx.g.oof);
+    documents::FullReport report;
+    data::Result<std::optional<documents::ReportPhoto>> photo = employeePhoto(ctx, recno);
+    if (!photo.status)
+        return photo.status;
+    report.photo = std::move(photo.value);
+    report.shortName = staff::shortName(vade, recno);
+    report.summary = documents::summaryLines(vade, recno, documents::SummaryKind::FullReport, format);
+    documents::ListContext context{ctx.g.progdir, ctx.ws, recno, ctx.g.upravl, ctx.g.bal1, ctx.g.norga1};
+    data::Result<std::vector<documents::ReportTable>> tables = documents::fullReportTables(context, format);
+    if (!tables.status)
+        return tables.status;
+    report.sections = std::move(tables.value);
+    return documents::produceDocument(ctx.g.progdir, ctx.g.oof, QStringLiteral("spisok"),
+                                      documents::fullReportName(employee, QDate::currentDate()),
+                                      [&](documents::engine::Document& document) {
+                                          return documents::fillFullReport(document, report);
+                                      });
+}
+
+}  // namespace
+
+void printFullReport(CardSession& session)
+{
+    nameEmployeeForForm(session);
+    if (const data::Status produced = produce(session); !produced)
+        session.ctx.prompter.error(produced.message());
+    session.employee();
+    session.formClosed();
+}
+
+}  // namespace card
