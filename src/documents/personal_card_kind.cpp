@@ -58,9 +58,9 @@ const PersonalCardKind& t2gsCard()
                             "ДИПЛОМАТИЧЕСКОГО РАНГА, ВОИНСКОГО ЗВАНИЯ"),
              4, 6},
             {K::Attestation, QStringLiteral("V. АТТЕСТАЦИЯ"), {}, 4, 6},
-            // The kind of upgrade is wider on this form than the institution in the office suite's rendering.
-            {K::Qualification, QStringLiteral("VI. ПОВЫШЕНИЕ КВАЛИФИКАЦИИ"), {}, 3, 4,
-             {12.5, 12.5, 16.5, 12.5, 10.5, 10.5, 10.5, 14.5}, {50, 50, 80, 110, 60, 40, 40, 50}},
+            // Word's columns of the kind of upgrade and of the institution are wider on this form.
+            {K::Qualification, QStringLiteral("VI. ПОВЫШЕНИЕ КВАЛИФИКАЦИИ"), {}, 3, 4, {},
+             {50, 50, 80, 100, 60, 40, 50, 50}},
             {K::Retraining, QStringLiteral("VII. ПРОФЕССИОНАЛЬНАЯ ПЕРЕПОДГОТОВКА"), {}, 3, 3},
             {K::Awards, QStringLiteral("VIII. ГОСУДАРСТВЕННЫЕ И ВЕДОМСТВЕННЫЕ НАГРАДЫ, ПОЧЕТНЫЕ ЗВАНИЯ"),
              QStringLiteral("VIII. ГОСУДАРСТВЕННЫЕ И ВЕДОМСТВЕННЫЕ\nНАГРАДЫ, ПОЧЕТНЫЕ ЗВАНИЯ"), 5, 6},
