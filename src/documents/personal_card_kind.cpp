@@ -56,7 +56,7 @@ const PersonalCardKind& t2gsCard()
                             "ВОИНСКОГО ЗВАНИЯ"),
              QStringLiteral("IV. ПРИСВОЕНИЕ КВАЛИФИКАЦИОННОГО РАЗРЯДА, КЛАССНОГО ЧИНА,\n"
                             "ДИПЛОМАТИЧЕСКОГО РАНГА, ВОИНСКОГО ЗВАНИЯ"),
-             4, 6},
+             4, 6, {}, {}, true},
             {K::Attestation, QStringLiteral("V. АТТЕСТАЦИЯ"), {}, 4, 6},
             // Word's columns of the kind of upgrade and of the institution are wider on this form.
             {K::Qualification, QStringLiteral("VI. ПОВЫШЕНИЕ КВАЛИФИКАЦИИ"), {}, 3, 4, {},

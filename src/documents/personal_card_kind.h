@@ -40,6 +40,9 @@ struct CardSectionEntry {
     int wordMinimum = 0;
     std::vector<double> officeShares = {};
     std::vector<double> wordShares = {};
+    // A free row after the records whatever their number, where the next grant is written
+    // by hand.
+    bool freeRowAfterRecords = false;
 };
 
 // A text of the gathered facts printed in a numbered field of one kind only.

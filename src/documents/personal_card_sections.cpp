@@ -96,7 +96,7 @@ int holidaysWithin(const data::Workspace& ws, const QDate& first, int days)
 
 int CardSection::printedRows(CardProfile p) const
 {
-    return std::max(static_cast<int>(rows.size()), profile(p).minimumRows);
+    return std::max(static_cast<int>(rows.size()) + (freeRowAfterRows ? 1 : 0), profile(p).minimumRows);
 }
 
 std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64 employeeNumber)
@@ -308,6 +308,7 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
         s.wordTitle = entry.wordTitle;
         s.office.minimumRows = entry.officeMinimum;
         s.word.minimumRows = entry.wordMinimum;
+        s.freeRowAfterRows = entry.freeRowAfterRecords;
         auto widths = [&](const std::vector<double>& shares, double SectionColumn::*share) {
             for (size_t i = 0; i < shares.size() && i < s.columns.size(); ++i)
                 s.columns[i].*share = shares[i];

@@ -54,6 +54,7 @@ struct CardSection {
     int headingRows = 2;  // 0, 1 or 2; a column-number row follows when there are any
     double numberPointSize = 8;
     bool ruledLines = false;  // a line under every data row and none else
+    bool freeRowAfterRows = false;  // at least one blank row after the employee's rows
     std::vector<SectionColumn> columns;
     SectionProfile office, word;
     std::vector<std::vector<QString>> rows;  // the employee's rows, one text per column

@@ -111,12 +111,24 @@ TEST_F(CivilServantCard, SectionsKeepTheFormsOrderAndMinimumRows)
             }
         }
     }
-    // Ranks beyond the minimum each take one row and leave no empty row after them.
+    // Class ranks keep a free row for the next grant: three records fit the four rows, a
+    // fourth brings a fifth row.
+    auto rankRows = [&](CardProfile profile) {
+        const auto grown = documents::personalCardSections(ws, facts(), documents::t2gsCard());
+        return documents::sectionTable(grown[2], profile).rows.size() - 2;
+    };
+    const std::pair<int, size_t> ranks[] = {{2, 4u}, {3, 4u}, {4, 5u}, {7, 8u}};
+    for (const auto& [records, office] : ranks) {
+        while (static_cast<int>(documents::employeeRows(ws.table(u"klass"), 70).size()) < records)
+            ws.table(u"klass").append({{"nn", 70}, {"nam", QStringLiteral("советник 2 класса")}});
+        EXPECT_EQ(rankRows(CardProfile::Office), office) << records;
+        EXPECT_EQ(rankRows(CardProfile::Word), std::max<size_t>(office, 6u)) << records;
+    }
+    // Other sections' rows beyond the minimum leave no free row.
     for (int i = 0; i < 4; ++i)
-        ws.table(u"klass").append({{"nn", 70}, {"nam", QStringLiteral("советник 2 класса")}});
+        ws.table(u"attest").append({{"nn", 70}, {"reshkom", QStringLiteral("соответствует")}});
     const auto grown = documents::personalCardSections(ws, facts(), documents::t2gsCard());
-    EXPECT_EQ(documents::sectionTable(grown[2], CardProfile::Office).rows.size(), 2u + 5u);
-    EXPECT_EQ(documents::sectionTable(grown[2], CardProfile::Word).rows.size(), 2u + 6u);
+    EXPECT_EQ(documents::sectionTable(grown[3], CardProfile::Office).rows.size(), 3u + 5u);
 }
 
 TEST_F(CivilServantCard, ClassRanksPrintTheirDateRankAllowanceAndBasis)
