@@ -1,24 +1,14 @@
 #pragma once
 
-#include <QDate>
-#include <QDialog>
-
-namespace ui {
-class DateBox;
-class Prompter;
-}  // namespace ui
+#include "ui/date_question.h"
 
 namespace orders {
 
 // `dappr`: the date a printed order carries.
-class OrderDateDialog final : public QDialog {
+class OrderDateDialog final : public ui::DateQuestion {
     Q_OBJECT
 public:
     OrderDateDialog(ui::Prompter& prompter, const QDate& date, QWidget* parent = nullptr);
-    QDate date() const;
-
-private:
-    ui::DateBox* date_ = nullptr;
 };
 
 }  // namespace orders
