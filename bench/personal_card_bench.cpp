@@ -1,4 +1,4 @@
-// Times the personal card T-2 of the most fully filled employee of a generated
+// Times the personal cards T-2 and T-2GS(MS) of the most fully filled employee of a generated
 // organisation: the values gathered, the sections as data, the document built and written
 // whole, as .odt and as .docx. It reports figures only.
 
@@ -79,6 +79,7 @@ bool run(bench::BenchDatabase& target, int employees)
     organisation.fullName = QStringLiteral("ООО «Бенчмарк»");
     QTemporaryDir folder;
     documents::engine::setDocumentOpener([](const QString&, int) {});
+    for (const documents::PersonalCardKind* kind : {&documents::t2Card(), &documents::t2gsCard()})
     for (int oof : {1, 0}) {
         std::vector<qint64> times;
         for (int i = 0; i < kRuns; ++i) {
@@ -86,8 +87,9 @@ bool run(bench::BenchDatabase& target, int employees)
             clock.start();
             const documents::EmployeeCardFacts facts =
                 documents::gatherEmployeeCardFacts(ws, recno, QDate(2026, 12, 26), organisation);
-            if (data::Status s = documents::producePersonalCard(folder.path(), oof, ws, facts, QDate(2026, 12, 26)); !s) {
-                out() << base << "  T-2: " << s.message() << Qt::endl;
+            if (data::Status s = documents::producePersonalCard(folder.path(), oof, ws, facts, *kind, QDate(2026, 12, 26));
+                !s) {
+                out() << base << "  " << kind->formName << ": " << s.message() << Qt::endl;
                 return false;
             }
             times.push_back(clock.nsecsElapsed() / 1000);
@@ -99,9 +101,9 @@ bool run(bench::BenchDatabase& target, int employees)
         const documents::EmployeeCardFacts facts =
             documents::gatherEmployeeCardFacts(ws, recno, QDate(2026, 12, 26), organisation);
         const qint64 factsUs = clock.nsecsElapsed() / 1000;
-        auto document = documents::engine::openTemplate(QStringLiteral("t2"), documents::engine::formatForSetting(oof));
+        auto document = documents::engine::openTemplate(kind->templateName, documents::engine::formatForSetting(oof));
         const qint64 openUs = clock.nsecsElapsed() / 1000 - factsUs;
-        if (!document || !documents::fillPersonalCard(*document, ws, facts, QDate(2026, 12, 26)))
+        if (!document || !documents::fillPersonalCard(*document, ws, facts, *kind, QDate(2026, 12, 26)))
             return false;
         const qint64 fillUs = clock.nsecsElapsed() / 1000 - factsUs - openUs;
         const bool packed = document->bytes().has_value();
@@ -110,7 +112,7 @@ bool run(bench::BenchDatabase& target, int employees)
               << " ms, fields and tables " << fillUs / 1000.0 << " ms, package " << packUs / 1000.0 << " ms"
               << (packed ? "" : " (failed)") << Qt::endl;
         const auto format = documents::engine::formatForSetting(oof);
-        out() << base << "  personal card T-2, fullest of " << employees << " employees  "
+        out() << base << "  personal card " << kind->formName << ", fullest of " << employees << " employees  "
               << documents::engine::extension(format) << "  median " << times[times.size() / 2] / 1000.0
               << " ms, slowest " << times.back() / 1000.0 << " ms (target < 50 ms)" << Qt::endl;
     }

@@ -49,10 +49,12 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
 
     const QString t2 = QStringLiteral("Личная карточка (Т-2)");
     const QString t2gs = QStringLiteral("Личная карточка (Т-2ГС)");
-    t2Office_ = documentButton(t2, QStringLiteral("Command5"), printPersonalCard);
-    t2Word_ = documentButton(t2, QStringLiteral("Command3"), printPersonalCard);
-    t2gsOffice_ = documentButton(t2gs, QStringLiteral("Command6"));
-    t2gsWord_ = documentButton(t2gs, QStringLiteral("Command4"));
+    auto printT2 = [](CardSession& s) { printPersonalCard(s, documents::t2Card()); };
+    auto printT2gs = [](CardSession& s) { printPersonalCard(s, documents::t2gsCard()); };
+    t2Office_ = documentButton(t2, QStringLiteral("Command5"), printT2);
+    t2Word_ = documentButton(t2, QStringLiteral("Command3"), printT2);
+    t2gsOffice_ = documentButton(t2gs, QStringLiteral("Command6"), printT2gs);
+    t2gsWord_ = documentButton(t2gs, QStringLiteral("Command4"), printT2gs);
     // None of the personal-card buttons of its kind shows until the first activation.
     t2gsOffice_->hide();
     for (QPushButton* b : {t2Office_, t2Word_, t2gsOffice_, t2gsWord_})

@@ -83,7 +83,7 @@ documents::OrganisationDetails organisationDetails(const shell::Globals& g)
     return o;
 }
 
-void printPersonalCard(CardSession& session)
+void printPersonalCard(CardSession& session, const documents::PersonalCardKind& kind)
 {
     shell::Context& ctx = session.ctx;
     data::WorkTable& vade = session.employee();
@@ -102,8 +102,8 @@ void printPersonalCard(CardSession& session)
     }
     const documents::EmployeeCardFacts facts =
         documents::gatherEmployeeCardFacts(ctx.ws, recno, asOf, organisationDetails(ctx.g));
-    produceCardDocument(ctx, QStringLiteral("t2"), QStringLiteral("t2"), [&](documents::engine::Document& document) {
-        return documents::fillPersonalCard(document, ctx.ws, facts, ctx.g.dapr);
+    produceCardDocument(ctx, kind.templateName, kind.outputName, [&](documents::engine::Document& document) {
+        return documents::fillPersonalCard(document, ctx.ws, facts, kind, ctx.g.dapr);
     });
     session.employee();
     session.formClosed();

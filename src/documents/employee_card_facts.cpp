@@ -230,6 +230,9 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
     if (f.postgraduate.directionCode.isEmpty())
         f.postgraduate.directionCode = codeFor(ws, u"spez", f.postgraduate.direction);
 
+    f.academicDegree = text(u"uchstep");
+    f.academicDegreeCode = codeFor(ws, u"uchst", f.academicDegree);
+
     gatherLanguages(ws, f.employeeNumber, f);
     gatherProfessions(ws, f.employeeNumber, f);
 

@@ -114,6 +114,7 @@ struct EmployeeCardFacts {
 
     std::array<EducationFacts, 2> education;
     PostgraduateFacts postgraduate;
+    QString academicDegree, academicDegreeCode;  // `uchstep` and its code in `uchst`
     std::array<LanguageFacts, 2> languages;    // the second: the first whose name differs, case aside
     std::array<ProfessionFacts, 2> professions;  // main and other
     MilitaryFacts military;
@@ -143,7 +144,7 @@ struct EmployeeCardFacts {
 
 // The facts of the employee at `recno` of the workspace's `vade`, as of `asOf`, from the
 // working tables the card keeps open (`intsta`, `perev`, `jazik`, `profes`, the code
-// lists `mro`, `gra`, `spa`, `nv`, `tipob`, `spez`); a table that is not open gives
+// lists `mro`, `gra`, `spa`, `nv`, `uchst`, `tipob`, `spez`); a table that is not open gives
 // empty values. Rows marked deleted never count.
 EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, const QDate& asOf,
                                           const OrganisationDetails& organisation);

@@ -6,6 +6,8 @@
 #include "documents/personal_card_fields.h"
 #include "documents/value_forms.h"
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
@@ -202,15 +204,15 @@ void appendMilitary(std::vector<CardBlock>& out, const Pen& pen, const EmployeeC
     out.push_back(spacer(6));
 }
 
-void appendDismissal(std::vector<CardBlock>& out, const Pen& pen, const EmployeeCardFacts& f)
+void appendDismissal(std::vector<CardBlock>& out, const Pen& pen, const EmployeeCardFacts& f,
+                     const PersonalCardKind& kind)
 {
     const QString blank = QStringLiteral(" ");
     out.push_back(spacer(9));
     // Word's title stands on two lines, in bold.
     const bool word = pen.profile == CardProfile::Word;
-    GridCell title = word ? pen.cell(QStringLiteral("XI. Основание прекращения\nтрудового договора (увольнения)"), 36, 10,
-                                     {}, Align::Left, Weight::Bold)
-                          : pen.cell(QStringLiteral("XI. Основание прекращения трудового договора (увольнения)"), 36, 10);
+    GridCell title = word ? pen.cell(kind.dismissalWordTitle, 36, 10, {}, Align::Left, Weight::Bold)
+                          : pen.cell(kind.dismissalTitle, 36, 10);
     out.push_back(block(shares({{{title, pen.cell(f.dismissalGround, 64, 10, Lines::under())}}})));
     out.push_back(block(shares({{{pen.cell(QStringLiteral("Дата увольнения"), 19.3, 10),
                                   pen.cell(dateInWords(f.dismissed), 23.3, 10, Lines::under()),
@@ -279,7 +281,7 @@ GridTable sectionTable(const CardSection& s, CardProfile profile)
             const QString text = data ? s.rows[static_cast<size_t>(r)][i] : QString();
             GridCell cell = pen.cell(text.isEmpty() ? p.blank : text, share(c), size,
                                      s.ruledLines ? Lines::under() : Lines::all(),
-                                     c.centred ? std::optional<Align>(Align::Centre) : std::optional<Align>(),
+                                     c.align,
                                      s.ruledLines ? Weight::Thin : Weight::Normal);
             cell.vertical = VerticalAlign::Top;
             row.cells.push_back(cell);
@@ -290,7 +292,7 @@ GridTable sectionTable(const CardSection& s, CardProfile profile)
 }
 
 std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sections, const EmployeeCardFacts& f,
-                                          CardProfile profile)
+                                          const PersonalCardKind& kind, CardProfile profile)
 {
     const Pen pen{profile};
     std::vector<CardBlock> out;
@@ -306,34 +308,34 @@ std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sectio
     appendMilitary(out, pen, f);
     out.push_back(officerSignature(pen, f.organisation));
     out.push_back(employeeSignature(pen));
-    // Page 3: hiring and transfers to retraining; page 4: awards to the end.
+    // Page 3 from hiring and transfers, page 4 from the kind's last-page section.
     out.push_back(pageBreak());
-    out.push_back(pageMarker(pen, QStringLiteral("3-я страница формы № Т-2")));
-    for (size_t i = 1; i <= 4; ++i)
+    out.push_back(pageMarker(pen, QStringLiteral("3-я страница формы № ") + kind.formName));
+    const size_t lastPage = std::min(kind.lastPageSection, sections.size());
+    for (size_t i = 1; i < lastPage; ++i)
         section(i);
     out.push_back(pageBreak());
-    out.push_back(pageMarker(pen, QStringLiteral("4-я страница формы № Т-2")));
-    for (size_t i = 5; i < sections.size(); ++i)
+    out.push_back(pageMarker(pen, QStringLiteral("4-я страница формы № ") + kind.formName));
+    for (size_t i = lastPage; i < sections.size(); ++i)
         section(i);
-    appendDismissal(out, pen, f);
+    appendDismissal(out, pen, f, kind);
     out.push_back(officerSignature(pen, f.organisation));
     out.push_back(employeeSignature(pen));
     return out;
 }
 
 data::Status fillPersonalCard(engine::Document& document, const data::Workspace& ws, const EmployeeCardFacts& facts,
-                              const QDate& sharedDate)
+                              const PersonalCardKind& kind, const QDate& sharedDate)
 {
-    const QString templateName = QStringLiteral("t2");
-    if (data::Status filled = engine::fillFields(document, templateName,
-                                                 personalCardFields(facts, document.format(), sharedDate),
+    if (data::Status filled = engine::fillFields(document, kind.templateName,
+                                                 personalCardFields(facts, kind, document.format(), sharedDate),
                                                  engine::MissingFields::Skip);
         !filled)
         return filled;
     // The personal card's margins: wide on the left, where the card is filed.
     document.setPageMargins(20, 15, 20, 30);
     const CardProfile profile = document.format() == engine::Format::Odf ? CardProfile::Office : CardProfile::Word;
-    for (const CardBlock& b : personalCardBlocks(personalCardSections(ws, facts), facts, profile)) {
+    for (const CardBlock& b : personalCardBlocks(personalCardSections(ws, facts, kind), facts, kind, profile)) {
         if (b.pageBreak) {
             document.appendPageBreak();
         } else if (b.paragraph) {
@@ -341,7 +343,7 @@ data::Status fillPersonalCard(engine::Document& document, const data::Workspace&
             format.pointSize = b.paragraphSize;
             document.appendParagraph(QString(), format);
         } else if (!document.appendGrid(b.table)) {
-            return data::Status::localFailure(QStringLiteral("личная карточка Т-2"),
+            return data::Status::localFailure(kind.documentName,
                                               QStringLiteral("Документ не сформирован: таблица карточки не построена"));
         }
     }
@@ -349,10 +351,11 @@ data::Status fillPersonalCard(engine::Document& document, const data::Workspace&
 }
 
 data::Status producePersonalCard(const QString& programFolder, int oof, const data::Workspace& ws,
-                                 const EmployeeCardFacts& facts, const QDate& sharedDate)
+                                 const EmployeeCardFacts& facts, const PersonalCardKind& kind, const QDate& sharedDate)
 {
-    return produceDocument(programFolder, oof, QStringLiteral("t2"), QStringLiteral("t2"),
-                           [&](engine::Document& document) { return fillPersonalCard(document, ws, facts, sharedDate); });
+    return produceDocument(programFolder, oof, kind.templateName, kind.outputName, [&](engine::Document& document) {
+        return fillPersonalCard(document, ws, facts, kind, sharedDate);
+    });
 }
 
 }  // namespace documents

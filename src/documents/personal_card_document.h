@@ -1,7 +1,7 @@
 #pragma once
 
-// The personal card T-2 as a document: the template `t2` with its numbered fields, then
-// the blocks of pages 2 to 4 (the record sections, passport, address, military
+// A personal card (T-2 or T-2GS(MS), by its kind) as a document: the kind's template with
+// its numbered fields, then the blocks of pages 2 to 4 (the record sections, passport, address, military
 // registration, page markers, dismissal and signatures) drawn as tables, the same ones in
 // the office suite's ODF and in Word's format, each in its own rendering profile.
 
@@ -34,15 +34,16 @@ engine::GridTable sectionTable(const CardSection& section, CardProfile profile);
 
 // Every block of the card after the template's page, in the order of the printed form.
 std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sections, const EmployeeCardFacts& facts,
-                                          CardProfile profile);
+                                          const PersonalCardKind& kind, CardProfile profile);
 
-// The whole card in `format`, from our template `t2`; the failure that stopped it.
+// The whole card of `kind` in the document's format, from the kind's template; the
+// failure that stopped it.
 data::Status fillPersonalCard(engine::Document& document, const data::Workspace& ws, const EmployeeCardFacts& facts,
-                              const QDate& sharedDate);
+                              const PersonalCardKind& kind, const QDate& sharedDate);
 
-// Writes the card of the employee to shabl/t2.odt (`oof` 1) or shabl/t2.docx under
-// `programFolder` and opens it; nothing is written or opened when a step fails.
+// Writes the card of the employee to shabl/<the kind's output name>.odt (`oof` 1) or
+// .docx under `programFolder` and opens it; nothing is written or opened when a step fails.
 data::Status producePersonalCard(const QString& programFolder, int oof, const data::Workspace& ws,
-                                 const EmployeeCardFacts& facts, const QDate& sharedDate);
+                                 const EmployeeCardFacts& facts, const PersonalCardKind& kind, const QDate& sharedDate);
 
 }  // namespace documents

@@ -16,7 +16,8 @@ QString initialWithPoint(const QString& part)
 
 }  // namespace
 
-engine::FieldTable personalCardFields(const EmployeeCardFacts& f, engine::Format format, const QDate& sharedDate)
+engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const PersonalCardKind& kind, engine::Format format,
+                                      const QDate& sharedDate)
 {
     const OrganisationDetails& o = f.organisation;
     const AddressFacts& reg = f.registration;
@@ -174,6 +175,8 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, engine::Format
         {268, f.birthPlaceCode},
         {1000, o.approval},
     };
+    for (const auto& [number, text] : kind.ownFields)
+        fields.push_back({number, f.*text});
     if (format == engine::Format::Ooxml)
         fields.push_back({45, sharedDate.isValid() ? dateText(sharedDate) : QString()});
     return fields;

@@ -63,13 +63,13 @@ SectionColumn column(QString heading, QString subheading, double office, double 
     return c;
 }
 
-CardSection recordSection(QString title, std::vector<SectionColumn> columns, int officeMinimum, int wordMinimum)
+// A section's columns; its title and minimum rows come from the kind of card.
+CardSection recordSection(std::vector<SectionColumn> columns)
 {
     CardSection s;
-    s.title = std::move(title);
     s.columns = std::move(columns);
-    s.office = {officeMinimum, 8, QStringLiteral(" ")};
-    s.word = {wordMinimum, 8, QString()};
+    s.office = {0, 8, QStringLiteral(" ")};
+    s.word = {0, 8, QString()};
     return s;
 }
 
@@ -96,7 +96,7 @@ int holidaysWithin(const data::Workspace& ws, const QDate& first, int days)
 
 int CardSection::printedRows(CardProfile p) const
 {
-    return std::max(static_cast<int>(rows.size()), profile(p).minimumRows);
+    return std::max(static_cast<int>(rows.size()) + (freeRowAfterRows ? 1 : 0), profile(p).minimumRows);
 }
 
 std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64 employeeNumber)
@@ -136,18 +136,17 @@ std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64
     return rows;
 }
 
-std::vector<CardSection> personalCardSections(const data::Workspace& ws, const EmployeeCardFacts& f)
+namespace {
+
+CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, CardSectionKind kind)
 {
     const qint64 nn = f.employeeNumber;
-    std::vector<CardSection> out;
-
-    {
-        CardSection s = recordSection(QStringLiteral("10. Состав семьи"),
-                                      {column(QStringLiteral("Степень родства (ближайшие родственники)"), {}, 23.3, 120),
+    switch (kind) {
+    case CardSectionKind::Family: {
+        CardSection s = recordSection({column(QStringLiteral("Степень родства (ближайшие родственники)"), {}, 23.3, 120),
                                        column(QStringLiteral("Фамилия, имя, отчество"), {}, 63.3, 300),
-                                       column(QStringLiteral("Год рождения"), {}, 13.3, 60)},
-                                      6, 12);
-        s.columns[2].centred = true;
+                                       column(QStringLiteral("Год рождения"), {}, 13.3, 60)});
+        s.columns[2].align = engine::Align::Centre;
         s.titleAlign = engine::Align::Left;
         s.titlePointSize = 9;
         s.titleBold = false;
@@ -160,20 +159,17 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
                 QStringList{text(t, r, u"fam"), text(t, r, u"nam1"), text(t, r, u"nam2")}.join(u' ').simplified(),
                 yearText(dateAt(t, r, u"drosh"))};
         });
-        out.push_back(std::move(s));
+        return s;
     }
-    {
+    case CardSectionKind::Hiring: {
         CardSection s = recordSection(
-            QStringLiteral("III. ПРИЕМ НА РАБОТУ И ПЕРЕВОДЫ НА ДРУГУЮ РАБОТУ"),
             {column(QStringLiteral("Дата"), {}, 12.7, 50), column(QStringLiteral("Структурное подразделение"), {}, 18.7, 90),
              column(QStringLiteral("Должность (специальность, профессия), разряд, класс (категория) квалификации"), {},
                     22.7, 140),
              column(QStringLiteral("Тарифная ставка (оклад), надбавка, руб."), {}, 12.7, 50),
              column(QStringLiteral("Основание"), {}, 18.7, 80),
-             column(QStringLiteral("Личная подпись владельца трудовой книжки"), {}, 14.7, 70)},
-            8, 12);
+             column(QStringLiteral("Личная подпись владельца трудовой книжки"), {}, 14.7, 70)});
         s.headingRows = 1;
-        s.wordTitle = QStringLiteral("III. ПРИЕМ НА РАБОТУ\nИ ПЕРЕВОДЫ НА ДРУГУЮ РАБОТУ");
         // The hiring row first, then one row per transfer.
         s.rows.push_back({cellDate(f.hireDate), f.hireDepartment.isEmpty() ? f.department : f.hireDepartment,
                           f.hirePosition.isEmpty() ? f.position : f.hirePosition,
@@ -184,24 +180,36 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
                                              text(t, r, u"osnov"), QString()};
              }))
             s.rows.push_back(std::move(row));
-        out.push_back(std::move(s));
+        return s;
     }
-    {
+    case CardSectionKind::Grades: {
         CardSection s = recordSection(
-            QStringLiteral("IV. АТТЕСТАЦИЯ"),
+            {column(QStringLiteral("Дата"), {}, 14, 50),
+             column(QStringLiteral("Квалификационный разряд, классный чин, дипломатический ранг, воинское звание"), {},
+                    34, 200),
+             column(QStringLiteral("Размер надбавки, руб"), {}, 16, 80), column(QStringLiteral("Основание"), {}, 16, 80),
+             column(QStringLiteral("Личная подпись владельца трудовой книжки"), {}, 20, 70)});
+        s.headingRows = 1;
+        s.columns[2].align = engine::Align::Right;
+        s.rows = rowsOf(ws, u"klass", nn, [](const data::WorkTable& t, int r) {
+            return std::vector<QString>{date(t, r, u"datt"), text(t, r, u"nam"), wholeNumber(number(t, r, u"nadb")),
+                                        text(t, r, u"osnov"), QString()};
+        });
+        return s;
+    }
+    case CardSectionKind::Attestation: {
+        CardSection s = recordSection(
             {column(QStringLiteral("Дата аттестации"), {}, 12, 50), column(QStringLiteral("Решение комиссии"), {}, 40, 230),
              column(QStringLiteral("Документ (протокол)"), QStringLiteral("номер"), 14, 50, 2),
-             column({}, QStringLiteral("дата"), 14, 50), column(QStringLiteral("Основание"), {}, 20, 100)},
-            4, 6);
+             column({}, QStringLiteral("дата"), 14, 50), column(QStringLiteral("Основание"), {}, 20, 100)});
         s.rows = rowsOf(ws, u"attest", nn, [](const data::WorkTable& t, int r) {
             return std::vector<QString>{date(t, r, u"datat"), text(t, r, u"reshkom"), text(t, r, u"ndoc"),
                                         date(t, r, u"datdoc"), text(t, r, u"osnov")};
         });
-        out.push_back(std::move(s));
+        return s;
     }
-    {
+    case CardSectionKind::Qualification: {
         CardSection s = recordSection(
-            QStringLiteral("V. ПОВЫШЕНИЕ КВАЛИФИКАЦИИ"),
             {column(QStringLiteral("Дата"), QStringLiteral("начала обучения"), 12.5, 50, 2),
              column({}, QStringLiteral("оконч. обучения"), 12.5, 50),
              column(QStringLiteral("Вид повышения квалификации"), {}, 12.5, 75),
@@ -209,38 +217,33 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
              column(QStringLiteral("Документ (удостоверение, свидетельство)"), QStringLiteral("наименование"), 10.5,
                     60, 3),
              column({}, QStringLiteral("серия, номер"), 10.5, 45), column({}, QStringLiteral("дата"), 10.5, 50),
-             column(QStringLiteral("Основание"), {}, 14.5, 50)},
-            5, 6);
+             column(QStringLiteral("Основание"), {}, 14.5, 50)});
         s.rows = rowsOf(ws, u"povkv", nn, [](const data::WorkTable& t, int r) {
             return std::vector<QString>{date(t, r, u"sdat"),   date(t, r, u"datpov"), text(t, r, u"vidpov"),
                                         text(t, r, u"namuch"), text(t, r, u"viddoc"), text(t, r, u"nom"),
                                         date(t, r, u"datt"),   text(t, r, u"osnov")};
         });
-        out.push_back(std::move(s));
+        return s;
     }
-    {
+    case CardSectionKind::Retraining: {
         CardSection s = recordSection(
-            QStringLiteral("VI. ПРОФЕССИОНАЛЬНАЯ ПЕРЕПОДГОТОВКА"),
             {column(QStringLiteral("Дата"), QStringLiteral("начала переподгот."), 12.3, 70, 2),
              column({}, QStringLiteral("окончания переподгот."), 12.3, 70),
              column(QStringLiteral("Специальность (направление, профессия)"), {}, 15.3, 100),
              column(QStringLiteral("Документ (диплом, свидетельство)"), QStringLiteral("наименование"), 17.3, 60, 3),
              column({}, QStringLiteral("номер"), 12.3, 40), column({}, QStringLiteral("дата"), 12.3, 40),
-             column(QStringLiteral("Основание"), {}, 18.3, 100)},
-            5, 6);
+             column(QStringLiteral("Основание"), {}, 18.3, 100)});
         s.rows = rowsOf(ws, u"perepod", nn, [](const data::WorkTable& t, int r) {
             return std::vector<QString>{date(t, r, u"datt"),   date(t, r, u"datpere"), text(t, r, u"vidpere"),
                                         text(t, r, u"viddoc"), text(t, r, u"nomer"),   date(t, r, u"datta"),
                                         text(t, r, u"osnov")};
         });
-        out.push_back(std::move(s));
+        return s;
     }
-    {
-        CardSection s = recordSection(QStringLiteral("VII. НАГРАДЫ (ПООЩРЕНИЯ), ПОЧЕТНЫЕ ЗВАНИЯ"),
-                                      {column(QStringLiteral("Наименование награды (поощрения)"), {}, 45, 220),
+    case CardSectionKind::Awards: {
+        CardSection s = recordSection({column(QStringLiteral("Наименование награды (поощрения)"), {}, 45, 220),
                                        column(QStringLiteral("Документ"), QStringLiteral("наименование"), 23, 120, 3),
-                                       column({}, QStringLiteral("номер"), 17, 70), column({}, QStringLiteral("дата"), 15, 70)},
-                                      5, 6);
+                                       column({}, QStringLiteral("номер"), 17, 70), column({}, QStringLiteral("дата"), 15, 70)});
         // Honorary titles first, then awards: one minimum for both.
         s.rows = rowsOf(ws, u"step", nn, [](const data::WorkTable& t, int r) {
             return std::vector<QString>{text(t, r, u"nam"), QString(), QString(), date(t, r, u"dat")};
@@ -250,39 +253,35 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
                                              date(t, r, u"datpoo")};
              }))
             s.rows.push_back(std::move(row));
-        out.push_back(std::move(s));
+        return s;
     }
-    {
+    case CardSectionKind::Vacations: {
         CardSection s = recordSection(
-            QStringLiteral("VIII. ОТПУСК"),
             {column(QStringLiteral("Вид отпуска (ежегодный, учебный, без сохранения заработной платы и др.)"), {}, 32.3,
                     150),
              column(QStringLiteral("Период работы"), QStringLiteral("с"), 10.3, 45, 2),
              column({}, QStringLiteral("по"), 10.3, 45),
              column(QStringLiteral("Колич. календ. дней отпуска"), {}, 8.3, 80),
              column(QStringLiteral("Дата"), QStringLiteral("начала"), 12.3, 45, 2),
-             column({}, QStringLiteral("окончания"), 12.3, 45), column(QStringLiteral("Основание"), {}, 14.3, 70)},
-            6, 13);
-        s.columns[3].centred = true;
+             column({}, QStringLiteral("окончания"), 12.3, 45), column(QStringLiteral("Основание"), {}, 14.3, 70)});
+        s.columns[3].align = engine::Align::Centre;
         for (int c : {1, 2, 4, 5})
             s.columns[static_cast<size_t>(c)].wordPointSize = 7;
         s.rows = vacationRows(ws, nn);
-        out.push_back(std::move(s));
+        return s;
     }
-    {
-        CardSection s = recordSection(
-            QStringLiteral("IX. СОЦИАЛЬНЫЕ ЛЬГОТЫ,\nна которые работник имеет право в соответствии с законодательством"),
-            {column(QStringLiteral("Наименование льготы"), {}, 39, 180),
-             column(QStringLiteral("Документ"), QStringLiteral("номер"), 23, 90, 2),
-             column({}, QStringLiteral("дата выдачи"), 17, 90), column(QStringLiteral("Основание"), {}, 21, 120)},
-            4, 6);
+    case CardSectionKind::Benefits: {
+        CardSection s = recordSection({column(QStringLiteral("Наименование льготы"), {}, 39, 180),
+                                       column(QStringLiteral("Документ"), QStringLiteral("номер"), 23, 90, 2),
+                                       column({}, QStringLiteral("дата выдачи"), 17, 90),
+                                       column(QStringLiteral("Основание"), {}, 21, 120)});
         s.rows = rowsOf(ws, u"lgo", nn, [](const data::WorkTable& t, int r) {
             return std::vector<QString>{text(t, r, u"lgo"), text(t, r, u"nom"), date(t, r, u"dv"), text(t, r, u"osn")};
         });
-        out.push_back(std::move(s));
+        return s;
     }
-    {
-        CardSection s = recordSection(QStringLiteral("X. ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ"), {column({}, {}, 1, 1)}, 3, 4);
+    case CardSectionKind::Additional: {
+        CardSection s = recordSection({column({}, {}, 1, 1)});
         s.headingRows = 0;
         s.ruledLines = true;
         s.word.dataPointSize = 9;
@@ -290,6 +289,32 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
             return std::vector<QString>{QString::number(t.valueAt(r, u"nn1").toLongLong()) + QStringLiteral(". ") +
                                         text(t, r, u"sved")};
         });
+        return s;
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<CardSection> personalCardSections(const data::Workspace& ws, const EmployeeCardFacts& f,
+                                              const PersonalCardKind& kind)
+{
+    std::vector<CardSection> out;
+    out.reserve(kind.sections.size());
+    for (const CardSectionEntry& entry : kind.sections) {
+        CardSection s = buildSection(ws, f, entry.section);
+        s.title = entry.title;
+        s.wordTitle = entry.wordTitle;
+        s.office.minimumRows = entry.officeMinimum;
+        s.word.minimumRows = entry.wordMinimum;
+        s.freeRowAfterRows = entry.freeRowAfterRecords;
+        auto widths = [&](const std::vector<double>& shares, double SectionColumn::*share) {
+            for (size_t i = 0; i < shares.size() && i < s.columns.size(); ++i)
+                s.columns[i].*share = shares[i];
+        };
+        widths(entry.officeShares, &SectionColumn::officeShare);
+        widths(entry.wordShares, &SectionColumn::wordShare);
         out.push_back(std::move(s));
     }
     return out;

@@ -1,16 +1,18 @@
 #pragma once
 
-// The record sections of the personal card T-2 as data: columns, headings, widths,
+// The record sections of the personal cards as data: columns, headings, widths,
 // minimum rows and the rows of the employee. Both word-processor formats print the same
 // sections; where the two renderings of the card differ (minimum rows, widths, sizes,
 // the text of a blank cell) a section carries both profiles.
 
 #include "documents/employee_document_facts.h"
 #include "documents/engine/document.h"
+#include "documents/personal_card_kind.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -32,7 +34,7 @@ struct SectionColumn {
     int span = 1;
     double officeShare = 1;  // proportions of the text width in each rendering
     double wordShare = 1;
-    bool centred = false;     // data cells centred
+    std::optional<engine::Align> align;  // of the data cells; none: the profile's usual
     double wordPointSize = 0;  // data cells in Word; 0: the section's size
 };
 
@@ -52,6 +54,7 @@ struct CardSection {
     int headingRows = 2;  // 0, 1 or 2; a column-number row follows when there are any
     double numberPointSize = 8;
     bool ruledLines = false;  // a line under every data row and none else
+    bool freeRowAfterRows = false;  // at least one blank row after the employee's rows
     std::vector<SectionColumn> columns;
     SectionProfile office, word;
     std::vector<std::vector<QString>> rows;  // the employee's rows, one text per column
@@ -61,11 +64,13 @@ struct CardSection {
     int printedRows(CardProfile p) const;
 };
 
-// The sections in the order of the printed form: family, hiring and transfers,
-// attestation, qualification upgrades, retraining, awards and honorary titles,
-// vacations, social benefits, additional information. Rows are taken in the working
-// tables' record order, whatever filter or order they carry; deleted rows never count.
-std::vector<CardSection> personalCardSections(const data::Workspace& ws, const EmployeeCardFacts& facts);
+// The sections of a kind of card in the order of its printed form (for the T-2: family,
+// hiring and transfers, attestation, qualification upgrades, retraining, awards and
+// honorary titles, vacations, social benefits, additional information), with the kind's
+// titles and minimum rows. Rows are taken in the working tables' record order, whatever
+// filter or order they carry; deleted rows never count.
+std::vector<CardSection> personalCardSections(const data::Workspace& ws, const EmployeeCardFacts& facts,
+                                              const PersonalCardKind& kind);
 
 // The rows of the vacations section: one for a vacation without an additional part, the
 // main and the additional part for one with it (the main part only when it has days).

@@ -3,6 +3,7 @@
 // employee as they were, also when the user cancels.
 
 #include "card/card_session.h"
+#include "card/document_buttons.h"
 #include "card/personal_card_print.h"
 #include "card_fixture.h"
 #include "ui/date_box.h"
@@ -50,7 +51,7 @@ TEST_P(PersonalCardPrint, WritesTheCardAndLeavesTheRegistersViewAsItWas)
 
     answerDate(QDate(2024, 6, 20));
     t->prompter.onForm([](QDialog& d) { d.accept(); });
-    card::printPersonalCard(*session);
+    card::printPersonalCard(*session, documents::t2Card());
     EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("vvtedat"), QStringLiteral("znap1")}));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().endsWith(QStringLiteral("/shabl/t2.odt")));
@@ -66,11 +67,11 @@ TEST_P(PersonalCardPrint, WritesTheCardAndLeavesTheRegistersViewAsItWas)
     t->prompter.forms.clear();
     answerDate(QDate(2024, 6, 20));
     t->prompter.onForm([](QDialog& d) { d.accept(); });
-    card::printPersonalCard(*session);
+    card::printPersonalCard(*session, documents::t2Card());
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened.back().endsWith(QStringLiteral("/shabl/t2.docx")));
     answerDate(QDate(2024, 6, 20), false);
-    card::printPersonalCard(*session);
+    card::printPersonalCard(*session, documents::t2Card());
     EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(vade().view(), view);
     EXPECT_EQ(vade().recno(), employee);
@@ -82,7 +83,7 @@ TEST_P(PersonalCardPrint, NoticeSwitchedOffIsNotShown)
     data::WorkTable& znap1 = t->ws.table(u"znap1");
     znap1.append({{"nn", true}});
     answerDate(QDate(2024, 1, 10));
-    card::printPersonalCard(*session);
+    card::printPersonalCard(*session, documents::t2Card());
     EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("vvtedat")}));
     EXPECT_EQ(opened.size(), 1);
 }
@@ -96,12 +97,37 @@ TEST_P(PersonalCardPrint, CardThatCannotBeWrittenIsToldAndNothingIsOpened)
     blocker.close();
     answerDate(QDate(2024, 1, 10));
     t->prompter.onForm([](QDialog& d) { d.accept(); });
-    card::printPersonalCard(*session);
+    card::printPersonalCard(*session, documents::t2Card());
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(t->prompter.errors.size(), 1);
     EXPECT_TRUE(t->prompter.errors.front().startsWith(QStringLiteral("Документ не записан")))
         << t->prompter.errors.front().toStdString();
     EXPECT_EQ(vade().recno(), t->g.nomrec);
+}
+
+// With the civil-service setting the card's personal-card button is the T-2GS(MS), in its
+// own file, in the setting's format.
+TEST_P(PersonalCardPrint, CivilServiceButtonWritesTheCivilServantsCard)
+{
+    auto session = editCardOn(72, {u"sotrdop", u"intsta", u"znap1"});
+    t->ws.table(u"znap1").append({{"nn", true}});
+    t->g.lalala = 1;
+    for (int oof : {1, 0}) {
+        t->g.oof = oof;
+        card::DocumentButtons buttons(*session);
+        buttons.applySettings();
+        auto* print = buttons.findChild<QPushButton*>(oof == 1 ? QStringLiteral("Command6") : QStringLiteral("Command4"));
+        ASSERT_NE(print, nullptr);
+        EXPECT_FALSE(print->isHidden());
+        EXPECT_EQ(print->text(), QStringLiteral("Личная карточка (Т-2ГС)"));
+        answerDate(QDate(2024, 6, 20));
+        print->click();
+    }
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/shabl/t2gs.odt"))) << opened[0].toStdString();
+    EXPECT_TRUE(opened[1].endsWith(QStringLiteral("/shabl/t2gs.docx"))) << opened[1].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(t->g.progdir).filePath(QStringLiteral("shabl/t2.odt"))));
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 
 SHTATORIA_ON_EACH_DATABASE(PersonalCardPrint);

@@ -84,6 +84,7 @@ inline void fillWorkspace(data::Workspace& ws)
                  {"nospe1", QStringLiteral("080109")},
                  {"dokdip2", QDate(1900, 1, 1)},
                  {"namstep", QStringLiteral("аспирантура")},
+                 {"uchstep", QStringLiteral("кандидат экономических наук")},
                  {"voikat", QStringLiteral("1")},
                  {"voizv", QStringLiteral("рядовой")},
                  {"vus", QStringLiteral("600451")},
@@ -109,6 +110,7 @@ inline void fillWorkspace(data::Workspace& ws)
     mro.append({{"nam", QStringLiteral("Г. Архангельск")}, {"nn", QStringLiteral("11401000000")}});
     open(ws, u"spez").append({{"nam", QStringLiteral("Бухгалтерский учет")}, {"nn", QStringLiteral("999999")}});
     open(ws, u"nv").append({{"nam", QStringLiteral("Аспирантура ")}, {"nn", QStringLiteral("1")}});
+    open(ws, u"uchst").append({{"nam", QStringLiteral("Кандидат экономических наук")}, {"nn", QStringLiteral("08")}});
     data::WorkTable& intsta = open(ws, u"intsta");
     intsta.append({{"nn", 70}, {"dat1", QDate(2010, 9, 1)}, {"dat2", QDate(2015, 8, 31)}, {"koef", 1.0}, {"kl", true}});
     data::WorkTable& jazik = open(ws, u"jazik");
@@ -130,6 +132,11 @@ inline void fillWorkspace(data::Workspace& ws)
     semja.append({{"nn", 99}, {"who", QStringLiteral("чужой")}});
     semja.append({{"nn", 70}, {"who", QStringLiteral("муж")}, {"fam", QStringLiteral("Кравцов")},
                   {"nam1", QStringLiteral("Андрей")}});
+    data::WorkTable& klass = open(ws, u"klass");
+    klass.append({{"nn", 99}, {"nam", QStringLiteral("чужой чин")}});
+    klass.append({{"nn", 70}, {"datt", QDate(2016, 4, 1)}, {"nam", QStringLiteral("советник 3 класса")},
+                  {"nadb", 2500.5}, {"osnov", QStringLiteral("Приказ № 21-к")}});
+    klass.removeAt(klass.append({{"nn", 70}, {"nam", QStringLiteral("удаленный чин")}}));
     data::WorkTable& attest = open(ws, u"attest");
     attest.append({{"nn", 70}, {"datat", QDate(2020, 11, 10)}, {"reshkom", QStringLiteral("соответствует должности")},
                    {"ndoc", QStringLiteral("5")}, {"osnov", QStringLiteral("Приказ № 40")}});

@@ -47,7 +47,7 @@ protected:
     std::map<int, QString> fields(Format format, int recno = 2)
     {
         std::map<int, QString> out;
-        for (const auto& f : documents::personalCardFields(facts(recno), format, QDate(2024, 1, 9)))
+        for (const auto& f : documents::personalCardFields(facts(recno), documents::t2Card(), format, QDate(2024, 1, 9)))
             out[f.number] = f.text;
         return out;
     }
@@ -99,7 +99,7 @@ TEST_F(PersonalCard, TemplatesCarryTheFormsFields)
         ASSERT_TRUE(doc);
         const auto values = fields(format);
         ASSERT_TRUE(documents::engine::fillFields(*doc, QStringLiteral("t2"),
-                                                  documents::personalCardFields(facts(), format, QDate(2024, 1, 9)),
+                                                  documents::personalCardFields(facts(), documents::t2Card(), format, QDate(2024, 1, 9)),
                                                   documents::engine::MissingFields::Skip)
                         .ok());
         for (int number : {1, 8, 47, 151, 200, 201, 202, 203, 204, 205, 206, 207, 209, 210, 211, 216, 224, 229, 230,
@@ -128,7 +128,7 @@ TEST(PersonalCardValues, AmountsAndDatesInTheirForms)
 
 TEST_F(PersonalCard, HiringRowTakesThePostAndPayBeforeTheFirstTransfer)
 {
-    const auto sections = documents::personalCardSections(ws, facts());
+    const auto sections = documents::personalCardSections(ws, facts(), documents::t2Card());
     const auto& transfers = sections[1].rows;
     ASSERT_EQ(transfers.size(), 2u);  // the hiring row and the one live transfer of the employee
     EXPECT_EQ(transfers[0], (std::vector<QString>{QStringLiteral("02.03.2015"), QStringLiteral("Касса"),
@@ -184,7 +184,7 @@ TEST_F(PersonalCard, SectionsKeepTheirMinimumRowsInBothRenderings)
         {"X. ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ", 0, 2, 3, 4},
     };
     for (int employee : {2, 1}) {
-        const auto sections = documents::personalCardSections(ws, facts(employee));
+        const auto sections = documents::personalCardSections(ws, facts(employee), documents::t2Card());
         ASSERT_EQ(sections.size(), std::size(cases));
         for (size_t i = 0; i < sections.size(); ++i) {
             const Case& c = cases[i];
@@ -203,7 +203,7 @@ TEST_F(PersonalCard, SectionsKeepTheirMinimumRowsInBothRenderings)
     // Rows beyond the minimum each get a row of their own.
     for (int i = 0; i < 7; ++i)
         ws.table(u"attest").append({{"nn", 70}, {"reshkom", QStringLiteral("соответствует")}});
-    const auto grown = documents::personalCardSections(ws, facts());
+    const auto grown = documents::personalCardSections(ws, facts(), documents::t2Card());
     EXPECT_EQ(documents::sectionTable(grown[2], CardProfile::Office).rows.size(), 3u + 8u);
     EXPECT_EQ(documents::sectionTable(grown[2], CardProfile::Word).rows.size(), 3u + 8u);
 }
@@ -214,7 +214,7 @@ TEST_P(PersonalCardFormats, FullyFilledCardAsTheOfficeSuiteShowsIt)
 {
     QTemporaryDir home;
     const int oof = GetParam() == Format::Odf ? 1 : 0;
-    const data::Status made = documents::producePersonalCard(home.path(), oof, ws, facts(), QDate(2024, 1, 9));
+    const data::Status made = documents::producePersonalCard(home.path(), oof, ws, facts(), documents::t2Card(), QDate(2024, 1, 9));
     ASSERT_TRUE(made.ok()) << made.message().toStdString();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().endsWith(GetParam() == Format::Odf ? QStringLiteral("/shabl/t2.odt")
