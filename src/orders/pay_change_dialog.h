@@ -48,7 +48,6 @@ struct PayChange {
 // the new pay — each allowance's roubles follow its percent, the salary and the rate as on
 // the card, and may be typed over; the total follows them all — the period and the switches.
 class PayChangeDialog final : public QDialog {
-    Q_OBJECT
 public:
     PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& question, QWidget* parent = nullptr);
     const std::optional<PayChange>& answer() const { return answer_; }

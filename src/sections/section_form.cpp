@@ -292,6 +292,8 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     case shell::FormVariant::Z: resize(std::clamp(width, 720, 1500), 680); break;
     }
 
+    if (p.editing() && p.spec.opening)
+        p.spec.opening(ctx);
     p.load();
     ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
     p.bind();
@@ -403,6 +405,10 @@ void SectionForm::deleteRow()
     Parts& p = *parts_;
     if (!p.editing())
         return;
+    if (p.spec.deleteRow) {
+        p.spec.deleteRow(*this);
+        return;
+    }
     const bool yes = p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false);
     const int current = p.grid->currentIndex().isValid() ? p.grid->currentIndex().row() : -1;
     const int recno = p.model->recnoAt(current);

@@ -7,6 +7,7 @@ std::optional<SectionSpec> sectionForTable(QStringView table)
     using Family = std::optional<SectionSpec> (*)(QStringView);
     static constexpr Family families[] = {
         careerSection,
+        transferSalarySection,
     };
     for (Family family : families)
         if (std::optional<SectionSpec> spec = family(table))

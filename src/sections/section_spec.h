@@ -75,6 +75,11 @@ struct SectionSpec {
     std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
     // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
     std::function<void(SectionForm&)> addRow;
+    // Replaces the plain "Удалить пункт" (a section whose rows changed more than themselves).
+    std::function<void(SectionForm&)> deleteRow;
+    // Runs on the edit form before the rows are first read (a section that begins itself
+    // from the card's values).
+    std::function<void(shell::Context&)> opening;
 };
 
 // Prints the list of a section: the member, and all working employees or only `bal1`.

@@ -243,7 +243,7 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
 // Every member reads fields its section table has and gives every office column a width.
 TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
-    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot"};
+    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "perev", "oklad"};
     EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
     for (const char* id : ids) {
         SCOPED_TRACE(id);
