@@ -66,7 +66,8 @@ data::Result<PeriodWritten> insertSalaryPeriod(data::Connection& c, const Salary
         out.closedOn = period.from.addDays(-1);
         for (int r = 1; r <= rows.recordCount(); ++r) {
             const QDate from = rows.valueAt(r, u"dat1").toDate();
-            if (rows.valueAt(r, u"dat2").toDate().isValid() || (from.isValid() && from >= period.from))
+            const QDate to = rows.valueAt(r, u"dat2").toDate();
+            if ((to.isValid() && to < period.from) || (from.isValid() && from >= period.from))
                 continue;
             const qint64 closed = rows.valueAt(r, u"nono").toLongLong();
             if (data::Status s = data::updateRow(c, table(u"oklad"), closed, {{QStringLiteral("dat2"), out.closedOn}}); !s)

@@ -36,9 +36,10 @@ struct PeriodWritten {
     QDate closedOn;
 };
 
-// Inside the caller's transaction: the employee's periods still open that began before the
-// new one (or have no start) end the day before it, then the new row is inserted under
-// `key`. A period without a start closes nothing.
+// Inside the caller's transaction: the employee's periods in force when the new one starts
+// (begun before it or without a start, and open or ending on or after its start) end the
+// day before it, then the new row is inserted under `key`. A period without a start
+// closes nothing.
 data::Result<PeriodWritten> insertSalaryPeriod(data::Connection& connection, const SalaryPeriod& period, qint64 key);
 // After the commit: the working table shows the closed ends and the new row; gives its recno.
 int showSalaryPeriod(data::WorkTable& oklad, const SalaryPeriod& period, const PeriodWritten& written);
