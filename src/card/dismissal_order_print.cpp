@@ -7,10 +7,9 @@
 #include "card/order_date_dialog.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "orders/order_print.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "shell/report_printer.h"
-#include "ui/print_target_dialog.h"
 #include "ui/prompter.h"
 
 namespace card {
@@ -34,9 +33,7 @@ void printDismissalOrder(CardSession& s)
     DismissalOrderFacts facts = dismissalOrderFacts(s.employee(), s.record(), employer);
     if (dateDialog.date().isValid())
         facts.date = documents::documentDate(dateDialog.date());
-    const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, s.window());
-    if (printer)
-        shell::printReport(ctx.prompter, s.window(), dismissalOrderReport(facts), !*printer);
+    orders::printOrderReport(ctx, dismissalOrderReport(facts), false, s.window());
     s.employee().go(s.record());
 }
 

@@ -14,13 +14,12 @@
 #include "data/workspace.h"
 #include "orders/number_series.h"
 #include "orders/order_dialog.h"
+#include "orders/order_print.h"
 #include "orders/order_registration.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "shell/report_printer.h"
 #include "staff/employee_record.h"
 #include "ui/field_binder.h"
-#include "ui/print_target_dialog.h"
 #include "ui/prompter.h"
 
 namespace card {
@@ -90,9 +89,7 @@ void printHireOrder(CardSession& s)
     s.employee().go(s.record());
     const bool withKtu = s.employee().valueAt(s.record(), u"ktu").toDouble() > 0;
     const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
-    const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, s.window());
-    if (printer)
-        shell::printReport(ctx.prompter, s.window(), hireOrderReport(facts, withKtu), !*printer);
+    orders::printOrderReport(ctx, hireOrderReport(facts, withKtu), false, s.window());
     s.employee().go(s.record());
 }
 

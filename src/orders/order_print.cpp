@@ -32,12 +32,17 @@ void printOrder(shell::Context& ctx, const OrderPrint& order, bool straightToPre
             ctx.prompter.error(written.message());
         return;
     }
+    printOrderReport(ctx, orderReport(order), straightToPreview, ctx.mainWindow);
+}
+
+void printOrderReport(shell::Context& ctx, const ui::Report& report, bool straightToPreview, QWidget* parent)
+{
     if (straightToPreview) {
-        shell::printReport(ctx.prompter, ctx.mainWindow, orderReport(order), true);
+        shell::printReport(ctx.prompter, parent, report, true);
         return;
     }
-    if (const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, ctx.mainWindow))
-        shell::printReport(ctx.prompter, ctx.mainWindow, orderReport(order), !*printer);
+    if (const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, parent))
+        shell::printReport(ctx.prompter, parent, report, !*printer);
 }
 
 std::pair<QString, QString> roublesAndKopecks(double amount)

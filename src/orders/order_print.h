@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace shell {
 struct Context;
 }
@@ -33,6 +35,8 @@ ui::Report orderReport(const OrderPrint& order);
 // setting, otherwise as the list report — straight to the preview when
 // `straightToPreview`, else to the target the user chooses (nothing when he declines).
 void printOrder(shell::Context& ctx, const OrderPrint& order, bool straightToPreview);
+// The list-report half of it, for an order that asks for more before its report.
+void printOrderReport(shell::Context& ctx, const ui::Report& report, bool straightToPreview, QWidget* parent);
 
 // An amount as an order prints it in roubles and kopecks ("1500", "00").
 std::pair<QString, QString> roublesAndKopecks(double amount);
