@@ -4,10 +4,10 @@
 #include "card/card_session.h"
 #include "card/dismissal_order_document.h"
 #include "card/full_name_cases_form.h"
-#include "card/order_date_dialog.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "orders/order_print.h"
+#include "orders/order_date_dialog.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -26,7 +26,7 @@ void printDismissalOrder(CardSession& s)
         return;
     }
     const QDate stored = s.employee().valueAt(s.record(), u"dapruv").toDate();
-    OrderDateDialog dateDialog(ctx.prompter, stored.isValid() ? stored : QDate::currentDate(), s.window());
+    orders::OrderDateDialog dateDialog(ctx.prompter, stored.isValid() ? stored : QDate::currentDate(), s.window());
     ctx.prompter.exec(dateDialog);
     if (s.employee().valueAt(s.record(), u"rpad").toString().trimmed().isEmpty())
         openFullNameCases(s);

@@ -8,6 +8,7 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"
+#include "staff/work_regimes.h"
 #include "ui/directory_picker_form.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
@@ -34,26 +35,14 @@ void offer(QLineEdit* box, const QStringList& usual)
 // The regimes with the days of annual additional vacation each gives.
 std::vector<ui::PickerEntry> regimes(shell::Context& ctx)
 {
-    data::Workspace own;
-    const data::WorkTable* dop2 = nullptr;
-    if (ctx.ws.isOpen(u"dop2")) {
-        dop2 = &ctx.ws.table(u"dop2");
-    } else {
-        const data::Status loaded = data::zapros(ctx.db, own, u"dop2");
-        if (!loaded.ok()) {
-            ctx.errors.report(loaded);
-            return {};
-        }
-        dop2 = &own.table(u"dop2");
+    const data::Result<std::vector<staff::WorkRegime>> read = staff::workRegimes(ctx.db, ctx.ws);
+    if (!read) {
+        ctx.errors.report(read.status);
+        return {};
     }
     std::vector<ui::PickerEntry> out;
-    for (int recno = 1; recno <= dop2->recordCount(); ++recno) {
-        if (dop2->isDeleted(recno))
-            continue;
-        const QString name = dop2->valueAt(recno, u"nam").toString().trimmed();
-        if (!name.isEmpty())
-            out.push_back({name, data::numberText(dop2->valueAt(recno, u"dney").toDouble(), 0)});
-    }
+    for (const staff::WorkRegime& regime : read.value)
+        out.push_back({regime.name, data::numberText(regime.annualDays, 0)});
     return out;
 }
 

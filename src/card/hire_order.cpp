@@ -8,7 +8,6 @@
 #include "card/hire_order_document.h"
 #include "card/labour_contract_document.h"
 #include "data/error_handler.h"
-#include "data/loaders.h"
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
@@ -31,19 +30,6 @@ const QString hireOrderTitle = QStringLiteral("Приказ о приеме ра
 QString field(CardSession& s, const char16_t* name)
 {
     return s.employee().valueAt(s.record(), QStringView(name)).toString().trimmed();
-}
-
-std::optional<QString> offeredSeriesNumber(shell::Context& ctx, orders::Series series)
-{
-    if (!ctx.g.avtoprik)
-        return std::nullopt;
-    if (!ctx.ws.isOpen(u"chbas"))
-        if (data::Status s = data::zapros(ctx.db, ctx.ws, u"chbas"); !s)
-            ctx.errors.report(s);
-    const data::WorkTable* chbas = ctx.ws.find(u"chbas");
-    if (!chbas)
-        return std::nullopt;
-    return orders::peekNumber(*chbas, ctx.g.basaooo, series, ctx.g.prepre1, ctx.g.prepre2).text();
 }
 
 // `j_priem` tells the order dialog that a hire runs; it is off again on every way out.
@@ -106,7 +92,7 @@ void runHireOrder(CardSession& s)
     question.number = field(s, u"nprtru");
     question.date = vade.valueAt(recno, u"dapri").toDate();
     question.offerLabourBook = true;
-    question.nextNumber = offeredSeriesNumber(ctx, orders::Series::General);
+    question.nextNumber = orders::offeredNumber(ctx, orders::Series::General);
     const std::optional<orders::OrderAnswer> answer = orders::askOrder(ctx, question);
     if (!answer)
         return;
@@ -150,7 +136,7 @@ void runLabourContract(CardSession& s)
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
     const QString person = staff::fullName(vade, recno);
-    const std::optional<QString> seriesNumber = offeredSeriesNumber(ctx, orders::Series::Contract);
+    const std::optional<QString> seriesNumber = orders::offeredNumber(ctx, orders::Series::Contract);
     ContractDialog dialog(ctx.prompter, person, field(s, u"ndtru"), vade.valueAt(recno, u"dztk").toDate(), seriesNumber,
                           s.window());
     if (ctx.prompter.exec(dialog) != QDialog::Accepted || !dialog.answer())

@@ -77,6 +77,24 @@ QString numberText(double value, int decimals)
     return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', decimals);
 }
 
+namespace {
+
+QString russianNumber(double value, int decimals, bool groups)
+{
+    QLocale russian(QLocale::Russian, QLocale::Russia);
+    if (!groups)
+        russian.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Rounded as numberText rounds, and never "-0,00".
+    const double factor = std::pow(10.0, decimals);
+    const double rounded = std::round(value * factor) / factor;
+    return russian.toString(rounded == 0.0 ? 0.0 : rounded, 'f', decimals);
+}
+
+}  // namespace
+
+QString shownNumber(double value, int decimals) { return russianNumber(value, decimals, true); }
+QString editedNumber(double value, int decimals) { return russianNumber(value, decimals, false); }
+
 std::optional<double> parseUserNumber(QString typed, const QLocale& locale)
 {
     typed = typed.trimmed();

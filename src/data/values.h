@@ -24,6 +24,13 @@ QString dateTimeText(const QDateTime& moment);
 QDateTime parseDateTimeText(const QString& text);
 QString numberText(double value, int decimals = 2);
 
+// A number as the program shows it on screen (grids, the card's boxes, dialogs), the same
+// whatever the workstation's regional settings: a decimal comma and the digits in groups
+// of three (no-break blanks), "12 345,50". The form of an open editor has no groups,
+// "12345,50". Both read back through parseUserNumber as the number shown.
+QString shownNumber(double value, int decimals = 2);
+QString editedNumber(double value, int decimals = 2);
+
 // A number as a person types it: either decimal separator, blanks as group separators.
 std::optional<double> parseUserNumber(QString typed, const QLocale& locale = QLocale());
 

@@ -72,7 +72,7 @@ QVariant WorkTableModel::data(const QModelIndex& index, int role) const
     switch (table_->field(f).kind) {
     case FieldKind::Date: return dateText(v.toDate());
     case FieldKind::DateTime: return dateTimeText(v.toDateTime());
-    case FieldKind::Number: return numberText(v.toDouble()).replace(QLatin1Char('.'), QLatin1Char(','));
+    case FieldKind::Number: return shownNumber(v.toDouble());
     case FieldKind::Logical: return v.toBool() ? QStringLiteral("да") : QString();
     case FieldKind::Binary: return {};
     default: return v;

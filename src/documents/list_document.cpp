@@ -115,7 +115,7 @@ data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const List
         const auto found = rowsOf.find(context.bal1);
         if (found != rowsOf.end())
             for (int recno : found->second) {
-                const ListRecord record(*section, recno, &missingField);
+                const ListRecord record(*section, recno, &missingField, static_cast<int>(block.rows.size()));
                 const int lines = member.rowsPerRecord ? qMax(1, member.rowsPerRecord(record)) : 1;
                 for (int line = 0; line < lines; ++line) {
                     std::vector<QString> row;
@@ -157,7 +157,7 @@ data::Status fillListDocument(engine::Document& document, const ListMember& memb
     const QString officeFont = QStringLiteral("Times New Roman");
     std::vector<QString> headers;
     for (const ListColumn& column : member.columns)
-        headers.push_back(column.header(format));
+        headers.push_back(column.header(format, scope == ListScope::AllEmployees));
 
     engine::TableBlock heading;
     engine::TableBlock table;

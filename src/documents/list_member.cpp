@@ -51,6 +51,11 @@ CellValue wholeNumber(QString field)
     return [field = std::move(field)](const ListRecord& r, int) { return r.whole(field); };
 }
 
+CellValue tableRowNumber()
+{
+    return [](const ListRecord& r, int line) { return QString::number(r.tableRow(line)); };
+}
+
 ListColumn ordinalColumn()
 {
     return {QStringLiteral("№пп"), {}, wholeNumber(QStringLiteral("nn1")), {}, 20};
@@ -80,8 +85,10 @@ CellValue documentOf(QString kind, QString number, QString date)
     };
 }
 
-const QString& ListColumn::header(engine::Format format) const
+const QString& ListColumn::header(engine::Format format, bool allEmployees) const
 {
+    if (allEmployees && format == engine::Format::Ooxml && !wordAllEmployeesHeader.isEmpty())
+        return wordAllEmployeesHeader;
     return format == engine::Format::Ooxml && !wordHeader.isEmpty() ? wordHeader : officeHeader;
 }
 

@@ -20,8 +20,9 @@ namespace documents {
 // printing a column of blanks.
 class ListRecord {
 public:
-    ListRecord(const data::WorkTable& table, int recno, QString* missingField)
-        : table_(table), recno_(recno), missing_(missingField) {}
+    // `rowsBefore`: how many table rows the employee's earlier records printed.
+    ListRecord(const data::WorkTable& table, int recno, QString* missingField, int rowsBefore = 0)
+        : table_(table), recno_(recno), missing_(missingField), rowsBefore_(rowsBefore) {}
 
     // The text without leading and trailing blanks, or as the table holds it.
     QString trimmed(QStringView field) const { return stored(field).trimmed(); }
@@ -30,6 +31,8 @@ public:
     QString date(QStringView field) const;
     // Rounded to a whole number, halves away from zero.
     QString whole(QStringView field) const;
+    // The place in the employee's table, from 1, of the record's row `line`.
+    int tableRow(int line) const { return rowsBefore_ + line + 1; }
 
 private:
     QVariant value(QStringView field) const;
@@ -37,6 +40,7 @@ private:
     const data::WorkTable& table_;
     int recno_;
     QString* missing_;
+    int rowsBefore_;
 };
 
 // The text of one cell: `line` counts the rows a record prints from 0 (members with one
@@ -47,6 +51,9 @@ CellValue trimmedText(QString field);
 CellValue storedText(QString field);
 CellValue dateText(QString field);
 CellValue wholeNumber(QString field);
+// The running number of the printed row in the employee's table (1, 2, 3 …), for lists
+// whose records print more than one row.
+CellValue tableRowNumber();
 
 struct ListColumn {
     QString officeHeader;
@@ -54,8 +61,9 @@ struct ListColumn {
     CellValue officeValue;
     CellValue wordValue;  // empty: the office value
     double wordWidth = 0;  // points
+    QString wordAllEmployeesHeader = {};  // Word's list of all employees, where it is shorter
 
-    const QString& header(engine::Format format) const;
+    const QString& header(engine::Format format, bool allEmployees = false) const;
     const CellValue& value(engine::Format format) const;
 };
 

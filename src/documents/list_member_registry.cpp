@@ -11,6 +11,7 @@ std::vector<ListMember> everyMember()
     static constexpr Family families[] = {
         careerListMembers,
         transferListMembers,
+        vacationListMembers,
     };
     std::vector<ListMember> members;
     for (Family family : families)

@@ -1,6 +1,8 @@
 #include "orders/number_series.h"
 
 #include "data/dialect.h"
+#include "data/error_handler.h"
+#include "data/loaders.h"
 #include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -165,6 +167,19 @@ data::Result<qint64> drawPersonnelNumber(shell::Context& ctx)
             if (!chbas->isDeleted(recno) && chbas->valueAt(recno, u"nono").toLongLong() == key)
                 chbas->setValueAt(recno, u"tabno", out.value);
     return out;
+}
+
+std::optional<QString> offeredNumber(shell::Context& ctx, Series series)
+{
+    if (!ctx.g.avtoprik)
+        return std::nullopt;
+    if (!ctx.ws.isOpen(u"chbas"))
+        if (data::Status s = data::zapros(ctx.db, ctx.ws, u"chbas"); !s)
+            ctx.errors.report(s);
+    const data::WorkTable* chbas = ctx.ws.find(u"chbas");
+    if (!chbas)
+        return std::nullopt;
+    return peekNumber(*chbas, ctx.g.basaooo, series, ctx.g.prepre1, ctx.g.prepre2).text();
 }
 
 }  // namespace orders

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace data {
 class Database;
 class WorkTable;
@@ -52,6 +54,11 @@ struct SeriesNumber {
 // writing anything: what a form shows before the user confirms.
 SeriesNumber peekNumber(const data::WorkTable& chbas, qint64 organisation, Series series,
                         const QString& lastPrefix = {}, const QString& lastSuffix = {});
+
+// With automatic numbering, what an order's dialog offers as its number: the next number
+// of the current organisation's series (its row in `chbas`, loaded when not yet open).
+// Nothing without automatic numbering.
+std::optional<QString> offeredNumber(shell::Context& ctx, Series series);
 
 // Takes the next number of the series on the server: one UPDATE that adds 1 and a read of
 // the value back, inside the caller's transaction on `connection`, so two workstations can

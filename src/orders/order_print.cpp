@@ -25,14 +25,21 @@ ui::Report orderReport(const OrderPrint& order)
 
 void printOrder(shell::Context& ctx, const OrderPrint& order, bool straightToPreview)
 {
+    printOrder(ctx, order.templateName, order.baseName, order.fields, orderReport(order), straightToPreview,
+               ctx.mainWindow);
+}
+
+void printOrder(shell::Context& ctx, const QString& templateName, const QString& baseName,
+                const documents::engine::FieldTable& fields, const ui::Report& report, bool straightToPreview,
+                QWidget* parent)
+{
     if (ctx.g.pripri == 1) {
-        const data::Status written =
-            documents::produceDocument(ctx.g.progdir, ctx.g.oof, order.templateName, order.baseName, {order.fields});
+        const data::Status written = documents::produceDocument(ctx.g.progdir, ctx.g.oof, templateName, baseName, {fields});
         if (!written)
             ctx.prompter.error(written.message());
         return;
     }
-    printOrderReport(ctx, orderReport(order), straightToPreview, ctx.mainWindow);
+    printOrderReport(ctx, report, straightToPreview, parent);
 }
 
 void printOrderReport(shell::Context& ctx, const ui::Report& report, bool straightToPreview, QWidget* parent)

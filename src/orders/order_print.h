@@ -35,6 +35,10 @@ ui::Report orderReport(const OrderPrint& order);
 // setting, otherwise as the list report — straight to the preview when
 // `straightToPreview`, else to the target the user chooses (nothing when he declines).
 void printOrder(shell::Context& ctx, const OrderPrint& order, bool straightToPreview);
+// The same for an order whose report is laid out by its own facts.
+void printOrder(shell::Context& ctx, const QString& templateName, const QString& baseName,
+                const documents::engine::FieldTable& fields, const ui::Report& report, bool straightToPreview,
+                QWidget* parent);
 // The list-report half of it, for an order that asks for more before its report.
 void printOrderReport(shell::Context& ctx, const ui::Report& report, bool straightToPreview, QWidget* parent);
 

@@ -17,19 +17,6 @@ namespace {
 
 const QString purpose() { return QStringLiteral("регистрация приказа"); }
 
-QString journalTable(Journal journal)
-{
-    switch (journal) {
-    case Journal::TripOrders:
-        return QStringLiteral("prikjko");
-    case Journal::Contracts:
-        return QStringLiteral("trudog");
-    case Journal::Orders:
-        break;
-    }
-    return QStringLiteral("prikj");
-}
-
 QString journalCounter(Journal journal)
 {
     switch (journal) {
@@ -161,6 +148,19 @@ void showInWorkTables(shell::Context& ctx, const OrderRequest& request, const Re
 }
 
 }  // namespace
+
+QString journalTable(Journal journal)
+{
+    switch (journal) {
+    case Journal::TripOrders:
+        return QStringLiteral("prikjko");
+    case Journal::Contracts:
+        return QStringLiteral("trudog");
+    case Journal::Orders:
+        break;
+    }
+    return QStringLiteral("prikj");
+}
 
 Journal tripOrderJournal(bool bezkom) { return bezkom ? Journal::Orders : Journal::TripOrders; }
 

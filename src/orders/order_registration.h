@@ -26,6 +26,8 @@ namespace orders {
 // labour-contract journal `trudog` (`trulnn`).
 enum class Journal { Orders, TripOrders, Contracts };
 Journal tripOrderJournal(bool bezkom);
+// The journal's server table and working table: `prikj`, `prikjko` or `trudog`.
+QString journalTable(Journal journal);
 
 // The journal's `nakogo` holds at most this many characters of the person.
 constexpr int personWidth = 240;

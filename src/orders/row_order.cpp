@@ -1,7 +1,6 @@
 #include "orders/row_order.h"
 
 #include "data/error_handler.h"
-#include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "orders/number_series.h"
@@ -16,14 +15,7 @@ bool runRowOrder(shell::Context& ctx, const RowOrder& order)
     const OrderSource& src = order.source;
     if (!src.rows || src.recno <= 0)
         return false;
-    std::optional<QString> offered;
-    if (ctx.g.avtoprik) {
-        if (!ctx.ws.isOpen(u"chbas"))
-            if (data::Status s = data::zapros(ctx.db, ctx.ws, u"chbas"); !s)
-                ctx.errors.report(s);
-        if (const data::WorkTable* chbas = ctx.ws.find(u"chbas"))
-            offered = peekNumber(*chbas, ctx.g.basaooo, Series::General, ctx.g.prepre1, ctx.g.prepre2).text();
-    }
+    const std::optional<QString> offered = offeredNumber(ctx, Series::General);
     OrderQuestion question;
     question.title = order.title;
     question.person = order.person;

@@ -42,6 +42,7 @@ void provideCardPrograms(shell::ProgramHooks& hooks)
         ctx.g.nomrec = nomrec;
         return chosen;
     };
+    hooks.pickVacationType = [](shell::Context& ctx) { return pickVacationType(ctx); };
 }
 
 }  // namespace reg

@@ -11,6 +11,7 @@
 #include "shell/context.h"
 #include "shell/form_variant.h"
 #include "shell/globals.h"
+#include "ui/grid_check_delegate.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
 
@@ -68,10 +69,16 @@ struct DirectoryForm::Parts {
     QTableView* grid = nullptr;
     QLineEdit* search = nullptr;
     std::optional<staff::DirectoryPick> picked;
+    // Keys (`nono`) of the rows this form added: one still without a name when the form
+    // closes is removed, so an unfinished add leaves nothing behind.
+    std::vector<qint64> added;
 
     const staff::DirectoryTraits& t() const { return staff::directoryTraits(kind); }
     void bind();
     void showCurrent();
+    bool currentIsUnnamed() const;
+    void nameCurrent();
+    void dropUnnamedAdds();
     void report(const data::Status& status) const
     {
         if (!status.ok())
@@ -85,15 +92,26 @@ void DirectoryForm::Parts::bind()
     if (!ctx.ws.isOpen(t().table))
         ctx.ws.put(data::makeWorkTable(*data::findTable(t().table)));
     rows = &ctx.ws.table(t().table);
+    // The third column is the row's "Падежи" button, or its check box where a directory
+    // keeps a mark in place of case forms.
+    const bool flag = !t().caseForms;
     auto next = std::make_unique<data::WorkTableModel>(
         ctx.ws, t().table, std::vector<data::WorkTableModel::Column>{
-                   {QStringLiteral("nn"), t().codeCaption, true},
-                   {QStringLiteral("nam"), t().nameCaption, true},
-                   {QStringLiteral("nono"), QStringLiteral("Падежи"), false},
+                   {t().codeField, t().codeCaption, true},
+                   {t().nameField, t().nameCaption, true},
+                   flag ? data::WorkTableModel::Column{t().flagField, t().flagCaption, true}
+                        : data::WorkTableModel::Column{QStringLiteral("nono"), QStringLiteral("Падежи"), false},
                });
     const data::TableDef& table = *data::findTable(t().table);
     next->setCommit([this, &table](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
-        return data::saveField(ctx.db, table, shown, recno, field, value.toString().trimmed());
+        QVariant stored = value;
+        if (field == t().flagField)
+            stored = value.toBool();
+        else if (shown.field(shown.fieldIndex(field)).kind == data::FieldKind::Integer)
+            stored = value.toString().trimmed().toLongLong();
+        else
+            stored = value.toString().trimmed();
+        return data::saveField(ctx.db, table, shown, recno, field, stored);
     });
     next->setOnError([this](const data::Status& status) { report(status); });
     ui::rebindModel(*grid, model, std::move(next));
@@ -125,6 +143,40 @@ void DirectoryForm::Parts::showCurrent()
     grid->scrollTo(model->index(row, kCodeColumn));
 }
 
+bool DirectoryForm::Parts::currentIsUnnamed() const
+{
+    return !rows->eof() && rows->valueAt(rows->recno(), u"nam").toString().trimmed().isEmpty();
+}
+
+// Opens the name cell of the current row for typing.
+void DirectoryForm::Parts::nameCurrent()
+{
+    const int row = rows->eof() ? -1 : model->rowOf(rows->recno());
+    if (row < 0)
+        return;
+    const QModelIndex name = model->index(row, kNameColumn);
+    grid->setCurrentIndex(name);
+    grid->setFocus();
+    grid->edit(name);
+}
+
+void DirectoryForm::Parts::dropUnnamedAdds()
+{
+    if (!ctx.ws.isOpen(t().table))
+        return;
+    data::WorkTable& table = ctx.ws.table(t().table);
+    for (qint64 key : added) {
+        for (int recno = 1; recno <= table.recordCount(); ++recno) {
+            if (table.isDeleted(recno) || table.valueAt(recno, u"nono").toLongLong() != key)
+                continue;
+            if (table.valueAt(recno, u"nam").toString().trimmed().isEmpty())
+                report(staff::deleteDirectoryRow(ctx.db, ctx.ws, kind, recno));
+            break;
+        }
+    }
+    added.clear();
+}
+
 DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, DirectoryMode mode, QWidget* parent)
     : QDialog(parent), parts_(std::make_unique<Parts>(ctx, kind, mode))
 {
@@ -154,7 +206,10 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
     p.grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                             | QAbstractItemView::SelectedClicked);
     p.grid->verticalHeader()->hide();
-    p.grid->setItemDelegateForColumn(kCasesColumn, new CaseButtonDelegate(p.grid));
+    if (p.t().caseForms)
+        p.grid->setItemDelegateForColumn(kCasesColumn, new CaseButtonDelegate(p.grid));
+    else
+        p.grid->setItemDelegateForColumn(kCasesColumn, new ui::GridCheckDelegate(p.grid));
     p.grid->horizontalHeader()->setSectionsClickable(kind == staff::DirectoryKind::Positions);
     p.grid->horizontalHeader()->setHighlightSections(false);
     if (kind == staff::DirectoryKind::Positions)
@@ -196,7 +251,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
     connect(all, &QPushButton::clicked, this, &DirectoryForm::showAll);
     connect(p.search, &QLineEdit::textChanged, this, [this](const QString& text) {
         Parts& q = *parts_;
-        q.rows->setFilter(staff::nameContains(text));
+        q.rows->setFilter(staff::nameContains(text, q.kind));
         q.rows->first();
         q.showCurrent();
     });
@@ -204,9 +259,10 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
         if (index.column() == kCodeColumn || index.column() == kNameColumn)
             enter();
     });
+    connect(this, &QDialog::finished, this, [this] { parts_->dropUnnamedAdds(); });
     connect(p.grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         Parts& q = *parts_;
-        if (index.column() != kCasesColumn)
+        if (index.column() != kCasesColumn || !q.t().caseForms)
             return;
         const int recno = q.model->recnoAt(index.row());
         q.rows->go(recno);
@@ -245,8 +301,10 @@ void DirectoryForm::addEntry()
         return;
     }
     p.rows->go(added.value);
+    p.added.push_back(p.rows->valueAt(added.value, u"nono").toLongLong());
     p.showCurrent();
-    p.grid->setFocus();
+    // The new row is named where it stands: what is typed goes into its name.
+    p.nameCurrent();
 }
 
 void DirectoryForm::deleteEntry()
@@ -278,6 +336,11 @@ void DirectoryForm::enter()
     Parts& p = *parts_;
     if (p.rows->eof())
         return;
+    // A row without a name is not an entry yet: it is named first, never chosen.
+    if (p.currentIsUnnamed()) {
+        p.nameCurrent();
+        return;
+    }
     const staff::DirectoryPick chosen = staff::pickFromRow(*p.rows, p.rows->recno());
     if (p.mode == DirectoryMode::Pick) {
         p.picked = chosen;
@@ -328,6 +391,10 @@ std::optional<staff::DirectoryPick> pickDepartment(shell::Context& ctx)
 std::optional<staff::DirectoryPick> pickPosition(shell::Context& ctx)
 {
     return run(ctx, staff::DirectoryKind::Positions, DirectoryMode::Pick);
+}
+std::optional<staff::DirectoryPick> pickVacationType(shell::Context& ctx)
+{
+    return run(ctx, staff::DirectoryKind::VacationTypes, DirectoryMode::Pick);
 }
 
 }  // namespace reg

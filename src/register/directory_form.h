@@ -22,9 +22,10 @@ enum class DirectoryMode {
     Pick,
 };
 
-// The departments (`spstpod`) or positions (`spdoll`) directory: search, add, delete, the
-// code and name edited in the grid and saved when the cell is left, the case forms of a row
-// behind its "Падежи" button. Esc closes without applying anything.
+// The departments (`spstpod`), positions (`spdoll`) or vacation types (`vidot`) directory:
+// search, add, delete, the code and name edited in the grid and saved when the cell is left,
+// the case forms of a row behind its "Падежи" button (a vacation type has its unpaid mark
+// there instead). Esc closes without applying anything.
 class DirectoryForm final : public QDialog {
 public:
     DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, DirectoryMode mode, QWidget* parent = nullptr);
@@ -50,5 +51,7 @@ void openPositions(shell::Context& ctx);
 // The directories as pickers: the chosen entry, nothing when closed without a choice.
 std::optional<staff::DirectoryPick> pickDepartment(shell::Context& ctx);
 std::optional<staff::DirectoryPick> pickPosition(shell::Context& ctx);
+// The vacation types (`vidott`): the type chosen with its unpaid mark, or nothing.
+std::optional<staff::DirectoryPick> pickVacationType(shell::Context& ctx);
 
 }  // namespace reg

@@ -25,26 +25,17 @@ namespace reg {
 
 namespace {
 
-// Numbers as the grid's mask "## ### ### ###.##" shows them: digits in groups of three
-// and two decimals; typing takes either decimal separator and blanks.
+// Amounts with two decimals, shown as every number of the program is; typing takes either
+// decimal separator and blanks.
 class AmountDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-
-    static QString grouped(double value)
-    {
-        QString text = QString::number(value, 'f', 2);
-        const qsizetype point = text.indexOf(QLatin1Char('.'));
-        for (qsizetype i = point - 3; i > (text.startsWith(QLatin1Char('-')) ? 1 : 0); i -= 3)
-            text.insert(i, QLatin1Char(' '));
-        return text;
-    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->text = grouped(index.data(Qt::EditRole).toDouble());
+        option->text = data::shownNumber(index.data(Qt::EditRole).toDouble());
         option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
     }
 
@@ -63,7 +54,7 @@ public:
         auto* line = static_cast<QLineEdit*>(editor);
         const double v = index.data(Qt::EditRole).toDouble();
         // The view selects the whole text as the editor opens, so typing replaces a zero.
-        line->setText(v == 0.0 ? QStringLiteral("0") : QString::number(v, 'f', 2));
+        line->setText(v == 0.0 ? QStringLiteral("0") : data::editedNumber(v));
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override

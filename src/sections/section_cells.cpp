@@ -2,6 +2,7 @@
 
 #include "data/values.h"
 #include "ui/date_box.h"
+#include "ui/grid_check_delegate.h"
 
 #include <QApplication>
 #include <QDate>
@@ -51,7 +52,7 @@ void SectionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     }
     auto* line = static_cast<QLineEdit*>(editor);
     if (kind_ == ValueKind::Number)
-        line->setText(index.data(Qt::DisplayRole).toString());
+        line->setText(data::editedNumber(value.toDouble()));
     else
         line->setText(value.toString());
 }
@@ -70,9 +71,8 @@ QVariant SectionCellDelegate::valueOf(ValueKind kind, const QString& typed)
     case ValueKind::Number: {
         if (text.isEmpty())
             return 0.0;
-        bool ok = false;
-        const double number = QString(text).replace(u',', u'.').toDouble(&ok);
-        return ok ? QVariant(number) : QVariant();
+        const std::optional<double> number = data::parseUserNumber(text);
+        return number ? QVariant(*number) : QVariant();
     }
     case ValueKind::Whole: {
         if (text.isEmpty())
@@ -117,17 +117,7 @@ void SectionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
-    QStyleOptionButton box;
-    box.state = QStyle::State_Enabled | (index.data(Qt::EditRole).toBool() ? QStyle::State_On : QStyle::State_Off);
-    const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, widget);
-    box.rect = QRect(option.rect.center() - indicator.center() + indicator.topLeft(), indicator.size());
-    style->drawControl(QStyle::CE_CheckBox, &box, painter, widget);
+    ui::GridCheckDelegate::paintCheck(painter, option, index);
 }
 
 bool SectionCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -135,15 +125,7 @@ bool SectionCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, 
 {
     if (kind_ != ValueKind::Check)
         return QStyledItemDelegate::editorEvent(event, model, option, index);
-    if (!(model->flags(index) & Qt::ItemIsEditable))
-        return false;
-    const bool click = event->type() == QEvent::MouseButtonRelease
-                       && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    const bool space = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
-    if (!click && !space)
-        return event->type() == QEvent::MouseButtonDblClick;
-    model->setData(index, !index.data(Qt::EditRole).toBool(), Qt::EditRole);
-    return true;
+    return ui::GridCheckDelegate::switchCheck(event, model, index);
 }
 
 SectionHeader::SectionHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)

@@ -398,6 +398,8 @@ void SectionForm::addRow()
     }
     p.showRow(p.rows->recno());
     p.grid->setFocus();
+    if (p.spec.rowsChanged)
+        p.spec.rowsChanged(*this);
 }
 
 void SectionForm::deleteRow()
@@ -413,12 +415,14 @@ void SectionForm::deleteRow()
     const int current = p.grid->currentIndex().isValid() ? p.grid->currentIndex().row() : -1;
     const int recno = p.model->recnoAt(current);
     int next = current + 1;
+    bool removed = false;
     if (yes && recno > 0) {
         const QVariant key = p.rows->valueAt(recno, QString::fromLatin1(p.table->key));
         const data::Status deleted = data::deleteRow(p.ctx.db, *p.table, key);
         if (deleted.ok()) {
             p.rows->removeAt(recno);
             next = current;
+            removed = true;
         } else {
             p.report(deleted);
         }
@@ -431,6 +435,8 @@ void SectionForm::deleteRow()
         p.showRow(p.model->recnoAt(std::min(next, p.model->rowCount() - 1)));
     }
     p.grid->setFocus();
+    if (removed && p.spec.rowsChanged)
+        p.spec.rowsChanged(*this);
 }
 
 void SectionForm::pickForCurrentCell()
@@ -449,14 +455,19 @@ void SectionForm::pickForCurrentCell()
         column.pick(p.ctx, p.rows->valueAt(recno, column.field).toString().trimmed());
     if (!chosen)
         return;
-    for (const auto& [field, value] : *chosen) {
-        const data::Status saved = data::saveField(p.ctx.db, *p.table, *p.rows, recno, field, value);
-        if (!saved.ok()) {
+    // What the choice changes goes in one statement: the fields of a pick belong together.
+    data::FieldValues changed;
+    for (const auto& [field, value] : *chosen)
+        if (p.rows->valueAt(recno, field) != value)
+            changed[field] = value;
+    if (!changed.empty()) {
+        if (const data::Status saved = data::updateRowAndWorkRow(p.ctx.db, *p.table, *p.rows, recno, changed);
+            !saved.ok()) {
             p.report(saved);
-            break;
+        } else if (p.spec.afterCellSaved) {
+            for (const auto& [field, value] : changed)
+                p.afterSaved.push_back({recno, field});
         }
-        if (p.spec.afterCellSaved)
-            p.afterSaved.push_back({recno, field});
     }
     p.runAfterSaved();
     p.showRow(recno);

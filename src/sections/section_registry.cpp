@@ -8,6 +8,7 @@ std::optional<SectionSpec> sectionForTable(QStringView table)
     static constexpr Family families[] = {
         careerSection,
         transferSalarySection,
+        vacationSections,
     };
     for (Family family : families)
         if (std::optional<SectionSpec> spec = family(table))

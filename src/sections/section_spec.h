@@ -73,6 +73,8 @@ struct SectionSpec {
     // After a cell of row `recno` was written: a section whose rows derive some fields from
     // others recalculates them here.
     std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
+    // After a row was added or deleted: a section that sums its rows counts them again.
+    std::function<void(SectionForm&)> rowsChanged;
     // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
     std::function<void(SectionForm&)> addRow;
     // Replaces the plain "Удалить пункт" (a section whose rows changed more than themselves).

@@ -52,6 +52,8 @@ struct ProgramHooks {
     // The current organisation's vacancies: the record number in `vade` of the one chosen,
     // or nothing. `vade` keeps its filter, order and current row, and `nomrec` its value.
     std::function<std::optional<int>(Context&)> pickVacancy;
+    // The vacation types directory as a picker: the type with its unpaid mark, or nothing.
+    std::function<std::optional<staff::DirectoryPick>(Context&)> pickVacationType;
 };
 
 // What every form and routine of the program is handed: the shared state, the database,

@@ -1,5 +1,8 @@
 #include "shell/organisation_choice_form.h"
 
+#include "data/schema.h"
+#include "data/statements.h"
+
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/workspace.h"
@@ -72,6 +75,22 @@ int OrganisationChoiceForm::chosenRecord() const
     return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)] : 0;
 }
 
+namespace {
+
+// `lastpodr` of the logged-in user's row, which the login reads to open his organisation.
+void rememberUsersOrganisation(Context& ctx, qint64 organisation)
+{
+    const data::Status saved = data::updateRow(ctx.db, data::declaredTable(u"login"), ctx.g.noum,
+                                               {{QStringLiteral("lastpodr"), organisation}});
+    if (!saved.ok()) {
+        ctx.errors.report(saved);
+        return;
+    }
+    ctx.g.lpp1 = organisation;
+}
+
+}  // namespace
+
 void chooseOrganisation(Context& ctx)
 {
     // The form's own tables: an open form elsewhere keeps its copies.
@@ -95,9 +114,12 @@ void chooseOrganisation(Context& ctx)
         return;
     chbas.go(form.chosenRecord());
     copyOrganisation(ctx.g, chbas);
-    // The next start opens the organisation chosen now.
+    // The next start opens the organisation chosen now: without a login the default
+    // organisation, after one the user's own start organisation.
     if (data::Status s = makeDefaultOrganisation(ctx.db, chbas, form.chosenRecord()); !s)
         ctx.errors.report(s);
+    if (ctx.g.nal == 1)
+        rememberUsersOrganisation(ctx, chbas.valueAt(form.chosenRecord(), u"nn").toLongLong());
 }
 
 }  // namespace shell

@@ -31,7 +31,11 @@ std::vector<std::pair<QString, QString>> columnValues(const DirectoryTraits& t, 
 
 DirectoryPick pickFromRow(const data::WorkTable& directory, int recno)
 {
-    const auto text = [&](QStringView field) { return directory.valueAt(recno, field).toString().trimmed(); };
+    const auto text = [&](QStringView field) {
+        return directory.hasField(field) ? directory.valueAt(recno, field).toString().trimmed() : QString();
+    };
+    if (directory.hasField(u"vidotp"))
+        return {text(u"nn1"), text(u"vidotp"), {}, directory.valueAt(recno, u"neop").toBool()};
     return {text(u"nn"), text(u"nam"),
             {text(u"rodit"), text(u"dat"), text(u"vinit"), text(u"tvorit"), text(u"predl")}};
 }

@@ -20,6 +20,7 @@ struct DirectoryPick {
     QString code;
     QString name;
     CaseForms cases;
+    bool unpaid = false;  // a vacation type: its unpaid mark
 };
 
 DirectoryPick pickFromRow(const data::WorkTable& directory, int recno);

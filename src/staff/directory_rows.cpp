@@ -42,7 +42,24 @@ const DirectoryTraits& directoryTraits(DirectoryKind kind)
         {QStringLiteral("roddolsh"), QStringLiteral("datdolsh"), QStringLiteral("vindolsh"),
          QStringLiteral("tvordolsh"), QStringLiteral("preddolsh")},
     };
-    return kind == DirectoryKind::Departments ? departments : positions;
+    static const DirectoryTraits vacationTypes = [] {
+        DirectoryTraits t{QStringLiteral("vidot"), QStringLiteral("lnvidot"), QStringLiteral("vidott"),
+                          QStringLiteral("Справочник  Видов отпусков"), QStringLiteral("№пп"),
+                          QStringLiteral("Вид отпуска"), QStringLiteral("справочник видов отпусков"),
+                          {}, {}, {}, {}, {}};
+        t.codeField = QStringLiteral("nn1");
+        t.nameField = QStringLiteral("vidotp");
+        t.flagField = QStringLiteral("neop");
+        t.flagCaption = QStringLiteral("Не оплачиваемый");
+        t.caseForms = false;
+        return t;
+    }();
+    switch (kind) {
+    case DirectoryKind::Departments: return departments;
+    case DirectoryKind::Positions: return positions;
+    case DirectoryKind::VacationTypes: return vacationTypes;
+    }
+    return departments;
 }
 
 const QStringList& directoryCaseFields()
@@ -72,14 +89,23 @@ data::Result<int> addDirectoryRow(data::Database& db, data::Workspace& ws, Direc
     if (!key)
         return {0, key.status};
 
-    data::FieldValues values{{QStringLiteral("nn"), QString()},
-                             {QStringLiteral("nam"), QString()},
-                             {QStringLiteral("kl"), 0},
-                             {QStringLiteral("nono"), key.value}};
-    if (kind == DirectoryKind::Positions)
-        values[QStringLiteral("objaz")] = QString();
-    for (const QString& field : directoryCaseFields())
-        values[field] = QString();
+    data::FieldValues values;
+    if (kind == DirectoryKind::VacationTypes) {
+        values = {{QStringLiteral("nn"), 0},
+                  {QStringLiteral("nn1"), 0},
+                  {QStringLiteral("vidotp"), QString()},
+                  {QStringLiteral("neop"), false},
+                  {QStringLiteral("nono"), key.value}};
+    } else {
+        values = {{QStringLiteral("nn"), QString()},
+                  {QStringLiteral("nam"), QString()},
+                  {QStringLiteral("kl"), 0},
+                  {QStringLiteral("nono"), key.value}};
+        if (kind == DirectoryKind::Positions)
+            values[QStringLiteral("objaz")] = QString();
+        for (const QString& field : directoryCaseFields())
+            values[field] = QString();
+    }
     if (data::Status inserted = data::insertRow(db, *data::findTable(t.table), values); !inserted)
         return {0, inserted};
 
@@ -110,13 +136,17 @@ data::Status deleteDirectoryRow(data::Database& db, data::Workspace& ws, Directo
     return {};
 }
 
-data::WorkTable::Filter nameContains(const QString& text)
+data::WorkTable::Filter nameContains(const QString& text, DirectoryKind kind)
 {
     const QString wanted = text.trimmed();
     if (wanted.isEmpty())
         return {};
-    return [wanted](const data::WorkTable& t, int recno) {
-        return t.valueAt(recno, u"nam").toString().trimmed().contains(wanted, Qt::CaseInsensitive);
+    const QString name = directoryTraits(kind).nameField;
+    const bool byOrdinal = kind == DirectoryKind::VacationTypes;
+    return [wanted, name, byOrdinal](const data::WorkTable& t, int recno) {
+        if (t.valueAt(recno, name).toString().trimmed().contains(wanted, Qt::CaseInsensitive))
+            return true;
+        return byOrdinal && QString::number(t.valueAt(recno, u"nn1").toLongLong()).contains(wanted);
     };
 }
 

@@ -12,16 +12,17 @@ class Workspace;
 
 namespace staff {
 
-// The two shared directories: departments (`spstpod`) and positions (`spdoll`).
-enum class DirectoryKind { Departments, Positions };
+// The shared directories: departments (`spstpod`), positions (`spdoll`) and vacation types
+// (`vidot`, a type text with its unpaid mark; no case forms, no rows of `vade` to fill).
+enum class DirectoryKind { Departments, Positions, VacationTypes };
 
 struct DirectoryTraits {
     QString table;           // server and working table
     QString counter;         // counter of its `nono`
     QString formName;        // object name of the directory form
     QString caption;         // the form's caption
-    QString codeCaption;     // grid column of `nn`
-    QString nameCaption;     // grid column of `nam`
+    QString codeCaption;     // grid column of the code (`nn`, the ordinal `nn1` of a type)
+    QString nameCaption;     // grid column of the name (`nam`, `vidotp`)
     QString journalPhrase;   // written when the form opens
     QString caseFormsName;   // object name of the case-forms dialog
     QString questionName;    // object name of the rename question
@@ -29,6 +30,11 @@ struct DirectoryTraits {
     QString vadeCode;
     QString vadeName;
     QStringList vadeCases;
+    QString codeField = QStringLiteral("nn");
+    QString nameField = QStringLiteral("nam");
+    QString flagField{};  // a logical shown as a check box (`neop`); empty: none
+    QString flagCaption{};
+    bool caseForms = true;  // a "Падежи" button per row
 };
 
 const DirectoryTraits& directoryTraits(DirectoryKind kind);
@@ -50,8 +56,9 @@ data::Result<int> addDirectoryRow(data::Database& db, data::Workspace& ws, Direc
 // that carry the entry keep it.
 data::Status deleteDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind, int recno);
 
-// The search box: rows whose trimmed name holds the trimmed text, case ignored; an empty
-// text lets every row through (an empty filter).
-data::WorkTable::Filter nameContains(const QString& text);
+// The search box: rows whose trimmed name holds the trimmed text, case ignored (for the
+// vacation types also those whose ordinal holds it); an empty text lets every row through
+// (an empty filter).
+data::WorkTable::Filter nameContains(const QString& text, DirectoryKind kind = DirectoryKind::Departments);
 
 }  // namespace staff

@@ -136,11 +136,7 @@ void FieldBinder::bindDecimal(QLineEdit* editor, const QString& field, int decim
         },
         [editor, decimals](const QVariant& v) {
             const QSignalBlocker quiet(editor);
-            // No group separators: what the box shows must read back as the same number
-            // whatever the workstation's regional settings.
-            QLocale shown;
-            shown.setNumberOptions(QLocale::OmitGroupSeparator);
-            editor->setText(shown.toString(v.toDouble(), 'f', decimals));
+            editor->setText(data::shownNumber(v.toDouble(), decimals));
             editor->setCursorPosition(0);
         });
     bindings_.back().refusal = QStringLiteral("Неверное число!");

@@ -43,7 +43,7 @@ TEST_P(EmploymentPageTest, SalaryAndRateRecomputeThePayAndAnUntouchedBoxSendsNot
     EXPECT_DOUBLE_EQ(serverVade("dokl").toDouble(), 0.125);
     EXPECT_DOUBLE_EQ(serverVade("nadrub").toDouble(), 16.88);
     EXPECT_DOUBLE_EQ(serverVade("itogo").toDouble(), 129.38);
-    EXPECT_EQ(box(*p, "Text14")->text(), QLocale().toString(129.38, 'f', 2));
+    EXPECT_EQ(box(*p, "Text14")->text(), QStringLiteral("129,38"));
 
     // Another workstation changes the salary; leaving the box untouched overwrites nothing.
     changeElsewhere("vade", "okl", 1000.0);

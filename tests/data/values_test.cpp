@@ -66,6 +66,39 @@ TEST(ValueForms, NumbersTypedUnderRussianSettingsReachTheServerWithAPoint)
     EXPECT_FALSE(data::parseUserNumber(QStringLiteral("12б"), russian).has_value());
 }
 
+// Grids, boxes and dialogs show a number one way whatever the regional settings, and what
+// they show, grouped or in an editor, reads back as the same number under any settings.
+TEST(ValueForms, NumbersLookAlikeOnScreenAndReadBackUnderAnySettings)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char16_t* shown;
+        const char16_t* edited;
+    } cases[] = {
+        {1234567.5, 2, u"1\u00A0234\u00A0567,50", u"1234567,50"},
+        {-15000, 2, u"-15\u00A0000,00", u"-15000,00"},
+        {950.999, 2, u"951,00", u"951,00"},
+        {0.125, 3, u"0,125", u"0,125"},
+        {-0.001, 2, u"0,00", u"0,00"},
+    };
+    const QLocale before;
+    for (const QLocale& settings : {QLocale(QLocale::English), QLocale(QLocale::German), QLocale(QLocale::Russian)}) {
+        QLocale::setDefault(settings);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(settings.name().toStdString() + " " + std::to_string(c.value));
+            EXPECT_EQ(data::shownNumber(c.value, c.decimals), QString::fromUtf16(c.shown));
+            EXPECT_EQ(data::editedNumber(c.value, c.decimals), QString::fromUtf16(c.edited));
+            for (const QString& text : {data::shownNumber(c.value, c.decimals), data::editedNumber(c.value, c.decimals)}) {
+                const std::optional<double> back = data::parseUserNumber(text);
+                ASSERT_TRUE(back.has_value()) << text.toStdString();
+                EXPECT_EQ(data::numberText(*back, c.decimals), data::numberText(c.value, c.decimals));
+            }
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(ValueForms, NumberColumnsKeepTheirDeclaredDecimals)
 {
     EXPECT_DOUBLE_EQ(data::toServer(ColumnDef{"dokl", ColumnKind::Number, 9, 3}, 0.125).toDouble(), 0.125);

@@ -243,7 +243,7 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
 // Every member reads fields its section table has and gives every office column a width.
 TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
-    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "perev", "oklad"};
+    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "perev", "oklad", "otpusk"};
     EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
     for (const char* id : ids) {
         SCOPED_TRACE(id);
@@ -317,6 +317,159 @@ TEST(SectionListMembers, HeadingTableOfEachShape)
         EXPECT_EQ(doc->rowCount(2), 1);  // the header row alone
     }
 }
+
+// Employee 1 with a vacation of each shape and a deleted one, employee 8 with one, and a
+// dismissed employee with one.
+class VacationList : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        documents::engine::setDocumentOpener([this](const QString& file, int) { opened << file; });
+        data::WorkTable& vade = workspace.put(data::makeWorkTable(data::declaredTable(u"vade")));
+        workspace.put(data::makeWorkTable(data::declaredTable(u"otpusk1")));
+        for (const auto& [family, nfam, dismissed] : std::vector<std::tuple<const char*, qint64, bool>>{
+                 {"Иванов", 1, false}, {"Петрова", 2, true}, {"Белова", 8, false}}) {
+            const int r = vade.append({{"family", QString::fromUtf8(family)}, {"name", QStringLiteral("Анна")},
+                                       {"name1", QStringLiteral("Петровна")}, {"nfam", nfam}, {"nfil", QStringLiteral("1")}});
+            if (dismissed)
+                vade.setValueAt(r, u"duvol", QDate(2024, 3, 1));
+        }
+        const QDate yearFrom(2023, 9, 1), yearTo(2024, 8, 31);
+        vacation(1, {{"vidot", QStringLiteral("Ежегодный  ")}, {"nach", QDate(2024, 7, 1)}, {"koldn", 14},
+                     {"okonch", QDate(2024, 7, 14)}, {"period1", yearFrom}, {"period2", yearTo},
+                     {"dop1", QStringLiteral("2 дня ")}, {"plus", QStringLiteral(" 15/к ")}, {"dapri", QDate(2024, 6, 20)}});
+        vacation(1, {{"vidot", QStringLiteral(" Ежегодный")}, {"nach", QDate(2024, 5, 1)}, {"koldn", 10}, {"dopot", 3},
+                     {"pmm1", QDate(2024, 5, 12)}, {"pmm2", QDate(2024, 5, 13)}, {"okonch", QDate(2024, 5, 15)},
+                     {"dop3", QStringLiteral("Учебный ")}, {"period1", yearFrom}, {"period2", yearTo}});
+        workspace.table(u"otpusk1").removeAt(vacation(1, {{"vidot", QStringLiteral("удаленный")}, {"koldn", 5}}));
+        vacation(1, {{"vidot", QStringLiteral("Ежегодный")}, {"nach", QDate(2024, 10, 1)}, {"dopot", 5},
+                     {"pmm2", QDate(2024, 10, 1)}, {"okonch", QDate(2024, 10, 5)},
+                     {"dop3", QStringLiteral("Без сохранения заработной платы")}});
+        vacation(2, {{"vidot", QStringLiteral("уволенной")}, {"koldn", 7}});
+        vacation(8, {{"vidot", QStringLiteral("Ежегодный")}, {"nach", QDate(2024, 8, 5)}, {"koldn", 28},
+                     {"okonch", QDate(2024, 9, 1)}});
+        vade.go(1);
+    }
+    void TearDown() override { documents::engine::setDocumentOpener(nullptr); }
+
+    int vacation(qint64 nn, std::map<QString, QVariant> values)
+    {
+        values[QStringLiteral("nn")] = nn;
+        return workspace.table(u"otpusk1").append(values);
+    }
+    documents::ListContext context() { return {home.path(), workspace, 1, QStringLiteral("1"), bal1, norga1}; }
+    static const documents::ListMember& member() { return *documents::findListMember(u"otpusk"); }
+
+    QTemporaryDir home;
+    data::Workspace workspace;
+    qint64 bal1 = 1;
+    QString norga1 = QStringLiteral("Иванов Анна Петровна");
+    QStringList opened;
+};
+
+// One row for a vacation without an additional part, rows of the main and the additional
+// part for one with both, only the additional row when there are no main days; running
+// numbers without a gap, and no empty row left at the end.
+TEST_F(VacationList, RowsOfEachPartInTheValuesOfEachWordProcessor)
+{
+    const QString noDate = QStringLiteral("  .  .    ");
+    const QString noOrder = QStringLiteral(", ") + noDate;
+    using Rows = std::vector<std::vector<QString>>;
+    const Rows office{
+        {"1", "Ежегодный", "01.07.2024", "14", "14.07.2024", "01.09.2023", "31.08.2024", "2 дня", "15/к, 20.06.2024"},
+        {"2", "Ежегодный", "01.05.2024", "10", "12.05.2024", "01.09.2023", "31.08.2024", "", noOrder},
+        {"3", "Учебный", "13.05.2024", "3", "15.05.2024", "", "", "", noOrder},
+        {"4", "Без сохранения заработной платы", "01.10.2024", "5", "05.10.2024", "", "", "", noOrder},
+    };
+    Rows word = office;
+    word[0][1] = QStringLiteral("Ежегодный  ");  // a one-part vacation's kind and the travel days as held
+    word[0][7] = QStringLiteral("2 дня ");
+    for (const auto& [format, expected] : {std::pair{Format::Odf, office}, std::pair{Format::Ooxml, word}}) {
+        SCOPED_TRACE(format == Format::Odf ? "office" : "Word");
+        documents::ListContext ctx = context();
+        const auto blocks = documents::listBlocks(ctx, member(), ListScope::OneEmployee, format);
+        ASSERT_TRUE(blocks.status) << blocks.status.message().toStdString();
+        ASSERT_EQ(blocks.value.size(), 1u);
+        EXPECT_EQ(blocks.value[0].heading, QStringLiteral("Сведения об отпусках сотрудника: Иванов Анна Петровна"));
+        EXPECT_EQ(blocks.value[0].rows, expected);
+    }
+
+    // All employees: the working ones with vacations, each numbered from 1.
+    documents::ListContext ctx = context();
+    const auto all = documents::listBlocks(ctx, member(), ListScope::AllEmployees, Format::Ooxml);
+    ASSERT_TRUE(all.status);
+    ASSERT_EQ(all.value.size(), 2u);
+    EXPECT_EQ(all.value[1].heading, QStringLiteral("Сведения об отпусках сотрудника: Белова Анна Петровна"));
+    EXPECT_EQ(all.value[1].rows.at(0).at(0), QStringLiteral("1"));
+}
+
+// Word's list of all employees shortens four headers; the others keep them whole.
+TEST_F(VacationList, HeadersOfEachListAndWordProcessor)
+{
+    const struct {
+        Format format;
+        ListScope scope;
+        QStringList headers;
+    } cases[] = {
+        {Format::Odf, ListScope::AllEmployees,
+         {"№пп", "Вид отпуска", "Начало отпуска", "Кол. дней", "Окончание отпуска", "Начало периода", "Окончание периода",
+          "Дорога", "№ и дата приказа"}},
+        {Format::Ooxml, ListScope::OneEmployee,
+         {"№пп", "Вид отпуска", "Начало отпуска", "Кол. дней", "Окончание отпуска", "Начало периода", "Окончание периода",
+          "Дорога", "№ и дата приказа"}},
+        {Format::Ooxml, ListScope::AllEmployees,
+         {"№пп", "Вид отпуска", "Нач.", "Кол. дней", "Оконч.", "Нач. периода", "Оконч. периода", "Дорога",
+          "№ и дата приказа"}},
+    };
+    for (const auto& c : cases) {
+        auto doc = documents::engine::openTemplate(QStringLiteral("spisok"), c.format);
+        ASSERT_TRUE(doc);
+        ASSERT_TRUE(documents::fillListDocument(*doc, member(), c.scope, {{QStringLiteral("Сведения"), {}}}));
+        QStringList headers;
+        for (int column = 1; column <= doc->columnCount(2, 1); ++column)
+            headers << doc->cellText(2, column, 1);
+        EXPECT_EQ(headers, c.headers);
+    }
+    // From nine equal columns: the number narrower, the kind wider, the order column narrower.
+    const double equal = 10000.0 / 9;
+    const std::vector<double> shifts{-800, 1200, -50, -50, -50, -50, 50, -50, -200};
+    const std::vector<double> shares = documents::officeColumnShares(member());
+    ASSERT_EQ(shares.size(), shifts.size());
+    for (size_t i = 0; i < shares.size(); ++i)
+        EXPECT_NEAR(shares[i], equal + shifts[i], 1e-6) << i;
+    // Word's add up to the width between the page's margins.
+    double word = 0;
+    for (double width : documents::wordColumnWidths(member()))
+        word += width;
+    EXPECT_EQ(word, 470);
+}
+
+class WrittenVacationList : public VacationList, public testing::WithParamInterface<int> {};
+
+TEST_P(WrittenVacationList, OfficeSuiteShowsTheList)
+{
+    documents::ListContext ctx = context();
+    const data::Status made = documents::printSectionList(ctx, u"otpusk", ListScope::OneEmployee, GetParam());
+    ASSERT_TRUE(made) << made.message().toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.front().endsWith(GetParam() == 1 ? QStringLiteral("/shabl/otp.odt") : QStringLiteral("/shabl/otp.docx")));
+    QString error;
+    auto doc = testing_support::readWrittenDocument(opened.front(), &error);
+    ASSERT_TRUE(doc) << error.toStdString();
+    EXPECT_EQ(doc->rowCount(2), 5);  // the header and four rows, none empty
+    SHTATORIA_REQUIRE_OFFICE();
+    QTemporaryDir out;
+    const auto shown = testing_support::renderWithOffice(opened.front(), out.path());
+    ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+    for (const char* text : {"Сведения об отпусках сотрудника: Иванов Анна Петровна", "№ и дата приказа",
+                             "15/к, 20.06.2024", "12.05.2024", "13.05.2024", "Без сохранения заработной платы"})
+        EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
+    for (const char* absent : {"удаленный", "уволенной", "Белова"})
+        EXPECT_FALSE(shown.text.contains(QString::fromUtf8(absent))) << absent;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWordProcessors, WrittenVacationList, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& p) { return p.param == 1 ? "Office" : "Word"; });
 
 class WrittenSectionList : public SectionList, public testing::WithParamInterface<int> {
 protected:

@@ -11,12 +11,15 @@
 #include "test_databases.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -333,10 +336,46 @@ TEST_P(Directories, AddedEntryIsKeyedByTheCounterAndSavedFromTheGrid)
     EXPECT_EQ(grid->model()->data(grid->model()->index(current.row(), 2)).isValid(), true);
     ASSERT_TRUE(grid->model()->setData(grid->model()->index(current.row(), 0), QStringLiteral("  21 ")));
     EXPECT_EQ(t->column("spdoll", "nn", "nono").at(1).toString(), QStringLiteral("21"));
+    ASSERT_TRUE(grid->model()->setData(grid->model()->index(current.row(), 1), QStringLiteral(" Кассир ")));
 
     form.enter();
     EXPECT_EQ(serverColumn("ndoltru"), QStringList{"21"});
-    EXPECT_EQ(serverColumn("doltru"), QStringList{QString()});
+    EXPECT_EQ(serverColumn("doltru"), QStringList{QStringLiteral("Кассир")});
+}
+
+// A new row waits for its name in the grid: the add opens its name cell, a double click or
+// "Ввод" on a row without a name opens that cell again instead of choosing the row, and a
+// row still without a name when the form closes is removed from the server.
+TEST_P(Directories, ANewRowIsNamedInPlaceAndAnUnnamedOneIsNeitherChosenNorLeft)
+{
+    const KindCase& k = kKinds[1];
+    addEntry(k, 5, QStringLiteral("1"), QStringLiteral("Бухгалтер"));
+    ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"lnspdoll"), {{QStringLiteral("pn"), 5}, {QStringLiteral("pn1"), 1}}).ok());
+    {
+        reg::DirectoryForm form(*ctx, k.kind, reg::DirectoryMode::Pick);
+        form.show();
+        auto* grid = child<QTableView>(form, "Grid1");
+        form.addEntry();
+        ASSERT_TRUE(grid->currentIndex().isValid());
+        EXPECT_EQ(grid->currentIndex().column(), 1) << "the name cell of the new row";
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << "the name cell is open for typing";
+
+        const QModelIndex code = grid->model()->index(grid->currentIndex().row(), 0);
+        grid->closePersistentEditor(grid->currentIndex());
+        Q_EMIT grid->doubleClicked(code);
+        form.enter();
+        EXPECT_FALSE(form.pick().has_value()) << "a row without a name is not chosen";
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(t->column("spdoll", "nono", "nono"), (QVariantList{5, 6})) << "kept while the form is open";
+
+        // A second add, named: it stays.
+        form.addEntry();
+        ASSERT_TRUE(grid->model()->setData(grid->model()->index(grid->currentIndex().row(), 1), QStringLiteral("Кассир")));
+        form.reject();
+    }
+    EXPECT_EQ(t->column("spdoll", "nono", "nono"), (QVariantList{5, 7})) << "the unnamed row is gone";
+    EXPECT_EQ(t->column("spdoll", "nam", "nono"), (QVariantList{QStringLiteral("Бухгалтер"), QStringLiteral("Кассир")}));
 }
 
 // Typing a part of a name in lower case finds it in capitals; the header sort keeps the
@@ -369,6 +408,51 @@ TEST_P(Directories, SearchAndSortWorkTogether)
     EXPECT_EQ(child<QLineEdit>(form, "Text1")->text(), QString());
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Водитель"), QStringLiteral("ГЛАВНЫЙ ИНЖЕНЕР"),
                                     QStringLiteral("Инженер-программист")}));
+}
+
+// The vacation types: a type text and its unpaid mark in place of case forms; the search
+// also finds a type by its ordinal, and the pick hands the mark back with the text.
+TEST_P(Directories, VacationTypesAreFoundByTextOrOrdinalAndPickedWithTheirMark)
+{
+    for (const auto& [nono, nn1, text, unpaid] : std::vector<std::tuple<int, int, const char*, bool>>{
+             {1, 1, "Учебный", false}, {2, 13, "Без сохранения заработной платы", true}, {3, 2, "Ежегодный", false}})
+        ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"vidot"),
+                                    {{QStringLiteral("nono"), nono}, {QStringLiteral("nn1"), nn1},
+                                     {QStringLiteral("vidotp"), QString::fromUtf8(text)}, {QStringLiteral("neop"), unpaid}})
+                        .ok());
+    ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"lnvidot"), {{QStringLiteral("pn"), 3}, {QStringLiteral("pn1"), 1}}).ok());
+    reg::DirectoryForm form(*ctx, DirectoryKind::VacationTypes, reg::DirectoryMode::Pick);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Справочник  Видов отпусков"));
+    auto* grid = child<QTableView>(form, "Grid1");
+    // The add binds the grid to the directory read again: the model is asked for each time.
+    const auto model = [grid]() -> QAbstractItemModel& { return *grid->model(); };
+    EXPECT_EQ(model().headerData(2, Qt::Horizontal).toString(), QStringLiteral("Не оплачиваемый"));
+    const auto names = [&model] {
+        QStringList out;
+        for (int r = 0; r < model().rowCount(); ++r)
+            out << model().index(r, 1).data().toString();
+        return out;
+    };
+    child<QLineEdit>(form, "Text1")->setText(QStringLiteral("уч"));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Учебный")});
+    child<QLineEdit>(form, "Text1")->setText(QStringLiteral("3"));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Без сохранения заработной платы")});
+
+    // A new type: ordinal 0, no text, paid; its mark is switched in the grid and written.
+    form.addEntry();
+    EXPECT_EQ(t->column("vidot", "nn1", "nono").value(3).toLongLong(), 0);
+    EXPECT_EQ(t->column("vidot", "vidotp", "nono").value(3).toString(), QString());
+    const QModelIndex mark = model().index(grid->currentIndex().row(), 2);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    ASSERT_TRUE(grid->itemDelegateForIndex(mark)->editorEvent(&space, &model(), {}, mark));
+    EXPECT_EQ(t->column("vidot", "neop", "nono").value(3).toBool(), true);
+
+    child<QLineEdit>(form, "Text1")->setText(QStringLiteral("без"));
+    grid->setCurrentIndex(model().index(0, 1));
+    form.enter();
+    ASSERT_TRUE(form.pick().has_value());
+    EXPECT_EQ(form.pick()->name, QStringLiteral("Без сохранения заработной платы"));
+    EXPECT_TRUE(form.pick()->unpaid);
 }
 
 // The case-forms form fills an empty form with the guess and keeps a stored one; "Сохранить"

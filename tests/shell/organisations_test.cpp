@@ -69,7 +69,9 @@ protected:
     void addUser(qint64 n0)
     {
         ASSERT_TRUE(data::insertRow(db(), table("login"),
-                                    {{QStringLiteral("n0"), n0}, {QStringLiteral("userid"), QStringLiteral("U%1").arg(n0)}})
+                                    {{QStringLiteral("n0"), n0},
+                                     {QStringLiteral("userid"), QStringLiteral("U%1").arg(n0)},
+                                     {QStringLiteral("lastpodr"), 1}})
                         .ok());
     }
 };
@@ -83,15 +85,20 @@ TEST_P(Organisations, TheChoiceListsOnlyTheOrganisationsTheUserIsAllowed)
     addAccess(7, 1, true);
     addAccess(8, 2, true);
 
+    addUser(7);
+
+    // A login remembers the choice as the user's start organisation; without one only the
+    // default organisation follows it.
     struct Case {
         const char* name;
         int nal;
         QStringList listed;
+        QVariant lastpodr;
     };
     const Case cases[] = {
-        {"logged in as user 7", 1, {QStringLiteral("1. Организация"), QStringLiteral("3. Третья")}},
         {"password login off", 0,
-         {QStringLiteral("1. Организация"), QStringLiteral("2. Вторая"), QStringLiteral("3. Третья")}},
+         {QStringLiteral("1. Организация"), QStringLiteral("2. Вторая"), QStringLiteral("3. Третья")}, 1},
+        {"logged in as user 7", 1, {QStringLiteral("1. Организация"), QStringLiteral("3. Третья")}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,6 +118,8 @@ TEST_P(Organisations, TheChoiceListsOnlyTheOrganisationsTheUserIsAllowed)
         EXPECT_EQ(f.g.upravl, QStringLiteral("3"));
         EXPECT_EQ(f.g.basaooo1, QStringLiteral("Третья"));
         EXPECT_EQ(f.g.gpinnorg, QStringLiteral("770000003"));
+        EXPECT_EQ(f.column("login", "lastpodr", "n0"), QVariantList{c.lastpodr});
+        EXPECT_TRUE(f.reported.isEmpty()) << f.reported.join(QLatin1Char('\n')).toStdString();
     }
 }
 

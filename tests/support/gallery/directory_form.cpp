@@ -82,6 +82,24 @@ GALLERY_FORM("spdoll", [](shell::Context& ctx) {
 GALLERY_FORM("spdoll1", [](shell::Context& ctx) {
     return directory(ctx, staff::DirectoryKind::Positions, reg::DirectoryMode::Pick);
 });
+// The vacation types an HR office keeps, the unpaid ones marked.
+GALLERY_FORM("vidott", [](shell::Context& ctx) {
+    data::Workspace own;
+    if (data::zapros(ctx.db, own, u"vidot").ok() && own.table(u"vidot").recordCount() == 0) {
+        qint64 nono = 0;
+        for (const auto& [text, unpaid] : std::vector<std::pair<const char16_t*, bool>>{
+                 {u"Ежегодный оплачиваемый", false}, {u"Дополнительный за ненормированный рабочий день", false},
+                 {u"Учебный", false}, {u"По уходу за ребенком до 3 лет", false}, {u"По беременности и родам", false},
+                 {u"Без сохранения заработной платы", true}, {u"Административный", true}}) {
+            ++nono;
+            (void)data::insertRow(ctx.db, *data::findTable(u"vidot"),
+                                  {{QStringLiteral("nono"), nono}, {QStringLiteral("nn1"), nono},
+                                   {QStringLiteral("vidotp"), QString::fromUtf16(text)},
+                                   {QStringLiteral("neop"), unpaid}});
+        }
+    }
+    return std::make_unique<reg::DirectoryForm>(ctx, staff::DirectoryKind::VacationTypes, reg::DirectoryMode::Pick);
+});
 GALLERY_FORM("padegotdel", [](shell::Context& ctx) {
     return caseForms(ctx, staff::DirectoryKind::Departments, QStringLiteral("Планово-экономический отдел"));
 });

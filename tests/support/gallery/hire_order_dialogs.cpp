@@ -1,7 +1,7 @@
 #include "gallery.h"
 
 #include "card/hire_order_dialogs.h"
-#include "card/order_date_dialog.h"
+#include "orders/order_date_dialog.h"
 #include "ui/image_name_prompt.h"
 #include "ui/print_target_dialog.h"
 
@@ -15,6 +15,6 @@ GALLERY_FORM("redoggi", [](shell::Context& ctx) {
     return std::make_unique<card::ContractTermDialog>(ctx.prompter, QDate(2026, 12, 31));
 });
 GALLERY_FORM("dappr", [](shell::Context& ctx) {
-    return std::make_unique<card::OrderDateDialog>(ctx.prompter, QDate(2025, 4, 28));
+    return std::make_unique<orders::OrderDateDialog>(ctx.prompter, QDate(2025, 4, 28));
 });
 GALLERY_FORM("namff", [](shell::Context&) { return std::make_unique<ui::ImageNamePrompt>(); });

@@ -5,7 +5,9 @@
 #include "data/statements.h"
 #include "data/workspace.h"
 #include "sections/career_sections.h"
+#include "sections/holiday_calendar_form.h"
 #include "sections/section_form.h"
+#include "sections/vacation_section.h"
 #include "shell/globals.h"
 
 #include <QDate>
@@ -117,4 +119,54 @@ GALLERY_FORM("spbol", [](shell::Context& ctx) {
 });
 GALLERY_FORM("sobit", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::plainSection(u"sobit"), {V{{u"dat"_qs, QDate(2026, 2, 1)}}});
+});
+
+namespace {
+
+// The employee of the samples with her hire date and work regime, and the public holidays
+// of 2025 and 2026, added once.
+void addVacationSamples(shell::Context& ctx)
+{
+    data::Workspace own;
+    if (data::zapros(ctx.db, own, u"rasp").ok() && own.table(u"rasp").recordCount() == 0) {
+        for (int year : {2025, 2026}) {
+            for (int day = 1; day <= 8; ++day)
+                (void)data::insertRow(ctx.db, *data::findTable(u"rasp"), {{u"prdat"_qs, QDate(year, 1, day)}});
+            for (auto [month, day] : {std::pair{2, 23}, {3, 8}, {5, 1}, {5, 9}, {6, 12}, {11, 4}})
+                (void)data::insertRow(ctx.db, *data::findTable(u"rasp"), {{u"prdat"_qs, QDate(year, month, day)}});
+        }
+    }
+    if (data::zapros(ctx.db, own, u"vade").ok() && own.table(u"vade").recordCount() == 0)
+        (void)data::insertRow(ctx.db, *data::findTable(u"vade"),
+                              {{u"nono"_qs, 1}, {u"nfam"_qs, 1}, {u"nfil"_qs, u"1"_qs}, {u"family"_qs, u"Андреева"_qs},
+                               {u"name"_qs, u"Мария"_qs}, {u"name1"_qs, u"Викторовна"_qs},
+                               {u"dattru"_qs, QDate(2021, 9, 1)}, {u"reshim"_qs, u"Пятидневная рабочая неделя"_qs}});
+    (void)data::zapros(ctx.db, ctx.ws, u"vade");
+    ctx.g.nomrec = 1;
+}
+
+}  // namespace
+
+GALLERY_FORM("spotpusk", [](shell::Context& ctx) {
+    addVacationSamples(ctx);
+    const QString annual = u"Ежегодный оплачиваемый"_qs;
+    return sectionForm(
+        ctx, sections::vacationSection(),
+        {V{{u"vidot"_qs, annual}, {u"nach"_qs, QDate(2025, 7, 1)}, {u"koldn"_qs, 14}, {u"vsego"_qs, 14},
+           {u"okonch"_qs, QDate(2025, 7, 14)}, {u"period1"_qs, QDate(2024, 9, 1)}, {u"period2"_qs, QDate(2025, 8, 31)},
+           {u"plus"_qs, u"15-о"_qs}, {u"dapri"_qs, QDate(2025, 6, 20)}, {u"osnov"_qs, u"График отпусков"_qs},
+           {u"ned"_qs, true}, {u"n0"_qs, 1}},
+         V{{u"vidot"_qs, annual}, {u"nach"_qs, QDate(2025, 12, 29)}, {u"koldn"_qs, 14}, {u"dopot"_qs, 3},
+           {u"vsego"_qs, 17}, {u"okonch"_qs, QDate(2026, 1, 22)}, {u"period1"_qs, QDate(2025, 9, 1)},
+           {u"period2"_qs, QDate(2026, 8, 31)}, {u"plus"_qs, u"41-о"_qs}, {u"dapri"_qs, QDate(2025, 12, 15)},
+           {u"osnov"_qs, u"Заявление"_qs}, {u"dop3"_qs, u"За ненормированный рабочий день"_qs},
+           {u"dop2"_qs, u"Коллективный договор"_qs}, {u"godop"_qs, 3.0}, {u"n0"_qs, 2}},
+         V{{u"vidot"_qs, u"Без сохранения заработной платы"_qs}, {u"neop"_qs, true}, {u"nach"_qs, QDate(2026, 3, 10)},
+           {u"koldn"_qs, 5}, {u"vsego"_qs, 5}, {u"okonch"_qs, QDate(2026, 3, 14)}, {u"osnov"_qs, u"Заявление"_qs},
+           {u"n0"_qs, 3}}});
+});
+
+GALLERY_FORM("rasp", [](shell::Context& ctx) {
+    addVacationSamples(ctx);
+    return std::make_unique<sections::HolidayCalendarForm>(ctx);
 });

@@ -8,7 +8,7 @@ class DateBox;
 class Prompter;
 }  // namespace ui
 
-namespace card {
+namespace orders {
 
 // `dappr`: the date a printed order carries.
 class OrderDateDialog final : public QDialog {
@@ -21,4 +21,4 @@ private:
     ui::DateBox* date_ = nullptr;
 };
 
-}  // namespace card
+}  // namespace orders

@@ -1,4 +1,4 @@
-#include "card/order_date_dialog.h"
+#include "orders/order_date_dialog.h"
 
 #include "ui/date_box.h"
 
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace card {
+namespace orders {
 
 OrderDateDialog::OrderDateDialog(ui::Prompter& prompter, const QDate& date, QWidget* parent) : QDialog(parent)
 {
@@ -41,4 +41,4 @@ QDate OrderDateDialog::date() const
     return date_->date();
 }
 
-}  // namespace card
+}  // namespace orders

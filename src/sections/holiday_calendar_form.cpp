@@ -1,0 +1,225 @@
+#include "sections/holiday_calendar_form.h"
+
+#include "data/connection.h"
+#include "data/error_handler.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/values.h"
+#include "data/work_table_model.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "ui/date_box.h"
+#include "ui/grid_date_delegate.h"
+#include "ui/grid_model.h"
+#include "ui/prompter.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace sections {
+
+namespace {
+
+const QString kTable = QStringLiteral("rasp");
+const QString kPurpose = QStringLiteral("изменение праздничного дня");
+
+// The calendar has no row key: a holiday is its date, and every row of that date goes with it.
+bool listed(const data::WorkTable& rasp, const QDate& date)
+{
+    for (int recno : rasp.view())
+        if (rasp.valueAt(recno, u"prdat").toDate() == date)
+            return true;
+    return false;
+}
+
+void removeRowsOf(data::WorkTable& rasp, const QDate& date)
+{
+    for (int recno = 1; recno <= rasp.recordCount(); ++recno)
+        if (!rasp.isDeleted(recno) && rasp.valueAt(recno, u"prdat").toDate() == date)
+            rasp.removeAt(recno);
+}
+
+}  // namespace
+
+struct HolidayCalendarForm::Parts {
+    explicit Parts(shell::Context& context) : ctx(context) {}
+    shell::Context& ctx;
+    data::WorkTable* rows = nullptr;
+    std::unique_ptr<data::WorkTableModel> model;
+    QTableView* grid = nullptr;
+    ui::DateBox* newDate = nullptr;
+
+    void report(const data::Status& status) const
+    {
+        if (!status.ok())
+            ctx.errors.report(status);
+    }
+    void show(const QDate& date)
+    {
+        model->reload();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (rows->valueAt(model->recnoAt(row), u"prdat").toDate() == date) {
+                grid->setCurrentIndex(model->index(row, 0));
+                grid->scrollTo(model->index(row, 0));
+                return;
+            }
+        if (model->rowCount() > 0)
+            grid->setCurrentIndex(model->index(0, 0));
+    }
+    // A date changed in the grid: every row of the old date takes the new one.
+    data::Status change(data::WorkTable& shown, int recno, const QVariant& value)
+    {
+        const QDate before = shown.valueAt(recno, u"prdat").toDate();
+        const QDate after = value.toDate();
+        if (after == before)
+            return {};
+        if (!after.isValid())
+            return data::Status::refusal(kPurpose, QStringLiteral("Введите дату праздничного дня"));
+        if (listed(shown, after))
+            return data::Status::refusal(kPurpose, QStringLiteral("Дата ") + data::dateText(after)
+                                                       + QStringLiteral(" уже есть в списке"));
+        data::Connection connection = ctx.db.connect();
+        const data::Status changed = data::exec(
+            connection, kPurpose,
+            QStringLiteral("UPDATE \"rasp\" SET \"prdat0\" = ? WHERE \"prdat0\" = ?"),
+            {data::dateText(after), data::dateText(before)});
+        if (!changed)
+            return changed;
+        for (int r = 1; r <= shown.recordCount(); ++r)
+            if (!shown.isDeleted(r) && shown.valueAt(r, u"prdat").toDate() == before)
+                shown.setValueAt(r, u"prdat", after);
+        return {};
+    }
+};
+
+HolidayCalendarForm::HolidayCalendarForm(shell::Context& ctx, QWidget* parent)
+    : QDialog(parent), parts_(std::make_unique<Parts>(ctx))
+{
+    Parts& p = *parts_;
+    setObjectName(QStringLiteral("rasp"));
+    setWindowTitle(QStringLiteral("Праздничные дни"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (!ctx.ws.isOpen(kTable))
+        p.report(data::zapros(ctx.db, ctx.ws, kTable));
+    if (!ctx.ws.isOpen(kTable))
+        ctx.ws.put(data::makeWorkTable(data::declaredTable(kTable)));
+    p.rows = &ctx.ws.table(kTable);
+    p.rows->defineTag(QStringLiteral("prdat"), {QStringLiteral("prdat")});
+    p.rows->setOrder(QStringLiteral("prdat"));
+    p.rows->clearFilter();
+
+    p.grid = new QTableView(this);
+    p.grid->setObjectName(QStringLiteral("Grid1"));
+    p.grid->verticalHeader()->hide();
+    p.grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    p.grid->setItemDelegateForColumn(0, new ui::GridDateDelegate(ctx.prompter, p.grid));
+    auto model = std::make_unique<data::WorkTableModel>(
+        ctx.ws, kTable, std::vector<data::WorkTableModel::Column>{{QStringLiteral("prdat"), QStringLiteral("Дата"), true}});
+    model->setCommit([this](data::WorkTable& shown, int recno, const QString&, const QVariant& value) {
+        return parts_->change(shown, recno, value);
+    });
+    model->setOnError([this](const data::Status& status) {
+        if (status.refused())
+            parts_->ctx.prompter.error(status.serverText());
+        else
+            parts_->report(status);
+    });
+    ui::rebindModel(*p.grid, p.model, std::move(model));
+    p.grid->horizontalHeader()->setStretchLastSection(true);
+
+    p.newDate = new ui::DateBox(ctx.prompter, this);
+    p.newDate->setObjectName(QStringLiteral("Text1"));
+    auto* add = new QPushButton(QStringLiteral("Добавить дату"), this);
+    add->setObjectName(QStringLiteral("Command1"));
+    auto* remove = new QPushButton(QStringLiteral("Удалить дату"), this);
+    remove->setObjectName(QStringLiteral("Command2"));
+    auto* close = new QPushButton(QStringLiteral("Выход"), this);
+    close->setObjectName(QStringLiteral("Command3"));
+    for (QPushButton* b : {add, remove, close})
+        b->setAutoDefault(false);
+
+    auto* adding = new QHBoxLayout;
+    adding->addWidget(new QLabel(QStringLiteral("Новая дата:"), this));
+    adding->addWidget(p.newDate);
+    adding->addWidget(add);
+    adding->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Праздничные дни продлевают оплачиваемые отпуска"), this));
+    layout->addWidget(p.grid, 1);
+    layout->addLayout(adding);
+    layout->addLayout(buttons);
+    resize(360, 460);
+    p.show(QDate());
+
+    connect(add, &QPushButton::clicked, this, &HolidayCalendarForm::addDate);
+    connect(p.newDate, &QLineEdit::returnPressed, this, &HolidayCalendarForm::addDate);
+    connect(remove, &QPushButton::clicked, this, &HolidayCalendarForm::deleteDate);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+HolidayCalendarForm::~HolidayCalendarForm() = default;
+
+void HolidayCalendarForm::addDate()
+{
+    Parts& p = *parts_;
+    const QDate date = p.newDate->date();
+    if (!date.isValid()) {
+        p.ctx.prompter.error(QStringLiteral("Введите дату праздничного дня"));
+        return;
+    }
+    if (listed(*p.rows, date)) {
+        p.ctx.prompter.error(QStringLiteral("Дата ") + data::dateText(date) + QStringLiteral(" уже есть в списке"));
+        p.show(date);
+        return;
+    }
+    const data::FieldValues values{{QStringLiteral("prdat"), date}};
+    if (const data::Status added = data::insertRow(p.ctx.db, data::declaredTable(kTable), values); !added) {
+        p.report(added);
+        return;
+    }
+    p.rows->append(values);
+    p.newDate->setDate(QDate());
+    p.show(date);
+}
+
+void HolidayCalendarForm::deleteDate()
+{
+    Parts& p = *parts_;
+    const QModelIndex index = p.grid->currentIndex();
+    const int recno = index.isValid() ? p.model->recnoAt(index.row()) : 0;
+    if (recno <= 0)
+        return;
+    if (!p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
+        return;
+    const QDate date = p.rows->valueAt(recno, u"prdat").toDate();
+    data::Connection connection = p.ctx.db.connect();
+    const data::Status removed =
+        data::exec(connection, QStringLiteral("удаление праздничного дня"),
+                   QStringLiteral("DELETE FROM \"rasp\" WHERE \"prdat0\" = ?"), {data::dateText(date)});
+    if (!removed) {
+        p.report(removed);
+        return;
+    }
+    removeRowsOf(*p.rows, date);
+    const int row = std::min(index.row(), p.model->rowCount() - 2);
+    p.model->reload();
+    if (row >= 0 && row < p.model->rowCount())
+        p.grid->setCurrentIndex(p.model->index(row, 0));
+}
+
+void openHolidayCalendar(shell::Context& ctx)
+{
+    HolidayCalendarForm form(ctx, ctx.mainWindow);
+    ctx.prompter.exec(form);
+}
+
+}  // namespace sections

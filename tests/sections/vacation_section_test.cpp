@@ -1,0 +1,220 @@
+#include "section_form_fixture.h"
+
+#include "data/loaders.h"
+#include "data/workspace.h"
+#include "register/directory_form.h"
+#include "sections/holiday_calendar_form.h"
+#include "sections/section_families.h"
+#include "sections/vacation_section.h"
+#include "ui/date_box.h"
+#include "ui/directory_picker_form.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+using testing_support::SectionFormTest;
+
+QDate d(const char* text) { return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy")); }
+
+// Employee 7 hired on 15.03.2020, the New Year holidays of 2024 in the calendar, the balance
+// shown with its decimals, two vacation types.
+class VacationForm : public SectionFormTest {
+protected:
+    void SetUp() override
+    {
+        SectionFormTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        serverRow("vade", {{u"nono"_qs, 70}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs}, {u"family"_qs, u"Петров"_qs},
+                           {u"dattru"_qs, d("15.03.2020")}, {u"reshim"_qs, u"Пятидневка"_qs}});
+        serverRow("sotrdop", {{u"nfam"_qs, 7}});
+        for (int day = 1; day <= 8; ++day)
+            serverRow("rasp", {{u"prdat"_qs, QDate(2024, 1, day)}});
+        serverRow("vidot", {{u"nono"_qs, 1}, {u"nn1"_qs, 1}, {u"vidotp"_qs, u"Ежегодный оплачиваемый"_qs}});
+        serverRow("vidot", {{u"nono"_qs, 2}, {u"nn1"_qs, 2}, {u"vidotp"_qs, u"Дополнительный"_qs}, {u"neop"_qs, true}});
+        const data::Status decimals =
+            data::updateRow(db(), *data::findTable(u"nast"), QVariant(), {{u"otpusk"_qs, true}});
+        ASSERT_TRUE(decimals.ok()) << decimals.message().toStdString();
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+        t->g.nomrec = t->ws.table(u"vade").view().front();
+        open(sections::vacationSection());
+    }
+
+    QVariant server(const char* field) { return t->column("otpusk1", field).value(0); }
+    double remaining()
+    {
+        return form->findChild<QWidget*>(u"VacationPanel"_qs)
+            ->findChild<QLineEdit*>(u"Text3"_qs)
+            ->text()
+            .replace(u',', u'.')
+            .toDouble();
+    }
+    // Types into a cell and leaves it, the row's recalculation following as on the screen.
+    void enter(const char* field, const QString& text)
+    {
+        type(0, field, text);
+        form->finishEdit();
+    }
+    // The directory of the current cell, in which `choose` picks a type or closes it.
+    void pickType(const char* field, const std::function<void(reg::DirectoryForm&)>& choose)
+    {
+        t->prompter.onForm([choose](QDialog& dialog) { choose(static_cast<reg::DirectoryForm&>(dialog)); });
+        form->grid()->setCurrentIndex(model().index(0, column(field)));
+        form->pickForCurrentCell();
+    }
+    static void chooseType(reg::DirectoryForm& directory, const QString& name)
+    {
+        auto* grid = directory.findChild<QTableView*>(u"Grid1"_qs);
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            if (grid->model()->index(row, 1).data().toString() == name)
+                grid->setCurrentIndex(grid->model()->index(row, 1));
+        directory.enter();
+    }
+};
+
+// The card's button finds the section; a new vacation is numbered for the employee, takes a
+// document number and the organisation, and typing its start and days lays it out on the
+// calendar: the grid, the server and the remaining days follow.
+TEST_P(VacationForm, AVacationTypedInIsLaidOutStoredAndCounted)
+{
+    ASSERT_TRUE(sections::sectionForTable(u"otpusk1").has_value());
+    EXPECT_EQ(form->objectName(), u"spotpusk"_qs);
+    EXPECT_EQ(form->windowTitle(), u"Сведения об отпусках"_qs);
+    EXPECT_EQ(model().columnCount(), 17);
+    EXPECT_EQ(model().headerData(10, Qt::Horizontal).toString(), u"Дата приказа"_qs);
+    EXPECT_EQ(model().headerData(12, Qt::Horizontal).toString(), u"Вид дополнительного отпуска"_qs);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"Text4"_qs)->text(), u"15.03.2020"_qs);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"Text5"_qs)->text(), u"Пятидневка"_qs);
+    const double before = remaining();
+
+    form->addRow();
+    ASSERT_EQ(model().rowCount(), 1) << t->reported.join(u'\n').toStdString();
+    EXPECT_EQ(shown(0, "nn1"), u"1"_qs);
+    EXPECT_EQ(server("n0").toLongLong(), 1);
+    EXPECT_EQ(server("nfil").toLongLong(), 1);
+
+    enter("nach", u"25.12.2023"_qs);
+    enter("koldn", u"14"_qs);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+    // 01.01–07.01 fall inside the fourteen days, 08.01 into the day they add.
+    EXPECT_EQ(shown(0, "vsego"), u"14"_qs);
+    EXPECT_EQ(shown(0, "okonch"), u"15.01.2024"_qs);
+    EXPECT_EQ(server("nach").toDate(), d("25.12.2023"));
+    EXPECT_EQ(server("koldn").toLongLong(), 14);
+    EXPECT_EQ(server("vsego").toLongLong(), 14);
+    EXPECT_EQ(server("okonch").toDate(), d("15.01.2024"));
+    EXPECT_EQ(server("pmm1").toDate(), d("15.01.2024"));
+    EXPECT_EQ(server("pmm2").toDate(), d("16.01.2024"));
+    EXPECT_NEAR(remaining(), before - 14, 0.001);
+
+    // The working year gives its end.
+    enter("period1", u"15.03.2023"_qs);
+    EXPECT_EQ(shown(0, "period2"), u"14.03.2024"_qs);
+    EXPECT_EQ(server("period2").toDate(), d("14.03.2024"));
+
+    // "Рассчитать отпуск" counts the same rows the same way.
+    form->findChild<QPushButton*>(u"Command6"_qs)->click();
+    EXPECT_NEAR(remaining(), before - 14, 0.001);
+
+    // A vacation deleted no longer counts.
+    t->prompter.answer(true);
+    form->deleteRow();
+    EXPECT_NEAR(remaining(), before, 0.001);
+}
+
+// An additional part picked as unpaid is not lengthened; a directory closed without a
+// choice leaves the type and its mark.
+TEST_P(VacationForm, TheAdditionalTypeComesWithItsUnpaidMark)
+{
+    form->addRow();
+    enter("nach", u"20.12.2023"_qs);
+    enter("koldn", u"5"_qs);
+    enter("dopot", u"10"_qs);
+    // The additional part from 25.12 holds 01.01–03.01, then 04.01–06.01, 07.01–08.01.
+    EXPECT_EQ(shown(0, "okonch"), u"11.01.2024"_qs);
+
+    pickType("dop3", [](reg::DirectoryForm& directory) { chooseType(directory, u"Дополнительный"_qs); });
+    EXPECT_EQ(t->prompter.forms.value(0), u"vidott1"_qs);
+    EXPECT_EQ(server("dop3").toString(), u"Дополнительный"_qs);
+    EXPECT_EQ(server("neop1").toBool(), true);
+    EXPECT_EQ(shown(0, "okonch"), u"03.01.2024"_qs);
+    EXPECT_EQ(server("okonch").toDate(), d("03.01.2024"));
+
+    pickType("dop3", [](reg::DirectoryForm& directory) { directory.reject(); });
+    EXPECT_EQ(server("dop3").toString(), u"Дополнительный"_qs);
+    EXPECT_EQ(server("neop1").toBool(), true);
+
+    // The main type is picked the same way and keeps the main part's own mark.
+    pickType("vidot", [](reg::DirectoryForm& directory) { chooseType(directory, u"Ежегодный оплачиваемый"_qs); });
+    EXPECT_EQ(server("vidot").toString(), u"Ежегодный оплачиваемый"_qs);
+    EXPECT_EQ(server("neop").toBool(), false);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// The work regime is chosen in its directory and written into the employee's row; the
+// reminder box sets the vacation reminder of every employee.
+TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)
+{
+    serverRow("dop2", {{u"nam"_qs, u"Северный"_qs}, {u"dney"_qs, 52}});
+    t->prompter.onForm([](QDialog& dialog) {
+        auto& picker = static_cast<ui::DirectoryPickerForm&>(dialog);
+        picker.search(u"север"_qs);
+        picker.choose();
+    });
+    form->findChild<QToolButton*>(u"pickRegime"_qs)->click();
+    EXPECT_EQ(t->prompter.forms.value(0), u"spdop2"_qs);
+    EXPECT_EQ(t->column("vade", "reshim").value(0).toString(), u"Северный"_qs);
+    EXPECT_EQ(form->findChild<QLineEdit*>(u"Text5"_qs)->text(), u"Северный"_qs);
+
+    auto* days = form->findChild<QWidget*>(u"ReminderBlock"_qs)->findChild<QLineEdit*>(u"Text3"_qs);
+    testing_support::typeAndLeave(days, u"10"_qs);
+    EXPECT_EQ(t->column("opomed", "za7").value(0).toInt(), 10);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// Leaving a cell unchanged sends nothing, so another workstation's end date stays.
+TEST_P(VacationForm, LeavingACellUnchangedWritesNothing)
+{
+    form->addRow();
+    enter("nach", u"01.07.2024"_qs);
+    enter("koldn", u"14"_qs);
+    const qint64 key = server("nono").toLongLong();
+    serverUpdate("otpusk1", key, {{u"okonch"_qs, d("20.07.2024")}});
+    leave(0, "koldn");
+    leave(0, "nach");
+    form->finishEdit();
+    EXPECT_EQ(server("okonch").toDate(), d("20.07.2024"));
+}
+
+// A holiday added in the calendar lengthens the next vacation laid out on the open form; a
+// date listed already is refused.
+TEST_P(VacationForm, TheHolidayCalendarKeepsEachDateOnce)
+{
+    sections::HolidayCalendarForm calendar(t->ctx);
+    auto* date = calendar.findChild<ui::DateBox*>(u"Text1"_qs);
+    date->setDate(d("12.06.2024"));
+    calendar.addDate();
+    date->setDate(d("01.01.2024"));
+    calendar.addDate();
+    EXPECT_EQ(t->prompter.errors.value(0), u"Дата 01.01.2024 уже есть в списке"_qs);
+    EXPECT_EQ(t->column("rasp", "prdat").size(), 9);
+
+    form->addRow();
+    enter("nach", u"10.06.2024"_qs);
+    enter("koldn", u"5"_qs);
+    EXPECT_EQ(shown(0, "okonch"), u"15.06.2024"_qs);
+
+    auto* grid = calendar.findChild<QTableView*>(u"Grid1"_qs);
+    grid->setCurrentIndex(grid->model()->index(8, 0));
+    t->prompter.answer(true);
+    calendar.deleteDate();
+    EXPECT_FALSE(t->column("rasp", "prdat").contains(QVariant(d("12.06.2024"))));
+    EXPECT_EQ(t->column("rasp", "prdat").size(), 8);
+}
+
+SHTATORIA_ON_EACH_DATABASE(VacationForm);
+
+}  // namespace
