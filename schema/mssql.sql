@@ -1299,6 +1299,150 @@ CREATE TABLE "vidot" (
 )
 GO
 
+CREATE TABLE "sprodd" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sprodd" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spattest1" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spattest1" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spattest2" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spattest2" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spattest3" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spattest3" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "sppovkv1spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv1spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "sppovkv2spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv2spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "sppovkv3spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv3spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "sppovkv4spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv4spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "sppovkv5spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv5spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spperep1spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep1spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spperep2spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep2spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spperep3spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep3spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spperep4spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep4spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spperep5spr" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep5spr" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spspmat1" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspmat1" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spspmat2" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspmat2" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spspmat3" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspmat3" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spspmat4" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspmat4" PRIMARY KEY ("nono")
+)
+GO
+
 CREATE TABLE "dop2" (
   "nam" NVARCHAR(254) DEFAULT '',
   "dney" NUMERIC(15,2) DEFAULT 0
@@ -1699,6 +1843,114 @@ CREATE TABLE "ln4" (
 GO
 
 CREATE TABLE "lnmed" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsprodd" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspattest1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspattest2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspattest3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv1spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv2spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv3spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv4spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv5spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep1spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep2spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep3spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep4spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep5spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspmat1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspmat2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspmat3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspmat4" (
   "pn" BIGINT DEFAULT 0,
   "pn1" BIGINT DEFAULT 0
 )

@@ -1236,6 +1236,132 @@ CREATE TABLE "vidot" (
   CONSTRAINT "pk_vidot" PRIMARY KEY ("nono")
 );
 
+CREATE TABLE "sprodd" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sprodd" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spattest1" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spattest1" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spattest2" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spattest2" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spattest3" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spattest3" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "sppovkv1spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv1spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "sppovkv2spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv2spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "sppovkv3spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv3spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "sppovkv4spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv4spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "sppovkv5spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_sppovkv5spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spperep1spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep1spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spperep2spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep2spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spperep3spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep3spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spperep4spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep4spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spperep5spr" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spperep5spr" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spspmat1" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspmat1" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spspmat2" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspmat2" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spspmat3" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspmat3" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spspmat4" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspmat4" PRIMARY KEY ("nono")
+);
+
 CREATE TABLE "dop2" (
   "nam" TEXT DEFAULT '',
   "dney" NUMERIC DEFAULT 0
@@ -1571,6 +1697,96 @@ CREATE TABLE "ln4" (
 );
 
 CREATE TABLE "lnmed" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsprodd" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspattest1" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspattest2" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspattest3" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv1spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv2spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv3spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv4spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv5spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep1spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep2spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep3spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep4spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep5spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat1" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat2" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat3" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat4" (
   "pn" INTEGER DEFAULT 0,
   "pn1" INTEGER DEFAULT 0
 );

@@ -2,7 +2,7 @@
 
 #include "card/card_session.h"
 #include "card/employee_photo.h"
-#include "card/scanner_choice_form.h"
+#include "ui/scanner_choice_form.h"
 #include "card/stored_file_opener.h"
 #include "data/error_handler.h"
 #include "data/file_store.h"
@@ -94,6 +94,8 @@ bool AttachmentScanForm::attachFile(const QString& source)
     const QString name = data::attachmentStoredName(which_, employeeNumber_, source);
     data::FileStore store = fileStoreOf(ctx);
     const data::StoredFile file = data::attachmentFile(which_, employeeNumber_, name);
+    const data::StoredFile before = data::attachmentFile(
+        which_, employeeNumber_, ctx.ws.table(u"vade").valueAt(recno_, slotField(which_)).toString());
     if (const data::Status s = store.write(file, source); !s.ok()) {
         ctx.errors.report(s);
         return false;
@@ -104,6 +106,8 @@ bool AttachmentScanForm::attachFile(const QString& source)
         ctx.errors.report(s);
         return false;
     }
+    if (const data::Status removed = store.removeReplaced(before, name); !removed.ok())
+        ctx.errors.report(removed);
     showName();
     return true;
 }
@@ -124,7 +128,7 @@ void AttachmentScanForm::fromScanner()
     const QString scanned = QDir(cacheRoot(session_.ctx.g))
                                 .filePath(data::cacheFolderName(data::StoredItem::Attachment) + QLatin1Char('/')
                                           + data::attachmentStoredName(which_, employeeNumber_, QStringLiteral(".JPG")));
-    if (scanPicture(session_.ctx, this, scanned))
+    if (ui::scanPicture(session_.ctx.prompter, this, cacheRoot(session_.ctx.g), scanned))
         attachFile(scanned);
 }
 

@@ -29,7 +29,7 @@ void openAttachment(CardSession& session, int which)
     const QString name = vade.text(QStringLiteral("pdf%1").arg(which)).trimmed();
     const QString cacheFolder = QDir(cacheRoot(ctx.g)).filePath(data::cacheFolderName(data::StoredItem::Attachment));
     if (name.isEmpty()) {
-        openStoredFile(ctx, QString(), cacheFolder);
+        ctx.prompter.message(QStringLiteral("Файл не прикреплен"), 3);
         return;
     }
     if (data::safeStoredName(name).isEmpty()) {

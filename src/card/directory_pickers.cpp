@@ -28,7 +28,8 @@ std::vector<ui::PickerEntry> sorted(std::vector<ui::PickerEntry> entries)
     return entries;
 }
 
-std::vector<ui::PickerEntry> entriesOf(CardSession& session, const staff::Catalogue& c, const QString& field)
+std::vector<ui::PickerEntry> entriesOf(CardSession& session, const staff::Catalogue& c, const QString& table,
+                                       const QString& field)
 {
     std::vector<ui::PickerEntry> out;
     QSet<QString> seen;
@@ -44,10 +45,10 @@ std::vector<ui::PickerEntry> entriesOf(CardSession& session, const staff::Catalo
 
     if (c.codeList) {
         data::Workspace own;
-        const QString table = QString::fromUtf16(c.codeList);
-        const data::Status loaded = data::zapros(session.ctx.db, own, table);
+        const QString codes = QString::fromUtf16(c.codeList);
+        const data::Status loaded = data::zapros(session.ctx.db, own, codes);
         if (loaded.ok()) {
-            const data::WorkTable& list = own.table(table);
+            const data::WorkTable& list = own.table(codes);
             std::vector<ui::PickerEntry> coded;
             for (int recno : list.view())
                 coded.push_back({list.valueAt(recno, u"nam").toString(), list.valueAt(recno, u"nn").toString()});
@@ -63,8 +64,10 @@ std::vector<ui::PickerEntry> entriesOf(CardSession& session, const staff::Catalo
         fields << QString::fromUtf16(f);
     if (fields.isEmpty())
         fields << field;
-    if (session.ctx.ws.isOpen(u"vade")) {
-        const data::WorkTable& vade = session.ctx.ws.table(u"vade");
+    // The values held by the employees: in the row table of the picked field.
+    const QString heldIn = table.isEmpty() ? QStringLiteral("vade") : table;
+    if (session.ctx.ws.isOpen(heldIn)) {
+        const data::WorkTable& vade = session.ctx.ws.table(heldIn);
         std::vector<ui::PickerEntry> held;
         for (int recno = 1; recno <= vade.recordCount(); ++recno) {
             if (vade.isDeleted(recno))
@@ -145,7 +148,7 @@ bool runPicker(CardSession& session, QStringView picker, const QString& table, c
         session.ctx.prompter.message(QStringLiteral("Справочник для этого поля не предусмотрен"), 2);
         return false;
     }
-    std::vector<ui::PickerEntry> entries = entriesOf(session, *c, field);
+    std::vector<ui::PickerEntry> entries = entriesOf(session, *c, table, field);
     if (entries.empty()) {
         session.ctx.prompter.message(QStringLiteral("Список пока пуст: введите значение в поле"), 2);
         return false;

@@ -1,13 +1,12 @@
 #include "card/dismissal_order_print.h"
 
-#include "card/card_document_output.h"
 #include "card/card_session.h"
 #include "card/dismissal_order_document.h"
 #include "card/full_name_cases_form.h"
+#include "orders/order_date_dialog.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "orders/order_print.h"
-#include "orders/order_date_dialog.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -19,21 +18,22 @@ void printDismissalOrder(CardSession& s)
     shell::Context& ctx = s.ctx;
     const documents::EmployerFacts employer =
         documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
-    if (ctx.g.pripri == 1) {
-        const DismissalOrderFacts facts = dismissalOrderFacts(s.employee(), s.record(), employer);
-        produceCardDocument(ctx, QStringLiteral("t8"), QStringLiteral("prikaz_t8"), {dismissalOrderFields(facts)});
-        s.employee().go(s.record());
-        return;
+    QDate printedDate;
+    if (ctx.g.pripri != 1) {
+        const QDate stored = s.employee().valueAt(s.record(), u"dapruv").toDate();
+        orders::OrderDateDialog dateDialog(ctx.prompter, stored.isValid() ? stored : QDate::currentDate(), s.window());
+        ctx.prompter.exec(dateDialog);
+        printedDate = dateDialog.date();
+        if (s.employee().valueAt(s.record(), u"rpad").toString().trimmed().isEmpty())
+            openFullNameCases(s);
     }
-    const QDate stored = s.employee().valueAt(s.record(), u"dapruv").toDate();
-    orders::OrderDateDialog dateDialog(ctx.prompter, stored.isValid() ? stored : QDate::currentDate(), s.window());
-    ctx.prompter.exec(dateDialog);
-    if (s.employee().valueAt(s.record(), u"rpad").toString().trimmed().isEmpty())
-        openFullNameCases(s);
     DismissalOrderFacts facts = dismissalOrderFacts(s.employee(), s.record(), employer);
-    if (dateDialog.date().isValid())
-        facts.date = documents::documentDate(dateDialog.date());
-    orders::printOrderReport(ctx, dismissalOrderReport(facts), false, s.window());
+    if (printedDate.isValid())
+        facts.date = documents::documentDate(printedDate);
+    orders::printOrder(ctx, s.window(),
+                       {QStringLiteral("t8"), QStringLiteral("prikaz_t8"), dismissalOrderFields(facts),
+                        dismissalOrderReport(facts)},
+                       orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
 }
 

@@ -15,6 +15,7 @@
 #include "orders/order_dialog.h"
 #include "orders/order_print.h"
 #include "orders/order_registration.h"
+#include "orders/order_run.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/employee_record.h"
@@ -57,25 +58,24 @@ documents::EmployerFacts currentEmployer(shell::Context& ctx)
 void printHireOrder(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    if (ctx.g.pripri == 1) {
-        const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
-        produceCardDocument(ctx, QStringLiteral("t1"), QStringLiteral("prikaz_t1"), {hireOrderFields(facts)});
+    if (ctx.g.pripri != 1) {
+        // The report prints the hire conditions and the declined name: missing ones are
+        // asked for first.
+        const bool conditionMissing = field(s, u"hara").isEmpty() || field(s, u"reshim").isEmpty() ||
+                                      field(s, u"prodol").isEmpty() || field(s, u"osnov").isEmpty() ||
+                                      s.employee().valueAt(s.record(), u"ispit").toInt() == 0;
+        if (conditionMissing)
+            openHireConditions(s);
+        if (field(s, u"rpad").isEmpty())
+            openFullNameCases(s);
         s.employee().go(s.record());
-        return;
     }
-    // The report prints the hire conditions and the declined name: missing ones are asked
-    // for first.
-    const bool conditionMissing = field(s, u"hara").isEmpty() || field(s, u"reshim").isEmpty() ||
-                                  field(s, u"prodol").isEmpty() || field(s, u"osnov").isEmpty() ||
-                                  s.employee().valueAt(s.record(), u"ispit").toInt() == 0;
-    if (conditionMissing)
-        openHireConditions(s);
-    if (field(s, u"rpad").isEmpty())
-        openFullNameCases(s);
-    s.employee().go(s.record());
     const bool withKtu = s.employee().valueAt(s.record(), u"ktu").toDouble() > 0;
     const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
-    orders::printOrderReport(ctx, hireOrderReport(facts, withKtu), false, s.window());
+    orders::printOrder(ctx, s.window(),
+                       {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hireOrderFields(facts),
+                        hireOrderReport(facts, withKtu)},
+                       orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
 }
 

@@ -16,17 +16,6 @@ QString amountText(double amount)
     return QStringLiteral("%1 руб. %2 коп.").arg(rk.roubles, rk.kopecks);
 }
 
-// "в лице директора Сидорова Петра Ильича": the genitive forms when the organisation
-// keeps them, else the head as written.
-QString signatory(const documents::EmployerFacts& e)
-{
-    const QString genitive = documents::joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
-    if (!e.headNameGenitive.isEmpty())
-        return genitive;
-    const QString plain = documents::joinedNonEmpty({e.headPosition, e.headName}, u" ");
-    return plain.isEmpty() ? QStringLiteral("руководителя") : plain;
-}
-
 }  // namespace
 
 LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
@@ -57,12 +46,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.conditions = row.text(u"usltrud").isEmpty()
                        ? QStringLiteral("в соответствии с результатами специальной оценки условий труда")
                        : row.text(u"usltrud");
-    f.passport = documents::joinedNonEmpty({row.text(u"serpas"), row.text(u"npas"),
-                                 row.text(u"vorg").isEmpty() ? QString() : QStringLiteral("выдан ") + row.text(u"vorg"),
-                                 row.date(u"dpas")},
-                                u" ");
-    if (!f.passport.isEmpty())
-        f.passport.prepend(QStringLiteral("паспорт "));
+    f.passport = documents::passportText(vade, recno);
     f.address = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
     return f;
 }
@@ -77,7 +61,7 @@ documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
             {2, f.date},
             {3, f.employer.address},
             {4, f.employer.name},
-            {5, signatory(f.employer)},
+            {5, documents::employerSignatory(f.employer)},
             {6, f.fullName},
             {7, f.position},
             {8, f.department},

@@ -2,7 +2,7 @@
 
 #include "card/card_session.h"
 #include "card/employee_photo.h"
-#include "card/scanner_choice_form.h"
+#include "ui/scanner_choice_form.h"
 #include "card/stored_file_opener.h"
 #include "data/error_handler.h"
 #include "data/file_store.h"
@@ -73,7 +73,17 @@ void storeAndRecord(CardSession& session, const CaptureFor& who, const data::Sto
         ctx.errors.report(s);
         return;
     }
-    if (const data::Status s = recordPhotoValue(ctx, who.key, file.name); !s.ok())
+    QString before;
+    if (const data::WorkTable* vade = ctx.ws.find(u"vade"))
+        for (int recno = 1; recno <= vade->recordCount(); ++recno)
+            if (!vade->isDeleted(recno) && vade->valueAt(recno, u"nono").toLongLong() == who.key)
+                before = vade->valueAt(recno, u"dopsv").toString();
+    if (const data::Status s = recordPhotoValue(ctx, who.key, file.name); !s.ok()) {
+        ctx.errors.report(s);
+        return;
+    }
+    // A photo of another extension leaves nothing of the one it replaced.
+    if (const data::Status s = store.removeReplaced(data::photoFile(who.number, before), file.name); !s.ok())
         ctx.errors.report(s);
 }
 
@@ -149,7 +159,7 @@ void fromScanner(CardSession& session, const CaptureFor& who)
     shell::Context& ctx = session.ctx;
     const data::StoredFile file = data::photoFile(who.number, QStringLiteral("photo%1.JPG").arg(who.number));
     data::FileStore store = fileStoreOf(ctx);
-    if (scanPicture(ctx, session.window(), store.cachePath(file)))
+    if (ui::scanPicture(ctx.prompter, session.window(), cacheRoot(ctx.g), store.cachePath(file)))
         storeAndRecord(session, who, file);
 }
 

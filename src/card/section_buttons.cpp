@@ -1,6 +1,7 @@
 #include "card/section_buttons.h"
 
 #include "card/card_session.h"
+#include "card/document_scan_pages.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "sections/section_families.h"
@@ -130,7 +131,11 @@ QPushButton* sectionButton(CardSession& session, QStringView table, const QStrin
 
     QObject::connect(button, &QPushButton::clicked, button, [&session, section] {
         nameEmployeeForForm(session);
-        if (const std::optional<sections::SectionSpec> spec = sections::sectionForTable(QString::fromLatin1(section->table)))
+        const QString sectionTable = QString::fromLatin1(section->table);
+        std::optional<sections::SectionSpec> spec = documentScanPage(session, sectionTable);
+        if (!spec)
+            spec = sections::sectionForTable(sectionTable);
+        if (spec)
             sections::openSection(session.ctx, *spec,
                                   session.editing() ? sections::Access::Edit : sections::Access::View);
         else

@@ -54,44 +54,51 @@ Result<bool> ownerRowExists(Connection& c, const StoredFile& file)
     return out;
 }
 
+// The statements of a store, inside the caller's transaction.
+Status ownerRowSteps(Connection& c, const StoredFile& file, const QByteArray& bytes)
+{
+    const auto exists = ownerRowExists(c, file);
+    if (!exists.ok())
+        return exists.status;
+    const QString key = q(keyColumnOf(file.ownerTable));
+    if (exists.value)
+        return exec(c, kWritePurpose,
+                    QStringLiteral("UPDATE ") + q(file.ownerTable) + QStringLiteral(" SET ") + q(file.column)
+                        + QStringLiteral(" = ? WHERE ") + key + QStringLiteral(" = ?"),
+                    {bytes, file.key});
+    if (file.ownerTable == u"filesotr")
+        // The employee's file row is made with the employee; one imported without it gets
+        // it here, so the file is not silently dropped.
+        return exec(c, kWritePurpose,
+                    QStringLiteral("INSERT INTO ") + q(file.ownerTable) + QStringLiteral(" (") + key
+                        + QStringLiteral(", ") + q(file.column) + QStringLiteral(") VALUES (?, ?)"),
+                    {file.key, bytes});
+    return Status::failure(kWritePurpose, QStringLiteral("нет записи, к которой относится файл"));
+}
+
+Status fileTableSteps(Connection& c, const StoredFile& file, const QByteArray& bytes)
+{
+    const QString table = q(fileTableName(file.item));
+    // The file replaces one of its name, when there is one.
+    if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
+                                              + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
+                        {file.name}, ZeroRows::Allowed);
+        !s.ok())
+        return s;
+    return exec(c, kWritePurpose,
+                QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + q(QStringLiteral("file_stream"))
+                    + QStringLiteral(", ") + q(QStringLiteral("name")) + QStringLiteral(") VALUES (?, ?)"),
+                {bytes, file.name});
+}
+
 Status writeIntoOwnerRow(Connection& connection, const StoredFile& file, const QByteArray& bytes)
 {
-    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) {
-        const auto exists = ownerRowExists(c, file);
-        if (!exists.ok())
-            return exists.status;
-        const QString key = q(keyColumnOf(file.ownerTable));
-        if (exists.value)
-            return exec(c, kWritePurpose,
-                        QStringLiteral("UPDATE ") + q(file.ownerTable) + QStringLiteral(" SET ") + q(file.column)
-                            + QStringLiteral(" = ? WHERE ") + key + QStringLiteral(" = ?"),
-                        {bytes, file.key});
-        if (file.ownerTable == u"filesotr")
-            // The employee's file row is made with the employee; one imported without it gets
-            // it here, so the file is not silently dropped.
-            return exec(c, kWritePurpose,
-                        QStringLiteral("INSERT INTO ") + q(file.ownerTable) + QStringLiteral(" (") + key
-                            + QStringLiteral(", ") + q(file.column) + QStringLiteral(") VALUES (?, ?)"),
-                        {file.key, bytes});
-        return Status::failure(kWritePurpose, QStringLiteral("нет записи, к которой относится файл"));
-    });
+    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) { return ownerRowSteps(c, file, bytes); });
 }
 
 Status writeIntoFileTable(Connection& connection, const StoredFile& file, const QByteArray& bytes)
 {
-    const QString table = q(fileTableName(file.item));
-    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) {
-        // The file replaces one of its name, when there is one.
-        if (Status s = exec(c, kWritePurpose, QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
-                                                  + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
-                            {file.name}, ZeroRows::Allowed);
-            !s.ok())
-            return s;
-        return exec(c, kWritePurpose,
-                    QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + q(QStringLiteral("file_stream"))
-                        + QStringLiteral(", ") + q(QStringLiteral("name")) + QStringLiteral(") VALUES (?, ?)"),
-                    {bytes, file.name});
-    });
+    return inOneTransaction(connection, kWritePurpose, [&](Connection& c) { return fileTableSteps(c, file, bytes); });
 }
 
 }  // namespace
@@ -180,6 +187,43 @@ Status FileStore::write(const StoredFile& file, const QString& sourcePath)
     return filestream_ == 0 ? writeIntoOwnerRow(c, file, bytes) : writeIntoFileTable(c, file, bytes);
 }
 
+Status FileStore::writeBytes(Connection& connection, const StoredFile& file, const QByteArray& bytes)
+{
+    if (safeStoredName(file.name).isEmpty())
+        return Status::failure(kWritePurpose, QStringLiteral("недопустимое имя файла «%1»").arg(file.name));
+    if (filestream_ == 0) {
+        if (Status s = checkOwnerColumn(kWritePurpose, file); !s.ok())
+            return s;
+        return ownerRowSteps(connection, file, bytes);
+    }
+    return fileTableSteps(connection, file, bytes);
+}
+
+Status FileStore::removeStored(Connection& connection, const StoredFile& file)
+{
+    // In the tables the bytes go with their row; a file table row of a name that is no
+    // safe one was never written by the store.
+    if (filestream_ == 0 || safeStoredName(file.name).isEmpty())
+        return {};
+    return exec(connection, QStringLiteral("удаление файла из базы данных"),
+                QStringLiteral("DELETE FROM ") + q(fileTableName(file.item)) + QStringLiteral(" WHERE ")
+                    + q(QStringLiteral("name")) + QStringLiteral(" = ?"),
+                {file.name}, ZeroRows::Allowed);
+}
+
+Status FileStore::removeReplaced(const StoredFile& old, const QString& newName)
+{
+    const QString name = safeStoredName(old.name);
+    // Names that differ only in letter case are one file on a server or disk that ignores case.
+    if (name.isEmpty() || name.compare(newName.trimmed(), Qt::CaseInsensitive) == 0)
+        return {};
+    removeCached(old);
+    if (filestream_ == 0)
+        return {};
+    Connection c = db_.connect();
+    return removeStored(c, old);
+}
+
 Result<bool> FileStore::fetch(const StoredFile& file)
 {
     Result<bool> out;
@@ -213,7 +257,8 @@ Result<bool> FileStore::fetch(const StoredFile& file)
     if (t.eof())
         return out;
     const QVariant content = t.valueAt(t.recno(), 0);
-    if (content.isNull() || content.typeId() != QMetaType::QByteArray)
+    // A row made before its file holds empty bytes: there is nothing stored yet.
+    if (content.isNull() || content.typeId() != QMetaType::QByteArray || content.toByteArray().isEmpty())
         return out;
     out.value = writePrivateFile(programFolder_, target, content.toByteArray()).isEmpty();
     return out;

@@ -8,6 +8,7 @@
 
 namespace data {
 
+class Connection;
 class Database;
 
 // What is kept in the store: it decides the file table and the cache folder.
@@ -59,6 +60,17 @@ public:
     // is replaced in one transaction, so a failed insert keeps the old file. A missing
     // employee file row is created.
     Status write(const StoredFile& file, const QString& sourcePath);
+    // Stores `bytes` under the file's name on `connection`, inside the caller's transaction,
+    // so a row and its file are made (or refused) together.
+    Status writeBytes(Connection& connection, const StoredFile& file, const QByteArray& bytes);
+    // Deletes what the store keeps of the file besides its owner row (the file table's row
+    // of its name), inside the caller's transaction.
+    Status removeStored(Connection& connection, const StoredFile& file);
+    // After a file was stored under `newName` in place of `old` (another extension, say),
+    // what was kept of the old one goes: its file table row and its cached copy. Nothing
+    // happens for the same name (in any letter case), an empty one or one that is no stored
+    // name (a link).
+    Status removeReplaced(const StoredFile& old, const QString& newName);
 
     // Writes the stored content into the cache folder, replacing a copy of that name.
     // The value is true when a copy was written; false when nothing is stored (or the copy

@@ -67,6 +67,10 @@ void appendSectionTables(std::vector<TableDef>& out);      // personal-file sect
 void appendJournalTables(std::vector<TableDef>& out);      // prikj, trudog, trud, syslog, instruction journals
 void appendDirectoryTables(std::vector<TableDef>& out);    // directories, code lists, file tables
 void appendCounterTables(std::vector<TableDef>& out);      // ln… counters
+// The sections' small directories of one text (`sprodd`, `spattest1` …) and the counter of
+// each one's key.
+std::span<const char* const> smallDirectoryTables();
+const char* smallDirectoryCounter(const char* table);
 }  // namespace tables
 
 }  // namespace data

@@ -1,5 +1,7 @@
 #include "data/stored_name.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -13,7 +15,12 @@ QString named(const QString& stem, const QString& pickedPath)
 
 QString storedExtension(const QString& path)
 {
-    const QString p = path.trimmed();
+    // Only the file's own name counts: a short name must not bring a folder separator of
+    // its path into the stored name.
+    QString p = path.trimmed();
+    const qsizetype folder = std::max({p.lastIndexOf(u'/'), p.lastIndexOf(u'\\'), p.lastIndexOf(u':')});
+    if (folder >= 0)
+        p = p.mid(folder + 1);
     const qsizetype n = p.size();
     if (n >= 4 && p.at(n - 4) == u'.')
         return p.right(3);

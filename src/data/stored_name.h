@@ -11,7 +11,8 @@ namespace data {
 // when it cannot reach outside the folder it is joined to.
 
 // The extension of a picked file, letter case kept: the last three characters of the
-// trimmed path, or the last four when the dot stands before those ("a.jpeg" → "jpeg").
+// trimmed path, or the last four when the dot stands before those ("a.jpeg" → "jpeg"); of
+// the file's own name only, so a name shorter than that gives no folder separator.
 QString storedExtension(const QString& path);
 
 // `name` trimmed when it is a safe base name, else empty: no folder separators, no drive,

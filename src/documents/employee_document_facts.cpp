@@ -1,6 +1,7 @@
 #include "documents/employee_document_facts.h"
 
 #include "data/values.h"
+#include "documents/document_row.h"
 #include "data/work_table.h"
 
 #include <cmath>
@@ -42,6 +43,24 @@ EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, c
         break;
     }
     return f;
+}
+
+QString employerSignatory(const EmployerFacts& e)
+{
+    if (!e.headNameGenitive.isEmpty())
+        return joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
+    const QString plain = joinedNonEmpty({e.headPosition, e.headName}, u" ");
+    return plain.isEmpty() ? QStringLiteral("руководителя") : plain;
+}
+
+QString passportText(const data::WorkTable& vade, int recno)
+{
+    const DocumentRow row(vade, recno);
+    const QString passport = joinedNonEmpty(
+        {row.text(u"serpas"), row.text(u"npas"),
+         row.text(u"vorg").isEmpty() ? QString() : QStringLiteral("выдан ") + row.text(u"vorg"), row.date(u"dpas")},
+        u" ");
+    return passport.isEmpty() ? passport : QStringLiteral("паспорт ") + passport;
 }
 
 QString documentDate(const QVariant& value)

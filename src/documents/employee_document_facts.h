@@ -23,6 +23,13 @@ struct EmployerFacts {
     QString headNameGenitive;  // surname, name, patronymic in the genitive
 };
 EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, const QString& shortName);
+// Who signs for the employer in a contract's preamble: "генерального директора Сидорова
+// Петра Ильича" when the organisation keeps the genitive forms, else the head as written,
+// "руководителя" when neither is known.
+QString employerSignatory(const EmployerFacts& employer);
+// "паспорт 4510 123456 выдан ОВД … 01.06.2010" from the passport of a `vade` row; empty
+// when the row holds none.
+QString passportText(const data::WorkTable& vade, int recno);
 
 // A date as the documents print it ("02.03.2020"), empty for none.
 QString documentDate(const QVariant& value);

@@ -158,6 +158,8 @@ data::Status fillListDocument(engine::Document& document, const ListMember& memb
     std::vector<QString> headers;
     for (const ListColumn& column : member.columns)
         headers.push_back(column.header(format, scope == ListScope::AllEmployees));
+    if (!office && scope == ListScope::AllEmployees && !member.wordAllEmployeesFirstHeader.isEmpty() && !headers.empty())
+        headers.front() = member.wordAllEmployeesFirstHeader;
 
     engine::TableBlock heading;
     engine::TableBlock table;
@@ -174,6 +176,7 @@ data::Status fillListDocument(engine::Document& document, const ListMember& memb
         table.header.font = officeFont;
     } else {
         table.widths = wordColumnWidths(member);
+        table.body.text.pointSize = member.wordBodyPointSize;
         double total = 0;
         for (double width : table.widths)
             total += width;

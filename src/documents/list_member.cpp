@@ -1,5 +1,7 @@
 #include "documents/list_member.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace documents {
@@ -54,6 +56,25 @@ CellValue wholeNumber(QString field)
 CellValue tableRowNumber()
 {
     return [](const ListRecord& r, int line) { return QString::number(r.tableRow(line)); };
+}
+
+CellValue filledDate(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) {
+        const QString shown = r.date(field);
+        return shown.trimmed().isEmpty() || shown.at(0).isSpace() ? QString() : shown;
+    };
+}
+
+CellValue joinedFilled(std::vector<CellValue> parts, QString separator)
+{
+    return [parts = std::move(parts), separator = std::move(separator)](const ListRecord& r, int line) {
+        QStringList filled;
+        for (const CellValue& part : parts)
+            if (const QString text = part(r, line).trimmed(); !text.isEmpty())
+                filled << text;
+        return filled.join(separator);
+    };
 }
 
 ListColumn ordinalColumn()

@@ -54,6 +54,11 @@ CellValue wholeNumber(QString field);
 // The running number of the printed row in the employee's table (1, 2, 3 …), for lists
 // whose records print more than one row.
 CellValue tableRowNumber();
+// dd.mm.yyyy, and nothing at all for an empty date.
+CellValue filledDate(QString field);
+// The parts that print something, joined by `separator`: no separator stands alone
+// beside an empty part.
+CellValue joinedFilled(std::vector<CellValue> parts, QString separator);
 
 struct ListColumn {
     QString officeHeader;
@@ -84,6 +89,10 @@ struct ListMember {
     HeadingShape allEmployeesHeading = HeadingShape::MiddleOfThree;
     // How many rows a record prints; none given: one.
     std::function<int(const ListRecord&)> rowsPerRecord;
+    // The Word data rows' size (the header row keeps 8 points).
+    int wordBodyPointSize = 8;
+    // The first Word header of the all-employees list, when it reads otherwise.
+    QString wordAllEmployeesFirstHeader;
 };
 
 // The columns most lists are made of.

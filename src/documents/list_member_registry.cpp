@@ -12,6 +12,9 @@ std::vector<ListMember> everyMember()
         careerListMembers,
         transferListMembers,
         vacationListMembers,
+        plainListMembers,
+        orderListMembers,
+        personalFileListMembers,
     };
     std::vector<ListMember> members;
     for (Family family : families)

@@ -1,7 +1,8 @@
 #include "orders/order_print.h"
 
+#include "data/work_table.h"
+#include "data/workspace.h"
 #include "documents/document_output.h"
-#include "documents/employee_document_facts.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"
@@ -10,52 +11,81 @@
 
 namespace orders {
 
-ui::Report orderReport(const OrderPrint& order)
+namespace {
+
+int employeeRecord(shell::Context& ctx, const data::WorkTable& vade)
+{
+    const auto isEmployee = [&](int recno) {
+        return recno >= 1 && recno <= vade.recordCount() && !vade.isDeleted(recno) &&
+               vade.valueAt(recno, u"nfam").toLongLong() == ctx.g.bal1;
+    };
+    if (isEmployee(ctx.g.nomrec))
+        return ctx.g.nomrec;
+    for (int recno = 1; recno <= vade.recordCount(); ++recno)
+        if (isEmployee(recno) && !vade.valueAt(recno, u"his").toBool())
+            return recno;
+    return 0;
+}
+
+}  // namespace
+
+OrderEmployee orderEmployee(shell::Context& ctx)
+{
+    OrderEmployee e;
+    e.fullName = ctx.g.norga1.trimmed();
+    const data::WorkTable* vade = ctx.ws.find(u"vade");
+    const int recno = vade ? employeeRecord(ctx, *vade) : 0;
+    if (recno == 0)
+        return e;
+    e.personnelNumber = vade->valueAt(recno, u"tn").toString().trimmed();
+    e.department = vade->valueAt(recno, u"spod").toString().trimmed();
+    e.position = vade->valueAt(recno, u"doltru").toString().trimmed();
+    return e;
+}
+
+ui::Report orderReport(const QString& objectName, const QString& title, const documents::EmployerFacts& employer,
+                       const QString& number, const QString& date)
 {
     ui::Report r;
-    r.objectName = order.reportName;
-    r.title = order.title;
-    r.headerLines = order.headerLines;
+    r.objectName = objectName;
+    r.title = title;
+    // An order not yet numbered or dated shows nothing in place of the missing half.
+    QStringList numberAndDate;
+    if (!number.isEmpty())
+        numberAndDate << QStringLiteral("Номер документа: ") + number;
+    if (!date.isEmpty())
+        numberAndDate << QStringLiteral("Дата составления: ") + date;
+    r.headerLines << employer.name;
+    if (!numberAndDate.isEmpty())
+        r.headerLines << numberAndDate.join(QStringLiteral("    "));
     r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
-    for (const auto& [caption, value] : order.lines)
-        r.rows.push_back({caption, value});
-    r.footerLines = order.footerLines;
     return r;
 }
 
-void printOrder(shell::Context& ctx, const OrderPrint& order, bool straightToPreview)
+void signatures(ui::Report& r, const documents::EmployerFacts& employer)
 {
-    printOrder(ctx, order.templateName, order.baseName, order.fields, orderReport(order), straightToPreview,
-               ctx.mainWindow);
+    r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
+                         .arg(employer.headPosition, employer.headName)
+                  << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");
 }
 
-void printOrder(shell::Context& ctx, const QString& templateName, const QString& baseName,
-                const documents::engine::FieldTable& fields, const ui::Report& report, bool straightToPreview,
-                QWidget* parent)
+void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route)
 {
-    if (ctx.g.pripri == 1) {
-        const data::Status written = documents::produceDocument(ctx.g.progdir, ctx.g.oof, templateName, baseName, {fields});
-        if (!written)
-            ctx.prompter.error(written.message());
+    if (ctx.g.pripri == 1 || !print.report) {
+        const data::Status made =
+            documents::produceDocument(ctx.g.progdir, ctx.g.oof, print.templateName, print.baseName, {print.fields});
+        if (!made)
+            ctx.prompter.error(made.message());
         return;
     }
-    printOrderReport(ctx, report, straightToPreview, parent);
-}
-
-void printOrderReport(shell::Context& ctx, const ui::Report& report, bool straightToPreview, QWidget* parent)
-{
-    if (straightToPreview) {
-        shell::printReport(ctx.prompter, parent, report, true);
-        return;
+    bool preview = true;
+    if (route == ReportRoute::AskTarget) {
+        const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, parent);
+        if (!printer)
+            return;
+        preview = !*printer;
     }
-    if (const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, parent))
-        shell::printReport(ctx.prompter, parent, report, !*printer);
-}
-
-std::pair<QString, QString> roublesAndKopecks(double amount)
-{
-    const documents::RoublesKopecks split = documents::roublesKopecks(amount);
-    return {split.roubles, split.kopecks};
+    shell::printReport(ctx.prompter, parent, *print.report, preview);
 }
 
 }  // namespace orders

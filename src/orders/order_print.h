@@ -1,12 +1,12 @@
 #pragma once
 
+#include "documents/employee_document_facts.h"
 #include "documents/engine/field_table.h"
 #include "ui/report.h"
 
 #include <QString>
 
-#include <utility>
-#include <vector>
+#include <optional>
 
 class QWidget;
 
@@ -16,33 +16,40 @@ struct Context;
 
 namespace orders {
 
-// One order as it prints: the lines of its facts (caption, value), from which both the
-// numbered fields of our template and the list report are made, so the two never differ.
+// The employee an order of a personal-file section concerns, as the card opened it:
+// `bal1` and `norga1`, read in `vade` at `nomrec` (or, should that row no longer be the
+// employee's, at the employee's current row).
+struct OrderEmployee {
+    QString fullName;
+    QString personnelNumber;
+    QString department;
+    QString position;
+};
+OrderEmployee orderEmployee(shell::Context& ctx);
+
+// One order as it prints: the fields of our template and, for the orders that have one,
+// the list-report layout.
 struct OrderPrint {
-    QString templateName;  // t5, okl
+    QString templateName;  // t11, t9 …
     QString baseName;      // the document under shabl/
-    QString reportName;    // the list report's layout name
-    QString title;         // the list report's title
-    QStringList headerLines;
     documents::engine::FieldTable fields;
-    std::vector<std::pair<QString, QString>> lines;
-    QStringList footerLines;
+    std::optional<ui::Report> report;
 };
 
-ui::Report orderReport(const OrderPrint& order);
+// The list report of an order: its layout name and title, the employer and the number
+// and date under the title (each only when there is one), the two columns of its lines.
+ui::Report orderReport(const QString& objectName, const QString& title, const documents::EmployerFacts& employer,
+                       const QString& number, const QString& date);
+// The lines of the head's and the employee's signatures under the report.
+void signatures(ui::Report& report, const documents::EmployerFacts& employer);
 
-// Prints an order: with `pripri` 1 from our template into the word processor of the
-// setting, otherwise as the list report — straight to the preview when
-// `straightToPreview`, else to the target the user chooses (nothing when he declines).
-void printOrder(shell::Context& ctx, const OrderPrint& order, bool straightToPreview);
-// The same for an order whose report is laid out by its own facts.
-void printOrder(shell::Context& ctx, const QString& templateName, const QString& baseName,
-                const documents::engine::FieldTable& fields, const ui::Report& report, bool straightToPreview,
-                QWidget* parent);
-// The list-report half of it, for an order that asks for more before its report.
-void printOrderReport(shell::Context& ctx, const ui::Report& report, bool straightToPreview, QWidget* parent);
+// How the list report of an order goes out: straight to the preview, or first through
+// the choice between preview and printer.
+enum class ReportRoute { Preview, AskTarget };
 
-// An amount as an order prints it in roubles and kopecks ("1500", "00").
-std::pair<QString, QString> roublesAndKopecks(double amount);
+// Prints an order: from our template into the word processor of the user's setting when
+// orders print as documents (`pripri` 1) or the order has no report, otherwise as its list
+// report. A document that could not be made is told to the user.
+void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route);
 
 }  // namespace orders

@@ -48,6 +48,15 @@ EventNames eventNames(LabourEvent event)
     return {QStringLiteral("1"), QStringLiteral("Прием")};
 }
 
+// How many characters the journal's order title holds.
+int titleWidth(const data::TableDef& journal)
+{
+    for (const data::ColumnDef& column : journal.columns)
+        if (column.name == std::string_view("namprik"))
+            return data::textWidth(column);
+    return 254;
+}
+
 // The labour-book entry as the `trud` row the order writes.
 data::SectionRow labourBookRow(const LabourBookEntry& e, const QString& orderNumber, const QDate& orderDate)
 {
@@ -123,7 +132,7 @@ void showInWorkTables(shell::Context& ctx, const OrderRequest& request, const Re
                                         {QStringLiteral("namprik"), request.title},
                                         {QStringLiteral("nakogo"), request.person}};
         if (request.journal == Journal::Contracts) {
-            row[QStringLiteral("nakogo")] = request.person.left(personWidth);
+            row[QStringLiteral("nakogo")] = journalText(request.person, personWidth);
             row[QStringLiteral("prim")] = contractTermNote(request.contractTerm);
             row[QStringLiteral("dol")] = request.contractPosition.trimmed();
             row[QStringLiteral("datdog")] = request.contractTerm;
@@ -162,6 +171,16 @@ QString journalTable(Journal journal)
     return QStringLiteral("prikj");
 }
 
+QString journalText(const QString& text, int width)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() <= width)
+        return trimmed;
+    const qsizetype blank = trimmed.lastIndexOf(u' ', width);
+    const QString cut = blank > 0 ? trimmed.left(blank) : trimmed.left(width);
+    return cut.trimmed();
+}
+
 Journal tripOrderJournal(bool bezkom) { return bezkom ? Journal::Orders : Journal::TripOrders; }
 
 QString surnameWithInitials(const QString& family, const QString& name, const QString& patronymic)
@@ -198,8 +217,8 @@ data::Status insertJournalRow(data::Connection& c, Journal journal, qint64 key, 
                            {{QStringLiteral("nn"), key},
                             {QStringLiteral("nom"), number.trimmed()},
                             {QStringLiteral("datt"), date},
-                            {QStringLiteral("namprik"), title.trimmed()},
-                            {QStringLiteral("nakogo"), person.left(personWidth)},
+                            {QStringLiteral("namprik"), journalText(title, titleWidth(table))},
+                            {QStringLiteral("nakogo"), journalText(person, personWidth)},
                             {QStringLiteral("kl"), 0},
                             {QStringLiteral("fill"), organisationName.trimmed()},
                             {QStringLiteral("nfill"), QString::number(organisation)},
@@ -221,7 +240,7 @@ data::Status insertContractRow(data::Connection& c, qint64 key, const QString& n
                             {QStringLiteral("nom"), number.trimmed()},
                             {QStringLiteral("datt"), date},
                             {QStringLiteral("namprik"), QStringLiteral("Трудовой договор")},
-                            {QStringLiteral("nakogo"), person.left(personWidth)},
+                            {QStringLiteral("nakogo"), journalText(person, personWidth)},
                             {QStringLiteral("kl"), 0},
                             {QStringLiteral("fill"), organisationName.trimmed()},
                             {QStringLiteral("nfill"), QString::number(organisation)},

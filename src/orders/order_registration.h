@@ -32,6 +32,10 @@ QString journalTable(Journal journal);
 // The journal's `nakogo` holds at most this many characters of the person.
 constexpr int personWidth = 240;
 
+// A text cut to `width` characters for a journal column: at the last blank that lets it
+// fit, so no word is broken (a single word longer than the column is cut at the width).
+QString journalText(const QString& text, int width);
+
 // A labour-book event an order writes into `trud`.
 enum class LabourEvent { Hire, Transfer, Dismissal };
 

@@ -3,270 +3,197 @@
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "documents/employee_document_facts.h"
-#include "orders/row_order.h"
+#include "documents/amount_in_words.h"
+#include "documents/count_words.h"
+#include "documents/document_row.h"
 #include "shell/context.h"
+#include "shell/date_words.h"
 #include "shell/globals.h"
 
-#include <QLocale>
+#include <cmath>
 
 namespace orders {
 
 namespace {
 
-const QString transferTitle = QStringLiteral("Приказ о переводе работника на другую работу (Т-5)");
-
-QString text(const data::WorkTable& rows, int recno, const char16_t* field)
-{
-    return rows.valueAt(recno, QStringView(field)).toString().trimmed();
-}
-
-QString date(const data::WorkTable& rows, int recno, const char16_t* field)
-{
-    return documents::documentDate(rows.valueAt(recno, QStringView(field)));
-}
-
-QString money(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 2);
-}
-
-// Nothing for an amount of 0: the order leaves the place to be written in.
-std::pair<QString, QString> amountOrNothing(double value)
-{
-    return value == 0 ? std::pair<QString, QString>{} : roublesAndKopecks(value);
-}
-
-QString amountLine(double value)
-{
-    const auto [roubles, kopecks] = amountOrNothing(value);
-    return roubles.isEmpty() ? QString() : roubles + QStringLiteral(" руб. ") + kopecks + QStringLiteral(" коп.");
-}
-
-// "from по to", each part only when it is there.
-QString periodLine(const QString& from, const QString& to)
-{
-    QStringList parts;
-    if (!from.isEmpty())
-        parts << QStringLiteral("с ") + from;
-    if (!to.isEmpty())
-        parts << QStringLiteral("по ") + to;
-    return parts.join(u' ');
-}
-
-QStringList signatureLines(const documents::EmployerFacts& employer)
-{
-    return {QStringLiteral("Руководитель организации  %1  ____________  %2").arg(employer.headPosition, employer.headName),
-            QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.")};
-}
-
-OrderEmployee currentEmployee(shell::Context& ctx)
-{
-    OrderEmployee e;
-    e.fullName = ctx.g.norga1.simplified();
-    if (const data::WorkTable* vade = ctx.ws.find(u"vade"); vade && ctx.g.nomrec > 0) {
-        e.personnelNumber = vade->valueAt(ctx.g.nomrec, u"tn").toString().trimmed();
-        e.department = vade->valueAt(ctx.g.nomrec, u"spod").toString().trimmed();
-        e.position = vade->valueAt(ctx.g.nomrec, u"doltru").toString().trimmed();
-    }
-    return e;
-}
+const QString awardTitle = QStringLiteral("Приказ о поощрении работника (Т-11)");
+const QString tripTitle = QStringLiteral("Приказ о направлении работника в командировку (Т-9)");
 
 documents::EmployerFacts currentEmployer(shell::Context& ctx)
 {
     return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
 }
 
-OrderSource sourceOf(shell::Context& ctx, QStringView table, int recno, const char* number, const char* dateField)
+OrderSource sourceRow(const char16_t* table, data::WorkTable& rows, int recno, const char* number, const char* date)
 {
-    return {data::findTable(table), &ctx.ws.table(table), recno, QString::fromLatin1(number),
-            QString::fromLatin1(dateField)};
+    return {data::findTable(QStringView(table)), &rows, recno, QString::fromLatin1(number), QString::fromLatin1(date)};
+}
+
+// The print reads the row as the registration left it (number, date), and the employee
+// and employer as they are at that moment.
+std::function<void(bool)> printing(shell::Context& ctx, data::WorkTable& rows, int recno, QWidget* parent,
+                                   OrderPrint (*build)(const data::WorkTable&, int, const OrderEmployee&,
+                                                       const documents::EmployerFacts&),
+                                   ReportRoute registered, ReportRoute printOnly)
+{
+    return [&ctx, &rows, recno, parent, build, registered, printOnly](bool wasRegistered) {
+        const OrderPrint print = build(rows, recno, orderEmployee(ctx), currentEmployer(ctx));
+        printOrder(ctx, parent, print, wasRegistered ? registered : printOnly);
+        rows.go(recno);
+    };
+}
+
+QString dayPhrase(const QDate& d)
+{
+    const shell::DateWords words = shell::mes(d);
+    return QStringLiteral("\"%1\" %2 %3 года").arg(QString::number(d.day()), words.nmes, QString::number(d.year()));
 }
 
 }  // namespace
 
-QString cutOnWord(const QString& text, int width)
+QString tripPeriodPhrase(const QDate& from, const QDate& to)
 {
-    const QString t = text.trimmed();
-    if (t.size() <= width)
-        return t;
-    const int blank = t.lastIndexOf(u' ', width);
-    return (blank > 0 ? t.left(blank) : t.left(width)).trimmed();
+    QStringList parts;
+    if (from.isValid())
+        parts << QStringLiteral("с ") + dayPhrase(from);
+    if (to.isValid())
+        parts << QStringLiteral("по ") + dayPhrase(to);
+    return parts.join(u' ');
 }
 
-OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const OrderEmployee& employee,
-                              const documents::EmployerFacts& employer)
+QString penaltyOrderTitle(const QString& penalty) { return QStringLiteral("Приказ ") + penalty.trimmed(); }
+
+OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderEmployee& employee,
+                           const documents::EmployerFacts& employer)
 {
-    OrderPrint o;
-    o.templateName = QStringLiteral("t5");
-    o.baseName = QStringLiteral("prikaz_t5");
-    o.reportName = QStringLiteral("t5");
-    o.title = QStringLiteral("ПРИКАЗ (распоряжение) о переводе работника на другую работу");
-    const QString number = text(perev, recno, u"npri");
-    const QString orderDate = date(perev, recno, u"dapri");
-    const QString from = date(perev, recno, u"dperev");
-    const QString to = date(perev, recno, u"srokper");
-    const double salary = perev.valueAt(recno, u"newokl").toDouble();
-    const double allowance = perev.valueAt(recno, u"nnadrub").toDouble();
-    const auto [salaryRoubles, salaryKopecks] = amountOrNothing(salary);
-    const auto [allowanceRoubles, allowanceKopecks] = amountOrNothing(allowance);
-    o.fields = {{1, employer.name},
-                {2, employer.okpo},
-                {3, number},
-                {4, orderDate},
-                {5, from},
-                {6, to},
-                {7, employee.fullName},
-                {8, employee.personnelNumber},
-                {9, text(perev, recno, u"vidper")},
-                {10, text(perev, recno, u"oldotd")},
-                {11, text(perev, recno, u"olddol")},
-                {12, text(perev, recno, u"svperev")},
-                {13, text(perev, recno, u"newotd")},
-                {14, text(perev, recno, u"newdol")},
-                {15, salaryRoubles},
-                {16, salaryKopecks},
-                {17, allowanceRoubles},
-                {18, allowanceKopecks},
-                {19, text(perev, recno, u"osnov")},
-                {20, employer.headPosition},
-                {21, employer.headName}};
-    QStringList numberAndDate;
-    if (!number.isEmpty())
-        numberAndDate << QStringLiteral("Номер документа: ") + number;
-    if (!orderDate.isEmpty())
-        numberAndDate << QStringLiteral("Дата составления: ") + orderDate;
-    o.headerLines << employer.name << numberAndDate.join(QStringLiteral("    "));
-    o.lines = {{QStringLiteral("Перевести на другую работу"), periodLine(from, to)},
-               {QStringLiteral("Фамилия, имя, отчество"), employee.fullName},
-               {QStringLiteral("Табельный номер"), employee.personnelNumber},
-               {QStringLiteral("Вид перевода"), text(perev, recno, u"vidper")},
-               {QStringLiteral("Прежнее место работы"),
-                QStringList{text(perev, recno, u"oldotd"), text(perev, recno, u"olddol")}.join(QStringLiteral(", "))},
-               {QStringLiteral("Причина перевода"), text(perev, recno, u"svperev")},
-               {QStringLiteral("Новое место работы"),
-                QStringList{text(perev, recno, u"newotd"), text(perev, recno, u"newdol")}.join(QStringLiteral(", "))},
-               {QStringLiteral("Тарифная ставка (оклад)"), amountLine(salary)},
-               {QStringLiteral("Надбавка"), amountLine(allowance)},
-               {QStringLiteral("Основание"), text(perev, recno, u"osnov")}};
-    o.footerLines = signatureLines(employer);
-    return o;
+    const documents::DocumentRow row(poosh, recno);
+    const double amount = poosh.valueAt(recno, u"summ").toDouble();
+    const documents::RoublesKopecks digits = documents::roublesKopecks(amount);
+    const QString words = documents::amountInWords(amount);
+    // The motive may run over lines in the grid; the order writes it as one.
+    const QString motive = row.text(u"svpoosh").simplified();
+    OrderPrint p;
+    p.templateName = QStringLiteral("t11");
+    p.baseName = QStringLiteral("prikaz_t11");
+    p.fields = {{1, employer.name},      {2, employer.okpo},         {3, row.text(u"ndoc")},
+                {4, row.date(u"datpoo")}, {5, employee.fullName},     {6, employee.personnelNumber},
+                {7, employee.department}, {8, employee.position},     {9, motive},
+                {10, row.text(u"vidpoosh")}, {11, words},             {12, digits.roubles},
+                {13, digits.kopecks},      {14, row.text(u"osnov")},  {15, employer.headPosition},
+                {16, employer.headName}};
+    ui::Report r = orderReport(QStringLiteral("t11"), QStringLiteral("ПРИКАЗ (распоряжение) о поощрении работника"),
+                               employer, row.text(u"ndoc"), row.date(u"datpoo"));
+    auto line = [&](const char* caption, const QString& value) { r.rows.push_back({QString::fromUtf8(caption), value}); };
+    line("Поощрить", employee.fullName);
+    line("Табельный номер", employee.personnelNumber);
+    line("Структурное подразделение", employee.department);
+    line("Должность", employee.position);
+    line("За", motive);
+    line("Вид поощрения", row.text(u"vidpoosh"));
+    line("На сумму", QStringLiteral("%1 (%2 руб. %3 коп.)").arg(words, digits.roubles, digits.kopecks));
+    line("Основание", row.text(u"osnov"));
+    signatures(r, employer);
+    p.report = r;
+    return p;
 }
 
-OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const OrderEmployee& employee,
-                            const documents::EmployerFacts& employer)
+OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const OrderEmployee& employee,
+                             const documents::EmployerFacts& employer)
 {
-    OrderPrint o;
-    o.templateName = QStringLiteral("okl");
-    o.baseName = QStringLiteral("prikaz_okl");
-    o.reportName = QStringLiteral("okl");
-    o.title = QStringLiteral("ПРИКАЗ (распоряжение)");
-    const QString number = text(oklad, recno, u"npri");
-    const QString orderDate = date(oklad, recno, u"dapri");
-    const QString from = date(oklad, recno, u"dat1");
-    const QString to = date(oklad, recno, u"dat2");
-    const double salary = oklad.valueAt(recno, u"okl").toDouble();
-    const auto [salaryRoubles, salaryKopecks] = amountOrNothing(salary);
-    // `ktu` of a period is its main allowance in roubles; `dop1` is the KTU coefficient.
-    const char16_t* percents[] = {u"proktu", u"nadpro1", u"nadpro2", u"nadpro3", u"nadpro4", u"nadpro5"};
-    const char16_t* amounts[] = {u"ktu", u"nadrub1", u"nadrub2", u"nadrub3", u"nadrub4", u"nadrub5"};
-    QStringList allowances;
-    for (int i = 0; i < 6; ++i) {
-        const double percent = oklad.valueAt(recno, QStringView(percents[i])).toDouble();
-        const double roubles = oklad.valueAt(recno, QStringView(amounts[i])).toDouble();
-        if (percent == 0 && roubles == 0)
-            continue;
-        const QString name = i == 0 ? QStringLiteral("надбавка") : QStringLiteral("доп. надбавка %1").arg(i);
-        allowances << QStringLiteral("%1 %2 % — %3 руб.").arg(name, money(percent), money(roubles));
-    }
-    const double rate = oklad.valueAt(recno, u"stv").toDouble();
-    const double ktu = oklad.valueAt(recno, u"dop1").toDouble();
-    const QString rateText = rate == 0 ? QString() : money(rate);
-    const QString ktuText = ktu == 0 ? QString() : money(ktu);
-    o.fields = {{1, employer.name},
-                {2, employer.okpo},
-                {3, number},
-                {4, orderDate},
-                {5, text(oklad, recno, u"tema")},
-                {6, employee.fullName},
-                {7, employee.personnelNumber},
-                {8, employee.department},
-                {9, employee.position},
-                {10, from},
-                {11, to},
-                {12, salaryRoubles},
-                {13, salaryKopecks},
-                {14, rateText},
-                {15, allowances.join(QStringLiteral("; "))},
-                {16, ktuText},
-                {17, text(oklad, recno, u"soder")},
-                {18, employer.headPosition},
-                {19, employer.headName}};
-    QStringList numberAndDate;
-    if (!number.isEmpty())
-        numberAndDate << QStringLiteral("Номер документа: ") + number;
-    if (!orderDate.isEmpty())
-        numberAndDate << QStringLiteral("Дата составления: ") + orderDate;
-    o.headerLines << employer.name << numberAndDate.join(QStringLiteral("    ")) << text(oklad, recno, u"tema");
-    o.lines = {{QStringLiteral("Фамилия, имя, отчество"), employee.fullName},
-               {QStringLiteral("Табельный номер"), employee.personnelNumber},
-               {QStringLiteral("Подразделение"), employee.department},
-               {QStringLiteral("Должность"), employee.position},
-               {QStringLiteral("Установить"), periodLine(from, to)},
-               {QStringLiteral("Оклад"), amountLine(salary)},
-               {QStringLiteral("Ставка"), rateText},
-               {QStringLiteral("Надбавки"), allowances.join(QStringLiteral("; "))},
-               {QStringLiteral("КТУ"), ktuText},
-               {QStringLiteral("Содержание"), text(oklad, recno, u"soder")}};
-    o.footerLines = signatureLines(employer);
-    return o;
+    const documents::DocumentRow row(vsiska, recno);
+    const QString event = row.date(u"dat");
+    const QString reason = documents::joinedNonEmpty(
+        {row.text(u"prich"), event.isEmpty() ? QString() : QStringLiteral("дата события ") + event}, u", ");
+    const QString act = row.text(u"nomakt");
+    const QString actDate = row.date(u"datakt");
+    QString actText;
+    if (!act.isEmpty() || !actDate.isEmpty())
+        actText = documents::joinedNonEmpty(
+            {QStringLiteral("акт"), act.isEmpty() ? QString() : QStringLiteral("№ ") + act,
+             actDate.isEmpty() ? QString() : QStringLiteral("от ") + actDate},
+            u" ");
+    OrderPrint p;
+    p.templateName = QStringLiteral("vzysk");
+    p.baseName = QStringLiteral("prikaz_vzysk");
+    p.fields = {{1, employer.name},        {2, row.text(u"ndoc")},        {3, row.date(u"datvsi")},
+                {4, row.text(u"svvsi")},    {5, employee.fullName},        {6, employee.personnelNumber},
+                {7, employee.department},   {8, employee.position},        {9, row.text(u"vidvsi")},
+                {10, reason},               {11, documents::joinedNonEmpty({row.text(u"osnov"), actText}, u"; ")},
+                {12, employer.headPosition}, {13, employer.headName}};
+    return p;
 }
 
-void runTransferOrder(shell::Context& ctx, int recno)
+OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmployee& employee,
+                          const documents::EmployerFacts& employer)
 {
-    // `j_perev` tells the order dialog that a transfer runs; it is off again on every way out.
-    struct TransferRunning {
-        explicit TransferRunning(shell::Globals& g) : g_(g) { g_.j_perev = 1; }
-        ~TransferRunning() { g_.j_perev = 0; }
-        shell::Globals& g_;
-    } running(ctx.g);
-    data::WorkTable& perev = ctx.ws.table(u"perev");
-    RowOrder order;
-    order.title = transferTitle;
-    order.person = ctx.g.norga1.simplified();
-    order.source = sourceOf(ctx, u"perev", recno, "npri", "dapri");
-    order.offerLabourBook = true;
-    order.labourBook = [&perev, recno] {
-        LabourBookEntry entry;
-        entry.event = LabourEvent::Transfer;
-        entry.employee = perev.valueAt(recno, u"nn").toLongLong();
-        entry.eventDate = perev.valueAt(recno, u"dperev").toDate();
-        entry.position = text(perev, recno, u"newdol");
-        entry.department = text(perev, recno, u"newotd");
-        entry.text = transferEntryText(entry.department, entry.position);
-        return entry;
-    };
-    order.document = [&ctx, &perev, recno] {
-        return transferOrderPrint(perev, recno, currentEmployee(ctx), currentEmployer(ctx));
-    };
-    order.previewWhenRegistered = true;
-    runRowOrder(ctx, order);
+    const documents::DocumentRow row(koma, recno);
+    const QString destination = documents::joinedNonEmpty({row.text(u"kuda"), row.text(u"orgas")}, u", ");
+    const qint64 days = std::llround(koma.valueAt(recno, u"koldn").toDouble());
+    const QString dayCount = days > 0 ? documents::countText(days, u"календарный день", u"календарных дня",
+                                                             u"календарных дней")
+                                      : QString();
+    const QString period =
+        tripPeriodPhrase(koma.valueAt(recno, u"sdat").toDate(), koma.valueAt(recno, u"podat").toDate());
+    OrderPrint p;
+    p.templateName = QStringLiteral("t9");
+    p.baseName = QStringLiteral("prikaz_t9");
+    p.fields = {{1, employer.name},     {2, employer.okpo},          {3, row.text(u"prikaz")},
+                {4, row.date(u"dapri")}, {5, employee.fullName},      {6, employee.personnelNumber},
+                {7, employee.department}, {8, employee.position},     {9, destination},
+                {10, dayCount},           {11, period},               {12, row.text(u"sel")},
+                {13, row.text(u"za")},    {14, row.text(u"osn")},     {15, employer.headPosition},
+                {16, employer.headName}};
+    ui::Report r = orderReport(QStringLiteral("t9"),
+                               QStringLiteral("ПРИКАЗ (распоряжение) о направлении работника в командировку"), employer,
+                               row.text(u"prikaz"), row.date(u"dapri"));
+    auto line = [&](const char* caption, const QString& value) { r.rows.push_back({QString::fromUtf8(caption), value}); };
+    line("Направить в командировку", employee.fullName);
+    line("Табельный номер", employee.personnelNumber);
+    line("Структурное подразделение", employee.department);
+    line("Должность", employee.position);
+    line("Место назначения", destination);
+    line("Сроком на", dayCount);
+    line("Срок командировки", period);
+    line("С целью", row.text(u"sel"));
+    line("За счет средств", row.text(u"za"));
+    line("Основание", row.text(u"osn"));
+    signatures(r, employer);
+    p.report = r;
+    return p;
 }
 
-void runSalaryOrder(shell::Context& ctx, int recno)
+OrderRun awardOrderRun(shell::Context& ctx, data::WorkTable& poosh, int recno, QWidget* parent)
 {
-    data::WorkTable& oklad = ctx.ws.table(u"oklad");
-    const data::ColumnDef* titleColumn = data::declaredTable(u"prikj").column(u"namprik");
-    RowOrder order;
-    order.title = cutOnWord(text(oklad, recno, u"tema"), titleColumn ? data::textWidth(*titleColumn) : 254);
-    order.person = ctx.g.norga1.simplified();
-    order.source = sourceOf(ctx, u"oklad", recno, "npri", "dapri");
-    order.document = [&ctx, &oklad, recno] {
-        return salaryOrderPrint(oklad, recno, currentEmployee(ctx), currentEmployer(ctx));
-    };
-    runRowOrder(ctx, order);
+    OrderRun run;
+    run.title = awardTitle;
+    run.person = ctx.g.norga1.trimmed();
+    run.source = sourceRow(u"poosh", poosh, recno, "ndoc", "datpoo");
+    // A registered award order goes straight to the preview; one printed only asks first.
+    run.print = printing(ctx, poosh, recno, parent, awardOrderPrint, ReportRoute::Preview, ReportRoute::AskTarget);
+    return run;
+}
+
+OrderRun penaltyOrderRun(shell::Context& ctx, data::WorkTable& vsiska, int recno, QWidget* parent)
+{
+    OrderRun run;
+    run.title = penaltyOrderTitle(vsiska.valueAt(recno, u"svvsi").toString());
+    run.person = ctx.g.norga1.trimmed();
+    run.source = sourceRow(u"vsiska", vsiska, recno, "ndoc", "datvsi");
+    run.print = printing(ctx, vsiska, recno, parent, penaltyOrderPrint, ReportRoute::AskTarget, ReportRoute::AskTarget);
+    return run;
+}
+
+OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWidget* parent)
+{
+    OrderRun run;
+    run.title = tripTitle;
+    run.person = ctx.g.norga1.trimmed();
+    run.source = sourceRow(u"koma", koma, recno, "prikaz", "dapri");
+    // Trip orders take the trip series and journal unless the settings put them in the general ones.
+    run.series = tripOrderSeries(ctx.g.bezkom);
+    run.journal = tripOrderJournal(ctx.g.bezkom);
+    run.print = printing(ctx, koma, recno, parent, tripOrderPrint, ReportRoute::AskTarget, ReportRoute::AskTarget);
+    return run;
 }
 
 }  // namespace orders

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "documents/employee_document_facts.h"
 #include "orders/order_print.h"
+#include "orders/order_run.h"
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
 
 namespace data {
 class WorkTable;
-}
-namespace documents {
-struct EmployerFacts;
 }
 namespace shell {
 struct Context;
@@ -14,29 +18,27 @@ struct Context;
 
 namespace orders {
 
-// Whom a section's order concerns, as the card named him, with his personnel number.
-struct OrderEmployee {
-    QString fullName;
-    QString personnelNumber;
-    QString department;
-    QString position;
-};
+// The orders of three personal-file sections, each on one row of the section's working
+// table: the award order T-11 (`poosh`), the penalty order (`vsiska`) and the business-trip
+// order T-9 (`koma`). Each is one run of the order procedure with its own title, number
+// and date columns, series and journal, and print.
+OrderRun awardOrderRun(shell::Context& ctx, data::WorkTable& poosh, int recno, QWidget* parent);
+OrderRun penaltyOrderRun(shell::Context& ctx, data::WorkTable& vsiska, int recno, QWidget* parent);
+OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWidget* parent);
 
-// The transfer order T-5 of row `recno` of `perev`.
-OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const OrderEmployee& employee,
-                              const documents::EmployerFacts& employer);
-// The salary-change order of row `recno` of `oklad`.
-OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const OrderEmployee& employee,
-                            const documents::EmployerFacts& employer);
+// What the orders print, read from the row, the employee and the employer.
+OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderEmployee& employee,
+                           const documents::EmployerFacts& employer);
+OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const OrderEmployee& employee,
+                             const documents::EmployerFacts& employer);
+OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmployee& employee,
+                          const documents::EmployerFacts& employer);
 
-// "Перевод (Т-5)" on row `recno` of `perev`: the order dialog with the labour-book offer,
-// the registration and the print.
-void runTransferOrder(shell::Context& ctx, int recno);
-// "Печать приказа" on row `recno` of `oklad`: the order titled by the row's topic.
-void runSalaryOrder(shell::Context& ctx, int recno);
+// The trip's period as the trip order writes it: с "1" марта 2024 года по "3" марта 2024
+// года. A missing date leaves its half out; with neither date the phrase is empty.
+QString tripPeriodPhrase(const QDate& from, const QDate& to);
 
-// A text the journal keeps in a column of `width` characters: cut at the last blank that
-// lets it fit, in the middle of a word only when a single word is longer.
-QString cutOnWord(const QString& text, int width);
+// The penalty order's title in the journal: "Приказ " and the penalty.
+QString penaltyOrderTitle(const QString& penalty);
 
 }  // namespace orders

@@ -43,6 +43,9 @@ void provideCardPrograms(shell::ProgramHooks& hooks)
         return chosen;
     };
     hooks.pickVacationType = [](shell::Context& ctx) { return pickVacationType(ctx); };
+    hooks.pickFromSmallDirectory = [](shell::Context& ctx, QStringView table) {
+        return pickFromSmallDirectory(ctx, table);
+    };
 }
 
 }  // namespace reg

@@ -57,23 +57,60 @@ public:
     }
 };
 
+// What the one form shows: a shared directory (code, name, case forms, a choice applied to
+// the employee) or a small one (its wording only, handed back).
+struct Shape {
+    QString table;
+    QString formName;
+    QString caption;
+    QString journalPhrase;
+    std::vector<data::WorkTableModel::Column> columns;  // the searched name second, or alone
+    std::optional<staff::DirectoryKind> kind;            // a shared directory
+};
+
+Shape sharedShape(staff::DirectoryKind kind, DirectoryMode mode)
+{
+    const staff::DirectoryTraits& t = staff::directoryTraits(kind);
+    return {t.table,
+            mode == DirectoryMode::Apply ? t.formName : t.formName + u'1',
+            t.caption,
+            t.journalPhrase,
+            // The third column is the row's "Падежи" button, or its check box where a
+            // directory keeps a mark in place of case forms.
+            {{t.codeField, t.codeCaption, true},
+             {t.nameField, t.nameCaption, true},
+             t.caseForms ? data::WorkTableModel::Column{QStringLiteral("nono"), QStringLiteral("Падежи"), false}
+                         : data::WorkTableModel::Column{t.flagField, t.flagCaption, true}},
+            kind};
+}
+
+Shape smallShape(const staff::SmallDirectory& d)
+{
+    return {d.table, d.table, d.caption, d.caption.toLower(), {{QStringLiteral("nam"), d.header, true}}, std::nullopt};
+}
+
 }  // namespace
 
 struct DirectoryForm::Parts {
-    Parts(shell::Context& context, staff::DirectoryKind k, DirectoryMode m) : ctx(context), kind(k), mode(m) {}
+    Parts(shell::Context& context, Shape s, DirectoryMode m) : ctx(context), shape(std::move(s)), mode(m) {}
     shell::Context& ctx;
-    staff::DirectoryKind kind;
+    Shape shape;
     DirectoryMode mode;
     data::WorkTable* rows = nullptr;  // replaced by every reload of the directory
     std::unique_ptr<data::WorkTableModel> model;
     QTableView* grid = nullptr;
     QLineEdit* search = nullptr;
     std::optional<staff::DirectoryPick> picked;
+    std::optional<QString> pickedText;
     // Keys (`nono`) of the rows this form added: one still without a name when the form
     // closes is removed, so an unfinished add leaves nothing behind.
     std::vector<qint64> added;
 
-    const staff::DirectoryTraits& t() const { return staff::directoryTraits(kind); }
+    bool shared() const { return shape.kind.has_value(); }
+    bool caseForms() const { return shared() && staff::directoryTraits(*shape.kind).caseForms; }
+    QString flagField() const { return shared() ? staff::directoryTraits(*shape.kind).flagField : QString(); }
+    int nameColumn() const { return shared() ? kNameColumn : 0; }
+    const QString& nameField() const { return shape.columns[static_cast<size_t>(nameColumn())].field; }
     void bind();
     void showCurrent();
     bool currentIsUnnamed() const;
@@ -89,23 +126,14 @@ struct DirectoryForm::Parts {
 void DirectoryForm::Parts::bind()
 {
     // A directory that could not be read is shown empty rather than not at all.
-    if (!ctx.ws.isOpen(t().table))
-        ctx.ws.put(data::makeWorkTable(*data::findTable(t().table)));
-    rows = &ctx.ws.table(t().table);
-    // The third column is the row's "Падежи" button, or its check box where a directory
-    // keeps a mark in place of case forms.
-    const bool flag = !t().caseForms;
-    auto next = std::make_unique<data::WorkTableModel>(
-        ctx.ws, t().table, std::vector<data::WorkTableModel::Column>{
-                   {t().codeField, t().codeCaption, true},
-                   {t().nameField, t().nameCaption, true},
-                   flag ? data::WorkTableModel::Column{t().flagField, t().flagCaption, true}
-                        : data::WorkTableModel::Column{QStringLiteral("nono"), QStringLiteral("Падежи"), false},
-               });
-    const data::TableDef& table = *data::findTable(t().table);
+    if (!ctx.ws.isOpen(shape.table))
+        ctx.ws.put(data::makeWorkTable(*data::findTable(shape.table)));
+    rows = &ctx.ws.table(shape.table);
+    auto next = std::make_unique<data::WorkTableModel>(ctx.ws, shape.table, shape.columns);
+    const data::TableDef& table = *data::findTable(shape.table);
     next->setCommit([this, &table](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
         QVariant stored = value;
-        if (field == t().flagField)
+        if (!flagField().isEmpty() && field == flagField())
             stored = value.toBool();
         else if (shown.field(shown.fieldIndex(field)).kind == data::FieldKind::Integer)
             stored = value.toString().trimmed().toLongLong();
@@ -116,10 +144,12 @@ void DirectoryForm::Parts::bind()
     next->setOnError([this](const data::Status& status) { report(status); });
     ui::rebindModel(*grid, model, std::move(next));
     QHeaderView* header = grid->horizontalHeader();
-    header->setSectionResizeMode(kCodeColumn, QHeaderView::Interactive);
-    header->resizeSection(kCodeColumn, 110);
-    header->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(kCasesColumn, QHeaderView::ResizeToContents);
+    if (shared()) {
+        header->setSectionResizeMode(kCodeColumn, QHeaderView::Interactive);
+        header->resizeSection(kCodeColumn, 110);
+        header->setSectionResizeMode(kCasesColumn, QHeaderView::ResizeToContents);
+    }
+    header->setSectionResizeMode(nameColumn(), QHeaderView::Stretch);
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
                      [this](const QModelIndex& current) {
                          if (current.isValid())
@@ -145,7 +175,7 @@ void DirectoryForm::Parts::showCurrent()
 
 bool DirectoryForm::Parts::currentIsUnnamed() const
 {
-    return !rows->eof() && rows->valueAt(rows->recno(), u"nam").toString().trimmed().isEmpty();
+    return !rows->eof() && rows->valueAt(rows->recno(), nameField()).toString().trimmed().isEmpty();
 }
 
 // Opens the name cell of the current row for typing.
@@ -154,7 +184,7 @@ void DirectoryForm::Parts::nameCurrent()
     const int row = rows->eof() ? -1 : model->rowOf(rows->recno());
     if (row < 0)
         return;
-    const QModelIndex name = model->index(row, kNameColumn);
+    const QModelIndex name = model->index(row, nameColumn());
     grid->setCurrentIndex(name);
     grid->setFocus();
     grid->edit(name);
@@ -162,15 +192,15 @@ void DirectoryForm::Parts::nameCurrent()
 
 void DirectoryForm::Parts::dropUnnamedAdds()
 {
-    if (!ctx.ws.isOpen(t().table))
+    if (!ctx.ws.isOpen(shape.table))
         return;
-    data::WorkTable& table = ctx.ws.table(t().table);
+    data::WorkTable& table = ctx.ws.table(shape.table);
     for (qint64 key : added) {
         for (int recno = 1; recno <= table.recordCount(); ++recno) {
             if (table.isDeleted(recno) || table.valueAt(recno, u"nono").toLongLong() != key)
                 continue;
-            if (table.valueAt(recno, u"nam").toString().trimmed().isEmpty())
-                report(staff::deleteDirectoryRow(ctx.db, ctx.ws, kind, recno));
+            if (table.valueAt(recno, nameField()).toString().trimmed().isEmpty())
+                report(staff::deleteDirectoryTableRow(ctx.db, ctx.ws, shape.table, recno));
             break;
         }
     }
@@ -178,11 +208,22 @@ void DirectoryForm::Parts::dropUnnamedAdds()
 }
 
 DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, DirectoryMode mode, QWidget* parent)
-    : QDialog(parent), parts_(std::make_unique<Parts>(ctx, kind, mode))
+    : DirectoryForm(ctx, std::make_unique<Parts>(ctx, sharedShape(kind, mode), mode), parent)
+{
+}
+
+DirectoryForm::DirectoryForm(shell::Context& ctx, const staff::SmallDirectory& directory, QWidget* parent)
+    : DirectoryForm(ctx, std::make_unique<Parts>(ctx, smallShape(directory), DirectoryMode::Pick), parent)
+{
+}
+
+DirectoryForm::DirectoryForm(shell::Context& ctx, std::unique_ptr<Parts> parts, QWidget* parent)
+    : QDialog(parent), parts_(std::move(parts))
 {
     Parts& p = *parts_;
-    setObjectName(mode == DirectoryMode::Apply ? p.t().formName : p.t().formName + u'1');
-    setWindowTitle(p.t().caption);
+    const bool positions = p.shape.kind == staff::DirectoryKind::Positions;
+    setObjectName(p.shape.formName);
+    setWindowTitle(p.shape.caption);
     switch (shell::formVariant(ctx.g.v1)) {
     case shell::FormVariant::Plain: resize(640, 460); break;
     case shell::FormVariant::Q: resize(760, 560); break;
@@ -206,13 +247,13 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
     p.grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                             | QAbstractItemView::SelectedClicked);
     p.grid->verticalHeader()->hide();
-    if (p.t().caseForms)
+    if (p.caseForms())
         p.grid->setItemDelegateForColumn(kCasesColumn, new CaseButtonDelegate(p.grid));
-    else
+    else if (p.shared())
         p.grid->setItemDelegateForColumn(kCasesColumn, new ui::GridCheckDelegate(p.grid));
-    p.grid->horizontalHeader()->setSectionsClickable(kind == staff::DirectoryKind::Positions);
+    p.grid->horizontalHeader()->setSectionsClickable(positions);
     p.grid->horizontalHeader()->setHighlightSections(false);
-    if (kind == staff::DirectoryKind::Positions)
+    if (positions)
         p.grid->horizontalHeader()->setToolTip(QStringLiteral("Щелчок по заголовку сортирует по коду или по должности"));
 
     auto* add = new QPushButton(QStringLiteral("Добавить пункт"), this);
@@ -240,10 +281,10 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
     layout->addWidget(p.grid, 1);
     layout->addLayout(bottom);
 
-    p.report(staff::loadDirectory(ctx.db, ctx.ws, kind));
+    p.report(staff::loadDirectoryTable(ctx.db, ctx.ws, p.shape.table));
     p.bind();
     p.showCurrent();
-    ctx.journal(p.t().journalPhrase);
+    ctx.journal(p.shape.journalPhrase);
 
     connect(add, &QPushButton::clicked, this, &DirectoryForm::addEntry);
     connect(remove, &QPushButton::clicked, this, &DirectoryForm::deleteEntry);
@@ -251,27 +292,27 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
     connect(all, &QPushButton::clicked, this, &DirectoryForm::showAll);
     connect(p.search, &QLineEdit::textChanged, this, [this](const QString& text) {
         Parts& q = *parts_;
-        q.rows->setFilter(staff::nameContains(text, q.kind));
+        q.rows->setFilter(staff::nameContains(text, q.shape.kind.value_or(staff::DirectoryKind::Departments)));
         q.rows->first();
         q.showCurrent();
     });
     connect(p.grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.column() == kCodeColumn || index.column() == kNameColumn)
+        if (index.column() == kCodeColumn || index.column() == parts_->nameColumn())
             enter();
     });
     connect(this, &QDialog::finished, this, [this] { parts_->dropUnnamedAdds(); });
     connect(p.grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         Parts& q = *parts_;
-        if (index.column() != kCasesColumn || !q.t().caseForms)
+        if (!q.caseForms() || index.column() != kCasesColumn)
             return;
         const int recno = q.model->recnoAt(index.row());
         q.rows->go(recno);
-        editCaseForms(q.ctx, q.kind, recno);
+        editCaseForms(q.ctx, *q.shape.kind, recno);
         q.showCurrent();
     });
     connect(p.grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         Parts& q = *parts_;
-        if (q.kind != staff::DirectoryKind::Positions || section == kCasesColumn)
+        if (q.shape.kind != staff::DirectoryKind::Positions || section == kCasesColumn)
             return;
         const int recno = q.rows->recno();
         q.rows->setOrder(section == kCodeColumn ? QStringLiteral("N2") : QStringLiteral("N1"));
@@ -284,11 +325,12 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, Dir
 DirectoryForm::~DirectoryForm() = default;
 
 const std::optional<staff::DirectoryPick>& DirectoryForm::pick() const { return parts_->picked; }
+const std::optional<QString>& DirectoryForm::pickedText() const { return parts_->pickedText; }
 
 void DirectoryForm::addEntry()
 {
     Parts& p = *parts_;
-    const data::Result<int> added = staff::addDirectoryRow(p.ctx.db, p.ctx.ws, p.kind);
+    const data::Result<int> added = staff::addDirectoryTableRow(p.ctx.db, p.ctx.ws, p.shape.table);
     // The directory was read again: the grid is bound to the new working table, unfiltered.
     {
         const QSignalBlocker quiet(p.search);
@@ -314,7 +356,7 @@ void DirectoryForm::deleteEntry()
         return;
     if (!p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
         return;
-    p.report(staff::deleteDirectoryRow(p.ctx.db, p.ctx.ws, p.kind, p.rows->recno()));
+    p.report(staff::deleteDirectoryTableRow(p.ctx.db, p.ctx.ws, p.shape.table, p.rows->recno()));
     p.showCurrent();
 }
 
@@ -341,6 +383,12 @@ void DirectoryForm::enter()
         p.nameCurrent();
         return;
     }
+    if (!p.shared()) {
+        p.pickedText = p.rows->valueAt(p.rows->recno(), p.nameField()).toString().trimmed();
+        accept();
+        return;
+    }
+    const staff::DirectoryKind kind = *p.shape.kind;
     const staff::DirectoryPick chosen = staff::pickFromRow(*p.rows, p.rows->recno());
     if (p.mode == DirectoryMode::Pick) {
         p.picked = chosen;
@@ -354,16 +402,16 @@ void DirectoryForm::enter()
         return;
     }
     const int target = vade->recno();
-    const QString oldName = staff::currentName(*vade, target, p.kind);
+    const QString oldName = staff::currentName(*vade, target, kind);
     staff::ApplyScope scope = staff::ApplyScope::ThisRow;
     if (!oldName.isEmpty()) {
-        const RenameAnswer answer = askRename(p.ctx, p.kind, oldName, chosen.name);
+        const RenameAnswer answer = askRename(p.ctx, kind, oldName, chosen.name);
         if (answer == RenameAnswer::Cancel)
             return;
         if (answer == RenameAnswer::EveryRow)
             scope = staff::ApplyScope::EveryRowNamed;
     }
-    if (const data::Status applied = staff::applyPick(p.ctx.db, p.ctx.ws, p.kind, target, chosen, scope); !applied) {
+    if (const data::Status applied = staff::applyPick(p.ctx.db, p.ctx.ws, kind, target, chosen, scope); !applied) {
         p.report(applied);
         return;
     }
@@ -395,6 +443,16 @@ std::optional<staff::DirectoryPick> pickPosition(shell::Context& ctx)
 std::optional<staff::DirectoryPick> pickVacationType(shell::Context& ctx)
 {
     return run(ctx, staff::DirectoryKind::VacationTypes, DirectoryMode::Pick);
+}
+
+std::optional<QString> pickFromSmallDirectory(shell::Context& ctx, QStringView table)
+{
+    const staff::SmallDirectory* directory = staff::findSmallDirectory(table);
+    if (!directory)
+        return std::nullopt;
+    DirectoryForm form(ctx, *directory, ctx.mainWindow);
+    ctx.prompter.exec(form);
+    return form.pickedText();
 }
 
 }  // namespace reg

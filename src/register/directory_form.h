@@ -2,6 +2,7 @@
 
 #include "staff/directory_pick.h"
 #include "staff/directory_rows.h"
+#include "staff/small_directories.h"
 
 #include <QDialog>
 
@@ -25,14 +26,18 @@ enum class DirectoryMode {
 // The departments (`spstpod`), positions (`spdoll`) or vacation types (`vidot`) directory:
 // search, add, delete, the code and name edited in the grid and saved when the cell is left,
 // the case forms of a row behind its "Падежи" button (a vacation type has its unpaid mark
-// there instead). Esc closes without applying anything.
+// there instead). Esc closes without applying anything. A small directory of the sections
+// is the same form over its one wording, always a picker.
 class DirectoryForm final : public QDialog {
 public:
     DirectoryForm(shell::Context& ctx, staff::DirectoryKind kind, DirectoryMode mode, QWidget* parent = nullptr);
+    DirectoryForm(shell::Context& ctx, const staff::SmallDirectory& directory, QWidget* parent = nullptr);
     ~DirectoryForm() override;
 
     // The entry chosen in the Pick mode; nothing when the form was closed otherwise.
     const std::optional<staff::DirectoryPick>& pick() const;
+    // The wording chosen in a small directory, trimmed; nothing when closed otherwise.
+    const std::optional<QString>& pickedText() const;
 
     // The commands, as the buttons and the double-click run them.
     void addEntry();
@@ -42,6 +47,7 @@ public:
 
 private:
     struct Parts;
+    DirectoryForm(shell::Context& ctx, std::unique_ptr<Parts> parts, QWidget* parent);
     std::unique_ptr<Parts> parts_;
 };
 
@@ -53,5 +59,8 @@ std::optional<staff::DirectoryPick> pickDepartment(shell::Context& ctx);
 std::optional<staff::DirectoryPick> pickPosition(shell::Context& ctx);
 // The vacation types (`vidott`): the type chosen with its unpaid mark, or nothing.
 std::optional<staff::DirectoryPick> pickVacationType(shell::Context& ctx);
+// A small directory of the sections (`sprodd`, `spattest1` …) as a picker: the wording
+// chosen, nothing when closed without a choice or for a table that is no such directory.
+std::optional<QString> pickFromSmallDirectory(shell::Context& ctx, QStringView table);
 
 }  // namespace reg

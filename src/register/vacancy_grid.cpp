@@ -9,6 +9,7 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/vacancy_rules.h"
+#include "ui/directory_header.h"
 #include "ui/grid_model.h"
 #include "ui/shortcut_menu.h"
 #include "ui/stored_colour.h"
@@ -84,39 +85,6 @@ std::vector<data::WorkTableModel::Column> columns()
 
 }  // namespace
 
-// Column headers with wrapped captions; the directory columns are painted in their colour.
-class DirectoryHeader final : public QHeaderView {
-public:
-    explicit DirectoryHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
-    {
-        setSectionsClickable(true);
-        setHighlightSections(false);
-    }
-
-    void setColour(const QColor& colour)
-    {
-        colour_ = colour;
-        viewport()->update();
-    }
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int section) const override
-    {
-        QStyleOptionHeader opt;
-        initStyleOption(&opt);
-        opt.rect = rect;
-        opt.section = section;
-        opt.text = model() ? model()->headerData(section, orientation()).toString() : QString();
-        style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
-        if (colour_.isValid() && (section == VacancyGrid::Department || section == VacancyGrid::Position))
-            painter->fillRect(rect.adjusted(1, 1, -1, -1), colour_);
-        painter->drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, opt.text);
-    }
-
-private:
-    QColor colour_;
-};
-
 VacancyGrid::VacancyGrid(shell::Context& ctx, QWidget* parent) : QTableView(parent), ctx_(ctx)
 {
     setObjectName(QStringLiteral("Grid3"));
@@ -129,7 +97,8 @@ VacancyGrid::VacancyGrid(shell::Context& ctx, QWidget* parent) : QTableView(pare
     // lines: measuring the rows would walk every row of whatever view `vade` stands in.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() * 2 + 6);
-    header_ = new DirectoryHeader(this);
+    header_ = new ui::DirectoryHeader(this);
+    header_->setSectionsClickable(true);
     setHorizontalHeader(header_);
     // Room for captions that wrap to three lines in a narrow column.
     header_->setMinimumHeight(header_->fontMetrics().height() * 3 + 8);
@@ -209,7 +178,7 @@ void VacancyGrid::paintDirectoryHeaders()
 {
     if (!model_)
         return;
-    header_->setColour(ui::storedColour(ctx_.g.ccc98));
+    header_->setDirectoryColumns({Department, Position}, ui::storedColour(ctx_.g.ccc98));
 }
 
 void VacancyGrid::rowChanged()

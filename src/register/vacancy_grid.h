@@ -12,9 +12,11 @@ namespace shell {
 struct Context;
 }
 
-namespace reg {
-
+namespace ui {
 class DirectoryHeader;
+}
+
+namespace reg {
 
 // The register's vacancy grid `Grid3` over the working table `vade` in the vacancy view:
 // department, position, salary, the main and five additional allowance percents, the
@@ -59,7 +61,7 @@ private:
 
     shell::Context& ctx_;
     std::unique_ptr<data::WorkTableModel> model_;
-    DirectoryHeader* header_ = nullptr;
+    ui::DirectoryHeader* header_ = nullptr;
 };
 
 }  // namespace reg

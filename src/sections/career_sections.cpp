@@ -1,5 +1,6 @@
 #include "sections/career_sections.h"
 #include "sections/section_families.h"
+#include "sections/liability_contract_form.h"
 
 #include "shell/context.h"
 #include "staff/directory_pick.h"
@@ -48,6 +49,22 @@ std::optional<data::FieldValues> pickPosition(shell::Context& ctx, const QString
                              {QStringLiteral("dol"), chosen->name.trimmed()}};
 }
 
+// A column typed or picked from the small directory `directory`, whose wording it takes.
+SectionColumn fromDirectory(const char* field, const char* caption, int width, const char* directory)
+{
+    SectionColumn c = column(field, caption, width, ValueKind::Pick);
+    c.pick = [field = c.field, directory = QString::fromLatin1(directory)](
+                 shell::Context& ctx, const QString&) -> std::optional<data::FieldValues> {
+        if (!ctx.hooks.pickFromSmallDirectory)
+            return std::nullopt;
+        const std::optional<QString> chosen = ctx.hooks.pickFromSmallDirectory(ctx, directory);
+        if (!chosen)
+            return std::nullopt;
+        return data::FieldValues{{field, *chosen}};
+    };
+    return c;
+}
+
 }  // namespace
 
 SectionSpec familySection()
@@ -60,7 +77,7 @@ SectionSpec familySection()
     s.printMember = QStringLiteral("semja");
     s.columns = {
         position(),
-        column("who", "Степень родства", 110, ValueKind::Pick),
+        fromDirectory("who", "Степень родства", 110, "sprodd"),
         column("fam", "Фамилия", 110),
         column("nam1", "Имя", 90),
         column("nam2", "Отчество", 110),
@@ -97,12 +114,12 @@ SectionSpec attestationSection()
     s.reminder = ReminderFields{QStringLiteral("za5"), QStringLiteral("kl5")};
     s.columns = {
         position(),
-        column("svatt", "Сведения об аттестации", 160, ValueKind::Pick),
+        fromDirectory("svatt", "Сведения об аттестации", 160, "spattest1"),
         column("datat", "Дата аттестации", 90, ValueKind::Date),
-        column("reshkom", "Решение комиссии", 140, ValueKind::Pick),
+        fromDirectory("reshkom", "Решение комиссии", 140, "spattest2"),
         column("ndoc", "№ документа", 80),
         column("datdoc", "Дата документа", 90, ValueKind::Date),
-        column("osnov", "Основание проведения аттестации", 160, ValueKind::Pick),
+        fromDirectory("osnov", "Основание проведения аттестации", 160, "spattest3"),
         column("srok", "Срок действия", 90, ValueKind::Date),
         closed("ned"),
     };
@@ -111,15 +128,19 @@ SectionSpec attestationSection()
 
 // The columns of a training row from the institution on; the two kinds name the number
 // and date of the document and the basis differently.
+// `directories` names the kind's five small directories, `sppovkv` or `spperep`: the
+// institution, the kind of document and the basis are its third to fifth.
 std::vector<SectionColumn> trainingTail(const char* number, const char* numberCaption, const char* documentDate,
-                                        const char* basisCaption)
+                                        const char* basisCaption, const char* directories)
 {
+    const auto directory = [directories](int n) { return QByteArray(directories) + QByteArray::number(n) + "spr"; };
+    const QByteArray institutions = directory(3), documents = directory(4), bases = directory(5);
     return {
-        column("namuch", "Наименование учреждения", 150, ValueKind::Pick),
-        column("viddoc", "Вид документа", 110, ValueKind::Pick),
+        fromDirectory("namuch", "Наименование учреждения", 150, institutions.constData()),
+        fromDirectory("viddoc", "Вид документа", 110, documents.constData()),
         column(number, numberCaption, 90),
         column(documentDate, "Дата док-та", 90, ValueKind::Date),
-        column("osnov", basisCaption, 130, ValueKind::Pick),
+        fromDirectory("osnov", basisCaption, 130, bases.constData()),
         column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
         closed("zak"),
     };
@@ -135,12 +156,12 @@ SectionSpec trainingSection(TrainingKind kind)
         s.reminder = ReminderFields{QStringLiteral("za1"), QStringLiteral("kl1")};
         s.columns = {
             position(),
-            column("svedpov", "Сведения о повышении квалификации", 160, ValueKind::Pick),
+            fromDirectory("svedpov", "Сведения о повышении квалификации", 160, "sppovkv1spr"),
             column("sdat", "Дата начала обучения", 90, ValueKind::Date),
             column("datpov", "Дата оконч. обучения", 90, ValueKind::Date),
-            column("vidpov", "Вид повышения", 120, ValueKind::Pick),
+            fromDirectory("vidpov", "Вид повышения", 120, "sppovkv2spr"),
         };
-        tail = trainingTail("nom", "Серия, номер док-та", "datt", "Основание повышения");
+        tail = trainingTail("nom", "Серия, номер док-та", "datt", "Основание повышения", "sppovkv");
     } else {
         s = section("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perepod");
         s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
@@ -148,10 +169,10 @@ SectionSpec trainingSection(TrainingKind kind)
             position(),
             column("datt", "Дата начала переподготовки", 100, ValueKind::Date),
             column("datpere", "Дата оконч. переподготовки", 100, ValueKind::Date),
-            column("svpere", "Сведения о переподготовке", 160, ValueKind::Pick),
-            column("vidpere", "Вид переподготовки", 120, ValueKind::Pick),
+            fromDirectory("svpere", "Сведения о переподготовке", 160, "spperep1spr"),
+            fromDirectory("vidpere", "Вид переподготовки", 120, "spperep2spr"),
         };
-        tail = trainingTail("nomer", "Номер документа", "datta", "Основание для переподготовки");
+        tail = trainingTail("nomer", "Номер документа", "datta", "Основание для переподготовки", "spperep");
     }
     s.columns.insert(s.columns.end(), tail.begin(), tail.end());
     return s;
@@ -163,13 +184,15 @@ SectionSpec materialLiabilitySection()
                             "сведения о материальной ответственности сотрудника ", "matot");
     s.columns = {
         position(),
-        column("svmat", "Сведения о материальной ответственности", 220, ValueKind::Pick),
+        fromDirectory("svmat", "Сведения о материальной ответственности", 220, "spspmat1"),
         column("ndog", "№ договора", 80),
         column("datzak", "Дата заключения", 90, ValueKind::Date),
-        column("rab", "Наименование выполняемой работы", 170, ValueKind::Pick),
-        column("svaz", "Работа связана с ", 150, ValueKind::Pick),
-        column("cen", "Наименование ценностей", 160, ValueKind::Pick),
+        fromDirectory("rab", "Наименование выполняемой работы", 170, "spspmat2"),
+        fromDirectory("svaz", "Работа связана с ", 150, "spspmat3"),
+        fromDirectory("cen", "Наименование ценностей", 160, "spspmat4"),
     };
+    // The contract is printed from the view card as well: it writes nothing.
+    s.actions = {{QStringLiteral("Печать договора"), QStringLiteral("Command5"), printLiabilityContract, false}};
     return s;
 }
 

@@ -5,7 +5,7 @@
 #include "data/workspace.h"
 #include "orders/pay_change_dialog.h"
 #include "orders/salary_history.h"
-#include "orders/section_orders.h"
+#include "orders/transfer_orders.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -106,7 +106,7 @@ SectionSpec salaryHistorySection()
     s.addRow = addSalaryChange;
     s.actions = {{QStringLiteral("Печать приказа"), QStringLiteral("Command5"), [](SectionForm& form) {
                       if (const int recno = form.currentRecno(); recno > 0) {
-                          orders::runSalaryOrder(form.context(), recno);
+                          orders::runSalaryOrder(form.context(), recno, &form);
                           form.showRow(recno);
                       }
                   }}};

@@ -1,7 +1,6 @@
 #include "sections/section_cells.h"
 
 #include "data/values.h"
-#include "ui/date_box.h"
 #include "ui/grid_check_delegate.h"
 
 #include <QApplication>
@@ -13,11 +12,13 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <cmath>
+
 namespace sections {
 
 SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, std::function<void(const QString&)> refuse,
-                                         ui::Prompter* prompter, QObject* parent)
-    : QStyledItemDelegate(parent), kind_(kind), textWidth_(textWidth), refuse_(std::move(refuse)), prompter_(prompter)
+                                         QObject* parent)
+    : QStyledItemDelegate(parent), kind_(kind), textWidth_(textWidth), refuse_(std::move(refuse))
 {
 }
 
@@ -26,8 +27,6 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 {
     if (kind_ == ValueKind::Check)
         return QStyledItemDelegate::createEditor(parent, option, index);
-    if (kind_ == ValueKind::Date)
-        return prompter_ ? new ui::DateBox(*prompter_, parent) : new ui::DateBox(parent);
     if (kind_ == ValueKind::Memo)
         return new QPlainTextEdit(parent);
     auto* line = new QLineEdit(parent);
@@ -42,10 +41,6 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 void SectionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const QVariant value = index.data(Qt::EditRole);
-    if (auto* date = qobject_cast<ui::DateBox*>(editor)) {
-        date->setDate(value.toDate());
-        return;
-    }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
         memo->setPlainText(value.toString());
         return;
@@ -92,23 +87,29 @@ QVariant SectionCellDelegate::valueOf(ValueKind kind, const QString& typed)
 void SectionCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     QString typed;
-    if (auto* date = qobject_cast<ui::DateBox*>(editor)) {
-        if (!date->isValidInput()) {
-            refuse_(QStringLiteral("Неверная дата!"));
-            return;
-        }
-        typed = date->text();
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
         typed = memo->toPlainText();
     } else {
         typed = static_cast<QLineEdit*>(editor)->text();
     }
     const QVariant value = valueOf(kind_, typed);
     if (!value.isValid()) {
-        refuse_(kind_ == ValueKind::Date ? QStringLiteral("Неверная дата!") : QStringLiteral("Неверное число!"));
+        refuse_(QStringLiteral("Неверное число!"));
         return;
     }
     model->setData(index, value, Qt::EditRole);
+}
+
+QString SectionCellDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    // A count kept in a decimal column ("3,00" days) is shown as the whole number it is.
+    if (kind_ == ValueKind::Whole) {
+        bool number = false;
+        const double v = value.toString().replace(u',', u'.').toDouble(&number);
+        if (number)
+            return QString::number(std::llround(v));
+    }
+    return QStyledItemDelegate::displayText(value, locale);
 }
 
 void SectionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -127,32 +128,5 @@ bool SectionCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, 
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     return ui::GridCheckDelegate::switchCheck(event, model, index);
 }
-
-SectionHeader::SectionHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
-{
-    setHighlightSections(false);
-    setSectionsClickable(false);
-}
-
-void SectionHeader::setDirectoryColumns(std::set<int> columns, const QColor& colour)
-{
-    directory_ = std::move(columns);
-    colour_ = colour;
-    viewport()->update();
-}
-
-void SectionHeader::paintSection(QPainter* painter, const QRect& rect, int section) const
-{
-    QStyleOptionHeader opt;
-    initStyleOption(&opt);
-    opt.rect = rect;
-    opt.section = section;
-    opt.text = model() ? model()->headerData(section, orientation()).toString() : QString();
-    style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
-    if (colour_.isValid() && directory_.count(section))
-        painter->fillRect(rect.adjusted(1, 1, -1, -1), colour_);
-    painter->drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, opt.text);
-}
-
 
 }  // namespace sections

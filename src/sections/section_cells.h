@@ -2,31 +2,25 @@
 
 #include "sections/section_spec.h"
 
-#include <QColor>
-#include <QHeaderView>
 #include <QStyledItemDelegate>
 
 #include <functional>
-#include <set>
-
-namespace ui {
-class Prompter;
-}
 
 namespace sections {
 
-// The editor of one section column: a date box that allows the empty date, a line
-// limited to the column's width for texts, a line that takes a number with either
-// separator. Input that cannot be stored is refused through `refuse` and writes nothing.
+// The editor of one section column other than a date (a date column has the program's
+// grid date cell): a line limited to the column's width for texts, a line that takes a
+// number with either separator, a box for a long text, a check box switched in place.
+// Input that cannot be stored is refused through `refuse` and writes nothing.
 class SectionCellDelegate final : public QStyledItemDelegate {
 public:
-    // `prompter` gives a date cell its calendar in the shortcut menu.
     SectionCellDelegate(ValueKind kind, int textWidth, std::function<void(const QString&)> refuse,
-                        ui::Prompter* prompter = nullptr, QObject* parent = nullptr);
+                        QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
     // A check box cell has no editor: it is painted as a box and switched in place.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -40,21 +34,6 @@ private:
     ValueKind kind_;
     int textWidth_;
     std::function<void(const QString&)> refuse_;
-    ui::Prompter* prompter_;
-};
-
-// Column headers with wrapped captions; the directory columns in the directory colour.
-class SectionHeader final : public QHeaderView {
-public:
-    explicit SectionHeader(QWidget* parent);
-    void setDirectoryColumns(std::set<int> columns, const QColor& colour);
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int section) const override;
-
-private:
-    std::set<int> directory_;
-    QColor colour_;
 };
 
 }  // namespace sections

@@ -1,7 +1,9 @@
 #include "sections/section_form.h"
 
+#include "data/counter.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/one_transaction.h"
 #include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/section_rows.h"
@@ -10,6 +12,8 @@
 #include "data/workspace.h"
 #include "sections/employee_rows.h"
 #include "sections/section_print.h"
+#include "ui/directory_header.h"
+#include "ui/grid_date_delegate.h"
 #include "ui/grid_model.h"
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
@@ -50,7 +54,7 @@ struct SectionForm::Parts {
     data::WorkTable* rows = nullptr;  // replaced by every reload of the section
     std::unique_ptr<data::WorkTableModel> model;
     QTableView* grid = nullptr;
-    SectionHeader* header = nullptr;
+    ui::DirectoryHeader* header = nullptr;
     QLineEdit* legendBox = nullptr;
     QPushButton* printButton = nullptr;
     QRadioButton* allEmployees = nullptr;
@@ -71,6 +75,11 @@ struct SectionForm::Parts {
     void showRow(int recno);
     void paint();
     void runAfterSaved();
+    void tellCurrentRow(int recno)
+    {
+        if (spec.currentRowChanged)
+            spec.currentRowChanged(*form, recno);
+    }
 };
 
 void SectionForm::Parts::runAfterSaved()
@@ -117,6 +126,9 @@ void SectionForm::Parts::bind()
     auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
     if (editing()) {
         next->setCommit([this](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
+            if (spec.checkCell)
+                if (const std::optional<QString> refusal = spec.checkCell(*form, recno, field, value))
+                    return data::Status::localFailure(spec.caption, *refusal);
             data::Status saved = data::saveField(ctx.db, *table, shown, recno, field, value);
             if (saved.ok() && spec.afterCellSaved)
                 afterSaved.push_back({recno, field});
@@ -135,6 +147,7 @@ void SectionForm::Parts::bind()
                      [this](const QModelIndex& current) {
                          if (current.isValid())
                              rows->go(model->recnoAt(current.row()));
+                         tellCurrentRow(current.isValid() ? model->recnoAt(current.row()) : 0);
                      });
 }
 
@@ -147,12 +160,14 @@ void SectionForm::Parts::showRow(int recno)
         row = 0;
     if (row < 0) {
         rows->first();
+        tellCurrentRow(0);
         return;
     }
     rows->go(model->recnoAt(row));
     const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
     grid->setCurrentIndex(model->index(row, column));
     grid->scrollTo(model->index(row, column));
+    tellCurrentRow(model->recnoAt(row));
 }
 
 void SectionForm::Parts::paint()
@@ -184,7 +199,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
 
     p.grid = new QTableView(this);
     p.grid->setObjectName(QStringLiteral("Grid1"));
-    p.header = new SectionHeader(p.grid);
+    p.header = new ui::DirectoryHeader(p.grid);
     p.grid->setHorizontalHeader(p.header);
     p.header->setMinimumHeight(p.header->fontMetrics().height() * 3 + 8);
     p.grid->verticalHeader()->hide();
@@ -201,7 +216,13 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
         for (const data::ColumnDef& column : p.table->columns)
             if (c.field == QLatin1String(column.name) && column.kind == data::ColumnKind::Text)
                 width = data::textWidth(column);
-        p.grid->setItemDelegateForColumn(static_cast<int>(i), new SectionCellDelegate(c.kind, width, refuse, &ctx.prompter, p.grid));
+        QAbstractItemDelegate* cell = nullptr;
+        if (c.kind == ValueKind::Date)
+            cell = new ui::GridDateDelegate(ctx.prompter, p.grid,
+                                            [refuse](const QString&) { refuse(QStringLiteral("Неверная дата!")); });
+        else
+            cell = new SectionCellDelegate(c.kind, width, refuse, p.grid);
+        p.grid->setItemDelegateForColumn(static_cast<int>(i), cell);
     }
 
     p.legendBox = new QLineEdit(this);
@@ -219,9 +240,9 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     legend->addWidget(legendText);
     legend->addStretch(1);
 
-    auto* add = new QPushButton(QStringLiteral("Добавить пункт"), this);
+    auto* add = new QPushButton(p.spec.addCaption, this);
     add->setObjectName(QStringLiteral("Command1"));
-    auto* remove = new QPushButton(QStringLiteral("Удалить пункт"), this);
+    auto* remove = new QPushButton(p.spec.deleteCaption, this);
     remove->setObjectName(QStringLiteral("Command2"));
     p.printButton = new QPushButton(this);
     p.printButton->setObjectName(QStringLiteral("Command3"));
@@ -243,6 +264,9 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     scopeLayout->setContentsMargins(6, 2, 6, 2);
     scopeLayout->addWidget(one);
     scopeLayout->addWidget(p.allEmployees);
+    // A section without a list document has nothing to print.
+    p.printButton->setVisible(!p.spec.printMember.isEmpty());
+    scope->setVisible(!p.spec.printMember.isEmpty());
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("ФИО"), this));
@@ -390,6 +414,15 @@ void SectionForm::addRow()
     for (const data::ColumnDef& column : p.table->columns)
         if (column.name == std::string_view("sot"))
             row.values[QStringLiteral("sot")] = p.ctx.g.norga1.trimmed();
+    if (!p.spec.documentCounter.isEmpty()) {
+        const data::Result<qint64> document = data::drawNumber(p.ctx.db, p.spec.documentCounter);
+        if (!document.ok()) {
+            p.report(document.status);
+            p.showRow(0);
+            return;
+        }
+        row.values[QStringLiteral("n0")] = document.value;
+    }
     const data::Result<data::SectionRowNumbers> added = data::addSectionRow(p.ctx.db, row, p.rows);
     if (!added) {
         p.report(added.status);
@@ -411,14 +444,22 @@ void SectionForm::deleteRow()
         p.spec.deleteRow(*this);
         return;
     }
-    const bool yes = p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false);
+    const bool yes = p.ctx.prompter.yesNo(QStringLiteral("Удаление"), p.spec.deleteQuestion, false);
     const int current = p.grid->currentIndex().isValid() ? p.grid->currentIndex().row() : -1;
     const int recno = p.model->recnoAt(current);
     int next = current + 1;
     bool removed = false;
     if (yes && recno > 0) {
         const QVariant key = p.rows->valueAt(recno, QString::fromLatin1(p.table->key));
-        const data::Status deleted = data::deleteRow(p.ctx.db, *p.table, key);
+        const data::Status deleted =
+            p.spec.deleteWith
+                ? data::inOneTransaction(p.ctx.db, QStringLiteral("удаление записи"),
+                                         [&](data::Connection& c) {
+                                             if (data::Status s = p.spec.deleteWith(*this, c, recno); !s.ok())
+                                                 return s;
+                                             return data::deleteRow(c, *p.table, key);
+                                         })
+                : data::deleteRow(p.ctx.db, *p.table, key);
         if (deleted.ok()) {
             p.rows->removeAt(recno);
             next = current;
@@ -430,6 +471,7 @@ void SectionForm::deleteRow()
     p.model->reload();
     if (p.model->rowCount() == 0) {
         p.rows->first();
+        p.tellCurrentRow(0);
     } else {
         // The next row becomes current, the new last one when the last was.
         p.showRow(p.model->recnoAt(std::min(next, p.model->rowCount() - 1)));

@@ -9,6 +9,8 @@ std::optional<SectionSpec> sectionForTable(QStringView table)
         careerSection,
         transferSalarySection,
         vacationSections,
+        awardPenaltyTripSection,
+        personalFileSection,
     };
     for (Family family : families)
         if (std::optional<SectionSpec> spec = family(table))

@@ -65,7 +65,7 @@ struct SectionSpec {
     std::vector<SectionColumn> columns;  // in screen order
     QString legend = QStringLiteral("- поля с заполнением из справочника");
     std::optional<ReminderFields> reminder;
-    QString printMember;  // the list document member printed by the print button
+    QString printMember;  // the list document member printed by the print button; none: no print
     std::vector<SectionAction> actions;
     // Boxes of the section's own above the grid (a hire date, a remaining count); built
     // once the rows are loaded.
@@ -75,6 +75,13 @@ struct SectionSpec {
     std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
     // After a row was added or deleted: a section that sums its rows counts them again.
     std::function<void(SectionForm&)> rowsChanged;
+    // Before a cell of row `recno` is written: the reason a value is refused (an end before
+    // its start), nothing when it may be written.
+    std::function<std::optional<QString>(SectionForm&, int recno, const QString& field, const QVariant& value)>
+        checkCell;
+    // The counter of the row's document number `n0` (`ln1` …), drawn for every new row: the
+    // orders of the section find their row by it.
+    QString documentCounter;
     // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
     std::function<void(SectionForm&)> addRow;
     // Replaces the plain "Удалить пункт" (a section whose rows changed more than themselves).
@@ -82,6 +89,14 @@ struct SectionSpec {
     // Runs on the edit form before the rows are first read (a section that begins itself
     // from the card's values).
     std::function<void(shell::Context&)> opening;
+    // What goes with a deleted row besides it (its stored file), in the delete's transaction;
+    // `recno` is still in the working table.
+    std::function<data::Status(SectionForm&, data::Connection&, int recno)> deleteWith;
+    // Whenever another row becomes current (0: none), a box that follows it is filled.
+    std::function<void(SectionForm&, int recno)> currentRowChanged;
+    QString addCaption = QStringLiteral("Добавить пункт");
+    QString deleteCaption = QStringLiteral("Удалить пункт");
+    QString deleteQuestion = QStringLiteral("Удалить эту запись?");
 };
 
 // Prints the list of a section: the member, and all working employees or only `bal1`.

@@ -4,7 +4,7 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "orders/pay_change_dialog.h"
-#include "orders/section_orders.h"
+#include "orders/transfer_orders.h"
 #include "orders/transfer_record.h"
 #include "sections/salary_history_section.h"
 #include "sections/section_families.h"
@@ -251,7 +251,7 @@ SectionSpec transferSection()
     s.deleteRow = deleteTransfer;
     s.actions = {{QStringLiteral("Перевод (Т-5)"), QStringLiteral("Command5"), [](SectionForm& form) {
                       if (const int recno = form.currentRecno(); recno > 0) {
-                          orders::runTransferOrder(form.context(), recno);
+                          orders::runTransferOrder(form.context(), recno, &form);
                           form.showRow(recno);
                       }
                   }}};

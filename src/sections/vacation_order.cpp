@@ -5,17 +5,19 @@
 #include "data/statements.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "documents/document_output.h"
 #include "documents/employee_document_facts.h"
 #include "orders/number_series.h"
 #include "orders/order_date_dialog.h"
 #include "orders/order_dialog.h"
 #include "orders/order_journal_lookup.h"
-#include "orders/order_print.h"
 #include "orders/order_registration.h"
 #include "orders/vacation_order_document.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "shell/report_printer.h"
+#include "ui/print_target_dialog.h"
 #include "ui/prompter.h"
 
 namespace sections {
@@ -130,8 +132,15 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
     const orders::VacationOrderFacts facts = orders::vacationOrderFacts(
         rows, recno, ctx.ws.find(u"vade"), employeeRecord(ctx, rows.valueAt(recno, u"nn").toLongLong()), ctx.g.norga1,
         employer);
-    orders::printOrder(ctx, QStringLiteral("t6"), QStringLiteral("prikaz_t6"), orders::vacationOrderFields(facts),
-                       orders::vacationOrderReport(facts), false, &form);
+    if (ctx.g.pripri == 1) {
+        const data::Status made = documents::produceDocument(ctx.g.progdir, ctx.g.oof, QStringLiteral("t6"),
+                                                             QStringLiteral("prikaz_t6"),
+                                                             {orders::vacationOrderFields(facts)});
+        if (!made)
+            ctx.prompter.error(made.message());
+    } else if (const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, &form)) {
+        shell::printReport(ctx.prompter, &form, orders::vacationOrderReport(facts), !*printer);
+    }
     form.showRow(recno);
 }
 

@@ -54,6 +54,10 @@ struct ProgramHooks {
     std::function<std::optional<int>(Context&)> pickVacancy;
     // The vacation types directory as a picker: the type with its unpaid mark, or nothing.
     std::function<std::optional<staff::DirectoryPick>(Context&)> pickVacationType;
+    // A small directory of one wording (`sprodd`, `spattest1` …, staff/small_directories.h)
+    // as a picker, with its search, "Все записи", add, delete and edit: the wording chosen,
+    // trimmed, or nothing.
+    std::function<std::optional<QString>(Context&, QStringView table)> pickFromSmallDirectory;
 };
 
 // What every form and routine of the program is handed: the shared state, the database,

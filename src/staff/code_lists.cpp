@@ -62,6 +62,13 @@ const std::vector<Catalogue>& catalogues()
           e(u"Д", u"не годен к военной службе")},
          u"Пояснение"},
         {u"spkom", u"Военный комиссариат", nullptr, {u"naimkomi"}, {}},
+        // The military card's page: the name of the document and its issuer, held in the
+        // additional record.
+        {u"spnamv", u"Наименование документа воинского учета", nullptr, {},
+         {e(u"Военный билет"), e(u"Военный билет офицера запаса"),
+          e(u"Временное удостоверение, выданное взамен военного билета"),
+          e(u"Удостоверение гражданина, подлежащего призыву на военную службу")}},
+        {u"spkemv", u"Кем выдан военный билет", nullptr, {}, {}},
         // Page 4.
         {u"sptip", u"Тип места работы", nullptr, {u"tmrtru"}, {e(u"Основное"), e(u"По совместительству")}},
     };

@@ -71,53 +71,59 @@ const QStringList& directoryCaseFields()
 
 data::Status loadDirectory(data::Database& db, data::Workspace& ws, DirectoryKind kind)
 {
-    const DirectoryTraits& t = directoryTraits(kind);
-    data::Status loaded = data::zapros(db, ws, t.table);
-    if (data::WorkTable* rows = ws.find(t.table)) {
+    return loadDirectoryTable(db, ws, directoryTraits(kind).table);
+}
+
+data::Result<int> addDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind)
+{
+    return addDirectoryTableRow(db, ws, directoryTraits(kind).table);
+}
+
+data::Status deleteDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind, int recno)
+{
+    return deleteDirectoryTableRow(db, ws, directoryTraits(kind).table, recno);
+}
+
+data::Status loadDirectoryTable(data::Database& db, data::Workspace& ws, const QString& table)
+{
+    data::Status loaded = data::zapros(db, ws, table);
+    if (data::WorkTable* rows = ws.find(table)) {
+        // A small directory has no declared order: its wording in alphabetical order.
+        if (!rows->tags().contains(QStringLiteral("1")) && rows->fieldIndex(u"nam") >= 0)
+            rows->defineTag(QStringLiteral("1"), QStringList{QStringLiteral("nam")});
         rows->setOrder(QStringLiteral("1"));
         rows->first();
     }
     return loaded;
 }
 
-data::Result<int> addDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind)
+data::Result<int> addDirectoryTableRow(data::Database& db, data::Workspace& ws, const QString& table)
 {
-    const DirectoryTraits& t = directoryTraits(kind);
-    if (data::Status loaded = loadDirectory(db, ws, kind); !loaded)
+    const data::TableDef& def = data::declaredTable(table);
+    if (data::Status loaded = loadDirectoryTable(db, ws, table); !loaded)
         return {0, loaded};
-    const data::Result<qint64> key = data::drawNumber(db, t.counter);
+    const data::Result<qint64> key = data::drawNumber(db, QString::fromLatin1(def.counter));
     if (!key)
         return {0, key.status};
 
     data::FieldValues values;
-    if (kind == DirectoryKind::VacationTypes) {
-        values = {{QStringLiteral("nn"), 0},
-                  {QStringLiteral("nn1"), 0},
-                  {QStringLiteral("vidotp"), QString()},
-                  {QStringLiteral("neop"), false},
-                  {QStringLiteral("nono"), key.value}};
-    } else {
-        values = {{QStringLiteral("nn"), QString()},
-                  {QStringLiteral("nam"), QString()},
-                  {QStringLiteral("kl"), 0},
-                  {QStringLiteral("nono"), key.value}};
-        if (kind == DirectoryKind::Positions)
-            values[QStringLiteral("objaz")] = QString();
-        for (const QString& field : directoryCaseFields())
-            values[field] = QString();
+    for (const data::ColumnDef& column : def.columns) {
+        const bool text = column.kind == data::ColumnKind::Text || column.kind == data::ColumnKind::Memo
+                          || data::isDateKind(column.kind);
+        values[QString::fromLatin1(column.name)] = text ? QVariant(QString()) : QVariant(0);
     }
-    if (data::Status inserted = data::insertRow(db, *data::findTable(t.table), values); !inserted)
+    values[QString::fromLatin1(def.key)] = key.value;
+    if (data::Status inserted = data::insertRow(db, def, values); !inserted)
         return {0, inserted};
 
-    data::WorkTable& rows = ws.table(t.table);
+    data::WorkTable& rows = ws.table(table);
     return {rows.append(values), {}};
 }
 
-data::Status deleteDirectoryRow(data::Database& db, data::Workspace& ws, DirectoryKind kind, int recno)
+data::Status deleteDirectoryTableRow(data::Database& db, data::Workspace& ws, const QString& table, int recno)
 {
-    const DirectoryTraits& t = directoryTraits(kind);
-    data::WorkTable& rows = ws.table(t.table);
-    if (data::Status deleted = data::deleteRow(db, *data::findTable(t.table), rows.valueAt(recno, u"nono"));
+    data::WorkTable& rows = ws.table(table);
+    if (data::Status deleted = data::deleteRow(db, data::declaredTable(table), rows.valueAt(recno, u"nono"));
         !deleted)
         return deleted;
 

@@ -61,4 +61,11 @@ data::Status deleteDirectoryRow(data::Database& db, data::Workspace& ws, Directo
 // (an empty filter).
 data::WorkTable::Filter nameContains(const QString& text, DirectoryKind kind = DirectoryKind::Departments);
 
+// The same steps for any directory table keyed by `nono` from its counter (the two shared
+// directories and the small ones of the sections): the first order is the one named "1",
+// by `nam` where the table defines none; a new row has every text '' and every number 0.
+data::Status loadDirectoryTable(data::Database& db, data::Workspace& ws, const QString& table);
+data::Result<int> addDirectoryTableRow(data::Database& db, data::Workspace& ws, const QString& table);
+data::Status deleteDirectoryTableRow(data::Database& db, data::Workspace& ws, const QString& table, int recno);
+
 }  // namespace staff

@@ -9,8 +9,8 @@
 
 namespace ui {
 
-GridDateDelegate::GridDateDelegate(Prompter& prompter, QAbstractItemView* grid)
-    : QStyledItemDelegate(grid), prompter_(prompter)
+GridDateDelegate::GridDateDelegate(Prompter& prompter, QAbstractItemView* grid, Refusal refuse)
+    : QStyledItemDelegate(grid), prompter_(prompter), refuse_(std::move(refuse))
 {
 }
 
@@ -31,6 +31,10 @@ void GridDateDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     auto* box = static_cast<DateBox*>(editor);
     if (box->isValidInput()) {
         model->setData(index, box->date(), Qt::EditRole);  // an invalid QDate when blank
+        return;
+    }
+    if (refuse_) {
+        refuse_(box->text().trimmed());
         return;
     }
     // Told once the editor has gone, so that the message does not fight the grid for the focus.

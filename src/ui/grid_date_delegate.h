@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 namespace ui {
 
 class Prompter;
@@ -12,7 +14,11 @@ class Prompter;
 // message once the editor has gone, and the cell keeps its value.
 class GridDateDelegate final : public QStyledItemDelegate {
 public:
-    GridDateDelegate(Prompter& prompter, QAbstractItemView* grid);
+    // Told what was typed when it is no date; a grid that tells it its own way (the section
+    // forms, as an error at once) gives its own.
+    using Refusal = std::function<void(const QString& typed)>;
+
+    GridDateDelegate(Prompter& prompter, QAbstractItemView* grid, Refusal refuse = {});
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -20,6 +26,7 @@ public:
 
 private:
     Prompter& prompter_;
+    Refusal refuse_;
 };
 
 }  // namespace ui

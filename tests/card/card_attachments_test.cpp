@@ -54,20 +54,21 @@ TEST_P(CardAttachments, ViewerProgramOfThisWorkstationGetsEveryType)
     card::setViewerProgram(QStringLiteral("/usr/bin/viewer"));
     attach(2, QStringLiteral("podpis12.tif"), "tiff");
     card::openAttachment(*session, 2);
-    // A blank slot starts the viewer without a file and fetches nothing.
+    // A blank slot says so and starts nothing.
     card::openAttachment(*session, 3);
     card::setViewerProgram(QString());
-    EXPECT_EQ(started, (QStringList{QStringLiteral("/usr/bin/viewer|") + cached(QStringLiteral("podpis12.tif")),
-                                    QStringLiteral("/usr/bin/viewer")}));
+    EXPECT_EQ(started, (QStringList{QStringLiteral("/usr/bin/viewer|") + cached(QStringLiteral("podpis12.tif"))}));
+    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Файл не прикреплен")});
     EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_P(CardAttachments, BlankMissingAndUnsafeNames)
 {
     t->g.filestream = 1;
-    card::openAttachment(*session, 4);  // blank: the desktop shows the cache folder
-    EXPECT_EQ(opened, QStringList{inHome(QStringLiteral("fotdok"))});
-    EXPECT_TRUE(QDir(inHome(QStringLiteral("fotdok"))).isEmpty());
+    card::openAttachment(*session, 4);  // blank: nothing to open, and the user is told
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Файл не прикреплен")});
+    EXPECT_FALSE(QFileInfo::exists(inHome(QStringLiteral("fotdok"))));
 
     opened.clear();
     t->ws.table(u"vade").setValueAt(recnoOf(12), u"pdf5", QStringLiteral("nobody.pdf"));
@@ -135,6 +136,36 @@ TEST_P(CardAttachments, DocumentTakenOnTheEditCardOpensOnTheViewCard)
     card::AttachmentScanForm form(*session, 4);
     EXPECT_FALSE(form.attachFile(QDir(elsewhere.path()).filePath(QStringLiteral("diplom.exe"))));
     EXPECT_EQ(serverValue(12, "pdf4").toString(), QString());
+}
+
+TEST_P(CardAttachments, ReplacedDocumentLeavesNothingBehind)
+{
+    for (int filestream : {0, 1}) {
+        SCOPED_TRACE(filestream);
+        t->g.filestream = filestream;
+        card::AttachmentScanForm form(*session, 2);
+        const QString pdf = QDir(elsewhere.path()).filePath(QStringLiteral("podpis.pdf"));
+        const QString jpg = QDir(elsewhere.path()).filePath(QStringLiteral("podpis.jpg"));
+        writeFile(pdf, "%PDF");
+        writeFile(jpg, "JFIF");
+        ASSERT_TRUE(form.attachFile(pdf));
+        card::openAttachment(*session, 2);  // leaves a cached copy
+        ASSERT_TRUE(QFileInfo::exists(cached(QStringLiteral("pdf2n12.pdf"))));
+        ASSERT_TRUE(form.attachFile(jpg));
+        EXPECT_EQ(serverValue(12, "pdf2").toString(), QStringLiteral("pdf2n12.jpg"));
+        EXPECT_FALSE(QFileInfo::exists(cached(QStringLiteral("pdf2n12.pdf"))));
+        if (filestream == 1) {
+            EXPECT_EQ(t->column("fotdok", "name"), QVariantList{QStringLiteral("pdf2n12.jpg")});
+        }
+        // The same name again replaces its own row and keeps it.
+        ASSERT_TRUE(form.attachFile(jpg));
+        if (filestream == 1) {
+            EXPECT_EQ(t->column("fotdok", "name"), QVariantList{QStringLiteral("pdf2n12.jpg")});
+        }
+        card::openAttachment(*session, 2);
+        EXPECT_EQ(readFile(cached(QStringLiteral("pdf2n12.jpg"))), QByteArray("JFIF"));
+    }
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 
 SHTATORIA_ON_EACH_DATABASE(CardAttachments);

@@ -1,12 +1,13 @@
 #include "card/employee_photo.h"
 #include "card/photo_box.h"
 #include "card/photo_capture.h"
-#include "card/sane_scanner.h"
-#include "card/scanner_choice_form.h"
+#include "ui/sane_scanner.h"
+#include "ui/scanner_choice_form.h"
 #include "data/loaders.h"
 #include "data/work_table.h"
 
 #include "employee_files_fixture.h"
+#include "sane_test_backend.h"
 #include "required_tools.h"
 
 #include <QFileInfo>
@@ -52,6 +53,14 @@ TEST_P(PhotoCapture, PictureFileIsStoredUnderTheEmployeeNumberAndShown)
         // A cancelled choice changes nothing.
         card::capturePhoto(*session);
         EXPECT_EQ(serverValue(12, "dopsv").toString(), QStringLiteral("photo12.jpeg"));
+
+        // A photo of another extension takes the old one's stored row and copy with it.
+        t->prompter.answerText(picture(QStringLiteral("ivanov.jpg"), Qt::blue));
+        card::capturePhoto(*session);
+        EXPECT_EQ(serverValue(12, "dopsv").toString(), QStringLiteral("photo12.jpg"));
+        EXPECT_FALSE(QFileInfo::exists(cached));
+        EXPECT_EQ(storedRows("fotsot"), filestream);
+        run(QStringLiteral("DELETE FROM \"fotsot\""));
     }
 }
 
@@ -117,25 +126,7 @@ TEST_P(PhotoCapture, CameraProgramMissingIsToldAndNothingWaits)
     EXPECT_TRUE(poll() == nullptr || !poll()->isActive());
 }
 
-// SANE's `test` backend stands in for a scanner: a configuration folder of the test run
-// loads it alone. SANE reads the folder's name once per process, so it is set once.
-class SaneTestBackend {
-public:
-    bool available()
-    {
-        static QTemporaryDir dir;
-        static const bool configured = [] {
-            QFile dll(QDir(dir.path()).filePath(QStringLiteral("dll.conf")));
-            if (!dll.open(QIODevice::WriteOnly))
-                return false;
-            dll.write("test\n");
-            qputenv("SANE_CONFIG_DIR", dir.path().toLocal8Bit());
-            return true;
-        }();
-        card::SaneScanner scanner;
-        return configured && !scanner.devices().empty();
-    }
-};
+using testing_support::SaneTestBackend;
 
 TEST_P(PhotoCapture, ScannerPhotoIsStoredAsJpeg)
 {
@@ -145,7 +136,7 @@ TEST_P(PhotoCapture, ScannerPhotoIsStoredAsJpeg)
     useSource(false, true);
     card::PhotoBox box(*session);
     t->prompter.onForm([](QDialog& d) {
-        auto& choice = dynamic_cast<card::ScannerChoiceForm&>(d);
+        auto& choice = dynamic_cast<ui::ScannerChoiceForm&>(d);
         EXPECT_TRUE(choice.chosenDevice().startsWith(u"test"));
         d.accept();
     });

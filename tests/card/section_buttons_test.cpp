@@ -132,10 +132,14 @@ TEST_F(SectionButtons, ClickNamesTheEmployeeForTheSectionForm)
     QTest::mouseClick(family, Qt::LeftButton);
     EXPECT_EQ(t->g.bal1, 7);
     EXPECT_EQ(session->ctx.g.norga1.toStdString(), "Петров Пётр Ильич");
-    // The edit card opens the family section's form; a section without one says so.
+    // The edit card opens the section's form, a document's scans their page.
     EXPECT_EQ(t->prompter.forms, QStringList{QStringLiteral("spsemja")});
+    QTest::mouseClick(passport, Qt::LeftButton);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("spsemja"), QStringLiteral("spfpas")}));
     QTest::mouseClick(extraInfo, Qt::LeftButton);
-    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Раздел в разработке")});
+    EXPECT_EQ(t->prompter.forms,
+              (QStringList{QStringLiteral("spsemja"), QStringLiteral("spfpas"), QStringLiteral("spdopsv")}));
+    EXPECT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
 }
 
 }  // namespace

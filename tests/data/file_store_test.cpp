@@ -28,6 +28,8 @@ TEST(StoredNames, FollowThePickedFileExtensionWithItsLetterCase)
         {"C:\\scans\\IVANOV.JPG", "photo12.JPG"},
         {"  /tmp/a.tif  ", "photo12.tif"},
         {"/tmp/picture", "photo12.ure"},
+        {"/tmp/ab", "photo12.ab"},
+        {"C:\\scans\\x", "photo12.x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(data::photoStoredName(12, QString::fromUtf8(c.picked)), QString::fromLatin1(c.expected)) << c.picked;

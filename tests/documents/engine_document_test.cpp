@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(BothFormats, EngineDocument, testing::Values(Format::Od
 
 TEST(EngineTemplates, EveryTemplateOpensInBothFormats)
 {
-    for (const char* name : {"t1", "dogovor", "t8", "forma10", "dokfot", "spisok"})
+    for (const char* name : {"t1", "dogovor", "t8", "forma10", "dokfot", "spisok", "dogmat"})
         for (Format format : {Format::Odf, Format::Ooxml}) {
             QString error;
             EXPECT_TRUE(openTemplate(QString::fromLatin1(name), format, &error)) << name << ": " << error.toStdString();

@@ -204,6 +204,27 @@ TEST_F(SectionList, JoinedCellsAndWordHeaders)
         {"perepod", {{"viddoc", QStringLiteral("диплом")}, {"nomer", QStringLiteral("Д-1")}, {"datta", may5}}, 6,
          Format::Odf, QStringLiteral("Вид документа"), QStringLiteral("диплом, номер Д-1, дата 05.05.2023")},
         {"matot", {{"ndog", QStringLiteral("3")}}, 3, Format::Ooxml, QStringLiteral("№ договора"), QStringLiteral("3")},
+        {"poosh", {{"datpoo", may1}}, 4, Format::Ooxml, QStringLiteral("Дата"), QStringLiteral("01.05.2023")},
+        {"poosh", {}, 4, Format::Odf, QStringLiteral("Дата поощрения"), QString()},
+        {"vsiska", {{"ndoc", QStringLiteral(" 7-в ")}, {"datvsi", may5}}, 4, Format::Ooxml,
+         QStringLiteral("№ документа, дата документа"), QStringLiteral("7-в, 05.05.2023")},
+        // Empty parts print nothing, and no separator stands beside them.
+        {"vsiska", {{"datvsi", may5}}, 4, Format::Odf, QStringLiteral("Номер документа, дата документа"),
+         QStringLiteral("05.05.2023")},
+        {"vsiska", {}, 4, Format::Odf, QStringLiteral("Номер документа, дата документа"), QString()},
+        {"vsiska", {{"prich", QStringLiteral("Прогул")}, {"nomakt", QStringLiteral("3")}, {"datakt", june}}, 5,
+         Format::Odf, QStringLiteral("Причина, дата, № акта, дата акта"), QStringLiteral("Прогул, 3, 09.06.2023")},
+        {"koma", {{"kuda", QStringLiteral(" Россия, Тверь ")}, {"orgas", QStringLiteral("АО «Вагон»")}}, 2, Format::Odf,
+         QStringLiteral("Куда командирован"), QStringLiteral("Россия, Тверь АО «Вагон»")},
+        {"koma", {{"orgas", QStringLiteral("АО «Вагон»")}}, 2, Format::Ooxml, QStringLiteral("Куда командирован"),
+         QStringLiteral("АО «Вагон»")},
+        {"koma", {{"prikaz", QStringLiteral("12-к")}}, 3, Format::Odf, QStringLiteral("Приказ о командировке, дата"),
+         QStringLiteral("12-к")},
+        {"koma", {}, 3, Format::Odf, QStringLiteral("Приказ о командировке, дата"), QString()},
+        {"koma", {{"sdat", may1}, {"podat", may5}}, 4, Format::Ooxml, QStringLiteral("С даты по дату"),
+         QStringLiteral("01.05.2023\n05.05.2023")},
+        {"koma", {{"podat", may5}}, 4, Format::Odf, QStringLiteral("С даты по дату"), QStringLiteral("05.05.2023")},
+        {"koma", {{"koldn", -2}}, 5, Format::Odf, QStringLiteral("Кол-во дней"), QStringLiteral("-2")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " column " + std::to_string(c.column));
@@ -231,6 +252,8 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
     } cases[] = {
         {"matot", {1700, 4300, 2000, 2000}, {20, 350, 60, 60}},
         {"dolsh", {1400, 2200, 2800, 2200, 1400}, {20, 50, 240, 60, 80}},
+        {"poosh", {1200, 2600, 2800, 2000, 1400}, {20, 150, 200, 50, 50}},
+        {"koma", {1000, 3000, 2200, 2200, 1600}, {20, 250, 100, 50, 50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -243,7 +266,9 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
 // Every member reads fields its section table has and gives every office column a width.
 TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
-    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "perev", "oklad", "otpusk"};
+    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk", "perev", "oklad",
+                         "sobit", "step", "klass", "trud", "spsovme", "progul", "bol", "lgo",
+                         "poosh", "vsiska", "koma", "jazik", "profes", "medob", "intb", "dopsv", "medk"};
     EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
     for (const char* id : ids) {
         SCOPED_TRACE(id);
@@ -509,13 +534,71 @@ TEST_P(WrittenSectionList, AllEmployeesListIsWrittenWholeAndOpened)
     ASSERT_TRUE(package);
     if (oof() == 1) {
         const QByteArray content = package->part(QStringLiteral("content.xml"));
-        EXPECT_TRUE(content.contains("style:rel-column-width=\"51111*\""));  // 10000/9 - 600
+        EXPECT_TRUE(content.contains("style:rel-column-width=\"511*\""));  // 10000/9 - 600
         EXPECT_TRUE(content.contains("table:align=\"margins\""));
         EXPECT_TRUE(package->part(QStringLiteral("styles.xml")).contains("fo:margin-left=\"30.000000mm\""));
     } else {
         const QByteArray text = package->part(QStringLiteral("word/document.xml"));
         EXPECT_TRUE(text.contains("<w:gridCol w:w=\"400\"/><w:gridCol w:w=\"1100\"/>"));  // 20 and 55 points
         EXPECT_TRUE(text.contains("w:left=\"1701\""));
+    }
+}
+
+// The sections kept only as rows of their tables print every column as the officer reads
+// it: dates, periods, amounts with kopecks, a closed mark, the ground of a labour-book entry.
+TEST_P(WrittenSectionList, PlainSectionsPrintTheirColumns)
+{
+    const QDate from(2025, 1, 13), to(2025, 1, 22);
+    const struct {
+        const char* table;
+        std::map<QString, QVariant> row;
+        std::vector<QString> headers;
+        std::vector<QString> cells;
+    } cases[] = {
+        {"sobit", {{"dat", QDate(2026, 2, 1)}, {"zak", true}}, {"№пп", "Дата события", "Закрыто"}, {"1", "01.02.2026", "да"}},
+        {"step", {{"nam", QStringLiteral(" Почётный работник ")}}, {"№пп", "Звание, достижение", "Дата"},
+         {"1", oof() == 1 ? "Почётный работник" : " Почётный работник ", "  .  .    "}},
+        {"klass", {{"datt", from}, {"nam", QStringLiteral("Советник 2 класса")}, {"nadb", 3500.5}, {"osnov", QStringLiteral("Приказ № 54")}},
+         {"№пп", "Дата присвоения", "Классный чин, звание", "Надбавка, руб.", "Основание"},
+         {"1", "13.01.2025", "Советник 2 класса", "3500,50", "Приказ № 54"}},
+        {"trud", {{"dattr", from}, {"vidkadr", QStringLiteral("Прием")}, {"sveper", QStringLiteral("Принята в отдел кадров")},
+                  {"osnov", QStringLiteral("Приказ")}, {"nomerdok", QStringLiteral("27-к")}, {"datadok", to}},
+         {"№пп", "Дата", "Мероприятие", "Сведения о приёме на работу, переводе, увольнении", "Основание записи"},
+         {"1", "13.01.2025", "Прием", "Принята в отдел кадров", "Приказ № 27-к от 22.01.2025"}},
+        {"spsovme", {{"sovdol", QStringLiteral("Кассир")}, {"per1", from}, {"sumdop", 1200.0}, {"nom", QStringLiteral("5")}},
+         {"№пп", "Совмещаемая должность", "Период", "Доплата, руб.", "№ документа", "Дата документа"},
+         {"1", "Кассир", "с 13.01.2025 по   .  .    ", "1200,00", "5", "  .  .    "}},
+        {"progul", {{"sdat", from}, {"podat", from}, {"koldn", 1.0}, {"prim", QStringLiteral("Без уважительной причины")}},
+         {"№пп", "Период", "Дней", "Примечание"}, {"1", "с 13.01.2025 по 13.01.2025", "1", "Без уважительной причины"}},
+        {"bol", {{"dat1", from}, {"dat2", to}, {"koldn", 10.0}, {"vid", QStringLiteral("Заболевание")}},
+         {"№пп", "Период", "Дней", "Вид нетрудоспособности", "Примечание"},
+         {"1", "с 13.01.2025 по 22.01.2025", "10", "Заболевание", ""}},
+        {"lgo", {{"lgo", QStringLiteral("Ветеран труда")}, {"nom", QStringLiteral("АБ 123")}, {"dv", to}, {"osn", QStringLiteral("Удостоверение")}},
+         {"№пп", "Льгота", "№ документа", "Дата выдачи", "Основание"},
+         {"1", "Ветеран труда", "АБ 123", "22.01.2025", "Удостоверение"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        data::WorkTable& table = workspace.put(data::makeWorkTable(data::declaredTable(QString::fromLatin1(c.table))));
+        std::map<QString, QVariant> row = c.row;
+        row["nn"] = 1;
+        row["nn1"] = 1;
+        table.append(row);
+        opened.clear();
+        documents::ListContext ctx = context(1);
+        const data::Status made = documents::printSectionList(ctx, QString::fromLatin1(c.table), ListScope::OneEmployee, oof());
+        ASSERT_TRUE(made) << made.message().toStdString();
+        ASSERT_EQ(opened, QStringList{written(c.table)});
+        QString error;
+        auto doc = testing_support::readWrittenDocument(opened.front(), &error);
+        ASSERT_TRUE(doc) << error.toStdString();
+        ASSERT_EQ(doc->tableCount(), 2);
+        ASSERT_EQ(doc->columnCount(2, 1), static_cast<int>(c.headers.size()));
+        for (size_t k = 0; k < c.headers.size(); ++k) {
+            const int column = static_cast<int>(k) + 1;
+            EXPECT_EQ(doc->cellText(2, column, 1), c.headers[k]) << "column " << column;
+            EXPECT_EQ(doc->cellText(2, column, 2), c.cells[k]) << "column " << column;
+        }
     }
 }
 
@@ -532,6 +615,58 @@ TEST_P(WrittenSectionList, OfficeSuiteShowsTheList)
         EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
     for (const char* absent : {"Петрова", "Сидоров", "Кузнецов", "Орлова", "Смирнов", "удаленная"})
         EXPECT_FALSE(shown.text.contains(QString::fromUtf8(absent))) << absent;
+}
+
+// The award, penalty and trip lists as the office suite shows them: joined cells without
+// stray separators or date pictures where a part is empty, the trip's two dates on two lines.
+TEST_P(WrittenSectionList, OfficeSuiteShowsTheOrderSectionLists)
+{
+    SHTATORIA_REQUIRE_OFFICE();
+    const QDate may1(2023, 5, 1), may3(2023, 5, 3);
+    const struct {
+        const char* id;
+        const char* output;
+        std::map<QString, QVariant> row;
+        std::vector<const char*> shown;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"poosh", "poosh",
+         {{"svpoosh", QStringLiteral("За высокие показатели")}, {"vidpoosh", QStringLiteral("Премия")},
+          {"ndoc", QStringLiteral("15-п")}, {"summ", 5000}},
+         {"Сведения о поощрениях, награждениях сотрудника: Иванов Анна Петровна", "За высокие показатели", "Премия",
+          "15-п"},
+         {"5000", ".  ."}},
+        {"vsiska", "vsiska",
+         {{"svvsi", QStringLiteral("О применении взыскания")}, {"vidvsi", QStringLiteral("Выговор")},
+          {"datvsi", may3}, {"prich", QStringLiteral("Прогул")}, {"osnov", QStringLiteral("Акт")}},
+         {"Сведения о взысканиях сотрудника: Иванов Анна Петровна", "Выговор", "03.05.2023", "Прогул", "Акт"},
+         {", 03.05.2023", "Прогул,", ".  ."}},
+        {"koma", "komm",
+         {{"kuda", QStringLiteral("Тверь")}, {"prikaz", QStringLiteral("8-к")}, {"dapri", may1}, {"sdat", may1},
+          {"podat", may3}, {"koldn", 3}},
+         {"Сведения о командировках сотрудника: Иванов Анна Петровна", "Тверь", "8-к, 01.05.2023", "01.05.2023",
+          "03.05.2023", "Кол-во дней"},
+         {".  ."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        data::WorkTable& table = workspace.put(data::makeWorkTable(data::declaredTable(QString::fromLatin1(c.id))));
+        std::map<QString, QVariant> row = c.row;
+        row["nn"] = 1;
+        row["nn1"] = 1;
+        table.append(row);
+        documents::ListContext ctx = context(1);
+        const data::Status made =
+            documents::printSectionList(ctx, QString::fromLatin1(c.id), ListScope::OneEmployee, oof());
+        ASSERT_TRUE(made) << made.message().toStdString();
+        QTemporaryDir out;
+        const auto shown = testing_support::renderWithOffice(written(c.output), out.path());
+        ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+        for (const char* text : c.shown)
+            EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
+        for (const char* text : c.absent)
+            EXPECT_FALSE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
+    }
 }
 
 // A list that fails half way (the second employee's row reads a field the table lacks)
@@ -582,6 +717,59 @@ TEST_P(WrittenSectionList, RunPutsBackWhatItMovedOnEveryWayOut)
             EXPECT_EQ(opened.size(), 1);
         }
     }
+}
+
+// The lists of the other personal-file sections as each word processor writes them and the
+// office suite reads them back: their own headers, joined cells and dates stacked in a cell.
+TEST_P(WrittenSectionList, PersonalFileListsShowTheirOwnColumns)
+{
+    SHTATORIA_REQUIRE_OFFICE();
+    data::WorkTable& medk = workspace.put(data::makeWorkTable(data::declaredTable(u"medk")));
+    medk.append({{"nn", 1}, {"nn1", 1}, {"datt2", QDate(2022, 2, 1)}, {"datt3", QDate(2022, 2, 3)},
+                 {"nark", QDate(2025, 7, 9)}, {"zak", true}, {"nomer", QStringLiteral("ЛМК-77")}});
+    data::WorkTable& medob = workspace.put(data::makeWorkTable(data::declaredTable(u"medob")));
+    medob.append({{"nn", 1}, {"nn1", 1}, {"medob", QStringLiteral("Периодический осмотр ")},
+                  {"sernom", QStringLiteral(" АБ 123")}, {"srokdsp", QDate(2026, 4, 30)}});
+    data::WorkTable& intb = workspace.put(data::makeWorkTable(data::declaredTable(u"intb")));
+    intb.append({{"nn", 1}, {"nn1", 1}, {"svintb", QStringLiteral("Вводный инструктаж")}, {"datpro", QDate(2024, 1, 10)}});
+    const bool office = oof() == 1;
+    const struct {
+        const char* member;
+        ListScope scope;
+        int columns;
+        std::vector<std::pair<int, QString>> header;  // column, text
+        std::vector<std::pair<int, QString>> firstRow;
+    } cases[] = {
+        {"medk", ListScope::OneEmployee, 10,
+         {{1, QStringLiteral("№пп")}, {4, office ? QStringLiteral("Флюорография") : QStringLiteral("Флюорогр.")}},
+         {{2, QStringLiteral("01.02.2022\n03.02.2022\n  .  .    ")},
+          {9, QStringLiteral("09.07.2025\n  .  .    \n  .  .    ")}}},
+        {"medk", ListScope::AllEmployees, 10, {{1, office ? QStringLiteral("№пп") : QStringLiteral("№ пп")}}, {}},
+        {"medob", ListScope::OneEmployee, 6, {{6, QStringLiteral("Серия, №, срок действия справки")}},
+         {{6, QStringLiteral("АБ 123, 30.04.2026")}}},
+        {"intb", ListScope::OneEmployee, 4,
+         {{4, office ? QStringLiteral("Дата следующего проведения") : QStringLiteral("Дата след. проведения")}},
+         {{3, QStringLiteral("10.01.2024")}, {4, QStringLiteral("  .  .    ")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + (c.scope == ListScope::OneEmployee ? " one" : " all"));
+        documents::ListContext ctx = context(1);
+        const data::Status made = documents::printSectionList(ctx, QString::fromLatin1(c.member), c.scope, oof());
+        ASSERT_TRUE(made) << made.message().toStdString();
+        QString error;
+        auto doc = testing_support::readWrittenDocument(written(c.member), &error);
+        ASSERT_TRUE(doc) << error.toStdString();
+        EXPECT_EQ(doc->columnCount(2, 1), c.columns);
+        for (const auto& [col, text] : c.header)
+            EXPECT_EQ(doc->cellText(2, col, 1), text) << col;
+        for (const auto& [col, text] : c.firstRow)
+            EXPECT_EQ(doc->cellText(2, col, 2), text) << col;
+    }
+    QTemporaryDir out;
+    const auto shown = testing_support::renderWithOffice(written("intb"), out.path());
+    ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+    for (const char* text : {"Сведения об инструктажах по технике", "Вводный инструктаж", "10.01.2024"})
+        EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWordProcessors, WrittenSectionList, testing::Values(1, 2),

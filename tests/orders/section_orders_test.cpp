@@ -3,18 +3,13 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
-#include "data/work_table.h"
 #include "documents/document_output.h"
-#include "documents/employee_document_facts.h"
 #include "documents/engine/document_file.h"
-
 #include "office_text.h"
 #include "shell_test_context.h"
 #include "test_databases.h"
+#include "written_document.h"
 
-#include <QCheckBox>
-#include <QDialog>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,17 +19,43 @@ namespace {
 using testing_support::OnEachDatabase;
 using testing_support::ShellTestContext;
 
-void click(QDialog& d, const char* button)
+// A journal column holds what it can of a longer text, broken between words.
+TEST(JournalText, CutsALongTextBetweenWords)
 {
-    auto* b = d.findChild<QPushButton*>(QString::fromLatin1(button));
-    ASSERT_TRUE(b) << button;
-    b->click();
+    const struct {
+        const char* name;
+        QString text;
+        int width;
+        QString kept;
+    } cases[] = {
+        {"fits", u" Приказ о выговоре "_qs, 20, u"Приказ о выговоре"_qs},
+        {"exactly", u"Приказ о выговоре"_qs, 17, u"Приказ о выговоре"_qs},
+        {"between words", u"Приказ о выговоре"_qs, 12, u"Приказ о"_qs},
+        {"the blank right at the width", u"Приказ о выговоре"_qs, 8, u"Приказ о"_qs},
+        {"one long word", QString(300, u'Я'), 240, QString(240, u'Я')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(orders::journalText(c.text, c.width), c.kept);
+    }
 }
 
-const data::TableDef& table(const char* name) { return *data::findTable(QString::fromLatin1(name)); }
+TEST(TripPeriodPhrase, NamesBothDaysAndLeavesOutAMissingOne)
+{
+    const struct {
+        QDate from, to;
+        QString phrase;
+    } cases[] = {
+        {{2024, 3, 1}, {2024, 3, 3}, u"с \"1\" марта 2024 года по \"3\" марта 2024 года"_qs},
+        {{2024, 12, 30}, {2025, 1, 2}, u"с \"30\" декабря 2024 года по \"2\" января 2025 года"_qs},
+        {{2024, 3, 1}, {}, u"с \"1\" марта 2024 года"_qs},
+        {{}, {}, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orders::tripPeriodPhrase(c.from, c.to), c.phrase);
+}
 
-// A transfer of employee 7 to the store, its order not yet made.
-class TransferOrder : public OnEachDatabase {
+class SectionOrders : public OnEachDatabase {
 protected:
     void SetUp() override
     {
@@ -42,159 +63,100 @@ protected:
         if (IsSkipped())
             return;
         t = std::make_unique<ShellTestContext>(db());
-        documents::engine::setDocumentOpener([this](const QString& file, int) { opened << file; });
-        ASSERT_TRUE(data::updateRow(db(), table("chbas"), 1, {{u"nompri"_qs, 15}, {u"prefpri1"_qs, u"К-"_qs}}).ok());
-        ASSERT_TRUE(data::insertRow(db(), table("vade"), {{u"nono"_qs, 100}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs},
-                                                          {u"tn"_qs, u"0042"_qs}})
-                        .ok());
-        ASSERT_TRUE(data::insertRow(db(), table("perev"),
-                                    {{u"nono"_qs, 3}, {u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"n0"_qs, 9},
-                                     {u"dperev"_qs, QDate(2024, 3, 1)}, {u"oldotd"_qs, u"Бухгалтерия"_qs},
-                                     {u"newotd"_qs, u"Склад"_qs}, {u"newdol"_qs, u"Кладовщик"_qs},
-                                     {u"newokl"_qs, 30000.5}})
-                        .ok());
-        for (const char* name : {"vade", "perev", "chbas", "prikj", "trud"})
-            ASSERT_TRUE(data::zapros(db(), t->ws, QString::fromLatin1(name)).ok());
-        t->g.nomrec = 1;
-        t->g.bal1 = 7;
-        t->g.norga1 = u"Петров Пётр Ильич"_qs;
-        t->g.avtoprik = true;
-        t->g.pripri = 1;
-        t->g.oof = 1;
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"prikj").ok());
     }
-    void TearDown() override
-    {
-        documents::engine::setDocumentOpener(nullptr);
-        OnEachDatabase::TearDown();
-    }
-
     std::unique_ptr<ShellTestContext> t;
-    QStringList opened;
 };
 
-// Registered with the labour-book entry: the number from the series into the transfer row,
-// today as its date, one journal row, one entry "Перевод" of the transfer's date and new
-// post, and the order from the T-5 template opened.
-TEST_P(TransferOrder, RegisteringNumbersJournalsTheLabourBookAndPrints)
+// A penalty whose text runs past the journal's title column is journalled under its first
+// words, never refused by the server.
+TEST_P(SectionOrders, ALongPenaltyTitleIsJournalledCutBetweenWords)
 {
-    t->prompter.onForm([](QDialog& d) {
-        EXPECT_EQ(d.objectName(), QStringLiteral("nopet"));
-        auto* book = d.findChild<QCheckBox*>(QStringLiteral("labourBook"));
-        ASSERT_TRUE(book && book->isVisibleTo(&d));
-        book->setChecked(true);
-        click(d, "register");
-    });
-    orders::runTransferOrder(t->ctx, 1);
-    EXPECT_EQ(t->g.j_perev, 0);
-    EXPECT_EQ(t->reported, QStringList());
-    EXPECT_EQ(t->column("perev", "npri"), QVariantList{u"К-15"_qs});
-    EXPECT_EQ(t->column("perev", "dapri"), QVariantList{QDate::currentDate()});
-    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{16});
-    EXPECT_EQ(t->column("prikj", "namprik"), QVariantList{u"Приказ о переводе работника на другую работу (Т-5)"_qs});
-    EXPECT_EQ(t->column("prikj", "nakogo"), QVariantList{u"Петров Пётр Ильич"_qs});
-    EXPECT_EQ(t->column("trud", "vidkod"), QVariantList{u"2"_qs});
-    EXPECT_EQ(t->column("trud", "sveper"), QVariantList{u"Перевод в отдел Склад на должность Кладовщик"_qs});
-    EXPECT_EQ(t->column("trud", "dattr"), QVariantList{QDate(2024, 3, 1)});
-    EXPECT_EQ(opened, QStringList{documents::engine::outputPath(t->g.progdir, u"prikaz_t5"_qs,
-                                                                 documents::engine::Format::Odf)});
+    QString penalty;
+    while (penalty.size() < 300)
+        penalty += u"о применении взыскания "_qs;
+    orders::OrderRequest r;
+    r.title = orders::penaltyOrderTitle(penalty);
+    r.person = u"Петров Пётр Ильич"_qs;
+    r.number = u"5"_qs;
+    const auto done = orders::registerOrder(t->ctx, r);
+    ASSERT_TRUE(done.ok()) << done.status.message().toStdString();
+    const QString kept = t->column("prikj", "namprik").value(0).toString();
+    EXPECT_LE(kept.size(), 254);
+    EXPECT_GT(kept.size(), 230);
+    EXPECT_TRUE(r.title.startsWith(kept + u' ')) << kept.toStdString();
 }
 
-// Printing only writes nothing; closing the dialog neither writes nor prints.
-TEST_P(TransferOrder, PrintingOnlyOrClosingWritesNothing)
-{
-    t->prompter.onForm([](QDialog& d) { click(d, "printOnly"); });
-    orders::runTransferOrder(t->ctx, 1);
-    EXPECT_EQ(opened.size(), 1);
-    orders::runTransferOrder(t->ctx, 1);  // no handler: the dialog is closed
-    EXPECT_EQ(opened.size(), 1);
-    EXPECT_EQ(t->column("perev", "npri"), QVariantList{QString()});
-    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
-    EXPECT_TRUE(t->column("prikj", "nn").isEmpty());
-    EXPECT_TRUE(t->column("trud", "nono").isEmpty());
-}
+SHTATORIA_ON_EACH_DATABASE(SectionOrders);
 
-SHTATORIA_ON_EACH_DATABASE(TransferOrder);
+// Each order as the office suite shows it, in both formats: the row, the employee and the
+// employer in their places, the amount in words, and nothing printed for empty parts.
+class WrittenOrders : public testing::TestWithParam<int> {};
 
-TEST(SectionOrderTexts, JournalTextIsCutOnAWordBoundary)
-{
-    const struct {
-        const char* text;
-        int width;
-        const char* kept;
-    } cases[] = {{"Об изменении оклада", 30, "Об изменении оклада"},
-                 {"Об изменении оклада", 15, "Об изменении"},
-                 {"Об изменении оклада", 12, "Об изменении"},
-                 {"Переименование", 6, "Переим"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(orders::cutOnWord(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.kept)) << c.text;
-}
-
-// The two orders as the office suite shows them, from our templates in both formats: the
-// row's values in their places, amounts in roubles and kopecks, and nothing for the date
-// and the number an order not yet made lacks.
-class WrittenSectionOrder : public testing::TestWithParam<int> {};
-
-TEST_P(WrittenSectionOrder, OfficeSuiteShowsTheOrders)
+TEST_P(WrittenOrders, OfficeSuiteShowsEachOrder)
 {
     SHTATORIA_REQUIRE_OFFICE();
-    documents::engine::setDocumentOpener([](const QString&, int) {});
-    // The amounts are written in the user's number form, as the program sets it at start-up.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QTemporaryDir home;
-    data::Workspace ws;
-    data::WorkTable& perev = ws.put(data::makeWorkTable(data::declaredTable(u"perev")));
-    const int transfer = perev.append({{u"npri"_qs, u"К-15"_qs}, {u"dapri"_qs, QDate(2024, 2, 20)},
-                                       {u"dperev"_qs, QDate(2024, 3, 1)}, {u"vidper"_qs, u"постоянный"_qs},
-                                       {u"oldotd"_qs, u"Бухгалтерия"_qs}, {u"olddol"_qs, u"Бухгалтер"_qs},
-                                       {u"newotd"_qs, u"Склад"_qs}, {u"newdol"_qs, u"Кладовщик"_qs},
-                                       {u"svperev"_qs, u"по заявлению"_qs}, {u"newokl"_qs, 30000.5},
-                                       {u"nnadrub"_qs, 6000}});
-    data::WorkTable& oklad = ws.put(data::makeWorkTable(data::declaredTable(u"oklad")));
-    const int period = oklad.append({{u"tema"_qs, u"Об изменении оклада"_qs}, {u"dat1"_qs, QDate(2024, 7, 1)},
-                                     {u"okl"_qs, 45200.75}, {u"stv"_qs, 1}, {u"proktu"_qs, 10}, {u"ktu"_qs, 4520.08},
-                                     {u"dop1"_qs, 1.25}, {u"soder"_qs, u"в связи с индексацией"_qs}});
+    QStringList opened;
+    documents::engine::setDocumentOpener([&](const QString& file, int) { opened << file; });
+    const orders::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
     documents::EmployerFacts employer;
     employer.name = u"ООО «Ромашка»"_qs;
+    employer.okpo = u"12345678"_qs;
     employer.headPosition = u"Директор"_qs;
     employer.headName = u"И.И. Иванов"_qs;
-    const orders::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
 
+    auto poosh = data::makeWorkTable(data::declaredTable(u"poosh"));
+    poosh->append({{"ndoc", u"15-п"_qs}, {"datpoo", QDate(2024, 3, 5)}, {"summ", 21534.5},
+                   {"svpoosh", u"За высокие\nпоказатели"_qs}, {"vidpoosh", u"Премия"_qs}, {"osnov", u"Представление"_qs}});
+    auto vsiska = data::makeWorkTable(data::declaredTable(u"vsiska"));
+    vsiska->append({{"ndoc", u"7-в"_qs}, {"svvsi", u"О применении взыскания"_qs}, {"vidvsi", u"Выговор"_qs},
+                    {"prich", u"Прогул"_qs}, {"osnov", u"Объяснительная записка"_qs}});
+    auto koma = data::makeWorkTable(data::declaredTable(u"koma"));
+    koma->append({{"prikaz", u"Т3-к"_qs}, {"dapri", QDate(2024, 2, 20)}, {"kuda", u"Тверь"_qs},
+                  {"sdat", QDate(2024, 2, 28)}, {"podat", QDate(2024, 3, 1)}, {"koldn", 3},
+                  {"sel", u"Переговоры"_qs}, {"za", u"Собственных средств организации"_qs}});
     const struct {
-        orders::OrderPrint order;
+        const char* name;
+        orders::OrderPrint print;
         std::vector<const char*> shown;
         std::vector<const char*> absent;
     } cases[] = {
-        {orders::transferOrderPrint(perev, transfer, employee, employer),
-         {"о переводе работника на другую работу", "ООО «Ромашка»", "К-15", "20.02.2024", "01.03.2024",
-          "Петров Пётр Ильич", "0042", "постоянный", "Бухгалтерия", "Кладовщик", "по заявлению", "30000", "50",
-          "6000", "Директор", "И.И. Иванов"},
-         {".  ."}},
-        {orders::salaryOrderPrint(oklad, period, employee, employer),
-         {"Об изменении оклада", "Петров Пётр Ильич", "01.07.2024", "45200", "75", "10,00 % — 4520,08 руб.",
-          "1,25", "в связи с индексацией"},
-         {".  .", "4520,00", "1,00 %"}},
+        {"award", orders::awardOrderPrint(*poosh, 1, employee, employer),
+         {"Т-11", "о поощрении работника", "15-п", "05.03.2024", "Петров Пётр Ильич", "0042", "Склад", "Кладовщик",
+          "За высокие показатели", "Премия", "Двадцать одна тысяча пятьсот тридцать четыре рубля 50 копеек", "21534",
+          "Представление", "Директор", "И.И. Иванов", "12345678"},
+         {}},
+        {"penalty", orders::penaltyOrderPrint(*vsiska, 1, employee, employer),
+         {"ПРИКАЗ", "7-в", "О применении взыскания", "Петров Пётр Ильич", "Выговор", "Прогул",
+          "Объяснительная записка", "Директор"},
+         {"Прогул,", ".  .", "акт №", "записка;"}},
+        {"trip", orders::tripOrderPrint(*koma, 1, employee, employer),
+         {"Т-9", "о направлении работника в командировку", "Т3-к", "20.02.2024", "Петров Пётр Ильич", "Тверь",
+          "3 календарных дня", "с \"28\" февраля 2024 года по \"1\" марта 2024 года", "Переговоры",
+          "Собственных средств организации"},
+         {"Тверь,"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.order.templateName.toStdString());
-        const orders::OrderPrint& again = c.order;
+        SCOPED_TRACE(c.name);
+        opened.clear();
         const data::Status made =
-            documents::produceDocument(home.path(), GetParam(), again.templateName, again.baseName, {again.fields});
+            documents::produceDocument(home.path(), GetParam(), c.print.templateName, c.print.baseName, {c.print.fields});
         ASSERT_TRUE(made) << made.message().toStdString();
+        ASSERT_EQ(opened.size(), 1);
         QTemporaryDir out;
-        const auto shown = testing_support::renderWithOffice(
-            documents::engine::outputPath(home.path(), again.baseName, documents::engine::formatForSetting(GetParam())),
-            out.path());
-        ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
-        for (const char* text : c.shown)
-            EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
-        for (const char* text : c.absent)
-            EXPECT_FALSE(shown.text.contains(QString::fromUtf8(text))) << text;
+        const auto rendered = testing_support::renderWithOffice(opened.front(), out.path());
+        ASSERT_TRUE(rendered.converted) << rendered.failure.toStdString();
+        const QString text = rendered.text.simplified();
+        for (const char* expected : c.shown)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+        for (const char* unexpected : c.absent)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(unexpected))) << unexpected;
     }
-    QLocale::setDefault(QLocale::c());
     documents::engine::setDocumentOpener(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WrittenSectionOrder, testing::Values(1, 0),
-                         [](const testing::TestParamInfo<int>& format) { return format.param == 1 ? "Odt" : "Docx"; });
+INSTANTIATE_TEST_SUITE_P(BothWordProcessors, WrittenOrders, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& p) { return p.param == 1 ? "Office" : "Word"; });
 
 }  // namespace

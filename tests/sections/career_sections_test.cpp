@@ -1,6 +1,9 @@
 #include "section_form_fixture.h"
 
+#include "documents/engine/document_file.h"
+#include "office_text.h"
 #include "register/directory_form.h"
+#include "written_document.h"
 #include "sections/section_families.h"
 #include "sections/career_sections.h"
 
@@ -8,6 +11,10 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <set>
 
 namespace {
 
@@ -125,7 +132,8 @@ std::vector<sections::SectionSpec> everySection()
 {
     std::vector<sections::SectionSpec> out;
     for (const char* table : {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "sobit", "step", "klass",
-                              "trud", "spsovme", "progul", "bol", "lgo"}) {
+                              "trud", "spsovme", "progul", "bol", "lgo", "jazik", "profes", "medob", "medk", "intb",
+                              "dopsv"}) {
         std::optional<sections::SectionSpec> spec = sections::sectionForTable(QString::fromLatin1(table));
         EXPECT_TRUE(spec) << table;
         if (spec)
@@ -185,6 +193,176 @@ TEST_P(CareerSections, EverySectionWritesEachOfItsColumns)
         EXPECT_EQ(model().rowCount(), 0);
         EXPECT_TRUE(t->column(spec.table.toLatin1().constData(), "nono").isEmpty());
     }
+}
+
+// Every directory column opens the small directory of its own; the wording chosen there
+// is written into the row's field.
+TEST_P(CareerSections, EachDirectoryColumnPicksFromItsOwnDirectory)
+{
+    // Each directory holds its own name as its wording, so each column shows it took its own.
+    qint64 key = 100;
+    for (const char* table : data::tables::smallDirectoryTables())
+        serverRow(table, {{u"nono"_qs, ++key}, {u"nam"_qs, u" "_qs + QString::fromLatin1(table)}});
+    std::set<QString> directories;
+    for (const sections::SectionSpec& spec : everySection()) {
+        for (const sections::SectionColumn& c : spec.columns) {
+            if (c.kind != sections::ValueKind::Pick || c.field == u"dol")
+                continue;
+            SCOPED_TRACE((spec.table + u'.' + c.field).toStdString());
+            open(spec);
+            if (model().rowCount() == 0)
+                form->addRow();
+            const qint64 row = currentKey();
+            form->grid()->setCurrentIndex(model().index(0, column(c.field.toLatin1().constData())));
+            QString opened;
+            t->prompter.onForm([&](QDialog& d) {
+                opened = d.objectName();
+                static_cast<reg::DirectoryForm&>(d).enter();
+            });
+            form->pickForCurrentCell();
+            ASSERT_FALSE(opened.isEmpty());
+            directories.insert(opened);
+            EXPECT_EQ(server(spec.table.toLatin1().constData(), c.field.toLatin1().constData(), row).toString(), opened);
+            EXPECT_EQ(shown(0, c.field.toLatin1().constData()), opened);
+        }
+    }
+    EXPECT_EQ(directories.size(), data::tables::smallDirectoryTables().size());
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// The small directory keeps its wordings as the register keeps its directories: search,
+// "Все записи", add, edit, delete; Esc chooses nothing.
+TEST_P(CareerSections, TheSmallDirectorySearchesAddsDeletesAndPicks)
+{
+    serverRow("spattest2", {{u"nono"_qs, 101}, {u"nam"_qs, u"Соответствует занимаемой должности"_qs}});
+    serverRow("spattest2", {{u"nono"_qs, 102}, {u"nam"_qs, u"Не соответствует занимаемой должности"_qs}});
+    open(sections::attestationSection());
+    form->addRow();
+    const qint64 row = currentKey();
+    form->grid()->setCurrentIndex(model().index(0, column("reshkom")));
+
+    t->prompter.onForm([&](QDialog& d) {
+        auto& directory = static_cast<reg::DirectoryForm&>(d);
+        auto* grid = testing_support::child<QTableView>(d, "Grid1");
+        EXPECT_EQ(d.windowTitle(), u"Справочник решений аттестационной комиссии"_qs);
+        testing_support::child<QLineEdit>(d, "Text1")->setText(u"НЕ соотв"_qs);
+        ASSERT_EQ(grid->model()->rowCount(), 1);
+        EXPECT_EQ(grid->model()->index(0, 0).data().toString(), u"Не соответствует занимаемой должности"_qs);
+        testing_support::child<QPushButton>(d, "Command4")->click();
+        EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text1")->text(), QString());
+        EXPECT_EQ(grid->model()->rowCount(), 2);
+
+        directory.addEntry();
+        ASSERT_EQ(grid->model()->rowCount(), 3);
+        const QModelIndex added = grid->currentIndex();
+        EXPECT_EQ(added.data().toString(), QString()) << "the new wording is current";
+        grid->model()->setData(added, u" Рекомендовать к повышению "_qs);
+        EXPECT_TRUE(t->column("spattest2", "nam").contains(u"Рекомендовать к повышению"_qs));
+
+        // Deleting asks with No preselected; No keeps the row.
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        const QString second = grid->currentIndex().data().toString();
+        directory.deleteEntry();
+        EXPECT_EQ(t->column("spattest2", "nono").size(), 3);
+        t->prompter.answer(true);
+        directory.deleteEntry();
+        EXPECT_EQ(t->prompter.yesNoDefaults, (std::vector<bool>{false, false}));
+        EXPECT_EQ(t->column("spattest2", "nono").size(), 2);
+        EXPECT_FALSE(t->column("spattest2", "nam").contains(second));
+
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        const QString chosen = grid->currentIndex().data().toString();
+        directory.enter();
+        EXPECT_EQ(server("attest", "reshkom", row).toString(), QString()) << "the section writes, not the directory";
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        d.setProperty("chosen", chosen);
+    });
+    form->pickForCurrentCell();
+    EXPECT_FALSE(server("attest", "reshkom", row).toString().isEmpty());
+    EXPECT_EQ(server("attest", "reshkom", row).toString(), shown(0, "reshkom"));
+
+    // Closed without a choice: the cell keeps its wording.
+    const QString before = shown(0, "reshkom");
+    t->prompter.onForm([](QDialog& d) { d.reject(); });
+    form->pickForCurrentCell();
+    EXPECT_EQ(server("attest", "reshkom", row).toString(), before);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// "Печать договора" prints the agreement of the current row, with what the contract form
+// shows, in the user's word processor; the office suite reads it back. Without a row it
+// does nothing, and the grid stays on its row.
+TEST_P(CareerSections, TheLiabilityContractPrintsTheCurrentRow)
+{
+    QStringList opened;
+    documents::engine::setDocumentOpener([&](const QString& file, int) { opened << file; });
+    data::WorkTable& vade = t->ws.put(data::makeWorkTable(data::declaredTable(u"vade")));
+    t->g.nomrec = vade.append({{"nfam", 7}, {"family", u"Петров"_qs}, {"name", u"Пётр"_qs}, {"name1", u"Ильич"_qs},
+                               {"doltru", u"Кладовщик"_qs}, {"serpas", u"4510"_qs}, {"npas", u"123456"_qs}});
+    open(sections::materialLiabilitySection());
+    auto* print = testing_support::child<QPushButton>(*form, "Command5");
+    EXPECT_EQ(print->text(), u"Печать договора"_qs);
+    print->click();
+    EXPECT_TRUE(t->prompter.forms.isEmpty()) << "no row, no contract";
+
+    form->addRow();
+    form->addRow();
+    type(0, "ndog", u"МО-12"_qs);
+    type(0, "svmat", u"за сохранность товаров на складе"_qs);
+    type(0, "cen", u"товарно-материальные ценности склада № 2"_qs);
+    form->grid()->setCurrentIndex(model().index(0, column("datzak")));
+    QAbstractItemDelegate* dates = form->grid()->itemDelegateForIndex(form->grid()->currentIndex());
+    {
+        std::unique_ptr<QWidget> editor(dates->createEditor(form->grid()->viewport(), {}, form->grid()->currentIndex()));
+        static_cast<QLineEdit*>(editor.get())->setText(u"14.03.2025"_qs);
+        dates->setModelData(editor.get(), &model(), form->grid()->currentIndex());
+    }
+    for (const int oof : {1, 0}) {
+        SCOPED_TRACE(oof);
+        t->g.oof = oof;
+        opened.clear();
+        form->grid()->setCurrentIndex(model().index(0, column("svaz")));
+        t->prompter.onForm([](QDialog& d) {
+            EXPECT_EQ(d.objectName(), u"dogmat"_qs);
+            EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text1")->text(), u"МО-12"_qs);
+            EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text2")->text(), u"14.03.2025"_qs);
+            EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text3")->text(), u"Петров Пётр Ильич"_qs);
+            EXPECT_EQ(testing_support::child<QLineEdit>(d, "Text4")->text(), u"Кладовщик"_qs);
+            testing_support::child<QLineEdit>(d, "Text5")->setText(u"приёмка и отпуск товаров"_qs);
+            testing_support::child<QPushButton>(d, "Command1")->click();
+            EXPECT_EQ(d.result(), QDialog::Accepted);
+        });
+        print->click();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_TRUE(opened.front().endsWith(oof == 1 ? u"dogmat.odt"_qs : u"dogmat.docx"_qs));
+        EXPECT_EQ(form->grid()->currentIndex().row(), 0) << "the grid stays on its row";
+        QString error;
+        std::optional<documents::engine::Document> written = testing_support::readWrittenDocument(opened.front(), &error);
+        ASSERT_TRUE(written) << error.toStdString();
+        EXPECT_EQ(written->field(1), u"МО-12"_qs);
+        EXPECT_EQ(written->field(2), u"14.03.2025"_qs);
+        EXPECT_EQ(written->field(4), u"ООО «Ромашка»"_qs);
+        EXPECT_EQ(written->field(8), u"приёмка и отпуск товаров"_qs);
+        EXPECT_EQ(written->field(10), u"за сохранность товаров на складе"_qs);
+        EXPECT_EQ(written->field(17), u"паспорт 4510 123456"_qs);
+        EXPECT_EQ(written->field(20), u"Петров П. И."_qs);
+        EXPECT_FALSE(written->setField(21, u"x"_qs)) << "the template ends with the employee's signature";
+        if (testing_support::officeAvailable()) {
+            const auto shown = testing_support::renderWithOffice(opened.front(), t->home.path());
+            ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+            const QString text = shown.text.simplified();
+            for (const QString& words : {u"ДОГОВОР № МО-12"_qs, u"о полной индивидуальной материальной ответственности"_qs,
+                                         u"Петров Пётр Ильич, именуемый(ая) в дальнейшем «Работник»"_qs,
+                                         u"Вверенные ценности: товарно-материальные ценности склада № 2."_qs,
+                                         u"непосредственно связанную с хранением, обработкой"_qs})
+                EXPECT_TRUE(text.contains(words)) << words.toStdString() << "\n" << text.toStdString();
+        }
+    }
+    EXPECT_EQ(server("matot", "rab").toString(), QString()) << "what the form corrects is not written back";
+    open(sections::materialLiabilitySection(), sections::Access::View);
+    EXPECT_NE(form->findChild<QPushButton*>(u"Command5"_qs), nullptr) << "the view card prints the contract too";
+    documents::engine::setDocumentOpener(nullptr);
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 
 namespace {

@@ -34,6 +34,10 @@ void appendCounterTables(std::vector<TableDef>& out)
     for (const char* name : names)
         out.push_back(
             {name, {{"pn", K::Integer}, {"pn1", K::Integer}}, nullptr, nullptr, false, true});
+    // The keys of the sections' small directories.
+    for (const char* table : smallDirectoryTables())
+        out.push_back({smallDirectoryCounter(table), {{"pn", K::Integer}, {"pn1", K::Integer}}, nullptr, nullptr,
+                       false, true});
 }
 
 }  // namespace data::tables

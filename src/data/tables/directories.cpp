@@ -1,8 +1,39 @@
 #include "data/schema.h"
 
+#include <string>
+#include <string_view>
+
 namespace data::tables {
 
 using K = ColumnKind;
+
+std::span<const char* const> smallDirectoryTables()
+{
+    static const char* const names[] = {
+        "sprodd",
+        "spattest1", "spattest2", "spattest3",
+        "sppovkv1spr", "sppovkv2spr", "sppovkv3spr", "sppovkv4spr", "sppovkv5spr",
+        "spperep1spr", "spperep2spr", "spperep3spr", "spperep4spr", "spperep5spr",
+        "spspmat1", "spspmat2", "spspmat3", "spspmat4",
+    };
+    return names;
+}
+
+const char* smallDirectoryCounter(const char* table)
+{
+    // The counters live as long as the program: one name per table, made once.
+    static const std::vector<std::string> counters = [] {
+        std::vector<std::string> out;
+        for (const char* name : smallDirectoryTables())
+            out.push_back(std::string("ln") + name);
+        return out;
+    }();
+    const auto names = smallDirectoryTables();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (std::string_view(names[i]) == table)
+            return counters[i].c_str();
+    return nullptr;
+}
 
 void appendDirectoryTables(std::vector<TableDef>& out)
 {
@@ -38,6 +69,13 @@ void appendDirectoryTables(std::vector<TableDef>& out)
                        {"neop", K::Logical},
                        {"nono", K::Integer}
                    }, "nono", "lnvidot"});
+
+    // The small directories of the sections: the wordings an office keeps to choose a
+    // cell's text from (kinship, what an attestation was, a commission's decision …), one
+    // text each.
+    for (const char* name : smallDirectoryTables())
+        out.push_back({name, {{"nam", K::Text}, {"kl", K::Number}, {"nono", K::Integer}}, "nono",
+                       smallDirectoryCounter(name)});
 
     // Work regimes with their annual vacation days.
     out.push_back({"dop2", {{"nam", K::Text}, {"dney", K::Number}}});

@@ -405,8 +405,10 @@ private:
     }
     std::string columnStyle(double widthPoints, bool span)
     {
+        // The office suite reads a relative width as a 16-bit number and takes a larger one
+        // for no width at all, leaving the columns equal: the widths go as they are given.
         const std::string properties =
-            span ? "style:rel-column-width=\"" + std::to_string(std::lround(widthPoints * 100)) + "*\""
+            span ? "style:rel-column-width=\"" + std::to_string(std::lround(widthPoints)) + "*\""
                  : "style:column-width=\"" + points(widthPoints) + "\"";
         return sharedStyle("column " + properties, "EngCol",
                            "style:family=\"table-column\"><style:table-column-properties " + properties + "/>");

@@ -4,9 +4,14 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/workspace.h"
+#include "register/directory_form.h"
 #include "sections/career_sections.h"
 #include "sections/holiday_calendar_form.h"
+#include "sections/liability_contract_form.h"
+#include "staff/small_directories.h"
+#include "sections/section_families.h"
 #include "sections/section_form.h"
+#include "sections/section_journals.h"
 #include "sections/vacation_section.h"
 #include "shell/globals.h"
 
@@ -25,7 +30,7 @@ void addSampleRows(shell::Context& ctx, const QString& table, const std::vector<
         ++n;
         values[QStringLiteral("nn")] = 1;
         values[QStringLiteral("nn1")] = n;
-        values[QStringLiteral("nono")] = n;
+        values[QString::fromLatin1(data::findTable(table)->key)] = n;
         (void)data::insertRow(ctx.db, *data::findTable(table), values);
     }
 }
@@ -170,3 +175,105 @@ GALLERY_FORM("rasp", [](shell::Context& ctx) {
     addVacationSamples(ctx);
     return std::make_unique<sections::HolidayCalendarForm>(ctx);
 });
+
+GALLERY_FORM("spattest2", [](shell::Context& ctx) {
+    data::Workspace own;
+    if (data::zapros(ctx.db, own, u"spattest2").ok() && own.table(u"spattest2").recordCount() == 0) {
+        qint64 key = 0;
+        for (const char16_t* text : {u"Соответствует занимаемой должности",
+                                     u"Соответствует занимаемой должности при условии профессиональной переподготовки",
+                                     u"Не соответствует занимаемой должности"})
+            (void)data::insertRow(ctx.db, *data::findTable(u"spattest2"),
+                                  {{u"nono"_qs, ++key}, {u"nam"_qs, QString::fromUtf16(text)}, {u"kl"_qs, 0}});
+    }
+    return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spattest2"));
+});
+
+GALLERY_FORM("dogmat", [](shell::Context& ctx) {
+    sections::LiabilityContract c;
+    c.employer.name = u"ООО «Ромашка»"_qs;
+    c.number = u"7"_qs;
+    c.date = u"16.09.2019"_qs;
+    c.liability = u"Полная индивидуальная"_qs;
+    c.fullName = u"Андреева Мария Викторовна"_qs;
+    c.position = u"Кассир"_qs;
+    c.work = u"Приём и выдача денежных средств"_qs;
+    c.involves = u"кассовыми операциями"_qs;
+    c.valuables = u"Денежные средства кассы"_qs;
+    ctx.g.oof = 1;
+    return std::make_unique<sections::LiabilityContractForm>(ctx, c);
+});
+
+GALLERY_FORM("sppoosh", [](shell::Context& ctx) {
+    return sectionForm(ctx, *sections::sectionForTable(u"poosh"),
+                       {V{{u"svpoosh"_qs, u"За высокие показатели в работе по итогам года"_qs},
+                          {u"vidpoosh"_qs, u"Выдача премии"_qs}, {u"datpoo"_qs, QDate(2025, 12, 26)},
+                          {u"ndoc"_qs, u"К-15/у"_qs}, {u"osnov"_qs, u"Представление руководителя"_qs},
+                          {u"summ"_qs, 15000.0}, {u"n0"_qs, 1}},
+                        V{{u"svpoosh"_qs, u"За многолетний добросовестный труд"_qs},
+                          {u"vidpoosh"_qs, u"Награждение почетной грамотой"_qs}, {u"n0"_qs, 2}}});
+});
+GALLERY_FORM("spvsiska", [](shell::Context& ctx) {
+    return sectionForm(ctx, *sections::sectionForTable(u"vsiska"),
+                       {V{{u"svvsi"_qs, u"О применении дисциплинарного взыскания"_qs}, {u"ndoc"_qs, u"12-в"_qs},
+                          {u"datvsi"_qs, QDate(2025, 4, 10)}, {u"prich"_qs, u"Опоздание на работу"_qs},
+                          {u"dat"_qs, QDate(2025, 4, 7)}, {u"vidvsi"_qs, u"Замечание"_qs},
+                          {u"osnov"_qs, u"Докладная записка"_qs}, {u"nomakt"_qs, u"3"_qs},
+                          {u"datakt"_qs, QDate(2025, 4, 7)}}});
+});
+GALLERY_FORM("spkoma", [](shell::Context& ctx) {
+    return sectionForm(ctx, *sections::sectionForTable(u"koma"),
+                       {V{{u"kuda"_qs, u"Россия, г. Тверь"_qs}, {u"orgas"_qs, u"АО «Тверской вагонзавод»"_qs},
+                          {u"prikaz"_qs, u"Т3-к"_qs}, {u"dapri"_qs, QDate(2024, 2, 20)},
+                          {u"sdat"_qs, QDate(2024, 2, 28)}, {u"podat"_qs, QDate(2024, 3, 1)}, {u"koldn"_qs, 3.0},
+                          {u"sel"_qs, u"Участие в переговорах"_qs}, {u"za"_qs, u"Собственных средств организации"_qs},
+                          {u"osn"_qs, u"Служебное задание № 4"_qs}, {u"n0"_qs, 1}}});
+});
+
+namespace {
+
+sections::SectionSpec personalFile(const char* table)
+{
+    return *sections::sectionForTable(QString::fromLatin1(table));
+}
+
+}  // namespace
+
+GALLERY_FORM("spjazik", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("jazik"),
+                       {V{{u"njaz"_qs, u"021"_qs}, {u"jazz"_qs, u"Английский"_qs}, {u"uroven"_qs, u"владеет свободно"_qs}},
+                        V{{u"njaz"_qs, u"481"_qs}, {u"jazz"_qs, u"Немецкий"_qs},
+                          {u"uroven"_qs, u"читает и переводит со словарем"_qs}}});
+});
+GALLERY_FORM("spprofes", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("profes"),
+                       {V{{u"nprof"_qs, u"27766"_qs}, {u"prof"_qs, u"Специалист по кадрам"_qs},
+                          {u"klprof"_qs, u"служащие"_qs}, {u"kl"_qs, true}},
+                        V{{u"nprof"_qs, u"20336"_qs}, {u"prof"_qs, u"Бухгалтер"_qs}, {u"klprof"_qs, u"служащие"_qs}}});
+});
+GALLERY_FORM("spmedob", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("medob"),
+                       {V{{u"medob"_qs, u"Периодический медицинский осмотр"_qs}, {u"datob"_qs, QDate(2025, 3, 12)},
+                          {u"mestoob"_qs, u"ГБУЗ «Городская поликлиника № 3»"_qs}, {u"zakvra"_qs, u"Годна"_qs},
+                          {u"srokdsp"_qs, QDate(2026, 3, 12)}, {u"sernom"_qs, u"АБ 0412"_qs}, {u"pdf"_qs, u"medob1.pdf"_qs}},
+                        V{{u"medob"_qs, u"Психиатрическое освидетельствование"_qs}, {u"datob"_qs, QDate(2024, 9, 2)},
+                          {u"zakvra"_qs, u"Противопоказаний нет"_qs}, {u"ned"_qs, true}}});
+});
+GALLERY_FORM("spmedk", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("medk"),
+                       {V{{u"nomer"_qs, u"ЛМК-0771"_qs}, {u"datt2"_qs, QDate(2022, 2, 1)}, {u"datt3"_qs, QDate(2022, 2, 3)},
+                          {u"datt1"_qs, QDate(2026, 2, 1)}, {u"nach"_qs, QDate(2026, 2, 1)}, {u"okonch"_qs, QDate(2026, 1, 15)},
+                          {u"nark"_qs, QDate(2027, 2, 1)}, {u"priv1"_qs, QDate(2030, 5, 5)}}});
+});
+GALLERY_FORM("spintb", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("intb"),
+                       {V{{u"svintb"_qs, u"Вводный инструктаж"_qs}, {u"datpro"_qs, QDate(2015, 4, 1)}},
+                        V{{u"svintb"_qs, u"Повторный инструктаж"_qs}, {u"datpro"_qs, QDate(2025, 10, 1)},
+                          {u"datsle"_qs, QDate(2026, 4, 1)}}});
+});
+GALLERY_FORM("spdopsv", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("dopsv"),
+                       {V{{u"sved"_qs, u"Донор крови, удостоверение № 1234"_qs}},
+                        V{{u"sved"_qs, u"Благодарственное письмо администрации района"_qs}, {u"file"_qs, u"file1a2.pdf"_qs}}});
+});
+GALLERY_FORM("vibins", [](shell::Context&) { return sections::briefingKindDialog(nullptr); });

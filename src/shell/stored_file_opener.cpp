@@ -1,4 +1,6 @@
-#include "card/stored_file_opener.h"
+#include "shell/stored_file_opener.h"
+
+#include "shell/viewer_program.h"
 
 #include "data/private_files.h"
 #include "shell/context.h"
@@ -10,7 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-namespace card {
+namespace shell {
 
 bool hasRunnableExtension(const QString& path)
 {
@@ -35,7 +37,7 @@ bool isRunnableFile(const QString& path)
     return info.isFile() && info.isExecutable();
 }
 
-void openStoredFile(shell::Context& ctx, const QString& path, const QString& cacheFolder)
+void openStoredFile(Context& ctx, const QString& path, const QString& cacheFolder)
 {
     if (!path.isEmpty() && isRunnableFile(path)) {
         ctx.prompter.error(QStringLiteral("Файл «%1» — программа или сценарий; такие файлы не открываются.")
@@ -73,4 +75,4 @@ FileHandoff& fileHandoff()
     return handoff;
 }
 
-}  // namespace card
+}  // namespace shell

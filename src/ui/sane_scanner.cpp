@@ -1,13 +1,14 @@
-#include "card/sane_scanner.h"
+#include "ui/sane_scanner.h"
 
 #include <sane/sane.h>
+#include <sane/saneopts.h>
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <cstring>
 
-namespace card {
+namespace ui {
 
 namespace {
 
@@ -81,26 +82,106 @@ std::vector<ScannerDevice> SaneScanner::devices()
 
 QImage SaneScanner::scan(const QString& device)
 {
+    std::vector<QImage> pages = scanPages(device, false, [](int) { return false; });
+    return pages.empty() ? QImage() : std::move(pages.front());
+}
+
+std::vector<QImage> SaneScanner::scanPages(const QString& device, bool feeder, const std::function<bool(int)>& more)
+{
     error_.clear();
+    std::vector<QImage> pages;
     if (!ready_) {
         error_ = QStringLiteral("Сканер недоступен");
-        return {};
+        return pages;
     }
     OpenDevice open;
     SANE_Status s = sane_open(device.toLocal8Bit().constData(), &open.handle);
     if (s != SANE_STATUS_GOOD) {
         open.handle = nullptr;
         error_ = statusText(s);
-        return {};
+        return pages;
     }
+    resolution_ = readResolution(open.handle);
+    if (feeder && !chooseFeeder(open.handle)) {
+        error_ = QStringLiteral("У сканера нет автоподатчика");
+        return pages;
+    }
+    for (;;) {
+        bool empty = false;
+        QImage page = readPage(open.handle, empty);
+        if (page.isNull()) {
+            // The feeder ran out of sheets: what it gave is the scan.
+            if (empty && !pages.empty()) {
+                error_.clear();
+                return pages;
+            }
+            if (empty)
+                error_ = QStringLiteral("В автоподатчике нет документов");
+            return {};
+        }
+        pages.push_back(std::move(page));
+        if (!feeder) {
+            if (!more(static_cast<int>(pages.size())))
+                return pages;
+            // A flatbed page is finished before the next is started.
+            sane_cancel(open.handle);
+        }
+    }
+}
+
+int SaneScanner::readResolution(void* device)
+{
+    auto* handle = static_cast<SANE_Handle>(device);
+    for (SANE_Int i = 1;; ++i) {
+        const SANE_Option_Descriptor* o = sane_get_option_descriptor(handle, i);
+        if (!o)
+            return 0;
+        if (!o->name || std::strcmp(o->name, SANE_NAME_SCAN_RESOLUTION) != 0 || o->size < static_cast<SANE_Int>(sizeof(SANE_Word)))
+            continue;
+        SANE_Word value = 0;
+        if (sane_control_option(handle, i, SANE_ACTION_GET_VALUE, &value, nullptr) != SANE_STATUS_GOOD)
+            return 0;
+        if (o->type == SANE_TYPE_FIXED)
+            return static_cast<int>(SANE_UNFIX(value) + 0.5);
+        return o->type == SANE_TYPE_INT ? value : 0;
+    }
+}
+
+bool SaneScanner::chooseFeeder(void* device)
+{
+    auto* handle = static_cast<SANE_Handle>(device);
+    for (SANE_Int i = 1;; ++i) {
+        const SANE_Option_Descriptor* o = sane_get_option_descriptor(handle, i);
+        if (!o)
+            return false;
+        if (!o->name || std::strcmp(o->name, SANE_NAME_SCAN_SOURCE) != 0 || o->type != SANE_TYPE_STRING
+            || o->constraint_type != SANE_CONSTRAINT_STRING_LIST)
+            continue;
+        for (const SANE_String_Const* v = o->constraint.string_list; *v; ++v) {
+            const QString source = QString::fromLocal8Bit(*v);
+            if (!source.contains(u"ADF", Qt::CaseInsensitive) && !source.contains(u"feeder", Qt::CaseInsensitive))
+                continue;
+            QByteArray value(std::max<SANE_Int>(o->size, static_cast<SANE_Int>(std::strlen(*v) + 1)), '\0');
+            std::memcpy(value.data(), *v, std::strlen(*v));
+            return sane_control_option(handle, i, SANE_ACTION_SET_VALUE, value.data(), nullptr) == SANE_STATUS_GOOD;
+        }
+        return false;
+    }
+}
+
+QImage SaneScanner::readPage(void* device, bool& noDocuments)
+{
+    auto* handle = static_cast<SANE_Handle>(device);
+    noDocuments = false;
     QImage image;
     // A colour scanner may send one frame per colour; the image is complete after the last.
     for (;;) {
-        s = sane_start(open.handle);
+        SANE_Status s = sane_start(handle);
         SANE_Parameters p;
         if (s == SANE_STATUS_GOOD)
-            s = sane_get_parameters(open.handle, &p);
+            s = sane_get_parameters(handle, &p);
         if (s != SANE_STATUS_GOOD) {
+            noDocuments = s == SANE_STATUS_NO_DOCS;
             error_ = statusText(s);
             return {};
         }
@@ -108,7 +189,7 @@ QImage SaneScanner::scan(const QString& device)
         SANE_Byte buffer[32768];
         for (;;) {
             SANE_Int got = 0;
-            s = sane_read(open.handle, buffer, sizeof buffer, &got);
+            s = sane_read(handle, buffer, sizeof buffer, &got);
             if (s == SANE_STATUS_EOF)
                 break;
             if (s != SANE_STATUS_GOOD) {
@@ -150,9 +231,8 @@ QImage SaneScanner::scan(const QString& device)
             }
         }
         if (p.last_frame)
-            break;
+            return image;
     }
-    return image;
 }
 
-}  // namespace card
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/connection.h"
+#include "data/status.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace sections {
+
+class SectionForm;
+
+// Where a file source of "Добавить файл" looks: pictures, Word, Excel or PDF files.
+enum class FileSource { Picture, Word, Excel, Pdf };
+
+// The files of the additional information: the choice of the source, "Добавить файл",
+// "Просмотр файла" and the preview of the current item's picture or PDF. An item's file is
+// stored under its stored name (in link mode the path the user chose in the file dialog is
+// kept instead); only documents and pictures are ever handed to other programs.
+QWidget* additionalFilesPanel(SectionForm& form);
+void previewAdditionalFile(SectionForm& form, int recno);
+
+void addAdditionalFile(SectionForm& form, FileSource source);
+void viewAdditionalFile(SectionForm& form);
+data::Status deleteAdditionalFile(SectionForm& form, data::Connection& connection, int recno);
+
+// Whether a file of this name may be handed to the desktop: documents and pictures only.
+bool isViewableDocument(const QString& name);
+// A value of the "Файл" cell that names a stored copy (as opposed to a linked path).
+bool isStoredValue(const QString& value);
+
+}  // namespace sections

@@ -1,0 +1,231 @@
+#include "sections/section_families.h"
+
+#include "data/error_handler.h"
+#include "data/schema.h"
+#include "data/work_table.h"
+#include "data/workspace.h"
+#include "orders/order_run.h"
+#include "orders/section_orders.h"
+#include "sections/section_form.h"
+#include "shell/context.h"
+#include "ui/directory_picker_form.h"
+#include "ui/prompter.h"
+
+#include <QSet>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace sections {
+
+namespace {
+
+SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text)
+{
+    return {QString::fromLatin1(field), QString::fromUtf8(caption), width, kind, false, {}};
+}
+
+SectionColumn position()
+{
+    SectionColumn c = column("nn1", "№пп", 40, ValueKind::Whole);
+    c.readOnly = true;
+    return c;
+}
+
+// A directory of a section column: the usual entries of its kind, then what the rows of
+// the section already hold in the column, each text once; the choice fills the column.
+SectionColumn directory(const char* field, const char* caption, int width, const char* picker, const char* title,
+                        std::vector<const char*> usual, const char* table)
+{
+    SectionColumn c = column(field, caption, width, ValueKind::Pick);
+    c.pick = [fieldName = c.field, pickerName = QString::fromLatin1(picker), title = QString::fromUtf8(title),
+              usual = std::move(usual), tableName = QString::fromLatin1(table)](shell::Context& ctx,
+                                                                              const QString& current)
+        -> std::optional<data::FieldValues> {
+        std::vector<ui::PickerEntry> entries;
+        QSet<QString> seen;
+        const auto add = [&](const QString& text) {
+            const QString name = text.trimmed();
+            if (name.isEmpty() || seen.contains(name.toLower()))
+                return;
+            seen.insert(name.toLower());
+            entries.push_back({name, {}});
+        };
+        for (const char* entry : usual)
+            add(QString::fromUtf8(entry));
+        if (const data::WorkTable* rows = ctx.ws.find(tableName); rows && rows->hasField(fieldName)) {
+            QStringList held;
+            for (int recno = 1; recno <= rows->recordCount(); ++recno)
+                if (!rows->isDeleted(recno))
+                    held << rows->valueAt(recno, fieldName).toString();
+            std::sort(held.begin(), held.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+            for (const QString& text : held)
+                add(text);
+        }
+        if (entries.empty()) {
+            ctx.prompter.message(QStringLiteral("Список пока пуст: введите значение в поле"), 2);
+            return std::nullopt;
+        }
+        ui::DirectoryPickerForm form(pickerName, title, std::move(entries), {}, current, ctx.mainWindow);
+        if (ctx.prompter.exec(form) != QDialog::Accepted || !form.chosen())
+            return std::nullopt;
+        return data::FieldValues{{fieldName, *form.chosen()}};
+    };
+    return c;
+}
+
+SectionSpec section(const char* table, const char* formName, const char* caption, const char* journalText,
+                    const char* printMember)
+{
+    SectionSpec s;
+    s.table = QString::fromLatin1(table);
+    s.formName = QString::fromLatin1(formName);
+    s.caption = QString::fromUtf8(caption);
+    s.journalText = QString::fromUtf8(journalText);
+    s.printMember = QString::fromLatin1(printMember);
+    return s;
+}
+
+// The order button of a section: the order of the grid's current row.
+SectionAction orderButton(const char* caption, const char* objectName,
+                          orders::OrderRun (*order)(shell::Context&, data::WorkTable&, int, QWidget*))
+{
+    return {QString::fromUtf8(caption), QString::fromLatin1(objectName), [order](SectionForm& form) {
+                const int recno = form.currentRecno();
+                if (recno <= 0)
+                    return;
+                orders::runOrder(form.context(), order(form.context(), form.rows(), recno, &form));
+                // The registration may have given the row its number and date.
+                form.showRow(recno);
+                form.grid()->setFocus();
+            }};
+}
+
+SectionSpec awardSection()
+{
+    SectionSpec s = section("poosh", "sppoosh", "Сведения о поощрениях, награждениях",
+                            "сведения о поощрениях, награждениях сотрудника ", "poosh");
+    s.documentCounter = QStringLiteral("ln1");
+    s.columns = {
+        position(),
+        column("svpoosh", "Мотив поощрения, награждения", 220, ValueKind::Memo),
+        directory("vidpoosh", "Вид поощрения, награждения", 170, "sppo1", "Виды поощрений, награждений",
+                  {"Объявление благодарности", "Выдача премии", "Награждение ценным подарком",
+                   "Награждение почетной грамотой", "Представление к званию лучшего по профессии"},
+                  "poosh"),
+        column("datpoo", "Дата", 90, ValueKind::Date),
+        column("ndoc", "№ документа", 90),
+        directory("osnov", "Основание", 170, "sppo2", "Основания поощрений, награждений",
+                  {"Представление руководителя структурного подразделения", "Служебная записка",
+                   "Решение руководителя организации"},
+                  "poosh"),
+        column("summ", "Сумма", 100, ValueKind::Number),
+    };
+    s.actions = {orderButton("Поощрение (Т-11)", "Command5", orders::awardOrderRun)};
+    return s;
+}
+
+SectionSpec penaltySection()
+{
+    SectionSpec s = section("vsiska", "spvsiska", "Сведения о взысканиях", "взыскания сотрудника ", "vsiska");
+    s.columns = {
+        position(),
+        directory("svvsi", "Сведения о взыскании", 200, "spspvsis1", "Сведения о взысканиях",
+                  {"О применении дисциплинарного взыскания"}, "vsiska"),
+        column("ndoc", "№ документа", 80),
+        column("datvsi", "Дата документа", 90, ValueKind::Date),
+        directory("prich", "Причина", 170, "spspvsis2", "Причины взысканий",
+                  {"Опоздание на работу", "Прогул", "Появление на работе в состоянии опьянения",
+                   "Неисполнение трудовых обязанностей", "Нарушение требований охраны труда"},
+                  "vsiska"),
+        column("dat", "Дата события", 90, ValueKind::Date),
+        directory("vidvsi", "Вид взыскания", 120, "spspvsis3", "Виды взысканий", {"Замечание", "Выговор", "Увольнение"},
+                  "vsiska"),
+        directory("osnov", "Основание взыскания", 170, "spspvsis4", "Основания взысканий",
+                  {"Акт", "Докладная записка", "Служебная записка", "Объяснительная записка работника"}, "vsiska"),
+        column("nomakt", "№ акта", 70),
+        column("datakt", "Дата акта", 90, ValueKind::Date),
+    };
+    s.actions = {orderButton("Печать приказа", "Command5", orders::penaltyOrderRun)};
+    return s;
+}
+
+// The trip's days counted from its dates, both days included.
+std::optional<qint64> tripDays(const data::WorkTable& rows, int recno)
+{
+    const QDate from = rows.valueAt(recno, u"sdat").toDate();
+    const QDate to = rows.valueAt(recno, u"podat").toDate();
+    if (!from.isValid() || !to.isValid())
+        return std::nullopt;
+    return from.daysTo(to) + 1;
+}
+
+SectionSpec tripSection()
+{
+    SectionSpec s = section("koma", "spkoma", "Сведения о командировках", "командировки сотрудника ", "koma");
+    s.documentCounter = QStringLiteral("ln4");
+    const std::vector<const char*> noUsualPlaces;
+    s.columns = {
+        position(),
+        directory("kuda", "Куда командирован (страна, город)", 170, "spkukom", "Места командировок", noUsualPlaces,
+                  "koma"),
+        directory("orgas", "Куда командирован (организация)", 170, "spkukom", "Места командировок", noUsualPlaces,
+                  "koma"),
+        column("prikaz", "Номер приказа", 80),
+        column("dapri", "Дата приказа", 90, ValueKind::Date),
+        column("sdat", "С Даты", 90, ValueKind::Date),
+        column("podat", "По Дату", 90, ValueKind::Date),
+        column("koldn", "Кол-во дней", 60, ValueKind::Whole),
+        directory("sel", "Цель командировки", 170, "spcekom", "Цели командировок",
+                  {"Выполнение служебного задания", "Участие в переговорах", "Участие в совещании, конференции",
+                   "Обучение, повышение квалификации", "Монтаж, наладка оборудования"},
+                  "koma"),
+        directory("za", "За счет средств", 140, "spifi1", "Источники финансирования",
+                  {"Собственных средств организации", "Принимающей стороны", "Средств по договору"}, "koma"),
+        column("osn", "Основание командировки", 170),
+    };
+    // A trip cannot end before it begins: the date that would make it so is not written.
+    s.checkCell = [](SectionForm& form, int recno, const QString& field, const QVariant& value) -> std::optional<QString> {
+        if (field != u"sdat" && field != u"podat")
+            return std::nullopt;
+        const QDate date = value.toDate();
+        const QDate from = field == u"sdat" ? date : form.rows().valueAt(recno, u"sdat").toDate();
+        const QDate to = field == u"podat" ? date : form.rows().valueAt(recno, u"podat").toDate();
+        if (from.isValid() && to.isValid() && to < from)
+            return QStringLiteral("Командировка не может окончиться раньше, чем началась: дата окончания %1 "
+                                  "раньше даты начала %2.")
+                .arg(to.toString(QStringLiteral("dd.MM.yyyy")), from.toString(QStringLiteral("dd.MM.yyyy")));
+        return std::nullopt;
+    };
+    // The day count follows the dates as soon as either is written, on the server too.
+    s.afterCellSaved = [](SectionForm& form, int recno, const QString& field) {
+        if (field != u"sdat" && field != u"podat")
+            return;
+        const std::optional<qint64> days = tripDays(form.rows(), recno);
+        if (!days || form.rows().valueAt(recno, u"koldn").toLongLong() == *days)
+            return;
+        shell::Context& ctx = form.context();
+        const data::Status saved =
+            data::saveField(ctx.db, *data::findTable(u"koma"), form.rows(), recno, QStringLiteral("koldn"), *days);
+        if (!saved.ok())
+            ctx.errors.report(saved);
+        form.showRow(recno);
+    };
+    s.actions = {orderButton("Командировка (Т-9)", "Command5", orders::tripOrderRun)};
+    return s;
+}
+
+}  // namespace
+
+std::optional<SectionSpec> awardPenaltyTripSection(QStringView table)
+{
+    if (table == u"poosh")
+        return awardSection();
+    if (table == u"vsiska")
+        return penaltySection();
+    if (table == u"koma")
+        return tripSection();
+    return std::nullopt;
+}
+
+}  // namespace sections

@@ -1,0 +1,425 @@
+#include "sections/instruction_panel.h"
+
+#include "data/counter.h"
+#include "data/dialect.h"
+#include "data/file_store.h"
+#include "data/loaders.h"
+#include "data/one_transaction.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/stored_name.h"
+#include "data/values.h"
+#include "data/work_table.h"
+#include "data/workspace.h"
+#include "sections/section_files.h"
+#include "sections/section_form.h"
+#include "data/error_handler.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "staff/additional_record.h"
+#include "ui/prompter.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace sections {
+
+namespace {
+
+// What the two kinds name differently.
+struct KindWords {
+    const char* suffix;        // of the controls' object names
+    const char* label;
+    const char* nameColumn;    // in sotrdop
+    const char* prefix;        // of the employee's file and of the registered copy
+    const char* journal;       // instrtb / instrpg
+    const char* keyCounter;
+    const char* numberCounter;
+    const char* title;         // naim
+    const char* journalWords;  // the system journal's entry
+    const char* registered;    // the message once registered
+};
+
+const KindWords& wordsOf(InstructionKind kind)
+{
+    static const KindWords labour{"tb",
+                                  "Файл с инструкцией по охране труда и ТБ",
+                                  "instb",
+                                  "doktb",
+                                  "instrtb",
+                                  "instrtblnn",
+                                  "instrtblnn1",
+                                  "Инструкция по охране труда и ТБ",
+                                  "добавление записи в журнал регистрации инструкций по охране труда и ТБ для должности ",
+                                  "Инструкция по ОТ и ТБ зарегистрирована!"};
+    static const KindWords fire{"pg",
+                                "Файл с инструкцией пожарной безопасности",
+                                "inspg",
+                                "dokpg",
+                                "instrpg",
+                                "instrpglnn",
+                                "instrpglnn1",
+                                "Инструкция по пожарной безопасности",
+                                "добавление записи в журнал регистрации инструкций по пожарной безопасности для должности ",
+                                "Инструкция по пожарной безопасности зарегистрирована!"};
+    return kind == InstructionKind::FireSafety ? fire : labour;
+}
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+// The employee's row of `vade` (the card's) and of the additional records.
+struct Employee {
+    qint64 number = 0;
+    int vadeRecno = 0;
+    int additional = 0;  // record in sotrdop, 0 when there is none
+};
+
+Employee employeeOf(shell::Context& ctx)
+{
+    Employee e;
+    e.number = ctx.g.bal1;
+    data::WorkTable* vade = ctx.ws.find(QStringLiteral("vade"));
+    if (vade && ctx.g.nomrec > 0 && ctx.g.nomrec <= vade->recordCount()
+        && vade->valueAt(ctx.g.nomrec, u"nfam").toLongLong() == e.number)
+        e.vadeRecno = ctx.g.nomrec;
+    if (data::WorkTable* sotrdop = ctx.ws.find(QStringLiteral("sotrdop")))
+        e.additional = staff::additionalRecordOf(*sotrdop, e.number);
+    return e;
+}
+
+QString fileNameOf(shell::Context& ctx, const Employee& e, InstructionKind kind)
+{
+    if (!e.additional)
+        return {};
+    return ctx.ws.table(u"sotrdop").valueAt(e.additional, QString::fromLatin1(wordsOf(kind).nameColumn)).toString().trimmed();
+}
+
+data::StoredFile employeeFile(const Employee& e, InstructionKind kind, const QString& name)
+{
+    return data::employeeInstructionFile(kind == InstructionKind::FireSafety, e.number, name);
+}
+
+QLineEdit* nameBox(SectionForm& form, InstructionKind kind)
+{
+    return form.findChild<QLineEdit*>(QStringLiteral("Textins") + u8(wordsOf(kind).suffix));
+}
+
+void showName(SectionForm& form, InstructionKind kind)
+{
+    if (QLineEdit* box = nameBox(form, kind))
+        box->setText(fileNameOf(form.context(), employeeOf(form.context()), kind));
+}
+
+// The name column of the additional record and the stored bytes change together; the old
+// name's file-table row goes with them.
+data::Status storeInstruction(shell::Context& ctx, const Employee& e, InstructionKind kind, const QString& name,
+                              const QByteArray* bytes)
+{
+    const KindWords& w = wordsOf(kind);
+    const data::StoredFile old = employeeFile(e, kind, fileNameOf(ctx, e, kind));
+    const data::StoredFile next = employeeFile(e, kind, name);
+    data::FileStore store = fileStoreOf(ctx);
+    return data::inOneTransaction(ctx.db, QStringLiteral("файл инструкции"), [&](data::Connection& c) -> data::Status {
+        if (data::Status s = data::updateRow(c, data::declaredTable(u"sotrdop"), e.number,
+                                             {{u8(w.nameColumn), name}});
+            !s.ok())
+            return s;
+        if (!old.name.isEmpty() && old.name != next.name)
+            if (data::Status s = store.removeStored(c, old); !s.ok())
+                return s;
+        if (bytes)
+            return store.writeBytes(c, next, *bytes);
+        if (ctx.g.filestream == 0)
+            return data::updateRow(c, data::declaredTable(u"filesotr"), e.number,
+                                   {{old.column, QVariant(QMetaType(QMetaType::QByteArray))}}, data::ZeroRows::Allowed);
+        return {};
+    });
+}
+
+// Appends the employee's additional record as the server has it, when it has one.
+data::Status takeServerRecord(shell::Context& ctx, qint64 employee)
+{
+    const data::TableDef& sotrdop = data::declaredTable(u"sotrdop");
+    data::Connection c = ctx.db.connect();
+    auto found = data::select(c, QStringLiteral("дополнительные сведения сотрудника"),
+                              QStringLiteral("SELECT * FROM ") + data::Dialect::quote(QStringLiteral("sotrdop"))
+                                  + QStringLiteral(" WHERE ") + data::Dialect::quote(QStringLiteral("nfam"))
+                                  + QStringLiteral(" = ?"),
+                              {employee}, &sotrdop);
+    if (!found.ok())
+        return found.status;
+    data::WorkTable& rows = ctx.ws.table(u"sotrdop");
+    data::WorkTable& server = *found.value;
+    if (server.eof())
+        return {};
+    std::map<QString, QVariant> values;
+    for (int i = 0; i < server.fieldCount(); ++i)
+        if (rows.hasField(server.field(i).name))
+            values[server.field(i).name] = server.valueAt(server.recno(), i);
+    rows.append(values);
+    return {};
+}
+
+}  // namespace
+
+QWidget* instructionPanel(SectionForm& form, InstructionKind kind)
+{
+    const KindWords& w = wordsOf(kind);
+    const QString suffix = u8(w.suffix);
+    auto* panel = new QGroupBox(u8(w.label), &form);
+    panel->setObjectName(QStringLiteral("Groupins") + suffix);
+    auto* types = new QWidget(panel);
+    auto* word = new QRadioButton(QStringLiteral("Word"), types);
+    word->setObjectName(QStringLiteral("Optionword") + suffix);
+    word->setChecked(true);
+    auto* excel = new QRadioButton(QStringLiteral("Excel"), types);
+    excel->setObjectName(QStringLiteral("Optionexcel") + suffix);
+    auto* typeLayout = new QHBoxLayout(types);
+    typeLayout->setContentsMargins(0, 0, 0, 0);
+    typeLayout->addWidget(word);
+    typeLayout->addWidget(excel);
+    typeLayout->addStretch(1);
+
+    auto* box = new QLineEdit(panel);
+    box->setObjectName(QStringLiteral("Textins") + suffix);
+    box->setReadOnly(true);
+    auto* attach = new QPushButton(QStringLiteral("Вставить"), panel);
+    attach->setObjectName(QStringLiteral("Insert") + suffix);
+    auto* open = new QPushButton(QStringLiteral("Открыть"), panel);
+    open->setObjectName(QStringLiteral("Open") + suffix);
+    auto* remove = new QPushButton(panel);
+    remove->setObjectName(QStringLiteral("Remove") + suffix);
+    remove->setIcon(panel->style()->standardIcon(QStyle::SP_TrashIcon));
+    remove->setToolTip(QStringLiteral("Удалить файл"));
+    auto* enrol = new QPushButton(QStringLiteral("Зарегистрировать инструкцию"), panel);
+    enrol->setObjectName(QStringLiteral("Register") + suffix);
+    for (QPushButton* b : {attach, open, remove, enrol})
+        b->setAutoDefault(false);
+    for (QWidget* w2 : {static_cast<QWidget*>(types), static_cast<QWidget*>(attach), static_cast<QWidget*>(remove),
+                        static_cast<QWidget*>(enrol)})
+        w2->setVisible(form.editing());
+
+    auto* fileLine = new QHBoxLayout;
+    fileLine->addWidget(new QLabel(QStringLiteral("Файл"), panel));
+    fileLine->addWidget(box, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {attach, open, remove, enrol})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->addWidget(types);
+    layout->addLayout(fileLine);
+    layout->addLayout(buttons);
+
+    QObject::connect(attach, &QPushButton::clicked, &form, [&form, kind] { attachInstruction(form, kind); });
+    QObject::connect(open, &QPushButton::clicked, &form, [&form, kind] { openInstruction(form, kind); });
+    QObject::connect(remove, &QPushButton::clicked, &form, [&form, kind] { removeInstruction(form, kind); });
+    QObject::connect(enrol, &QPushButton::clicked, &form, [&form, kind] { registerInstruction(form, kind); });
+    box->setText(fileNameOf(form.context(), employeeOf(form.context()), kind));
+    return panel;
+}
+
+QWidget* instructionPanels(SectionForm& form)
+{
+    shell::Context& ctx = form.context();
+    if (!ctx.ws.isOpen(u"sotrdop"))
+        if (data::Status s = data::zapros(ctx.db, ctx.ws, u"sotrdop"); !s.ok())
+            ctx.errors.report(s);
+    if (ctx.ws.isOpen(u"sotrdop") && form.editing()) {
+        const Employee e = employeeOf(ctx);
+        if (!e.additional && e.number > 0) {
+            // The record another workstation made meanwhile is taken, never made a second time.
+            if (data::Status s = takeServerRecord(ctx, e.number); !s.ok())
+                ctx.errors.report(s);
+            else if (!employeeOf(ctx).additional) {
+                const QDate hired = e.vadeRecno ? ctx.ws.table(u"vade").valueAt(e.vadeRecno, u"dattru").toDate() : QDate();
+                if (auto made = staff::ensureAdditionalRecord(ctx.db, ctx.ws, e.number, hired); !made.ok())
+                    ctx.errors.report(made.status);
+            }
+        }
+    }
+    auto* panels = new QWidget(&form);
+    auto* layout = new QHBoxLayout(panels);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(instructionPanel(form, InstructionKind::LabourProtection), 1);
+    layout->addWidget(instructionPanel(form, InstructionKind::FireSafety), 1);
+    return panels;
+}
+
+void attachInstruction(SectionForm& form, InstructionKind kind)
+{
+    shell::Context& ctx = form.context();
+    const Employee e = employeeOf(ctx);
+    if (e.number <= 0 || !e.additional) {
+        askForRow(ctx);
+        return;
+    }
+    const QString suffix = u8(wordsOf(kind).suffix);
+    const auto* excel = form.findChild<QRadioButton*>(QStringLiteral("Optionexcel") + suffix);
+    const QString filter = excel && excel->isChecked() ? QStringLiteral("Книги Excel (*.xls *.xlsx)")
+                                                       : QStringLiteral("Документы Word (*.doc *.docx)");
+    const QString picked = ctx.prompter.chooseOpenFile(u8(wordsOf(kind).label), QString(), filter).trimmed();
+    if (picked.isEmpty())
+        return;
+    const data::Result<QByteArray> bytes = readPickedFile(picked);
+    if (!bytes.ok()) {
+        ctx.errors.report(bytes.status);
+        return;
+    }
+    const QString old = fileNameOf(ctx, e, kind);
+    const QString name = data::instructionStoredName(QString::fromLatin1(wordsOf(kind).prefix), e.number, picked);
+    if (data::Status s = storeInstruction(ctx, e, kind, name, &bytes.value); !s.ok()) {
+        ctx.errors.report(s);
+        return;
+    }
+    data::FileStore store = fileStoreOf(ctx);
+    store.removeCached(employeeFile(e, kind, old));
+    store.removeCached(employeeFile(e, kind, name));
+    ctx.ws.table(u"sotrdop").setValueAt(e.additional, QString::fromLatin1(wordsOf(kind).nameColumn), name);
+    showName(form, kind);
+}
+
+void openInstruction(SectionForm& form, InstructionKind kind)
+{
+    shell::Context& ctx = form.context();
+    const Employee e = employeeOf(ctx);
+    if (e.number <= 0) {
+        askForRow(ctx);
+        return;
+    }
+    openFromStore(ctx, employeeFile(e, kind, fileNameOf(ctx, e, kind)));
+}
+
+void removeInstruction(SectionForm& form, InstructionKind kind)
+{
+    shell::Context& ctx = form.context();
+    const Employee e = employeeOf(ctx);
+    if (e.number <= 0 || !e.additional) {
+        askForRow(ctx);
+        return;
+    }
+    const QString old = fileNameOf(ctx, e, kind);
+    if (old.isEmpty()) {
+        ctx.prompter.message(noFileText(), 3);
+        return;
+    }
+    if (!ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
+        return;
+    if (data::Status s = storeInstruction(ctx, e, kind, QString(), nullptr); !s.ok()) {
+        ctx.errors.report(s);
+        return;
+    }
+    fileStoreOf(ctx).removeCached(employeeFile(e, kind, old));
+    ctx.ws.table(u"sotrdop").setValueAt(e.additional, QString::fromLatin1(wordsOf(kind).nameColumn), QString());
+    showName(form, kind);
+}
+
+void registerInstruction(SectionForm& form, InstructionKind kind)
+{
+    shell::Context& ctx = form.context();
+    const KindWords& w = wordsOf(kind);
+    const Employee e = employeeOf(ctx);
+    if (e.number <= 0 || !e.vadeRecno) {
+        askForRow(ctx);
+        return;
+    }
+    const QString name = fileNameOf(ctx, e, kind);
+    if (name.isEmpty()) {
+        ctx.prompter.message(QStringLiteral("Отсутствует файл инструкции. Прикрепите файл!"), 3);
+        return;
+    }
+    // The journal keeps its own copy of the file: without the content there is nothing to
+    // register.
+    data::FileStore store = fileStoreOf(ctx);
+    const data::StoredFile source = employeeFile(e, kind, name);
+    store.removeCached(source);
+    const data::Result<bool> fetched = store.fetch(source);
+    if (!fetched.ok()) {
+        ctx.errors.report(fetched.status);
+        return;
+    }
+    const data::Result<QByteArray> content = fetched.value ? readPickedFile(store.cachePath(source))
+                                                           : data::Result<QByteArray>(data::Status());
+    if (!fetched.value || !content.ok()) {
+        ctx.prompter.error(QStringLiteral("Файл инструкции «%1» не найден в базе данных, инструкция не зарегистрирована. "
+                                          "Прикрепите файл ещё раз.")
+                               .arg(name));
+        return;
+    }
+
+    const data::WorkTable& vade = ctx.ws.table(u"vade");
+    const QString position = vade.valueAt(e.vadeRecno, u"doltru").toString().trimmed();
+    const QString department = vade.valueAt(e.vadeRecno, u"spod").toString().trimmed();
+    const QString journal = u8(w.journal);
+    const data::TableDef& table = data::declaredTable(journal);
+
+    // Another registration for the same position is asked about first.
+    {
+        data::Connection c = ctx.db.connect();
+        auto registered = data::select(c, QStringLiteral("журнал регистрации инструкций"),
+                                       QStringLiteral("SELECT ") + data::Dialect::quote(QStringLiteral("dol"))
+                                           + QStringLiteral(" FROM ") + data::Dialect::quote(journal));
+        if (!registered.ok()) {
+            ctx.errors.report(registered.status);
+            return;
+        }
+        bool seen = false;
+        data::WorkTable& t = *registered.value;
+        for (t.first(); !t.eof() && !seen; t.next())
+            seen = t.valueAt(t.recno(), 0).toString().trimmed().toUpper() == position.toUpper();
+        if (seen && !ctx.prompter.yesNo(QStringLiteral("Регистрация инструкции"),
+                                        QStringLiteral("Для должности «%1» инструкция уже зарегистрирована. "
+                                                       "Зарегистрировать ещё одну?")
+                                            .arg(position),
+                                        false))
+            return;
+    }
+
+    const QString today = data::dateText(QDate::currentDate());
+    const data::Status done =
+        data::inOneTransaction(ctx.db, QStringLiteral("регистрация инструкции"), [&](data::Connection& c) -> data::Status {
+            // Key and number are reserved to this transaction: two workstations never share one.
+            const data::Result<qint64> key = data::reserveNumbers(c, QString::fromLatin1(w.keyCounter), 1);
+            if (!key.ok())
+                return key.status;
+            const data::Result<qint64> number = data::reserveNumbers(c, QString::fromLatin1(w.numberCounter), 1);
+            if (!number.ok())
+                return number.status;
+            const QString copy = data::instructionStoredName(QString::fromLatin1(w.prefix), key.value, name);
+            if (data::Status s = data::insertRow(c, table,
+                                                 {{QStringLiteral("nn"), key.value},
+                                                  {QStringLiteral("nom"), QString::number(number.value)},
+                                                  {QStringLiteral("datut0"), today},
+                                                  {QStringLiteral("datpost0"), today},
+                                                  {QStringLiteral("naim"), u8(w.title)},
+                                                  {QStringLiteral("dol"), position},
+                                                  {QStringLiteral("otd"), department},
+                                                  {QStringLiteral("file"), copy},
+                                                  {QStringLiteral("nfill"), QString::number(ctx.g.basaooo)},
+                                                  {QStringLiteral("fill"), ctx.g.basaooo1.trimmed()}});
+                !s.ok())
+                return s;
+            const data::StoredFile registered = data::registeredInstructionFile(journal, key.value, copy);
+            store.removeCached(registered);
+            return store.writeBytes(c, registered, content.value);
+        });
+    if (!done.ok()) {
+        ctx.errors.report(done);
+        return;
+    }
+    ctx.journal(u8(w.journalWords) + position + QStringLiteral(" в отделе ") + department + QStringLiteral(" в базе ")
+                + ctx.g.basaooo1.trimmed());
+    ctx.prompter.message(u8(w.registered), 3);
+}
+
+}  // namespace sections

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "documents/employee_document_facts.h"
+#include "documents/engine/field_table.h"
+
+#include <QString>
+
+namespace data {
+class WorkTable;
+}
+
+namespace sections {
+
+// What the agreement of full individual material liability prints: the contract of one row
+// of the material-liability section, with the employee and the employer it binds.
+struct LiabilityContract {
+    documents::EmployerFacts employer;
+    QString number;     // `ndog`
+    QString date;       // `datzak`, dd.mm.yyyy
+    QString liability;  // `svmat`: what the liability concerns
+    QString fullName;   // as the card names the employee
+    QString position;   // the employee's position
+    QString work;       // `rab`: the work performed
+    QString involves;   // `svaz`: what the work involves
+    QString valuables;  // `cen`: the valuables entrusted
+    QString shortName;  // "Петрова А. С.", under the signature
+    QString passport;
+    QString address;
+};
+
+// The contract of row `recno` of `matot` for the employee at `vadeRecno` of `vade` (none:
+// the name only).
+LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, const data::WorkTable* vade,
+                                    int vadeRecno, const documents::EmployerFacts& employer, const QString& fullName);
+
+// The fields of the template `dogmat`. What the row leaves empty reads as the standard
+// agreement words it stands for, so no sentence of the contract is left half.
+documents::engine::FieldTable liabilityContractFields(const LiabilityContract& contract);
+
+}  // namespace sections

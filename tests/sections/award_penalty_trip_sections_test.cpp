@@ -1,0 +1,252 @@
+#include "section_form_fixture.h"
+
+#include "data/loaders.h"
+#include "documents/engine/document_file.h"
+#include "sections/section_families.h"
+#include "ui/directory_picker_form.h"
+
+#include <QDate>
+#include <QPushButton>
+
+namespace {
+
+using testing_support::SectionFormTest;
+using testing_support::child;
+
+class OrderSections : public SectionFormTest {
+protected:
+    void SetUp() override
+    {
+        SectionFormTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        documents::engine::setDocumentOpener([this](const QString& file, int) { opened << QFileInfo(file).fileName(); });
+        resetSeries();
+        serverRow("vade", {{u"nono"_qs, 70}, {u"nfam"_qs, 7}, {u"family"_qs, u"Петров"_qs}, {u"name"_qs, u"Пётр"_qs},
+                           {u"name1"_qs, u"Ильич"_qs}, {u"tn"_qs, u"0042"_qs}, {u"spod"_qs, u"Склад"_qs},
+                           {u"doltru"_qs, u"Кладовщик"_qs}, {u"nfil"_qs, u"1"_qs}});
+        for (const char* table : {"vade", "chbas", "prikj", "prikjko", "trud"})
+            ASSERT_TRUE(data::zapros(db(), t->ws, QString::fromLatin1(table)).ok());
+        t->g.nomrec = 1;
+    }
+    void TearDown() override
+    {
+        documents::engine::setDocumentOpener(nullptr);
+        SectionFormTest::TearDown();
+    }
+
+    void resetSeries()
+    {
+        serverUpdate("chbas", 1,
+                     {{u"nompri"_qs, 15}, {u"prefpri1"_qs, u" К-"_qs}, {u"prefpri2"_qs, u"/у "_qs},
+                      {u"nompri1"_qs, 3}, {u"prefpri3"_qs, u"Т"_qs}, {u"prefpri4"_qs, u"-к"_qs}});
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"chbas").ok());
+    }
+    // The newest journal row's `field`.
+    QVariant lastJournal(const char* journal, const char* field)
+    {
+        const QVariantList values = t->column(journal, field, "nn");
+        return values.isEmpty() ? QVariant(QStringLiteral("<no row>")) : values.back();
+    }
+    sections::SectionSpec spec(const char* table) { return *sections::sectionForTable(QString::fromLatin1(table)); }
+    qint64 key() { return form->rows().valueAt(form->currentRecno(), u"nono").toLongLong(); }
+    QVariant server(const char* table, const char* field)
+    {
+        const QVariantList values = t->column(table, field);
+        return values.isEmpty() ? QVariant(QStringLiteral("<no row>")) : values.front();
+    }
+    // The order dialog answered with "Зарегистрировать и печатать" or "Только печать".
+    void answerOrder(const char* button)
+    {
+        t->prompter.onForm([button](QDialog& d) { child<QPushButton>(d, button)->click(); });
+    }
+    void pressOrderButton() { child<QPushButton>(*form, "Command5")->click(); }
+
+    QStringList opened;
+};
+
+// Each order of the three sections is one member of the one registration: the number
+// from its series with the organisation's prefix and suffix, today's date for an empty
+// one, its journal row, its series moved on, no labour-book entry, then the document.
+TEST_P(OrderSections, EachOrderIsRegisteredInItsSeriesAndJournal)
+{
+    const QDate today = QDate::currentDate();
+    const struct {
+        const char* name;
+        const char* table;
+        bool bezkom;
+        const char* numberField;
+        const char* dateField;
+        data::FieldValues row;
+        const char* number;
+        const char* title;
+        const char* journal;
+        const char* series;  // the chbas column moved on
+        int seriesAfter;
+        const char* document;
+    } cases[] = {
+        {"award", "poosh", true, "ndoc", "datpoo", {{u"summ"_qs, 1500}}, "К-15/у",
+         "Приказ о поощрении работника (Т-11)", "prikj", "nompri", 16, "prikaz_t11.odt"},
+        {"penalty", "vsiska", true, "ndoc", "datvsi", {{u"svvsi"_qs, u"о выговоре"_qs}}, "К-15/у",
+         "Приказ о выговоре", "prikj", "nompri", 16, "prikaz_vzysk.odt"},
+        {"trip in the general series", "koma", true, "prikaz", "dapri", {{u"kuda"_qs, u"Тверь"_qs}}, "К-15/у",
+         "Приказ о направлении работника в командировку (Т-9)", "prikj", "nompri", 16, "prikaz_t9.odt"},
+        {"trip in its own series", "koma", false, "prikaz", "dapri", {{u"kuda"_qs, u"Тверь"_qs}}, "Т3-к",
+         "Приказ о направлении работника в командировку (Т-9)", "prikjko", "nompri1", 4, "prikaz_t9.odt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSeries();
+        opened.clear();
+        const qsizetype before = t->column(c.journal, "nn").size();
+        const qsizetype otherBefore = t->column(QByteArray(c.journal) == "prikj" ? "prikjko" : "prikj", "nn").size();
+        t->g.avtoprik = true;
+        t->g.bezkom = c.bezkom;
+        t->g.pripri = 1;
+        open(spec(c.table));
+        form->addRow();
+        ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+        serverUpdate(c.table, key(), c.row);
+        form->reload(form->currentRecno());
+        answerOrder("register");
+        pressOrderButton();
+        ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+
+        const QVariantList keys = t->column(c.table, "nono");
+        const qsizetype at = keys.indexOf(QVariant(key()));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(t->column(c.table, c.numberField).at(at).toString(), QString::fromUtf8(c.number));
+        EXPECT_EQ(t->column(c.table, c.dateField).at(at).toDate(), today);
+        EXPECT_EQ(shown(0, c.numberField), QString::fromUtf8(c.number));
+        EXPECT_EQ(t->column(c.journal, "nn").size(), before + 1);
+        EXPECT_EQ(lastJournal(c.journal, "nom").toString(), QString::fromUtf8(c.number));
+        EXPECT_EQ(lastJournal(c.journal, "namprik").toString(), QString::fromUtf8(c.title));
+        EXPECT_EQ(lastJournal(c.journal, "nakogo").toString(), u"Петров Пётр Ильич"_qs);
+        EXPECT_EQ(lastJournal(c.journal, "datt").toDate(), today);
+        EXPECT_EQ(lastJournal(c.journal, "nfill").toString(), u"1"_qs);
+        EXPECT_EQ(server("chbas", c.series).toInt(), c.seriesAfter);
+        const char* otherJournal = QByteArray(c.journal) == "prikj" ? "prikjko" : "prikj";
+        const char* otherSeries = QByteArray(c.series) == "nompri" ? "nompri1" : "nompri";
+        EXPECT_EQ(t->column(otherJournal, "nn").size(), otherBefore);
+        EXPECT_EQ(server("chbas", otherSeries).toInt(), QByteArray(otherSeries) == "nompri" ? 15 : 3);
+        EXPECT_TRUE(t->column("trud", "nn").isEmpty());
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.document)});
+    }
+}
+
+// Printing only changes nothing on the server; the reports go as the orders ask: a
+// registered award straight to the preview, everything else through the print choice.
+TEST_P(OrderSections, PrintOnlyWritesNothingAndReportsTakeTheirRoute)
+{
+    t->g.avtoprik = true;
+    const struct {
+        const char* table;
+        const char* button;
+        QStringList forms;
+    } cases[] = {
+        {"poosh", "register", {u"nopet"_qs, u"t11"_qs}},
+        {"poosh", "printOnly", {u"nopet"_qs, u"vibprint"_qs}},
+        {"koma", "register", {u"nopet"_qs, u"vibprint"_qs}},
+        {"koma", "printOnly", {u"nopet"_qs, u"vibprint"_qs}},
+        {"koma", "cancel", {u"nopet"_qs}},
+    };
+    int journalRows = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.button);
+        open(spec(c.table));
+        form->addRow();
+        t->prompter.forms.clear();
+        answerOrder(c.button);
+        pressOrderButton();
+        EXPECT_EQ(t->prompter.forms, c.forms);
+        if (QByteArray(c.button) == "register")
+            ++journalRows;
+        EXPECT_EQ(t->column("prikjko", "nn").size() + t->column("prikj", "nn").size(), journalRows);
+        EXPECT_EQ(server("chbas", "nompri").toInt() + server("chbas", "nompri1").toInt(), 15 + 3 + journalRows);
+        EXPECT_TRUE(opened.isEmpty());
+    }
+}
+
+// Awards and trips give every new row a document number of its own, which the order finds
+// its row by; the penalty rows have none.
+TEST_P(OrderSections, NewRowsDrawTheirDocumentNumbers)
+{
+    for (const char* table : {"poosh", "koma"}) {
+        SCOPED_TRACE(table);
+        open(spec(table));
+        form->addRow();
+        form->addRow();
+        EXPECT_EQ(t->column(table, "n0", "nono"), (QVariantList{1, 2}));
+        EXPECT_EQ(t->column(table, "nn1", "nono"), (QVariantList{1, 2}));
+    }
+}
+
+// The trip's days follow its dates at once, on the server too; an end before the start is
+// refused, and a single date leaves the count alone.
+TEST_P(OrderSections, TripDaysFollowTheDates)
+{
+    open(spec("koma"));
+    form->addRow();
+    const qint64 trip = key();
+    const auto days = [&] {
+        for (int i = 0; i < t->column("koma", "nono").size(); ++i)
+            if (t->column("koma", "nono")[i].toLongLong() == trip)
+                return t->column("koma", "koldn")[i].toInt();
+        return -1;
+    };
+    type(0, "sdat", u"28.02.2024"_qs);
+    form->finishEdit();
+    EXPECT_EQ(days(), 0);  // one date alone
+    const struct {
+        const char* field;
+        const char* typed;
+        int days;
+        bool refused;
+    } steps[] = {
+        {"podat", "01.03.2024", 3, false},
+        {"podat", "28.02.2024", 1, false},
+        {"podat", "27.02.2024", 1, true},
+        {"sdat", "30.12.2023", 61, false},
+        {"sdat", "01.03.2024", 61, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.field) + " " + s.typed);
+        t->reported.clear();
+        type(0, s.field, QString::fromLatin1(s.typed));
+        form->finishEdit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(days(), s.days);
+        EXPECT_EQ(shown(0, "koldn").replace(u',', u'.').toDouble(), s.days);
+        EXPECT_EQ(t->reported.size(), s.refused ? 1 : 0);
+        if (s.refused) {
+            EXPECT_NE(server("koma", s.field).toDate().toString(u"dd.MM.yyyy"), QString::fromLatin1(s.typed));
+        }
+    }
+}
+
+// A directory lists its usual entries and what the section's rows already hold; the
+// choice is written into the row.
+TEST_P(OrderSections, DirectoryOffersUsualAndHeldEntries)
+{
+    serverRow("vsiska", {{u"nono"_qs, 90}, {u"nn"_qs, 3}, {u"nn1"_qs, 1}, {u"vidvsi"_qs, u"Строгий выговор"_qs}});
+    open(spec("vsiska"));
+    form->addRow();
+    const qint64 penalty = key();
+    form->grid()->setCurrentIndex(model().index(0, column("vidvsi")));
+    QStringList listed;
+    t->prompter.onForm([&](QDialog& d) {
+        auto& picker = static_cast<ui::DirectoryPickerForm&>(d);
+        listed = picker.listed();
+        picker.search(u"строг"_qs);
+        picker.choose();
+    });
+    form->pickForCurrentCell();
+    EXPECT_EQ(listed, (QStringList{u"Замечание"_qs, u"Выговор"_qs, u"Увольнение"_qs, u"Строгий выговор"_qs}));
+    const QVariantList keys = t->column("vsiska", "nono");
+    const QVariantList kinds = t->column("vsiska", "vidvsi");
+    EXPECT_EQ(kinds.at(keys.indexOf(QVariant(penalty).toLongLong())).toString(), u"Строгий выговор"_qs);
+}
+
+SHTATORIA_ON_EACH_DATABASE(OrderSections);
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "gallery.h"
+
+#include "card/card_session.h"
+#include "card/document_scan_pages.h"
+#include "data/loaders.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/workspace.h"
+#include "sections/section_form.h"
+#include "shell/globals.h"
+
+#include <QDate>
+#include <QVBoxLayout>
+
+namespace {
+
+// The page keeps a reference to its card session: the session lives as long as the page.
+class ScanPageGallery final : public QWidget {
+public:
+    ScanPageGallery(shell::Context& ctx, const char16_t* table, char letter)
+    {
+        data::Workspace own;
+        const QString name = QString::fromUtf16(table);
+        if (data::zapros(ctx.db, own, name).ok() && own.table(name).recordCount() == 0) {
+            const char* names[] = {"Разворот 2-3", "Разворот 4-5 (регистрация)", "Страница 14"};
+            for (qint64 n = 1; n <= 3; ++n)
+                (void)data::insertRow(ctx.db, data::declaredTable(name),
+                                      {{QStringLiteral("nn"), 1}, {QStringLiteral("nn1"), n},
+                                       {QStringLiteral("nam"), QString::fromUtf8(names[n - 1])},
+                                       {QStringLiteral("dopn"), n},
+                                       {QStringLiteral("pdf"), QStringLiteral("file1%1%2.%3").arg(QLatin1Char(letter)).arg(n).arg(n == 3 ? "pdf" : "JPG")},
+                                       {QStringLiteral("nono"), n}});
+        }
+        for (const char* t : {"vade", "sotrdop"})
+            if (!ctx.ws.isOpen(QString::fromLatin1(t)))
+                ctx.ws.put(data::makeWorkTable(data::declaredTable(QString::fromLatin1(t))));
+        ctx.g.nomrec = ctx.ws.table(u"vade").append({{QStringLiteral("nfam"), 1}, {QStringLiteral("family"), QStringLiteral("Андреева")}});
+        data::WorkTable& sotrdop = ctx.ws.table(u"sotrdop");
+        sotrdop.go(sotrdop.append({{QStringLiteral("nfam"), 1},
+                                   {QStringLiteral("vnam"), QStringLiteral("Военный билет")},
+                                   {QStringLiteral("vser"), QStringLiteral("АК")},
+                                   {QStringLiteral("vnom"), QStringLiteral("1234567")},
+                                   {QStringLiteral("vdat"), QDate(2009, 6, 15)},
+                                   {QStringLiteral("vkem"), QStringLiteral("Военный комиссариат Центрального района г. Тулы")}}));
+        ctx.g.bal1 = 1;
+        ctx.g.norga1 = QStringLiteral("Андреева Мария Викторовна");
+        ctx.g.ccc98 = 0xC0FFFF;
+        session_ = std::make_unique<card::CardSession>(ctx, card::CardMode::Edit);
+        page_ = new sections::SectionForm(ctx, *card::documentScanPage(*session_, table), sections::Access::Edit, {}, this);
+        page_->setWindowFlags(Qt::Widget);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page_);
+        resize(page_->size());
+        setWindowTitle(page_->windowTitle());
+    }
+
+private:
+    std::unique_ptr<card::CardSession> session_;
+    sections::SectionForm* page_;
+};
+
+}  // namespace
+
+GALLERY_FORM("spfvoen", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fvoen", 'v'); });
+GALLERY_FORM("spfpas", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fpas", 'p'); });
