@@ -1,7 +1,9 @@
 #include "card/document_buttons.h"
 
 #include "card/card_session.h"
+#include "card/personal_card_print.h"
 #include "card/section_buttons.h"
+#include "card/employee_summary_print.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -46,8 +48,8 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
 
     const QString t2 = QStringLiteral("Личная карточка (Т-2)");
     const QString t2gs = QStringLiteral("Личная карточка (Т-2ГС)");
-    t2Office_ = documentButton(t2, QStringLiteral("Command5"));
-    t2Word_ = documentButton(t2, QStringLiteral("Command3"));
+    t2Office_ = documentButton(t2, QStringLiteral("Command5"), printPersonalCard);
+    t2Word_ = documentButton(t2, QStringLiteral("Command3"), printPersonalCard);
     t2gsOffice_ = documentButton(t2gs, QStringLiteral("Command6"));
     t2gsWord_ = documentButton(t2gs, QStringLiteral("Command4"));
     // None of the personal-card buttons of its kind shows until the first activation.
@@ -76,7 +78,12 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
     toWordProcessor_->setObjectName(QStringLiteral("Check1"));
     row->addWidget(toWordProcessor_);
 
-    summary_ = documentButton(QString(), QStringLiteral("Command9"));
+    summary_ = new QPushButton(this);
+    summary_->setObjectName(QStringLiteral("Command9"));
+    connect(summary_, &QPushButton::clicked, this, [this] {
+        printEmployeeSummary(session_, contents_->checkedId() == 2 ? CardReport::FurtherData : CardReport::MainData,
+                             toWordProcessor_->isChecked());
+    });
     summary_->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), printerPicture()));
     summary_->setIconSize(QSize(20, 20));
     summary_->setToolTip(QStringLiteral("Сведения о сотруднике"));
@@ -90,10 +97,15 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
     t2gsOffice_->hide();
 }
 
-QPushButton* DocumentButtons::documentButton(const QString& caption, const QString& objectName)
+QPushButton* DocumentButtons::documentButton(const QString& caption, const QString& objectName,
+                                             void (*print)(CardSession&))
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(objectName);
+    if (print) {
+        connect(button, &QPushButton::clicked, this, [this, print] { print(session_); });
+        return button;
+    }
     connect(button, &QPushButton::clicked, this, [this] {
         nameEmployeeForForm(session_);
         session_.ctx.prompter.message(QStringLiteral("Документ в разработке"), 1.5);

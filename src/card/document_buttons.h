@@ -24,7 +24,9 @@ public:
     QPushButton* fullReport() const { return fullReport_; }
 
 private:
-    QPushButton* documentButton(const QString& caption, const QString& objectName);
+    // A button whose click runs `print`; without one the document is announced as to come.
+    QPushButton* documentButton(const QString& caption, const QString& objectName,
+                                void (*print)(CardSession&) = nullptr);
 
     CardSession& session_;
     QPushButton* t2Office_;

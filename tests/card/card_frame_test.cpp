@@ -293,7 +293,8 @@ TEST_P(CardFrame, DocumentButtonsFollowTheSettingsAtEachActivation)
         QTest::mouseClick(d.findChild<card::DocumentButtons*>()->findChild<QPushButton*>(QStringLiteral("Command9")),
                           Qt::LeftButton);
     });
-    EXPECT_TRUE(t->prompter.shown.contains(QStringLiteral("Документ в разработке")));
+    // The print button asks where the card report goes.
+    EXPECT_TRUE(t->prompter.forms.contains(QStringLiteral("vibprint")));
     EXPECT_EQ(t->g.bal1, 1);
 }
 

@@ -128,12 +128,16 @@ TEST_P(CareerSections, TheReminderSettingsAreWrittenWhenLeft)
 
 namespace {
 
-std::vector<sections::SectionSpec> everySection()
+// The career sections, whose directories are the small ones of the directory form, and
+// with `withPersonalFile` the other sections of the personal file too.
+std::vector<sections::SectionSpec> everySection(bool withPersonalFile = true)
 {
+    std::vector<const char*> tables = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "sobit",
+                                       "step",  "klass", "trud",   "spsovme", "progul", "bol", "lgo"};
+    if (withPersonalFile)
+        tables.insert(tables.end(), {"jazik", "profes", "medob", "medk", "intb", "dopsv"});
     std::vector<sections::SectionSpec> out;
-    for (const char* table : {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "sobit", "step", "klass",
-                              "trud", "spsovme", "progul", "bol", "lgo", "jazik", "profes", "medob", "medk", "intb",
-                              "dopsv"}) {
+    for (const char* table : tables) {
         std::optional<sections::SectionSpec> spec = sections::sectionForTable(QString::fromLatin1(table));
         EXPECT_TRUE(spec) << table;
         if (spec)
@@ -204,7 +208,7 @@ TEST_P(CareerSections, EachDirectoryColumnPicksFromItsOwnDirectory)
     for (const char* table : data::tables::smallDirectoryTables())
         serverRow(table, {{u"nono"_qs, ++key}, {u"nam"_qs, u" "_qs + QString::fromLatin1(table)}});
     std::set<QString> directories;
-    for (const sections::SectionSpec& spec : everySection()) {
+    for (const sections::SectionSpec& spec : everySection(false)) {
         for (const sections::SectionColumn& c : spec.columns) {
             if (c.kind != sections::ValueKind::Pick || c.field == u"dol")
                 continue;

@@ -4,6 +4,7 @@
 // tables, rows and cells lives in Document, the markup in the two backends.
 
 #include "documents/engine/document.h"
+#include "documents/engine/grid_table.h"
 
 #include <pugixml.hpp>
 
@@ -20,6 +21,8 @@ public:
     virtual QString mainPart() const = 0;
 
     virtual pugi::xml_node findField(pugi::xml_node root, int number) const = 0;
+    // Every numbered field of the document with its number, found in one walk.
+    virtual std::vector<std::pair<int, pugi::xml_node>> allFields(pugi::xml_node root) const = 0;
     virtual void setFieldText(pugi::xml_node field, const QString& text) = 0;
     virtual QString fieldText(pugi::xml_node field) const = 0;
 
@@ -36,6 +39,12 @@ public:
                             double widthCm, double heightCm) = 0;
     virtual void appendTable(pugi::xml_node root, const TableBlock& table) = 0;
     virtual void appendParagraph(pugi::xml_node root, const TextFormat& format) = 0;
+    virtual void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) = 0;
+    virtual void appendGrid(pugi::xml_node root, const PlacedTable& table) = 0;
+    virtual void appendPageBreak(pugi::xml_node root) = 0;
+    // Tables and paragraphs appended from now on follow the body paragraph that holds the
+    // bookmark, in the order appended; an empty name appends at the end again.
+    virtual bool setAnchor(pugi::xml_node root, const QString& bookmark) = 0;
     // Takes effect on the parts written by finish when the margins live outside the main part.
     virtual bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) = 0;
     // Appends the text of another document of the same template after a page break.

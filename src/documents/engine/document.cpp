@@ -1,8 +1,11 @@
 #include "documents/engine/document.h"
 
 #include "documents/engine/backend.h"
+#include "documents/engine/grid_table.h"
 
 #include <pugixml.hpp>
+
+#include <map>
 
 
 namespace documents::engine {
@@ -86,6 +89,22 @@ bool Document::setField(int number, const QString& text)
         return false;
     s_->backend->setFieldText(field, text);
     return true;
+}
+
+std::vector<int> Document::setFields(const std::vector<std::pair<int, QString>>& values)
+{
+    std::multimap<int, pugi::xml_node> byNumber;
+    for (const auto& [number, node] : s_->backend->allFields(s_->root()))
+        byNumber.emplace(number, node);
+    std::vector<int> missing;
+    for (const auto& [number, text] : values) {
+        const auto [first, last] = byNumber.equal_range(number);
+        if (first == last)
+            missing.push_back(number);
+        for (auto it = first; it != last; ++it)
+            s_->backend->setFieldText(it->second, text);
+    }
+    return missing;
 }
 
 QString Document::field(int number) const
@@ -176,6 +195,30 @@ bool Document::appendTable(const TableBlock& table)
 void Document::appendParagraph(const TextFormat& format)
 {
     s_->backend->appendParagraph(s_->root(), format);
+}
+
+void Document::appendParagraph(const QString& text, const TextFormat& format)
+{
+    s_->backend->appendTextParagraph(s_->root(), text, format);
+}
+
+bool Document::appendGrid(const GridTable& table)
+{
+    const std::optional<PlacedTable> placed = placeGrid(table);
+    if (!placed)
+        return false;
+    s_->backend->appendGrid(s_->root(), *placed);
+    return true;
+}
+
+bool Document::appendAfterBookmark(const QString& name)
+{
+    return s_->backend->setAnchor(s_->root(), name);
+}
+
+void Document::appendPageBreak()
+{
+    s_->backend->appendPageBreak(s_->root());
 }
 
 bool Document::setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm)

@@ -50,6 +50,7 @@ struct TableBlock {
 };
 
 class Backend;
+struct GridTable;
 
 // A document opened from one of our templates. Numbered fields are the template's Input
 // fields whose hint is "ТЕКСТОВОЕПОЛЕ" + number (ODF) or its text form fields named
@@ -70,6 +71,9 @@ public:
     // such field.
     bool setField(int number, const QString& text);
     QString field(int number) const;
+    // Sets every field of each number in one walk over the document; the numbers of
+    // `values` the document has no field for.
+    std::vector<int> setFields(const std::vector<std::pair<int, QString>>& values);
 
     int tableCount() const;
     int rowCount(int table) const;
@@ -92,6 +96,20 @@ public:
     // An empty paragraph at the end of the text: what keeps two tables apart and what a
     // text ends with after its last table.
     void appendParagraph(const TextFormat& format = {});
+    // A paragraph of text at the end of the text; blanks, tabs and line breaks are kept.
+    void appendParagraph(const QString& text, const TextFormat& format);
+    // Appends a table drawn cell by cell (grid_table.h). False, and nothing appended, when
+    // the table cannot be placed on one grid. Word joins tables that follow each other
+    // directly, so in its format a table that follows a table is kept apart by an empty
+    // paragraph of the smallest size.
+    bool appendGrid(const GridTable& table);
+    // What follows starts on a new page.
+    void appendPageBreak();
+    // Tables and paragraphs appended from now on go right after the paragraph of the
+    // template that holds the bookmark `name`, one after the other, instead of at the end
+    // of the text; false, and the end kept, when there is no such bookmark. An empty name
+    // appends at the end again.
+    bool appendAfterBookmark(const QString& name);
     // The page margins of the whole document, in millimetres.
     bool setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm);
 

@@ -24,6 +24,10 @@ using FieldTable = std::vector<FieldValue>;
 // `templateName`. A field the template lacks is a failure that names the field and the
 // template: the generator and the template do not fit, and the document, left part
 // filled, must not be written.
-data::Status fillFields(Document& document, const QString& templateName, const FieldTable& fields);
+// With `MissingFields::Skip` a field the template does not carry is left out instead: a
+// field table shared by documents whose templates print different parts of it.
+enum class MissingFields { Fail, Skip };
+data::Status fillFields(Document& document, const QString& templateName, const FieldTable& fields,
+                        MissingFields missing = MissingFields::Fail);
 
 }  // namespace documents::engine

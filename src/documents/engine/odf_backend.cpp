@@ -1,6 +1,8 @@
 #include "documents/engine/backend.h"
 #include "documents/engine/xml_part.h"
 
+#include <QColor>
+
 #include <cmath>
 #include <map>
 #include <optional>
@@ -87,6 +89,24 @@ public:
             if (span.attribute(spanMark).value() == hint)
                 return span;
         return {};
+    }
+    std::vector<std::pair<int, pugi::xml_node>> allFields(pugi::xml_node root) const override
+    {
+        std::vector<std::pair<int, pugi::xml_node>> found;
+        const QString prefix = QString::fromUtf8(fieldHint);
+        auto numbered = [&](pugi::xml_node node, const char* attribute) {
+            const QString hint = qs(node.attribute(attribute).value()).trimmed().toUpper();
+            bool ok = false;
+            const int number = hint.startsWith(prefix) ? hint.mid(prefix.size()).toInt(&ok) : 0;
+            if (ok && number > 0)
+                found.emplace_back(number, node);
+        };
+        for (pugi::xml_node field : descendants(root, "text:text-input"))
+            numbered(field, "text:description");
+        for (pugi::xml_node span : descendants(root, "text:span"))
+            if (span.attribute(spanMark))
+                numbered(span, spanMark);
+        return found;
     }
     void setFieldText(pugi::xml_node field, const QString& text) override
     {
@@ -279,7 +299,7 @@ public:
         pugi::xml_node text = root.child("office:body").child("office:text");
         if (!text)
             return;
-        pugi::xml_node t = text.append_child("table:table");
+        pugi::xml_node t = addToText(text, "table:table");
         t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
         double total = 0;
         for (double width : table.widths)
@@ -313,7 +333,103 @@ public:
     {
         pugi::xml_node text = root.child("office:body").child("office:text");
         if (text)
-            text.append_child("text:p").append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
+            addToText(text, "text:p").append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
+    }
+
+    void appendTextParagraph(pugi::xml_node root, const QString& value, const TextFormat& format) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (!text)
+            return;
+        pugi::xml_node p = addToText(text, "text:p");
+        p.append_attribute("text:style-name") = paragraphStyle(format, {}).c_str();
+        appendOdfText(p, value);
+    }
+
+    void appendGrid(pugi::xml_node root, const PlacedTable& table) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (!text)
+            return;
+        const bool shares = table.units == GridTable::Units::Shares;
+        double total = 0;
+        for (double width : table.columns)
+            total += width;
+        pugi::xml_node t = addToText(text, "table:table");
+        t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
+        // Shares fill the width between the margins; the nominal width only carries them.
+        t.append_attribute("table:style-name") = tableStyle(shares ? 481.9 : total, shares).c_str();
+        for (double width : table.columns)
+            t.append_child("table:table-column").append_attribute("table:style-name") =
+                // Relative widths are read as 16-bit numbers: shares of 10,000 in all.
+                columnStyle(shares ? width * 10000 / total : width, shares).c_str();
+        pugi::xml_node headerRows;
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            const bool heading = table.heading[r] && (r == 0 || table.heading[r - 1]);
+            if (heading && !headerRows)
+                headerRows = t.append_child("table:table-header-rows");
+            pugi::xml_node row = (heading ? headerRows : t).append_child("table:table-row");
+            int column = 0;
+            for (const PlacedCell& placed : table.rows[r]) {
+                for (; column < placed.firstColumn; ++column)
+                    row.append_child("table:covered-table-cell");
+                if (!placed.cell) {
+                    for (int k = 0; k < placed.columnSpan; ++k)
+                        row.append_child("table:covered-table-cell");
+                    column += placed.columnSpan;
+                    continue;
+                }
+                const GridCell& c = *placed.cell;
+                pugi::xml_node cell = row.append_child("table:table-cell");
+                cell.append_attribute("table:style-name") = gridCellStyle(c).c_str();
+                if (placed.columnSpan > 1)
+                    cell.append_attribute("table:number-columns-spanned") = placed.columnSpan;
+                if (placed.rowSpan > 1)
+                    cell.append_attribute("table:number-rows-spanned") = placed.rowSpan;
+                cell.append_attribute("office:value-type") = "string";
+                TextFormat format;
+                format.bold = c.weight == Weight::Bold;
+                format.pointSize = c.pointSize;
+                format.align = c.align;
+                pugi::xml_node p = cell.append_child("text:p");
+                p.append_attribute("text:style-name") =
+                    paragraphStyle(format, c.font, c.weight == Weight::Thin, c.colour).c_str();
+                appendOdfText(p, c.text);
+                for (int k = 1; k < placed.columnSpan; ++k)
+                    row.append_child("table:covered-table-cell");
+                column += placed.columnSpan;
+            }
+        }
+    }
+
+    bool setAnchor(pugi::xml_node root, const QString& bookmark) override
+    {
+        after_ = {};
+        if (bookmark.isEmpty())
+            return true;
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        for (const char* kind : {"text:bookmark", "text:bookmark-start"})
+            for (pugi::xml_node mark : descendants(text, kind))
+                if (qs(mark.attribute("text:name").value()) == bookmark) {
+                    pugi::xml_node node = mark;
+                    while (node.parent() && node.parent() != text)
+                        node = node.parent();
+                    after_ = node;
+                    return static_cast<bool>(after_);
+                }
+        return false;
+    }
+
+    void appendPageBreak(pugi::xml_node root) override
+    {
+        pugi::xml_node text = root.child("office:body").child("office:text");
+        if (!text)
+            return;
+        const std::string style = sharedStyle("page break", "EngBreak",
+                                              "style:family=\"paragraph\" style:parent-style-name=\"Standard\">"
+                                              "<style:paragraph-properties fo:break-before=\"page\"/>"
+                                              "<style:text-properties fo:font-size=\"2pt\"/>");
+        addToText(text, "text:p").append_attribute("text:style-name") = style.c_str();
     }
 
     // The page layouts live in styles.xml, which finish rewrites.
@@ -420,7 +536,25 @@ private:
                            "style:family=\"table-cell\"><style:table-cell-properties fo:padding=\"0.05cm\" fo:border=\"" +
                                border + "\"/>");
     }
-    std::string paragraphStyle(const TextFormat& format, const QString& font)
+    std::string gridCellStyle(const GridCell& c)
+    {
+        auto side = [](bool shown) { return shown ? "0.5pt solid #000000" : "none"; };
+        std::string properties = std::string("fo:padding-top=\"0.02cm\" fo:padding-bottom=\"0.02cm\" "
+                                             "fo:padding-left=\"0.1cm\" fo:padding-right=\"0.1cm\" fo:border-top=\"") +
+                                 side(c.lines.top) + "\" fo:border-left=\"" + side(c.lines.left) +
+                                 "\" fo:border-bottom=\"" + side(c.lines.bottom) + "\" fo:border-right=\"" +
+                                 side(c.lines.right) + "\"";
+        if (c.vertical)
+            properties += std::string(" style:vertical-align=\"") +
+                          (*c.vertical == VerticalAlign::Centre   ? "middle"
+                           : *c.vertical == VerticalAlign::Bottom ? "bottom"
+                                                                  : "top") +
+                          "\"";
+        return sharedStyle("gridcell " + properties, "EngGrid",
+                           "style:family=\"table-cell\"><style:table-cell-properties " + properties + "/>");
+    }
+    std::string paragraphStyle(const TextFormat& format, const QString& font, bool thin = false,
+                               const QString& colour = {})
     {
         const char* align = !format.align                   ? nullptr
                             : *format.align == Align::Centre ? "center"
@@ -434,6 +568,10 @@ private:
             text += " fo:font-size=\"" + points(format.pointSize) + "\"";
         if (format.bold)
             text += " fo:font-weight=\"bold\"";
+        else if (thin)
+            text += " fo:font-weight=\"300\"";
+        if (!colour.isEmpty() && QColor::isValidColorName(colour))
+            text += " fo:color=\"" + utf8(QColor(colour).name()) + "\"";
         if (!font.isEmpty()) {
             const std::string family = utf8(xmlSafe(font).remove(u'"').remove(u'\'').remove(u'<').remove(u'&'));
             text += " fo:font-family=\"'" + family + "'\"";
@@ -441,6 +579,15 @@ private:
         return sharedStyle("paragraph " + paragraph + text, "EngPara",
                            "style:family=\"paragraph\" style:parent-style-name=\"Standard\"><style:paragraph-properties " +
                                paragraph + "/><style:text-properties" + text + "/>");
+    }
+
+    // A new element of the text: after the anchor and what was appended there, else at the end.
+    pugi::xml_node addToText(pugi::xml_node text, const char* name)
+    {
+        if (!after_)
+            return text.append_child(name);
+        after_ = text.insert_child_after(name, after_);
+        return after_;
     }
 
     pugi::xml_node automaticStyles()
@@ -497,6 +644,7 @@ private:
     }
 
     pugi::xml_document& document_;
+    pugi::xml_node after_;  // the anchor's paragraph, then the last element appended after it
     int styleCount_ = 0;
     int tables_ = 0;
     std::map<std::string, std::string> sharedStyles_;

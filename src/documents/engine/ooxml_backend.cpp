@@ -1,6 +1,8 @@
 #include "documents/engine/backend.h"
 #include "documents/engine/xml_part.h"
 
+#include <QColor>
+
 #include <cmath>
 #include <map>
 
@@ -89,6 +91,25 @@ public:
                 mark.child("w:ffData").child("w:name").attribute("w:val").value() == name)
                 return mark.parent();
         return {};
+    }
+    std::vector<std::pair<int, pugi::xml_node>> allFields(pugi::xml_node root) const override
+    {
+        std::vector<std::pair<int, pugi::xml_node>> found;
+        const std::string_view prefix = fieldName;
+        for (pugi::xml_node mark : descendants(root, "w:fldChar")) {
+            if (std::string_view(mark.attribute("w:fldCharType").value()) != "begin")
+                continue;
+            const std::string_view name = mark.child("w:ffData").child("w:name").attribute("w:val").value();
+            if (name.substr(0, prefix.size()) != prefix)
+                continue;
+            bool ok = false;
+            const int number = QString::fromUtf8(name.substr(prefix.size()).data(),
+                                                 static_cast<qsizetype>(name.size() - prefix.size()))
+                                   .toInt(&ok);
+            if (ok && number > 0)
+                found.emplace_back(number, mark.parent());
+        }
+        return found;
     }
     void setFieldText(pugi::xml_node beginRun, const QString& text) override
     {
@@ -357,6 +378,134 @@ public:
             appendParagraphProperties(p, format);
     }
 
+    void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) override
+    {
+        pugi::xml_node p = appendToBody(root, "w:p");
+        if (!p)
+            return;
+        appendParagraphProperties(p, format);
+        if (!text.isEmpty())
+            appendRuns(p, {}, text, runProperties(format, {}));
+    }
+
+    void appendGrid(pugi::xml_node root, const PlacedTable& table) override
+    {
+        pugi::xml_node body = root.child("w:body");
+        if (!body)
+            return;
+        // Word joins a table to one that stands right before it.
+        const pugi::xml_node last = body.last_child();
+        const pugi::xml_node previous =
+            after_ ? after_ : std::string_view(last.name()) == "w:sectPr" ? last.previous_sibling() : last;
+        if (std::string_view(previous.name()) == "w:tbl") {
+            TextFormat smallest;
+            smallest.pointSize = 1;
+            appendTextParagraph(root, QString(), smallest);
+        }
+        pugi::xml_node t = appendToBody(root, "w:tbl");
+        const bool shares = table.units == GridTable::Units::Shares;
+        double total = 0;
+        for (double width : table.columns)
+            total += width;
+        // Shares: of a nominal A4 text width in twips, which Word rescales with the table.
+        const double twipsPerUnit = shares ? 9354.0 / total : 20.0;
+        pugi::xml_node tblPr = t.append_child("w:tblPr");
+        pugi::xml_node tblW = tblPr.append_child("w:tblW");
+        tblW.append_attribute("w:w") = shares ? 5000LL : std::llround(total * 20);
+        tblW.append_attribute("w:type") = shares ? "pct" : "dxa";
+        tblPr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
+        appendLines(tblPr.append_child("w:tblBorders"), false,
+                    {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"});
+        pugi::xml_node margins = tblPr.append_child("w:tblCellMar");
+        for (const char* side : {"w:left", "w:right"}) {
+            pugi::xml_node m = margins.append_child(side);
+            m.append_attribute("w:w") = 57;
+            m.append_attribute("w:type") = "dxa";
+        }
+        pugi::xml_node grid = t.append_child("w:tblGrid");
+        std::vector<long long> twips;
+        for (double width : table.columns) {
+            twips.push_back(std::llround(width * twipsPerUnit));
+            grid.append_child("w:gridCol").append_attribute("w:w") = twips.back();
+        }
+        // The cells above each place, for the cells a tall cell covers to copy its look.
+        std::map<int, const GridCell*> tallAbove;
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            pugi::xml_node row = t.append_child("w:tr");
+            if (table.heading[r] && (r == 0 || table.heading[r - 1]))
+                row.append_child("w:trPr").append_child("w:tblHeader");
+            for (const PlacedCell& placed : table.rows[r]) {
+                long long width = 0;
+                for (int k = 0; k < placed.columnSpan; ++k)
+                    width += twips[static_cast<size_t>(placed.firstColumn + k)];
+                const GridCell* look = placed.cell ? placed.cell : tallAbove[placed.firstColumn];
+                pugi::xml_node cell = row.append_child("w:tc");
+                pugi::xml_node tcPr = cell.append_child("w:tcPr");
+                pugi::xml_node w = tcPr.append_child("w:tcW");
+                w.append_attribute("w:w") = width;
+                w.append_attribute("w:type") = "dxa";
+                if (placed.columnSpan > 1)
+                    tcPr.append_child("w:gridSpan").append_attribute("w:val") = placed.columnSpan;
+                if (placed.cell && placed.rowSpan > 1) {
+                    tcPr.append_child("w:vMerge").append_attribute("w:val") = "restart";
+                    tallAbove[placed.firstColumn] = placed.cell;
+                } else if (!placed.cell) {
+                    tcPr.append_child("w:vMerge");
+                }
+                if (look) {
+                    pugi::xml_node lines = tcPr.append_child("w:tcBorders");
+                    const Lines& l = look->lines;
+                    appendLines(lines, l.top, {"w:top"});
+                    appendLines(lines, l.left, {"w:left"});
+                    appendLines(lines, l.bottom, {"w:bottom"});
+                    appendLines(lines, l.right, {"w:right"});
+                    if (look->vertical)
+                        tcPr.append_child("w:vAlign").append_attribute("w:val") =
+                            *look->vertical == VerticalAlign::Centre   ? "center"
+                            : *look->vertical == VerticalAlign::Bottom ? "bottom"
+                                                                       : "top";
+                }
+                TextFormat format;
+                if (placed.cell) {
+                    format.bold = placed.cell->weight == Weight::Bold;
+                    format.pointSize = placed.cell->pointSize;
+                    format.align = placed.cell->align;
+                }
+                pugi::xml_node p = cell.append_child("w:p");
+                appendParagraphProperties(p, format);
+                if (placed.cell && !placed.cell->text.isEmpty())
+                    appendRuns(p, {}, placed.cell->text, gridRunProperties(*placed.cell));
+            }
+        }
+    }
+
+    bool setAnchor(pugi::xml_node root, const QString& bookmark) override
+    {
+        after_ = {};
+        if (bookmark.isEmpty())
+            return true;
+        pugi::xml_node body = root.child("w:body");
+        for (pugi::xml_node mark : descendants(body, "w:bookmarkStart"))
+            if (qs(mark.attribute("w:name").value()) == bookmark) {
+                pugi::xml_node node = mark;
+                while (node.parent() && node.parent() != body)
+                    node = node.parent();
+                after_ = node;
+                return static_cast<bool>(after_);
+            }
+        return false;
+    }
+
+    void appendPageBreak(pugi::xml_node root) override
+    {
+        if (pugi::xml_node p = appendToBody(root, "w:p")) {
+            TextFormat smallest;
+            smallest.pointSize = 1;
+            appendParagraphProperties(p, smallest);
+            p.append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+        }
+    }
+
     bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) override
     {
         pugi::xml_node body = root.child("w:body");
@@ -416,11 +565,15 @@ private:
     // A new element at the end of the text, before the section properties that close the
     // body. They are looked up from the end: a list of thousands of tables must not walk
     // them all for each one it appends.
-    static pugi::xml_node appendToBody(pugi::xml_node root, const char* name)
+    pugi::xml_node appendToBody(pugi::xml_node root, const char* name)
     {
         pugi::xml_node body = root.child("w:body");
         if (!body)
             return {};
+        if (after_) {
+            after_ = body.insert_child_after(name, after_);
+            return after_;
+        }
         const pugi::xml_node last = body.last_child();
         const pugi::xml_node section = std::string_view(last.name()) == "w:sectPr" ? last : body.child("w:sectPr");
         return section ? body.insert_child_before(name, section) : body.append_child(name);
@@ -446,6 +599,13 @@ private:
         if (format.align)
             pPr.append_child("w:jc").append_attribute("w:val") =
                 *format.align == Align::Centre ? "center" : (*format.align == Align::Right ? "right" : "left");
+        // The paragraph mark's own size: what an empty paragraph between tables is high.
+        if (format.pointSize > 0) {
+            pugi::xml_node rPr = pPr.append_child("w:rPr");
+            const long long halfPoints = std::llround(format.pointSize * 2);
+            rPr.append_child("w:sz").append_attribute("w:val") = halfPoints;
+            rPr.append_child("w:szCs").append_attribute("w:val") = halfPoints;
+        }
     }
     static void appendParagraphText(pugi::xml_node cell, const QString& text, const TextFormat& format,
                                     pugi::xml_node runLook)
@@ -464,10 +624,18 @@ private:
         t.append_attribute("xml:space") = "preserve";
         t.append_child(pugi::node_pcdata).set_value(utf8(xmlSafe(text)).c_str());
     }
-    // The run properties of a look, made once and copied into every run of that look.
-    pugi::xml_node runProperties(const TextFormat& format, const QString& font)
+    pugi::xml_node gridRunProperties(const GridCell& c)
     {
-        const QString key = QStringLiteral("%1|%2|%3").arg(format.bold).arg(format.pointSize).arg(font);
+        TextFormat format;
+        format.bold = c.weight == Weight::Bold;
+        format.pointSize = c.pointSize;
+        return runProperties(format, c.font, c.colour);
+    }
+    // The run properties of a look, made once and copied into every run of that look.
+    pugi::xml_node runProperties(const TextFormat& format, const QString& font, const QString& colour = {})
+    {
+        const QString key =
+            QStringLiteral("%1|%2|%3|%4").arg(format.bold).arg(format.pointSize).arg(font, colour);
         auto found = runLooks_.find(key);
         if (found != runLooks_.end())
             return found->second;
@@ -480,6 +648,8 @@ private:
         }
         if (format.bold)
             rPr.append_child("w:b");
+        if (!colour.isEmpty() && QColor::isValidColorName(colour))
+            rPr.append_child("w:color").append_attribute("w:val") = utf8(QColor(colour).name().mid(1).toUpper()).c_str();
         if (format.pointSize > 0) {
             const long long halfPoints = std::llround(format.pointSize * 2);
             rPr.append_child("w:sz").append_attribute("w:val") = halfPoints;
@@ -495,6 +665,7 @@ private:
         QString suffix;
     };
     pugi::xml_document& document_;
+    pugi::xml_node after_;  // the anchor's paragraph, then the last element appended after it
     pugi::xml_document looks_;
     std::map<QString, pugi::xml_node> runLooks_;
     int pictures_ = 0;

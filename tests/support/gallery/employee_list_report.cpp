@@ -1,37 +1,11 @@
 #include "gallery.h"
+#include "report_picture.h"
 
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "shell/employee_list_report.h"
 
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QTextDocument>
-#include <QVBoxLayout>
-
 namespace {
-
-// The report as the print preview shows it, on a page of its own size.
-class ReportPicture final : public QWidget {
-public:
-    explicit ReportPicture(const ui::Report& report) : printer_(QPrinter::HighResolution)
-    {
-        printer_.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        printer_.setPageMargins(QMarginsF(15, 12, 12, 12), QPageLayout::Millimeter);
-        ui::fillDocument(document_, report);
-        auto* preview = new QPrintPreviewWidget(&printer_, this);
-        connect(preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { document_.print(p); });
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(preview);
-        resize(1100, 800);
-        preview->fitToWidth();
-    }
-
-private:
-    QPrinter printer_;
-    QTextDocument document_;
-};
 
 std::unique_ptr<data::WorkTable> sampleEmployees()
 {
@@ -66,6 +40,6 @@ std::unique_ptr<data::WorkTable> sampleEmployees()
 
 GALLERY_FORM("employee_list_report", [](shell::Context&) {
     const auto vade = sampleEmployees();
-    return std::make_unique<ReportPicture>(
+    return std::make_unique<gallery::ReportPicture>(
         shell::joursot(*vade, QStringLiteral("ООО \"Ромашка\""), QDate(2024, 3, 5)));
 });

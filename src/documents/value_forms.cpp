@@ -1,0 +1,84 @@
+#include "documents/value_forms.h"
+
+#include "documents/count_words.h"
+#include "documents/employee_document_facts.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace documents {
+
+namespace {
+
+const std::array<const char16_t*, 12> monthsGenitive = {u"января", u"февраля", u"марта",    u"апреля",
+                                                         u"мая",    u"июня",    u"июля",     u"августа",
+                                                         u"сентября", u"октября", u"ноября", u"декабря"};
+
+bool printable(const QDate& date)
+{
+    return date.isValid() && date.year() > 1900;
+}
+
+}  // namespace
+
+QString dateText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("  .  .    ");
+}
+
+QString trimmedDateText(const QDate& date)
+{
+    return dateText(date).trimmed();
+}
+
+QString monthGenitive(const QDate& date)
+{
+    return date.isValid() ? QString::fromUtf16(monthsGenitive[static_cast<size_t>(date.month() - 1)]) : QString();
+}
+
+QString dateInWords(const QDate& date)
+{
+    if (!printable(date))
+        return {};
+    return QStringLiteral("%1 %2 %3 года").arg(date.day()).arg(monthGenitive(date)).arg(date.year());
+}
+
+QString quotedDateInWords(const QDate& date)
+{
+    if (!printable(date))
+        return {};
+    return QStringLiteral("\"%1\" %2 %3 года").arg(date.day()).arg(monthGenitive(date)).arg(date.year());
+}
+
+QString yearText(const QDate& date)
+{
+    return printable(date) ? QString::number(date.year()) : QString();
+}
+
+QString wholeNumber(double value)
+{
+    return QString::number(static_cast<qint64>(std::llround(value)));
+}
+
+QString wholeRoubles(double amount)
+{
+    return countText(std::llround(amount), u"рубль", u"рубля", u"рублей");
+}
+
+QString amountText(double amount)
+{
+    const RoublesKopecks split = roublesKopecks(amount);
+    return split.roubles + u',' + split.kopecks;
+}
+
+QString payText(double salary, double allowance)
+{
+    QString text = amountText(salary);
+    if (std::llround(allowance * 100) != 0)
+        text += QStringLiteral(", ") + amountText(allowance);
+    return text;
+}
+
+}  // namespace documents

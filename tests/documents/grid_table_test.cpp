@@ -1,0 +1,137 @@
+// Tables drawn cell by cell: rows of their own widths put on one grid of columns, cells
+// reaching over the rows below, and the texts as both formats keep them.
+
+#include "documents/engine/document.h"
+#include "documents/engine/grid_table.h"
+#include "documents/engine/package.h"
+#include "documents/engine/template_store.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace documents::engine;
+
+GridCell cell(const char* text, double width, int rowSpan = 1)
+{
+    GridCell c;
+    c.text = QString::fromUtf8(text);
+    c.width = width;
+    c.rowSpan = rowSpan;
+    return c;
+}
+
+TEST(GridTable, RowsOfTheirOwnWidthsShareOneGrid)
+{
+    GridTable t;
+    t.units = GridTable::Units::Shares;
+    // Two rows of five places, the second with its gap where the first has it, and a
+    // third whose first place has no width of its own in the other rows.
+    t.rows = {{{cell("a", 18), cell("b", 29), cell("", 5), cell("c", 32), cell("d", 16)}},
+              {{cell("e", 36), cell("f", 11), cell("", 5), cell("g", 32), cell("h", 16)}},
+              {{cell("i", 47), cell("", 5), cell("j", 48)}}};
+    const auto placed = placeGrid(t);
+    ASSERT_TRUE(placed);
+    ASSERT_EQ(placed->columns.size(), 6u);  // edges 18, 36, 47, 52, 84
+    EXPECT_NEAR(placed->columns[0], 0.18, 1e-9);
+    const std::vector<std::pair<int, int>> second = {{0, 2}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
+    for (size_t c = 0; c < second.size(); ++c) {
+        EXPECT_EQ(placed->rows[1][c].firstColumn, second[c].first) << c;
+        EXPECT_EQ(placed->rows[1][c].columnSpan, second[c].second) << c;
+    }
+    EXPECT_EQ(placed->rows[2][0].columnSpan, 3);
+    EXPECT_EQ(placed->rows[2][2].columnSpan, 2);
+}
+
+TEST(GridTable, TallCellCoversThePlaceBelow)
+{
+    GridTable t;
+    t.rows = {{{cell("Наименование", 40, 2), cell("Документ", 60)}},
+              {{cell("", 40), cell("номер", 30), cell("дата", 30)}}};
+    const auto placed = placeGrid(t);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->rows[0][0].rowSpan, 2);
+    EXPECT_EQ(placed->rows[0][1].columnSpan, 2);
+    EXPECT_EQ(placed->rows[1][0].cell, nullptr);
+
+    GridTable tooTall;
+    tooTall.rows = {{{cell("x", 10, 3)}}, {{cell("y", 10)}}};
+    EXPECT_FALSE(placeGrid(tooTall));
+    GridTable noWidth;
+    noWidth.rows = {{{cell("x", 0)}}};
+    EXPECT_FALSE(placeGrid(noWidth));
+    EXPECT_FALSE(placeGrid(GridTable{}));
+}
+
+class GridTableFormats : public testing::TestWithParam<Format> {};
+
+TEST_P(GridTableFormats, TextKeepsItsBlanksTabsAndLineBreaks)
+{
+    std::optional<Document> doc = openTemplate(QStringLiteral("spisok"), GetParam());
+    ASSERT_TRUE(doc);
+    const int before = doc->tableCount();
+    GridTable t;
+    t.rows = {{{cell("      Выдан:\tкем\nи когда", 100), cell("без\x01 знака", 100)}}};
+    ASSERT_TRUE(doc->appendGrid(t));
+    ASSERT_EQ(doc->tableCount(), before + 1);
+    EXPECT_EQ(doc->cellText(before + 1, 1, 1), QStringLiteral("      Выдан:\tкем\nи когда"));
+    EXPECT_EQ(doc->cellText(before + 1, 2, 1), QStringLiteral("без знака"));
+    EXPECT_FALSE(doc->appendGrid(GridTable{}));
+    EXPECT_EQ(doc->tableCount(), before + 1);
+}
+
+// A template with a bookmark in its first paragraph and a closing paragraph after it.
+Document markedDocument(Format format)
+{
+    Package package;
+    if (format == Format::Odf) {
+        package.setPart(QStringLiteral("mimetype"), QByteArrayLiteral("application/vnd.oasis.opendocument.text"));
+        package.setPart(QStringLiteral("content.xml"),
+                        QByteArrayLiteral("<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                                          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                                          "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\">"
+                                          "<office:body><office:text><text:p>начало<text:bookmark text:name=\"здесь\"/></text:p>"
+                                          "<text:p>конец</text:p></office:text></office:body></office:document-content>"));
+    } else {
+        package.setPart(QStringLiteral("word/document.xml"),
+                        QByteArrayLiteral("<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                          "<w:body><w:p><w:bookmarkStart w:id=\"0\" w:name=\"здесь\"/><w:r><w:t>начало</w:t></w:r>"
+                                          "<w:bookmarkEnd w:id=\"0\"/></w:p><w:p><w:r><w:t>конец</w:t></w:r></w:p>"
+                                          "<w:sectPr/></w:body></w:document>"));
+    }
+    return std::move(*Document::fromPackage(std::move(package), format));
+}
+
+TEST_P(GridTableFormats, TablesGoAfterTheBookmarkInTheOrderAppended)
+{
+    Document doc = markedDocument(GetParam());
+    EXPECT_FALSE(doc.appendAfterBookmark(QStringLiteral("нет такой")));
+    ASSERT_TRUE(doc.appendAfterBookmark(QStringLiteral("здесь")));
+    GridTable first;
+    first.rows = {{{cell("первая", 100)}}};
+    GridTable second;
+    second.rows = {{{cell("вторая", 100)}}};
+    ASSERT_TRUE(doc.appendGrid(first));
+    ASSERT_TRUE(doc.appendGrid(second));
+    doc.appendAfterBookmark(QString());
+    GridTable last;
+    last.rows = {{{cell("последняя", 100)}}};
+    ASSERT_TRUE(doc.appendGrid(last));
+    const auto bytes = doc.bytes();
+    ASSERT_TRUE(bytes);
+    const auto package = readPackage(*bytes);
+    ASSERT_TRUE(package);
+    const QString text = QString::fromUtf8(
+        package->part(GetParam() == Format::Odf ? QStringLiteral("content.xml") : QStringLiteral("word/document.xml")));
+    std::vector<qsizetype> at;
+    for (const char* word : {"начало", "первая", "вторая", "конец", "последняя"})
+        at.push_back(text.indexOf(QString::fromUtf8(word)));
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_LT(at[i - 1], at[i]) << i;
+    EXPECT_GE(at.front(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, GridTableFormats, testing::Values(Format::Odf, Format::Ooxml),
+                         [](const testing::TestParamInfo<Format>& p) { return p.param == Format::Odf ? "Odt" : "Docx"; });
+
+}  // namespace
