@@ -7,6 +7,7 @@
 
 #include "data/connection.h"
 #include "data/loaders.h"
+#include "data/statements.h"
 #include "data/workspace.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,35 @@ bool run(bench::BenchDatabase& target, int employees)
          QString::number(data::cardBlockTables().size()) + QStringLiteral(" tables  ") + QString::number(rows)
              + QStringLiteral(" rows"),
          clock.elapsed());
+
+    // The next card: the block as the card opens it, read at the server's stamps, then kept
+    // while nothing changed, and one table read again after another workstation's write.
+    {
+        data::Connection c = db.connect();
+        if (data::Status s = data::loadCardBlock(c, workspace); !s) {
+            out() << base << "  card block: " << s.message() << Qt::endl;
+            return false;
+        }
+        clock.restart();
+        if (data::Status s = data::loadCardBlock(c, workspace); !s) {
+            out() << base << "  card block: " << s.message() << Qt::endl;
+            return false;
+        }
+        line(base, QStringLiteral("card block again, nothing changed"), QString(), clock.elapsed());
+        if (data::Status s = data::exec(c, QStringLiteral("bench"),
+                                        QStringLiteral("UPDATE \"otpusk1\" SET \"koldn\" = \"koldn\" WHERE \"nono\" = 1"), {},
+                                        data::ZeroRows::Allowed);
+            !s) {
+            out() << base << "  otpusk1: " << s.message() << Qt::endl;
+            return false;
+        }
+        clock.restart();
+        if (data::Status s = data::loadCardBlock(c, workspace); !s) {
+            out() << base << "  card block: " << s.message() << Qt::endl;
+            return false;
+        }
+        line(base, QStringLiteral("card block again, one table changed"), QString(), clock.elapsed());
+    }
     return true;
 }
 

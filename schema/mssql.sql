@@ -1956,3 +1956,112 @@ CREATE TABLE "lnspspmat4" (
 )
 GO
 
+CREATE TABLE "tabver" (
+  "tname" NVARCHAR(20) DEFAULT '' NOT NULL,
+  "ver" BIGINT DEFAULT 0,
+  CONSTRAINT "pk_tabver" PRIMARY KEY ("tname")
+)
+GO
+
+CREATE TRIGGER "tabver_vade" ON "vade" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'vade' END
+GO
+
+CREATE TRIGGER "tabver_sobit" ON "sobit" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'sobit' END
+GO
+
+CREATE TRIGGER "tabver_semja" ON "semja" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'semja' END
+GO
+
+CREATE TRIGGER "tabver_fpas" ON "fpas" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fpas' END
+GO
+
+CREATE TRIGGER "tabver_fzpas" ON "fzpas" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fzpas' END
+GO
+
+CREATE TRIGGER "tabver_step" ON "step" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'step' END
+GO
+
+CREATE TRIGGER "tabver_fvoen" ON "fvoen" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fvoen' END
+GO
+
+CREATE TRIGGER "tabver_klass" ON "klass" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'klass' END
+GO
+
+CREATE TRIGGER "tabver_trud" ON "trud" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'trud' END
+GO
+
+CREATE TRIGGER "tabver_ftru" ON "ftru" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'ftru' END
+GO
+
+CREATE TRIGGER "tabver_dolsh" ON "dolsh" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'dolsh' END
+GO
+
+CREATE TRIGGER "tabver_oklad" ON "oklad" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'oklad' END
+GO
+
+CREATE TRIGGER "tabver_perev" ON "perev" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'perev' END
+GO
+
+CREATE TRIGGER "tabver_attest" ON "attest" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'attest' END
+GO
+
+CREATE TRIGGER "tabver_povkv" ON "povkv" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'povkv' END
+GO
+
+CREATE TRIGGER "tabver_perepod" ON "perepod" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'perepod' END
+GO
+
+CREATE TRIGGER "tabver_matot" ON "matot" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'matot' END
+GO
+
+CREATE TRIGGER "tabver_poosh" ON "poosh" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'poosh' END
+GO
+
+CREATE TRIGGER "tabver_vsiska" ON "vsiska" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'vsiska' END
+GO
+
+CREATE TRIGGER "tabver_otpusk1" ON "otpusk1" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'otpusk1' END
+GO
+
+CREATE TRIGGER "tabver_spsovme" ON "spsovme" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'spsovme' END
+GO
+
+CREATE TRIGGER "tabver_koma" ON "koma" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'koma' END
+GO
+
+CREATE TRIGGER "tabver_progul" ON "progul" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'progul' END
+GO
+
+CREATE TRIGGER "tabver_bol" ON "bol" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'bol' END
+GO
+
+CREATE TRIGGER "tabver_medob" ON "medob" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'medob' END
+GO
+
+CREATE TRIGGER "tabver_profes" ON "profes" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'profes' END
+GO
+
+CREATE TRIGGER "tabver_jazik" ON "jazik" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'jazik' END
+GO
+
+CREATE TRIGGER "tabver_medk" ON "medk" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'medk' END
+GO
+
+CREATE TRIGGER "tabver_intb" ON "intb" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'intb' END
+GO
+
+CREATE TRIGGER "tabver_lgo" ON "lgo" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'lgo' END
+GO
+
+CREATE TRIGGER "tabver_dopsv" ON "dopsv" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'dopsv' END
+GO
+
+CREATE TRIGGER "tabver_spsovmest" ON "spsovmest" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'spsovmest' END
+GO
+
+CREATE TRIGGER "tabver_kff" ON "kff" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'kff' END
+GO
+
+CREATE TRIGGER "tabver_sotrdop" ON "sotrdop" AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'sotrdop' END
+GO
+

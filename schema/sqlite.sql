@@ -1791,3 +1791,213 @@ CREATE TABLE "lnspspmat4" (
   "pn1" INTEGER DEFAULT 0
 );
 
+CREATE TABLE "tabver" (
+  "tname" TEXT DEFAULT '' NOT NULL,
+  "ver" INTEGER DEFAULT 0,
+  CONSTRAINT "pk_tabver" PRIMARY KEY ("tname")
+);
+
+CREATE TRIGGER "tabver_vade_i" AFTER INSERT ON "vade" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'vade'; END;
+
+CREATE TRIGGER "tabver_vade_u" AFTER UPDATE ON "vade" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'vade'; END;
+
+CREATE TRIGGER "tabver_vade_d" AFTER DELETE ON "vade" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'vade'; END;
+
+CREATE TRIGGER "tabver_sobit_i" AFTER INSERT ON "sobit" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'sobit'; END;
+
+CREATE TRIGGER "tabver_sobit_u" AFTER UPDATE ON "sobit" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'sobit'; END;
+
+CREATE TRIGGER "tabver_sobit_d" AFTER DELETE ON "sobit" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'sobit'; END;
+
+CREATE TRIGGER "tabver_semja_i" AFTER INSERT ON "semja" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'semja'; END;
+
+CREATE TRIGGER "tabver_semja_u" AFTER UPDATE ON "semja" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'semja'; END;
+
+CREATE TRIGGER "tabver_semja_d" AFTER DELETE ON "semja" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'semja'; END;
+
+CREATE TRIGGER "tabver_fpas_i" AFTER INSERT ON "fpas" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fpas'; END;
+
+CREATE TRIGGER "tabver_fpas_u" AFTER UPDATE ON "fpas" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fpas'; END;
+
+CREATE TRIGGER "tabver_fpas_d" AFTER DELETE ON "fpas" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fpas'; END;
+
+CREATE TRIGGER "tabver_fzpas_i" AFTER INSERT ON "fzpas" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fzpas'; END;
+
+CREATE TRIGGER "tabver_fzpas_u" AFTER UPDATE ON "fzpas" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fzpas'; END;
+
+CREATE TRIGGER "tabver_fzpas_d" AFTER DELETE ON "fzpas" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fzpas'; END;
+
+CREATE TRIGGER "tabver_step_i" AFTER INSERT ON "step" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'step'; END;
+
+CREATE TRIGGER "tabver_step_u" AFTER UPDATE ON "step" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'step'; END;
+
+CREATE TRIGGER "tabver_step_d" AFTER DELETE ON "step" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'step'; END;
+
+CREATE TRIGGER "tabver_fvoen_i" AFTER INSERT ON "fvoen" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fvoen'; END;
+
+CREATE TRIGGER "tabver_fvoen_u" AFTER UPDATE ON "fvoen" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fvoen'; END;
+
+CREATE TRIGGER "tabver_fvoen_d" AFTER DELETE ON "fvoen" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'fvoen'; END;
+
+CREATE TRIGGER "tabver_klass_i" AFTER INSERT ON "klass" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'klass'; END;
+
+CREATE TRIGGER "tabver_klass_u" AFTER UPDATE ON "klass" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'klass'; END;
+
+CREATE TRIGGER "tabver_klass_d" AFTER DELETE ON "klass" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'klass'; END;
+
+CREATE TRIGGER "tabver_trud_i" AFTER INSERT ON "trud" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'trud'; END;
+
+CREATE TRIGGER "tabver_trud_u" AFTER UPDATE ON "trud" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'trud'; END;
+
+CREATE TRIGGER "tabver_trud_d" AFTER DELETE ON "trud" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'trud'; END;
+
+CREATE TRIGGER "tabver_ftru_i" AFTER INSERT ON "ftru" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'ftru'; END;
+
+CREATE TRIGGER "tabver_ftru_u" AFTER UPDATE ON "ftru" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'ftru'; END;
+
+CREATE TRIGGER "tabver_ftru_d" AFTER DELETE ON "ftru" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'ftru'; END;
+
+CREATE TRIGGER "tabver_dolsh_i" AFTER INSERT ON "dolsh" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'dolsh'; END;
+
+CREATE TRIGGER "tabver_dolsh_u" AFTER UPDATE ON "dolsh" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'dolsh'; END;
+
+CREATE TRIGGER "tabver_dolsh_d" AFTER DELETE ON "dolsh" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'dolsh'; END;
+
+CREATE TRIGGER "tabver_oklad_i" AFTER INSERT ON "oklad" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'oklad'; END;
+
+CREATE TRIGGER "tabver_oklad_u" AFTER UPDATE ON "oklad" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'oklad'; END;
+
+CREATE TRIGGER "tabver_oklad_d" AFTER DELETE ON "oklad" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'oklad'; END;
+
+CREATE TRIGGER "tabver_perev_i" AFTER INSERT ON "perev" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'perev'; END;
+
+CREATE TRIGGER "tabver_perev_u" AFTER UPDATE ON "perev" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'perev'; END;
+
+CREATE TRIGGER "tabver_perev_d" AFTER DELETE ON "perev" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'perev'; END;
+
+CREATE TRIGGER "tabver_attest_i" AFTER INSERT ON "attest" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'attest'; END;
+
+CREATE TRIGGER "tabver_attest_u" AFTER UPDATE ON "attest" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'attest'; END;
+
+CREATE TRIGGER "tabver_attest_d" AFTER DELETE ON "attest" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'attest'; END;
+
+CREATE TRIGGER "tabver_povkv_i" AFTER INSERT ON "povkv" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'povkv'; END;
+
+CREATE TRIGGER "tabver_povkv_u" AFTER UPDATE ON "povkv" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'povkv'; END;
+
+CREATE TRIGGER "tabver_povkv_d" AFTER DELETE ON "povkv" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'povkv'; END;
+
+CREATE TRIGGER "tabver_perepod_i" AFTER INSERT ON "perepod" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'perepod'; END;
+
+CREATE TRIGGER "tabver_perepod_u" AFTER UPDATE ON "perepod" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'perepod'; END;
+
+CREATE TRIGGER "tabver_perepod_d" AFTER DELETE ON "perepod" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'perepod'; END;
+
+CREATE TRIGGER "tabver_matot_i" AFTER INSERT ON "matot" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'matot'; END;
+
+CREATE TRIGGER "tabver_matot_u" AFTER UPDATE ON "matot" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'matot'; END;
+
+CREATE TRIGGER "tabver_matot_d" AFTER DELETE ON "matot" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'matot'; END;
+
+CREATE TRIGGER "tabver_poosh_i" AFTER INSERT ON "poosh" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'poosh'; END;
+
+CREATE TRIGGER "tabver_poosh_u" AFTER UPDATE ON "poosh" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'poosh'; END;
+
+CREATE TRIGGER "tabver_poosh_d" AFTER DELETE ON "poosh" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'poosh'; END;
+
+CREATE TRIGGER "tabver_vsiska_i" AFTER INSERT ON "vsiska" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'vsiska'; END;
+
+CREATE TRIGGER "tabver_vsiska_u" AFTER UPDATE ON "vsiska" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'vsiska'; END;
+
+CREATE TRIGGER "tabver_vsiska_d" AFTER DELETE ON "vsiska" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'vsiska'; END;
+
+CREATE TRIGGER "tabver_otpusk1_i" AFTER INSERT ON "otpusk1" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'otpusk1'; END;
+
+CREATE TRIGGER "tabver_otpusk1_u" AFTER UPDATE ON "otpusk1" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'otpusk1'; END;
+
+CREATE TRIGGER "tabver_otpusk1_d" AFTER DELETE ON "otpusk1" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'otpusk1'; END;
+
+CREATE TRIGGER "tabver_spsovme_i" AFTER INSERT ON "spsovme" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'spsovme'; END;
+
+CREATE TRIGGER "tabver_spsovme_u" AFTER UPDATE ON "spsovme" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'spsovme'; END;
+
+CREATE TRIGGER "tabver_spsovme_d" AFTER DELETE ON "spsovme" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'spsovme'; END;
+
+CREATE TRIGGER "tabver_koma_i" AFTER INSERT ON "koma" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'koma'; END;
+
+CREATE TRIGGER "tabver_koma_u" AFTER UPDATE ON "koma" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'koma'; END;
+
+CREATE TRIGGER "tabver_koma_d" AFTER DELETE ON "koma" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'koma'; END;
+
+CREATE TRIGGER "tabver_progul_i" AFTER INSERT ON "progul" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'progul'; END;
+
+CREATE TRIGGER "tabver_progul_u" AFTER UPDATE ON "progul" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'progul'; END;
+
+CREATE TRIGGER "tabver_progul_d" AFTER DELETE ON "progul" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'progul'; END;
+
+CREATE TRIGGER "tabver_bol_i" AFTER INSERT ON "bol" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'bol'; END;
+
+CREATE TRIGGER "tabver_bol_u" AFTER UPDATE ON "bol" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'bol'; END;
+
+CREATE TRIGGER "tabver_bol_d" AFTER DELETE ON "bol" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'bol'; END;
+
+CREATE TRIGGER "tabver_medob_i" AFTER INSERT ON "medob" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'medob'; END;
+
+CREATE TRIGGER "tabver_medob_u" AFTER UPDATE ON "medob" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'medob'; END;
+
+CREATE TRIGGER "tabver_medob_d" AFTER DELETE ON "medob" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'medob'; END;
+
+CREATE TRIGGER "tabver_profes_i" AFTER INSERT ON "profes" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'profes'; END;
+
+CREATE TRIGGER "tabver_profes_u" AFTER UPDATE ON "profes" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'profes'; END;
+
+CREATE TRIGGER "tabver_profes_d" AFTER DELETE ON "profes" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'profes'; END;
+
+CREATE TRIGGER "tabver_jazik_i" AFTER INSERT ON "jazik" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'jazik'; END;
+
+CREATE TRIGGER "tabver_jazik_u" AFTER UPDATE ON "jazik" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'jazik'; END;
+
+CREATE TRIGGER "tabver_jazik_d" AFTER DELETE ON "jazik" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'jazik'; END;
+
+CREATE TRIGGER "tabver_medk_i" AFTER INSERT ON "medk" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'medk'; END;
+
+CREATE TRIGGER "tabver_medk_u" AFTER UPDATE ON "medk" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'medk'; END;
+
+CREATE TRIGGER "tabver_medk_d" AFTER DELETE ON "medk" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'medk'; END;
+
+CREATE TRIGGER "tabver_intb_i" AFTER INSERT ON "intb" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'intb'; END;
+
+CREATE TRIGGER "tabver_intb_u" AFTER UPDATE ON "intb" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'intb'; END;
+
+CREATE TRIGGER "tabver_intb_d" AFTER DELETE ON "intb" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'intb'; END;
+
+CREATE TRIGGER "tabver_lgo_i" AFTER INSERT ON "lgo" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'lgo'; END;
+
+CREATE TRIGGER "tabver_lgo_u" AFTER UPDATE ON "lgo" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'lgo'; END;
+
+CREATE TRIGGER "tabver_lgo_d" AFTER DELETE ON "lgo" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'lgo'; END;
+
+CREATE TRIGGER "tabver_dopsv_i" AFTER INSERT ON "dopsv" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'dopsv'; END;
+
+CREATE TRIGGER "tabver_dopsv_u" AFTER UPDATE ON "dopsv" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'dopsv'; END;
+
+CREATE TRIGGER "tabver_dopsv_d" AFTER DELETE ON "dopsv" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'dopsv'; END;
+
+CREATE TRIGGER "tabver_spsovmest_i" AFTER INSERT ON "spsovmest" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'spsovmest'; END;
+
+CREATE TRIGGER "tabver_spsovmest_u" AFTER UPDATE ON "spsovmest" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'spsovmest'; END;
+
+CREATE TRIGGER "tabver_spsovmest_d" AFTER DELETE ON "spsovmest" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'spsovmest'; END;
+
+CREATE TRIGGER "tabver_kff_i" AFTER INSERT ON "kff" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'kff'; END;
+
+CREATE TRIGGER "tabver_kff_u" AFTER UPDATE ON "kff" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'kff'; END;
+
+CREATE TRIGGER "tabver_kff_d" AFTER DELETE ON "kff" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'kff'; END;
+
+CREATE TRIGGER "tabver_sotrdop_i" AFTER INSERT ON "sotrdop" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'sotrdop'; END;
+
+CREATE TRIGGER "tabver_sotrdop_u" AFTER UPDATE ON "sotrdop" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'sotrdop'; END;
+
+CREATE TRIGGER "tabver_sotrdop_d" AFTER DELETE ON "sotrdop" BEGIN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = 'sotrdop'; END;
+

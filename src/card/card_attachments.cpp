@@ -9,6 +9,7 @@
 #include "data/work_table.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "shell/stored_files.h"
 #include "ui/prompter.h"
 
 #include <QDir>
@@ -26,25 +27,8 @@ void openAttachment(CardSession& session, int which)
         ctx.prompter.message(QStringLiteral("Выберите запись!"), 3);
         return;
     }
-    const QString name = vade.text(QStringLiteral("pdf%1").arg(which)).trimmed();
-    const QString cacheFolder = QDir(cacheRoot(ctx.g)).filePath(data::cacheFolderName(data::StoredItem::Attachment));
-    if (name.isEmpty()) {
-        ctx.prompter.message(QStringLiteral("Файл не прикреплен"), 3);
-        return;
-    }
-    if (data::safeStoredName(name).isEmpty()) {
-        ctx.prompter.error(QStringLiteral("Недопустимое имя файла: %1").arg(name));
-        return;
-    }
-    data::FileStore store = fileStoreOf(ctx);
-    const data::StoredFile file = data::attachmentFile(which, employeeNumber, name);
-    store.removeCached(file);
-    const auto fetched = store.fetch(file);
-    if (!fetched.ok()) {
-        ctx.errors.report(fetched.status);
-        return;
-    }
-    openStoredFile(ctx, store.cachePath(file), cacheFolder);
+    shell::openFromStore(ctx, data::attachmentFile(which, employeeNumber,
+                                                   vade.text(QStringLiteral("pdf%1").arg(which)).trimmed()));
 }
 
 }  // namespace card

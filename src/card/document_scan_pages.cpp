@@ -16,6 +16,7 @@
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "shell/stored_files.h"
 #include "ui/image_name_prompt.h"
 #include "ui/prompter.h"
 #include "ui/scanner_choice_form.h"
@@ -71,11 +72,6 @@ data::StoredFile storedFileOf(const PageState& page, const data::WorkTable& rows
 {
     return data::identityScanFile(tableOf(page), rows.valueAt(recno, u"nono").toLongLong(),
                                   rows.valueAt(recno, u"pdf").toString().trimmed());
-}
-
-QString cacheFolderOf(shell::Context& ctx)
-{
-    return QDir(cacheRoot(ctx.g)).filePath(data::cacheFolderName(data::StoredItem::IdentityScan));
 }
 
 // The file's row and its bytes are written in one transaction: the row gets its file
@@ -195,28 +191,7 @@ void viewFile(sections::SectionForm& form, const PageState& page)
         ctx.prompter.message(QStringLiteral("Выберите запись!"), 3);
         return;
     }
-    const data::StoredFile file = storedFileOf(page, form.rows(), recno);
-    if (file.name.isEmpty()) {
-        ctx.prompter.message(QStringLiteral("Файл не прикреплен"), 3);
-        return;
-    }
-    if (data::safeStoredName(file.name).isEmpty()) {
-        ctx.prompter.error(QStringLiteral("Недопустимое имя файла: %1").arg(file.name));
-        return;
-    }
-    // A fresh copy: the file may have been stored anew from another workstation.
-    data::FileStore store = fileStoreOf(ctx);
-    store.removeCached(file);
-    const data::Result<bool> fetched = store.fetch(file);
-    if (!fetched.ok()) {
-        ctx.errors.report(fetched.status);
-        return;
-    }
-    if (!fetched.value) {
-        ctx.prompter.error(QStringLiteral("Файл %1 не найден в базе данных").arg(file.name));
-        return;
-    }
-    openStoredFile(ctx, store.cachePath(file), cacheFolderOf(ctx));
+    shell::openFromStore(ctx, storedFileOf(page, form.rows(), recno));
     form.grid()->setFocus();
 }
 

@@ -37,11 +37,6 @@ QString cacheRoot(const shell::Globals& g)
     return g.progdir.isEmpty() ? g.pth : g.progdir;
 }
 
-data::FileStore fileStoreOf(shell::Context& ctx)
-{
-    return data::FileStore(ctx.db, ctx.g.filestream, cacheRoot(ctx.g));
-}
-
 void fetchEmployeePhoto(shell::Context& ctx, int vadeRecno)
 {
     const EmployeePhoto photo = photoOf(ctx, vadeRecno);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/stored_files.h"
+
 #include "data/file_store.h"
 #include "data/status.h"
 
@@ -14,8 +16,7 @@ namespace card {
 
 // The program folder the caches are under.
 QString cacheRoot(const shell::Globals& g);
-// The file store of the installation (its storage switch and program folder).
-data::FileStore fileStoreOf(shell::Context& ctx);
+using shell::fileStoreOf;
 
 // Photo fetch of the employee at `vadeRecno`: a stored photo value brings a fresh copy of
 // the stored photo into the photo cache. An empty value or a full path (link mode) reads

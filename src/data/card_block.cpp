@@ -1,6 +1,6 @@
 #include "data/card_block.h"
 
-#include "data/loaders.h"
+#include "data/table_stamps.h"
 
 namespace data {
 
@@ -22,10 +22,7 @@ const QStringList& cardBlockTables()
 
 Status loadCardBlock(Connection& connection, Workspace& workspace)
 {
-    for (const QString& table : cardBlockTables())
-        if (Status s = zapros0h(connection, workspace, table); !s)
-            return s;
-    return {};
+    return refreshTables(connection, workspace, cardBlockTables());
 }
 
 }  // namespace data

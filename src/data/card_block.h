@@ -15,8 +15,8 @@ class Workspace;
 // the section forms filter them. Each working table has the name of its server table.
 const QStringList& cardBlockTables();
 
-// Loads the card block on the caller's connection; stops at the first table that cannot
-// be read.
+// Loads the card block on the caller's connection, each table only when the server's
+// stamp says it changed since it was read; stops at the first table that cannot be read.
 Status loadCardBlock(Connection& connection, Workspace& workspace);
 
 }  // namespace data

@@ -91,6 +91,17 @@ QStringList Dialect::existingColumns(Connection& connection, const QString& tabl
 
 namespace {
 
+// The first column of every row of a catalogue query, lower-cased.
+QStringList namesOf(Connection& c, const QString& sql)
+{
+    QSqlQuery q(c.sql());
+    QStringList out;
+    if (q.exec(sql))
+        while (q.next())
+            out << q.value(0).toString().toLower();
+    return out;
+}
+
 Status execText(Connection& c, const QString& purpose, const QString& sql)
 {
     QSqlQuery q(c.sql());
@@ -247,6 +258,23 @@ public:
     {
         return restoreSqlite(s, file);
     }
+    std::vector<Trigger> stampTriggers(const QString& table) const override
+    {
+        // Row triggers: SQLite has no others. The embedded database has one writer at a
+        // time, so the stamp row is never a point two writers wait on.
+        std::vector<Trigger> out;
+        for (const auto& [suffix, event] : {std::pair{"_i", "INSERT"}, std::pair{"_u", "UPDATE"}, std::pair{"_d", "DELETE"}}) {
+            const QString name = QStringLiteral("tabver_") + table + QLatin1String(suffix);
+            out.push_back({name, QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN UPDATE \"tabver\" SET \"ver\" = "
+                                                "\"ver\" + 1 WHERE \"tname\" = '%4'; END")
+                                     .arg(quote(name), QLatin1String(event), quote(table), table)});
+        }
+        return out;
+    }
+    QStringList existingTriggers(Connection& c) const override
+    {
+        return namesOf(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
+    }
 };
 
 QString sizedText(const char* type, const ColumnDef& c)
@@ -387,6 +415,33 @@ public:
                 out << q.value(0).toString().toLower();
         return out;
     }
+    QStringList stampPrerequisites() const override
+    {
+        // Once per table and transaction: a transaction that writes a table row by row (an
+        // import, the daily recalculation) would otherwise pile up versions of one stamp row.
+        return {QStringLiteral(
+            "CREATE OR REPLACE FUNCTION tabver_bump() RETURNS trigger LANGUAGE plpgsql AS $$ "
+            "BEGIN "
+            "IF current_setting('tabver.' || TG_TABLE_NAME, true) IS DISTINCT FROM txid_current()::text THEN "
+            "UPDATE \"tabver\" SET \"ver\" = \"ver\" + 1 WHERE \"tname\" = TG_TABLE_NAME; "
+            "PERFORM set_config('tabver.' || TG_TABLE_NAME, txid_current()::text, true); "
+            "END IF; "
+            "RETURN NULL; END $$")};
+    }
+    std::vector<Trigger> stampTriggers(const QString& table) const override
+    {
+        // One bump per statement, however many rows it writes.
+        const QString name = QStringLiteral("tabver_") + table;
+        return {{name, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON %2 "
+                                      "FOR EACH STATEMENT EXECUTE PROCEDURE tabver_bump()")
+                           .arg(quote(name), quote(table))}};
+    }
+    QStringList existingTriggers(Connection& c) const override
+    {
+        return namesOf(c, QStringLiteral("SELECT t.tgname FROM pg_trigger t JOIN pg_class r ON r.oid = t.tgrelid "
+                                         "JOIN pg_namespace n ON n.oid = r.relnamespace "
+                                         "WHERE NOT t.tgisinternal AND n.nspname = current_schema()"));
+    }
 };
 
 class MsSqlDialect final : public Dialect {
@@ -472,6 +527,18 @@ public:
     Status restore(Connection& c, const ConnectionSettings& s, const QString& file) const override
     {
         return restoreMsSql(c, s, file);
+    }
+    std::vector<Trigger> stampTriggers(const QString& table) const override
+    {
+        // NOCOUNT keeps the stamp's own row out of the count the writing statement reports.
+        const QString name = QStringLiteral("tabver_") + table;
+        return {{name, QStringLiteral("CREATE TRIGGER %1 ON %2 AFTER INSERT, UPDATE, DELETE AS BEGIN SET NOCOUNT ON; "
+                                      "UPDATE \"tabver\" SET \"ver\" = \"ver\" + 1 WHERE \"tname\" = '%3' END")
+                           .arg(quote(name), quote(table), table)}};
+    }
+    QStringList existingTriggers(Connection& c) const override
+    {
+        return namesOf(c, QStringLiteral("SELECT name FROM sys.triggers"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace data {
 
@@ -64,6 +65,18 @@ public:
     // Whether the database just connected to can be read at all: a damaged embedded file, or
     // one another program holds locked, is reported as that before anything is made in it.
     virtual Status checkReadable(Connection&) const { return {}; }
+
+    // The triggers that advance the change stamp of `table` (its `tabver` row) with every
+    // statement that writes it, each as its name and the statement that makes it; and the
+    // names of the triggers the database has.
+    struct Trigger {
+        QString name;
+        QString statement;
+    };
+    virtual std::vector<Trigger> stampTriggers(const QString& table) const = 0;
+    // What the triggers need made first (a trigger function), or nothing.
+    virtual QStringList stampPrerequisites() const { return {}; }
+    virtual QStringList existingTriggers(Connection& connection) const = 0;
 
     virtual QStringList existingTables(Connection& connection) const;
     virtual QStringList existingColumns(Connection& connection, const QString& table) const;

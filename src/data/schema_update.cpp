@@ -5,6 +5,7 @@
 #include "data/dialect.h"
 #include "data/schema.h"
 #include "data/statements.h"
+#include "data/table_stamps.h"
 
 #include <QSet>
 
@@ -131,6 +132,13 @@ Result<QStringList> obnovlenie(Database& db)
         out.value << QStringLiteral("добавлена строка таблицы ") + name;
     }
 
+    const Result<QStringList> stamps = ensureStamps(c);
+    if (!stamps) {
+        out.status = stamps.status;
+        return out;
+    }
+    out.value += stamps.value;
+
     if (created.contains(QStringLiteral("chbas")) && created.contains(QStringLiteral("chtek"))) {
         if (Status s = seedOrganisation(c); !s) {
             out.status = s;
@@ -191,6 +199,12 @@ QString schemaScript(const Dialect& dialect)
     QString script = dialect.scriptHeader();
     for (const TableDef& t : allTables())
         script += dialect.createTable(t) + dialect.statementSeparator() + QLatin1Char('\n');
+    // The change stamps' triggers; the program adds the stamp rows when it first connects.
+    for (const QString& statement : dialect.stampPrerequisites())
+        script += statement + dialect.statementSeparator() + QLatin1Char('\n');
+    for (const QString& table : stampedTables())
+        for (const Dialect::Trigger& trigger : dialect.stampTriggers(table))
+            script += trigger.statement + dialect.statementSeparator() + QLatin1Char('\n');
     return script;
 }
 

@@ -10,6 +10,7 @@ Workspace::~Workspace() { closeAll(); }
 WorkTable& Workspace::put(std::unique_ptr<WorkTable> table)
 {
     const QString k = key(table->name());
+    stamps_.erase(k);
     auto& slot = tables_[k];
     // The replaced table lives until everyone who shows it has turned to the new one.
     const std::unique_ptr<WorkTable> replaced = std::exchange(slot, std::move(table));
@@ -39,6 +40,7 @@ WorkTable& Workspace::table(QStringView name)
 
 void Workspace::close(QStringView name)
 {
+    stamps_.erase(key(name));
     auto node = tables_.extract(key(name));
     if (!node.empty())
         Q_EMIT tableReplaced(node.key(), nullptr);
@@ -46,9 +48,24 @@ void Workspace::close(QStringView name)
 
 void Workspace::closeAll()
 {
+    stamps_.clear();
     const std::map<QString, std::unique_ptr<WorkTable>> closed = std::exchange(tables_, {});
     for (const auto& [k, table] : closed)
         Q_EMIT tableReplaced(k, nullptr);
+}
+
+std::optional<qint64> Workspace::stamp(QStringView name) const
+{
+    const auto it = stamps_.find(key(name));
+    if (it == stamps_.end() || !find(name))
+        return std::nullopt;
+    return it->second;
+}
+
+void Workspace::setStamp(QStringView name, qint64 stamp)
+{
+    if (find(name))
+        stamps_[key(name)] = stamp;
 }
 
 QStringList Workspace::names() const

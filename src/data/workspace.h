@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace data {
 
@@ -29,6 +30,11 @@ public:
     void closeAll();
     QStringList names() const;
 
+    // The change stamp the open table was read at (table_stamps.h); none for a table filled
+    // any other way. Replacing or closing a table forgets it.
+    std::optional<qint64> stamp(QStringView name) const;
+    void setStamp(QStringView name, qint64 stamp);
+
     // The key a table is held under: names are compared without regard to case.
     static QString key(QStringView name) { return name.toString().toLower(); }
 
@@ -39,6 +45,7 @@ Q_SIGNALS:
 
 private:
     std::map<QString, std::unique_ptr<WorkTable>> tables_;
+    std::map<QString, qint64> stamps_;
 };
 
 }  // namespace data

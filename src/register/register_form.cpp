@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/table_stamps.h"
 #include "data/workspace.h"
 #include "register/daily_recalculation.h"
 #include "register/employee_grid.h"
@@ -70,7 +71,8 @@ void RegisterForm::activate()
         data::Status s;
         {
             data::Connection c = ctx_.db.connect();
-            s = data::zapros0h(c, ctx_.ws, u"vade");
+            // Read again only when some workstation changed the employees since.
+            s = data::refreshTables(c, ctx_.ws, {QStringLiteral("vade")});
         }
         // The grids show the new table under its view before anything else can paint them:
         // the daily check below may show a message or a progress window.

@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/loaders.h"
 #include "data/schema.h"
+#include "data/table_stamps.h"
 #include "data/workspace.h"
 #include "register/daily_recalculation.h"
 #include "shell/context.h"
@@ -20,7 +21,8 @@ data::Status loadRegister(shell::Context& ctx)
             const QString table = QString::fromLatin1(name);
             if (!data::findTable(table))
                 continue;
-            data::Status s = data::zapros0h(c, ctx.ws, table);
+            // The employees are read again only when they changed since they were last read.
+            data::Status s = table == u"vade" ? data::refreshTables(c, ctx.ws, {table}) : data::zapros0h(c, ctx.ws, table);
             if (!s)
                 return s;
         }

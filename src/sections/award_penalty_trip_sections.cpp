@@ -1,3 +1,4 @@
+#include "sections/section_builders.h"
 #include "sections/section_families.h"
 
 #include "data/error_handler.h"
@@ -19,18 +20,6 @@
 namespace sections {
 
 namespace {
-
-SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text)
-{
-    return {QString::fromLatin1(field), QString::fromUtf8(caption), width, kind, false, {}};
-}
-
-SectionColumn position()
-{
-    SectionColumn c = column("nn1", "№пп", 40, ValueKind::Whole);
-    c.readOnly = true;
-    return c;
-}
 
 // A directory of a section column: the usual entries of its kind, then what the rows of
 // the section already hold in the column, each text once; the choice fills the column.
@@ -74,18 +63,6 @@ SectionColumn directory(const char* field, const char* caption, int width, const
     return c;
 }
 
-SectionSpec section(const char* table, const char* formName, const char* caption, const char* journalText,
-                    const char* printMember)
-{
-    SectionSpec s;
-    s.table = QString::fromLatin1(table);
-    s.formName = QString::fromLatin1(formName);
-    s.caption = QString::fromUtf8(caption);
-    s.journalText = QString::fromUtf8(journalText);
-    s.printMember = QString::fromLatin1(printMember);
-    return s;
-}
-
 // The order button of a section: the order of the grid's current row.
 SectionAction orderButton(const char* caption, const char* objectName,
                           orders::OrderRun (*order)(shell::Context&, data::WorkTable&, int, QWidget*))
@@ -103,11 +80,11 @@ SectionAction orderButton(const char* caption, const char* objectName,
 
 SectionSpec awardSection()
 {
-    SectionSpec s = section("poosh", "sppoosh", "Сведения о поощрениях, награждениях",
+    SectionSpec s = sectionOf("poosh", "sppoosh", "Сведения о поощрениях, награждениях",
                             "сведения о поощрениях, награждениях сотрудника ", "poosh");
     s.documentCounter = QStringLiteral("ln1");
     s.columns = {
-        position(),
+        positionColumn(),
         column("svpoosh", "Мотив поощрения, награждения", 220, ValueKind::Memo),
         directory("vidpoosh", "Вид поощрения, награждения", 170, "sppo1", "Виды поощрений, награждений",
                   {"Объявление благодарности", "Выдача премии", "Награждение ценным подарком",
@@ -127,9 +104,9 @@ SectionSpec awardSection()
 
 SectionSpec penaltySection()
 {
-    SectionSpec s = section("vsiska", "spvsiska", "Сведения о взысканиях", "взыскания сотрудника ", "vsiska");
+    SectionSpec s = sectionOf("vsiska", "spvsiska", "Сведения о взысканиях", "взыскания сотрудника ", "vsiska");
     s.columns = {
-        position(),
+        positionColumn(),
         directory("svvsi", "Сведения о взыскании", 200, "spspvsis1", "Сведения о взысканиях",
                   {"О применении дисциплинарного взыскания"}, "vsiska"),
         column("ndoc", "№ документа", 80),
@@ -162,11 +139,11 @@ std::optional<qint64> tripDays(const data::WorkTable& rows, int recno)
 
 SectionSpec tripSection()
 {
-    SectionSpec s = section("koma", "spkoma", "Сведения о командировках", "командировки сотрудника ", "koma");
+    SectionSpec s = sectionOf("koma", "spkoma", "Сведения о командировках", "командировки сотрудника ", "koma");
     s.documentCounter = QStringLiteral("ln4");
     const std::vector<const char*> noUsualPlaces;
     s.columns = {
-        position(),
+        positionColumn(),
         directory("kuda", "Куда командирован (страна, город)", 170, "spkukom", "Места командировок", noUsualPlaces,
                   "koma"),
         directory("orgas", "Куда командирован (организация)", 170, "spkukom", "Места командировок", noUsualPlaces,

@@ -1,4 +1,5 @@
 #include "sections/career_sections.h"
+#include "sections/section_builders.h"
 #include "sections/section_families.h"
 #include "sections/liability_contract_form.h"
 
@@ -8,34 +9,6 @@
 namespace sections {
 
 namespace {
-
-SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text)
-{
-    return {QString::fromLatin1(field), QString::fromUtf8(caption), width, kind, false, {}};
-}
-
-// "№пп", the place of the row in the employee's list, given by the add.
-SectionColumn position()
-{
-    SectionColumn c = column("nn1", "№пп", 40, ValueKind::Whole);
-    c.readOnly = true;
-    return c;
-}
-
-// The switch "Закрыто" of a reminded row.
-SectionColumn closed(const char* field) { return column(field, "Закрыто", 60, ValueKind::Check); }
-
-SectionSpec section(const char* table, const char* formName, const char* caption, const char* journalText,
-                    const char* printMember)
-{
-    SectionSpec s;
-    s.table = QString::fromLatin1(table);
-    s.formName = QString::fromLatin1(formName);
-    s.caption = QString::fromUtf8(caption);
-    s.journalText = QString::fromUtf8(journalText);
-    s.printMember = QString::fromLatin1(printMember);
-    return s;
-}
 
 // The position chosen in the positions directory, its code and its name.
 std::optional<data::FieldValues> pickPosition(shell::Context& ctx, const QString&)
@@ -76,7 +49,7 @@ SectionSpec familySection()
     s.journalText = QStringLiteral("состав семьи сотрудника ");
     s.printMember = QStringLiteral("semja");
     s.columns = {
-        position(),
+        positionColumn(),
         fromDirectory("who", "Степень родства", 110, "sprodd"),
         column("fam", "Фамилия", 110),
         column("nam1", "Имя", 90),
@@ -91,9 +64,9 @@ SectionSpec familySection()
 
 SectionSpec positionsHeldSection()
 {
-    SectionSpec s = section("dolsh", "spdolsh", "Должности сотрудника", "должности сотрудника ", "dolsh");
+    SectionSpec s = sectionOf("dolsh", "spdolsh", "Должности сотрудника", "должности сотрудника ", "dolsh");
     s.legend = QStringLiteral("Поля с заполнением из справочника");
-    SectionColumn number = position();
+    SectionColumn number = positionColumn();
     number.readOnly = false;  // the number of a position held may be corrected
     SectionColumn name = column("dol", "Должность", 300, ValueKind::Pick);
     name.pick = pickPosition;
@@ -109,11 +82,11 @@ SectionSpec positionsHeldSection()
 
 SectionSpec attestationSection()
 {
-    SectionSpec s = section("attest", "spattest", "Сведения об аттестации", "сведения об аттестации сотрудника ",
+    SectionSpec s = sectionOf("attest", "spattest", "Сведения об аттестации", "сведения об аттестации сотрудника ",
                             "attest");
     s.reminder = ReminderFields{QStringLiteral("za5"), QStringLiteral("kl5")};
     s.columns = {
-        position(),
+        positionColumn(),
         fromDirectory("svatt", "Сведения об аттестации", 160, "spattest1"),
         column("datat", "Дата аттестации", 90, ValueKind::Date),
         fromDirectory("reshkom", "Решение комиссии", 140, "spattest2"),
@@ -121,7 +94,7 @@ SectionSpec attestationSection()
         column("datdoc", "Дата документа", 90, ValueKind::Date),
         fromDirectory("osnov", "Основание проведения аттестации", 160, "spattest3"),
         column("srok", "Срок действия", 90, ValueKind::Date),
-        closed("ned"),
+        closedColumn("ned"),
     };
     return s;
 }
@@ -142,7 +115,7 @@ std::vector<SectionColumn> trainingTail(const char* number, const char* numberCa
         column(documentDate, "Дата док-та", 90, ValueKind::Date),
         fromDirectory("osnov", basisCaption, 130, bases.constData()),
         column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
-        closed("zak"),
+        closedColumn("zak"),
     };
 }
 
@@ -151,11 +124,11 @@ SectionSpec trainingSection(TrainingKind kind)
     SectionSpec s;
     std::vector<SectionColumn> tail;
     if (kind == TrainingKind::QualificationUpgrade) {
-        s = section("povkv", "sppovkv", "Сведения о повышении квалификации",
+        s = sectionOf("povkv", "sppovkv", "Сведения о повышении квалификации",
                     "сведения о повышении квалификации сотрудника ", "povkv");
         s.reminder = ReminderFields{QStringLiteral("za1"), QStringLiteral("kl1")};
         s.columns = {
-            position(),
+            positionColumn(),
             fromDirectory("svedpov", "Сведения о повышении квалификации", 160, "sppovkv1spr"),
             column("sdat", "Дата начала обучения", 90, ValueKind::Date),
             column("datpov", "Дата оконч. обучения", 90, ValueKind::Date),
@@ -163,10 +136,10 @@ SectionSpec trainingSection(TrainingKind kind)
         };
         tail = trainingTail("nom", "Серия, номер док-та", "datt", "Основание повышения", "sppovkv");
     } else {
-        s = section("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perepod");
+        s = sectionOf("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perepod");
         s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
         s.columns = {
-            position(),
+            positionColumn(),
             column("datt", "Дата начала переподготовки", 100, ValueKind::Date),
             column("datpere", "Дата оконч. переподготовки", 100, ValueKind::Date),
             fromDirectory("svpere", "Сведения о переподготовке", 160, "spperep1spr"),
@@ -180,10 +153,10 @@ SectionSpec trainingSection(TrainingKind kind)
 
 SectionSpec materialLiabilitySection()
 {
-    SectionSpec s = section("matot", "spmatot", "Сведения о материальной ответственности",
+    SectionSpec s = sectionOf("matot", "spmatot", "Сведения о материальной ответственности",
                             "сведения о материальной ответственности сотрудника ", "matot");
     s.columns = {
-        position(),
+        positionColumn(),
         fromDirectory("svmat", "Сведения о материальной ответственности", 220, "spspmat1"),
         column("ndog", "№ договора", 80),
         column("datzak", "Дата заключения", 90, ValueKind::Date),
@@ -200,25 +173,25 @@ SectionSpec plainSection(QStringView table)
 {
     SectionSpec s;
     if (table == u"sobit") {
-        s = section("sobit", "sobit", "События", "события сотрудника ", "sobit");
-        s.columns = {position(), column("dat", "Дата события", 110, ValueKind::Date), closed("zak")};
+        s = sectionOf("sobit", "sobit", "События", "события сотрудника ", "sobit");
+        s.columns = {positionColumn(), column("dat", "Дата события", 110, ValueKind::Date), closedColumn("zak")};
     } else if (table == u"step") {
-        s = section("step", "spstep", "Достижения", "достижения сотрудника ", "step");
-        s.columns = {position(), column("nam", "Звание, достижение", 420), column("dat", "Дата", 100, ValueKind::Date)};
+        s = sectionOf("step", "spstep", "Достижения", "достижения сотрудника ", "step");
+        s.columns = {positionColumn(), column("nam", "Звание, достижение", 420), column("dat", "Дата", 100, ValueKind::Date)};
     } else if (table == u"klass") {
-        s = section("klass", "spkla", "Классные чины, воинские звания",
+        s = sectionOf("klass", "spkla", "Классные чины, воинские звания",
                     "классные чины, воинские звания сотрудника ", "klass");
         s.columns = {
-            position(),
+            positionColumn(),
             column("datt", "Дата присвоения", 100, ValueKind::Date),
             column("nam", "Классный чин, звание", 240),
             column("nadb", "Надбавка, руб.", 100, ValueKind::Number),
             column("osnov", "Основание", 220),
         };
     } else if (table == u"trud") {
-        s = section("trud", "sptrud", "Трудовая книжка", "трудовая книжка сотрудника ", "trud");
+        s = sectionOf("trud", "sptrud", "Трудовая книжка", "трудовая книжка сотрудника ", "trud");
         s.columns = {
-            position(),
+            positionColumn(),
             column("dattr", "Дата", 90, ValueKind::Date),
             column("vidkadr", "Мероприятие", 100),
             column("sveper", "Сведения о приёме на работу, переводе, увольнении", 300, ValueKind::Memo),
@@ -232,9 +205,9 @@ SectionSpec plainSection(QStringView table)
             column("sovmest", "Совмести- тельство", 90, ValueKind::Check),
         };
     } else if (table == u"spsovme") {
-        s = section("spsovme", "spsovme", "Совмещения", "совмещения сотрудника ", "spsovme");
+        s = sectionOf("spsovme", "spsovme", "Совмещения", "совмещения сотрудника ", "spsovme");
         s.columns = {
-            position(),
+            positionColumn(),
             column("nom", "№ документа", 90),
             column("datt", "Дата документа", 100, ValueKind::Date),
             column("sovdol", "Совмещаемая должность", 220),
@@ -243,18 +216,18 @@ SectionSpec plainSection(QStringView table)
             column("sumdop", "Доплата, руб.", 100, ValueKind::Number),
         };
     } else if (table == u"progul") {
-        s = section("progul", "spprogul", "Прогулы", "прогулы сотрудника ", "progul");
+        s = sectionOf("progul", "spprogul", "Прогулы", "прогулы сотрудника ", "progul");
         s.columns = {
-            position(),
+            positionColumn(),
             column("sdat", "С", 100, ValueKind::Date),
             column("podat", "По", 100, ValueKind::Date),
             column("koldn", "Дней", 60, ValueKind::Number),
             column("prim", "Примечание", 320),
         };
     } else if (table == u"bol") {
-        s = section("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol");
+        s = sectionOf("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol");
         s.columns = {
-            position(),
+            positionColumn(),
             column("dat1", "Начало", 100, ValueKind::Date),
             column("dat2", "Окончание", 100, ValueKind::Date),
             column("koldn", "Дней", 60, ValueKind::Number),
@@ -262,9 +235,9 @@ SectionSpec plainSection(QStringView table)
             column("prim", "Примечание", 220),
         };
     } else if (table == u"lgo") {
-        s = section("lgo", "splgo", "Социальные льготы", "социальные льготы сотрудника ", "lgo");
+        s = sectionOf("lgo", "splgo", "Социальные льготы", "социальные льготы сотрудника ", "lgo");
         s.columns = {
-            position(),
+            positionColumn(),
             column("lgo", "Льгота", 240),
             column("nom", "№ документа", 90),
             column("dv", "Дата выдачи", 100, ValueKind::Date),

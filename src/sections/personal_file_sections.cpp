@@ -9,6 +9,7 @@
 #include "sections/additional_files_panel.h"
 #include "sections/instruction_panel.h"
 #include "sections/medical_file_panel.h"
+#include "sections/section_builders.h"
 #include "sections/section_families.h"
 #include "sections/section_form.h"
 #include "sections/section_journals.h"
@@ -25,36 +26,6 @@
 namespace sections {
 
 namespace {
-
-SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text)
-{
-    return {QString::fromLatin1(field), QString::fromUtf8(caption), width, kind, false, {}};
-}
-
-SectionColumn position()
-{
-    SectionColumn c = column("nn1", "№пп", 40, ValueKind::Whole);
-    c.readOnly = true;
-    return c;
-}
-
-SectionColumn picked(const char* field, const char* caption, int width, Pick pick)
-{
-    SectionColumn c = column(field, caption, width, ValueKind::Pick);
-    c.pick = std::move(pick);
-    return c;
-}
-
-SectionSpec section(const char* table, const char* formName, const char* caption, const char* journalText)
-{
-    SectionSpec s;
-    s.table = QString::fromLatin1(table);
-    s.formName = QString::fromLatin1(formName);
-    s.caption = QString::fromUtf8(caption);
-    s.journalText = QString::fromUtf8(journalText);
-    s.printMember = s.table;
-    return s;
-}
 
 // A directory over the section's own stored values, with the entries a closed list adds.
 DirectoryOfValues directory(const char* objectName, const char* title, const char* table, QStringList fields,
@@ -93,29 +64,29 @@ QWidget* row(SectionForm& form, std::initializer_list<QWidget*> widgets)
 
 SectionSpec languagesSection()
 {
-    SectionSpec s = section("jazik", "spjazik", "Сведения о владении языками", "сведения о владении языками сотрудника ");
+    SectionSpec s = sectionOf("jazik", "spjazik", "Сведения о владении языками", "сведения о владении языками сотрудника ");
     const Pick language = pickFrom(directory("spja1", "Языки", "jazik", {QStringLiteral("jazz"), QStringLiteral("njaz")}));
     // The levels of command of the personal card.
     const Pick level = pickFrom(directory("spja2", "Уровень владения языком", "jazik", {QStringLiteral("uroven")},
                                           {{QStringLiteral("читает и переводит со словарем")},
                                            {QStringLiteral("читает и может объясняться")},
                                            {QStringLiteral("владеет свободно")}}));
-    s.columns = {position(), picked("njaz", "Код языка по ОКИН", 110, language), picked("jazz", "Язык", 200, language),
-                 picked("uroven", "Уровень владения", 260, level)};
+    s.columns = {positionColumn(), pickedColumn("njaz", "Код языка по ОКИН", 110, language), pickedColumn("jazz", "Язык", 200, language),
+                 pickedColumn("uroven", "Уровень владения", 260, level)};
     return s;
 }
 
 SectionSpec professionsSection()
 {
-    SectionSpec s = section("profes", "spprofes", "Сведения о профессиях", "профессии сотрудника ");
+    SectionSpec s = sectionOf("profes", "spprofes", "Сведения о профессиях", "профессии сотрудника ");
     s.legend = QStringLiteral(" -  Поля с заполнением из справочника");
     const Pick profession = pickFrom(directory(
         "spprof", "Профессии", "profes", {QStringLiteral("prof"), QStringLiteral("nprof"), QStringLiteral("klprof")}));
     SectionColumn main = column("kl", "Основная", 70, ValueKind::Check);
     main.readOnly = true;  // moved only by ">  Сделать основной"
-    s.columns = {position(), picked("nprof", "Код проф. по ОКПДТР", 110, profession),
-                 picked("prof", "Название профессии", 220, profession),
-                 picked("klprof", "Классификация профессии (рабочие/служащие)", 170, profession), main};
+    s.columns = {positionColumn(), pickedColumn("nprof", "Код проф. по ОКПДТР", 110, profession),
+                 pickedColumn("prof", "Название профессии", 220, profession),
+                 pickedColumn("klprof", "Классификация профессии (рабочие/служащие)", 170, profession), main};
     s.actions = {{QStringLiteral(">  Сделать основной"), QStringLiteral("Command6"), makeMainProfession}};
     s.addRow = [](SectionForm& form) {
         shell::Context& ctx = form.context();
@@ -144,16 +115,16 @@ SectionSpec professionsSection()
 
 SectionSpec medicalExaminationsSection()
 {
-    SectionSpec s = section("medob", "spmedob", "Сведения о медицинских обследованиях",
+    SectionSpec s = sectionOf("medob", "spmedob", "Сведения о медицинских обследованиях",
                             "медицинские обследования сотрудника ");
     s.reminder = ReminderFields{QStringLiteral("za4"), QStringLiteral("kl4")};
-    s.columns = {position(),
-                 picked("medob", "Медицинское обследование", 180,
+    s.columns = {positionColumn(),
+                 pickedColumn("medob", "Медицинское обследование", 180,
                         pickFrom(directory("spmedob1", "Медицинские обследования", "medob", {QStringLiteral("medob")}))),
                  column("datob", "Дата обследования", 95, ValueKind::Date),
-                 picked("mestoob", "Место обследования", 150,
+                 pickedColumn("mestoob", "Место обследования", 150,
                         pickFrom(directory("spmedob2", "Места обследования", "medob", {QStringLiteral("mestoob")}))),
-                 picked("zakvra", "Заключение врачей", 150,
+                 pickedColumn("zakvra", "Заключение врачей", 150,
                         pickFrom(directory("spmedob3", "Заключения врачей", "medob", {QStringLiteral("zakvra")}))),
                  column("srokdsp", "Срок действия справки", 95, ValueKind::Date),
                  column("sernom", "Серия, номер справки", 110),
@@ -166,9 +137,9 @@ SectionSpec medicalExaminationsSection()
 
 SectionSpec medicalBookSection()
 {
-    SectionSpec s = section("medk", "spmedk", "Медицинская книжка", "медицинские книжки сотрудника ");
+    SectionSpec s = sectionOf("medk", "spmedk", "Медицинская книжка", "медицинские книжки сотрудника ");
     s.reminder = ReminderFields{QStringLiteral("za"), QStringLiteral("kl")};
-    SectionColumn number = position();
+    SectionColumn number = positionColumn();
     number.readOnly = false;  // the officer may renumber a book
     s.columns = {number, column("nomer", "Рег. № ЛМК", 80)};
     const std::pair<const char*, const char*> dates[] = {
@@ -204,7 +175,7 @@ SectionSpec medicalBookSection()
 
 SectionSpec briefingsSection()
 {
-    SectionSpec s = section("intb", "spintb", "Сведения об инструктажах по Технике Безопасности",
+    SectionSpec s = sectionOf("intb", "spintb", "Сведения об инструктажах по Технике Безопасности",
                             "инструктажи по технике безопасности сотрудника ");
     s.reminder = ReminderFields{QStringLiteral("za6"), QStringLiteral("kl6")};
     // The kinds of briefings the rules on labour protection name.
@@ -215,7 +186,7 @@ SectionSpec briefingsSection()
                                               {QStringLiteral("Повторный инструктаж")},
                                               {QStringLiteral("Внеплановый инструктаж")},
                                               {QStringLiteral("Целевой инструктаж")}}));
-    s.columns = {position(), picked("svintb", "Сведения об инструктаже по ТБ", 300, briefing),
+    s.columns = {positionColumn(), pickedColumn("svintb", "Сведения об инструктаже по ТБ", 300, briefing),
                  column("datpro", "Дата проведения", 100, ValueKind::Date),
                  column("datsle", "Дата след. проведения", 110, ValueKind::Date),
                  column("zak", "Закрыто", 60, ValueKind::Check)};
@@ -234,10 +205,10 @@ SectionSpec briefingsSection()
 
 SectionSpec additionalInformationSection()
 {
-    SectionSpec s = section("dopsv", "spdopsv", "Дополнительные сведения", "дополнительные сведения сотрудника ");
+    SectionSpec s = sectionOf("dopsv", "spdopsv", "Дополнительные сведения", "дополнительные сведения сотрудника ");
     SectionColumn file = column("file", "Файл", 220);
     file.readOnly = true;  // set by "Добавить файл" only
-    s.columns = {position(), column("sved", "Дополнительные сведения о сотруднике", 420, ValueKind::Memo), file};
+    s.columns = {positionColumn(), column("sved", "Дополнительные сведения о сотруднике", 420, ValueKind::Memo), file};
     s.extraPanel = additionalFilesPanel;
     s.currentRowChanged = previewAdditionalFile;
     s.deleteWith = deleteAdditionalFile;

@@ -1,4 +1,5 @@
 #include "sections/vacation_section.h"
+#include "sections/section_builders.h"
 #include "sections/section_families.h"
 
 #include "data/counter.h"
@@ -37,11 +38,6 @@ namespace sections {
 namespace {
 
 const QString kPanel = QStringLiteral("VacationPanel");
-
-SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text)
-{
-    return {QString::fromLatin1(field), QString::fromUtf8(caption), width, kind, false, {}};
-}
 
 // A type chosen in the vacation types directory comes with its unpaid mark; a directory
 // closed without a choice leaves both as they were.

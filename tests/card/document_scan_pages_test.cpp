@@ -187,7 +187,7 @@ TEST_P(DocumentScanPages, ViewTellsWhatThereIsNothingToOpen)
     view(*form);
     EXPECT_EQ(t->prompter.shown,
               (QStringList{QStringLiteral("Выберите запись!"), QStringLiteral("Файл не прикреплен"),
-                           QStringLiteral("Файл file12z2.jpg не найден в базе данных")}));
+                           QStringLiteral("Файл «file12z2.jpg» не найден в базе данных")}));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(started.isEmpty());
 }

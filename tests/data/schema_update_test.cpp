@@ -60,7 +60,11 @@ TEST_P(SchemaUpdate, OlderDatabaseGetsItsMissingColumnsWithDefaults)
 
     auto upgraded = data::obnovlenie(db());
     ASSERT_TRUE(upgraded.ok()) << upgraded.status.message().toStdString();
-    EXPECT_EQ(upgraded.value.size(), static_cast<qsizetype>(data::findTable(u"semja")->columns.size() - 2));
+    EXPECT_EQ(upgraded.value.filter(QStringLiteral("добавлен столбец")).size(),
+              static_cast<qsizetype>(data::findTable(u"semja")->columns.size() - 2));
+    // The change stamp's triggers went with the old table and are made again.
+    EXPECT_FALSE(upgraded.value.filter(QStringLiteral("создан триггер tabver_semja")).isEmpty())
+        << upgraded.value.join(QStringLiteral("; ")).toStdString();
 
     ASSERT_TRUE(data::zapros(db(), ws, u"semja").ok());
     data::WorkTable& semja = ws.table(u"semja");

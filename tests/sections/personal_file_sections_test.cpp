@@ -230,7 +230,7 @@ TEST_P(PersonalFileSections, AnExaminationsFileLeavesNoOrphans)
         form->addRow();
         const qint64 key = currentKey();
         sections::openMedicalFile(*form);
-        EXPECT_EQ(t->prompter.shown.last(), u"К этой записи файл не прикреплён"_qs);
+        EXPECT_EQ(t->prompter.shown.last(), u"Файл не прикреплен"_qs);
         EXPECT_TRUE(handedOver.isEmpty());
 
         // A cancelled choice draws no number.
@@ -276,7 +276,7 @@ TEST_P(PersonalFileSections, AnExaminationsFileLeavesNoOrphans)
         EXPECT_TRUE(server("medob", "pdf10", "nono", key).toByteArray().isEmpty());
         EXPECT_TRUE(fileTableNames("doks").isEmpty());
         sections::removeMedicalFile(*form);
-        EXPECT_EQ(t->prompter.shown.last(), u"К этой записи файл не прикреплён"_qs);
+        EXPECT_EQ(t->prompter.shown.last(), u"Файл не прикреплен"_qs);
 
         // The examination goes with its file.
         t->prompter.answerText(picked(u"c.pdf"_qs, "pdf"));
@@ -390,7 +390,7 @@ TEST_P(PersonalFileSections, AdditionalFilesAreStoredOrLinkedAndOpenedOnlyWhenSa
     form->addRow();
     const qint64 key = currentKey("dopn");
     sections::viewAdditionalFile(*form);
-    EXPECT_EQ(t->prompter.shown.last(), u"К этой записи файл не прикреплён"_qs);
+    EXPECT_EQ(t->prompter.shown.last(), u"Файл не прикреплен"_qs);
 
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);

@@ -38,6 +38,11 @@ void appendCounterTables(std::vector<TableDef>& out)
     for (const char* table : smallDirectoryTables())
         out.push_back({smallDirectoryCounter(table), {{"pn", K::Integer}, {"pn1", K::Integer}}, nullptr, nullptr,
                        false, true});
+
+    // The change stamp of each table whose working table a reload may keep: triggers
+    // advance `ver` with every statement that writes the table, so an unchanged stamp
+    // means the rows read at that stamp are still the server's.
+    out.push_back({"tabver", {{"tname", K::Text, 20}, {"ver", K::Integer}}, "tname"});
 }
 
 }  // namespace data::tables
