@@ -6,6 +6,7 @@
 #include "orders/pay_change_dialog.h"
 #include "orders/salary_history.h"
 #include "orders/transfer_orders.h"
+#include "sections/section_builders.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -16,11 +17,6 @@
 namespace sections {
 
 namespace {
-
-SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text)
-{
-    return {QString::fromLatin1(field), QString::fromUtf8(caption), width, kind, false, {}};
-}
 
 SectionColumn amount(const char* field, const char* caption) { return column(field, caption, 90, ValueKind::Number); }
 
@@ -69,16 +65,9 @@ void addSalaryChange(SectionForm& form)
 
 SectionSpec salaryHistorySection()
 {
-    SectionSpec s;
-    s.table = QStringLiteral("oklad");
-    s.formName = QStringLiteral("spokl");
-    s.caption = QStringLiteral("Сведения об окладах сотрудника");
-    s.journalText = QStringLiteral("оклады сотрудника ");
-    s.printMember = QStringLiteral("oklad");
-    SectionColumn number = column("nn1", "№пп", 40, ValueKind::Whole);
-    number.readOnly = true;
+    SectionSpec s = sectionOf("oklad", "spokl", "Сведения об окладах сотрудника", "оклады сотрудника ");
     s.columns = {
-        number,
+        positionColumn(),
         column("dat1", "С даты", 90, ValueKind::Date),
         column("dat2", "По дату", 90, ValueKind::Date),
         amount("okl", "Оклад"),

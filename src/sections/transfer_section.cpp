@@ -8,6 +8,7 @@
 #include "orders/transfer_record.h"
 #include "sections/salary_history_section.h"
 #include "sections/section_families.h"
+#include "sections/section_builders.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -23,11 +24,6 @@
 namespace sections {
 
 namespace {
-
-SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text)
-{
-    return {QString::fromLatin1(field), QString::fromUtf8(caption), width, kind, false, {}};
-}
 
 SectionColumn amount(const char* field, const char* caption) { return column(field, caption, 90, ValueKind::Number); }
 
@@ -188,20 +184,9 @@ void deleteTransfer(SectionForm& form)
 
 SectionSpec transferSection()
 {
-    SectionSpec s;
-    s.table = QStringLiteral("perev");
-    s.formName = QStringLiteral("spperev");
-    s.caption = QStringLiteral("Сведения о переводе");
-    s.journalText = QStringLiteral("переводы сотрудника ");
-    s.printMember = QStringLiteral("perev");
-    SectionColumn number = column("nn1", "№пп", 40, ValueKind::Whole);
-    number.readOnly = true;
-    SectionColumn newDepartment = column("newotd", "Новый отдел", 140, ValueKind::Pick);
-    newDepartment.pick = namePick("newotd", &shell::ProgramHooks::pickDepartment);
-    SectionColumn newPosition = column("newdol", "Новая должность", 140, ValueKind::Pick);
-    newPosition.pick = namePick("newdol", &shell::ProgramHooks::pickPosition);
+    SectionSpec s = sectionOf("perev", "spperev", "Сведения о переводе", "переводы сотрудника ");
     s.columns = {
-        number,
+        positionColumn(),
         column("vidper", "Вид перевода", 110, ValueKind::Pick),
         column("dperev", "Дата перевода", 90, ValueKind::Date),
         column("srokper", "Срок перевода", 90, ValueKind::Date),
@@ -210,9 +195,9 @@ SectionSpec transferSection()
         column("dapri", "Дата приказа", 90, ValueKind::Date),
         column("osnov", "Основание", 130),
         column("oldotd", "Старый отдел", 140),
-        newDepartment,
+        pickedColumn("newotd", "Новый отдел", 140, namePick("newotd", &shell::ProgramHooks::pickDepartment)),
         column("olddol", "Старая должность", 140),
-        newPosition,
+        pickedColumn("newdol", "Новая должность", 140, namePick("newdol", &shell::ProgramHooks::pickPosition)),
         amount("oldokl", "Старый оклад"),
         amount("oldstv", "Старая ставка"),
         amount("oldnpro", "Старая надбавка %"),
