@@ -70,6 +70,7 @@ CREATE TABLE "vade" (
   "perot" NVARCHAR(254) DEFAULT '',
   "perokl" NUMERIC(15,2) DEFAULT 0,
   "pernad" NUMERIC(15,2) DEFAULT 0,
+  "oklnach" SMALLINT DEFAULT 0,
   "okl" NUMERIC(13,2) DEFAULT 0,
   "dokl" NUMERIC(9,3) DEFAULT 0,
   "stv" NVARCHAR(254) DEFAULT '',

@@ -67,6 +67,7 @@ CREATE TABLE "vade" (
   "perot" TEXT DEFAULT '',
   "perokl" NUMERIC DEFAULT 0,
   "pernad" NUMERIC DEFAULT 0,
+  "oklnach" INTEGER DEFAULT 0,
   "okl" NUMERIC DEFAULT 0,
   "dokl" NUMERIC DEFAULT 0,
   "stv" TEXT DEFAULT '',

@@ -8,6 +8,7 @@ namespace documents {
 
 // The list members of each family of sections; list_members.h offers them all.
 std::vector<ListMember> careerListMembers();  // semja, dolsh, attest, povkv, perepod, matot
+std::vector<ListMember> transferListMembers();  // perev, oklad
 std::vector<ListMember> vacationListMembers();  // otpusk
 std::vector<ListMember> plainListMembers();   // sobit, step, klass, trud, spsovme, progul, bol, lgo
 std::vector<ListMember> orderListMembers();   // poosh, vsiska, koma

@@ -10,6 +10,7 @@ std::vector<ListMember> everyMember()
     using Family = std::vector<ListMember> (*)();
     static constexpr Family families[] = {
         careerListMembers,
+        transferListMembers,
         vacationListMembers,
         plainListMembers,
         orderListMembers,

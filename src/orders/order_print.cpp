@@ -43,6 +43,32 @@ OrderEmployee orderEmployee(shell::Context& ctx)
     return e;
 }
 
+ui::Report orderReport(const QString& objectName, const QString& title, const documents::EmployerFacts& employer,
+                       const QString& number, const QString& date)
+{
+    ui::Report r;
+    r.objectName = objectName;
+    r.title = title;
+    // An order not yet numbered or dated shows nothing in place of the missing half.
+    QStringList numberAndDate;
+    if (!number.isEmpty())
+        numberAndDate << QStringLiteral("Номер документа: ") + number;
+    if (!date.isEmpty())
+        numberAndDate << QStringLiteral("Дата составления: ") + date;
+    r.headerLines << employer.name;
+    if (!numberAndDate.isEmpty())
+        r.headerLines << numberAndDate.join(QStringLiteral("    "));
+    r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
+    return r;
+}
+
+void signatures(ui::Report& r, const documents::EmployerFacts& employer)
+{
+    r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
+                         .arg(employer.headPosition, employer.headName)
+                  << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");
+}
+
 void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route)
 {
     if (ctx.g.pripri == 1 || !print.report) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/employee_document_facts.h"
 #include "documents/engine/field_table.h"
 #include "ui/report.h"
 
@@ -34,6 +35,13 @@ struct OrderPrint {
     documents::engine::FieldTable fields;
     std::optional<ui::Report> report;
 };
+
+// The list report of an order: its layout name and title, the employer and the number
+// and date under the title (each only when there is one), the two columns of its lines.
+ui::Report orderReport(const QString& objectName, const QString& title, const documents::EmployerFacts& employer,
+                       const QString& number, const QString& date);
+// The lines of the head's and the employee's signatures under the report.
+void signatures(ui::Report& report, const documents::EmployerFacts& employer);
 
 // How the list report of an order goes out: straight to the preview, or first through
 // the choice between preview and printer.

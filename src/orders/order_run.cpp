@@ -22,6 +22,7 @@ bool runOrder(shell::Context& ctx, const OrderRun& run)
     question.number = src.rows->valueAt(src.recno, src.numberField).toString().trimmed();
     question.date = src.rows->valueAt(src.recno, src.dateField).toDate();
     question.nextNumber = offeredNumber(ctx, run.series);
+    question.offerLabourBook = static_cast<bool>(run.labourBook);
     const std::optional<OrderAnswer> answer = askOrder(ctx, question);
     if (!answer)
         return false;
@@ -38,6 +39,8 @@ bool runOrder(shell::Context& ctx, const OrderRun& run)
         if (ctx.g.avtoprik)
             request.offeredNumber = question.nextNumber;
         request.source = src;
+        if (run.labourBook && answer->addLabourBookEntry)
+            request.labourBook = run.labourBook();
         const data::Result<RegisteredOrder> registered = registerOrder(ctx, request);
         if (!registered.ok()) {
             ctx.errors.report(registered.status);

@@ -24,6 +24,9 @@ struct OrderRun {
     // Prints the order once the dialog let it go on, registered or not; it reads the
     // source row as registration left it.
     std::function<void(bool registered)> print;
+    // The orders with a labour-book step (the transfer): the dialog offers the entry, and
+    // a registration the user asked it for writes it with the order.
+    std::function<LabourBookEntry()> labourBook;
 };
 
 // The order procedure: the order dialog (with the number the series will issue, when

@@ -43,25 +43,6 @@ std::function<void(bool)> printing(shell::Context& ctx, data::WorkTable& rows, i
     };
 }
 
-ui::Report orderReport(const QString& objectName, const QString& title, const documents::EmployerFacts& employer,
-                       const QString& number, const QString& date)
-{
-    ui::Report r;
-    r.objectName = objectName;
-    r.title = title;
-    r.headerLines << employer.name
-                  << QStringLiteral("Номер документа: %1    Дата составления: %2").arg(number, date);
-    r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
-    return r;
-}
-
-void signatures(ui::Report& r, const documents::EmployerFacts& employer)
-{
-    r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
-                         .arg(employer.headPosition, employer.headName)
-                  << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");
-}
-
 QString dayPhrase(const QDate& d)
 {
     const shell::DateWords words = shell::mes(d);

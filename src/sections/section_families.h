@@ -13,6 +13,7 @@ std::optional<SectionSpec> sectionForTable(QStringView table);
 
 // Each family of sections answers for its own tables, nothing for the others'.
 std::optional<SectionSpec> careerSection(QStringView table);
+std::optional<SectionSpec> transferSalarySection(QStringView table);  // perev, oklad
 std::optional<SectionSpec> vacationSections(QStringView table);
 std::optional<SectionSpec> awardPenaltyTripSection(QStringView table);  // poosh, vsiska, koma
 // Languages, professions, medical examinations and book, briefings, additional information.

@@ -322,6 +322,8 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
         widest = std::min(widest, ctx.g.h1 - 20);
     resize(std::clamp(width, std::min(720, widest), widest), height);
 
+    if (p.editing() && p.spec.opening)
+        p.spec.opening(ctx);
     p.load();
     ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
     p.bind();
@@ -444,6 +446,10 @@ void SectionForm::deleteRow()
     Parts& p = *parts_;
     if (!p.editing())
         return;
+    if (p.spec.deleteRow) {
+        p.spec.deleteRow(*this);
+        return;
+    }
     const bool yes = p.ctx.prompter.yesNo(QStringLiteral("Удаление"), p.spec.deleteQuestion, false);
     const int current = p.grid->currentIndex().isValid() ? p.grid->currentIndex().row() : -1;
     const int recno = p.model->recnoAt(current);

@@ -7,6 +7,7 @@ std::optional<SectionSpec> sectionForTable(QStringView table)
     using Family = std::optional<SectionSpec> (*)(QStringView);
     static constexpr Family families[] = {
         careerSection,
+        transferSalarySection,
         vacationSections,
         awardPenaltyTripSection,
         personalFileSection,

@@ -84,6 +84,11 @@ struct SectionSpec {
     QString documentCounter;
     // Replaces the plain "Добавить пункт" (a section whose rows are added through a dialog).
     std::function<void(SectionForm&)> addRow;
+    // Replaces the plain "Удалить пункт" (a section whose rows changed more than themselves).
+    std::function<void(SectionForm&)> deleteRow;
+    // Runs on the edit form before the rows are first read (a section that begins itself
+    // from the card's values).
+    std::function<void(shell::Context&)> opening;
     // What goes with a deleted row besides it (its stored file), in the delete's transaction;
     // `recno` is still in the working table.
     std::function<data::Status(SectionForm&, data::Connection&, int recno)> deleteWith;

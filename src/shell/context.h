@@ -47,6 +47,11 @@ struct ProgramHooks {
     std::function<void(Context&, int vadeRecno)> dismissEmployee;
     // The positions directory as a picker: the position chosen, or nothing.
     std::function<std::optional<staff::DirectoryPick>(Context&)> pickPosition;
+    // The departments directory as a picker.
+    std::function<std::optional<staff::DirectoryPick>(Context&)> pickDepartment;
+    // The current organisation's vacancies: the record number in `vade` of the one chosen,
+    // or nothing. `vade` keeps its filter, order and current row, and `nomrec` its value.
+    std::function<std::optional<int>(Context&)> pickVacancy;
     // The vacation types directory as a picker: the type with its unpaid mark, or nothing.
     std::function<std::optional<staff::DirectoryPick>(Context&)> pickVacationType;
     // A small directory of one wording (`sprodd`, `spattest1` …, staff/small_directories.h)

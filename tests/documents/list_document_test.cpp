@@ -266,7 +266,7 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
 // Every member reads fields its section table has and gives every office column a width.
 TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
-    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk",
+    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk", "perev", "oklad",
                          "sobit", "step", "klass", "trud", "spsovme", "progul", "bol", "lgo",
                          "poosh", "vsiska", "koma", "jazik", "profes", "medob", "intb", "dopsv", "medk"};
     EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));

@@ -68,6 +68,9 @@ void appendPeopleTables(std::vector<TableDef>& out)
                        {"prof", K::Text},
                        {"perdol", K::Text}, {"perot", K::Text},
                        {"perokl", K::Number}, {"pernad", K::Number},
+                       // The salary history was begun (its first period taken from the card), so
+                       // a history whose periods were all deleted is not begun again.
+                       {"oklnach", K::Logical},
                        {"okl", K::Number, 13, 2},
                        // The rate is typed with three decimals (0.125 of a post).
                        {"dokl", K::Number, 9, 3},

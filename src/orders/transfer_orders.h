@@ -1,0 +1,34 @@
+#pragma once
+
+#include "documents/employee_document_facts.h"
+#include "orders/order_print.h"
+
+class QWidget;
+
+namespace data {
+class WorkTable;
+}
+namespace shell {
+struct Context;
+}
+
+namespace orders {
+
+// The transfer order T-5 of row `recno` of `perev`.
+OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const OrderEmployee& employee,
+                              const documents::EmployerFacts& employer);
+// The salary-change order of row `recno` of `oklad`; it has no list report.
+OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const OrderEmployee& employee,
+                            const documents::EmployerFacts& employer);
+
+// "Перевод (Т-5)" on row `recno` of `perev`: the order procedure with the labour-book
+// entry offered; a registered order goes straight to the report's preview.
+void runTransferOrder(shell::Context& ctx, int recno, QWidget* parent);
+// "Печать приказа" on row `recno` of `oklad`: the order titled by the row's topic.
+void runSalaryOrder(shell::Context& ctx, int recno, QWidget* parent);
+
+// A text the journal keeps in a column of `width` characters: cut at the last blank that
+// lets it fit, in the middle of a word only when a single word is longer.
+QString cutOnWord(const QString& text, int width);
+
+}  // namespace orders

@@ -1,0 +1,105 @@
+#include "section_form_fixture.h"
+
+#include "data/loaders.h"
+#include "data/workspace.h"
+#include "sections/salary_history_section.h"
+#include "sections/transfer_section.h"
+#include "ui/date_box.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QPushButton>
+
+namespace {
+
+using testing_support::SectionFormTest;
+
+void click(QDialog& d, const char* button)
+{
+    auto* b = d.findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_TRUE(b) << button;
+    b->click();
+}
+
+// Employee 7 (row 100) on the card, a vacancy in the store (row 200).
+class TransferSections : public SectionFormTest {
+protected:
+    void SetUp() override
+    {
+        SectionFormTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        serverRow("vade", {{u"nono"_qs, 100}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs}, {u"spod"_qs, u"Бухгалтерия"_qs},
+                           {u"doltru"_qs, u"Бухгалтер"_qs}, {u"okl"_qs, 20000}, {u"dokl"_qs, 1},
+                           {u"dattru"_qs, QDate(2021, 2, 1)}, {u"itogo"_qs, 20000}});
+        serverRow("vade", {{u"nono"_qs, 200}, {u"nfam"_qs, 0}, {u"his"_qs, true}, {u"nfil"_qs, u"1"_qs},
+                           {u"spod"_qs, u"Склад"_qs}, {u"doltru"_qs, u"Кладовщик"_qs}, {u"okl"_qs, 30000},
+                           {u"dokl"_qs, 1}, {u"itogo"_qs, 30000}});
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
+        data::WorkTable& vade = t->ws.table(u"vade");
+        vade.locate([](const data::WorkTable& v, int r) { return v.valueAt(r, u"nono").toInt() == 100; });
+        t->g.nomrec = vade.recno();
+    }
+};
+
+// On a vacancy: the pick, then the dialog; its dates and pay are the transfer's. The
+// vacancy goes only with a confirmed transfer: a closed dialog writes nothing.
+TEST_P(TransferSections, ATransferOnAVacancyIsWrittenOnlyWhenConfirmed)
+{
+    open(sections::transferSection());
+    form->findChild<QCheckBox*>(u"Check5"_qs)->setChecked(true);
+    const auto pickStore = [](QDialog& d) {
+        EXPECT_EQ(d.objectName(), u"vibvakan"_qs);
+        click(d, "Command1");
+    };
+    t->prompter.onForm(pickStore);  // the dialog that follows has no handler: it is closed
+    form->addRow();
+    EXPECT_TRUE(t->column("perev", "nono").isEmpty());
+    EXPECT_EQ(t->column("vade", "nono", "nono"), (QVariantList{100, 200}));
+
+    t->prompter.onForm(pickStore);
+    t->prompter.onForm([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), u"vvdop3"_qs);
+        d.findChild<ui::DateBox*>(u"from"_qs)->setDate(QDate(2024, 3, 1));
+        d.findChild<ui::DateBox*>(u"to"_qs)->setDate(QDate(2024, 8, 31));
+        click(d, "Command1");
+    });
+    form->addRow();
+    EXPECT_EQ(t->prompter.errors, QStringList());
+    EXPECT_EQ(t->column("perev", "dperev"), QVariantList{QDate(2024, 3, 1)});
+    EXPECT_EQ(t->column("perev", "srokper"), QVariantList{QDate(2024, 8, 31)});
+    EXPECT_EQ(t->column("perev", "newdol"), QVariantList{u"Кладовщик"_qs});
+    EXPECT_EQ(t->column("perev", "newokl"), QVariantList{30000});
+    ASSERT_EQ(model().rowCount(), 1);
+    EXPECT_EQ(shown(0, "newotd"), u"Склад"_qs);
+    const QVariantList departments = t->column("vade", "spod", "nono");
+    EXPECT_EQ(departments.size(), 2);  // the store vacancy gone, one opened in accounting
+    EXPECT_TRUE(departments.contains(u"Склад"_qs));
+    EXPECT_TRUE(departments.contains(u"Бухгалтерия"_qs));
+    EXPECT_EQ(t->ws.table(u"vade").valueAt(t->g.nomrec, u"doltru"), u"Кладовщик"_qs);
+}
+
+// The salary history begins from the card at the first opening only; a cancelled change
+// leaves no empty period.
+TEST_P(TransferSections, SalaryHistoryBeginsOnceAndACancelledChangeLeavesNothing)
+{
+    open(sections::salaryHistorySection());
+    ASSERT_EQ(model().rowCount(), 1);
+    EXPECT_EQ(shown(0, "dat1"), u"01.02.2021"_qs);
+    EXPECT_EQ(t->column("oklad", "okl"), QVariantList{20000});
+
+    form->addRow();  // the dialog is closed
+    EXPECT_EQ(t->prompter.forms.back(), u"vvodokl"_qs);
+    EXPECT_EQ(t->column("oklad", "nono").size(), 1);
+
+    t->prompter.answer(true);
+    form->deleteRow();
+    EXPECT_TRUE(t->column("oklad", "nono").isEmpty());
+    open(sections::salaryHistorySection());
+    EXPECT_EQ(model().rowCount(), 0);
+    EXPECT_TRUE(t->column("oklad", "nono").isEmpty());
+}
+
+SHTATORIA_ON_EACH_DATABASE(TransferSections);
+
+}  // namespace
