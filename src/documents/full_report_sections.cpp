@@ -70,41 +70,9 @@ CellValue vacationDays()
     };
 }
 
-// The sections whose rows print no list of their own: the report is their only print.
-std::vector<ListMember> reportOnlyMembers()
-{
-    ListMember salaries;
-    salaries.id = salaries.sectionTable = QStringLiteral("oklad");
-    salaries.columns = {ordinalColumn(),
-                        dateColumn(u8("С даты"), QStringLiteral("dat1"), 70),
-                        {u8("по дату"), u8("По дату"), dateText(QStringLiteral("dat2")), {}, 70},
-                        {u8("Оклад"), {}, money(QStringLiteral("okl")), {}, 70},
-                        {u8("Надбавка %"), {}, wholeNumber(QStringLiteral("proktu")), {}, 70},
-                        {u8("Надбавка (руб)"), {}, money(QStringLiteral("ktu")), {}, 70},
-                        {u8("КТУ"), {}, money(QStringLiteral("dop1")), {}, 70}};
-    salaries.separatorShifts = {-600, -500, -400, -300, -200, 0};
-
-    ListMember transfers;
-    transfers.id = transfers.sectionTable = QStringLiteral("perev");
-    transfers.columns = {ordinalColumn(),
-                         textColumn(u8("Информация о переводе"), QStringLiteral("svperev"), 150),
-                         dateColumn(u8("Дата перевода"), QStringLiteral("dperev"), 50),
-                         textColumn(u8("№ приказа"), QStringLiteral("npri"), 50),
-                         textColumn(u8("Основание"), QStringLiteral("osnov"), 150),
-                         dateColumn(u8("Срок перевода"), QStringLiteral("srokper"), 50)};
-    transfers.separatorShifts = {-800, 0, -200, -400, 400};
-    return {salaries, transfers};
-}
-
 const ListMember* memberNamed(const QString& id)
 {
-    if (const ListMember* member = findListMember(id))
-        return member;
-    static const std::vector<ListMember> reportOnly = reportOnlyMembers();
-    for (const ListMember& member : reportOnly)
-        if (member.id == id)
-            return &member;
-    return nullptr;
+    return findListMember(id);
 }
 
 std::vector<ReportSection> everySection()
@@ -121,8 +89,14 @@ std::vector<ReportSection> everySection()
                 {kept(0), headed(1, "Кем приходится"), kept(2), kept(3), kept(4), kept(5), kept(6), kept(7), kept(8)}),
         section("dolsh", "Сведения о должностях", "Сведения о должностях ",
                 {kept(0), kept(1), widened(2, 250), widened(3, 50), kept(4)}),
-        section("oklad", "Сведения об окладах", "Сведения об окладах ", {}),
-        section("perev", "Сведения о переводах", "Сведения о переводах ", {}),
+        // The salary list's allowances in roubles give way to the allowance in per cent.
+        section("oklad", "Сведения об окладах", "Сведения об окладах ",
+                {kept(0), widened(1, 70), widened(2, 70), widened(3, 70),
+                 reread(5, "Надбавка %", wholeNumber(QStringLiteral("proktu")), {}, 70), headed(4, "Надбавка (руб)", {}, 70),
+                 widened(10, 70)},
+                {-600, -500, -400, -300, -200, 0}),
+        section("perev", "Сведения о переводах", "Сведения о переводах ",
+                {kept(0), kept(1), kept(2), reread(3, "№ приказа", t("npri")), kept(4), kept(5)}),
         section("attest", "Сведения об аттестации", "Сведения об аттестации ",
                 {kept(0), kept(1), reread(2, "Дата аттестации", d("datat")), kept(3), kept(4), kept(5), kept(6)},
                 {-800, 0, -400, -400, -400, -400}),

@@ -1,6 +1,6 @@
 #include "documents/list_member_families.h"
+#include "documents/value_forms.h"
 
-#include <QLocale>
 
 namespace documents {
 
@@ -18,13 +18,10 @@ CellValue dateOrNothing(QString field)
 
 // An amount with its kopecks (a coefficient with its hundredths) in the user's number form:
 // 1500 → "1500,00".
+// Money with its kopecks, "1501,00", whatever the workstation's regional settings.
 CellValue amount(QString field)
 {
-    return [field = std::move(field)](const ListRecord& r, int) {
-        QLocale locale;
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        return locale.toString(r.stored(field).toDouble(), 'f', 2);
-    };
+    return [field = std::move(field)](const ListRecord& r, int) { return amountText(r.stored(field).toDouble()); };
 }
 
 // "№ приказа, дата": the number and the date joined by a comma, each only when there is
