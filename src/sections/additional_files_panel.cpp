@@ -6,6 +6,8 @@
 #include "data/statements.h"
 #include "data/stored_name.h"
 #include "data/work_table.h"
+#include "documents/document_output.h"
+#include "documents/engine/document.h"
 #include "sections/section_files.h"
 #include "sections/section_form.h"
 #include "data/error_handler.h"
@@ -15,7 +17,9 @@
 #include "ui/prompter.h"
 #include "ui/scanner_choice_form.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -117,6 +121,65 @@ bool isStoredValue(const QString& value)
     return value.trimmed().startsWith(QLatin1String("file")) && !data::safeStoredName(value).isEmpty();
 }
 
+void putPicturesIntoDocument(SectionForm& form)
+{
+    shell::Context& ctx = form.context();
+    form.finishEdit();
+    const int current = form.currentRecno();
+    data::WorkTable& rows = form.rows();
+    struct Picture {
+        QByteArray bytes;
+        QString suffix;
+        QSize size;
+        QString name;  // shown in place of a file that is no picture
+    };
+    std::vector<Picture> pictures;
+    // Every item of the employee in the order the items were made, a file of each.
+    for (int recno = 1; recno <= rows.recordCount(); ++recno) {
+        if (rows.isDeleted(recno) || rows.valueAt(recno, u"nn").toLongLong() != ctx.g.bal1
+            || valueOf(form, recno).isEmpty())
+            continue;
+        Picture picture;
+        picture.name = QFileInfo(valueOf(form, recno)).fileName();
+        const QString path = localFileOf(form, recno);
+        QFile file(path);
+        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+            picture.bytes = file.readAll();
+            QBuffer buffer(&picture.bytes);
+            QImageReader reader(&buffer);
+            picture.suffix = QString::fromLatin1(reader.format());
+            picture.size = reader.size();
+        }
+        pictures.push_back(std::move(picture));
+    }
+    const data::Status made = documents::produceDocument(
+        ctx.g.progdir.isEmpty() ? ctx.g.pth : ctx.g.progdir, ctx.g.oof, QStringLiteral("spisok"),
+        QStringLiteral("dokst") + QString::number(ctx.g.bal1), [&](documents::engine::Document& d) {
+            for (const Picture& picture : pictures) {
+                // A document or a file that could not be read is named where its picture would stand.
+                if (picture.suffix.isEmpty() || !picture.size.isValid() || picture.size.isEmpty()) {
+                    d.appendParagraph(picture.name, {});
+                    continue;
+                }
+                // As wide as the text allows, never taller than a page.
+                double width = 16.0;
+                double height = width * picture.size.height() / picture.size.width();
+                if (height > 22.0) {
+                    width *= 22.0 / height;
+                    height = 22.0;
+                }
+                if (!d.appendPicture(picture.bytes, picture.suffix, width, height))
+                    return data::Status::localFailure(QStringLiteral("фото в документ"),
+                                                      QStringLiteral("Рисунок %1 не вставлен в документ").arg(picture.name));
+            }
+            return data::Status();
+        });
+    if (!made.ok())
+        ctx.errors.report(made);
+    form.showRow(current);
+    form.grid()->setFocus();
+}
+
 QWidget* additionalFilesPanel(SectionForm& form)
 {
     auto* panel = new QWidget(&form);
@@ -143,7 +206,11 @@ QWidget* additionalFilesPanel(SectionForm& form)
     add->setObjectName(QStringLiteral("Command5"));
     auto* view = new QPushButton(QStringLiteral("Просмотр файла"), panel);
     view->setObjectName(QStringLiteral("Command6"));
-    for (QPushButton* b : {add, view})
+    auto* pictures = new QPushButton(form.context().g.oof == 1 ? QStringLiteral("Фото в OO Writer")
+                                                                 : QStringLiteral("Фото в MS Word"),
+                                     panel);
+    pictures->setObjectName(QStringLiteral("Command7"));
+    for (QPushButton* b : {add, view, pictures})
         b->setAutoDefault(false);
     add->setVisible(form.editing());
     sources->setVisible(form.editing());
@@ -158,6 +225,7 @@ QWidget* additionalFilesPanel(SectionForm& form)
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(view);
+    buttons->addWidget(pictures);
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -172,6 +240,7 @@ QWidget* additionalFilesPanel(SectionForm& form)
                 addAdditionalFile(form, source);
     });
     QObject::connect(view, &QPushButton::clicked, &form, [&form] { viewAdditionalFile(form); });
+    QObject::connect(pictures, &QPushButton::clicked, &form, [&form] { putPicturesIntoDocument(form); });
     return panel;
 }
 

@@ -20,6 +20,10 @@ enum class FileSource { Picture, Word, Excel, Pdf, Scanner };
 // kept instead); only documents and pictures are ever handed to other programs.
 QWidget* additionalFilesPanel(SectionForm& form);
 void previewAdditionalFile(SectionForm& form, int recno);
+// "Фото в OO Writer" / "Фото в MS Word": every file of the employee's items as a picture,
+// one under another, in one document (`shabl/dokst<employee>`); a file that is no picture
+// is named in its place.
+void putPicturesIntoDocument(SectionForm& form);
 
 void addAdditionalFile(SectionForm& form, FileSource source);
 void viewAdditionalFile(SectionForm& form);

@@ -6,6 +6,7 @@
 
 #include "data/loaders.h"
 #include "data/stored_name.h"
+#include "documents/engine/document_file.h"
 #include "sections/additional_files_panel.h"
 #include "sections/instruction_panel.h"
 #include "sections/medical_file_panel.h"
@@ -17,6 +18,7 @@
 #include "ui/scanner_choice_form.h"
 
 #include "required_tools.h"
+#include "office_text.h"
 #include "sane_test_backend.h"
 
 #include <QBuffer>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -479,6 +482,45 @@ TEST_P(PersonalFileSections, AScanOfAnItemIsStoredForThatItemInLinkModeToo)
     t->prompter.onForm([](QDialog& d) { d.reject(); });
     sections::addAdditionalFile(*form, sections::FileSource::Scanner);
     EXPECT_EQ(server("dopsv", "file", "dopn", key).toString(), stored);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// Every file of the employee's items goes into one document as a picture, one under
+// another, in both formats; a file that is no picture is named in its place, and another
+// employee's items stay out.
+TEST_P(PersonalFileSections, ThePicturesOfTheItemsGoIntoOneDocument)
+{
+    QStringList opened;
+    documents::engine::setDocumentOpener([&](const QString& file, int) { opened << file; });
+    t->g.filestream = 1;
+    open(spec("dopsv"));
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    image.save(&buffer, "PNG");
+    form->addRow();
+    t->prompter.answerText(picked(u"Грамота.png"_qs, png));
+    sections::addAdditionalFile(*form, sections::FileSource::Picture);
+    form->addRow();
+    t->prompter.answerText(picked(u"Договор.pdf"_qs, "%PDF-1.4"));
+    sections::addAdditionalFile(*form, sections::FileSource::Pdf);
+    form->addRow();  // an item without a file prints nothing
+
+    for (int oof : {1, 0}) {
+        SCOPED_TRACE(oof);
+        t->g.oof = oof;
+        sections::putPicturesIntoDocument(*form);
+        ASSERT_FALSE(opened.isEmpty()) << t->reported.join(u'\n').toStdString();
+        EXPECT_EQ(QFileInfo(opened.last()).fileName(), oof == 1 ? u"dokst7.odt"_qs : u"dokst7.docx"_qs);
+        SHTATORIA_REQUIRE_OFFICE();
+        QTemporaryDir out;
+        const auto shown = testing_support::renderWithOffice(opened.last(), out.path());
+        ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+        EXPECT_EQ(testing_support::pdfImageCount(shown.pdf), 1) << "the picture, and no other";
+        EXPECT_TRUE(shown.text.contains(u"file7a"_qs)) << "the PDF's stored name stands in its place";
+    }
+    documents::engine::setDocumentOpener(nullptr);
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 

@@ -35,7 +35,10 @@ public:
     virtual bool mergeCells(pugi::xml_node row, int first, int last) = 0;
     virtual bool setColumnWidth(pugi::xml_node table, int column, double centimetres) = 0;
     virtual void setBorders(pugi::xml_node table) = 0;
-    enum class PicturePlace { StartOfText, Photo };
+    // StartOfText: its own paragraph before the text, at the right margin. Photo: the
+    // first page's photo (beside the text in the office suite, in a cell in Word).
+    // EndOfText: the next of a row of pictures after the text, each on a line of its own.
+    enum class PicturePlace { StartOfText, Photo, EndOfText };
     virtual bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
                             double widthCm, double heightCm, PicturePlace place = PicturePlace::StartOfText) = 0;
     virtual void appendTable(pugi::xml_node root, const TableBlock& table) = 0;

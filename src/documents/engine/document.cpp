@@ -244,6 +244,14 @@ bool Document::appendPhoto(const QByteArray& image, const QString& suffix, doubl
                                    Backend::PicturePlace::Photo);
 }
 
+bool Document::appendPicture(const QByteArray& image, const QString& suffix, double widthCm, double heightCm)
+{
+    if (image.isEmpty() || widthCm <= 0 || heightCm <= 0)
+        return false;
+    return s_->backend->addPicture(s_->package, s_->root(), image, suffix.toLower(), widthCm, heightCm,
+                                   Backend::PicturePlace::EndOfText);
+}
+
 bool Document::appendPages(const Document& other)
 {
     if (other.s_->format != s_->format || &other == this)

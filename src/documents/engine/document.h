@@ -123,6 +123,9 @@ public:
     // office suite anchored to the first page at the top of its right margin, out of the
     // text's flow; in Word inline in a one-cell table at the end of the text.
     bool appendPhoto(const QByteArray& image, const QString& suffix, double widthCm, double heightCm);
+    // A picture after everything written so far, on a line of its own (in Word in a cell of
+    // its own): a row of pictures one under another.
+    bool appendPicture(const QByteArray& image, const QString& suffix, double widthCm, double heightCm);
 
     // Appends the pages of `other`, a document filled from the same template in the same
     // format, after a page break: one document for many employees. Its pictures are not

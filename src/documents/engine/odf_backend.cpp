@@ -267,6 +267,18 @@ public:
         pugi::xml_node text = root.child("office:body").child("office:text");
         if (!text)
             return false;
+        if (place == PicturePlace::EndOfText) {
+            ++pictures_;
+            const QString part = QStringLiteral("Pictures/image%1.%2").arg(pictures_).arg(suffix);
+            package.setPart(part, image);
+            pictureParts_.push_back({part, suffix});
+            pugi::xml_node p = addToText(text, "text:p");
+            return static_cast<bool>(appendFragment(
+                p, "<draw:frame draw:name=\"Picture" + std::to_string(pictures_) +
+                       "\" text:anchor-type=\"as-char\" svg:width=\"" + std::to_string(widthCm) +
+                       "cm\" svg:height=\"" + std::to_string(heightCm) + "cm\"><draw:image xlink:href=\"" +
+                       utf8(part) + "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/></draw:frame>"));
+        }
         ++pictures_;
         const QString part = QStringLiteral("Pictures/image%1.%2").arg(pictures_).arg(suffix);
         package.setPart(part, image);

@@ -290,7 +290,8 @@ public:
         const std::string cx = std::to_string(std::llround(widthCm * 360000));
         const std::string cy = std::to_string(std::llround(heightCm * 360000));
         const std::string number = std::to_string(1000 + pictures_);
-        const std::string paragraph = place == PicturePlace::Photo ? "<w:p><w:r><w:drawing>"
+        const bool inCell = place != PicturePlace::StartOfText;
+        const std::string paragraph = inCell ? "<w:p><w:r><w:drawing>"
                                                                    : "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr><w:r><w:drawing>";
         const std::string xml =
             paragraph +
@@ -304,8 +305,10 @@ public:
             "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
             "<a:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"
             "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
-        if (place != PicturePlace::Photo)
+        if (!inCell)
             return static_cast<bool>(appendFragment(body, xml, body.first_child()));
+        // In Word a picture after the text stands in a cell of its own, as the photo does;
+        // the paragraph after it keeps the next one's table apart.
         // The photo's own cell: as wide as the picture and its cell margins.
         pugi::xml_node table = appendToBody(root, "w:tbl");
         if (!table)
@@ -317,9 +320,12 @@ public:
         appendFragment(table, "<w:tblPr><w:tblW w:w=\"" + twips + "\" w:type=\"dxa\"/><w:tblBorders>" + lines +
                                   "</w:tblBorders><w:tblLayout w:type=\"fixed\"/></w:tblPr>");
         appendFragment(table, "<w:tblGrid><w:gridCol w:w=\"" + twips + "\"/></w:tblGrid>");
-        return static_cast<bool>(
+        const bool placed = static_cast<bool>(
             appendFragment(table, "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"" + twips + "\" w:type=\"dxa\"/></w:tcPr>" + xml +
                                       "</w:tc></w:tr>"));
+        if (placed && place == PicturePlace::EndOfText)
+            appendToBody(root, "w:p");
+        return placed;
     }
 
     void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) override
