@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
+
 namespace testing_support {
 
 class SaneTestBackend {
@@ -22,6 +24,11 @@ public:
                 return false;
             dll.write("test\n");
             qputenv("SANE_CONFIG_DIR", dir.path().toLocal8Bit());
+            // The backend stays loaded after SANE lets it go, so that what it keeps
+            // allocated (its page buffers) is still named when the leak check looks.
+            for (const char* path : {"/usr/lib/x86_64-linux-gnu/sane/libsane-test.so.1", "libsane-test.so.1"})
+                if (dlopen(path, RTLD_NOW | RTLD_NODELETE))
+                    break;
             return true;
         }();
         ui::SaneScanner scanner;
