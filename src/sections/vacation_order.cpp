@@ -17,6 +17,8 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"
+#include "staff/vacation_days.h"
+#include "staff/vacation_row.h"
 #include "ui/print_target_dialog.h"
 #include "ui/prompter.h"
 
@@ -126,6 +128,20 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
         form.showRow(recno);
     }
     ctx.g.dapr = date;
+
+    // A row recorded before its split dates were stored is laid out on the holiday
+    // calendar first, so the order prints the periods the form would show.
+    const bool split = rows.valueAt(recno, u"pmm1").toDate().isValid() && rows.valueAt(recno, u"pmm2").toDate().isValid();
+    if (!split && rows.valueAt(recno, u"nach").toDate().isValid()) {
+        const data::WorkTable* rasp = ctx.ws.find(u"rasp");
+        const data::Status laidOut = staff::recalculateVacationRow(
+            ctx.db, rasp ? staff::holidayCalendar(*rasp) : staff::HolidayCalendar(), rows, recno);
+        if (!laidOut.ok()) {
+            ctx.errors.report(laidOut);
+            return;
+        }
+        form.showRow(recno);
+    }
 
     const documents::EmployerFacts employer =
         documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);

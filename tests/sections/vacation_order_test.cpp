@@ -129,6 +129,29 @@ TEST_P(VacationOrder, RegisteringTakesTheSeriesNumberJournalsTheOrderAndPrintsIt
     EXPECT_EQ(doc->field(17), u"с \"1\" июля 2024 года по \"17\" июля 2024 года"_qs);
 }
 
+// A row recorded before the split dates were stored is laid out before its order prints:
+// the main part's period and the whole period come from the recalculation, and are stored.
+TEST_P(VacationOrder, ARowWithoutItsSplitDatesIsLaidOutBeforeItPrints)
+{
+    ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"otpusk1"), 31,
+                                {{u"pmm10"_qs, QString()}, {u"pmm20"_qs, QString()}, {u"okonch0"_qs, QString()}})
+                    .ok());
+    open(vacationsSpec());
+    ASSERT_EQ(model().rowCount(), 1);
+    form->grid()->setCurrentIndex(model().index(0, 0));
+    t->prompter.onForm([](QDialog& d) { click(d, "register"); });
+    sections::printVacationOrder(*form);
+    EXPECT_EQ(t->reported, QStringList());
+    EXPECT_EQ(serverVacation("pmm1").toDate(), QDate(2024, 7, 14));
+    EXPECT_EQ(serverVacation("pmm2").toDate(), QDate(2024, 7, 15));
+    ASSERT_EQ(opened.size(), 1);
+    QString error;
+    auto doc = testing_support::readWrittenDocument(opened.front(), &error);
+    ASSERT_TRUE(doc) << error.toStdString();
+    EXPECT_EQ(doc->field(12), u"с \"1\" июля 2024 года по \"14\" июля 2024 года"_qs);
+    EXPECT_EQ(doc->field(17), u"с \"1\" июля 2024 года по \"17\" июля 2024 года"_qs);
+}
+
 // Registering the same vacation again tells its order and asks; No registers nothing and
 // prints nothing, Yes issues the next number and a second journal row.
 TEST_P(VacationOrder, ASecondRegistrationOfOneVacationIsAskedFirst)
