@@ -73,15 +73,6 @@ OrderSource sourceOf(shell::Context& ctx, QStringView table, int recno, const ch
 
 }  // namespace
 
-QString cutOnWord(const QString& text, int width)
-{
-    const QString t = text.trimmed();
-    if (t.size() <= width)
-        return t;
-    const int blank = t.lastIndexOf(u' ', width);
-    return (blank > 0 ? t.left(blank) : t.left(width)).trimmed();
-}
-
 OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const OrderEmployee& employee,
                               const documents::EmployerFacts& employer)
 {
@@ -229,7 +220,7 @@ void runSalaryOrder(shell::Context& ctx, int recno, QWidget* parent)
     data::WorkTable& oklad = ctx.ws.table(u"oklad");
     const data::ColumnDef* titleColumn = data::declaredTable(u"prikj").column(u"namprik");
     OrderRun run;
-    run.title = cutOnWord(text(oklad, recno, u"tema"), titleColumn ? data::textWidth(*titleColumn) : 254);
+    run.title = journalText(text(oklad, recno, u"tema"), titleColumn ? data::textWidth(*titleColumn) : 254);
     run.person = ctx.g.norga1.simplified();
     run.source = sourceOf(ctx, u"oklad", recno, "npri", "dapri");
     run.print = [&ctx, &oklad, recno, parent](bool) {

@@ -27,8 +27,4 @@ void runTransferOrder(shell::Context& ctx, int recno, QWidget* parent);
 // "Печать приказа" on row `recno` of `oklad`: the order titled by the row's topic.
 void runSalaryOrder(shell::Context& ctx, int recno, QWidget* parent);
 
-// A text the journal keeps in a column of `width` characters: cut at the last blank that
-// lets it fit, in the middle of a word only when a single word is longer.
-QString cutOnWord(const QString& text, int width);
-
 }  // namespace orders

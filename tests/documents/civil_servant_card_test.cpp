@@ -76,14 +76,7 @@ TEST_F(CivilServantCard, PrintsTheAcademicDegreeAndAgreesWithTheT2OnEveryOtherFi
 // employee's rows and blank rows up to the form's minimum in each rendering.
 TEST_F(CivilServantCard, SectionsKeepTheFormsOrderAndMinimumRows)
 {
-    struct Case {
-        const char* title;
-        int headRows;
-        int rows;  // the full employee's, the hiring row included
-        int office;
-        int word;
-    };
-    const Case cases[] = {
+    const personal_card_testing::SectionRowsCase cases[] = {
         {"10. Состав семьи", 2, 2, 4, 12},
         {"III. ПРИЕМ НА РАБОТУ И ПЕРЕВОДЫ НА ДРУГУЮ РАБОТУ", 2, 2, 6, 6},
         {"IV. ПРИСВОЕНИЕ КВАЛИФИКАЦИОННОГО РАЗРЯДА, КЛАССНОГО ЧИНА", 2, 1, 4, 6},
@@ -95,22 +88,8 @@ TEST_F(CivilServantCard, SectionsKeepTheFormsOrderAndMinimumRows)
         {"X. СОЦИАЛЬНЫЕ ЛЬГОТЫ,", 3, 1, 4, 6},
         {"XI. ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ", 0, 2, 3, 4},
     };
-    for (int employee : {2, 1}) {
-        const auto sections = documents::personalCardSections(ws, facts(employee), documents::t2gsCard());
-        ASSERT_EQ(sections.size(), std::size(cases));
-        for (size_t i = 0; i < sections.size(); ++i) {
-            const Case& c = cases[i];
-            EXPECT_TRUE(sections[i].title.startsWith(QString::fromUtf8(c.title))) << c.title;
-            const int own = employee == 2 ? c.rows : (i == 1 ? 1 : 0);
-            EXPECT_EQ(static_cast<int>(sections[i].rows.size()), own) << c.title;
-            for (CardProfile profile : documents::cardProfiles) {
-                const int minimum = profile == CardProfile::Office ? c.office : c.word;
-                EXPECT_EQ(static_cast<int>(documents::sectionTable(sections[i], profile).rows.size()),
-                          c.headRows + std::max(own, minimum))
-                    << c.title << (profile == CardProfile::Office ? " office" : " word");
-            }
-        }
-    }
+    personal_card_testing::expectSectionRows(
+        ws, [this](int employee) { return facts(employee); }, documents::t2gsCard(), cases);
     // Class ranks keep a free row for the next grant: three records fit the four rows, a
     // fourth brings a fifth row.
     auto rankRows = [&](CardProfile profile) {

@@ -9,10 +9,53 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/employee_document_facts.h"
+#include "documents/personal_card_kind.h"
+#include "documents/personal_card_sections.h"
 
 #include <QDate>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <span>
+
 namespace personal_card_testing {
+
+// One section of a card kind: its title's beginning, its heading and number rows, the full
+// employee's rows (the hiring row included) and the minimum rows of each rendering.
+struct SectionRowsCase {
+    const char* title;
+    int headRows;
+    int rows;
+    int office;
+    int word;
+};
+
+// Each section of `kind` in its order, for the full employee (2) and the empty one (1):
+// its own rows, and blank rows up to the minimum in each rendering. The empty employee
+// still has the hiring row of the second section.
+inline void expectSectionRows(const data::Workspace& ws, const std::function<documents::EmployeeCardFacts(int)>& facts,
+                              const documents::PersonalCardKind& kind, std::span<const SectionRowsCase> cases)
+{
+    using documents::CardProfile;
+    for (int employee : {2, 1}) {
+        const auto sections = documents::personalCardSections(ws, facts(employee), kind);
+        ASSERT_EQ(sections.size(), cases.size());
+        for (size_t i = 0; i < sections.size(); ++i) {
+            const SectionRowsCase& c = cases[i];
+            EXPECT_TRUE(sections[i].title.startsWith(QString::fromUtf8(c.title))) << c.title;
+            const int own = employee == 2 ? c.rows : (i == 1 ? 1 : 0);
+            EXPECT_EQ(static_cast<int>(sections[i].rows.size()), own) << c.title;
+            for (CardProfile profile : documents::cardProfiles) {
+                const int minimum = profile == CardProfile::Office ? c.office : c.word;
+                EXPECT_EQ(static_cast<int>(documents::sectionTable(sections[i], profile).rows.size()),
+                          c.headRows + std::max(own, minimum))
+                    << c.title << (profile == CardProfile::Office ? " office" : " word");
+            }
+        }
+    }
+}
 
 inline data::WorkTable& open(data::Workspace& ws, const char16_t* name)
 {

@@ -165,14 +165,7 @@ TEST_F(PersonalCard, TwoPartVacationSplitsWhereItsMainPartEnds)
 // section's minimum in each rendering.
 TEST_F(PersonalCard, SectionsKeepTheirMinimumRowsInBothRenderings)
 {
-    struct Case {
-        const char* title;
-        int headRows;
-        int rows;  // the employee's rows, the hiring row included
-        int office;
-        int word;
-    };
-    const Case cases[] = {
+    const personal_card_testing::SectionRowsCase cases[] = {
         {"10. Состав семьи", 2, 2, 6, 12},
         {"III. ПРИЕМ НА РАБОТУ И ПЕРЕВОДЫ НА ДРУГУЮ РАБОТУ", 2, 2, 8, 12},
         {"IV. АТТЕСТАЦИЯ", 3, 1, 4, 6},
@@ -183,23 +176,8 @@ TEST_F(PersonalCard, SectionsKeepTheirMinimumRowsInBothRenderings)
         {"IX. СОЦИАЛЬНЫЕ ЛЬГОТЫ,", 3, 1, 4, 6},
         {"X. ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ", 0, 2, 3, 4},
     };
-    for (int employee : {2, 1}) {
-        const auto sections = documents::personalCardSections(ws, facts(employee), documents::t2Card());
-        ASSERT_EQ(sections.size(), std::size(cases));
-        for (size_t i = 0; i < sections.size(); ++i) {
-            const Case& c = cases[i];
-            EXPECT_TRUE(sections[i].title.startsWith(QString::fromUtf8(c.title))) << c.title;
-            // The empty employee still has the hiring row of section III.
-            const int own = employee == 2 ? c.rows : (i == 1 ? 1 : 0);
-            EXPECT_EQ(static_cast<int>(sections[i].rows.size()), own) << c.title;
-            for (CardProfile profile : documents::cardProfiles) {
-                const int minimum = profile == CardProfile::Office ? c.office : c.word;
-                EXPECT_EQ(static_cast<int>(documents::sectionTable(sections[i], profile).rows.size()),
-                          c.headRows + std::max(own, minimum))
-                    << c.title << (profile == CardProfile::Office ? " office" : " word");
-            }
-        }
-    }
+    personal_card_testing::expectSectionRows(
+        ws, [this](int employee) { return facts(employee); }, documents::t2Card(), cases);
     // Rows beyond the minimum each get a row of their own.
     for (int i = 0; i < 7; ++i)
         ws.table(u"attest").append({{"nn", 70}, {"reshkom", QStringLiteral("соответствует")}});

@@ -1,3 +1,4 @@
+#include "orders/order_registration.h"
 #include "orders/transfer_orders.h"
 
 #include "data/loaders.h"
@@ -126,7 +127,7 @@ TEST(TransferOrderTexts, JournalTextIsCutOnAWordBoundary)
                  {"Об изменении оклада", 12, "Об изменении"},
                  {"Переименование", 6, "Переим"}};
     for (const auto& c : cases)
-        EXPECT_EQ(orders::cutOnWord(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.kept)) << c.text;
+        EXPECT_EQ(orders::journalText(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.kept)) << c.text;
 }
 
 // The two orders as the office suite shows them, from our templates in both formats: the
