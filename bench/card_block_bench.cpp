@@ -72,31 +72,27 @@ bool run(bench::BenchDatabase& target, int employees)
           << " ms, fastest of " << kVadeReadings << " " << readings.front() << " ms, median "
           << readings[readings.size() / 2] << " ms" << Qt::endl;
 
+    // The first card of a session: every table of the block read, as the card opens it.
     clock.restart();
     qint64 rows = 0;
-    {
-        data::Connection c = db.connect();
-        for (const QString& table : data::cardBlockTables()) {
-            if (data::Status s = data::zapros0h(c, workspace, table); !s) {
-                out() << base << "  " << table << ": " << s.message() << Qt::endl;
-                return false;
-            }
-            rows += workspace.table(table).recordCount();
-        }
-    }
-    line(base, QStringLiteral("card block"),
-         QString::number(data::cardBlockTables().size()) + QStringLiteral(" tables  ") + QString::number(rows)
-             + QStringLiteral(" rows"),
-         clock.elapsed());
-
-    // The next card: the block as the card opens it, read at the server's stamps, then kept
-    // while nothing changed, and one table read again after another workstation's write.
     {
         data::Connection c = db.connect();
         if (data::Status s = data::loadCardBlock(c, workspace); !s) {
             out() << base << "  card block: " << s.message() << Qt::endl;
             return false;
         }
+        for (const QString& table : data::cardBlockTables())
+            rows += workspace.table(table).recordCount();
+    }
+    line(base, QStringLiteral("card block"),
+         QString::number(data::cardBlockTables().size()) + QStringLiteral(" tables  ") + QString::number(rows)
+             + QStringLiteral(" rows"),
+         clock.elapsed());
+
+    // The next card: the block kept while nothing changed, and one table read again after
+    // another workstation's write.
+    {
+        data::Connection c = db.connect();
         clock.restart();
         if (data::Status s = data::loadCardBlock(c, workspace); !s) {
             out() << base << "  card block: " << s.message() << Qt::endl;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +165,17 @@ QString searchText(const data::WorkTable& vade, const reg::SearchField& field)
 
 void processEvents() { QApplication::processEvents(); }
 
+// The process's resident memory in bytes, from the kernel's count of its pages; 0 where
+// there is none to read.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -183,6 +196,7 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     BenchContext t(db);
     const QString count = QString::number(employees) + QStringLiteral(" employees");
 
+    const qint64 residentBefore = residentBytes();
     QElapsedTimer clock;
     clock.start();
     if (data::Status s = reg::loadRegister(t.ctx); !s) {
@@ -202,6 +216,10 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
          ms(loading + first) + QStringLiteral(" (loading ") + ms(loading) + QStringLiteral(", form and first activation ")
              + ms(first) + QStringLiteral(")"),
          QStringLiteral("300 ms"));
+    const qint64 grown = residentBytes() - residentBefore;
+    line(base, QStringLiteral("register memory"), count,
+         QString::number(grown / 1024.0 / employees, 'f', 1) + QStringLiteral(" kB per employee (")
+             + QString::number(grown / 1048576.0, 'f', 0) + QStringLiteral(" MB resident more once open)"));
 
     clock.restart();
     form->activate();

@@ -25,6 +25,15 @@ std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table)
     return t;
 }
 
+QString selectStatement(const TableDef& table)
+{
+    QStringList columns;
+    for (const ColumnDef& c : table.columns)
+        columns << Dialect::quote(QString::fromLatin1(c.name));
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+           + Dialect::quote(QString::fromLatin1(table.name));
+}
+
 namespace {
 
 Status readThroughDriver(Connection& connection, const TableDef& table, const QString& sql, const QVariantList& params,
@@ -60,11 +69,7 @@ Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& t
     const QString purpose = QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name);
     if (!connection.isOpen())
         return Status::failure(purpose, connection.error());
-    QStringList cols;
-    for (const ColumnDef& c : table.columns)
-        cols << Dialect::quote(QString::fromLatin1(c.name));
-    const QString select = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                           + Dialect::quote(QString::fromLatin1(table.name));
+    const QString select = selectStatement(table);
     const QString sql = where.isEmpty() ? select : select + QStringLiteral(" WHERE ") + where;
 
     // A selection under another name keeps the rows but not the index orders of the table.
@@ -91,6 +96,33 @@ Status zapros0h(Connection& connection, Workspace& workspace, QStringView table)
     if (!def)
         return Status::failure(QStringLiteral("чтение таблицы ") + table.toString(), QStringLiteral("таблица не описана в схеме базы"));
     return loadWhere(connection, workspace, *def, QString(), {}, QString::fromLatin1(def->name));
+}
+
+Status loadTables(Connection& connection, Workspace& workspace, const QStringList& tables)
+{
+    std::vector<TableRead> reads;
+    std::vector<std::unique_ptr<WorkTable>> fresh;
+    for (const QString& name : tables) {
+        const TableDef* def = findTable(name);
+        if (!def)
+            return zapros0h(connection, workspace, name);  // which says what is missing
+        fresh.push_back(makeWorkTable(*def));
+        const WorkTable* previous = workspace.find(name);
+        reads.push_back({def, previous && previous->fields() == fresh.back()->fields() ? previous : nullptr, {}, false});
+    }
+    if (reads.size() > 1 && (readSqliteTables(connection, reads) || readOdbcTables(connection, reads))) {
+        for (size_t k = 0; k < reads.size(); ++k) {
+            for (std::vector<QVariant>& row : reads[k].rows)
+                fresh[k]->appendRow(std::move(row));
+            fresh[k]->first();
+            workspace.put(std::move(fresh[k]));
+        }
+        return {};
+    }
+    for (const QString& name : tables)
+        if (Status s = zapros0h(connection, workspace, name); !s)
+            return s;
+    return {};
 }
 
 Status zapros(Database& db, Workspace& workspace, QStringView table)

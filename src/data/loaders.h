@@ -16,6 +16,9 @@ class Workspace;
 // without the final 0, 0/1 as logicals) and its index orders.
 std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table);
 
+// "SELECT" of every declared column of the table, in their order, without a condition.
+QString selectStatement(const TableDef& table);
+
 // `zapros<table>`: fills the working table named after the server table with every row
 // of it, on a connection of its own.
 Status zapros(Database& db, Workspace& workspace, QStringView table);
@@ -26,5 +29,10 @@ Status zapros0h(Connection& connection, Workspace& workspace, QStringView table)
 // table of that table's shape named `name`.
 Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& table, const QString& where,
                  const QVariantList& params, const QString& name);
+
+// Reads each of `tables` whole into its working table, as zapros0h does, several at once
+// where the server allows it (sqlite_rows.h, odbc_rows.h), else one after another. Stops at
+// the first table that cannot be read.
+Status loadTables(Connection& connection, Workspace& workspace, const QStringList& tables);
 
 }  // namespace data

@@ -2,6 +2,7 @@
 
 #include "data/dialect.h"
 #include "data/parts.h"
+#include "data/record_text.h"
 #include "data/row_parts.h"
 #include "data/values.h"
 
@@ -12,6 +13,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,23 @@ SQLHDBC odbcHandle(Connection& connection)
     if (!handle.isValid() || handle.metaType() != QMetaType::fromType<void*>())
         return nullptr;
     return *static_cast<SQLHDBC const*>(handle.constData());
+}
+
+// A PostgreSQL server sends each row as the text of one record: the driver then hands out
+// one value a row in place of one a column, which took most of the time of a large table.
+// Every kind of column has a text there, binary data and identifiers included.
+bool asRecords(Connection& connection)
+{
+    return connection.dialect().kind() == ServerKind::PostgreSql;
+}
+
+QString recordSelect(const TableDef& table)
+{
+    QStringList columns;
+    for (const ColumnDef& c : table.columns)
+        columns << Dialect::quote(QString::fromLatin1(c.name));
+    return QStringLiteral("SELECT ROW(") + columns.join(QStringLiteral(", ")) + QStringLiteral(")::text FROM ")
+           + Dialect::quote(QString::fromLatin1(table.name));
 }
 
 bool readable(const TableDef& table)
@@ -72,12 +91,24 @@ QString diagnostic(SQLHSTMT statement)
 // Reads the values of one row, column by column as the ODBC rules ask.
 class RowValues {
 public:
-    explicit RowValues(SQLHSTMT statement) : statement_(statement), text_(kChunk) {}
+    explicit RowValues(SQLHSTMT statement, size_t chunk = kChunk) : statement_(statement), text_(chunk) {}
 
     // The text of a column, null for SQL NULL; false when the driver failed.
     bool text(SQLUSMALLINT column, QString& out)
     {
-        out = QString();
+        QStringView view;
+        bool null = false;
+        if (!textView(column, view, null))
+            return false;
+        out = null ? QString() : view.toString();
+        return true;
+    }
+
+    // The text of a column as a view that lasts until the next call; false when the driver failed.
+    bool textView(SQLUSMALLINT column, QStringView& out, bool& null)
+    {
+        out = {};
+        null = false;
         bool any = false;
         for (;;) {
             SQLLEN indicator = 0;
@@ -87,21 +118,28 @@ public:
                 return true;
             if (!SQL_SUCCEEDED(rc))
                 return false;
-            if (indicator == SQL_NULL_DATA)
+            if (indicator == SQL_NULL_DATA) {
+                null = true;
                 return true;
+            }
             // A longer text comes in pieces, each filling the buffer but for its final zero.
             const qsizetype room = static_cast<qsizetype>(text_.size()) - 1;
             const qsizetype got = indicator == SQL_NO_TOTAL || indicator / static_cast<SQLLEN>(sizeof(SQLWCHAR)) > room
                                       ? room
                                       : static_cast<qsizetype>(indicator / static_cast<SQLLEN>(sizeof(SQLWCHAR)));
             const QStringView piece(reinterpret_cast<const char16_t*>(text_.data()), got);
-            if (!any)
-                out = piece.toString();
-            else
-                out += piece;
-            any = true;
-            if (rc == SQL_SUCCESS)
+            if (rc == SQL_SUCCESS && !any) {
+                out = piece;
                 return true;
+            }
+            if (!any)
+                long_.clear();
+            long_ += piece;
+            any = true;
+            if (rc == SQL_SUCCESS) {
+                out = long_;
+                return true;
+            }
         }
     }
 
@@ -118,6 +156,7 @@ private:
     static constexpr size_t kChunk = 512;
     SQLHSTMT statement_;
     std::vector<SQLWCHAR> text_;
+    QString long_;
 };
 
 // The value as fromServer() makes it of what Qt's driver hands back; false when the driver failed.
@@ -156,8 +195,12 @@ bool fieldValue(RowValues& values, SQLUSMALLINT column, const ColumnDef& def, QV
     return false;
 }
 
+// How a statement's answer holds a row: a value per column, or one record text (see
+// record_text.h).
+enum class RowForm { Columns, Record };
+
 // Runs the statement on the connection and appends its rows; the driver's reason when it failed.
-std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef& table, Rows& rows)
+std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef& table, RowForm form, Rows& rows)
 {
     Statement statement;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle)))
@@ -167,17 +210,29 @@ std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef&
                                       static_cast<SQLINTEGER>(text.size()))))
         return diagnostic(statement.handle);
     SQLSMALLINT columns = 0;
-    if (!SQL_SUCCEEDED(SQLNumResultCols(statement.handle, &columns))
-        || columns != static_cast<SQLSMALLINT>(table.columns.size()))
+    const size_t expected = form == RowForm::Record ? 1 : table.columns.size();
+    if (!SQL_SUCCEEDED(SQLNumResultCols(statement.handle, &columns)) || columns != static_cast<SQLSMALLINT>(expected))
         return QStringLiteral("число столбцов запроса не совпадает с описанием таблицы");
 
-    RowValues values(statement.handle);
+    // A record of the employee table is about two thousand characters: one piece mostly.
+    RowValues values(statement.handle, form == RowForm::Record ? 8192 : 512);
     for (;;) {
         const SQLRETURN rc = SQLFetch(statement.handle);
         if (rc == SQL_NO_DATA)
             return std::nullopt;
         if (!SQL_SUCCEEDED(rc))
             return diagnostic(statement.handle);
+        if (form == RowForm::Record) {
+            QStringView record;
+            bool null = false;
+            if (!values.textView(1, record, null))
+                return diagnostic(statement.handle);
+            std::optional<std::vector<QVariant>> row = recordValues(record, table);
+            if (!row)
+                return QStringLiteral("строка таблицы пришла в неожиданном виде");
+            rows.push_back(std::move(*row));
+            continue;
+        }
         std::vector<QVariant> row(table.columns.size());
         for (SQLSMALLINT c = 0; c < columns; ++c)
             if (!fieldValue(values, static_cast<SQLUSMALLINT>(c + 1), table.columns[static_cast<size_t>(c)],
@@ -187,8 +242,8 @@ std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef&
     }
 }
 
-// The texts of the first row of a statement's answer; empty when it failed.
-std::optional<QStringList> firstRow(SQLHDBC dbc, const QString& sql)
+// The texts of every row of a statement's answer; empty when it failed.
+std::optional<std::vector<QStringList>> allRows(SQLHDBC dbc, const QString& sql)
 {
     Statement statement;
     std::u16string text = sql.toStdU16String();
@@ -196,17 +251,34 @@ std::optional<QStringList> firstRow(SQLHDBC dbc, const QString& sql)
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle))
         || !SQL_SUCCEEDED(SQLExecDirectW(statement.handle, reinterpret_cast<SQLWCHAR*>(text.data()),
                                          static_cast<SQLINTEGER>(text.size())))
-        || !SQL_SUCCEEDED(SQLNumResultCols(statement.handle, &columns)) || !SQL_SUCCEEDED(SQLFetch(statement.handle)))
+        || !SQL_SUCCEEDED(SQLNumResultCols(statement.handle, &columns)))
         return std::nullopt;
     RowValues values(statement.handle);
-    QStringList row;
-    for (SQLSMALLINT c = 1; c <= columns; ++c) {
-        QString value;
-        if (!values.text(static_cast<SQLUSMALLINT>(c), value))
+    std::vector<QStringList> rows;
+    for (;;) {
+        const SQLRETURN rc = SQLFetch(statement.handle);
+        if (rc == SQL_NO_DATA)
+            return rows;
+        if (!SQL_SUCCEEDED(rc))
             return std::nullopt;
-        row << value;
+        QStringList row;
+        for (SQLSMALLINT c = 1; c <= columns; ++c) {
+            QString value;
+            if (!values.text(static_cast<SQLUSMALLINT>(c), value))
+                return std::nullopt;
+            row << value;
+        }
+        rows.push_back(std::move(row));
     }
-    return row;
+}
+
+// The texts of the first row of a statement's answer; empty when it failed or gave none.
+std::optional<QStringList> firstRow(SQLHDBC dbc, const QString& sql)
+{
+    std::optional<std::vector<QStringList>> rows = allRows(dbc, sql);
+    if (!rows || rows->empty())
+        return std::nullopt;
+    return std::move(rows->front());
 }
 
 bool execute(SQLHDBC dbc, const QString& sql)
@@ -280,12 +352,48 @@ bool plainSnapshotName(const QString& name)
     return true;
 }
 
+using PartConnections = std::vector<std::unique_ptr<PartConnection>>;
+
+// `count` connections of their own to the server of the program's connection, each in a
+// repeatable-read transaction of one snapshot, so all of them read one state of the
+// database; empty when one could not be made. The connections are made here, one after
+// another: the driver sets the process's locale for a moment while it connects, which no
+// other thread may meet. The first exports the snapshot of its transaction; the others take
+// it up before they read.
+std::optional<PartConnections> snapshotConnections(Connection& connection, size_t count)
+{
+    const QString connectionString = connection.sql().databaseName();
+    PartConnections own;
+    for (size_t k = 0; k < count; ++k) {
+        own.push_back(std::make_unique<PartConnection>(connectionString));
+        if (!own.back()->beginRepeatableRead())
+            return std::nullopt;
+    }
+    const std::optional<QStringList> exported = firstRow(own[0]->handle(), QStringLiteral("SELECT pg_export_snapshot()"));
+    if (!exported || exported->size() != 1 || !plainSnapshotName(exported->front()))
+        return std::nullopt;
+    for (size_t k = 1; k < count; ++k)
+        if (!execute(own[k]->handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(exported->front())))
+            return std::nullopt;
+    return own;
+}
+
+// Whether the program's connection is outside a transaction of its own: other connections
+// could not see what it has not committed.
+bool outsideTransaction(SQLHDBC dbc)
+{
+    SQLULEN autocommit = SQL_AUTOCOMMIT_OFF;
+    return SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, &autocommit, 0, nullptr))
+           && autocommit == SQL_AUTOCOMMIT_ON;
+}
+
 // A large table of a PostgreSQL server read in parts of its whole-number key at once, each
 // on a connection of its own in one snapshot, so all parts see one state of the database. Empty when the table is
 // too small or has no such key, when the program's connection is in a transaction of its
 // own (the other connections could not see what it has not committed), or when a part
 // could not be read.
-std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const TableDef& table, const QString& select)
+std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const TableDef& table, const QString& select,
+                                RowForm form)
 {
     if (connection.dialect().kind() != ServerKind::PostgreSql || !table.key)
         return std::nullopt;
@@ -293,9 +401,7 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
                                         [&](const ColumnDef& c) { return qstrcmp(c.name, table.key) == 0; });
     if (keyColumn == table.columns.end() || keyColumn->kind != ColumnKind::Integer)
         return std::nullopt;
-    SQLULEN autocommit = SQL_AUTOCOMMIT_OFF;
-    if (!SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, &autocommit, 0, nullptr))
-        || autocommit != SQL_AUTOCOMMIT_ON)
+    if (!outsideTransaction(dbc))
         return std::nullopt;
 
     const QString key = Dialect::quote(QString::fromLatin1(table.key));
@@ -323,42 +429,176 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
         return select + QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ")
                + key;
     };
-    // The connections are made here, one after another: the driver sets the process's
-    // locale for a moment while it connects, which no other thread may meet. The first
-    // exports the snapshot of its transaction; the others take it up before they read.
-    const QString connectionString = connection.sql().databaseName();
-    std::vector<std::unique_ptr<PartConnection>> own;
-    for (size_t k = 0; k < parts; ++k) {
-        own.push_back(std::make_unique<PartConnection>(connectionString));
-        if (!own.back()->beginRepeatableRead())
-            return std::nullopt;
-    }
-    const std::optional<QStringList> exported = firstRow(own[0]->handle(), QStringLiteral("SELECT pg_export_snapshot()"));
-    if (!exported || exported->size() != 1 || !plainSnapshotName(exported->front()))
+    std::optional<PartConnections> own = snapshotConnections(connection, parts);
+    if (!own)
         return std::nullopt;
-    for (size_t k = 1; k < parts; ++k)
-        if (!execute(own[k]->handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(exported->front())))
-            return std::nullopt;
-    runInParts(parts, [&](size_t k) { read[k].read = !readRows(own[k]->handle(), partSql(k), table, read[k].rows); });
+    runInParts(parts, [&](size_t k) { read[k].read = !readRows((*own)[k]->handle(), partSql(k), table, form, read[k].rows); });
     return joinedRows(read);
 }
 
 }  // namespace
 
+namespace {
+
+// A range of the whole-number key of one of several tables read at once; the table's first
+// and last ranges are open-ended.
+struct KeyPiece {
+    size_t table = 0;
+    qint64 low = 0;
+    qint64 high = 0;
+    bool first = true;
+    bool last = true;
+    double values = 0;  // rows the range spans times the table's columns
+    Rows rows;
+    bool read = false;
+};
+
+// The column of the table's whole-number key, or none.
+const ColumnDef* wholeNumberKey(const TableDef& table)
+{
+    if (!table.key)
+        return nullptr;
+    for (const ColumnDef& c : table.columns)
+        if (qstrcmp(c.name, table.key) == 0)
+            return c.kind == ColumnKind::Integer ? &c : nullptr;
+    return nullptr;
+}
+
+// The lowest and the highest key of each table that has a whole-number key, in one
+// statement, through the key's index: nothing is counted.
+std::vector<std::optional<std::pair<qint64, qint64>>> keyRanges(SQLHDBC dbc, const std::vector<TableRead>& tables)
+{
+    std::vector<std::optional<std::pair<qint64, qint64>>> out(tables.size());
+    QStringList selects;
+    for (size_t k = 0; k < tables.size(); ++k)
+        if (const ColumnDef* key = wholeNumberKey(*tables[k].table))
+            selects << QStringLiteral("SELECT %1, min(%2), max(%2) FROM %3")
+                           .arg(k)
+                           .arg(Dialect::quote(QString::fromLatin1(key->name)),
+                                Dialect::quote(QString::fromLatin1(tables[k].table->name)));
+    if (selects.isEmpty())
+        return out;
+    const std::optional<std::vector<QStringList>> rows = allRows(dbc, selects.join(QStringLiteral(" UNION ALL ")));
+    if (!rows)
+        return out;
+    for (const QStringList& row : *rows) {
+        bool ok[3] = {false, false, false};
+        const size_t k = row.size() == 3 ? row[0].toULongLong(&ok[0]) : 0;
+        const qint64 low = row.size() == 3 ? row[1].toLongLong(&ok[1]) : 0;
+        const qint64 high = row.size() == 3 ? row[2].toLongLong(&ok[2]) : 0;
+        if (ok[0] && ok[1] && ok[2] && k < tables.size() && low <= high)
+            out[k] = std::pair{low, high};
+    }
+    return out;
+}
+
+// The pieces the tables are read in, largest first: a large table is cut into ranges of its
+// key so that no one piece keeps the others' connections waiting at the end.
+std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables,
+                                const std::vector<std::optional<std::pair<qint64, qint64>>>& ranges, size_t connections)
+{
+    constexpr double kSmallestCut = 50'000;  // values; a smaller piece is not worth a statement
+    constexpr qint64 kMostCuts = 8;
+    std::vector<double> values(tables.size());
+    double total = 0;
+    for (size_t k = 0; k < tables.size(); ++k) {
+        // A table without a whole-number key is read whole; it is guessed mid-sized.
+        const double rows = ranges[k] ? static_cast<double>(ranges[k]->second - ranges[k]->first + 1) : 1000;
+        values[k] = rows * static_cast<double>(tables[k].table->columns.size());
+        total += values[k];
+    }
+    const double cut = std::max(kSmallestCut, total / static_cast<double>(connections * 4));
+    std::vector<KeyPiece> pieces;
+    for (size_t k = 0; k < tables.size(); ++k) {
+        const qint64 count =
+            ranges[k] ? std::clamp<qint64>(static_cast<qint64>(values[k] / cut) + 1, 1, kMostCuts) : 1;
+        const qint64 low = ranges[k] ? ranges[k]->first : 0;
+        const qint64 span = ranges[k] ? ranges[k]->second - low + 1 : 0;
+        for (qint64 n = 0; n < count; ++n) {
+            KeyPiece p;
+            p.table = k;
+            p.low = low + span * n / count;
+            p.high = low + span * (n + 1) / count - 1;
+            p.first = n == 0;
+            p.last = n + 1 == count;
+            p.values = values[k] / static_cast<double>(count);
+            pieces.push_back(std::move(p));
+        }
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const KeyPiece& a, const KeyPiece& b) { return a.values > b.values; });
+    return pieces;
+}
+
+QString pieceSql(const TableRead& table, const KeyPiece& piece)
+{
+    QString sql = recordSelect(*table.table);
+    if (piece.first && piece.last)
+        return sql;
+    const QString key = Dialect::quote(QString::fromLatin1(table.table->key));
+    QStringList bounds;
+    if (!piece.first)
+        bounds << QStringLiteral("%1 >= %2").arg(key).arg(piece.low);
+    if (!piece.last)
+        bounds << QStringLiteral("%1 <= %2").arg(key).arg(piece.high);
+    return sql + QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") + key;
+}
+
+}  // namespace
+
+bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables)
+{
+    SQLHDBC dbc = odbcHandle(connection);
+    if (!dbc || tables.size() < 2 || !asRecords(connection) || !outsideTransaction(dbc))
+        return false;
+    // The key ranges are read before the snapshot is taken: a row added in between lies past
+    // them, in a table's open-ended last piece.
+    std::vector<KeyPiece> pieces = keyPieces(tables, keyRanges(dbc, tables), kMostTableConnections);
+    const size_t parts = partCount(pieces.size(), 1, kMostTableConnections);
+    std::optional<PartConnections> own = snapshotConnections(connection, parts);
+    if (!own)
+        return false;
+    runQueued(parts, pieces.size(), [&](size_t part, size_t item) {
+        KeyPiece& p = pieces[item];
+        const TableRead& t = tables[p.table];
+        p.read = !readRows((*own)[part]->handle(), pieceSql(t, p), *t.table, RowForm::Record, p.rows);
+    });
+    if (!std::all_of(pieces.begin(), pieces.end(), [](const KeyPiece& p) { return p.read; }))
+        return false;
+    // Each table's pieces in the order of their keys.
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const KeyPiece& a, const KeyPiece& b) { return a.table != b.table ? a.table < b.table : a.low < b.low; });
+    for (KeyPiece& p : pieces) {
+        Rows& rows = tables[p.table].rows;
+        if (rows.empty())
+            rows = std::move(p.rows);
+        else
+            std::move(p.rows.begin(), p.rows.end(), std::back_inserter(rows));
+        tables[p.table].read = true;
+    }
+    for (TableRead& t : tables)
+        t.read = true;
+    return true;
+}
+
 std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& select,
                                    const QString& where, const QVariantList& params, WorkTable& into)
 {
     SQLHDBC dbc = odbcHandle(connection);
-    if (!dbc || !params.isEmpty() || !readable(table))
+    if (!dbc || !params.isEmpty())
         return std::nullopt;
+    const RowForm form = asRecords(connection) ? RowForm::Record : RowForm::Columns;
+    if (form == RowForm::Columns && !readable(table))
+        return std::nullopt;
+    const QString statement = form == RowForm::Record ? recordSelect(table) : select;
     Rows rows;
     std::optional<Rows> parts;
     if (where.isEmpty())
-        parts = readInParts(connection, dbc, table, select);
+        parts = readInParts(connection, dbc, table, statement, form);
     if (parts) {
         rows = std::move(*parts);
     } else if (std::optional<QString> error =
-                   readRows(dbc, where.isEmpty() ? select : select + QStringLiteral(" WHERE ") + where, table, rows)) {
+                   readRows(dbc, where.isEmpty() ? statement : statement + QStringLiteral(" WHERE ") + where, table,
+                            form, rows)) {
         return Status::failure(QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name), *error);
     }
     for (std::vector<QVariant>& row : rows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <system_error>
 #include <thread>
@@ -35,6 +36,18 @@ void runInParts(size_t parts, const Work& work)
         work(0);
     for (size_t k = started; k < parts; ++k)
         work(k);
+}
+
+// Runs work(part, item) for every item 0 … count - 1, `parts` parts at once: each part
+// takes the next item nobody has taken, so a part that drew small items takes more of them.
+template <class Work>
+void runQueued(size_t parts, size_t count, const Work& work)
+{
+    std::atomic<size_t> next{0};
+    runInParts(parts, [&](size_t part) {
+        for (size_t item = next.fetch_add(1); item < count; item = next.fetch_add(1))
+            work(part, item);
+    });
 }
 
 }  // namespace data

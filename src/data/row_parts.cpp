@@ -32,6 +32,19 @@ std::vector<RowPart> rowParts(qint64 first, qint64 last, size_t columns)
     return out;
 }
 
+std::vector<size_t> largestFirst(const std::vector<TableRead>& tables, const std::vector<qint64>& rows)
+{
+    std::vector<size_t> order(tables.size());
+    std::vector<double> size(tables.size());
+    for (size_t k = 0; k < tables.size(); ++k) {
+        order[k] = k;
+        const qint64 count = k < rows.size() ? rows[k] : 0;
+        size[k] = static_cast<double>(std::max<qint64>(count, 1)) * static_cast<double>(tables[k].table->columns.size());
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return size[a] > size[b]; });
+    return order;
+}
+
 std::optional<Rows> joinedRows(std::vector<RowPart>& parts)
 {
     size_t count = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/schema.h"
+#include "data/work_table.h"
+
 #include <QVariant>
 
 #include <optional>
@@ -16,6 +19,22 @@ struct RowPart {
     Rows rows;
     bool read = false;
 };
+
+// How many connections at most read several tables at once.
+constexpr size_t kMostTableConnections = 4;
+
+// One of several whole tables read at once, and what was read. `previous` is the working
+// table a reload replaces, when it has the same fields (texts equal to its own may be shared).
+struct TableRead {
+    const TableDef* table = nullptr;
+    const WorkTable* previous = nullptr;
+    Rows rows;
+    bool read = false;
+};
+
+// The order to read `tables` in: the largest (rows times columns, by `rows`' estimate of
+// each) first, so the last one to finish is a small one.
+std::vector<size_t> largestFirst(const std::vector<TableRead>& tables, const std::vector<qint64>& rows);
 
 // The ids `first` … `last` of a table of `columns` columns cut into even ranges, as many as
 // its values are worth (a part is worth a connection and a thread of its own from a

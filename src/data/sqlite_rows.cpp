@@ -1,6 +1,7 @@
 #include "data/sqlite_rows.h"
 
 #include "data/dialect.h"
+#include "data/loaders.h"
 #include "data/parts.h"
 #include "data/row_parts.h"
 #include "data/sqlite_row_reader.h"
@@ -10,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -80,17 +83,6 @@ struct Statement {
         return sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &handle, nullptr) == SQLITE_OK;
     }
 };
-
-// True when `previous` has the fields of `into`, in the same order.
-bool sameFields(const WorkTable& previous, const WorkTable& into)
-{
-    if (previous.fieldCount() != into.fieldCount())
-        return false;
-    for (int f = 0; f < into.fieldCount(); ++f)
-        if (previous.field(f).name != into.field(f).name || previous.field(f).kind != into.field(f).kind)
-            return false;
-    return true;
-}
 
 // A read transaction on a connection that had none. Once it has read, it holds the
 // database's shared lock to its end: no connection can commit meanwhile, so what other
@@ -181,7 +173,67 @@ std::optional<Rows> readInParts(sqlite3* db, const TableDef& table, const QStrin
     return joinedRows(read);
 }
 
+// A read-only connection of its own for a part, made when the part first needs it.
+class ApartConnection {
+public:
+    explicit ApartConnection(const char* file) : file_(file) {}
+    ApartConnection(const ApartConnection&) = delete;
+    ApartConnection& operator=(const ApartConnection&) = delete;
+    ~ApartConnection() { sqlite3_close_v2(db_); }
+    sqlite3* handle()
+    {
+        if (!db_ && sqlite3_open_v2(file_, &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            failed_ = true;
+        }
+        return failed_ ? nullptr : db_;
+    }
+
+private:
+    const char* file_;
+    sqlite3* db_ = nullptr;
+    bool failed_ = false;
+};
+
 }  // namespace
+
+bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
+{
+    sqlite3* db = sqliteHandle(connection);
+    if (!db || tables.size() < 2 || !sqlite3_get_autocommit(db) || !sqlite3_threadsafe())
+        return false;
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return false;
+    ReadTransaction transaction(db);
+    if (!transaction.open())
+        return false;
+    // The first of these takes the shared lock the other connections read under.
+    std::vector<qint64> estimates(tables.size(), 0);
+    for (size_t k = 0; k < tables.size(); ++k)
+        if (const auto range = rowIdRange(db, *tables[k].table))
+            estimates[k] = range->second - range->first + 1;
+    const std::vector<size_t> order = largestFirst(tables, estimates);
+    std::vector<std::unique_ptr<sqlite::RowReader>> readers;
+    std::vector<QByteArray> statements;
+    for (const TableRead& t : tables) {
+        readers.push_back(std::make_unique<sqlite::RowReader>(db, *t.table));
+        statements.push_back((selectStatement(*t.table) + QStringLiteral(" ORDER BY rowid")).toUtf8());
+    }
+    const size_t parts = partCount(tables.size(), 1, kMostTableConnections);
+    std::vector<std::unique_ptr<ApartConnection>> apart;
+    for (size_t k = 0; k < parts; ++k)
+        apart.push_back(std::make_unique<ApartConnection>(file));
+    runQueued(parts, tables.size(), [&](size_t part, size_t item) {
+        const size_t k = order[item];
+        sqlite3* on = part == 0 ? db : apart[part]->handle();
+        Statement statement;
+        tables[k].read = on && statement.prepare(on, statements[k])
+                         && readers[k]->readAll(statement.handle, tables[k].previous, 1, tables[k].rows) == SQLITE_DONE;
+    });
+    return std::all_of(tables.begin(), tables.end(), [](const TableRead& t) { return t.read; });
+}
 
 std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& select,
                                      const QString& where, const QVariantList& params, WorkTable& into,
@@ -206,7 +258,7 @@ std::optional<Status> readSqliteRows(Connection& connection, const TableDef& tab
     if (sqlite3_column_count(statement.handle) != static_cast<int>(table.columns.size()))
         return Status::failure(purpose, QStringLiteral("число столбцов запроса не совпадает с описанием таблицы"));
 
-    if (previous && !sameFields(*previous, into))
+    if (previous && previous->fields() != into.fields())
         previous = nullptr;
     const sqlite::RowReader reader(db, table);
     Rows rows;

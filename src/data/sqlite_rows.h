@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/connection.h"
+#include "data/row_parts.h"
 #include "data/schema.h"
 #include "data/status.h"
 #include "data/work_table.h"
@@ -35,5 +36,12 @@ namespace data {
 std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& select,
                                      const QString& where, const QVariantList& params, WorkTable& into,
                                      const WorkTable* previous = nullptr);
+
+// Several whole tables of a database file read at once, each in the order of its row ids,
+// the largest first, on up to kMostTableConnections read-only connections while this one
+// holds the shared lock, so all of them read one state of the database. False when that
+// does not apply (fewer than two tables, not a file, the connection inside a transaction of
+// its own) or a table could not be read: the caller then reads them one after another.
+bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables);
 
 }  // namespace data

@@ -93,6 +93,8 @@ Status refreshTables(Connection& connection, Workspace& workspace, const QString
     // Read before the rows: a change that lands while they are read leaves the older stamp
     // with them, and the next refresh reads the table again.
     const Result<std::map<QString, qint64>> stamps = readStamps(connection, tables);
+    QStringList stale;
+    std::map<QString, qint64> readAt;
     for (const QString& table : tables) {
         std::optional<qint64> now;
         if (stamps.ok()) {
@@ -108,11 +110,14 @@ Status refreshTables(Connection& connection, Workspace& workspace, const QString
             kept.first();
             continue;
         }
-        if (Status s = zapros0h(connection, workspace, table); !s)
-            return s;
+        stale << table;
         if (now)
-            workspace.setStamp(table, *now);
+            readAt[Workspace::key(table)] = *now;
     }
+    if (Status s = loadTables(connection, workspace, stale); !s)
+        return s;
+    for (const auto& [table, stamp] : readAt)
+        workspace.setStamp(table, stamp);
     return {};
 }
 

@@ -30,8 +30,9 @@ Result<QStringList> ensureStamps(Connection& connection);
 // The server's stamps of `tables` as they are now; a table without its row is left out.
 Result<std::map<QString, qint64>> readStamps(Connection& connection, const QStringList& tables);
 
-// Reads each of `tables` whole into its working table (as zapros0h does) unless the open
-// working table was read at the stamp the server still has. Stops at the first table that
+// Reads each of `tables` whole into its working table (as loadTables does: several at once
+// where the server allows) unless the open working table was read at the stamp the server
+// still has. Stops at the first table that
 // cannot be read. A stamp that cannot be read makes every table read again.
 Status refreshTables(Connection& connection, Workspace& workspace, const QStringList& tables);
 

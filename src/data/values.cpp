@@ -40,14 +40,14 @@ QDate parseFixedDate(QStringView t)
 
 }  // namespace
 
-QDate parseDateText(const QString& text)
+QDate parseDateText(QStringView text)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return {};
-    QDate d = parseFixedDate(QStringView(t).left(10));
+    QDate d = parseFixedDate(t.left(10));
     if (!d.isValid())
-        d = QDate::fromString(t.left(10), QStringLiteral("d.M.yyyy"));
+        d = QDate::fromString(t.left(10).toString(), QStringLiteral("d.M.yyyy"));
     return d;  // the blank mask "  .  .    " and any other non-date read as an empty date
 }
 

@@ -19,7 +19,7 @@ namespace data {
 // decimals. An empty date is '' when written; '', NULL and the blank mask "  .  .    "
 // all read back as an empty date.
 QString dateText(const QDate& date);
-QDate parseDateText(const QString& text);
+QDate parseDateText(QStringView text);
 QString dateTimeText(const QDateTime& moment);
 QDateTime parseDateTimeText(const QString& text);
 QString numberText(double value, int decimals = 2);

@@ -23,6 +23,8 @@ struct FieldDef {
     QString name;
     FieldKind kind = FieldKind::Text;
 };
+inline bool operator==(const FieldDef& a, const FieldDef& b) { return a.name == b.name && a.kind == b.kind; }
+
 
 QVariant blankValue(FieldKind kind);
 

@@ -2,6 +2,8 @@
 
 #include "employee_table_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using testing_support::ScratchDatabase;
@@ -29,6 +31,55 @@ TEST_P(LargeTables, ComeWholeInTheOrderOfTheirKey)
     const data::WorkTable& vade = ws.table(u"vade");
     EXPECT_EQ(firstDifference(vade, throughDriver()), "");
     EXPECT_EQ(vade.valueAt(vade.recordCount(), u"family").toString(), QStringLiteral("Последняя"));
+}
+
+// The rows of a working table in the order of a whole-number field, for tables whose rows
+// come in the order the server gives.
+std::vector<std::vector<QVariant>> rowsByKey(const data::WorkTable& t, QStringView key)
+{
+    std::vector<std::vector<QVariant>> rows;
+    for (int r = 1; r <= t.recordCount(); ++r) {
+        std::vector<QVariant> row;
+        for (int f = 0; f < t.fieldCount(); ++f)
+            row.push_back(t.valueAt(r, f));
+        rows.push_back(std::move(row));
+    }
+    const int k = t.fieldIndex(key);
+    std::stable_sort(rows.begin(), rows.end(), [k](const auto& a, const auto& b) {
+        return a[static_cast<size_t>(k)].toLongLong() < b[static_cast<size_t>(k)].toLongLong();
+    });
+    return rows;
+}
+
+TEST_P(LargeTables, SeveralAtOnceReadAsEachAlone)
+{
+    // A large table cut into ranges of its key (with a gap in the keys), a small one, one
+    // without a key and the employees, read at once on several connections.
+    addEmployees(3000);
+    for (const char16_t* name : {u"semja", u"dolsh", u"kff"})
+        exec(scratch.db().dialect().createTable(*data::findTable(name)));
+    exec(QStringLiteral("INSERT INTO \"semja\" (\"nono\", \"nn\", \"fam\", \"nam1\", \"drosh0\", \"kl\") "
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                        "SELECT i, i % 3000, CASE WHEN i % 7 = 0 THEN 'Сын, \"младший\" (2) \\ x' ELSE 'Дочь' END, "
+                        "CASE WHEN i % 5 = 0 THEN NULL ELSE '  Анна ' END, "
+                        "CASE WHEN i % 2 = 0 THEN '01.02.2010' ELSE '' END, i * 0.25 FROM n"));
+    exec(QStringLiteral("DELETE FROM \"semja\" WHERE \"nono\" BETWEEN 1000 AND 2200"));
+    exec(QStringLiteral("INSERT INTO \"dolsh\" (\"nono\", \"nn\", \"dol\") VALUES (1, 1, 'Инженер'), (2, 1, NULL)"));
+    exec(QStringLiteral("INSERT INTO \"kff\" (\"kf\", \"kf1\") VALUES (1, 0)"));
+    data::Connection c = scratch.db().connect();
+    ASSERT_TRUE(data::loadTables(c, ws, {QStringLiteral("vade"), QStringLiteral("semja"), QStringLiteral("dolsh"),
+                                         QStringLiteral("kff")})
+                    .ok());
+    for (const char16_t* name : {u"vade", u"semja", u"dolsh"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        const data::WorkTable& read = ws.table(name);
+        const auto want = rowsThroughDriver(scratch.db(), *data::findTable(name), QStringLiteral("\"nono\""));
+        ASSERT_EQ(static_cast<size_t>(read.recordCount()), want.size());
+        EXPECT_TRUE(rowsByKey(read, u"nono") == want);
+    }
+    EXPECT_EQ(ws.table(u"semja").recordCount(), 3799);
+    EXPECT_EQ(ws.table(u"kff").recordCount(), 1);
+    EXPECT_TRUE(ws.table(u"kff").valueAt(1, u"kf").toBool());
 }
 
 TEST_P(LargeTables, ShowWhatThisConnectionHasNotCommittedAndNoOtherOnes)

@@ -1,0 +1,79 @@
+#include "data/record_text.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using data::ColumnDef;
+using data::ColumnKind;
+using data::TableDef;
+
+const TableDef& sample()
+{
+    static const TableDef table{"sample",
+                                {{"nono", ColumnKind::Integer},
+                                 {"family", ColumnKind::Text, 40},
+                                 {"okl", ColumnKind::Number, 15, 2},
+                                 {"dattru0", ColumnKind::DateText},
+                                 {"his", ColumnKind::Logical},
+                                 {"pdf10", ColumnKind::Binary}},
+                                "nono"};
+    return table;
+}
+
+// The server quotes a field that is empty or holds a quote, a backslash, a parenthesis, a
+// comma or a blank, and doubles the quotes and backslashes inside.
+TEST(RecordText, EveryFieldReadsAsTheServerWroteIt)
+{
+    struct Case {
+        const char16_t* record;
+        qint64 nono;
+        const char16_t* family;
+        double okl;
+        QDate hired;
+        bool his;
+        QByteArray pdf;
+    };
+    const Case cases[] = {
+        {u"(1,Иванова,1234.50,05.03.2024,1,)", 1, u"Иванова", 1234.5, QDate(2024, 3, 5), true, {}},
+        {u"(2,\"  Ёжиков, Пётр (ст.) \",0.00,\"\",0,\"\\\\x00ff41\")", 2, u"Ёжиков, Пётр (ст.)", 0, {}, false,
+         QByteArray("\x00\xff" "A", 3)},
+        {u"(3,\"say \"\"hi\"\" \\\\ back\",-12.25,\"  .  .    \",,)", 3, u"say \"hi\" \\ back", -12.25, {}, false, {}},
+        {u"(,,,,,)", 0, u"", 0, {}, false, {}},
+        {u"(9000000000,\"\",1e3,31.02.2024,t,\"\\\\x\")", 9000000000LL, u"", 1000, {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.record).toStdString());
+        const auto row = data::recordValues(QStringView(c.record), sample());
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->size(), 6u);
+        EXPECT_EQ((*row)[0].toLongLong(), c.nono);
+        EXPECT_EQ((*row)[1].toString(), QString::fromUtf16(c.family));
+        EXPECT_DOUBLE_EQ((*row)[2].toDouble(), c.okl);
+        EXPECT_EQ((*row)[3].toDate(), c.hired);
+        EXPECT_EQ((*row)[4].toBool(), c.his);
+        EXPECT_EQ((*row)[5].toByteArray(), c.pdf);
+    }
+}
+
+TEST(RecordText, ATextThatIsNoRecordOfTheTableIsRefused)
+{
+    for (const char16_t* bad : {u"", u"1,a,2,,0,)", u"(1,a,2,,0)", u"(1,a,2,,0,,)", u"(1,\"a,2,,0,)", u"(1,a,2,,0,)x"}) {
+        SCOPED_TRACE(QString::fromUtf16(bad).toStdString());
+        EXPECT_FALSE(data::recordValues(QStringView(bad), sample()));
+    }
+}
+
+TEST(RecordText, ByteaComesInEitherOutputForm)
+{
+    EXPECT_EQ(data::byteaBytes(u"\\x"), QByteArray());
+    EXPECT_EQ(data::byteaBytes(u"\\x0A1b"), QByteArray("\x0a\x1b"));
+    EXPECT_EQ(data::byteaBytes(u"ab\\\\c\\001\\377"), QByteArray("ab\\c\x01\xff"));
+    EXPECT_FALSE(data::byteaBytes(u"\\x0"));
+    EXPECT_FALSE(data::byteaBytes(u"\\xzz"));
+    EXPECT_FALSE(data::byteaBytes(u"a\\9"));
+}
+
+}  // namespace
