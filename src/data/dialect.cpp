@@ -275,6 +275,19 @@ public:
     {
         return namesOf(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
     }
+    QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
+    {
+        // UPDATE … FROM since SQLite 3.33, the JSON functions built in since 3.38; an older
+        // library fails to prepare it.
+        QStringList sets;
+        QStringList fields{QStringLiteral("json_extract(value, '$[0]') AS k")};
+        for (int i = 0; i < columns.size(); ++i) {
+            sets << quote(columns[i]) + QStringLiteral(" = v.c%1").arg(i);
+            fields << QStringLiteral("json_extract(value, '$[%1]') AS c%2").arg(i + 1).arg(i);
+        }
+        return QStringLiteral("UPDATE %1 SET %2 FROM (SELECT %3 FROM json_each(?)) AS v WHERE %1.%4 = v.k")
+            .arg(quote(table), sets.join(QStringLiteral(", ")), fields.join(QStringLiteral(", ")), quote(key));
+    }
 };
 
 QString sizedText(const char* type, const ColumnDef& c)
@@ -435,6 +448,18 @@ public:
         return {{name, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON %2 "
                                       "FOR EACH STATEMENT EXECUTE PROCEDURE tabver_bump()")
                            .arg(quote(name), quote(table))}};
+    }
+    QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
+    {
+        QStringList sets;
+        QStringList fields{QStringLiteral("CAST(r ->> 0 AS bigint) AS k")};
+        for (int i = 0; i < columns.size(); ++i) {
+            sets << quote(columns[i]) + QStringLiteral(" = v.c%1").arg(i);
+            fields << QStringLiteral("r ->> %1 AS c%2").arg(i + 1).arg(i);
+        }
+        return QStringLiteral(
+                   "UPDATE %1 SET %2 FROM (SELECT %3 FROM json_array_elements(CAST(? AS json)) AS r) AS v WHERE %1.%4 = v.k")
+            .arg(quote(table), sets.join(QStringLiteral(", ")), fields.join(QStringLiteral(", ")), quote(key));
     }
     QStringList existingTriggers(Connection& c) const override
     {

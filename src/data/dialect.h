@@ -78,6 +78,16 @@ public:
     virtual QStringList stampPrerequisites() const { return {}; }
     virtual QStringList existingTriggers(Connection& connection) const = 0;
 
+    // An UPDATE of `columns` of `table` for many rows in one statement: its one parameter is
+    // a JSON array of rows, each an array of the key (a number) and the columns' texts in
+    // their order. Empty where the server has no table of JSON rows the program relies on;
+    // the rows are then written by key some other way.
+    virtual QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const
+    {
+        (void)table, (void)key, (void)columns;
+        return {};
+    }
+
     virtual QStringList existingTables(Connection& connection) const;
     virtual QStringList existingColumns(Connection& connection, const QString& table) const;
 

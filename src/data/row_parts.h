@@ -38,7 +38,7 @@ std::vector<size_t> largestFirst(const std::vector<TableRead>& tables, const std
 
 // The ids `first` … `last` of a table of `columns` columns cut into even ranges, as many as
 // its values are worth (a part is worth a connection and a thread of its own from a
-// quarter of a million values), at most four. Empty when that makes fewer than two, or when
+// quarter of a million values), at most eight. Empty when that makes fewer than two, or when
 // the ids lie further apart than record numbers reach.
 std::vector<RowPart> rowParts(qint64 first, qint64 last, size_t columns);
 

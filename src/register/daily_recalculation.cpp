@@ -3,8 +3,10 @@
 #include "data/connection.h"
 #include "data/dialect.h"
 #include "data/error_handler.h"
+#include "data/json_rows.h"
 #include "data/loaders.h"
 #include "data/one_transaction.h"
+#include "data/parts.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/values.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,12 +53,13 @@ struct EmployeeTexts {
     bool changed = false;
 };
 
-// The texts of every current employee (his false, no dismissal date) of every
-// organisation, whatever the working table's filter.
-std::vector<EmployeeTexts> computeTexts(const data::WorkTable& vade, const data::WorkTable& intsta,
-                                        const QDate& today)
+// The texts of the current employees (his false, no dismissal date) among the records
+// `first` … `last` of vade.
+using Periods = QHash<qint64, std::vector<documents::ServicePeriod>>;
+
+std::vector<EmployeeTexts> computeTexts(const data::WorkTable& vade, const Periods& periods, const QDate& today,
+                                        int first, int last)
 {
-    const auto periods = documents::periodsByEmployee(intsta);
     const int his = vade.fieldIndex(u"his");
     const int duvol = vade.fieldIndex(u"duvol");
     const int nfam = vade.fieldIndex(u"nfam");
@@ -68,7 +72,7 @@ std::vector<EmployeeTexts> computeTexts(const data::WorkTable& vade, const data:
     options.lastCountedDay = today;
 
     std::vector<EmployeeTexts> out;
-    for (int recno = 1; recno <= vade.recordCount(); ++recno) {
+    for (int recno = first; recno <= last; ++recno) {
         if (vade.isDeleted(recno) || vade.valueAt(recno, his).toBool() || vade.valueAt(recno, duvol).toDate().isValid())
             continue;
         const documents::ServiceSubject subject =
@@ -86,6 +90,27 @@ std::vector<EmployeeTexts> computeTexts(const data::WorkTable& vade, const data:
         }
         out.push_back(std::move(row));
     }
+    return out;
+}
+
+// The texts of every current employee of every organisation, whatever the working table's
+// filter, in record order. Tens of thousands of employees are worked out on several threads:
+// each reads the tables only.
+std::vector<EmployeeTexts> computeTexts(const data::WorkTable& vade, const data::WorkTable& intsta, const QDate& today)
+{
+    const auto periods = documents::periodsByEmployee(intsta);
+    const int records = vade.recordCount();
+    const size_t parts = data::partCount(static_cast<size_t>(records), 2000, 8);
+    std::vector<std::vector<EmployeeTexts>> done(parts);
+    data::runInParts(parts, [&](size_t k) {
+        const auto bound = [&](size_t part) {
+            return static_cast<int>(static_cast<qint64>(records) * static_cast<qint64>(part) / static_cast<qint64>(parts));
+        };
+        done[k] = computeTexts(vade, periods, today, bound(k) + 1, bound(k + 1));
+    });
+    std::vector<EmployeeTexts> out = std::move(done[0]);
+    for (size_t k = 1; k < parts; ++k)
+        std::move(done[k].begin(), done[k].end(), std::back_inserter(out));
     return out;
 }
 
@@ -114,9 +139,39 @@ QString textsUpdate(int rows)
            + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
-// Writes the texts of the rows that changed, prepared once per statement size. The rows
-// reached are not counted: the texts are worked out again from each row's own dates every
-// day, and an employee another workstation deleted since the reading needs none.
+// The rows of `changed` from `from` on, `n` of them, bound to textsUpdate(n).
+void bindCases(QSqlQuery& query, const std::vector<const EmployeeTexts*>& changed, int from, int n)
+{
+    int at = 0;
+    for (size_t k = 0; k < textFields.size(); ++k)
+        for (int i = 0; i < n; ++i) {
+            const EmployeeTexts& row = *changed[static_cast<size_t>(from + i)];
+            query.bindValue(at++, row.nono);
+            query.bindValue(at++, row.texts[k]);
+        }
+    for (int i = 0; i < n; ++i)
+        query.bindValue(at++, changed[static_cast<size_t>(from + i)]->nono);
+}
+
+// The rows of `changed` from `from` on, `n` of them, as the JSON rows of
+// Dialect::updateFromJsonRows: the key, then the texts in the order of textFields.
+QString jsonRows(const std::vector<const EmployeeTexts*>& changed, int from, int n)
+{
+    data::JsonRows rows;
+    for (int i = from; i < from + n; ++i)
+        rows.add(changed[static_cast<size_t>(i)]->nono, changed[static_cast<size_t>(i)]->texts);
+    return rows.take();
+}
+
+// Rows written by one statement of JSON rows: their text stays within a few hundred
+// kilobytes and the progress window moves a couple of dozen times over fifty thousand.
+constexpr int kRowsPerJsonStatement = 2000;
+
+// Writes the texts of the rows that changed, as few statements as the server allows: where
+// it reads a table of JSON rows, a couple of thousand rows to one parameter, else a hundred
+// rows to a statement of CASEs. The rows reached are not counted: the texts are worked out
+// again from each row's own dates every day, and an employee another workstation deleted
+// since the reading needs none.
 data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& rows, const Progress& progress)
 {
     std::vector<const EmployeeTexts*> changed;
@@ -128,23 +183,26 @@ data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& r
     if (progress && total > 0)
         progress(0, total);
     QSqlQuery query(c.sql());
+    QStringList columns;
+    for (const char16_t* f : textFields)
+        columns << QString::fromUtf16(f);
+    const QString fromJson = c.dialect().updateFromJsonRows(QStringLiteral("vade"), QStringLiteral("nono"), columns);
+    // A server library too old for it refuses the statement here, before anything is written.
+    const bool json = !fromJson.isEmpty() && query.prepare(fromJson);
+    const int perStatement = json ? kRowsPerJsonStatement : kRowsPerStatement;
     int prepared = 0;
-    for (int from = 0; from < count; from += kRowsPerStatement) {
-        const int n = std::min(kRowsPerStatement, count - from);
-        if (n != prepared) {
-            if (!query.prepare(textsUpdate(n)))
-                return data::Status::failure(purposeText(), query.lastError().text());
-            prepared = n;
-        }
-        int at = 0;
-        for (size_t k = 0; k < textFields.size(); ++k)
-            for (int i = 0; i < n; ++i) {
-                const EmployeeTexts& row = *changed[static_cast<size_t>(from + i)];
-                query.bindValue(at++, row.nono);
-                query.bindValue(at++, row.texts[k]);
+    for (int from = 0; from < count; from += perStatement) {
+        const int n = std::min(perStatement, count - from);
+        if (json) {
+            query.bindValue(0, jsonRows(changed, from, n));
+        } else {
+            if (n != prepared) {
+                if (!query.prepare(textsUpdate(n)))
+                    return data::Status::failure(purposeText(), query.lastError().text());
+                prepared = n;
             }
-        for (int i = 0; i < n; ++i)
-            query.bindValue(at++, changed[static_cast<size_t>(from + i)]->nono);
+            bindCases(query, changed, from, n);
+        }
         if (!query.exec())
             return data::Status::failure(purposeText(), query.lastError().text());
         if (progress)

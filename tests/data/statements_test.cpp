@@ -1,3 +1,5 @@
+#include "data/dialect.h"
+#include "data/json_rows.h"
 #include "data/loaders.h"
 #include "data/row_writer.h"
 #include "data/schema.h"
@@ -6,6 +8,9 @@
 #include "data/workspace.h"
 
 #include "test_databases.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +298,40 @@ TEST_P(Statements, ValuesOutsideTheirColumnAreRefusedAlikeOnEveryDatabase)
         EXPECT_TRUE(s.ok()) << a.field << ": " << s.message().toStdString();
         EXPECT_EQ(onServer(1, a.field), a.value) << a.field;
     }
+}
+
+// Every character a text may hold reaches its own row unchanged, whatever JSON must escape;
+// a key without a row changes nothing.
+TEST_P(Statements, RowsUpdatedFromJsonRowsGetTheirOwnTextsExactly)
+{
+    for (qint64 nono : {1, 2, 3})
+        addEmployee(nono, QStringLiteral("Петрова"));
+    const QString texts[][2] = {
+        {QStringLiteral("1 год 2 месяца \"ровно\""), QStringLiteral("C:\\кадры\\")},
+        {QStringLiteral("две\nстроки\tи\u0001знак"), QString()},
+        {QStringLiteral("{\"a\": [1, 2]}"), QStringLiteral("ё ∑ 😀")},
+    };
+    data::JsonRows rows;
+    rows.add(3, texts[2]);
+    rows.add(1, texts[0]);
+    rows.add(99, texts[1]);
+    rows.add(2, texts[1]);
+
+    const QString statement = db().dialect().updateFromJsonRows(QStringLiteral("vade"), QStringLiteral("nono"),
+                                                                {QStringLiteral("family"), QStringLiteral("name")});
+    ASSERT_FALSE(statement.isEmpty());
+    data::Connection c = db().connect();
+    QSqlQuery query(c.sql());
+    ASSERT_TRUE(query.prepare(statement)) << query.lastError().text().toStdString();
+    query.bindValue(0, rows.take());
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    EXPECT_TRUE(rows.isEmpty());
+
+    for (qint64 nono : {1, 2, 3}) {
+        EXPECT_EQ(onServer(nono, "family").toString(), texts[nono - 1][0]) << nono;
+        EXPECT_EQ(onServer(nono, "name").toString(), texts[nono - 1][1]) << nono;
+    }
+    EXPECT_EQ(onServer(99, "family"), QVariant(QStringLiteral("<no row>")));
 }
 
 SHTATORIA_ON_EACH_DATABASE(Statements);

@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/loaders.h"
+#include "data/row_writer.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/values.h"
@@ -127,11 +128,27 @@ TEST_P(DailyRecalculation, RecalculatesCurrentEmployeesOfEveryOrganisationOnceAD
 
 TEST_P(DailyRecalculation, EveryRowGetsItsOwnTextsAcrossManyWrittenTogether)
 {
-    // More employees than one statement writes, with the last group short: each row must
-    // get the texts of its own hire date, and a dismissed one keeps its old texts.
-    const int rows = 250;
-    for (int i = 1; i <= rows; ++i)
-        addRow(i, 1000 + i, "1", false, i % 3 == 0 ? "01.03.2020" : "15.01.2020", i % 50 == 7 ? "01.01.2021" : "");
+    // More employees than one statement writes, with the last group short, and enough to be
+    // worked out on more than one thread: each row must get the texts of its own hire date,
+    // and a dismissed one keeps its old texts.
+    const int rows = 4500;
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(c.sql().transaction());
+        const QStringList fields{QStringLiteral("nono"),   QStringLiteral("nfam"),  QStringLiteral("nfil"),
+                                 QStringLiteral("his"),    QStringLiteral("dattru"), QStringLiteral("duvol"),
+                                 QStringLiteral("koef0"),  QStringLiteral("stamsm"), QStringLiteral("staob"),
+                                 QStringLiteral("stanep"), QStringLiteral("ifin"),  QStringLiteral("nprz")};
+        data::RowWriter writer(c, *data::findTable(u"vade"), fields);
+        for (int i = 1; i <= rows; ++i) {
+            const data::Status s = writer.write({i, 1000 + i, QStringLiteral("1"), false,
+                                                 d(i % 3 == 0 ? "01.03.2020" : "15.01.2020"),
+                                                 i % 50 == 7 ? d("01.01.2021") : QDate(), 1.0, oldText, oldText, oldText,
+                                                 oldText, oldText});
+            ASSERT_TRUE(s.ok()) << s.message().toStdString();
+        }
+        ASSERT_TRUE(c.sql().commit());
+    }
     setStoredDay(QStringLiteral("13.01.2021"));
 
     EXPECT_TRUE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
@@ -140,12 +157,14 @@ TEST_P(DailyRecalculation, EveryRowGetsItsOwnTextsAcrossManyWrittenTogether)
     const QVariantList stamsm = column("stamsm");
     const QVariantList staob = column("staob");
     ASSERT_EQ(stamsm.size(), rows);
-    for (int i = 1; i <= rows; ++i) {
+    int wrong = 0;
+    for (int i = 1; i <= rows && wrong < 5; ++i) {
         const QString expected = i % 50 == 7   ? oldText
                                  : i % 3 == 0 ? QStringLiteral("0 лет 10 месяцев 14 дней")
                                               : yearText;
         EXPECT_EQ(stamsm.at(i - 1).toString(), expected) << "row " << i;
         EXPECT_EQ(staob.at(i - 1).toString(), expected) << "row " << i;
+        wrong += stamsm.at(i - 1).toString() != expected || staob.at(i - 1).toString() != expected;
     }
 }
 

@@ -1,0 +1,55 @@
+#include "data/json_rows.h"
+
+#include <utility>
+
+namespace data {
+
+namespace {
+
+// `text` as a JSON string: quotes and backslashes escaped, control characters as \u00XX.
+void appendString(QString& out, QStringView text)
+{
+    out += u'"';
+    qsizetype plain = 0;  // where the run of characters that need no escape began
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += text.sliced(plain, i - plain);
+        plain = i + 1;
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += QChar(c);
+        } else {
+            out += u"\\u00";
+            out += QChar(u"0123456789abcdef"[c >> 4]);
+            out += QChar(u"0123456789abcdef"[c & 0xF]);
+        }
+    }
+    out += text.sliced(plain);
+    out += u'"';
+}
+
+}  // namespace
+
+void JsonRows::add(qint64 key, std::span<const QString> texts)
+{
+    text_ += text_.isEmpty() ? u'[' : u',';
+    text_ += u'[';
+    text_ += QString::number(key);
+    for (const QString& t : texts) {
+        text_ += u',';
+        appendString(text_, t);
+    }
+    text_ += u']';
+}
+
+QString JsonRows::take()
+{
+    if (text_.isEmpty())
+        return QStringLiteral("[]");
+    text_ += u']';
+    return std::exchange(text_, {});
+}
+
+}  // namespace data

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+
+namespace data {
+
+// The text of a JSON array of rows, each an array of a whole-number key and texts, as a
+// statement of Dialect::updateFromJsonRows takes it; written straight into one string, for
+// tens of thousands of rows at a time.
+class JsonRows {
+public:
+    void add(qint64 key, std::span<const QString> texts);
+    bool isEmpty() const { return text_.isEmpty(); }
+    // The array, and the writer empty again.
+    QString take();
+
+private:
+    QString text_;
+};
+
+}  // namespace data
