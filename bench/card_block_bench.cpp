@@ -7,6 +7,7 @@
 
 #include "data/connection.h"
 #include "data/loaders.h"
+#include "data/odbc_part_connections.h"
 #include "data/statements.h"
 #include "data/workspace.h"
 
@@ -72,7 +73,8 @@ bool run(bench::BenchDatabase& target, int employees)
           << " ms, fastest of " << kVadeReadings << " " << readings.front() << " ms, median "
           << readings[readings.size() / 2] << " ms" << Qt::endl;
 
-    // The first card of a session: every table of the block read, as the card opens it.
+    // The first card of a session: every table of the block read, as the card opens it, on
+    // the connections the employee table's reading left kept.
     clock.restart();
     qint64 rows = 0;
     {
@@ -88,6 +90,20 @@ bool run(bench::BenchDatabase& target, int employees)
          QString::number(data::cardBlockTables().size()) + QStringLiteral(" tables  ") + QString::number(rows)
              + QStringLiteral(" rows"),
          clock.elapsed());
+
+    // The same first card when the server connections of the register's reading are no
+    // longer kept (more than two minutes later): each reading connection is made anew.
+    {
+        data::closeKeptPartConnections();
+        data::Workspace later;
+        data::Connection c = db.connect();
+        clock.restart();
+        if (data::Status s = data::loadCardBlock(c, later); !s) {
+            out() << base << "  card block: " << s.message() << Qt::endl;
+            return false;
+        }
+        line(base, QStringLiteral("card block, no connection kept"), QString(), clock.elapsed());
+    }
 
     // The next card: the block kept while nothing changed, and one table read again after
     // another workstation's write.

@@ -1,6 +1,7 @@
 #include "data/odbc_rows.h"
 
 #include "data/dialect.h"
+#include "data/odbc_part_connections.h"
 #include "data/parts.h"
 #include "data/record_text.h"
 #include "data/row_parts.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -290,57 +292,6 @@ bool execute(SQLHDBC dbc, const QString& sql)
                                            static_cast<SQLINTEGER>(text.size())));
 }
 
-SQLPOINTER attributeValue(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(value); }
-
-// A connection of its own to the server of the program's connection, for one part.
-class PartConnection {
-public:
-    explicit PartConnection(const QString& connectionString)
-    {
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_))) {
-            env_ = SQL_NULL_HENV;
-            return;
-        }
-        SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, attributeValue(SQL_OV_ODBC3), 0);
-        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
-            dbc_ = SQL_NULL_HDBC;
-            return;
-        }
-        std::u16string text = connectionString.toStdU16String();
-        connected_ = SQL_SUCCEEDED(SQLDriverConnectW(dbc_, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                                     static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
-                                                     SQL_DRIVER_NOPROMPT));
-        std::fill(text.begin(), text.end(), u'\0');  // it holds the password
-    }
-    PartConnection(const PartConnection&) = delete;
-    PartConnection& operator=(const PartConnection&) = delete;
-    ~PartConnection()
-    {
-        if (connected_) {
-            SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-            SQLDisconnect(dbc_);
-        }
-        if (dbc_ != SQL_NULL_HDBC)
-            SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
-        if (env_ != SQL_NULL_HENV)
-            SQLFreeHandle(SQL_HANDLE_ENV, env_);
-    }
-
-    // Repeatable read, in a transaction the next statement opens.
-    bool beginRepeatableRead()
-    {
-        return connected_
-               && SQL_SUCCEEDED(SQLSetConnectAttr(dbc_, SQL_ATTR_TXN_ISOLATION, attributeValue(SQL_TXN_REPEATABLE_READ), 0))
-               && SQL_SUCCEEDED(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, attributeValue(SQL_AUTOCOMMIT_OFF), 0));
-    }
-    SQLHDBC handle() const { return dbc_; }
-
-private:
-    SQLHENV env_ = SQL_NULL_HENV;
-    SQLHDBC dbc_ = SQL_NULL_HDBC;
-    bool connected_ = false;
-};
-
 // A snapshot name as the server makes them ("00000003-0000001B-1"), nothing else.
 bool plainSnapshotName(const QString& name)
 {
@@ -352,30 +303,65 @@ bool plainSnapshotName(const QString& name)
     return true;
 }
 
-using PartConnections = std::vector<std::unique_ptr<PartConnection>>;
-
-// `count` connections of their own to the server of the program's connection, each in a
+// Connections of their own to the server of the program's connection, each in a
 // repeatable-read transaction of one snapshot, so all of them read one state of the
-// database; empty when one could not be made. The connections are made here, one after
-// another: the driver sets the process's locale for a moment while it connects, which no
-// other thread may meet. The first exports the snapshot of its transaction; the others take
-// it up before they read.
-std::optional<PartConnections> snapshotConnections(Connection& connection, size_t count)
+// database. They are kept for the next reading when done with.
+class PartConnections {
+public:
+    explicit PartConnections(QString connectionString) : connectionString_(std::move(connectionString)) {}
+    PartConnections(PartConnections&&) = default;
+    PartConnections(const PartConnections&) = delete;
+    PartConnections& operator=(const PartConnections&) = delete;
+    ~PartConnections()
+    {
+        for (std::unique_ptr<PartConnection>& c : connections_)
+            keepPartConnection(connectionString_, std::move(c));
+    }
+
+    void add(std::unique_ptr<PartConnection> connection) { connections_.push_back(std::move(connection)); }
+    PartConnection& operator[](size_t k) { return *connections_[k]; }
+    size_t size() const { return connections_.size(); }
+
+private:
+    QString connectionString_;
+    std::vector<std::unique_ptr<PartConnection>> connections_;
+};
+
+// `count` connections in one snapshot, kept ones first; empty when they could not be had.
+// New connections are made here, one after another: the driver sets the process's locale for
+// a moment while it connects, which no other thread may meet. The first exports the snapshot
+// of its transaction; the others take it up before they read.
+std::optional<PartConnections> snapshotOn(const QString& connectionString, size_t count, bool kept)
 {
-    const QString connectionString = connection.sql().databaseName();
-    PartConnections own;
+    PartConnections own(connectionString);
     for (size_t k = 0; k < count; ++k) {
-        own.push_back(std::make_unique<PartConnection>(connectionString));
-        if (!own.back()->beginRepeatableRead())
+        std::unique_ptr<PartConnection> c = kept ? keptPartConnection(connectionString) : nullptr;
+        if (!c)
+            c = std::make_unique<PartConnection>(connectionString);
+        const bool began = c->beginRepeatableRead();
+        own.add(std::move(c));
+        if (!began)
             return std::nullopt;
     }
-    const std::optional<QStringList> exported = firstRow(own[0]->handle(), QStringLiteral("SELECT pg_export_snapshot()"));
+    const std::optional<QStringList> exported = firstRow(own[0].handle(), QStringLiteral("SELECT pg_export_snapshot()"));
     if (!exported || exported->size() != 1 || !plainSnapshotName(exported->front()))
         return std::nullopt;
     for (size_t k = 1; k < count; ++k)
-        if (!execute(own[k]->handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(exported->front())))
+        if (!execute(own[k].handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(exported->front())))
             return std::nullopt;
     return own;
+}
+
+// Such connections for a reading. A kept connection the server has closed since (it was
+// restarted, or ends idle sessions) fails its first statement: the reading then starts again
+// on new connections only.
+std::optional<PartConnections> snapshotConnections(Connection& connection, size_t count)
+{
+    const QString connectionString = connection.sql().databaseName();
+    if (std::optional<PartConnections> own = snapshotOn(connectionString, count, true))
+        return own;
+    closeKeptPartConnections();
+    return snapshotOn(connectionString, count, false);
 }
 
 // Whether the program's connection is outside a transaction of its own: other connections
@@ -432,7 +418,7 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
     std::optional<PartConnections> own = snapshotConnections(connection, parts);
     if (!own)
         return std::nullopt;
-    runInParts(parts, [&](size_t k) { read[k].read = !readRows((*own)[k]->handle(), partSql(k), table, form, read[k].rows); });
+    runInParts(parts, [&](size_t k) { read[k].read = !readRows((*own)[k].handle(), partSql(k), table, form, read[k].rows); });
     return joinedRows(read);
 }
 
@@ -560,7 +546,7 @@ bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables)
     runQueued(parts, pieces.size(), [&](size_t part, size_t item) {
         KeyPiece& p = pieces[item];
         const TableRead& t = tables[p.table];
-        p.read = !readRows((*own)[part]->handle(), pieceSql(t, p), *t.table, RowForm::Record, p.rows);
+        p.read = !readRows((*own)[part].handle(), pieceSql(t, p), *t.table, RowForm::Record, p.rows);
     });
     if (!std::all_of(pieces.begin(), pieces.end(), [](const KeyPiece& p) { return p.read; }))
         return false;

@@ -10,7 +10,6 @@ namespace data {
 namespace {
 
 constexpr size_t kValuesPerPart = 250'000;
-constexpr size_t kMostParts = 8;
 constexpr qint64 kMostSpan = 1'000'000'000;
 
 }  // namespace

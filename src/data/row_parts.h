@@ -20,8 +20,11 @@ struct RowPart {
     bool read = false;
 };
 
+// How many parts at most one large table is read in, each on a connection of its own.
+constexpr size_t kMostParts = 8;
+
 // How many connections at most read several tables at once.
-constexpr size_t kMostTableConnections = 4;
+constexpr size_t kMostTableConnections = 8;
 
 // One of several whole tables read at once, and what was read. `previous` is the working
 // table a reload replaces, when it has the same fields (texts equal to its own may be shared).

@@ -112,6 +112,32 @@ TEST_P(LargeTables, ShowWhatThisConnectionHasNotCommittedAndNoOtherOnes)
     EXPECT_TRUE(c.sql().rollback());
 }
 
+TEST_P(LargeTables, AreReadWholeOnNewConnectionsWhenTheServerClosedTheKeptOnes)
+{
+    if (GetParam() != ScratchDatabase::Kind::Postgres)
+        GTEST_SKIP() << "the embedded database keeps no connections";
+    // The connections of a reading in parts are kept for the next; the server may have
+    // closed them since (restarted, or ending idle sessions).
+    addEmployees(6000);
+    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
+    const auto others = [&] {
+        data::Connection c = scratch.db().connect();
+        auto rows = data::select(c, QStringLiteral("тест"),
+                                 QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                                "AND pid <> pg_backend_pid()"));
+        return rows.ok() && rows.value->recordCount() == 1 ? rows.value->valueAt(1, 0).toInt() : -1;
+    };
+    ASSERT_GT(others(), 1);
+    exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                        "AND pid <> pg_backend_pid()"));
+    exec(QStringLiteral("UPDATE \"vade\" SET \"name\" = 'Ирина' WHERE \"nfam\" % 10 = 1"));
+
+    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
+    EXPECT_EQ(firstDifference(ws.table(u"vade"), throughDriver()), "");
+    // Read in parts again, on connections now kept in place of the closed ones.
+    EXPECT_GT(others(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, LargeTables,
                          ::testing::Values(ScratchDatabase::Kind::Sqlite, ScratchDatabase::Kind::Postgres),
                          testing_support::kindParamName);

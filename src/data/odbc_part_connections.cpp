@@ -1,0 +1,148 @@
+#include "data/odbc_part_connections.h"
+
+#include "data/row_parts.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QTimer>
+
+#include <sqlext.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace data {
+
+namespace {
+
+SQLPOINTER attributeValue(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(value); }
+
+constexpr int kKeptMs = 120'000;
+
+// The kept connections, each with the server it reaches (a digest of the connection string,
+// which holds the password) and when it stops being kept.
+class KeptConnections {
+public:
+    ~KeptConnections() { closeAll(); }
+
+    std::unique_ptr<PartConnection> take(const QByteArray& server)
+    {
+        const std::lock_guard lock(mutex_);
+        dropExpired();
+        const auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.server == server; });
+        if (it == kept_.end())
+            return nullptr;
+        std::unique_ptr<PartConnection> out = std::move(it->connection);
+        kept_.erase(it);
+        return out;
+    }
+
+    void keep(QByteArray server, std::unique_ptr<PartConnection> connection)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            dropExpired();
+            // The longest idle goes first when the reading's worth is full.
+            if (kept_.size() >= std::max(kMostParts, kMostTableConnections))
+                kept_.erase(kept_.begin());
+            kept_.push_back({std::move(server), std::move(connection), QDeadlineTimer(kKeptMs)});
+        }
+        // Closed on time by the program's event loop, where there is one to ask.
+        if (QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread())
+            QTimer::singleShot(kKeptMs + 1000, app, [this] {
+                const std::lock_guard lock(mutex_);
+                dropExpired();
+            });
+    }
+
+    void closeAll()
+    {
+        const std::lock_guard lock(mutex_);
+        kept_.clear();
+    }
+
+private:
+    struct Kept {
+        QByteArray server;
+        std::unique_ptr<PartConnection> connection;
+        QDeadlineTimer until;
+    };
+
+    void dropExpired()
+    {
+        std::erase_if(kept_, [](const Kept& k) { return k.until.hasExpired(); });
+    }
+
+    std::mutex mutex_;
+    std::vector<Kept> kept_;
+};
+
+KeptConnections& keptConnections()
+{
+    static KeptConnections kept;
+    return kept;
+}
+
+QByteArray serverOf(const QString& connectionString)
+{
+    return QCryptographicHash::hash(connectionString.toUtf8(), QCryptographicHash::Sha256);
+}
+
+}  // namespace
+
+PartConnection::PartConnection(const QString& connectionString)
+{
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_))) {
+        env_ = SQL_NULL_HENV;
+        return;
+    }
+    SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, attributeValue(SQL_OV_ODBC3), 0);
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
+        dbc_ = SQL_NULL_HDBC;
+        return;
+    }
+    std::u16string text = connectionString.toStdU16String();
+    connected_ = SQL_SUCCEEDED(SQLDriverConnectW(dbc_, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                                 static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
+                                                 SQL_DRIVER_NOPROMPT));
+    std::fill(text.begin(), text.end(), u'\0');  // it holds the password
+}
+
+PartConnection::~PartConnection()
+{
+    if (connected_) {
+        SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        SQLDisconnect(dbc_);
+    }
+    if (dbc_ != SQL_NULL_HDBC)
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    if (env_ != SQL_NULL_HENV)
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+}
+
+bool PartConnection::beginRepeatableRead()
+{
+    return connected_
+           && SQL_SUCCEEDED(SQLSetConnectAttr(dbc_, SQL_ATTR_TXN_ISOLATION, attributeValue(SQL_TXN_REPEATABLE_READ), 0))
+           && SQL_SUCCEEDED(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, attributeValue(SQL_AUTOCOMMIT_OFF), 0));
+}
+
+bool PartConnection::endReading() { return connected_ && SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK)); }
+
+std::unique_ptr<PartConnection> keptPartConnection(const QString& connectionString)
+{
+    return keptConnections().take(serverOf(connectionString));
+}
+
+void keepPartConnection(const QString& connectionString, std::unique_ptr<PartConnection> connection)
+{
+    if (connection && connection->endReading())
+        keptConnections().keep(serverOf(connectionString), std::move(connection));
+}
+
+void closeKeptPartConnections() { keptConnections().closeAll(); }
+
+}  // namespace data
