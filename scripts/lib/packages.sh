@@ -8,9 +8,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
 # Every outside program a test uses is here: under CI a missing one fails its tests. The
 # tests read documents back with LibreOffice and poppler, back up with pg_dump
-# (postgresql-client) and scan with SANE's test backend (libsane1).
+# (postgresql-client) and scan with SANE's test backend (libsane1). The documents are laid
+# out for Times New Roman and Arial: fonts-liberation has fonts of the same widths, without
+# which a machine that lacks them wraps a date in a narrow column.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev postgresql postgresql-client poppler-utils libsane1
-               libreoffice-calc-nogui libreoffice-writer-nogui)
+               libreoffice-calc-nogui libreoffice-writer-nogui fonts-liberation)
 
 ensure_packages() {
     local missing=()
