@@ -215,11 +215,12 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     line(base, QStringLiteral("register open"), count,
          ms(loading + first) + QStringLiteral(" (loading ") + ms(loading) + QStringLiteral(", form and first activation ")
              + ms(first) + QStringLiteral(")"),
-         QStringLiteral("300 ms"));
+         employees <= 10000 ? QStringLiteral("300 ms") : QStringLiteral("1 s"));
     const qint64 grown = residentBytes() - residentBefore;
     line(base, QStringLiteral("register memory"), count,
          QString::number(grown / 1024.0 / employees, 'f', 1) + QStringLiteral(" kB per employee (")
-             + QString::number(grown / 1048576.0, 'f', 0) + QStringLiteral(" MB resident more once open)"));
+             + QString::number(grown / 1048576.0, 'f', 0) + QStringLiteral(" MB resident more once open)"),
+         employees > 10000 ? QStringLiteral("13 kB per employee") : QString());
 
     clock.restart();
     form->activate();
@@ -227,7 +228,7 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     const double later = elapsedMs(clock);
     if (!t.clean(base, QStringLiteral("register activation")))
         return false;
-    line(base, QStringLiteral("register activation"), count, ms(later), QStringLiteral("300 ms"));
+    line(base, QStringLiteral("register activation"), count, ms(later), QStringLiteral("50 ms"));
 
     auto* box = form->findChild<QLineEdit*>(QStringLiteral("Text14"));
     auto* by = form->findChild<QComboBox*>(QStringLiteral("Combo1"));

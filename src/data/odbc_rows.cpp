@@ -320,7 +320,6 @@ public:
 
     void add(std::unique_ptr<PartConnection> connection) { connections_.push_back(std::move(connection)); }
     PartConnection& operator[](size_t k) { return *connections_[k]; }
-    size_t size() const { return connections_.size(); }
 
 private:
     QString connectionString_;
@@ -426,19 +425,6 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
 
 namespace {
 
-// A range of the whole-number key of one of several tables read at once; the table's first
-// and last ranges are open-ended.
-struct KeyPiece {
-    size_t table = 0;
-    qint64 low = 0;
-    qint64 high = 0;
-    bool first = true;
-    bool last = true;
-    double values = 0;  // rows the range spans times the table's columns
-    Rows rows;
-    bool read = false;
-};
-
 // The column of the table's whole-number key, or none.
 const ColumnDef* wholeNumberKey(const TableDef& table)
 {
@@ -478,55 +464,12 @@ std::vector<std::optional<std::pair<qint64, qint64>>> keyRanges(SQLHDBC dbc, con
     return out;
 }
 
-// The pieces the tables are read in, largest first: a large table is cut into ranges of its
-// key so that no one piece keeps the others' connections waiting at the end.
-std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables,
-                                const std::vector<std::optional<std::pair<qint64, qint64>>>& ranges, size_t connections)
-{
-    constexpr double kSmallestCut = 50'000;  // values; a smaller piece is not worth a statement
-    constexpr qint64 kMostCuts = 8;
-    std::vector<double> values(tables.size());
-    double total = 0;
-    for (size_t k = 0; k < tables.size(); ++k) {
-        // A table without a whole-number key is read whole; it is guessed mid-sized.
-        const double rows = ranges[k] ? static_cast<double>(ranges[k]->second - ranges[k]->first + 1) : 1000;
-        values[k] = rows * static_cast<double>(tables[k].table->columns.size());
-        total += values[k];
-    }
-    const double cut = std::max(kSmallestCut, total / static_cast<double>(connections * 4));
-    std::vector<KeyPiece> pieces;
-    for (size_t k = 0; k < tables.size(); ++k) {
-        const qint64 count =
-            ranges[k] ? std::clamp<qint64>(static_cast<qint64>(values[k] / cut) + 1, 1, kMostCuts) : 1;
-        const qint64 low = ranges[k] ? ranges[k]->first : 0;
-        const qint64 span = ranges[k] ? ranges[k]->second - low + 1 : 0;
-        for (qint64 n = 0; n < count; ++n) {
-            KeyPiece p;
-            p.table = k;
-            p.low = low + span * n / count;
-            p.high = low + span * (n + 1) / count - 1;
-            p.first = n == 0;
-            p.last = n + 1 == count;
-            p.values = values[k] / static_cast<double>(count);
-            pieces.push_back(std::move(p));
-        }
-    }
-    std::stable_sort(pieces.begin(), pieces.end(), [](const KeyPiece& a, const KeyPiece& b) { return a.values > b.values; });
-    return pieces;
-}
-
 QString pieceSql(const TableRead& table, const KeyPiece& piece)
 {
-    QString sql = recordSelect(*table.table);
-    if (piece.first && piece.last)
-        return sql;
     const QString key = Dialect::quote(QString::fromLatin1(table.table->key));
-    QStringList bounds;
-    if (!piece.first)
-        bounds << QStringLiteral("%1 >= %2").arg(key).arg(piece.low);
-    if (!piece.last)
-        bounds << QStringLiteral("%1 <= %2").arg(key).arg(piece.high);
-    return sql + QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") + key;
+    const QString condition = pieceCondition(piece, key);
+    const QString sql = recordSelect(*table.table);
+    return condition.isEmpty() ? sql : sql + QStringLiteral(" WHERE ") + condition + QStringLiteral(" ORDER BY ") + key;
 }
 
 }  // namespace
@@ -548,22 +491,7 @@ bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables)
         const TableRead& t = tables[p.table];
         p.read = !readRows((*own)[part].handle(), pieceSql(t, p), *t.table, RowForm::Record, p.rows);
     });
-    if (!std::all_of(pieces.begin(), pieces.end(), [](const KeyPiece& p) { return p.read; }))
-        return false;
-    // Each table's pieces in the order of their keys.
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const KeyPiece& a, const KeyPiece& b) { return a.table != b.table ? a.table < b.table : a.low < b.low; });
-    for (KeyPiece& p : pieces) {
-        Rows& rows = tables[p.table].rows;
-        if (rows.empty())
-            rows = std::move(p.rows);
-        else
-            std::move(p.rows.begin(), p.rows.end(), std::back_inserter(rows));
-        tables[p.table].read = true;
-    }
-    for (TableRead& t : tables)
-        t.read = true;
-    return true;
+    return joinPieces(pieces, tables);
 }
 
 std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& select,

@@ -2,6 +2,8 @@
 
 #include "data/parts.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <iterator>
 
@@ -10,7 +12,6 @@ namespace data {
 namespace {
 
 constexpr size_t kValuesPerPart = 250'000;
-constexpr qint64 kMostSpan = 1'000'000'000;
 
 }  // namespace
 
@@ -57,6 +58,70 @@ std::optional<Rows> joinedRows(std::vector<RowPart>& parts)
     for (RowPart& part : parts)
         std::move(part.rows.begin(), part.rows.end(), std::back_inserter(rows));
     return rows;
+}
+
+std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std::vector<KeyRange>& ranges,
+                                size_t connections)
+{
+    constexpr double kSmallestCut = 50'000;  // values; a smaller piece is not worth a statement
+    constexpr qint64 kMostCuts = 8;
+    std::vector<double> values(tables.size());
+    double total = 0;
+    for (size_t k = 0; k < tables.size(); ++k) {
+        // A table without a range is read whole; it is guessed mid-sized.
+        const double rows = ranges[k] ? static_cast<double>(ranges[k]->second - ranges[k]->first + 1) : 1000;
+        values[k] = rows * static_cast<double>(tables[k].table->columns.size());
+        total += values[k];
+    }
+    const double cut = std::max(kSmallestCut, total / static_cast<double>(connections * 4));
+    std::vector<KeyPiece> pieces;
+    for (size_t k = 0; k < tables.size(); ++k) {
+        const qint64 count =
+            ranges[k] ? std::clamp<qint64>(static_cast<qint64>(values[k] / cut) + 1, 1, kMostCuts) : 1;
+        const qint64 low = ranges[k] ? ranges[k]->first : 0;
+        const qint64 span = ranges[k] ? ranges[k]->second - low + 1 : 0;
+        for (qint64 n = 0; n < count; ++n) {
+            KeyPiece p;
+            p.table = k;
+            p.low = low + span * n / count;
+            p.high = low + span * (n + 1) / count - 1;
+            p.first = n == 0;
+            p.last = n + 1 == count;
+            p.values = values[k] / static_cast<double>(count);
+            pieces.push_back(std::move(p));
+        }
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const KeyPiece& a, const KeyPiece& b) { return a.values > b.values; });
+    return pieces;
+}
+
+QString pieceCondition(const KeyPiece& piece, const QString& key)
+{
+    QStringList bounds;
+    if (!piece.first)
+        bounds << QStringLiteral("%1 >= %2").arg(key).arg(piece.low);
+    if (!piece.last)
+        bounds << QStringLiteral("%1 <= %2").arg(key).arg(piece.high);
+    return bounds.join(QStringLiteral(" AND "));
+}
+
+bool joinPieces(std::vector<KeyPiece>& pieces, std::vector<TableRead>& tables)
+{
+    if (!std::all_of(pieces.begin(), pieces.end(), [](const KeyPiece& p) { return p.read; }))
+        return false;
+    std::stable_sort(pieces.begin(), pieces.end(), [](const KeyPiece& a, const KeyPiece& b) {
+        return a.table != b.table ? a.table < b.table : a.low < b.low;
+    });
+    for (KeyPiece& p : pieces) {
+        Rows& rows = tables[p.table].rows;
+        if (rows.empty())
+            rows = std::move(p.rows);
+        else
+            std::move(p.rows.begin(), p.rows.end(), std::back_inserter(rows));
+    }
+    for (TableRead& t : tables)
+        t.read = true;
+    return true;
 }
 
 }  // namespace data

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -22,6 +23,10 @@ struct RowPart {
 
 // How many parts at most one large table is read in, each on a connection of its own.
 constexpr size_t kMostParts = 8;
+
+// Row ids further apart than this are beyond what record numbers reach: such a table is not
+// cut into ranges of them.
+constexpr qint64 kMostSpan = 1'000'000'000;
 
 // How many connections at most read several tables at once.
 constexpr size_t kMostTableConnections = 8;
@@ -47,5 +52,34 @@ std::vector<RowPart> rowParts(qint64 first, qint64 last, size_t columns);
 
 // The rows of the parts in their order; empty when a part was not read whole.
 std::optional<Rows> joinedRows(std::vector<RowPart>& parts);
+
+// A range of the whole-number key (on SQLite the row id) of one of several tables read at
+// once, and what was read; a table's first and last ranges are open-ended.
+struct KeyPiece {
+    size_t table = 0;
+    qint64 low = 0;
+    qint64 high = 0;
+    bool first = true;
+    bool last = true;
+    double values = 0;  // rows the range spans times the table's columns
+    Rows rows;
+    bool read = false;
+};
+
+using KeyRange = std::optional<std::pair<qint64, qint64>>;
+
+// The pieces `tables` are read in on `connections` connections, largest first: a large
+// table is cut into ranges of its key (`ranges`, one per table: its lowest and highest key,
+// none for a table that is read whole) so that no one piece keeps the others' connections
+// waiting at the end.
+std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std::vector<KeyRange>& ranges,
+                                size_t connections);
+
+// What selects the rows of `piece` by `key`, quoted; empty for a table read whole.
+QString pieceCondition(const KeyPiece& piece, const QString& key);
+
+// Moves the rows of the pieces into their tables, each table's in the order of its key, and
+// marks the tables read; false, with nothing moved, when a piece was not read.
+bool joinPieces(std::vector<KeyPiece>& pieces, std::vector<TableRead>& tables);
 
 }  // namespace data

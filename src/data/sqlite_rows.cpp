@@ -209,30 +209,37 @@ bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
     ReadTransaction transaction(db);
     if (!transaction.open())
         return false;
-    // The first of these takes the shared lock the other connections read under.
-    std::vector<qint64> estimates(tables.size(), 0);
+    // The first of these takes the shared lock the other connections read under. Read in the
+    // transaction, the ranges are those the pieces read.
+    std::vector<KeyRange> ranges(tables.size());
     for (size_t k = 0; k < tables.size(); ++k)
-        if (const auto range = rowIdRange(db, *tables[k].table))
-            estimates[k] = range->second - range->first + 1;
-    const std::vector<size_t> order = largestFirst(tables, estimates);
+        if (const auto range = rowIdRange(db, *tables[k].table); range && range->second - range->first < kMostSpan)
+            ranges[k] = std::pair<qint64, qint64>{range->first, range->second};
+    std::vector<KeyPiece> pieces = keyPieces(tables, ranges, kMostTableConnections);
     std::vector<std::unique_ptr<sqlite::RowReader>> readers;
-    std::vector<QByteArray> statements;
+    std::vector<QString> selects;
     for (const TableRead& t : tables) {
         readers.push_back(std::make_unique<sqlite::RowReader>(db, *t.table));
-        statements.push_back((selectStatement(*t.table) + QStringLiteral(" ORDER BY rowid")).toUtf8());
+        selects.push_back(selectStatement(*t.table));
     }
-    const size_t parts = partCount(tables.size(), 1, kMostTableConnections);
+    const size_t parts = partCount(pieces.size(), 1, kMostTableConnections);
     std::vector<std::unique_ptr<ApartConnection>> apart;
     for (size_t k = 0; k < parts; ++k)
         apart.push_back(std::make_unique<ApartConnection>(file));
-    runQueued(parts, tables.size(), [&](size_t part, size_t item) {
-        const size_t k = order[item];
+    runQueued(parts, pieces.size(), [&](size_t part, size_t item) {
+        KeyPiece& p = pieces[item];
         sqlite3* on = part == 0 ? db : apart[part]->handle();
+        const QString condition = pieceCondition(p, QStringLiteral("rowid"));
+        const QString sql = selects[p.table] + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition)
+                            + QStringLiteral(" ORDER BY rowid");
+        // Where the piece's rows stood in the previous reading is guessed from the row ids.
+        const int firstRecno = p.first || !ranges[p.table] ? 1 : static_cast<int>(p.low - ranges[p.table]->first) + 1;
         Statement statement;
-        tables[k].read = on && statement.prepare(on, statements[k])
-                         && readers[k]->readAll(statement.handle, tables[k].previous, 1, tables[k].rows) == SQLITE_DONE;
+        p.read = on && statement.prepare(on, sql.toUtf8())
+                 && readers[p.table]->readAll(statement.handle, tables[p.table].previous, firstRecno, p.rows)
+                        == SQLITE_DONE;
     });
-    return std::all_of(tables.begin(), tables.end(), [](const TableRead& t) { return t.read; });
+    return joinPieces(pieces, tables);
 }
 
 std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& select,

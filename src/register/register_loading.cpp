@@ -15,17 +15,15 @@ data::Status loadRegister(shell::Context& ctx)
 {
     static const char* const tables[] = {"vade",  "ldds",  "intsta", "chbas",  "prikj",         "prikjko",
                                          "trudog", "dop2", "namnad", "videos", "znap1",         "amenfirstnames"};
+    QStringList present;
+    for (const char* name : tables)
+        if (data::findTable(QString::fromLatin1(name)))
+            present << QString::fromLatin1(name);
     {
+        // Read at once; the employees only when they changed since they were last read.
         data::Connection c = ctx.db.connect();
-        for (const char* name : tables) {
-            const QString table = QString::fromLatin1(name);
-            if (!data::findTable(table))
-                continue;
-            // The employees are read again only when they changed since they were last read.
-            data::Status s = table == u"vade" ? data::refreshTables(c, ctx.ws, {table}) : data::zapros0h(c, ctx.ws, table);
-            if (!s)
-                return s;
-        }
+        if (data::Status s = data::refreshTables(c, ctx.ws, present); !s)
+            return s;
     }
     ctx.journal(QStringLiteral("журнал сотрудников базы - ") + ctx.g.basaooo1.trimmed());
     runDailyRecalculation(ctx);
