@@ -14,8 +14,12 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -326,41 +330,92 @@ private:
     std::vector<std::unique_ptr<PartConnection>> connections_;
 };
 
-// `count` connections in one snapshot, kept ones first; empty when they could not be had.
-// New connections are made here, one after another: the driver sets the process's locale for
-// a moment while it connects, which no other thread may meet. The first exports the snapshot
-// of its transaction; the others take it up before they read.
-std::optional<PartConnections> snapshotOn(const QString& connectionString, size_t count, bool kept)
+// A connection for a part: a kept one where there is one, else a new one; in a
+// repeatable-read transaction the next statement opens.
+std::unique_ptr<PartConnection> partConnection(const QString& connectionString, bool kept)
 {
-    PartConnections own(connectionString);
-    for (size_t k = 0; k < count; ++k) {
-        std::unique_ptr<PartConnection> c = kept ? keptPartConnection(connectionString) : nullptr;
-        if (!c)
-            c = std::make_unique<PartConnection>(connectionString);
-        const bool began = c->beginRepeatableRead();
-        own.add(std::move(c));
-        if (!began)
-            return std::nullopt;
-    }
-    const std::optional<QStringList> exported = firstRow(own[0].handle(), QStringLiteral("SELECT pg_export_snapshot()"));
-    if (!exported || exported->size() != 1 || !plainSnapshotName(exported->front()))
-        return std::nullopt;
-    for (size_t k = 1; k < count; ++k)
-        if (!execute(own[k].handle(), QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(exported->front())))
-            return std::nullopt;
-    return own;
+    std::unique_ptr<PartConnection> c = kept ? keptPartConnection(connectionString) : nullptr;
+    if (!c)
+        c = std::make_unique<PartConnection>(connectionString);
+    return c->beginRepeatableRead() ? std::move(c) : nullptr;
 }
 
-// Such connections for a reading. A kept connection the server has closed since (it was
-// restarted, or ends idle sessions) fails its first statement: the reading then starts again
-// on new connections only.
-std::optional<PartConnections> snapshotConnections(Connection& connection, size_t count)
+// Runs read(handle, item) for every item 0 … items - 1 on `count` connections of one
+// snapshot; false when the first connection could not be had, or an item was not read
+// (read returns false). The first connection exports the snapshot of its transaction and
+// starts reading at once, while one thread makes the others, one after another (the driver
+// sets the process's locale for a moment while it connects, which no other connecting thread
+// may meet); each takes the snapshot up and joins in as it comes. One that cannot be had
+// leaves its share to the others.
+template <class Read>
+bool readInSnapshot(const QString& connectionString, size_t count, size_t items, bool kept, const Read& read)
+{
+    PartConnections own(connectionString);
+    std::unique_ptr<PartConnection> first = partConnection(connectionString, kept);
+    if (!first)
+        return false;
+    const std::optional<QStringList> exported = firstRow(first->handle(), QStringLiteral("SELECT pg_export_snapshot()"));
+    own.add(std::move(first));
+    if (!exported || exported->size() != 1 || !plainSnapshotName(exported->front()))
+        return false;
+    const QString takeUp = QStringLiteral("SET TRANSACTION SNAPSHOT '%1'").arg(exported->front());
+
+    // Part 0, the calling thread, reads on the first connection; part 1 makes the others, and
+    // part k + 1 reads on the k-th of them once it is made.
+    std::vector<std::unique_ptr<PartConnection>> others(count);
+    std::vector<char> settled(count, 0);
+    std::mutex mutex;
+    std::condition_variable connected;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto readOn = [&](SQLHDBC handle) {
+        for (size_t item = next.fetch_add(1); item < items; item = next.fetch_add(1))
+            if (!read(handle, item))
+                failed = true;
+    };
+    runInParts(count + 1, [&](size_t part) {
+        if (part == 0) {
+            readOn(own[0].handle());
+        } else if (part == 1) {
+            for (size_t k = 1; k < count; ++k) {
+                std::unique_ptr<PartConnection> c = next < items ? partConnection(connectionString, kept) : nullptr;
+                if (c && !execute(c->handle(), takeUp))
+                    c.reset();
+                {
+                    const std::lock_guard lock(mutex);
+                    others[k] = std::move(c);
+                    settled[k] = 1;
+                }
+                connected.notify_all();
+            }
+        } else {
+            PartConnection* on = nullptr;
+            {
+                std::unique_lock lock(mutex);
+                connected.wait(lock, [&] { return settled[part - 1] != 0; });
+                on = others[part - 1].get();
+            }
+            if (on)
+                readOn(on->handle());
+        }
+    });
+    for (std::unique_ptr<PartConnection>& c : others)
+        if (c)
+            own.add(std::move(c));
+    return !failed && next >= items;
+}
+
+// Such a reading on kept connections where there are, else on new ones. A kept connection the
+// server has closed since (it was restarted, or ends idle sessions) fails its first
+// statement: the reading then starts again on new connections only.
+template <class Read>
+bool readInSnapshot(Connection& connection, size_t count, size_t items, const Read& read)
 {
     const QString connectionString = connection.sql().databaseName();
-    if (std::optional<PartConnections> own = snapshotOn(connectionString, count, true))
-        return own;
+    if (readInSnapshot(connectionString, count, items, true, read))
+        return true;
     closeKeptPartConnections();
-    return snapshotOn(connectionString, count, false);
+    return readInSnapshot(connectionString, count, items, false, read);
 }
 
 // Whether the program's connection is outside a transaction of its own: other connections
@@ -414,11 +469,12 @@ std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const Table
         return select + QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ")
                + key;
     };
-    std::optional<PartConnections> own = snapshotConnections(connection, parts);
-    if (!own)
-        return std::nullopt;
-    runInParts(parts, [&](size_t k) { read[k].read = !readRows((*own)[k].handle(), partSql(k), table, form, read[k].rows); });
-    return joinedRows(read);
+    const bool whole = readInSnapshot(connection, parts, parts, [&](SQLHDBC handle, size_t k) {
+        read[k].rows.clear();  // of a reading started again
+        read[k].read = !readRows(handle, partSql(k), table, form, read[k].rows);
+        return read[k].read;
+    });
+    return whole ? joinedRows(read) : std::nullopt;
 }
 
 }  // namespace
@@ -483,15 +539,14 @@ bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables)
     // them, in a table's open-ended last piece.
     std::vector<KeyPiece> pieces = keyPieces(tables, keyRanges(dbc, tables), kMostTableConnections);
     const size_t parts = partCount(pieces.size(), 1, kMostTableConnections);
-    std::optional<PartConnections> own = snapshotConnections(connection, parts);
-    if (!own)
-        return false;
-    runQueued(parts, pieces.size(), [&](size_t part, size_t item) {
+    const bool whole = readInSnapshot(connection, parts, pieces.size(), [&](SQLHDBC handle, size_t item) {
         KeyPiece& p = pieces[item];
         const TableRead& t = tables[p.table];
-        p.read = !readRows((*own)[part].handle(), pieceSql(t, p), *t.table, RowForm::Record, p.rows);
+        p.rows.clear();  // of a reading started again
+        p.read = !readRows(handle, pieceSql(t, p), *t.table, RowForm::Record, p.rows);
+        return p.read;
     });
-    return joinPieces(pieces, tables);
+    return whole && joinPieces(pieces, tables);
 }
 
 std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& select,

@@ -127,15 +127,25 @@ TEST_P(LargeTables, AreReadWholeOnNewConnectionsWhenTheServerClosedTheKeptOnes)
                                                 "AND pid <> pg_backend_pid()"));
         return rows.ok() && rows.value->recordCount() == 1 ? rows.value->valueAt(1, 0).toInt() : -1;
     };
-    ASSERT_GT(others(), 1);
-    exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                        "AND pid <> pg_backend_pid()"));
-    exec(QStringLiteral("UPDATE \"vade\" SET \"name\" = 'Ирина' WHERE \"nfam\" % 10 = 1"));
+    // All of them, or some: the first then leads a reading started again on new connections,
+    // or a closed one among the others leaves its share of the rows to the rest.
+    const struct {
+        const char* closed;
+        const char* name;
+    } cases[] = {{"", "Ирина"}, {" AND pid % 2 = 0", "Алла"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.closed);
+        ASSERT_GT(others(), 1);
+        exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                            "AND pid <> pg_backend_pid()")
+             + QString::fromLatin1(c.closed));
+        exec(QStringLiteral("UPDATE \"vade\" SET \"name\" = '%1' WHERE \"nfam\" % 10 = 1").arg(QString::fromUtf8(c.name)));
 
-    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
-    EXPECT_EQ(firstDifference(ws.table(u"vade"), throughDriver()), "");
-    // Read in parts again, on connections now kept in place of the closed ones.
-    EXPECT_GT(others(), 1);
+        ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
+        EXPECT_EQ(firstDifference(ws.table(u"vade"), throughDriver()), "");
+        // Read in parts again, on connections now kept in place of the closed ones.
+        EXPECT_GT(others(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, LargeTables,
