@@ -102,6 +102,23 @@ QStringList namesOf(Connection& c, const QString& sql)
     return out;
 }
 
+// UPDATE `table` SET `columns` FROM the rows of one JSON parameter, each an array of the key
+// and then the columns' values: `rows` is the server's table of them, `element` its
+// expression of a row's element %1.
+QString updateFromJson(const QString& table, const QString& key, const QStringList& columns, const QString& rows,
+                       const QString& element, const QString& keyElement)
+{
+    QStringList sets;
+    QStringList fields{keyElement + QStringLiteral(" AS k")};
+    for (int i = 0; i < columns.size(); ++i) {
+        sets << Dialect::quote(columns[i]) + QStringLiteral(" = v.c%1").arg(i);
+        fields << element.arg(i + 1) + QStringLiteral(" AS c%1").arg(i);
+    }
+    return QStringLiteral("UPDATE %1 SET %2 FROM (SELECT %3 FROM %4) AS v WHERE %1.%5 = v.k")
+        .arg(Dialect::quote(table), sets.join(QStringLiteral(", ")), fields.join(QStringLiteral(", ")), rows,
+             Dialect::quote(key));
+}
+
 Status execText(Connection& c, const QString& purpose, const QString& sql)
 {
     QSqlQuery q(c.sql());
@@ -279,14 +296,8 @@ public:
     {
         // UPDATE … FROM since SQLite 3.33, the JSON functions built in since 3.38; an older
         // library fails to prepare it.
-        QStringList sets;
-        QStringList fields{QStringLiteral("json_extract(value, '$[0]') AS k")};
-        for (int i = 0; i < columns.size(); ++i) {
-            sets << quote(columns[i]) + QStringLiteral(" = v.c%1").arg(i);
-            fields << QStringLiteral("json_extract(value, '$[%1]') AS c%2").arg(i + 1).arg(i);
-        }
-        return QStringLiteral("UPDATE %1 SET %2 FROM (SELECT %3 FROM json_each(?)) AS v WHERE %1.%4 = v.k")
-            .arg(quote(table), sets.join(QStringLiteral(", ")), fields.join(QStringLiteral(", ")), quote(key));
+        return updateFromJson(table, key, columns, QStringLiteral("json_each(?)"),
+                              QStringLiteral("json_extract(value, '$[%1]')"), QStringLiteral("json_extract(value, '$[0]')"));
     }
 };
 
@@ -451,15 +462,8 @@ public:
     }
     QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
     {
-        QStringList sets;
-        QStringList fields{QStringLiteral("CAST(r ->> 0 AS bigint) AS k")};
-        for (int i = 0; i < columns.size(); ++i) {
-            sets << quote(columns[i]) + QStringLiteral(" = v.c%1").arg(i);
-            fields << QStringLiteral("r ->> %1 AS c%2").arg(i + 1).arg(i);
-        }
-        return QStringLiteral(
-                   "UPDATE %1 SET %2 FROM (SELECT %3 FROM json_array_elements(CAST(? AS json)) AS r) AS v WHERE %1.%4 = v.k")
-            .arg(quote(table), sets.join(QStringLiteral(", ")), fields.join(QStringLiteral(", ")), quote(key));
+        return updateFromJson(table, key, columns, QStringLiteral("json_array_elements(CAST(? AS json)) AS r"),
+                              QStringLiteral("r ->> %1"), QStringLiteral("CAST(r ->> 0 AS bigint)"));
     }
     QStringList existingTriggers(Connection& c) const override
     {

@@ -25,12 +25,17 @@ std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table)
     return t;
 }
 
-QString selectStatement(const TableDef& table)
+QString columnList(const TableDef& table)
 {
     QStringList columns;
     for (const ColumnDef& c : table.columns)
         columns << Dialect::quote(QString::fromLatin1(c.name));
-    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+    return columns.join(QStringLiteral(", "));
+}
+
+QString selectStatement(const TableDef& table)
+{
+    return QStringLiteral("SELECT ") + columnList(table) + QStringLiteral(" FROM ")
            + Dialect::quote(QString::fromLatin1(table.name));
 }
 

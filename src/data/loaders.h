@@ -16,6 +16,9 @@ class Workspace;
 // without the final 0, 0/1 as logicals) and its index orders.
 std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table);
 
+// Every declared column of the table, quoted, in their order, separated by commas.
+QString columnList(const TableDef& table);
+
 // "SELECT" of every declared column of the table, in their order, without a condition.
 QString selectStatement(const TableDef& table);
 

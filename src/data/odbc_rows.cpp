@@ -1,6 +1,7 @@
 #include "data/odbc_rows.h"
 
 #include "data/dialect.h"
+#include "data/loaders.h"
 #include "data/odbc_part_connections.h"
 #include "data/parts.h"
 #include "data/record_text.h"
@@ -51,10 +52,7 @@ bool asRecords(Connection& connection)
 
 QString recordSelect(const TableDef& table)
 {
-    QStringList columns;
-    for (const ColumnDef& c : table.columns)
-        columns << Dialect::quote(QString::fromLatin1(c.name));
-    return QStringLiteral("SELECT ROW(") + columns.join(QStringLiteral(", ")) + QStringLiteral(")::text FROM ")
+    return QStringLiteral("SELECT ROW(") + columnList(table) + QStringLiteral(")::text FROM ")
            + Dialect::quote(QString::fromLatin1(table.name));
 }
 

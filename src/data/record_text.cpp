@@ -56,45 +56,34 @@ bool nextField(QStringView record, qsizetype& at, QString& scratch, QStringView&
     return at < record.size();
 }
 
-// The field's text as plain bytes, when it is short and ASCII, as every number is.
-bool asciiOf(QStringView text, std::array<char, 64>& buffer, size_t& length)
-{
-    if (text.size() >= static_cast<qsizetype>(buffer.size()))
-        return false;
-    length = 0;
-    for (QChar c : text) {
-        if (c.unicode() > 0x7f)
-            return false;
-        buffer[length++] = static_cast<char>(c.unicode());
-    }
-    return true;
-}
-
-std::optional<double> decimalOf(QStringView text)
+// A number of `T` written in all of `text`, which the server writes in ASCII.
+template <class T>
+std::optional<T> numberOf(QStringView text)
 {
     std::array<char, 64> buffer{};
-    size_t length = 0;
-    double value = 0;
-    if (!asciiOf(text, buffer, length))
+    if (text.size() >= static_cast<qsizetype>(buffer.size()))
         return std::nullopt;
+    size_t length = 0;
+    for (QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+        buffer[length++] = static_cast<char>(c.unicode());
+    }
+    T value{};
     const auto [end, error] = std::from_chars(buffer.data(), buffer.data() + length, value);
     if (error != std::errc() || end != buffer.data() + length)
         return std::nullopt;
     return value;
 }
 
+std::optional<double> decimalOf(QStringView text) { return numberOf<double>(text); }
+
 // A whole number as the driver gives one of a column of whole numbers: a boolean column
 // as 1 or 0, a decimal one cut to its whole part.
 std::optional<qint64> wholeOf(QStringView text)
 {
-    std::array<char, 64> buffer{};
-    size_t length = 0;
-    qint64 value = 0;
-    if (!asciiOf(text, buffer, length))
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(buffer.data(), buffer.data() + length, value);
-    if (error == std::errc() && end == buffer.data() + length)
-        return value;
+    if (const std::optional<qint64> whole = numberOf<qint64>(text))
+        return whole;
     if (text == u"t" || text == u"true")
         return 1;
     if (text == u"f" || text == u"false")
