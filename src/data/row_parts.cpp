@@ -12,6 +12,9 @@ namespace data {
 namespace {
 
 constexpr size_t kValuesPerPart = 250'000;
+// Row ids further apart than this are beyond what record numbers reach, and sparse enough
+// that even ranges of them would not hold even shares: such a table is read whole.
+constexpr qint64 kMostSpan = 1'000'000'000;
 
 }  // namespace
 
@@ -30,19 +33,6 @@ std::vector<RowPart> rowParts(qint64 first, qint64 last, size_t columns)
         out[k].rows.reserve(span / parts + 1);
     }
     return out;
-}
-
-std::vector<size_t> largestFirst(const std::vector<TableRead>& tables, const std::vector<qint64>& rows)
-{
-    std::vector<size_t> order(tables.size());
-    std::vector<double> size(tables.size());
-    for (size_t k = 0; k < tables.size(); ++k) {
-        order[k] = k;
-        const qint64 count = k < rows.size() ? rows[k] : 0;
-        size[k] = static_cast<double>(std::max<qint64>(count, 1)) * static_cast<double>(tables[k].table->columns.size());
-    }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return size[a] > size[b]; });
-    return order;
 }
 
 std::optional<Rows> joinedRows(std::vector<RowPart>& parts)
@@ -65,21 +55,25 @@ std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std:
 {
     constexpr double kSmallestCut = 50'000;  // values; a smaller piece is not worth a statement
     constexpr qint64 kMostCuts = 8;
+    // A table without a range, or with one too sparse to cut, is read whole.
+    std::vector<KeyRange> cut(tables.size());
+    for (size_t k = 0; k < tables.size(); ++k)
+        if (const KeyRange& r = ranges[k]; r && r->first <= r->second && r->second - r->first < kMostSpan)
+            cut[k] = r;
     std::vector<double> values(tables.size());
     double total = 0;
     for (size_t k = 0; k < tables.size(); ++k) {
-        // A table without a range is read whole; it is guessed mid-sized.
-        const double rows = ranges[k] ? static_cast<double>(ranges[k]->second - ranges[k]->first + 1) : 1000;
+        // A table read whole is guessed mid-sized.
+        const double rows = cut[k] ? static_cast<double>(cut[k]->second - cut[k]->first + 1) : 1000;
         values[k] = rows * static_cast<double>(tables[k].table->columns.size());
         total += values[k];
     }
-    const double cut = std::max(kSmallestCut, total / static_cast<double>(connections * 4));
+    const double share = std::max(kSmallestCut, total / static_cast<double>(connections * 4));
     std::vector<KeyPiece> pieces;
     for (size_t k = 0; k < tables.size(); ++k) {
-        const qint64 count =
-            ranges[k] ? std::clamp<qint64>(static_cast<qint64>(values[k] / cut) + 1, 1, kMostCuts) : 1;
-        const qint64 low = ranges[k] ? ranges[k]->first : 0;
-        const qint64 span = ranges[k] ? ranges[k]->second - low + 1 : 0;
+        const qint64 count = cut[k] ? std::clamp<qint64>(static_cast<qint64>(values[k] / share) + 1, 1, kMostCuts) : 1;
+        const qint64 low = cut[k] ? cut[k]->first : 0;
+        const qint64 span = cut[k] ? cut[k]->second - low + 1 : 0;
         for (qint64 n = 0; n < count; ++n) {
             KeyPiece p;
             p.table = k;

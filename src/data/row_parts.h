@@ -24,10 +24,6 @@ struct RowPart {
 // How many parts at most one large table is read in, each on a connection of its own.
 constexpr size_t kMostParts = 8;
 
-// Row ids further apart than this are beyond what record numbers reach: such a table is not
-// cut into ranges of them.
-constexpr qint64 kMostSpan = 1'000'000'000;
-
 // How many connections at most read several tables at once.
 constexpr size_t kMostTableConnections = 8;
 
@@ -39,10 +35,6 @@ struct TableRead {
     Rows rows;
     bool read = false;
 };
-
-// The order to read `tables` in: the largest (rows times columns, by `rows`' estimate of
-// each) first, so the last one to finish is a small one.
-std::vector<size_t> largestFirst(const std::vector<TableRead>& tables, const std::vector<qint64>& rows);
 
 // The ids `first` … `last` of a table of `columns` columns cut into even ranges, as many as
 // its values are worth (a part is worth a connection and a thread of its own from a
@@ -70,8 +62,8 @@ using KeyRange = std::optional<std::pair<qint64, qint64>>;
 
 // The pieces `tables` are read in on `connections` connections, largest first: a large
 // table is cut into ranges of its key (`ranges`, one per table: its lowest and highest key,
-// none for a table that is read whole) so that no one piece keeps the others' connections
-// waiting at the end.
+// none for a table that is read whole, as one whose keys lie too far apart is) so that no
+// one piece keeps the others' connections waiting at the end.
 std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std::vector<KeyRange>& ranges,
                                 size_t connections);
 

@@ -213,7 +213,7 @@ bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
     // transaction, the ranges are those the pieces read.
     std::vector<KeyRange> ranges(tables.size());
     for (size_t k = 0; k < tables.size(); ++k)
-        if (const auto range = rowIdRange(db, *tables[k].table); range && range->second - range->first < kMostSpan)
+        if (const auto range = rowIdRange(db, *tables[k].table))
             ranges[k] = std::pair<qint64, qint64>{range->first, range->second};
     std::vector<KeyPiece> pieces = keyPieces(tables, ranges, kMostTableConnections);
     std::vector<std::unique_ptr<sqlite::RowReader>> readers;
