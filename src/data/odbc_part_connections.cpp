@@ -46,7 +46,7 @@ public:
             const std::lock_guard lock(mutex_);
             dropExpired();
             // The longest idle goes first when the reading's worth is full.
-            if (kept_.size() >= std::max(kMostParts, kMostTableConnections))
+            if (kept_.size() >= kMostTableConnections)
                 kept_.erase(kept_.begin());
             kept_.push_back({std::move(server), std::move(connection), QDeadlineTimer(kKeptMs)});
         }

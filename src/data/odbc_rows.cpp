@@ -20,7 +20,6 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -425,60 +424,6 @@ bool outsideTransaction(SQLHDBC dbc)
            && autocommit == SQL_AUTOCOMMIT_ON;
 }
 
-// A large table of a PostgreSQL server read in parts of its whole-number key at once, each
-// on a connection of its own in one snapshot, so all parts see one state of the database. Empty when the table is
-// too small or has no such key, when the program's connection is in a transaction of its
-// own (the other connections could not see what it has not committed), or when a part
-// could not be read.
-std::optional<Rows> readInParts(Connection& connection, SQLHDBC dbc, const TableDef& table, const QString& select,
-                                RowForm form)
-{
-    if (connection.dialect().kind() != ServerKind::PostgreSql || !table.key)
-        return std::nullopt;
-    const auto keyColumn = std::find_if(table.columns.begin(), table.columns.end(),
-                                        [&](const ColumnDef& c) { return qstrcmp(c.name, table.key) == 0; });
-    if (keyColumn == table.columns.end() || keyColumn->kind != ColumnKind::Integer)
-        return std::nullopt;
-    if (!outsideTransaction(dbc))
-        return std::nullopt;
-
-    const QString key = Dialect::quote(QString::fromLatin1(table.key));
-    const std::optional<QStringList> ends =
-        firstRow(dbc, QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(key, Dialect::quote(QString::fromLatin1(table.name))));
-    if (!ends || ends->size() != 2)
-        return std::nullopt;
-    bool lowOk = false, highOk = false;
-    const qint64 first = ends->at(0).toLongLong(&lowOk);
-    const qint64 last = ends->at(1).toLongLong(&highOk);
-    if (!lowOk || !highOk)
-        return std::nullopt;
-    std::vector<RowPart> read = rowParts(first, last, table.columns.size());
-    const size_t parts = read.size();
-    if (parts == 0)
-        return std::nullopt;
-    // The first and the last part are open-ended: the key range was read before the
-    // snapshot was taken, and a row added in between belongs to it.
-    const auto partSql = [&](size_t k) {
-        QStringList bounds;
-        if (k > 0)
-            bounds << QStringLiteral("%1 >= %2").arg(key).arg(read[k].low);
-        if (k + 1 < parts)
-            bounds << QStringLiteral("%1 <= %2").arg(key).arg(read[k].high);
-        return select + QStringLiteral(" WHERE ") + bounds.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ")
-               + key;
-    };
-    const bool whole = readInSnapshot(connection, parts, parts, [&](SQLHDBC handle, size_t k) {
-        read[k].rows.clear();  // of a reading started again
-        read[k].read = !readRows(handle, partSql(k), table, form, read[k].rows);
-        return read[k].read;
-    });
-    return whole ? joinedRows(read) : std::nullopt;
-}
-
-}  // namespace
-
-namespace {
-
 // The column of the table's whole-number key, or none.
 const ColumnDef* wholeNumberKey(const TableDef& table)
 {
@@ -526,17 +471,21 @@ QString pieceSql(const TableRead& table, const KeyPiece& piece)
     return condition.isEmpty() ? sql : sql + QStringLiteral(" WHERE ") + condition + QStringLiteral(" ORDER BY ") + key;
 }
 
-}  // namespace
-
-bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables)
+// Reads `tables` of a PostgreSQL server in pieces of their whole-number keys at once, each
+// on a connection of its own in one snapshot, so every piece sees one state of the
+// database. False, with nothing read, when they are not worth `leastConnections`
+// connections, when the program's connection is in a transaction of its own (the other
+// connections could not see what it has not committed), or when a piece could not be read.
+bool readPieces(Connection& connection, SQLHDBC dbc, std::vector<TableRead>& tables, size_t leastConnections)
 {
-    SQLHDBC dbc = odbcHandle(connection);
-    if (!dbc || tables.size() < 2 || !asRecords(connection) || !outsideTransaction(dbc))
+    if (!asRecords(connection) || !outsideTransaction(dbc))
         return false;
     // The key ranges are read before the snapshot is taken: a row added in between lies past
     // them, in a table's open-ended last piece.
     std::vector<KeyPiece> pieces = keyPieces(tables, keyRanges(dbc, tables), kMostTableConnections);
-    const size_t parts = partCount(pieces.size(), 1, kMostTableConnections);
+    const size_t parts = connectionsFor(pieces);
+    if (parts < leastConnections)
+        return false;
     const bool whole = readInSnapshot(connection, parts, pieces.size(), [&](SQLHDBC handle, size_t item) {
         KeyPiece& p = pieces[item];
         const TableRead& t = tables[p.table];
@@ -545,6 +494,14 @@ bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables)
         return p.read;
     });
     return whole && joinPieces(pieces, tables);
+}
+
+}  // namespace
+
+bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables)
+{
+    SQLHDBC dbc = odbcHandle(connection);
+    return dbc && tables.size() >= 2 && readPieces(connection, dbc, tables, 2);
 }
 
 std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& select,
@@ -558,11 +515,10 @@ std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table
         return std::nullopt;
     const QString statement = form == RowForm::Record ? recordSelect(table) : select;
     Rows rows;
-    std::optional<Rows> parts;
-    if (where.isEmpty())
-        parts = readInParts(connection, dbc, table, statement, form);
-    if (parts) {
-        rows = std::move(*parts);
+    // A large table is read in pieces at once; a small one, or one that could not be, here.
+    std::vector<TableRead> whole{{&table, nullptr, {}, false}};
+    if (where.isEmpty() && readPieces(connection, dbc, whole, 2)) {
+        rows = std::move(whole.front().rows);
     } else if (std::optional<QString> error =
                    readRows(dbc, where.isEmpty() ? statement : statement + QStringLiteral(" WHERE ") + where, table,
                             form, rows)) {

@@ -11,44 +11,11 @@ namespace data {
 
 namespace {
 
-constexpr size_t kValuesPerPart = 250'000;
 // Row ids further apart than this are beyond what record numbers reach, and sparse enough
 // that even ranges of them would not hold even shares: such a table is read whole.
 constexpr qint64 kMostSpan = 1'000'000'000;
 
 }  // namespace
-
-std::vector<RowPart> rowParts(qint64 first, qint64 last, size_t columns)
-{
-    if (first < 0 || last < first || last - first >= kMostSpan)
-        return {};
-    const auto span = static_cast<size_t>(last - first) + 1;
-    const size_t parts = partCount(span * columns, kValuesPerPart, kMostParts);
-    if (parts < 2)
-        return {};
-    std::vector<RowPart> out(parts);
-    for (size_t k = 0; k < parts; ++k) {
-        out[k].low = first + static_cast<qint64>(span * k / parts);
-        out[k].high = first + static_cast<qint64>(span * (k + 1) / parts) - 1;
-        out[k].rows.reserve(span / parts + 1);
-    }
-    return out;
-}
-
-std::optional<Rows> joinedRows(std::vector<RowPart>& parts)
-{
-    size_t count = 0;
-    for (const RowPart& part : parts) {
-        if (!part.read)
-            return std::nullopt;
-        count += part.rows.size();
-    }
-    Rows rows;
-    rows.reserve(count);
-    for (RowPart& part : parts)
-        std::move(part.rows.begin(), part.rows.end(), std::back_inserter(rows));
-    return rows;
-}
 
 std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std::vector<KeyRange>& ranges,
                                 size_t connections)
@@ -89,6 +56,17 @@ std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std:
     return pieces;
 }
 
+size_t connectionsFor(const std::vector<KeyPiece>& pieces)
+{
+    constexpr double kValuesPerConnection = 250'000;
+    double values = 0;
+    for (const KeyPiece& p : pieces)
+        values += p.values;
+    return std::max<size_t>(1, std::min(pieces.size(), partCount(static_cast<size_t>(values),
+                                                                 static_cast<size_t>(kValuesPerConnection),
+                                                                 kMostTableConnections)));
+}
+
 QString pieceCondition(const KeyPiece& piece, const QString& key)
 {
     QStringList bounds;
@@ -106,13 +84,13 @@ bool joinPieces(std::vector<KeyPiece>& pieces, std::vector<TableRead>& tables)
     std::stable_sort(pieces.begin(), pieces.end(), [](const KeyPiece& a, const KeyPiece& b) {
         return a.table != b.table ? a.table < b.table : a.low < b.low;
     });
-    for (KeyPiece& p : pieces) {
-        Rows& rows = tables[p.table].rows;
-        if (rows.empty())
-            rows = std::move(p.rows);
-        else
-            std::move(p.rows.begin(), p.rows.end(), std::back_inserter(rows));
-    }
+    std::vector<size_t> counts(tables.size(), 0);
+    for (const KeyPiece& p : pieces)
+        counts[p.table] += p.rows.size();
+    for (size_t k = 0; k < tables.size(); ++k)
+        tables[k].rows.reserve(counts[k]);
+    for (KeyPiece& p : pieces)
+        std::move(p.rows.begin(), p.rows.end(), std::back_inserter(tables[p.table].rows));
     for (TableRead& t : tables)
         t.read = true;
     return true;

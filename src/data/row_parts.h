@@ -13,22 +13,12 @@ namespace data {
 
 using Rows = std::vector<std::vector<QVariant>>;
 
-// One range of the ids of a table that is read apart from the others, and what was read.
-struct RowPart {
-    qint64 low = 0;
-    qint64 high = 0;
-    Rows rows;
-    bool read = false;
-};
-
-// How many parts at most one large table is read in, each on a connection of its own.
-constexpr size_t kMostParts = 8;
-
-// How many connections at most read several tables at once.
+// How many connections at most read tables at once.
 constexpr size_t kMostTableConnections = 8;
 
-// One of several whole tables read at once, and what was read. `previous` is the working
-// table a reload replaces, when it has the same fields (texts equal to its own may be shared).
+// One of the whole tables read at once (one or several), and what was read. `previous` is
+// the working table a reload replaces, when it has the same fields (texts equal to its own
+// may be shared).
 struct TableRead {
     const TableDef* table = nullptr;
     const WorkTable* previous = nullptr;
@@ -36,16 +26,7 @@ struct TableRead {
     bool read = false;
 };
 
-// The ids `first` … `last` of a table of `columns` columns cut into even ranges, as many as
-// its values are worth (a part is worth a connection and a thread of its own from a
-// quarter of a million values), at most eight. Empty when that makes fewer than two, or when
-// the ids lie further apart than record numbers reach.
-std::vector<RowPart> rowParts(qint64 first, qint64 last, size_t columns);
-
-// The rows of the parts in their order; empty when a part was not read whole.
-std::optional<Rows> joinedRows(std::vector<RowPart>& parts);
-
-// A range of the whole-number key (on SQLite the row id) of one of several tables read at
+// A range of the whole-number key (on SQLite the row id) of one of the tables read at
 // once, and what was read; a table's first and last ranges are open-ended.
 struct KeyPiece {
     size_t table = 0;
@@ -66,6 +47,10 @@ using KeyRange = std::optional<std::pair<qint64, qint64>>;
 // one piece keeps the others' connections waiting at the end.
 std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std::vector<KeyRange>& ranges,
                                 size_t connections);
+
+// How many connections read `pieces`: one a quarter of a million values (a connection and a
+// thread cost more than they save on fewer), at most one a piece and kMostTableConnections.
+size_t connectionsFor(const std::vector<KeyPiece>& pieces);
 
 // What selects the rows of `piece` by `key`, quoted; empty for a table read whole.
 QString pieceCondition(const KeyPiece& piece, const QString& key);

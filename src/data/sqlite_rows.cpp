@@ -123,56 +123,6 @@ std::optional<std::pair<sqlite3_int64, sqlite3_int64>> rowIdRange(sqlite3* db, c
     return std::pair{ends[0], ends[1]};
 }
 
-// Reads a part on the given connection. Where its rows stood in the previous reading is
-// guessed from the row ids as if none had been deleted: a text is shared only when it is
-// equal to the one there, so a wrong guess costs a copy, never a wrong value.
-void readPart(sqlite3* db, const QByteArray& sql, const sqlite::RowReader& reader, const WorkTable* previous,
-              sqlite3_int64 firstId, RowPart& part)
-{
-    const int firstRecno = static_cast<int>(part.low - firstId) + 1;  // rowParts keeps ids within reach
-    Statement statement;
-    if (statement.prepare(db, sql) && sqlite3_bind_int64(statement.handle, 1, part.low) == SQLITE_OK
-        && sqlite3_bind_int64(statement.handle, 2, part.high) == SQLITE_OK)
-        part.read = reader.readAll(statement.handle, previous, firstRecno, part.rows) == SQLITE_DONE;
-}
-
-// A part read on a read-only connection of its own. One that would have to wait (another
-// workstation about to commit) gives up at once: the caller then reads the table on its own
-// connection, which already holds the lock.
-void readPartApart(const char* file, const QByteArray& sql, const sqlite::RowReader& reader,
-                   const WorkTable* previous, sqlite3_int64 firstId, RowPart& part)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
-        readPart(db, sql, reader, previous, firstId, part);
-    sqlite3_close_v2(db);
-}
-
-// The whole table read in parts of its row ids at once, the first on this connection; empty
-// when the table is too small, not in a database file, or a part could not be read.
-std::optional<Rows> readInParts(sqlite3* db, const TableDef& table, const QString& select,
-                                const sqlite::RowReader& reader, const WorkTable* previous)
-{
-    const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file || !sqlite3_threadsafe())
-        return std::nullopt;
-    const auto range = rowIdRange(db, table);
-    if (!range)
-        return std::nullopt;
-    const sqlite3_int64 first = range->first;
-    std::vector<RowPart> read = rowParts(first, range->second, table.columns.size());
-    if (read.empty())
-        return std::nullopt;
-    const QByteArray sql = (select + QStringLiteral(" WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")).toUtf8();
-    runInParts(read.size(), [&](size_t k) {
-        if (k == 0)
-            readPart(db, sql, reader, previous, first, read[k]);
-        else
-            readPartApart(file, sql, reader, previous, first, read[k]);
-    });
-    return joinedRows(read);
-}
-
 // A read-only connection of its own for a part, made when the part first needs it.
 class ApartConnection {
 public:
@@ -198,31 +148,32 @@ private:
 
 }  // namespace
 
-bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
+namespace {
+
+// Reads `tables` in pieces of their row ids at once, the first on `db`, which holds a read
+// transaction: the other connections read under its shared lock, so every piece sees one
+// state of the database. False, with nothing read, when they are not worth `leastConnections`
+// connections, or a piece could not be read: one that would have to wait (another workstation
+// about to commit) gives up at once, and the caller reads on its own connection.
+bool readPieces(sqlite3* db, std::vector<TableRead>& tables, size_t leastConnections)
 {
-    sqlite3* db = sqliteHandle(connection);
-    if (!db || tables.size() < 2 || !sqlite3_get_autocommit(db) || !sqlite3_threadsafe())
-        return false;
     const char* file = sqlite3_db_filename(db, "main");
-    if (!file || !*file)
+    if (!file || !*file || !sqlite3_threadsafe())
         return false;
-    ReadTransaction transaction(db);
-    if (!transaction.open())
-        return false;
-    // The first of these takes the shared lock the other connections read under. Read in the
-    // transaction, the ranges are those the pieces read.
     std::vector<KeyRange> ranges(tables.size());
     for (size_t k = 0; k < tables.size(); ++k)
         if (const auto range = rowIdRange(db, *tables[k].table))
             ranges[k] = std::pair<qint64, qint64>{range->first, range->second};
     std::vector<KeyPiece> pieces = keyPieces(tables, ranges, kMostTableConnections);
+    const size_t parts = connectionsFor(pieces);
+    if (parts < leastConnections)
+        return false;
     std::vector<std::unique_ptr<sqlite::RowReader>> readers;
     std::vector<QString> selects;
     for (const TableRead& t : tables) {
         readers.push_back(std::make_unique<sqlite::RowReader>(db, *t.table));
         selects.push_back(selectStatement(*t.table));
     }
-    const size_t parts = partCount(pieces.size(), 1, kMostTableConnections);
     std::vector<std::unique_ptr<ApartConnection>> apart;
     for (size_t k = 0; k < parts; ++k)
         apart.push_back(std::make_unique<ApartConnection>(file));
@@ -232,7 +183,9 @@ bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
         const QString condition = pieceCondition(p, QStringLiteral("rowid"));
         const QString sql = selects[p.table] + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition)
                             + QStringLiteral(" ORDER BY rowid");
-        // Where the piece's rows stood in the previous reading is guessed from the row ids.
+        // Where the piece's rows stood in the previous reading is guessed from the row ids as
+        // if none had been deleted: a text is shared only when it is equal to the one there,
+        // so a wrong guess costs a copy, never a wrong value.
         const int firstRecno = p.first || !ranges[p.table] ? 1 : static_cast<int>(p.low - ranges[p.table]->first) + 1;
         Statement statement;
         p.read = on && statement.prepare(on, sql.toUtf8())
@@ -240,6 +193,18 @@ bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
                         == SQLITE_DONE;
     });
     return joinPieces(pieces, tables);
+}
+
+}  // namespace
+
+bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
+{
+    sqlite3* db = sqliteHandle(connection);
+    if (!db || tables.size() < 2 || !sqlite3_get_autocommit(db))
+        return false;
+    // The first reading in it takes the shared lock the other connections read under.
+    ReadTransaction transaction(db);
+    return transaction.open() && readPieces(db, tables, 2);
 }
 
 std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& select,
@@ -273,11 +238,10 @@ std::optional<Status> readSqliteRows(Connection& connection, const TableDef& tab
     std::optional<ReadTransaction> transaction;
     if (where.isEmpty() && sqlite3_get_autocommit(db))
         transaction.emplace(db);
-    std::optional<Rows> parts;
-    if (transaction && transaction->open())
-        parts = readInParts(db, table, select, reader, previous);
-    if (parts)
-        rows = std::move(*parts);
+    // A large table is read in pieces at once; a small one, or one that could not be, here.
+    std::vector<TableRead> whole{{&table, previous, {}, false}};
+    if (transaction && transaction->open() && readPieces(db, whole, 2))
+        rows = std::move(whole.front().rows);
     else if (reader.readAll(statement.handle, previous, 1, rows) != SQLITE_DONE)
         return failure();
     for (std::vector<QVariant>& row : rows)

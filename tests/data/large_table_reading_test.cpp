@@ -54,8 +54,9 @@ std::vector<std::vector<QVariant>> rowsByKey(const data::WorkTable& t, QStringVi
 TEST_P(LargeTables, SeveralAtOnceReadAsEachAlone)
 {
     // A large table cut into ranges of its key (with a gap in the keys), a small one, one
-    // without a key and the employees, read at once on several connections.
-    addEmployees(3000);
+    // without a key and the employees, read at once on several connections: enough values
+    // to be worth more than one.
+    addEmployees(6000);
     for (const char16_t* name : {u"semja", u"dolsh", u"kff"})
         exec(scratch.db().dialect().createTable(*data::findTable(name)));
     exec(QStringLiteral("INSERT INTO \"semja\" (\"nono\", \"nn\", \"fam\", \"nam1\", \"drosh0\", \"kl\") "
