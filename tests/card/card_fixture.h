@@ -28,7 +28,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <span>
+#include <string>
 
 namespace card_testing {
 
@@ -191,6 +194,20 @@ protected:
     }
     QVariant serverVade(const char* field) { return server("vade", field); }
     QVariant serverExtra(const char* field) { return server("sotrdop", field); }
+    // Several fields of the employee's server row of `table`, read in one statement.
+    std::map<std::string, QVariant> server(const char* table, std::span<const char* const> fields)
+    {
+        auto own = isExtra(table) ? serverRows(table, QStringLiteral("\"nfam\" = ?"), {employeeNumber})
+                                  : serverRows(table, QStringLiteral("\"nono\" = ?"), {employeeKey});
+        std::map<std::string, QVariant> out;
+        if (!own->isOpen(u"rows"))
+            return out;
+        data::WorkTable& rows = own->table(u"rows");
+        rows.first();
+        for (const char* field : fields)
+            out[field] = rows.eof() ? QVariant(QStringLiteral("<no row>")) : rows.value(QString::fromLatin1(field));
+        return out;
+    }
 
     // Another workstation's change of the employee's server row, unseen by the card: `vade`
     // by field name in its value forms, the additional record by column and employee number.

@@ -44,15 +44,14 @@ TEST_P(EducationPageTest, EachBoxWritesItsOwnColumnOnly)
     };
     addEmployee();
     card::EducationPage page(session(CardMode::Edit));
-    std::map<std::string, QVariant> before;
-    for (const char* f : pageFields)
-        before[f] = serverVade(f);
+    std::map<std::string, QVariant> before = server("vade", pageFields);
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.box);
         typeAndLeave(child<QLineEdit>(page, c.box), QString::fromUtf8(c.typed));
         before[c.field] = c.stored;
+        const std::map<std::string, QVariant> now = server("vade", pageFields);
         for (const char* f : pageFields)
-            EXPECT_EQ(serverVade(f), before[f]) << f;
+            EXPECT_EQ(now.at(f), before.at(f)) << f;
     }
 }
 

@@ -15,8 +15,10 @@ namespace {
 
 using testing_support::OnEachDatabase;
 
+// Builds the schema for each case: it is what these cases check.
 class SchemaUpdate : public OnEachDatabase {
 protected:
+    SchemaUpdate() : OnEachDatabase(Schema::Built) {}
     data::Workspace ws;
 };
 

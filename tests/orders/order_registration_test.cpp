@@ -3,24 +3,21 @@
 #include "data/loaders.h"
 #include "data/statements.h"
 
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::OnEachDatabase;
-using testing_support::ShellTestContext;
+using testing_support::ShellDatabaseTest;
 
-class OrderRegistration : public OnEachDatabase {
+class OrderRegistration : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
-        if (IsSkipped())
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         ASSERT_TRUE(data::updateRow(db(), *data::findTable(u"chbas"), 1,
                                     {{u"nompri"_qs, 15}, {u"prefpri1"_qs, u"К-"_qs}, {u"prefpri2"_qs, u"/у"_qs},
                                      {u"nompri1"_qs, 3}})
@@ -50,8 +47,6 @@ protected:
         r.source = {data::findTable(u"poosh"), &rows, 1, u"ndoc"_qs, u"datpoo"_qs};
         return r;
     }
-
-    std::unique_ptr<ShellTestContext> t;
 };
 
 TEST_P(OrderRegistration, AutomaticNumberGoesToTheSourceRowTheJournalAndTheSeries)

@@ -4,28 +4,25 @@
 #include "data/statements.h"
 #include "data/work_table.h"
 
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::OnEachDatabase;
-using testing_support::ShellTestContext;
+using testing_support::ShellDatabaseTest;
 
 const data::TableDef& table(const char* name) { return *data::findTable(QString::fromLatin1(name)); }
 
 // Employee 7, hired 01.02.2021 on a contract to 31.01.2026, with a salary, a rate below
 // one, a main and a third allowance and a KTU.
-class SalaryHistory : public OnEachDatabase {
+class SalaryHistory : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
-        if (IsSkipped())
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         ASSERT_TRUE(data::insertRow(db(), table("vade"),
                                     {{u"nono"_qs, 100}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs},
                                      {u"dattru"_qs, QDate(2021, 2, 1)}, {u"sdtru"_qs, QDate(2026, 1, 31)},
@@ -37,9 +34,6 @@ protected:
         t->g.nomrec = 1;
         t->g.bal1 = 7;
     }
-    data::WorkTable& vade() { return t->ws.table(u"vade"); }
-
-    std::unique_ptr<ShellTestContext> t;
 };
 
 // The first opening records the card's pay as the first period, the allowance in roubles

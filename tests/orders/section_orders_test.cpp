@@ -6,8 +6,7 @@
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "office_text.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 #include "written_document.h"
 
 #include <QTemporaryDir>
@@ -16,8 +15,7 @@
 
 namespace {
 
-using testing_support::OnEachDatabase;
-using testing_support::ShellTestContext;
+using testing_support::ShellDatabaseTest;
 
 // A journal column holds what it can of a longer text, broken between words.
 TEST(JournalText, CutsALongTextBetweenWords)
@@ -55,17 +53,15 @@ TEST(TripPeriodPhrase, NamesBothDaysAndLeavesOutAMissingOne)
         EXPECT_EQ(orders::tripPeriodPhrase(c.from, c.to), c.phrase);
 }
 
-class SectionOrders : public OnEachDatabase {
+class SectionOrders : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
-        if (IsSkipped())
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         ASSERT_TRUE(data::zapros(db(), t->ws, u"prikj").ok());
     }
-    std::unique_ptr<ShellTestContext> t;
 };
 
 // A penalty whose text runs past the journal's title column is journalled under its first

@@ -10,8 +10,7 @@
 #include "documents/engine/document_file.h"
 
 #include "office_text.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -22,8 +21,7 @@
 
 namespace {
 
-using testing_support::OnEachDatabase;
-using testing_support::ShellTestContext;
+using testing_support::ShellDatabaseTest;
 
 void click(QDialog& d, const char* button)
 {
@@ -35,14 +33,13 @@ void click(QDialog& d, const char* button)
 const data::TableDef& table(const char* name) { return *data::findTable(QString::fromLatin1(name)); }
 
 // A transfer of employee 7 to the store, its order not yet made.
-class TransferOrder : public OnEachDatabase {
+class TransferOrder : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
-        if (IsSkipped())
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         documents::engine::setDocumentOpener([this](const QString& file, int) { opened << file; });
         ASSERT_TRUE(data::updateRow(db(), table("chbas"), 1, {{u"nompri"_qs, 15}, {u"prefpri1"_qs, u"К-"_qs}}).ok());
         ASSERT_TRUE(data::insertRow(db(), table("vade"), {{u"nono"_qs, 100}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs},
@@ -66,10 +63,8 @@ protected:
     void TearDown() override
     {
         documents::engine::setDocumentOpener(nullptr);
-        OnEachDatabase::TearDown();
+        ShellDatabaseTest::TearDown();
     }
-
-    std::unique_ptr<ShellTestContext> t;
     QStringList opened;
 };
 

@@ -4,28 +4,25 @@
 #include "data/statements.h"
 #include "data/work_table.h"
 
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::OnEachDatabase;
-using testing_support::ShellTestContext;
+using testing_support::ShellDatabaseTest;
 
 const data::TableDef& table(const char* name) { return *data::findTable(QString::fromLatin1(name)); }
 
 // Employee 7 (row 100) in accounting at half rate with a typed allowance, a vacancy (row
 // 200) in the store, both posts in the directories, and the employee's open salary period.
-class TransferAdd : public OnEachDatabase {
+class TransferAdd : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
-        if (IsSkipped())
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         t->g.usid = u"kadry"_qs;
         insert("vade", {{u"nono"_qs, 100}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs}, {u"family"_qs, u"Петров"_qs},
                         {u"spod"_qs, u"Бухгалтерия"_qs}, {u"doltru"_qs, u"Бухгалтер"_qs}, {u"nspod"_qs, u"01"_qs},
@@ -53,7 +50,6 @@ protected:
         const data::Status s = data::insertRow(db(), table(name), values);
         ASSERT_TRUE(s.ok()) << s.message().toStdString();
     }
-    data::WorkTable& vade() { return t->ws.table(u"vade"); }
 
     // The transfer onto the store vacancy as the dialog gives it, everything asked.
     orders::Transfer onVacancy()
@@ -83,8 +79,6 @@ protected:
                 return values[i];
         return QStringLiteral("<no row>");
     }
-
-    std::unique_ptr<ShellTestContext> t;
 };
 
 TEST_P(TransferAdd, OnAVacancyEverythingIsWrittenTogether)

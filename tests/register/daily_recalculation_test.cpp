@@ -6,14 +6,13 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/values.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::OnEachDatabase;
+using testing_support::ShellDatabaseTest;
 
 QDate d(const char* text)
 {
@@ -22,14 +21,13 @@ QDate d(const char* text)
 
 const QString oldText = QStringLiteral("старый текст");
 
-class DailyRecalculation : public OnEachDatabase {
+class DailyRecalculation : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
+        ShellDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testing_support::ShellTestContext>(db());
         t->g.stara = 1;
     }
 
@@ -74,8 +72,6 @@ protected:
 
     QVariantList column(const char* field) { return t->column("vade", field, "nono"); }
     int finished() { return static_cast<int>(t->prompter.shown.count(QStringLiteral("Расчет стажа завершен!"))); }
-
-    std::unique_ptr<testing_support::ShellTestContext> t;
 };
 
 const QString yearText = QStringLiteral("1 год 0 месяцев 0 дней");

@@ -10,8 +10,7 @@
 #include "data/values.h"
 
 #include "form_driving.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 #include "ui/date_box.h"
 
 #include <QCheckBox>
@@ -25,22 +24,20 @@
 namespace {
 
 using testing_support::child;
-using testing_support::OnEachDatabase;
-using testing_support::ShellTestContext;
+using testing_support::ShellDatabaseTest;
 
 constexpr qint64 employeeKey = 10;
 constexpr qint64 employeeNumber = 7;
 
 // One employee of organisation 1 with a registered labour contract and three labour-book
 // entries; `avtoprik` on with the series К-15/у.
-class Dismissal : public OnEachDatabase {
+class Dismissal : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
-        if (IsSkipped())
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         t->g.avtoprik = true;
         t->g.podrosos = 1;
         t->g.usid = u"кадры"_qs;
@@ -101,8 +98,6 @@ protected:
         child<ui::DateBox>(d, "dapruv")->setDate(QDate(2024, 3, 14));
         child<QPushButton>(d, "dismiss")->click();
     }
-
-    std::unique_ptr<ShellTestContext> t;
     int recno = 0;
 };
 

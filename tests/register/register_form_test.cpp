@@ -10,8 +10,7 @@
 #include "register/register_form.h"
 #include "register/register_loading.h"
 #include "register/register_view.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -29,7 +28,7 @@
 
 namespace {
 
-using testing_support::OnEachDatabase;
+using testing_support::ShellDatabaseTest;
 using testing_support::ShellTestContext;
 using Row = std::map<QString, QVariant>;
 
@@ -184,14 +183,13 @@ TEST(RegisterCount, WordFollowsTheLastDigits)
 
 // The register form on a server with three employees of organisation 1, one of them with a
 // history snapshot.
-class RegisterForm : public OnEachDatabase {
+class RegisterForm : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
-        if (HasFatalFailure() || IsSkipped())
+        ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         ctx = std::make_unique<shell::Context>(
             shell::Context{t->g, db(), t->ws, t->prompter, t->errors, nullptr, {}});
         // The counters issue the keys the rows below take, as the program would have drawn them.
@@ -209,7 +207,6 @@ protected:
         form->activate();
     }
 
-    data::WorkTable& vade() { return t->ws.table(u"vade"); }
     int rowOf(qint64 nono)
     {
         for (int r = 1; r <= vade().recordCount(); ++r)
@@ -236,7 +233,6 @@ protected:
         return families;
     }
 
-    std::unique_ptr<ShellTestContext> t;
     std::unique_ptr<shell::Context> ctx;
     std::unique_ptr<reg::RegisterForm> form;
 };

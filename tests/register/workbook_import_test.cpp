@@ -9,8 +9,7 @@
 #include "register/workbook_columns.h"
 #include "register/workbook_import.h"
 #include "register/workbook_reader.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <QFile>
 #include <QLabel>
@@ -23,7 +22,7 @@
 
 namespace {
 
-using testing_support::OnEachDatabase;
+using testing_support::ShellDatabaseTest;
 
 QString fixture(const char* name) { return QStringLiteral(SHTATORIA_SOURCE_DIR "/tests/register/fixtures/") + QString::fromLatin1(name); }
 
@@ -201,14 +200,13 @@ TEST(WorkbookReader, TheLocalTableKeepsTheSheetAndRefusesAForeignFile)
 
 // ---- loading into the database -----------------------------------------------------------
 
-class WorkbookImport : public OnEachDatabase {
+class WorkbookImport : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
+        ShellDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testing_support::ShellTestContext>(db());
         t->g.usid = QStringLiteral("KADRY");
         t->g.lev = QStringLiteral("3");
         // The register an import ends in, counted rather than opened.
@@ -250,8 +248,6 @@ protected:
         }
         return table;
     }
-
-    std::unique_ptr<testing_support::ShellTestContext> t;
     data::Workspace rows;
     int registersOpened = 0;
 };

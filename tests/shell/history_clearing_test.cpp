@@ -6,8 +6,7 @@
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
 
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,8 +21,7 @@
 
 namespace {
 
-using testing_support::ShellTestContext;
-using testing_support::OnEachDatabase;
+using testing_support::ShellDatabaseTest;
 using testing_support::ScratchDatabase;
 
 const QDate kFirst(2024, 3, 1);
@@ -31,14 +29,13 @@ const QDate kLast(2024, 3, 31);
 
 QDateTime at(const QDate& day, int h, int m, int s) { return QDateTime(day, QTime(h, m, s)); }
 
-class HistoryClearing : public OnEachDatabase {
+class HistoryClearing : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
+        ShellDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         t->g.podrosos = 1;  // every journal phrase is written
         // nono: kind, organisation, moment
         addRow(1, false, 1, QStringLiteral("1"), at(kFirst, 10, 0, 0));   // current employee
@@ -106,8 +103,6 @@ protected:
         if (t)
             t->ctx.cleanUp();
     }
-
-    std::unique_ptr<ShellTestContext> t;
 };
 
 TEST_P(HistoryClearing, DeletesTheSnapshotsOfEveryOrganisationWithinTheWholeDaysOfThePeriod)

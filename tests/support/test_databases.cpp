@@ -92,12 +92,58 @@ ScratchDatabase::~ScratchDatabase()
 
 #include "data/schema_update.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
 namespace testing_support {
+
+QString sqliteSchemaTemplate(QString& error)
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString file = program.absoluteFilePath() + QStringLiteral(".schema.db");
+    const QFileInfo made(file);
+    if (made.exists() && made.lastModified() >= program.lastModified())
+        return file;
+    // Built under a name of its own and renamed into place: cases started at once never
+    // copy a half-built file, and the last of two builders simply replaces the other's.
+    const QString part = file + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".part");
+    {
+        data::ConnectionSettings s;
+        s.kind = data::ServerKind::Embedded;
+        s.embeddedFile = part;
+        data::Database db(s);
+        const auto created = data::obnovlenie(db);
+        if (!created.ok()) {
+            error = created.status.message();
+            QFile::remove(part);
+            return {};
+        }
+    }
+    std::error_code failed;
+    std::filesystem::rename(part.toStdString(), file.toStdString(), failed);
+    if (failed) {
+        error = QStringLiteral("the schema template is not stored: ") + QString::fromStdString(failed.message());
+        QFile::remove(part);
+        return {};
+    }
+    return file;
+}
 
 void OnEachDatabase::SetUp()
 {
     scratch_ = std::make_unique<ScratchDatabase>(GetParam());
     SHTATORIA_REQUIRE_DATABASE(*scratch_);
+    if (schema_ == Schema::Copied && GetParam() == ScratchDatabase::Kind::Sqlite) {
+        QString error;
+        const QString schema = sqliteSchemaTemplate(error);
+        ASSERT_FALSE(schema.isEmpty()) << error.toStdString();
+        ASSERT_TRUE(QFile::copy(schema, scratch_->settings().embeddedFile)) << "the schema template is not copied";
+        return;
+    }
     auto created = data::obnovlenie(scratch_->db());
     ASSERT_TRUE(created.ok()) << created.status.message().toStdString();
 }

@@ -60,15 +60,25 @@ void PrintTo(ScratchDatabase::Kind kind, std::ostream* out);
 
 namespace testing_support {
 
+// An SQLite file holding what obnovlenie makes of an empty database, built by it once for
+// this test program (beside the program, again whenever the program is newer) so that a case
+// copies it in place of building the schema: building makes about a thousand disk syncs.
+// Empty with `error` set when it could not be built.
+QString sqliteSchemaTemplate(QString& error);
+
 // A case that runs once on SQLite and once on PostgreSQL, each on a new database that
-// holds the whole schema.
+// holds the whole schema. On SQLite the schema is a copy of the test program's template,
+// unless the fixture asks for it to be built for the case (the schema creation's own tests).
 class OnEachDatabase : public ::testing::TestWithParam<ScratchDatabase::Kind> {
 protected:
+    enum class Schema { Copied, Built };
+    explicit OnEachDatabase(Schema schema = Schema::Copied) : schema_(schema) {}
     void SetUp() override;
     data::Database& db() { return scratch_->db(); }
     ScratchDatabase& scratch() { return *scratch_; }
 
 private:
+    Schema schema_;
     std::unique_ptr<ScratchDatabase> scratch_;
 };
 
