@@ -4,63 +4,34 @@
 #include "data/error_handler.h"
 #include "data/schema.h"
 #include "data/work_table.h"
-#include "data/workspace.h"
 #include "orders/order_run.h"
 #include "orders/section_orders.h"
 #include "sections/section_form.h"
+#include "sections/section_picks.h"
 #include "shell/context.h"
-#include "ui/directory_picker_form.h"
-#include "ui/prompter.h"
 
-#include <QSet>
 #include <QTableView>
-
-#include <algorithm>
 
 namespace sections {
 
 namespace {
 
-// A directory of a section column: the usual entries of its kind, then what the rows of
-// the section already hold in the column, each text once; the choice fills the column.
+// A directory of a section column: the usual entries of its kind, then what the section's
+// rows hold in the column, each text once whatever its letter case; the choice fills the column.
 SectionColumn directory(const char* field, const char* caption, int width, const char* picker, const char* title,
                         std::vector<const char*> usual, const char* table)
 {
-    SectionColumn c = column(field, caption, width, ValueKind::Pick);
-    c.pick = [fieldName = c.field, pickerName = QString::fromLatin1(picker), title = QString::fromUtf8(title),
-              usual = std::move(usual), tableName = QString::fromLatin1(table)](shell::Context& ctx,
-                                                                              const QString& current)
-        -> std::optional<data::FieldValues> {
-        std::vector<ui::PickerEntry> entries;
-        QSet<QString> seen;
-        const auto add = [&](const QString& text) {
-            const QString name = text.trimmed();
-            if (name.isEmpty() || seen.contains(name.toLower()))
-                return;
-            seen.insert(name.toLower());
-            entries.push_back({name, {}});
-        };
-        for (const char* entry : usual)
-            add(QString::fromUtf8(entry));
-        if (const data::WorkTable* rows = ctx.ws.find(tableName); rows && rows->hasField(fieldName)) {
-            QStringList held;
-            for (int recno = 1; recno <= rows->recordCount(); ++recno)
-                if (!rows->isDeleted(recno))
-                    held << rows->valueAt(recno, fieldName).toString();
-            std::sort(held.begin(), held.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
-            for (const QString& text : held)
-                add(text);
-        }
-        if (entries.empty()) {
-            ctx.prompter.message(QStringLiteral("Список пока пуст: введите значение в поле"), 2);
-            return std::nullopt;
-        }
-        ui::DirectoryPickerForm form(pickerName, title, std::move(entries), {}, current, ctx.mainWindow);
-        if (ctx.prompter.exec(form) != QDialog::Accepted || !form.chosen())
-            return std::nullopt;
-        return data::FieldValues{{fieldName, *form.chosen()}};
-    };
-    return c;
+    DirectoryOfValues d;
+    d.objectName = QString::fromLatin1(picker);
+    d.title = QString::fromUtf8(title);
+    d.table = QString::fromLatin1(table);
+    d.fields = {QString::fromLatin1(field)};
+    for (const char* entry : usual)
+        d.closed.push_back({QString::fromUtf8(entry)});
+    d.stored = StoredValues::WorkingTable;
+    d.sameText = Qt::CaseInsensitive;
+    d.emptyRefused = true;
+    return pickedColumn(field, caption, width, pickFrom(std::move(d)));
 }
 
 // The order button of a section: the order of the grid's current row.

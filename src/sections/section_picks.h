@@ -9,10 +9,16 @@
 
 namespace sections {
 
-// A directory of a section's own: the values of `fields` that the section's rows already
-// hold (each combination once, in alphabetical order of the first field), after the texts a
-// closed list gives. The choice fills every field of the combination, so a language picked
-// by its name brings its code as well.
+// Where a directory of values finds the values already stored.
+enum class StoredValues {
+    Server,        // the rows of the section table on the server, every employee's
+    WorkingTable,  // the rows of the section's working table, as the form holds them
+};
+
+// A directory of a section's own: the entries a closed list gives (the usual ones), then the
+// values of `fields` that the section's rows already hold (each combination once, in
+// alphabetical order of the first field). The choice fills every field of the combination,
+// so a language picked by its name brings its code as well.
 struct DirectoryOfValues {
     QString objectName;  // `spja1` …
     QString title;
@@ -20,12 +26,17 @@ struct DirectoryOfValues {
     QStringList fields;  // the first is what the list shows, the others its note
     QString noteCaption;
     std::vector<QStringList> closed;  // entries of every field, in `fields`' order
+    StoredValues stored = StoredValues::Server;
+    // Insensitive: texts that differ only in letter case are one entry, the first listed.
+    Qt::CaseSensitivity sameText = Qt::CaseSensitive;
+    // An empty directory is not opened: the user is told to type the value into the cell.
+    bool emptyRefused = false;
 };
 
 Pick pickFrom(DirectoryOfValues directory);
 
 // The entries of the directory as the picker lists them: the closed ones, then the values
-// stored in the section table, each combination once.
+// stored, each combination once.
 data::Result<std::vector<QStringList>> directoryEntries(shell::Context& ctx, const DirectoryOfValues& directory);
 
 }  // namespace sections
