@@ -7,6 +7,7 @@
 #include "card/full_report_print.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "shell/print_icon.h"
 #include "ui/prompter.h"
 
 #include <QButtonGroup>
@@ -14,33 +15,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPainter>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace card {
-
-namespace {
-
-// The summary button's picture where the desktop theme has no printer icon.
-QIcon printerPicture()
-{
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5.5, 1.5, 9, 6));  // paper going in
-    p.setBrush(QColor(150, 150, 160));
-    p.drawRoundedRect(QRectF(1.5, 7.5, 17, 7), 1.5, 1.5);  // body
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5.5, 12.5, 9, 6));  // printed sheet
-    p.drawLine(QPointF(7, 15), QPointF(13, 15));
-    return QIcon(picture);
-}
-
-}  // namespace
 
 DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
@@ -87,7 +64,7 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
         printEmployeeSummary(session_, contents_->checkedId() == 2 ? CardReport::FurtherData : CardReport::MainData,
                              toWordProcessor_->isChecked());
     });
-    summary_->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), printerPicture()));
+    summary_->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), shell::printIcon()));
     summary_->setIconSize(QSize(20, 20));
     summary_->setToolTip(QStringLiteral("Сведения о сотруднике"));
     row->addWidget(summary_);
@@ -120,7 +97,7 @@ QPushButton* DocumentButtons::documentButton(const QString& caption, const QStri
 
 void DocumentButtons::applySettings()
 {
-    const bool office = session_.ctx.g.oof == 1;
+    const bool office = session_.ctx.g.officeSuite();
     const bool civilService = session_.ctx.g.lalala == 1;
     t2gsOffice_->setVisible(office && civilService);
     t2Office_->setVisible(office && !civilService);

@@ -13,6 +13,7 @@
 #include "card/section_buttons.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "ui/named_button.h"
 #include "ui/prompter.h"
 
 #include <QButtonGroup>
@@ -63,7 +64,7 @@ void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
 {
     const size_t i = static_cast<size_t>(which - 1);
     if (session_.editing()) {
-        QPushButton* scan = pageButton(QStringLiteral("Фото Диплома %1").arg(which), scanButtons[i], this);
+        QPushButton* scan = ui::namedButton(scanButtons[i], QStringLiteral("Фото Диплома %1").arg(which), this);
         connect(scan, &QPushButton::clicked, this, [this, which] {
             scanAttachment(session_, which + 2);
             session_.formClosed();
@@ -72,7 +73,7 @@ void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
         return;
     }
     boxes_.place(grid, row, 0, education_boxes::diplomaScanName(which), 2);
-    QPushButton* open = pageButton(QStringLiteral("Открыть"), openButtons[i], this);
+    QPushButton* open = ui::namedButton(openButtons[i], QStringLiteral("Открыть"), this);
     // Diplomas are attachment slots 3 to 5, after the birth certificate and the signature.
     connect(open, &QPushButton::clicked, this, [this, which] { openAttachment(session_, which + 2); });
     grid->addWidget(open, row, 3);
@@ -108,7 +109,7 @@ QWidget* EducationPage::buttonRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    QPushButton* information = pageButton(QStringLiteral("Дата и исх. № сведений гражданина"), "Command6", row);
+    QPushButton* information = ui::namedButton("Command6", QStringLiteral("Дата и исх. № сведений гражданина"), row);
     connect(information, &QPushButton::clicked, this, [this] { openMilitaryInformation(session_); });
     layout->addWidget(information);
 
@@ -126,7 +127,7 @@ QWidget* EducationPage::buttonRow()
     current->setChecked(true);
     choiceLayout->addWidget(current);
     choiceLayout->addWidget(working);
-    QPushButton* form10 = pageButton(QStringLiteral("Форма 10"), "Command9", choice);
+    QPushButton* form10 = ui::namedButton("Command9", QStringLiteral("Форма 10"), choice);
     connect(form10, &QPushButton::clicked, this,
             [this] { printForm10(session_, form10Choice_->checkedId() == 2); });
     choiceLayout->addWidget(form10);

@@ -19,6 +19,7 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/field_binder.h"
+#include "ui/named_button.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
 
@@ -196,7 +197,7 @@ QWidget* EmploymentPage::payGroup()
     placeSharedText(grid, 2);
     boxes_.place(grid, 3, 0, pay.mainPercent);
     boxes_.place(grid, 3, 2, pay.mainAmount);
-    QPushButton* more = pageButton(QStringLiteral("+"), "Command35", this);
+    QPushButton* more = ui::namedButton("Command35", QStringLiteral("+"), this);
     more->setToolTip(QStringLiteral("Дополнительные надбавки"));
     more->setFixedWidth(more->sizeHint().height());
     connect(more, &QPushButton::clicked, this, [this] { openExtraAllowances(session_); });
@@ -307,7 +308,7 @@ QWidget* EmploymentPage::documentButtons()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto add = [this, row, layout](const QString& caption, const char* name, std::function<void()> action) {
-        QPushButton* b = pageButton(caption, name, row);
+        QPushButton* b = ui::namedButton(name, caption, row);
         connect(b, &QPushButton::clicked, this, std::move(action));
         layout->addWidget(b);
     };

@@ -2,17 +2,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPushButton>
 
 namespace card {
-
-QPushButton* pageButton(const QString& caption, const char* objectName, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(objectName));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QGridLayout* groupGrid(QGroupBox* group)
 {

@@ -76,7 +76,7 @@ void PhotoViewer::resolve()
 {
     shell::Context& ctx = session_.ctx;
     path_ = photoDisplayPath(ctx, session_.employee().valueAt(session_.record(), u"dopsv").toString());
-    document_->setText(ctx.g.oof == 1 ? QStringLiteral("В OpenOffice Writer") : QStringLiteral("В Microsoft Word"));
+    document_->setText(ctx.g.officeSuite() ? QStringLiteral("В OpenOffice Writer") : QStringLiteral("В Microsoft Word"));
     // The viewer program is this workstation's setting, so its caption is its name too.
     const QString viewer = ctx.g.ieprog == 1 ? viewerProgram() : QString();
     open_->setText(viewer.isEmpty() ? QStringLiteral("В Explorer")

@@ -13,6 +13,7 @@
 #include "staff/employee_record.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
+#include "ui/named_button.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
 #include "ui/stored_colour.h"
@@ -33,11 +34,9 @@ namespace {
 
 QPushButton* calendarButton(QWidget* parent, const char* name)
 {
-    auto* b = new QPushButton(QStringLiteral("..."), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = ui::namedButton(name, QStringLiteral("..."), parent);
     b->setToolTip(QStringLiteral("Календарь"));
     b->setFixedWidth(34);
-    b->setAutoDefault(false);
     return b;
 }
 

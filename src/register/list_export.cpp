@@ -107,7 +107,7 @@ void printEmployeeList(shell::Context& ctx, qint64 nomer, bool preview, bool toS
                            preview);
         return;
     }
-    const bool suite = ctx.g.oof == 1;
+    const bool suite = ctx.g.officeSuite();
     if (suite && obkol == 0)
         return;
     if (!suite)

@@ -87,7 +87,7 @@ void RegisterForm::activate()
     }
     justLoaded_ = false;
     setWindowTitle(QStringLiteral("Журнал сотрудников -  ") + ctx_.g.basaooo1.trimmed());
-    toSpreadsheet_->setText(ctx_.g.oof == 1 ? QStringLiteral("в OO Calc") : QStringLiteral("в MS Excel"));
+    toSpreadsheet_->setText(ctx_.g.officeSuite() ? QStringLiteral("в OO Calc") : QStringLiteral("в MS Excel"));
     if (auto* swatch = findChild<QLabel*>(QStringLiteral("Text13"))) {
         QPalette p = swatch->palette();
         p.setColor(QPalette::Window, ui::storedColour(ctx_.g.ccc98));
@@ -105,10 +105,10 @@ void RegisterForm::activate()
                 return r;
         return 0;
     };
-    if (ctx_.g.pukk == 1) {
+    if (ctx_.g.registerJustOpened()) {
         target = vade->view().empty() ? 0 : vade->view().front();
         ctx_.g.pukk = 2;
-    } else if (ctx_.g.newkxu == 1) {
+    } else if (ctx_.g.registerGoesToEmployee()) {
         ctx_.g.newkxu = 0;
         target = employeeRow(ctx_.g.nikkino);
         if (target == 0 && vade->viewPosition(ctx_.g.nomrec) >= 0)
@@ -138,7 +138,7 @@ void RegisterForm::updateCount()
         return;
     }
     const int rows = vade ? vade->viewCount() : 0;
-    count_->setText(rowCountText(rows, ctx_.g.kluu1 == 1));
+    count_->setText(rowCountText(rows, ctx_.g.historyShown()));
 }
 
 void RegisterForm::focusGrid(bool firstColumn)
@@ -151,15 +151,15 @@ void RegisterForm::focusGrid(bool firstColumn)
 void RegisterForm::setToggleCaptions()
 {
     const QColor red(Qt::red);
-    if (ctx_.g.kluu1 == 1)
+    if (ctx_.g.historyShown())
         paintCaption(historyToggle_, QStringLiteral("Журнал Сотрудников"), red);
     else
         paintCaption(historyToggle_, QStringLiteral("История Сотрудника"), Qt::black);
-    if (ctx_.g.kluu2 == 1)
+    if (ctx_.g.dismissedShown())
         paintCaption(dismissedToggle_, QStringLiteral("Показать работающих"), red);
     else
         paintCaption(dismissedToggle_, QStringLiteral("Показать уволенных"), Qt::blue);
-    grid_->showViewColumns(ctx_.g.kluu2 == 1, ctx_.g.kluu1 == 1);
+    grid_->showViewColumns(ctx_.g.dismissedShown(), ctx_.g.historyShown());
     paintCaption(editToggle_, QStringLiteral("Редактировать"), Qt::blue);
 }
 

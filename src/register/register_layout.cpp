@@ -8,6 +8,7 @@
 #include "register/vacancy_grid.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "ui/named_button.h"
 #include "ui/shortcut_menu.h"
 
 #include <QCheckBox>
@@ -21,18 +22,6 @@
 #include <QVBoxLayout>
 
 namespace reg {
-
-namespace {
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 void RegisterForm::build()
 {
@@ -117,7 +106,7 @@ void RegisterForm::build()
     commands->addWidget(employeeCommands_);
     commands->addWidget(vacancyCommands_);
     commands->addStretch(1);
-    auto* exit = button("Command3", QStringLiteral("Выход"), this);
+    auto* exit = ui::namedButton("Command3", QStringLiteral("Выход"), this);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     commands->addWidget(exit);
     middle->addLayout(commands);
@@ -170,7 +159,7 @@ QWidget* RegisterForm::buildFilters()
     searchField_->setObjectName(QStringLiteral("Combo1"));
     for (const SearchField& f : searchFields())
         searchField_->addItem(f.caption, f.sotsoh);
-    auto* all = button("Command10", QStringLiteral("Все записи"), searchRow_);
+    auto* all = ui::namedButton("Command10", QStringLiteral("Все записи"), searchRow_);
     row->addWidget(searchLabel);
     row->addWidget(searchBox_, 2);
     row->addSpacing(8);
@@ -189,18 +178,18 @@ QWidget* RegisterForm::buildEmployeeCommands()
     auto* box = new QWidget(this);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
-    auto* add = button("Command1", QStringLiteral("Новый Сотрудник"), box);
+    auto* add = ui::namedButton("Command1", QStringLiteral("Новый Сотрудник"), box);
     fromVacancy_ = new QCheckBox(QStringLiteral("на базе вакансии"), box);
     fromVacancy_->setObjectName(QStringLiteral("Check5"));
-    auto* view = button("Command5", QStringLiteral("Просмотр Карточки"), box);
-    auto* edit = button("Command2", QStringLiteral("Изменить Карточку"), box);
-    auto* fire = button("Command4", QStringLiteral("Уволить Сотрудника"), box);
-    auto* remove = button("Command13", QStringLiteral("Удалить Сотрудника"), box);
-    dismissedToggle_ = button("Command12", QStringLiteral("Показать уволенных"), box);
-    historyToggle_ = button("Command6", QStringLiteral("История Сотрудника"), box);
-    editToggle_ = button("Command18", QStringLiteral("Редактировать"), box);
-    auto* reports = button("Command7", QStringLiteral("Отчеты"), box);
-    auto* print = button("Command9", QStringLiteral("Печать списка"), box);
+    auto* view = ui::namedButton("Command5", QStringLiteral("Просмотр Карточки"), box);
+    auto* edit = ui::namedButton("Command2", QStringLiteral("Изменить Карточку"), box);
+    auto* fire = ui::namedButton("Command4", QStringLiteral("Уволить Сотрудника"), box);
+    auto* remove = ui::namedButton("Command13", QStringLiteral("Удалить Сотрудника"), box);
+    dismissedToggle_ = ui::namedButton("Command12", QStringLiteral("Показать уволенных"), box);
+    historyToggle_ = ui::namedButton("Command6", QStringLiteral("История Сотрудника"), box);
+    editToggle_ = ui::namedButton("Command18", QStringLiteral("Редактировать"), box);
+    auto* reports = ui::namedButton("Command7", QStringLiteral("Отчеты"), box);
+    auto* print = ui::namedButton("Command9", QStringLiteral("Печать списка"), box);
     auto* preview = new QCheckBox(QStringLiteral("Просмотр"), box);
     preview->setObjectName(QStringLiteral("Check3"));
     preview->setChecked(true);
@@ -241,14 +230,14 @@ QWidget* RegisterForm::buildVacancyCommands()
     auto* box = new QWidget(this);
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
-    auto* add = button("Command8", QStringLiteral("Добавить вакансию"), box);
-    auto* remove = button("Command11", QStringLiteral("Удалить вакансию"), box);
+    auto* add = ui::namedButton("Command8", QStringLiteral("Добавить вакансию"), box);
+    auto* remove = ui::namedButton("Command11", QStringLiteral("Удалить вакансию"), box);
     col->addWidget(add);
     col->addWidget(remove);
     connect(add, &QPushButton::clicked, this, &RegisterForm::addVacancyRow);
     connect(remove, &QPushButton::clicked, this, &RegisterForm::deleteVacancyRow);
     col->addSpacing(6);
-    auto* print = button("Command14", QStringLiteral("Печать вакансий"), box);
+    auto* print = ui::namedButton("Command14", QStringLiteral("Печать вакансий"), box);
     col->addWidget(print);
     vacancyPreview_ = new QCheckBox(QStringLiteral("Просмотр"), box);
     vacancyPreview_->setObjectName(QStringLiteral("Check4"));

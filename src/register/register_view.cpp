@@ -179,11 +179,11 @@ RegisterView applyView(shell::Context& ctx, qint64 nomer)
     data::WorkTable& vade = ctx.ws.table(u"vade");
     const shell::Globals& g = ctx.g;
     RegisterView view = RegisterView::Current;
-    if (g.kluu1 == 1) {
+    if (g.historyShown()) {
         vade.setFilter(historyFilter(vade, g.upravl, nomer));
         vade.setOrder(data::vade_order::kPersonnelNumber);
         view = RegisterView::History;
-    } else if (g.kluu2 == 1) {
+    } else if (g.dismissedShown()) {
         vade.setFilter(dismissedFilter(vade, g.upravl));
         vade.setOrder(data::vade_order::kSurname);
         view = RegisterView::Dismissed;

@@ -9,6 +9,7 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"
+#include "ui/named_button.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -45,8 +46,7 @@ private:
 
 QPushButton* reportButton(const char* name, const QString& caption, QWidget* parent)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = ui::namedButton(name, caption, parent, ui::EnterPresses::WhenFocused);
     b->setMinimumWidth(260);
     return b;
 }

@@ -206,7 +206,7 @@ QWidget* additionalFilesPanel(SectionForm& form)
     add->setObjectName(QStringLiteral("Command5"));
     auto* view = new QPushButton(QStringLiteral("Просмотр файла"), panel);
     view->setObjectName(QStringLiteral("Command6"));
-    auto* pictures = new QPushButton(form.context().g.oof == 1 ? QStringLiteral("Фото в OO Writer")
+    auto* pictures = new QPushButton(form.context().g.officeSuite() ? QStringLiteral("Фото в OO Writer")
                                                                  : QStringLiteral("Фото в MS Word"),
                                      panel);
     pictures->setObjectName(QStringLiteral("Command7"));

@@ -62,7 +62,7 @@ LiabilityContractForm::LiabilityContractForm(shell::Context& ctx, LiabilityContr
     }
 
     auto* printButton = new QPushButton(
-        ctx.g.oof == 1 ? QStringLiteral("Печать в OO Writer") : QStringLiteral("Печать в MS Word"), this);
+        ctx.g.officeSuite() ? QStringLiteral("Печать в OO Writer") : QStringLiteral("Печать в MS Word"), this);
     printButton->setObjectName(QStringLiteral("Command1"));
     auto* close = new QPushButton(QStringLiteral("Выход"), this);
     close->setObjectName(QStringLiteral("Command2"));

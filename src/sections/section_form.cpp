@@ -179,7 +179,7 @@ void SectionForm::Parts::paint()
             directory.insert(static_cast<int>(i));
     header->setDirectoryColumns(std::move(directory), colour);
     legendBox->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: %1; }").arg(colour.name()));
-    printButton->setText(ctx.g.oof == 1 ? QStringLiteral("Печать в OO Writer") : QStringLiteral("Печать в MS Word"));
+    printButton->setText(ctx.g.officeSuite() ? QStringLiteral("Печать в OO Writer") : QStringLiteral("Печать в MS Word"));
 }
 
 SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, PrintList print, QWidget* parent)

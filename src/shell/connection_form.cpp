@@ -5,6 +5,7 @@
 #include "shell/globals.h"
 #include "shell/odbc_drivers.h"
 #include "shell/password_seal.h"
+#include "ui/named_button.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -36,14 +37,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, b
     box->setObjectName(QString::fromLatin1(name));
     box->setChecked(checked);
     return box;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -113,9 +106,9 @@ ConnectionForm::ConnectionForm(Globals& g, ui::Prompter& prompter, const Setting
     form->addRow(QString(), w_->filestream);
     form->addRow(QString(), w_->neppi);
 
-    auto* checkButton = button(this, "checkButton", QStringLiteral("Проверить"));
-    auto* okButton = button(this, "okButton", QStringLiteral("Подключиться"));
-    auto* cancelButton = button(this, "cancelButton", QStringLiteral("Отмена"));
+    auto* checkButton = ui::namedButton("checkButton", QStringLiteral("Проверить"), this);
+    auto* okButton = ui::namedButton("okButton", QStringLiteral("Подключиться"), this);
+    auto* cancelButton = ui::namedButton("cancelButton", QStringLiteral("Отмена"), this);
     okButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(checkButton);

@@ -82,6 +82,9 @@ struct Globals {
     QString lev = QStringLiteral("1");
     int nal = 0;
     int oof = 0;
+    // `oof` 1: documents and lists go to the office suite (OO Writer, OO Calc), else to
+    // Word and Excel.
+    bool officeSuite() const { return oof == 1; }
     QString pid;  // stays empty: no copy of the password is kept
     QString ussver;
     QString ispp7;
@@ -183,6 +186,12 @@ struct Globals {
     int pukk = 1;
     int kluu1 = 0;
     int kluu2 = 0;
+    // `pukk` 1: the register was just opened; its next activation stands on the first row.
+    bool registerJustOpened() const { return pukk == 1; }
+    // `kluu1` 1: the register shows the history of employee `nomer`.
+    bool historyShown() const { return kluu1 == 1; }
+    // `kluu2` 1: the register shows the dismissed employees.
+    bool dismissedShown() const { return kluu2 == 1; }
     qint64 nomer = 0;  // the employee number whose history the register shows
     QString vvpos;
     int jozz = 0;
@@ -193,6 +202,9 @@ struct Globals {
     int napos = 1;
     int ftomnapp = 0;
     int newkxu = 0;
+    // `newkxu` 1: the register's next activation stands on employee `nikkino` (just
+    // created, or found by the search across databases), else on its current record.
+    bool registerGoesToEmployee() const { return newkxu == 1; }
     qint64 nikkino = 0;
     bool databelo = false;
     qint64 nomertab = 0;

@@ -10,6 +10,7 @@
 #include "shell/history_clearing.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
+#include "ui/named_button.h"
 #include "ui/progress_form.h"
 #include "ui/prompter.h"
 
@@ -37,8 +38,7 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
 
 QPushButton* pickButton(const QString& objectName, QWidget* parent)
 {
-    auto* button = new QPushButton(QStringLiteral("..."), parent);
-    button->setObjectName(objectName);
+    auto* button = ui::namedButton(objectName, QStringLiteral("..."), parent, ui::EnterPresses::WhenFocused);
     button->setFixedWidth(32);
     button->setToolTip(QStringLiteral("Календарь"));
     return button;

@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
 #include "shell/login_check.h"
+#include "ui/named_button.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -58,10 +59,8 @@ constexpr double kRefusalSeconds = 1.5;
 
 QPushButton* plainButton(const QString& caption, const QString& objectName, QWidget* parent)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
     // Enter belongs to the password box alone: no button answers it by itself.
-    b->setAutoDefault(false);
+    auto* b = ui::namedButton(objectName, caption, parent);
     b->setDefault(false);
     b->setMinimumWidth(96);
     return b;

@@ -9,6 +9,7 @@
 #include "shell/default_organisation.h"
 #include "shell/globals_copy.h"
 #include "shell/organisations.h"
+#include "ui/named_button.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -31,14 +32,6 @@ namespace shell {
 namespace {
 
 const data::TableDef& chbasDef() { return *data::findTable(u"chbas"); }
-
-QPushButton* button(QWidget* parent, const QString& objectName, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QFormLayout* formLayout(QWidget* page)
 {
@@ -71,9 +64,9 @@ OrganisationsForm::OrganisationsForm(Context& ctx, QWidget* parent) : QDialog(pa
     list_->setFixedWidth(210);
     list_->setWordWrap(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPushButton* addButton = button(this, QStringLiteral("add"), QStringLiteral("Добавить"));
-    QPushButton* deleteButton = button(this, QStringLiteral("delete"), QStringLiteral("Удалить"));
-    QPushButton* exitButton = button(this, QStringLiteral("exit"), QStringLiteral("Выход"));
+    QPushButton* addButton = ui::namedButton(QStringLiteral("add"), QStringLiteral("Добавить"), this);
+    QPushButton* deleteButton = ui::namedButton(QStringLiteral("delete"), QStringLiteral("Удалить"), this);
+    QPushButton* exitButton = ui::namedButton(QStringLiteral("exit"), QStringLiteral("Выход"), this);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));

@@ -37,7 +37,7 @@ FileShowers defaultFileShowers()
 
 bool showFile(const QString& file, int oof, const FileShowers& showers)
 {
-    if (oof == 1)
+    if (formatForSetting(oof) == Format::Odf)
         return showers.office(file) || showers.desktop(file);
     return showers.desktop(file) || showers.office(file);
 }
