@@ -26,16 +26,22 @@ constexpr const char* kPostgresServer = "A PostgreSQL server (SHTATORIA_PG_SERVE
 QStringList workerArguments(const data::ConnectionSettings& settings);
 std::optional<data::ConnectionSettings> workerDatabase(const QStringList& arguments);
 
-// A database of its own for one test, removed at its end.
+// A database of its own for one test, removed at its end: empty, or holding what
+// obnovlenie makes of an empty database, copied from the test program's template of that
+// kind (built by obnovlenie once for the program, again whenever the program is newer:
+// building the schema was most of a short case's time, on SQLite a thousand disk syncs).
 class ScratchDatabase {
 public:
     enum class Kind { Sqlite, Postgres };
-    explicit ScratchDatabase(Kind kind);
+    enum class Contents { Empty, Schema };
+    explicit ScratchDatabase(Kind kind, Contents contents = Contents::Empty);
     ~ScratchDatabase();
     ScratchDatabase(const ScratchDatabase&) = delete;
     ScratchDatabase& operator=(const ScratchDatabase&) = delete;
 
     bool available() const { return db_ != nullptr; }
+    // Why a server that is there gave no database or no schema; empty otherwise.
+    const QString& error() const { return error_; }
     data::Database& db() { return *db_; }
     const data::ConnectionSettings& settings() const { return settings_; }
     QString folder() const { return dir_.path(); }
@@ -45,6 +51,7 @@ private:
     QTemporaryDir dir_;
     data::ConnectionSettings settings_;
     QString pgName_;
+    QString error_;
     std::unique_ptr<data::Database> db_;
 };
 
@@ -60,15 +67,9 @@ void PrintTo(ScratchDatabase::Kind kind, std::ostream* out);
 
 namespace testing_support {
 
-// An SQLite file holding what obnovlenie makes of an empty database, built by it once for
-// this test program (beside the program, again whenever the program is newer) so that a case
-// copies it in place of building the schema: building makes about a thousand disk syncs.
-// Empty with `error` set when it could not be built.
-QString sqliteSchemaTemplate(QString& error);
-
 // A case that runs once on SQLite and once on PostgreSQL, each on a new database that
-// holds the whole schema. On SQLite the schema is a copy of the test program's template,
-// unless the fixture asks for it to be built for the case (the schema creation's own tests).
+// holds the whole schema: a copy of the test program's template, unless the fixture asks
+// for the schema to be built for the case (the schema creation's own tests).
 class OnEachDatabase : public ::testing::TestWithParam<ScratchDatabase::Kind> {
 protected:
     enum class Schema { Copied, Built };
