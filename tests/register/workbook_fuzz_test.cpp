@@ -2,7 +2,6 @@
 // short), made from fixed seeds, go through the whole import. None may take the program
 // down, and none may write a row the user was not shown and asked about first.
 
-#include "data/schema_update.h"
 #include "data/statements.h"
 #include "register/sbase_table.h"
 #include "register/workbook_import.h"
@@ -79,9 +78,8 @@ int employeeRows(data::Database& db)
 
 TEST(WorkbookFuzz, DamagedWorkbooksAreRefusedOrShownBeforeAnythingIsWritten)
 {
-    ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite);
-    ASSERT_TRUE(scratch.available());
-    ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+    ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite, ScratchDatabase::Contents::Schema);
+    ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
     testing_support::ShellTestContext t(scratch.db());
     const QString file = QDir(t.g.progdir).filePath(QStringLiteral("mutant.xls"));
     const auto write = [&](const QByteArray& bytes) {
@@ -161,9 +159,8 @@ private:
 
 TEST(WorkbookFuzz, AReaderThatCrashesOrAnswersBadlyEndsTheImportWithNothingWritten)
 {
-    ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite);
-    ASSERT_TRUE(scratch.available());
-    ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+    ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite, ScratchDatabase::Contents::Schema);
+    ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
     testing_support::ShellTestContext t(scratch.db());
     const StandInReader standIn;
     for (const char* behaviour : {"crash", "fail", "truncated"}) {

@@ -1,6 +1,5 @@
 #include "data/dialect.h"
 #include "data/schema.h"
-#include "data/schema_update.h"
 #include "data/statements.h"
 #include "shell/backup.h"
 
@@ -82,7 +81,7 @@ protected:
     void SetUp() override
     {
         t.g.podrosos = 1;  // every journal phrase is written
-        ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+        ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
         ASSERT_TRUE(data::insertRow(scratch.db(), *data::findTable(u"vade"),
                                     {{QStringLiteral("nono"), 1},
                                      {QStringLiteral("nfam"), 1},
@@ -92,7 +91,7 @@ protected:
         ASSERT_TRUE(target.isValid());
     }
 
-    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
+    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite, ScratchDatabase::Contents::Schema};
     QTemporaryDir target;
     ShellTestContext t{scratch.db()};
 };
@@ -188,9 +187,9 @@ class PostgresBackup : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
         SHTATORIA_REQUIRE_DATABASE(scratch);
         SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("pg_dump")), "pg_dump (postgresql-client)");
-        ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
     }
 
     data::Status backupTo(const data::ConnectionSettings& settings, const QString& file)
@@ -199,7 +198,7 @@ protected:
         return scratch.db().dialect().backup(c, settings, file);
     }
 
-    ScratchDatabase scratch{ScratchDatabase::Kind::Postgres};
+    ScratchDatabase scratch{ScratchDatabase::Kind::Postgres, ScratchDatabase::Contents::Schema};
     QTemporaryDir target;
 };
 

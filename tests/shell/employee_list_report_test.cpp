@@ -1,5 +1,4 @@
 #include "data/schema.h"
-#include "data/schema_update.h"
 #include "data/statements.h"
 #include "shell/employee_list_report.h"
 
@@ -17,7 +16,7 @@ class EmployeeList : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+        ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
         add({{QStringLiteral("nono"), 1}, {QStringLiteral("nfam"), 1}, {QStringLiteral("nfil"), QStringLiteral("1")},
              {QStringLiteral("tn"), QStringLiteral("17")}, {QStringLiteral("family"), QStringLiteral("Петров")},
              {QStringLiteral("name"), QStringLiteral("Иван")}, {QStringLiteral("name1"), QStringLiteral("Ильич")},
@@ -45,7 +44,7 @@ protected:
         ASSERT_TRUE(s.ok()) << s.message().toStdString();
     }
 
-    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
+    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite, ScratchDatabase::Contents::Schema};
     ShellTestContext t{scratch.db()};
 };
 

@@ -1,7 +1,6 @@
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/schema.h"
-#include "data/schema_update.h"
 #include "data/statements.h"
 #include "data/workspace.h"
 #include "shell/context.h"
@@ -345,8 +344,9 @@ TEST_P(LoginForm, TheLastUserBelongsToTheDatabaseItWasUsedOn)
     addUser({6, QStringLiteral("Сиваков"), QStringLiteral("другой")});
     ASSERT_EQ(login(typing(QStringLiteral("Сиваков"), QStringLiteral("другой"))), 1);
 
-    testing_support::ScratchDatabase other(testing_support::ScratchDatabase::Kind::Sqlite);
-    ASSERT_TRUE(data::obnovlenie(other.db()).ok());
+    testing_support::ScratchDatabase other(testing_support::ScratchDatabase::Kind::Sqlite,
+                                           testing_support::ScratchDatabase::Contents::Schema);
+    ASSERT_TRUE(other.error().isEmpty()) << other.error().toStdString();
     shell::Globals otherGlobals;
     data::Workspace otherTables;
     ui::ScriptedPrompter otherPrompter;

@@ -181,14 +181,11 @@ ScratchDatabase::ScratchDatabase(Kind kind, Contents contents) : kind_(kind)
     if (kind == Kind::Sqlite) {
         settings_.kind = data::ServerKind::Embedded;
         settings_.embeddedFile = QDir(dir_.path()).filePath(QStringLiteral("test.db"));
+        // Without the copy the database is there all the same, empty, beside the error.
         if (contents == Contents::Schema) {
             const QString schema = sqliteTemplate(error_);
-            if (schema.isEmpty())
-                return;
-            if (!QFile::copy(schema, settings_.embeddedFile)) {
+            if (!schema.isEmpty() && !QFile::copy(schema, settings_.embeddedFile))
                 error_ = QStringLiteral("the schema template is not copied");
-                return;
-            }
         }
         db_ = std::make_unique<data::Database>(settings_);
         return;

@@ -3,7 +3,6 @@
 #include "data/connection.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
-#include "data/schema_update.h"
 #include "data/statements.h"
 #include "data/workspace.h"
 
@@ -29,7 +28,7 @@ using testing_support::ScratchDatabase;
 
 // A database with the schema, an error handler that keeps what it reported, a workspace.
 struct BinderBase {
-    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite};
+    ScratchDatabase scratch{ScratchDatabase::Kind::Sqlite, ScratchDatabase::Contents::Schema};
     QTemporaryDir logDir;
     QStringList reported;
     data::ErrorHandler errors{QDir(logDir.path()).filePath(QStringLiteral("err.log")),
@@ -44,7 +43,7 @@ struct BoundSettings : BinderBase {
 
     BoundSettings()
     {
-        EXPECT_TRUE(data::obnovlenie(scratch.db()).ok());
+        EXPECT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
         EXPECT_TRUE(data::zapros(scratch.db(), ws, u"nast").ok());
         binder = std::make_unique<ui::FieldBinder>(scratch.db(), errors, *data::findTable(u"nast"),
                                                       ws.table(u"nast"));
@@ -101,7 +100,7 @@ struct BoundEmployee : BinderBase {
 
     BoundEmployee()
     {
-        EXPECT_TRUE(data::obnovlenie(scratch.db()).ok());
+        EXPECT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
         EXPECT_TRUE(data::insertRow(scratch.db(), data::declaredTable(u"vade"),
                                     {{QStringLiteral("nono"), 7}, {QStringLiteral("family"), QStringLiteral("Иванов")},
                                      {QStringLiteral("okl"), 100.0}})
