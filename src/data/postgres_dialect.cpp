@@ -1,0 +1,215 @@
+#include "data/dialect.h"
+
+#include "data/connection.h"
+#include "data/dialect_steps.h"
+#include "data/private_files.h"
+#include "data/restore_steps.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+namespace data {
+
+namespace {
+
+using namespace dialect_steps;
+
+class PostgresDialect final : public Dialect {
+public:
+    ServerKind kind() const override { return ServerKind::PostgreSql; }
+    QString displayName() const override { return QStringLiteral("PostgreSQL"); }
+
+    QSqlDatabase addDatabase(const ConnectionSettings& s, const QString& qtName) const override
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), qtName);
+        db.setDatabaseName(kostra(s));
+        return db;
+    }
+
+    QString columnType(const ColumnDef& c) const override
+    {
+        switch (c.kind) {
+        case ColumnKind::Text: return sizedText("VARCHAR", c);
+        case ColumnKind::Memo: return QStringLiteral("TEXT");
+        case ColumnKind::DateText: return QStringLiteral("VARCHAR(10)");
+        case ColumnKind::DateTimeText: return QStringLiteral("VARCHAR(19)");
+        case ColumnKind::Number: return numericType(c);
+        case ColumnKind::Integer: return QStringLiteral("BIGINT");
+        case ColumnKind::Logical: return QStringLiteral("SMALLINT");
+        case ColumnKind::Binary: return QStringLiteral("BYTEA");
+        case ColumnKind::Guid: return QStringLiteral("UUID");
+        }
+        return QStringLiteral("TEXT");
+    }
+
+    QString columnDefault(const ColumnDef& c) const override
+    {
+        if (c.kind == ColumnKind::Guid)
+            return QStringLiteral("DEFAULT gen_random_uuid()");
+        return Dialect::columnDefault(c);
+    }
+
+    Status beginCounterDraw(Connection& c, const QString& counter) const override
+    {
+        if (!c.sql().transaction())
+            return Status::failure(QStringLiteral("номер из счетчика ") + counter, c.sql().lastError().text());
+        return lockCounter(c, counter);
+    }
+
+    Status lockCounter(Connection& c, const QString& counter) const override
+    {
+        // EXCLUSIVE mode still lets others read, but not a second draw: the lock is held to
+        // the commit, and it covers an empty table (the first row's insert) too.
+        return execText(c, QStringLiteral("номер из счетчика ") + counter,
+                        QStringLiteral("LOCK TABLE ") + quote(counter) + QStringLiteral(" IN EXCLUSIVE MODE"));
+    }
+
+    // A transaction waiting on a locked row reads it again when the holder commits, so a
+    // row the holder deleted or changed out of the condition is no longer among its rows.
+    Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString& condition,
+                    const QVariantList& params) const override
+    {
+        return execBound(c, purpose,
+                         QStringLiteral("SELECT 1 FROM ") + quote(table) + QStringLiteral(" WHERE ") + condition
+                             + QStringLiteral(" FOR UPDATE"),
+                         params);
+    }
+
+    // PostgreSQL has no backup statement: its own dump program makes the backup.
+    Status backup(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+        if (program.isEmpty())
+            return Status::failure(backupPurpose(),
+                                   QStringLiteral("программа pg_dump не найдена. Сделайте архив базы средствами "
+                                                  "самого сервера PostgreSQL (pg_dump, pg_basebackup)."));
+        const QString part = partFileBeside(file);
+        const PgDumpCall call = pgDumpCall(s, part);
+        QProcess dump;
+        dump.setProgram(program);
+        dump.setArguments(call.arguments);
+        dump.setProcessEnvironment(call.environment);
+        {
+            // pg_dump makes its file with the mask it inherits: owner-only, as the data is.
+            const OwnerOnlyCreation ownerOnly;
+            dump.start();
+            dump.waitForStarted();
+        }
+        if (!dump.waitForStarted())
+            return Status::failure(backupPurpose(), QStringLiteral("pg_dump не запустился: ") + dump.errorString());
+        dump.waitForFinished(-1);
+        if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+            QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
+            if (why.isEmpty())
+                why = QStringLiteral("pg_dump завершился с кодом %1").arg(dump.exitCode());
+            // pg_dump gets the password through its environment; a connection string it
+            // echoes is masked all the same.
+            why = maskPasswords(why);
+            QFile::remove(part);
+            return Status::failure(backupPurpose(), why);
+        }
+        return moveIntoPlace(part, file);
+    }
+
+    Status checkBackup(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return checkPostgresBackup(s, file);
+    }
+    Status restore(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return restorePostgres(s, file);
+    }
+
+    QStringList existingTables(Connection& c) const override
+    {
+        QSqlQuery q(c.sql());
+        QStringList out;
+        if (q.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()")))
+            while (q.next())
+                out << q.value(0).toString().toLower();
+        return out;
+    }
+
+    QStringList existingColumns(Connection& c, const QString& table) const override
+    {
+        QSqlQuery q(c.sql());
+        q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                 "WHERE table_schema = current_schema() AND table_name = ?"));
+        q.addBindValue(table);
+        QStringList out;
+        if (q.exec())
+            while (q.next())
+                out << q.value(0).toString().toLower();
+        return out;
+    }
+    QStringList stampPrerequisites() const override
+    {
+        // Once per table and transaction: a transaction that writes a table row by row (an
+        // import, the daily recalculation) would otherwise pile up versions of one stamp row.
+        return {QStringLiteral(
+            "CREATE OR REPLACE FUNCTION tabver_bump() RETURNS trigger LANGUAGE plpgsql AS $$ "
+            "BEGIN "
+            "IF current_setting('tabver.' || TG_TABLE_NAME, true) IS DISTINCT FROM txid_current()::text THEN "
+            "UPDATE \"tabver\" SET \"ver\" = \"ver\" + 1 WHERE \"tname\" = TG_TABLE_NAME; "
+            "PERFORM set_config('tabver.' || TG_TABLE_NAME, txid_current()::text, true); "
+            "END IF; "
+            "RETURN NULL; END $$")};
+    }
+    std::vector<Trigger> stampTriggers(const QString& table) const override
+    {
+        // One bump per statement, however many rows it writes.
+        const QString name = QStringLiteral("tabver_") + table;
+        return {{name, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON %2 "
+                                      "FOR EACH STATEMENT EXECUTE PROCEDURE tabver_bump()")
+                           .arg(quote(name), quote(table))}};
+    }
+    QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
+    {
+        return updateFromJson(table, key, columns, QStringLiteral("json_array_elements(CAST(? AS json)) AS r"),
+                              QStringLiteral("r ->> %1"), QStringLiteral("CAST(r ->> 0 AS bigint)"));
+    }
+    QStringList existingTriggers(Connection& c) const override
+    {
+        return namesOf(c, QStringLiteral("SELECT t.tgname FROM pg_trigger t JOIN pg_class r ON r.oid = t.tgrelid "
+                                         "JOIN pg_namespace n ON n.oid = r.relnamespace "
+                                         "WHERE NOT t.tgisinternal AND n.nspname = current_schema()"));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Dialect> makePostgresDialect() { return std::make_unique<PostgresDialect>(); }
+
+PgDumpCall pgDumpCall(const ConnectionSettings& s, const QString& file)
+{
+    PgDumpCall call;
+    call.arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"), QStringLiteral("--file=") + file};
+    QString host = s.server.trimmed();
+    QString port;
+    const qsizetype comma = host.lastIndexOf(QLatin1Char(','));
+    if (comma > 0) {
+        port = host.mid(comma + 1).trimmed();
+        host = host.left(comma).trimmed();
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Values of the user's own environment must not reach another server than ours.
+    const auto set = [&env](const QString& name, const QString& value) {
+        if (value.isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    };
+    set(QStringLiteral("PGHOST"), host);
+    set(QStringLiteral("PGPORT"), port);
+    set(QStringLiteral("PGUSER"), s.login);
+    set(QStringLiteral("PGDATABASE"), s.database);
+    set(QStringLiteral("PGPASSWORD"), s.password);
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
+    call.environment = env;
+    return call;
+}
+
+}  // namespace data

@@ -1,0 +1,146 @@
+#include "data/dialect.h"
+
+#include "data/connection.h"
+#include "data/dialect_steps.h"
+#include "data/private_files.h"
+#include "data/restore_steps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace data {
+
+namespace {
+
+using namespace dialect_steps;
+
+class SqliteDialect final : public Dialect {
+public:
+    ServerKind kind() const override { return ServerKind::Embedded; }
+    QString displayName() const override { return QStringLiteral("SQLite"); }
+
+    QSqlDatabase addDatabase(const ConnectionSettings& s, const QString& qtName) const override
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName);
+        db.setDatabaseName(s.embeddedFile);
+        // Other workstations' programs (or a second window) may hold the file for a moment.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        return db;
+    }
+
+    QString columnType(const ColumnDef& c) const override
+    {
+        switch (c.kind) {
+        case ColumnKind::Text:
+        case ColumnKind::Memo:
+        case ColumnKind::DateText:
+        case ColumnKind::DateTimeText:
+        case ColumnKind::Guid: return QStringLiteral("TEXT");
+        case ColumnKind::Number: return QStringLiteral("NUMERIC");
+        case ColumnKind::Integer:
+        case ColumnKind::Logical: return QStringLiteral("INTEGER");
+        case ColumnKind::Binary: return QStringLiteral("BLOB");
+        }
+        return QStringLiteral("TEXT");
+    }
+
+    QString columnDefault(const ColumnDef& c) const override
+    {
+        if (c.kind == ColumnKind::Guid)
+            return QStringLiteral("DEFAULT (lower(hex(randomblob(16))))");
+        return Dialect::columnDefault(c);
+    }
+
+    Status beginCounterDraw(Connection& c, const QString& counter) const override
+    {
+        // IMMEDIATE takes the write lock at once, so two draws cannot both read the same pn.
+        return execText(c, QStringLiteral("номер из счетчика ") + counter, QStringLiteral("BEGIN IMMEDIATE"));
+    }
+
+    Status checkReadable(Connection& c) const override
+    {
+        // SQLite opens any file lazily; the first read of its schema finds a file that is not
+        // a database, a damaged one, or one locked by another program (after the wait).
+        QSqlQuery q(c.sql());
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next())
+            return {};
+        return Status::failure(QStringLiteral("открытие базы данных"),
+                               QStringLiteral("файл базы данных повреждён или занят другой программой: %1 (%2)")
+                                   .arg(QDir::toNativeSeparators(c.sql().databaseName()), q.lastError().text()));
+    }
+
+    Status lockCounter(Connection& c, const QString& counter) const override
+    {
+        // SQLite locks the whole file for writing at a transaction's first write, and not
+        // before: a write that changes nothing takes the lock ahead of the read.
+        return execText(c, QStringLiteral("номер из счетчика ") + counter,
+                        QStringLiteral("UPDATE ") + quote(counter) + QStringLiteral(" SET ") + quote(QStringLiteral("pn1"))
+                            + QStringLiteral(" = ") + quote(QStringLiteral("pn1")) + QStringLiteral(" WHERE 0 = 1"));
+    }
+
+    // SQLite has one writer at a time and no row locks. A write as the transaction's first
+    // statement takes the write lock at once, waiting for another writer to finish, and the
+    // reads after it see the latest state; an empty DELETE is such a write.
+    Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString&,
+                    const QVariantList&) const override
+    {
+        return execBound(c, purpose, QStringLiteral("DELETE FROM ") + quote(table) + QStringLiteral(" WHERE 1 = 0"), {});
+    }
+
+    Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
+    {
+        // VACUUM INTO writes a consistent copy even while other connections use the file.
+        const QString part = partFileBeside(file);
+        // A backup holds every employee's data: the owner's only, as the database is.
+        const Status s = [&] {
+            const OwnerOnlyCreation ownerOnly;
+            return execBound(c, backupPurpose(), QStringLiteral("VACUUM INTO ?"), {part});
+        }();
+        if (!s.ok()) {
+            QFile::remove(part);
+            return s;
+        }
+        return moveIntoPlace(part, file);
+    }
+
+    Status checkBackup(Connection&, const ConnectionSettings&, const QString& file) const override
+    {
+        return checkSqliteBackup(file);
+    }
+    Status restore(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return restoreSqlite(s, file);
+    }
+    std::vector<Trigger> stampTriggers(const QString& table) const override
+    {
+        // Row triggers: SQLite has no others. The embedded database has one writer at a
+        // time, so the stamp row is never a point two writers wait on.
+        std::vector<Trigger> out;
+        for (const auto& [suffix, event] : {std::pair{"_i", "INSERT"}, std::pair{"_u", "UPDATE"}, std::pair{"_d", "DELETE"}}) {
+            const QString name = QStringLiteral("tabver_") + table + QLatin1String(suffix);
+            out.push_back({name, QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN UPDATE \"tabver\" SET \"ver\" = "
+                                                "\"ver\" + 1 WHERE \"tname\" = '%4'; END")
+                                     .arg(quote(name), QLatin1String(event), quote(table), table)});
+        }
+        return out;
+    }
+    QStringList existingTriggers(Connection& c) const override
+    {
+        return namesOf(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
+    }
+    QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
+    {
+        // UPDATE … FROM since SQLite 3.33, the JSON functions built in since 3.38; an older
+        // library fails to prepare it.
+        return updateFromJson(table, key, columns, QStringLiteral("json_each(?)"),
+                              QStringLiteral("json_extract(value, '$[%1]')"), QStringLiteral("json_extract(value, '$[0]')"));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Dialect> makeSqliteDialect() { return std::make_unique<SqliteDialect>(); }
+
+}  // namespace data
