@@ -27,6 +27,13 @@ std::filesystem::path nativePath(const QString& file)
 
 }  // namespace
 
+QSqlDatabase odbcDatabase(const ConnectionSettings& settings, const QString& qtName)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), qtName);
+    db.setDatabaseName(kostra(settings));
+    return db;
+}
+
 QStringList namesOf(Connection& c, const QString& sql)
 {
     QSqlQuery q(c.sql());

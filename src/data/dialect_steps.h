@@ -1,10 +1,12 @@
 #pragma once
 
-// The three dialects, and the steps they share: catalogue reads, statements run as they
-// are, the backup's file handling and the servers' sized column types.
+// The three dialects, and the steps they share: the ODBC connection, catalogue reads,
+// statements run as they are, the backup's file handling and the servers' sized column types.
 
+#include "data/connection_settings.h"
 #include "data/status.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -22,6 +24,9 @@ std::unique_ptr<Dialect> makePostgresDialect();
 std::unique_ptr<Dialect> makeMsSqlDialect();
 
 namespace dialect_steps {
+
+// A connection of the servers reached through ODBC, by the settings' connection string.
+QSqlDatabase odbcDatabase(const ConnectionSettings& settings, const QString& qtName);
 
 // The first column of every row of a catalogue query, lower-cased.
 QStringList namesOf(Connection& c, const QString& sql);

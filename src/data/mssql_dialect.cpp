@@ -20,9 +20,7 @@ public:
 
     QSqlDatabase addDatabase(const ConnectionSettings& s, const QString& qtName) const override
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), qtName);
-        db.setDatabaseName(kostra(s));
-        return db;
+        return odbcDatabase(s, qtName);
     }
 
     QString columnType(const ColumnDef& c) const override
