@@ -64,11 +64,16 @@ const QString kTemplatePurpose = QStringLiteral("schema template");
 QFileInfo testProgram() { return QFileInfo(QCoreApplication::applicationFilePath()); }
 QByteArray digest(const QByteArray& text) { return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(10); }
 
-// An SQLite file beside the test program.
+// An SQLite file beside the test program, or in the temporary folder where the program's
+// own cannot be written.
 QString sqliteTemplate(QString& error)
 {
     const QFileInfo program = testProgram();
-    const QString file = program.absoluteFilePath() + QStringLiteral(".schema.db");
+    const QString name = program.fileName() + QStringLiteral(".schema.db");
+    const QString file = QFileInfo(program.absolutePath()).isWritable()
+                             ? program.absoluteDir().filePath(name)
+                             : QDir::temp().filePath(QString::fromLatin1(digest(program.absoluteFilePath().toUtf8()))
+                                                     + QLatin1Char('-') + name);
     const QFileInfo made(file);
     if (made.exists() && made.lastModified() >= program.lastModified())
         return file;
