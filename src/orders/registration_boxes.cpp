@@ -1,6 +1,7 @@
 #include "orders/registration_boxes.h"
 
 #include "ui/date_box.h"
+#include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
 
 #include <QDialog>
@@ -57,7 +58,15 @@ RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter,
     printOnly->setObjectName(QStringLiteral("printOnly"));
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), &dialog);
     cancel->setObjectName(QStringLiteral("cancel"));
-    QObject::connect(registerButton, &QPushButton::clicked, &dialog, [choose] { choose(true); });
+    // Only a numbered document is registered; printing alone needs no number.
+    QObject::connect(registerButton, &QPushButton::clicked, &dialog, [choose, number = b.number, &prompter] {
+        if (number->text().trimmed().isEmpty()) {
+            prompter.message(QStringLiteral("Впишите номер: документ без номера не регистрируется."), 3);
+            number->setFocus();
+            return;
+        }
+        choose(true);
+    });
     QObject::connect(printOnly, &QPushButton::clicked, &dialog, [choose] { choose(false); });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
