@@ -3,6 +3,7 @@
 #include "ui/date_box.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
+#include "ui/whole_text_on_entry.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -32,6 +33,7 @@ RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter,
     b.number->setObjectName(QStringLiteral("number"));
     b.number->setFixedWidth(160);
     ui::installShortcutMenu(b.number);
+    ui::selectWholeOnEntry(b.number);
     b.date = new ui::DateBox(prompter, &dialog);
     b.date->setObjectName(QStringLiteral("date"));
     b.date->setDate(question.date);
