@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 #include <set>
 
 namespace {
