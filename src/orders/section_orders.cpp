@@ -10,6 +10,8 @@
 #include "shell/date_words.h"
 #include "shell/globals.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace orders {
@@ -18,6 +20,7 @@ namespace {
 
 const QString awardTitle = QStringLiteral("Приказ о поощрении работника (Т-11)");
 const QString tripTitle = QStringLiteral("Приказ о направлении работника в командировку (Т-9)");
+const QString secondJobTitle = QStringLiteral("Приказ о работе по совместительству");
 
 documents::EmployerFacts currentEmployer(shell::Context& ctx)
 {
@@ -162,6 +165,34 @@ OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmp
     return p;
 }
 
+OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const OrderEmployee& employee,
+                               const documents::EmployerFacts& employer)
+{
+    const documents::DocumentRow row(spsovmest, recno);
+    const double rate = spsovmest.valueAt(recno, u"stav").toDouble();
+    OrderPrint p;
+    p.baseName = QStringLiteral("prikaz_sovmest");
+    ui::Report r = orderReport(QStringLiteral("prikaz_sovmest"),
+                               QStringLiteral("ПРИКАЗ (распоряжение) о работе по совместительству"), employer,
+                               row.text(u"npri"), row.date(u"dapri"));
+    auto line = [&](const char* caption, const QString& value) {
+        if (!value.trimmed().isEmpty())
+            r.rows.push_back({QString::fromUtf8(caption), value});
+    };
+    line("Работник", employee.fullName);
+    line("Табельный номер", employee.personnelNumber);
+    line("Основное место работы", documents::joinedNonEmpty({employee.department, employee.position}, u", "));
+    line("Совместительство", row.text(u"vid"));
+    line("Структурное подразделение", row.text(u"spod"));
+    line("Должность", row.text(u"dol"));
+    line("Ставка", rate > 0 ? QLocale().toString(rate, 'g', 4) : QString());
+    line("Срок работы", tripPeriodPhrase(spsovmest.valueAt(recno, u"per1").toDate(),
+                                         spsovmest.valueAt(recno, u"per2").toDate()));
+    signatures(r, employer);
+    p.report = r;
+    return p;
+}
+
 OrderRun awardOrderRun(shell::Context& ctx, data::WorkTable& poosh, int recno, QWidget* parent)
 {
     OrderRun run;
@@ -193,6 +224,16 @@ OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWi
     run.series = tripOrderSeries(ctx.g.bezkom);
     run.journal = tripOrderJournal(ctx.g.bezkom);
     run.print = printing(ctx, koma, recno, parent, tripOrderPrint, ReportRoute::AskTarget, ReportRoute::AskTarget);
+    return run;
+}
+
+OrderRun secondJobOrderRun(shell::Context& ctx, data::WorkTable& spsovmest, int recno, QWidget* parent)
+{
+    OrderRun run;
+    run.title = secondJobTitle;
+    run.person = ctx.g.norga1.trimmed();
+    run.source = sourceRow(u"spsovmest", spsovmest, recno, "npri", "dapri");
+    run.print = printing(ctx, spsovmest, recno, parent, secondJobOrderPrint, ReportRoute::Preview, ReportRoute::AskTarget);
     return run;
 }
 

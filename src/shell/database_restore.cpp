@@ -88,9 +88,10 @@ void restoreFromArchive(Context& ctx)
     if (const data::Result<QStringList> updated = data::obnovlenie(ctx.db); !updated)
         ctx.errors.report(updated.status);
     ctx.journal(QStringLiteral("загрузка базы из архива ") + QDir::toNativeSeparators(file));
-    ctx.prompter.error(QStringLiteral("База загружена из архива\n%1\n\nПрежнее состояние базы сохранено в архиве\n%2\n\n"
-                                      "Программа будет закрыта: запустите её снова.")
-                           .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
+    ctx.prompter.inform(caption,
+                        QStringLiteral("База загружена из архива\n%1\n\nПрежнее состояние базы сохранено в архиве\n%2\n\n"
+                                       "Программа будет закрыта: запустите её снова.")
+                            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
     exit1(ctx);
 }
 

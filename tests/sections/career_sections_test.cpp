@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 #include <set>
 
 namespace {
@@ -170,7 +172,12 @@ TEST_P(CareerSections, EverySectionWritesEachOfItsColumns)
         form->addRow();
         ASSERT_EQ(model().rowCount(), 1);
         ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
-        for (const sections::SectionColumn& c : spec.columns) {
+        // The dates go last: one sample date in both ends of a period would contradict a
+        // sample day count typed after them (the count of a period follows its dates).
+        std::vector<sections::SectionColumn> columns = spec.columns;
+        std::stable_partition(columns.begin(), columns.end(),
+                              [](const sections::SectionColumn& c) { return c.kind != sections::ValueKind::Date; });
+        for (const sections::SectionColumn& c : columns) {
             if (c.readOnly)
                 continue;
             SCOPED_TRACE(c.field.toStdString());
