@@ -171,6 +171,7 @@ TEST_P(OrderRegistration, LabourBookEntriesAreNumberedWithinTheEmployee)
     orders::LabourBookEntry entry;
     entry.event = orders::LabourEvent::Transfer;
     entry.employee = 1;
+    ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), {{u"nono"_qs, 10}, {u"nfam"_qs, 1}}).ok());
     entry.eventDate = QDate(2024, 3, 18);
     entry.text = orders::transferEntryText(u" Склад "_qs, u"Кладовщик "_qs);
     entry.position = u"Кладовщик"_qs;
