@@ -38,8 +38,8 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     f.composition = row.text(u"voisost");
     f.fitness = row.text(u"voigod");
     f.militaryCard = documents::joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
-    f.registrationAddress = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
-    f.residenceAddress = row.address(u"mproind", u"mprogor", u"mproul", u"mprodom", u"mprokor", u"mprokv");
+    f.registrationAddress = documents::addressOf(vade, recno, u"mreg").line();
+    f.residenceAddress = documents::addressOf(vade, recno, u"mpro").line();
     f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
     f.hireOrder = orderText(row.date(u"dapri"), row.text(u"nprtru"));
     f.dismissalOrder = orderText(row.date(u"dapruv"), row.text(u"npruvol"));

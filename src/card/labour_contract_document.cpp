@@ -47,7 +47,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
                        ? QStringLiteral("в соответствии с результатами специальной оценки условий труда")
                        : row.text(u"usltrud");
     f.passport = documents::passportText(vade, recno);
-    f.address = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
+    f.address = documents::addressOf(vade, recno, u"mreg").line();
     return f;
 }
 

@@ -2,21 +2,12 @@
 
 #include "data/values.h"
 #include "documents/document_row.h"
+#include "documents/value_forms.h"
 #include "data/work_table.h"
 
 #include <cmath>
 
 namespace documents {
-
-namespace {
-
-QString initial(const QString& part)
-{
-    const QString t = part.trimmed();
-    return t.isEmpty() ? QString() : t.left(1) + u'.';
-}
-
-}  // namespace
 
 EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, const QString& shortName)
 {
@@ -38,7 +29,7 @@ EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, c
         f.kpp = text(u"kpp");
         f.headPosition = text(u"dol");
         f.headPositionGenitive = text(u"dolrod");
-        f.headName = (initial(text(u"ruk1")) + initial(text(u"ruk2")) + u' ' + text(u"ruk")).trimmed();
+        f.headName = initialsWithSurname(text(u"ruk"), text(u"ruk1"), text(u"ruk2"));
         f.headNameGenitive = QStringList{text(u"rukrod"), text(u"rukrod1"), text(u"rukrod2")}.join(u' ').simplified();
         break;
     }

@@ -61,11 +61,20 @@ struct OrganisationDetails {
     QString approval;
 };
 
+// An address as the employee row keeps it, each part trimmed. The parts are typed with
+// their label ("д. 5", "корп. 1", "кв. 12") or without it ("5"); the lines below give a
+// house, building and flat their label only when the part begins with a digit, so a label
+// is never printed twice, and leave out the parts that are empty with their separator.
 struct AddressFacts {
     QString index, city, street, house, building, flat;
-    // City, street, house, building and flat, those given, joined by ", ".
+    // City, street, house, building and flat: "Москва, ул. Тверская, д. 5, корп. 1, кв. 7".
     QString streetLine() const;
+    // The same after the postal index: "123456, Москва, …".
+    QString line() const;
 };
+// The address of row `recno` of `vade` from the fields `prefix` + "ind", "gor", "ul", "dom",
+// "kor", "kv" (the registration "mreg", the residence "mpro").
+AddressFacts addressOf(const data::WorkTable& vade, int recno, const char16_t* prefix);
 
 struct EducationFacts {
     QString kind, kindCode, institution, speciality, specialityCode, qualification;

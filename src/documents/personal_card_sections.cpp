@@ -2,6 +2,7 @@
 
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "documents/document_row.h"
 #include "documents/value_forms.h"
 
 #include <QStringList>
@@ -106,7 +107,7 @@ std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64
     if (!t)
         return rows;
     for (int r : employeeRows(*t, employeeNumber)) {
-        const QString ground = text(*t, r, u"plus") + QStringLiteral(", ") + date(*t, r, u"dapri");
+        const QString ground = orderReference(text(*t, r, u"plus"), date(*t, r, u"dapri"));
         const QString from = date(*t, r, u"period1");
         const QString to = date(*t, r, u"period2");
         const QDate start = dateAt(*t, r, u"nach");

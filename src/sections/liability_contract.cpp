@@ -24,7 +24,7 @@ LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, con
         c.position = person.text(u"doltru");
         c.shortName = staff::shortName(*vade, vadeRecno);
         c.passport = documents::passportText(*vade, vadeRecno);
-        c.address = person.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
+        c.address = documents::addressOf(*vade, vadeRecno, u"mreg").line();
     }
     return c;
 }

@@ -75,10 +75,11 @@ TEST_F(PersonalCard, FieldMapCarriesEveryNumberedValue)
         {263, "1"},
         // Graduation years; a date of 1900 is no date.
         {211, "2007"},       {218, ""},
-        // The second language is the first whose name differs from the first's, letter case aside.
+        // The second language is the first that is not the first again, in whatever letter
+        // case or shortened ("Англ").
         {206, "Английский"}, {251, "Немецкий"},
-        // Without a main profession the first two print as main and other.
-        {229, "Бухгалтер"},  {230, "Кассир"},   {256, "23369"},
+        // Without a main profession the first prints as main and no other is named.
+        {229, "Бухгалтер"},  {230, ""},         {256, ""},
         // The earlier period counts toward the total service alone (5 years 0 months 1 day),
         // and the continuous service falls back to the service at the organisation.
         {234, "13"},         {233, "0"},         {232, "15"},          {240, "8"},   {238, "14"}, {237, "8"},
