@@ -35,4 +35,19 @@ QString orderReference(const QString& number, const QString& date)
     return joinedNonEmpty({number, dated ? date : QString()}, u", ");
 }
 
+QString groundWithArticle(const QString& ground, const QString& article)
+{
+    QString g = ground.trimmed();
+    while (g.endsWith(u','))
+        g.chop(1);
+    return joinedNonEmpty({g, article}, u", ");
+}
+
+QString datedNumber(const QString& date, const QString& number)
+{
+    return joinedNonEmpty({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
+                           number.isEmpty() ? QString() : QStringLiteral("№ ") + number},
+                          u" ");
+}
+
 }  // namespace documents

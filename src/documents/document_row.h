@@ -27,6 +27,12 @@ private:
 
 // The parts that hold a text, each trimmed, joined by `separator`.
 QString joinedNonEmpty(const QStringList& parts, QStringView separator);
+// A paper by its date and number, "от 01.03.2025 № ПК15", each part only when it is known.
+QString datedNumber(const QString& date, const QString& number);
+// A dismissal ground with its article, as a labour-book entry writes them: "по инициативе
+// работника, пункт 3 части первой статьи 77 ТК РФ" (a comma the ground already ends with
+// is not doubled); either alone when the other is empty.
+QString groundWithArticle(const QString& ground, const QString& article);
 // The order behind a record as its ground column prints it: "55-о, 20.06.2023", the number
 // or the date alone when the other is missing (an empty date may come as its picture
 // "  .  .    "), empty for neither.

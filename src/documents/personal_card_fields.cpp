@@ -84,7 +84,7 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {62, o.headFullName},
         {63, f.dismissalOrderNumber},
         {64, quotedDateInWords(f.dismissed)},
-        {65, f.dismissalGround},
+        {65, groundWithArticle(f.dismissalGround, f.dismissalGroundNote)},
         {66, f.dismissalGroundNote},
         {111, f.contractNumber},
         {120, f.salaryInWords},

@@ -70,8 +70,9 @@ QString wholeRoubles(double amount)
 
 QString amountText(double amount)
 {
+    // The columns of the lists keep their amounts in one piece, without digit groups.
     const RoublesKopecks split = roublesKopecks(amount);
-    return split.roubles + u',' + split.kopecks;
+    return QString(split.roubles).remove(QChar(0x00A0)) + u',' + split.kopecks;
 }
 
 QString payText(double salary, double allowance)
