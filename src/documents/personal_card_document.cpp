@@ -167,7 +167,7 @@ void appendMilitary(std::vector<CardBlock>& out, const Pen& pen, const EmployeeC
     // Each row's own widths: the items on the left, the gap at one place in every row, the
     // items on the right.
     auto row = [&](std::array<double, 5> w, std::array<QString, 5> texts, std::array<bool, 5> underlined,
-                   double size = 8) {
+                   double size = 9) {
         GridRow r;
         for (size_t i = 0; i < 5; ++i) {
             if (w[i] <= 0)

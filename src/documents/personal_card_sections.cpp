@@ -213,10 +213,11 @@ CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, 
         CardSection s = recordSection(
             {column(QStringLiteral("Дата"), QStringLiteral("начала обучения"), 12.5, 50, 2),
              column({}, QStringLiteral("оконч. обучения"), 12.5, 50),
-             column(QStringLiteral("Вид повышения квалификации"), {}, 12.5, 75),
-             column(QStringLiteral("Наименование образовательного учреждения, место его нахождения"), {}, 16.5, 100),
-             column(QStringLiteral("Документ (удостоверение, свидетельство)"), QStringLiteral("наименование"), 10.5,
-                    60, 3),
+             column(QStringLiteral("Вид повышения квалификации"), {}, 16.5, 75),
+             column(QStringLiteral("Наименование образовательного учреждения, место его нахождения"), {}, 12.5, 100),
+             // Soft hyphens: the words are longer than their narrow column.
+             column(QStringLiteral("Документ (удостове\u00ADрение, свидетель\u00ADство)"),
+                    QStringLiteral("наимено\u00ADвание"), 10.5, 60, 3),
              column({}, QStringLiteral("серия, номер"), 10.5, 45), column({}, QStringLiteral("дата"), 10.5, 50),
              column(QStringLiteral("Основание"), {}, 14.5, 50)});
         s.rows = rowsOf(ws, u"povkv", nn, [](const data::WorkTable& t, int r) {
