@@ -93,12 +93,9 @@ QString initialOf(const QString& part)
 
 }  // namespace
 
-QString surnameWithInitials(const QString& surname, const QString& name, const QString& patronymic,
-                            Initials spacing)
+QString surnameWithInitials(const QString& surname, const QString& name, const QString& patronymic)
 {
-    const QString initials =
-        joinedNonEmpty({initialOf(name), initialOf(patronymic)}, spacing == Initials::Spaced ? u" " : u"");
-    return joinedNonEmpty({surname, initials}, u" ");
+    return joinedNonEmpty({surname, initialOf(name), initialOf(patronymic)}, u" ");
 }
 
 QString initialsWithSurname(const QString& surname, const QString& name, const QString& patronymic)

@@ -31,12 +31,10 @@ QString payText(double salary, double allowance);
 // A whole number rounded half away from zero: 1.2 → "1", 2.5 → "3".
 QString wholeNumber(double value);
 
-// A person's short name from the trimmed parts: the surname and the initials, "Иванов И. И."
-// (`Spaced`) or "Иванов И.И." (`Tight`); a part that is empty leaves neither its initial
-// nor a blank behind ("Пустов П.", "Пустов").
-enum class Initials { Spaced, Tight };
-QString surnameWithInitials(const QString& surname, const QString& name, const QString& patronymic,
-                            Initials spacing = Initials::Spaced);
+// A person's short name as every document prints it: the surname and the initials,
+// "Иванов И. И."; a part that is empty leaves neither its initial nor a blank behind
+// ("Пустов П.", "Пустов").
+QString surnameWithInitials(const QString& surname, const QString& name, const QString& patronymic);
 // The initials before the surname, as under a signature: "П.И. Сидоров".
 QString initialsWithSurname(const QString& surname, const QString& name, const QString& patronymic);
 
