@@ -216,11 +216,12 @@ CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, 
              column(QStringLiteral("Вид повышения квалификации"), {}, 16.5, 75),
              column(QStringLiteral("Наименование образова\u00ADтельного учреждения, место его нахождения"), {}, 12.5,
                     100),
-             // Soft hyphens: the words are longer than their narrow column.
+             // Soft hyphens: the words are longer than their narrow column. The document's
+             // name gets what "удостоверение" needs at 8 points from the ground's column.
              column(QStringLiteral("Документ (удостове\u00ADрение, свидетель\u00ADство)"),
-                    QStringLiteral("наимено\u00ADвание"), 10.5, 60, 3),
+                    QStringLiteral("наимено\u00ADвание"), 12.5, 60, 3),
              column({}, QStringLiteral("серия, номер"), 10.5, 45), column({}, QStringLiteral("дата"), 10.5, 50),
-             column(QStringLiteral("Основание"), {}, 14.5, 50)});
+             column(QStringLiteral("Основание"), {}, 12.5, 50)});
         s.rows = rowsOf(ws, u"povkv", nn, [](const data::WorkTable& t, int r) {
             return std::vector<QString>{date(t, r, u"sdat"),   date(t, r, u"datpov"), text(t, r, u"vidpov"),
                                         text(t, r, u"namuch"), text(t, r, u"viddoc"), text(t, r, u"nom"),
