@@ -190,7 +190,7 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
     f.surname = text(u"family");
     f.firstName = text(u"name");
     f.patronymic = text(u"name1");
-    f.fullName = QStringList{f.surname, f.firstName, f.patronymic}.join(u' ');
+    f.fullName = joinedNonEmpty({f.surname, f.firstName, f.patronymic}, u" ");
     f.fullNameGenitive = text(u"rpad");
     f.personnelNumber = text(u"tn");
     f.sex = text(u"pol");

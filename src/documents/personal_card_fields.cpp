@@ -26,8 +26,12 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {3, dateInWords(f.contractDate)},
         {4, o.fullName},
         {5, (o.headPositionGenitive + u' ' + o.headFullNameGenitive).trimmed()},
-        {6, f.fullName + QStringLiteral(", паспорт серия ") + f.passportSeries + QStringLiteral(" номер ") +
-                f.passportNumber + QStringLiteral(" выдан ") + issuedLine},
+        {6, joinedNonEmpty({f.fullName, f.passportSeries.isEmpty() && f.passportNumber.isEmpty() && issuedLine.isEmpty()
+                                            ? QString()
+                                            : QStringLiteral("паспорт серия ") + f.passportSeries +
+                                                  QStringLiteral(" номер ") + f.passportNumber +
+                                                  QStringLiteral(" выдан ") + issuedLine},
+                            u", ")},
         {7, f.fullName},
         {8, o.fullName},
         {9, f.department},

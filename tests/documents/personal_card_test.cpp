@@ -92,6 +92,20 @@ TEST_F(PersonalCard, FieldMapCarriesEveryNumberedValue)
         EXPECT_EQ(office.at(number), QString::fromUtf8(expected)) << "field " << number;
 }
 
+// A card of an employee with nothing filled prints no picture of an empty date and no
+// separator without its parts.
+TEST_F(PersonalCard, AnEmptyEmployeePrintsNoStrayPoints)
+{
+    const int empty = ws.table(u"vade").append({{"nfam", 555}, {"nfil", QStringLiteral("1")}});
+    for (const documents::PersonalCardKind* kind : {&documents::t2Card(), &documents::t2gsCard()}) {
+        for (const auto& f : documents::personalCardFields(facts(empty), *kind, Format::Odf, QDate(2024, 1, 9))) {
+            const QString t = f.text.trimmed();
+            EXPECT_FALSE(t.contains(u'.') && QString(t).remove(u'.').trimmed().isEmpty()) << "field " << f.number;
+            EXPECT_FALSE(t.startsWith(u',') || t.endsWith(u',')) << "field " << f.number;
+        }
+    }
+}
+
 // Both templates carry the fields of the printed form's first page under the same numbers.
 TEST_F(PersonalCard, TemplatesCarryTheFormsFields)
 {
