@@ -63,6 +63,12 @@ public:
                             + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
     }
 
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return execText(c, purpose, QStringLiteral("SELECT COUNT(*) FROM ") + quote(table)
+                                        + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
+    }
+
     // HOLDLOCK keeps the range as well, so no row enters the condition meanwhile either.
     Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString& condition,
                     const QVariantList& params) const override

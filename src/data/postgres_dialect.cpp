@@ -65,6 +65,11 @@ public:
                         QStringLiteral("LOCK TABLE ") + quote(counter) + QStringLiteral(" IN EXCLUSIVE MODE"));
     }
 
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return execText(c, purpose, QStringLiteral("LOCK TABLE ") + quote(table) + QStringLiteral(" IN EXCLUSIVE MODE"));
+    }
+
     // A transaction waiting on a locked row reads it again when the holder commits, so a
     // row the holder deleted or changed out of the condition is no longer among its rows.
     Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString& condition,
@@ -164,6 +169,9 @@ public:
                                       "FOR EACH STATEMENT EXECUTE PROCEDURE tabver_bump()")
                            .arg(quote(name), quote(table))}};
     }
+    // psqlODBC loses its place in the server's answer describing many more parameters.
+    int mostBoundValues() const override { return 2000; }
+    int mostRowsPerInsert() const override { return 4000; }
     QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
     {
         return updateFromJson(table, key, columns, QStringLiteral("json_array_elements(CAST(? AS json)) AS r"),

@@ -80,6 +80,12 @@ public:
                             + QStringLiteral(" = ") + quote(QStringLiteral("pn1")) + QStringLiteral(" WHERE 0 = 1"));
     }
 
+    // The database's write lock, as lockRows takes it.
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return lockRows(c, purpose, table, {}, {});
+    }
+
     // SQLite has one writer at a time and no row locks. A write as the transaction's first
     // statement takes the write lock at once, waiting for another writer to finish, and the
     // reads after it see the latest state; an empty DELETE is such a write.
@@ -130,6 +136,9 @@ public:
     {
         return namesOf(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
     }
+    // 32,766 since SQLite 3.32, older than the JSON functions the program needs.
+    int mostBoundValues() const override { return 32000; }
+    int mostRowsPerInsert() const override { return 4000; }
     QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
     {
         // UPDATE … FROM since SQLite 3.33, the JSON functions built in since 3.38; an older
