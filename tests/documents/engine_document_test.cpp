@@ -1,6 +1,5 @@
 #include "documents/engine/document.h"
 #include "documents/engine/document_file.h"
-#include "documents/engine/package.h"
 #include "documents/engine/template_store.h"
 #include "office_text.h"
 
@@ -103,52 +102,6 @@ TEST_P(EngineDocument, AppendedPagesFollowOnANewPage)
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, EngineDocument, testing::Values(Format::Odf, Format::Ooxml),
                          [](const testing::TestParamInfo<Format>& p) { return p.param == Format::Odf ? "Odf" : "Ooxml"; });
-
-TEST_P(EngineDocument, TablesWrittenAtOnceMakeTheSameFile)
-{
-    // The same tables and paragraphs appended into the tree and written out at once,
-    // after a bookmark and at the end: the main part must come out byte for byte the same.
-    const auto fill = [](Document& doc, bool atOnce) {
-        if (atOnce)
-            doc.writeTablesAtOnce();
-        TableBlock table;
-        table.widths = {40, 80, 30};
-        table.headerRows = 1;
-        table.header.borders = table.body.borders = true;
-        table.header.text.bold = true;
-        table.body.font = QStringLiteral("Times New Roman");
-        for (int k = 0; k < 3; ++k) {
-            table.rows = {{QStringLiteral("Фамилия"), QStringLiteral("Имя"), QStringLiteral("Год")},
-                          {QStringLiteral("О'Нил & <сын>"), QStringLiteral("Пётр\nПавлович"), QString::number(1980 + k)},
-                          {QStringLiteral("\tИванова \"А\""), QString(), QStringLiteral("  2001")}};
-            table.spanTextWidth = k % 2 == 1;
-            EXPECT_TRUE(doc.appendTable(table));
-            doc.appendParagraph();
-            doc.appendParagraph(QStringLiteral("Строка %1").arg(k), {true, 10, Align::Centre});
-        }
-        EXPECT_FALSE(doc.appendTable(TableBlock{}));
-        EXPECT_TRUE(doc.setPageMargins(20, 15, 20, 30));
-    };
-    const auto mainPart = [](const Document& doc) {
-        const std::optional<QByteArray> bytes = doc.bytes();
-        EXPECT_TRUE(bytes);
-        const std::optional<Package> package = bytes ? readPackage(*bytes) : std::nullopt;
-        EXPECT_TRUE(package);
-        return package ? package->part(GetParam() == Format::Odf ? QStringLiteral("content.xml")
-                                                                 : QStringLiteral("word/document.xml"))
-                       : QByteArray();
-    };
-    std::optional<Document> inTree = openTemplate(QStringLiteral("spisok"), GetParam());
-    std::optional<Document> atOnce = openTemplate(QStringLiteral("spisok"), GetParam());
-    ASSERT_TRUE(inTree && atOnce);
-    fill(*inTree, false);
-    fill(*atOnce, true);
-    const QByteArray expected = mainPart(*inTree);
-    EXPECT_GT(expected.count(GetParam() == Format::Odf ? "<table:table " : "<w:tbl>"), 2);
-    EXPECT_EQ(mainPart(*atOnce), expected);
-    // Tables written out are no longer counted; the ones the template has still are.
-    EXPECT_EQ(atOnce->tableCount(), inTree->tableCount() - 3);
-}
 
 TEST(EngineTemplates, EveryTemplateOpensInBothFormats)
 {

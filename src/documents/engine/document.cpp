@@ -2,6 +2,7 @@
 
 #include "documents/engine/backend.h"
 #include "documents/engine/grid_table.h"
+#include "documents/engine/written_tables.h"
 
 #include <pugixml.hpp>
 
@@ -22,36 +23,11 @@ QString extension(Format format)
 
 namespace {
 
-// The element that holds the place of a table written at once: the backends' place for
-// the next element may be the table itself, so the element stays and only changes.
-constexpr char kWrittenMark[] = "shtatoria-written";
-
 struct TextWriter final : pugi::xml_writer {
     std::string& text;
     explicit TextWriter(std::string& into) : text(into) {}
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
 };
-
-// Where the next mark of `text` is from `from` on: its start, its end and its number.
-struct Mark {
-    qsizetype start = -1, end = -1;
-    size_t number = 0;
-};
-Mark nextMark(const QByteArray& text, qsizetype from)
-{
-    static const QByteArray opening = QByteArray("<") + kWrittenMark + " n=\"";
-    Mark m;
-    m.start = text.indexOf(opening, from);
-    if (m.start < 0)
-        return m;
-    qsizetype at = m.start + opening.size();
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
-        m.number = m.number * 10 + static_cast<size_t>(text[at++] - '0');
-    m.end = text.indexOf("/>", at);
-    if (m.end >= 0)
-        m.end += 2;
-    return m;
-}
 
 }  // namespace
 
@@ -61,9 +37,10 @@ struct Document::State {
     pugi::xml_document xml;
     std::unique_ptr<Backend> backend;
 
-    // The tables written at once (writeTablesAtOnce()), their marks numbered in order.
+    // The tables written at once (writeTablesAtOnce()); the main part of a package bytes()
+    // writes reads them as it is packed.
     bool tablesAtOnce = false;
-    std::vector<std::string> written;
+    std::unique_ptr<WrittenTables> written = std::make_unique<WrittenTables>();
 
     pugi::xml_node root() const { return xml.document_element(); }
     pugi::xml_node table(int number) const
@@ -91,30 +68,6 @@ struct Document::State {
                                                                        : pugi::xml_node();
     }
 };
-
-namespace {
-
-
-// `text` with every mark replaced by the table it stands for.
-QByteArray withWrittenTables(const QByteArray& text, const std::vector<std::string>& written)
-{
-    qsizetype total = text.size();
-    for (const std::string& table : written)
-        total += static_cast<qsizetype>(table.size());
-    QByteArray out;
-    out.reserve(total);
-    qsizetype from = 0;
-    for (Mark m = nextMark(text, 0); m.start >= 0 && m.end > 0; m = nextMark(text, from)) {
-        out.append(text.constData() + from, m.start - from);
-        if (m.number < written.size())
-            out.append(written[m.number].data(), static_cast<qsizetype>(written[m.number].size()));
-        from = m.end;
-    }
-    out.append(text.constData() + from, text.size() - from);
-    return out;
-}
-
-}  // namespace
 
 Document::Document() : s_(std::make_unique<State>()) {}
 Document::Document(Document&&) noexcept = default;
@@ -260,15 +213,17 @@ bool Document::appendTable(const TableBlock& table)
     pugi::xml_node mark = s_->backend->placeTable(s_->root());
     if (!mark)
         return true;
+    std::string text;
     {
         pugi::xml_document scratch;
         pugi::xml_node t = scratch.append_child(mark.name());
         s_->backend->fillTable(t, table);
-        TextWriter writer(s_->written.emplace_back());
+        TextWriter writer(text);
         t.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     }
-    mark.set_name(kWrittenMark);
-    mark.append_attribute("n") = static_cast<unsigned long long>(s_->written.size() - 1);
+    // The element stays, only changed: the backends' place for the next element may be it.
+    mark.set_name(WrittenTables::markName());
+    mark.append_attribute("n") = static_cast<unsigned long long>(s_->written->add(text));
     return true;
 }
 
@@ -357,9 +312,10 @@ std::optional<QByteArray> Document::bytes(QString* error) const
     } writer;
     s_->xml.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     Package package = s_->package;
-    if (!s_->written.empty())
-        writer.text = withWrittenTables(writer.text, s_->written);
-    package.setPart(s_->backend->mainPart(), std::move(writer.text));
+    if (s_->written->count() > 0)
+        package.setPart(s_->backend->mainPart(), s_->written->mainPart(std::move(writer.text)));
+    else
+        package.setPart(s_->backend->mainPart(), std::move(writer.text));
     s_->backend->finish(package);
     return writePackage(package, error);
 }
