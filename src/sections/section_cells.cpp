@@ -32,8 +32,8 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         return new QPlainTextEdit(parent);
     auto* line = new QLineEdit(parent);
     line->setFrame(false);
-    if ((kind_ == ValueKind::Text || kind_ == ValueKind::Pick) && textWidth_ > 0)
-        line->setMaxLength(textWidth_);
+    // No length limit in the editor: a pasted text would be cut without a word. One longer
+    // than its column is refused when written, with the limit named.
     if (kind_ == ValueKind::Whole)
         line->setValidator(new QIntValidator(line));
     return line;

@@ -10,6 +10,7 @@
 #include "data/statements.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
+#include "sections/cell_bounds.h"
 #include "sections/employee_rows.h"
 #include "sections/section_print.h"
 #include "ui/directory_header.h"
@@ -94,12 +95,28 @@ struct SectionForm::Parts {
     void refuse(const QString& message);
     void paint();
     void runAfterSaved();
+    // Why a typed value is not written: the section's own check, then the bounds of its cell.
+    std::optional<QString> refusalOf(int recno, const QString& field, const QVariant& value) const;
     void tellCurrentRow(int recno)
     {
         if (spec.currentRowChanged)
             spec.currentRowChanged(*form, recno);
     }
 };
+
+std::optional<QString> SectionForm::Parts::refusalOf(int recno, const QString& field, const QVariant& value) const
+{
+    // The section's own bounds are the narrower ones and say more.
+    if (spec.checkCell)
+        if (std::optional<QString> refusal = spec.checkCell(*form, recno, field, value))
+            return refusal;
+    for (const SectionColumn& cell : spec.columns)
+        if (cell.field == field)
+            for (const data::ColumnDef& column : table->columns)
+                if (data::fieldName(column) == field)
+                    return outOfBounds(column, cell, value);
+    return std::nullopt;
+}
 
 void SectionForm::Parts::runAfterSaved()
 {
@@ -145,10 +162,17 @@ void SectionForm::Parts::bind()
     auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
     if (editing()) {
         next->setCommit([this](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
-            if (spec.checkCell)
-                if (const std::optional<QString> refusal = spec.checkCell(*form, recno, field, value))
-                    return data::Status::localFailure(spec.caption, *refusal);
-            data::Status saved = data::saveField(ctx.db, *table, shown, recno, field, value);
+            if (const std::optional<QString> refusal = refusalOf(recno, field, value))
+                return data::Status::localFailure(spec.caption, *refusal);
+            data::FieldValues derived = spec.derivedFields ? spec.derivedFields(*form, recno, field, value)
+                                                           : data::FieldValues{};
+            data::Status saved;
+            if (derived.empty()) {
+                saved = data::saveField(ctx.db, *table, shown, recno, field, value);
+            } else {
+                derived[field] = value;
+                saved = data::updateRowAndWorkRow(ctx.db, *table, shown, recno, derived);
+            }
             if (saved.ok() && spec.afterCellSaved)
                 afterSaved.push_back({recno, field});
             return saved;

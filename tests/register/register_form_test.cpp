@@ -182,6 +182,20 @@ TEST(RegisterCount, WordFollowsTheLastDigits)
     EXPECT_EQ(reg::rowCountText(11, true), u8("11 записей"));
 }
 
+// The department column's share follows the register window's width: a 1210-pixel window
+// on a 1920-pixel screen leaves room for the position and the hire date.
+TEST(RegisterDepartmentColumn, FollowsTheWindowWidth)
+{
+    const struct {
+        int window;
+        bool large;
+        int width;
+    } cases[] = {{800, false, 260}, {1024, false, 334}, {640, false, 207}, {320, false, 160},
+                 {1010, true, 260}, {1210, true, 326}, {1920, true, 563}};
+    for (const auto& c : cases)
+        EXPECT_EQ(reg::departmentColumnWidth(c.window, c.large), c.width) << c.window << (c.large ? " large" : "");
+}
+
 // The register form on a server with three employees of organisation 1, one of them with a
 // history snapshot.
 class RegisterForm : public OnEachDatabase {
@@ -240,6 +254,17 @@ protected:
     std::unique_ptr<shell::Context> ctx;
     std::unique_ptr<reg::RegisterForm> form;
 };
+
+TEST_P(RegisterForm, TheDepartmentColumnTakesItsShareOfTheWindow)
+{
+    t->g.h1 = 1920;  // a wide screen, the register in a window narrower than it
+    form = std::make_unique<reg::RegisterForm>(*ctx, shell::FormVariant::Plain);
+    form->resize(1210, 900);
+    form->show();
+    EXPECT_EQ(form->grid().columnWidth(reg::EmployeeGrid::Department), reg::departmentColumnWidth(1210, false));
+    form->resize(1000, 900);
+    EXPECT_EQ(form->grid().columnWidth(reg::EmployeeGrid::Department), reg::departmentColumnWidth(1000, false));
+}
 
 TEST_P(RegisterForm, OpensOnTheFirstEmployeeWithItsCaptionAndCount)
 {

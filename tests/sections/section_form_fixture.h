@@ -37,7 +37,12 @@ protected:
         t->g.bal1 = 7;
         t->g.norga1 = QStringLiteral("Петров Пётр Ильич");
         t->g.oof = 1;
+        // The employee the rows belong to: a row is added only for an employee still there.
+        // A test that writes the employee's row of its own removes this one.
+        serverRow("vade", {{QStringLiteral("nono"), kEmployeeRow}, {QStringLiteral("nfam"), 7}});
     }
+
+    static constexpr qint64 kEmployeeRow = 7000;
 
     // A server row of `table` written as another workstation would.
     void serverRow(const char* table, data::FieldValues values)
