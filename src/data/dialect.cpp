@@ -242,6 +242,12 @@ public:
                             + QStringLiteral(" = ") + quote(QStringLiteral("pn1")) + QStringLiteral(" WHERE 0 = 1"));
     }
 
+    // The database's write lock, as lockRows takes it.
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return lockRows(c, purpose, table, {}, {});
+    }
+
     // SQLite has one writer at a time and no row locks. A write as the transaction's first
     // statement takes the write lock at once, waiting for another writer to finish, and the
     // reads after it see the latest state; an empty DELETE is such a write.
@@ -362,6 +368,11 @@ public:
         // the commit, and it covers an empty table (the first row's insert) too.
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
                         QStringLiteral("LOCK TABLE ") + quote(counter) + QStringLiteral(" IN EXCLUSIVE MODE"));
+    }
+
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return execText(c, purpose, QStringLiteral("LOCK TABLE ") + quote(table) + QStringLiteral(" IN EXCLUSIVE MODE"));
     }
 
     // A transaction waiting on a locked row reads it again when the holder commits, so a
@@ -529,6 +540,12 @@ public:
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
                         QStringLiteral("SELECT COUNT(*) FROM ") + quote(counter)
                             + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
+    }
+
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return execText(c, purpose, QStringLiteral("SELECT COUNT(*) FROM ") + quote(table)
+                                        + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
     }
 
     // HOLDLOCK keeps the range as well, so no row enters the condition meanwhile either.

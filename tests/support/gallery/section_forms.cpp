@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "data/counter.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -25,13 +26,16 @@ void addSampleRows(shell::Context& ctx, const QString& table, const std::vector<
     data::Workspace own;
     if (!data::zapros(ctx.db, own, table).ok() || own.table(table).recordCount() > 0)
         return;
+    const data::TableDef& def = *data::findTable(table);
     qint64 n = 0;
     for (data::FieldValues values : rows) {
         ++n;
         values[QStringLiteral("nn")] = 1;
         values[QStringLiteral("nn1")] = n;
-        values[QString::fromLatin1(data::findTable(table)->key)] = n;
-        (void)data::insertRow(ctx.db, *data::findTable(table), values);
+        // The keys come from the table's counter, so that a row added on the form takes the next.
+        const data::Result<qint64> key = data::drawNumber(ctx.db, QString::fromLatin1(def.counter));
+        values[QString::fromLatin1(def.key)] = key.ok() ? key.value : n;
+        (void)data::insertRow(ctx.db, def, values);
     }
 }
 
@@ -228,6 +232,17 @@ GALLERY_FORM("spkoma", [](shell::Context& ctx) {
                           {u"sdat"_qs, QDate(2024, 2, 28)}, {u"podat"_qs, QDate(2024, 3, 1)}, {u"koldn"_qs, 3.0},
                           {u"sel"_qs, u"Участие в переговорах"_qs}, {u"za"_qs, u"Собственных средств организации"_qs},
                           {u"osn"_qs, u"Служебное задание № 4"_qs}, {u"n0"_qs, 1}}});
+});
+
+GALLERY_FORM("spsovmest", [](shell::Context& ctx) {
+    return sectionForm(ctx, *sections::sectionForTable(u"spsovmest"),
+                       {V{{u"vid"_qs, u"Внутреннее"_qs}, {u"spod"_qs, u"Бухгалтерия"_qs},
+                          {u"dol"_qs, u"Кассир"_qs}, {u"stav"_qs, 0.5}, {u"per1"_qs, QDate(2024, 3, 1)},
+                          {u"per2"_qs, QDate(2024, 8, 31)}, {u"npri"_qs, u"К-14/у"_qs},
+                          {u"dapri"_qs, QDate(2024, 2, 26)}},
+                        V{{u"vid"_qs, u"Внешнее"_qs}, {u"spod"_qs, u"Отдел продаж"_qs},
+                          {u"dol"_qs, u"Менеджер по работе с клиентами"_qs}, {u"stav"_qs, 0.25},
+                          {u"per1"_qs, QDate(2025, 1, 13)}}});
 });
 
 namespace {
