@@ -71,8 +71,10 @@ OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderE
 {
     const documents::DocumentRow row(poosh, recno);
     const double amount = poosh.valueAt(recno, u"summ").toDouble();
-    const documents::RoublesKopecks digits = documents::roublesKopecks(amount);
-    const QString words = documents::amountInWords(amount);
+    // An award without a sum leaves the sum's places empty, not "Ноль рублей 00 копеек".
+    const bool withSum = std::llround(amount * 100) != 0;
+    const documents::RoublesKopecks digits = withSum ? documents::roublesKopecks(amount) : documents::RoublesKopecks{};
+    const QString words = withSum ? documents::amountInWords(amount) : QString();
     // The motive may run over lines in the grid; the order writes it as one.
     const QString motive = row.text(u"svpoosh").simplified();
     OrderPrint p;
@@ -93,7 +95,8 @@ OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderE
     line("Должность", employee.position);
     line("За", motive);
     line("Вид поощрения", row.text(u"vidpoosh"));
-    line("На сумму", QStringLiteral("%1 (%2 руб. %3 коп.)").arg(words, digits.roubles, digits.kopecks));
+    line("На сумму", withSum ? QStringLiteral("%1 (%2 руб. %3 коп.)").arg(words, digits.roubles, digits.kopecks)
+                             : QString());
     line("Основание", row.text(u"osnov"));
     signatures(r, employer);
     p.report = r;
@@ -132,9 +135,8 @@ OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmp
     const documents::DocumentRow row(koma, recno);
     const QString destination = documents::joinedNonEmpty({row.text(u"kuda"), row.text(u"orgas")}, u", ");
     const qint64 days = std::llround(koma.valueAt(recno, u"koldn").toDouble());
-    const QString dayCount = days > 0 ? documents::countText(days, u"календарный день", u"календарных дня",
-                                                             u"календарных дней")
-                                      : QString();
+    // The form's caption under the count names the unit, "(календарных дней)".
+    const QString dayCount = days > 0 ? QString::number(days) : QString();
     const QString period =
         tripPeriodPhrase(koma.valueAt(recno, u"sdat").toDate(), koma.valueAt(recno, u"podat").toDate());
     OrderPrint p;
@@ -155,7 +157,9 @@ OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmp
     line("Структурное подразделение", employee.department);
     line("Должность", employee.position);
     line("Место назначения", destination);
-    line("Сроком на", dayCount);
+    line("Сроком на", days > 0 ? documents::countText(days, u"календарный день", u"календарных дня",
+                                                      u"календарных дней")
+                               : QString());
     line("Срок командировки", period);
     line("С целью", row.text(u"sel"));
     line("За счет средств", row.text(u"za"));

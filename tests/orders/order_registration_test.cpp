@@ -221,6 +221,7 @@ TEST_P(OrderRegistration, LabourBookEntriesAreNumberedWithinTheEmployee)
     orders::LabourBookEntry entry;
     entry.event = orders::LabourEvent::Transfer;
     entry.employee = 1;
+    ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), {{u"nono"_qs, 10}, {u"nfam"_qs, 1}}).ok());
     entry.eventDate = QDate(2024, 3, 18);
     entry.text = orders::transferEntryText(u" Склад "_qs, u"Кладовщик "_qs);
     entry.position = u"Кладовщик"_qs;
@@ -270,6 +271,28 @@ TEST(OrderTexts, PersonAndLabourBookWording)
               u"Зачисление в отдел Бухгалтерия на должность Бухгалтер"_qs);
     EXPECT_TRUE(orders::isSecondJob(u" по совместительству "_qs));
     EXPECT_FALSE(orders::isSecondJob(u"Основное"_qs));
+}
+
+// Two workstations register the order of one row, each having found none yet: the second
+// finds the first one's number on the row, under the row's lock, and registers nothing (no
+// second journal row, the row keeps the first number), telling the user why.
+TEST_P(OrderRegistration, TheOrderOfOneRowIsRegisteredOnceFromTwoWorkstations)
+{
+    data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
+    ShellTestContext other(db());
+    ASSERT_TRUE(data::zapros(db(), other.ws, u"poosh").ok());
+    orders::OrderRequest theirs = awardOrder(other.ws.table(u"poosh"));
+    theirs.number = u"12"_qs;
+    ASSERT_TRUE(orders::registerOrder(other.ctx, theirs).ok());
+
+    orders::OrderRequest ours = awardOrder(rows);
+    ours.number = u"13"_qs;
+    auto second = orders::registerOrder(t->ctx, ours);
+    EXPECT_FALSE(second.ok());
+    EXPECT_TRUE(second.status.message().contains(u"оформлен приказ № 12"_qs)) << second.status.message().toStdString();
+    EXPECT_EQ(t->column("prikj", "nom"), QVariantList{u"12"_qs});
+    EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"12"_qs});
+    EXPECT_EQ(rows.valueAt(1, u"ndoc").toString(), QString()) << "nothing local changes on a failure";
 }
 
 SHTATORIA_ON_EACH_DATABASE(OrderRegistration);

@@ -275,6 +275,33 @@ TEST_P(RegisterForm, OpensOnTheFirstEmployeeWithItsCaptionAndCount)
     EXPECT_EQ(t->g.pukk, 2);
 }
 
+// Tab moves between the cells; Ctrl+Tab leaves the grid for the next control and
+// Ctrl+Shift+Tab for the previous one, from a cell being edited too.
+TEST_P(RegisterForm, CtrlTabLeavesTheGridBothWays)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    reg::EmployeeGrid& grid = form->grid();
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier);
+    QWidget* next = QApplication::focusWidget();
+    EXPECT_TRUE(next && next != &grid && !grid.isAncestorOf(next));
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget* previous = QApplication::focusWidget();
+    EXPECT_TRUE(previous && previous != &grid && previous != next && !grid.isAncestorOf(previous));
+
+    grid.setEditMode(true);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_NE(QApplication::focusWidget(), &grid) << "F2 opens the cell";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+}
+
 TEST_P(RegisterForm, SearchNarrowsAsTheUserTypesAndStaysAfterTheNextActivation)
 {
     auto* box = testing_support::child<QLineEdit>(*form, "Text14");

@@ -32,6 +32,7 @@ protected:
         SectionFormTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
+        ASSERT_TRUE(data::deleteRow(db(), data::declaredTable(u"vade"), kEmployeeRow).ok());
         serverRow("vade", {{u"nono"_qs, 100}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs}, {u"spod"_qs, u"Бухгалтерия"_qs},
                            {u"doltru"_qs, u"Бухгалтер"_qs}, {u"okl"_qs, 20000}, {u"dokl"_qs, 1},
                            {u"dattru"_qs, QDate(2021, 2, 1)}, {u"itogo"_qs, 20000}});
