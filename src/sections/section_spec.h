@@ -73,6 +73,10 @@ struct SectionSpec {
     // After a cell of row `recno` was written: a section whose rows derive some fields from
     // others recalculates them here.
     std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
+    // Whenever the user leaves a cell of row `recno` (for another cell, or for a button of
+    // the form), written or not: a row laid out again from its cells at every leave takes up
+    // what changed elsewhere since (a holiday added to the calendar).
+    std::function<void(SectionForm&, int recno, const QString& field)> cellLeft;
     // After a row was added or deleted: a section that sums its rows counts them again.
     std::function<void(SectionForm&)> rowsChanged;
     // Before a cell of row `recno` is written: the reason a value is refused (an end before

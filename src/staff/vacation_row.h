@@ -7,9 +7,13 @@ class Database;
 class WorkTable;
 }  // namespace data
 
+namespace documents {
+class HolidayCalendar;
+}  // namespace documents
+
 namespace staff {
 
-class HolidayCalendar;
+using documents::HolidayCalendar;
 
 // Lays row `recno` of the working table `otpusk1` out on the calendar again after its start,
 // days, types or unpaid marks changed: the total `vsego`, the last day `okonch` and the
