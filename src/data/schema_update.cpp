@@ -139,6 +139,31 @@ Result<QStringList> obnovlenie(Database& db)
     }
     out.value += stamps.value;
 
+    // A small directory made now starts with the usual wordings; one the office keeps
+    // already is never filled again.
+    for (const char* table : tables::smallDirectoryTables()) {
+        const QString name = QString::fromLatin1(table);
+        const auto texts = tables::smallDirectoryStartingTexts(table);
+        if (!created.contains(name) || texts.empty())
+            continue;
+        for (const char* text : texts) {
+            const Result<qint64> key = drawNumber(c, QString::fromLatin1(tables::smallDirectoryCounter(table)));
+            if (!key) {
+                out.status = key.status;
+                return out;
+            }
+            if (Status s = insertRow(c, declaredTable(name),
+                                     {{QStringLiteral("nam"), QString::fromUtf8(text)},
+                                      {QStringLiteral("kl"), 0},
+                                      {QStringLiteral("nono"), key.value}});
+                !s) {
+                out.status = s;
+                return out;
+            }
+        }
+        out.value << QStringLiteral("заполнен справочник ") + name;
+    }
+
     if (created.contains(QStringLiteral("chbas")) && created.contains(QStringLiteral("chtek"))) {
         if (Status s = seedOrganisation(c); !s) {
             out.status = s;

@@ -1,5 +1,7 @@
 #include "sections/section_builders.h"
 
+#include "shell/context.h"
+
 namespace sections {
 
 SectionColumn column(const char* field, const char* caption, int width, ValueKind kind)
@@ -20,6 +22,21 @@ SectionColumn pickedColumn(const char* field, const char* caption, int width, Pi
 {
     SectionColumn c = column(field, caption, width, ValueKind::Pick);
     c.pick = std::move(pick);
+    return c;
+}
+
+SectionColumn fromDirectory(const char* field, const char* caption, int width, const char* directory)
+{
+    SectionColumn c = column(field, caption, width, ValueKind::Pick);
+    c.pick = [field = c.field, directory = QString::fromLatin1(directory)](
+                 shell::Context& ctx, const QString&) -> std::optional<data::FieldValues> {
+        if (!ctx.hooks.pickFromSmallDirectory)
+            return std::nullopt;
+        const std::optional<QString> chosen = ctx.hooks.pickFromSmallDirectory(ctx, directory);
+        if (!chosen)
+            return std::nullopt;
+        return data::FieldValues{{field, *chosen}};
+    };
     return c;
 }
 

@@ -555,7 +555,8 @@ TEST_P(WrittenSectionList, PlainSectionsPrintTheirColumns)
         std::vector<QString> headers;
         std::vector<QString> cells;
     } cases[] = {
-        {"sobit", {{"dat", QDate(2026, 2, 1)}, {"zak", true}}, {"№пп", "Дата события", "Закрыто"}, {"1", "01.02.2026", "да"}},
+        {"sobit", {{"dat", QDate(2026, 2, 1)}, {"sobyt", QStringLiteral("Юбилей предприятия")}, {"zak", true}},
+         {"№пп", "Дата события", "Событие", "Закрыто"}, {"1", "01.02.2026", "Юбилей предприятия", "да"}},
         {"step", {{"nam", QStringLiteral(" Почётный работник ")}}, {"№пп", "Звание, достижение", "Дата"},
          {"1", oof() == 1 ? "Почётный работник" : " Почётный работник ", "  .  .    "}},
         {"klass", {{"datt", from}, {"nam", QStringLiteral("Советник 2 класса")}, {"nadb", 3500.5}, {"osnov", QStringLiteral("Приказ № 54")}},
