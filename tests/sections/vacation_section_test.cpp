@@ -164,6 +164,7 @@ TEST_P(VacationForm, TheAdditionalTypeComesWithItsUnpaidMark)
 TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)
 {
     serverRow("dop2", {{u"nam"_qs, u"Северный"_qs}, {u"dney"_qs, 52}});
+    const double withTheOldRegime = remaining();
     t->prompter.onForm([](QDialog& dialog) {
         auto& picker = static_cast<ui::DirectoryPickerForm&>(dialog);
         picker.search(u"север"_qs);
@@ -173,6 +174,10 @@ TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)
     EXPECT_EQ(t->prompter.forms.value(0), u"spdop2"_qs);
     EXPECT_EQ(t->column("vade", "reshim").value(0).toString(), u"Северный"_qs);
     EXPECT_EQ(form->findChild<QLineEdit*>(u"Text5"_qs)->text(), u"Северный"_qs);
+    // "Рассчитать отпуск" counts the 52 days of the regime picked, not the 28 of the old one.
+    form->findChild<QPushButton*>(u"Command6"_qs)->click();
+    EXPECT_EQ(t->g.dneot, 52);
+    EXPECT_NEAR(remaining(), withTheOldRegime * 52 / 28, 0.02);
 
     auto* days = form->findChild<QWidget*>(u"ReminderBlock"_qs)->findChild<QLineEdit*>(u"Text3"_qs);
     testing_support::typeAndLeave(days, u"10"_qs);
