@@ -71,10 +71,6 @@ void appendCounterTables(std::vector<TableDef>& out);      // ln… counters
 // each one's key.
 std::span<const char* const> smallDirectoryTables();
 const char* smallDirectoryCounter(const char* table);
-// The wordings a small directory starts with when the schema update creates it (the kinds
-// of transfer, the topics and contents of salary orders); none for the others. They are
-// the user's to change afterwards.
-std::span<const char* const> smallDirectoryStartingTexts(const char* table);
 }  // namespace tables
 
 }  // namespace data

@@ -4,6 +4,7 @@
 #include "data/counter.h"
 #include "data/dialect.h"
 #include "data/schema.h"
+#include "data/starting_entries.h"
 #include "data/statements.h"
 #include "data/table_stamps.h"
 
@@ -63,7 +64,7 @@ FieldValues newDatabaseSettings()
 
 }  // namespace
 
-Result<QStringList> obnovlenie(Database& db)
+Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
 {
     Result<QStringList> out;
     Connection c = db.connect();
@@ -139,32 +140,30 @@ Result<QStringList> obnovlenie(Database& db)
     }
     out.value += stamps.value;
 
-    // A small directory made now starts with the usual wordings; one the office keeps
-    // already is never filled again.
-    for (const char* table : tables::smallDirectoryTables()) {
-        const QString name = QString::fromLatin1(table);
-        const auto texts = tables::smallDirectoryStartingTexts(table);
-        if (!created.contains(name) || texts.empty())
-            continue;
-        for (const char* text : texts) {
-            const Result<qint64> key = drawNumber(c, QString::fromLatin1(tables::smallDirectoryCounter(table)));
-            if (!key) {
-                out.status = key.status;
+    // A directory this update adds to an older database (the kinds of transfer, the salary
+    // orders' topics) starts with its usual entries as a new database's do.
+    const bool newDatabase = created.contains(QStringLiteral("chbas")) && created.contains(QStringLiteral("chtek"));
+    if (entries == NewDatabaseEntries::Usual && !newDatabase) {
+        for (const QString& name : std::as_const(created)) {
+            const Result<bool> filled = addStartingEntriesOf(c, name);
+            if (!filled.ok()) {
+                out.status = filled.status;
                 return out;
             }
-            if (Status s = insertRow(c, declaredTable(name),
-                                     {{QStringLiteral("nam"), QString::fromUtf8(text)},
-                                      {QStringLiteral("kl"), 0},
-                                      {QStringLiteral("nono"), key.value}});
-                !s) {
+            if (filled.value)
+                out.value << QStringLiteral("заполнен справочник ") + name;
+        }
+    }
+
+    if (newDatabase) {
+        // The directories first: a start cut short before the organisation does it all again.
+        if (entries == NewDatabaseEntries::Usual) {
+            if (Status s = addStartingEntries(c); !s) {
                 out.status = s;
                 return out;
             }
+            out.value << QStringLiteral("заполнены справочники");
         }
-        out.value << QStringLiteral("заполнен справочник ") + name;
-    }
-
-    if (created.contains(QStringLiteral("chbas")) && created.contains(QStringLiteral("chtek"))) {
         if (Status s = seedOrganisation(c); !s) {
             out.status = s;
             return out;
@@ -174,7 +173,7 @@ Result<QStringList> obnovlenie(Database& db)
     return out;
 }
 
-Result<bool> completeUnfinishedDatabase(Database& db)
+Result<bool> completeUnfinishedDatabase(Database& db, NewDatabaseEntries entries)
 {
     const QString purpose = QStringLiteral("подготовка новой базы данных");
     Result<bool> out;
@@ -211,6 +210,11 @@ Result<bool> completeUnfinishedDatabase(Database& db)
             return out;
         }
     }
+    if (entries == NewDatabaseEntries::Usual)
+        if (Status s = addStartingEntries(c); !s) {
+            out.status = s;
+            return out;
+        }
     if (Status s = seedOrganisation(c); !s) {
         out.status = s;
         return out;

@@ -77,6 +77,11 @@ struct SectionSpec {
     // the form), written or not: a row laid out again from its cells at every leave takes up
     // what changed elsewhere since (a holiday added to the calendar).
     std::function<void(SectionForm&, int recno, const QString& field)> cellLeft;
+    // The fields of row `recno` that follow from `field` taking `value` (a vacation's end from
+    // its days): written in the same statement as the value, so that a refused write
+    // leaves neither. Nothing when no field follows.
+    std::function<data::FieldValues(SectionForm&, int recno, const QString& field, const QVariant& value)>
+        derivedFields;
     // After a row was added or deleted: a section that sums its rows counts them again.
     std::function<void(SectionForm&)> rowsChanged;
     // Before a cell of row `recno` is written: the reason a value is refused (an end before

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/statements.h"
 #include "data/status.h"
+
+#include <QString>
+#include <QVariant>
 
 namespace data {
 class Database;
@@ -14,6 +18,12 @@ class HolidayCalendar;
 namespace staff {
 
 using documents::HolidayCalendar;
+
+// The laid-out fields that change when `field` of row `recno` takes `value` (nothing for a
+// field the layout does not read): written in the same statement as the value, the row
+// never holds a day count with the end of another.
+data::FieldValues vacationRowLayoutWith(const HolidayCalendar& calendar, const data::WorkTable& otpusk1, int recno,
+                                        const QString& field, const QVariant& value);
 
 // Lays row `recno` of the working table `otpusk1` out on the calendar again after its start,
 // days, types or unpaid marks changed: the total `vsego`, the last day `okonch` and the

@@ -1,6 +1,7 @@
 #include "section_form_fixture.h"
 
 #include "data/loaders.h"
+#include "data/starting_entries.h"
 #include "data/workspace.h"
 #include "register/directory_form.h"
 #include "sections/salary_history_section.h"
@@ -9,8 +10,10 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -31,6 +34,7 @@ protected:
         SectionFormTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
+        ASSERT_TRUE(data::deleteRow(db(), data::declaredTable(u"vade"), kEmployeeRow).ok());
         serverRow("vade", {{u"nono"_qs, 100}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs}, {u"spod"_qs, u"Бухгалтерия"_qs},
                            {u"doltru"_qs, u"Бухгалтер"_qs}, {u"okl"_qs, 20000}, {u"dokl"_qs, 1},
                            {u"dattru"_qs, QDate(2021, 2, 1)}, {u"itogo"_qs, 20000}});
@@ -60,6 +64,7 @@ TEST_P(TransferSections, ATransferOnAVacancyIsWrittenOnlyWhenConfirmed)
     EXPECT_EQ(t->column("vade", "nono", "nono"), (QVariantList{100, 200}));
 
     t->prompter.onForm(pickStore);
+    t->prompter.answer(true);  // the new salary shown beside the old one is confirmed
     t->prompter.onForm([](QDialog& d) {
         EXPECT_EQ(d.objectName(), u"vvdop3"_qs);
         d.findChild<ui::DateBox*>(u"from"_qs)->setDate(QDate(2024, 3, 1));
@@ -107,6 +112,11 @@ TEST_P(TransferSections, SalaryHistoryBeginsOnceAndACancelledChangeLeavesNothing
 TEST_P(TransferSections, TransferKindsAndSalaryOrderWordingsArePickedFromTheirDirectories)
 {
     serverRow("perev", {{u"nono"_qs, 300}, {u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"dperev"_qs, QDate(2023, 4, 3)}});
+    {
+        // What a new database starts with; the scratch one starts empty.
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::addStartingEntries(c).ok());
+    }
     struct Case {
         sections::SectionSpec spec;
         const char* table;
@@ -143,6 +153,39 @@ TEST_P(TransferSections, TransferKindsAndSalaryOrderWordingsArePickedFromTheirDi
         EXPECT_EQ(shown(0, c.field), QString::fromUtf8(c.wording));
     }
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
+// At the keyboard: the dialog opens on the salary selected whole, so a typed 9 replaces
+// 20 000 instead of going in front of it; Enter shows the new salary beside the old one and
+// records it only once confirmed.
+TEST_P(TransferSections, ASalaryTypedAtTheKeyboardReplacesTheOldOne)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    open(sections::salaryHistorySection());
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed ? "confirmed" : "declined");
+        t->prompter.answer(confirmed);
+        bool stayedOpen = false;
+        t->prompter.onForm([&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused);
+            EXPECT_EQ(focused->objectName(), u"okl"_qs);
+            QTest::keyClick(focused, Qt::Key_9);
+            QTest::keyClick(focused, Qt::Key_Return);
+            stayedOpen = d.isVisible();
+            if (stayedOpen)
+                click(d, "Command2");
+        });
+        form->addRow();
+        EXPECT_EQ(stayedOpen, !confirmed);
+        EXPECT_EQ(t->prompter.shown.back(),
+                  u"Изменение оклада: Оклад: было 20\u00a0000,00 руб., станет 9,00 руб.\nЗаписать?"_qs);
+        EXPECT_EQ(t->column("oklad", "okl", "dat1"), confirmed ? (QVariantList{20000, 9}) : QVariantList{20000});
+    }
+    QLocale::setDefault(before);
 }
 
 SHTATORIA_ON_EACH_DATABASE(TransferSections);

@@ -20,30 +20,6 @@ std::span<const char* const> smallDirectoryTables()
     return names;
 }
 
-std::span<const char* const> smallDirectoryStartingTexts(const char* table)
-{
-    static const char* const transfers[] = {
-        "Постоянный перевод", "Временный перевод", "Перемещение", "Перевод по медицинским показаниям",
-        "Перевод к другому работодателю",
-    };
-    static const char* const topics[] = {
-        "Об изменении должностного оклада", "Об установлении надбавки", "Об отмене надбавки",
-        "Об индексации заработной платы", "Об изменении штатного расписания",
-    };
-    static const char* const contents[] = {
-        "Установить должностной оклад", "Повысить должностной оклад", "Установить надбавку к должностному окладу",
-        "Отменить надбавку к должностному окладу", "Проиндексировать должностной оклад",
-    };
-    const std::string_view name(table);
-    if (name == "spprv")
-        return transfers;
-    if (name == "spspokl1")
-        return topics;
-    if (name == "spspokl2")
-        return contents;
-    return {};
-}
-
 const char* smallDirectoryCounter(const char* table)
 {
     // The counters live as long as the program: one name per table, made once.
