@@ -116,7 +116,8 @@ data::Status forEachListBlock(ListContext& context, const ListMember& member, Li
         const auto found = rowsOf.find(context.bal1);
         if (found != rowsOf.end())
             for (int recno : found->second) {
-                const ListRecord record(*section, recno, &missingField, static_cast<int>(block.rows.size()));
+                const ListRecord record(*section, recno, &missingField, static_cast<int>(block.rows.size()),
+                                        &context.workspace);
                 const int lines = member.rowsPerRecord ? qMax(1, member.rowsPerRecord(record)) : 1;
                 for (int line = 0; line < lines; ++line) {
                     std::vector<QString> row;

@@ -6,6 +6,7 @@
 #include "data/work_table.h"
 #include "documents/count_words.h"
 #include "sections/section_form.h"
+#include "shell/context.h"
 #include "staff/directory_pick.h"
 
 #include <QDate>
@@ -32,6 +33,21 @@ SectionColumn pickedColumn(const char* field, const char* caption, int width, Pi
 {
     SectionColumn c = column(field, caption, width, ValueKind::Pick);
     c.pick = std::move(pick);
+    return c;
+}
+
+SectionColumn fromDirectory(const char* field, const char* caption, int width, const char* directory)
+{
+    SectionColumn c = column(field, caption, width, ValueKind::Pick);
+    c.pick = [field = c.field, directory = QString::fromLatin1(directory)](
+                 shell::Context& ctx, const QString&) -> std::optional<data::FieldValues> {
+        if (!ctx.hooks.pickFromSmallDirectory)
+            return std::nullopt;
+        const std::optional<QString> chosen = ctx.hooks.pickFromSmallDirectory(ctx, directory);
+        if (!chosen)
+            return std::nullopt;
+        return data::FieldValues{{field, *chosen}};
+    };
     return c;
 }
 

@@ -127,7 +127,8 @@ GALLERY_FORM("spbol", [](shell::Context& ctx) {
                           {u"vid"_qs, u"Заболевание"_qs}, {u"prim"_qs, u"ЭЛН 910123456789"_qs}}});
 });
 GALLERY_FORM("sobit", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::plainSection(u"sobit"), {V{{u"dat"_qs, QDate(2026, 2, 1)}}});
+    return sectionForm(ctx, sections::plainSection(u"sobit"),
+                       {V{{u"dat"_qs, QDate(2026, 2, 1)}, {u"sobyt"_qs, u"Вручение почетной грамоты к юбилею"_qs}}});
 });
 
 namespace {
@@ -191,6 +192,17 @@ GALLERY_FORM("spattest2", [](shell::Context& ctx) {
                                   {{u"nono"_qs, ++key}, {u"nam"_qs, QString::fromUtf16(text)}, {u"kl"_qs, 0}});
     }
     return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spattest2"));
+});
+
+// The small directories that start with the usual wordings.
+GALLERY_FORM("spprv", [](shell::Context& ctx) {
+    return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spprv"));
+});
+GALLERY_FORM("spspokl1", [](shell::Context& ctx) {
+    return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spspokl1"));
+});
+GALLERY_FORM("spspokl2", [](shell::Context& ctx) {
+    return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spspokl2"));
 });
 
 GALLERY_FORM("dogmat", [](shell::Context& ctx) {
