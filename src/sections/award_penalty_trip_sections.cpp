@@ -127,11 +127,11 @@ SectionSpec penaltySection()
     return s;
 }
 
-// The trip's days counted from its dates, both days included.
-std::optional<qint64> tripDays(const data::WorkTable& rows, int recno)
+// The trip's days counted from its dates, both days included, `field` taking `value`.
+std::optional<qint64> tripDays(const data::WorkTable& rows, int recno, const QString& field, const QVariant& value)
 {
-    const QDate from = rows.valueAt(recno, u"sdat").toDate();
-    const QDate to = rows.valueAt(recno, u"podat").toDate();
+    const QDate from = field == u"sdat" ? value.toDate() : rows.valueAt(recno, u"sdat").toDate();
+    const QDate to = field == u"podat" ? value.toDate() : rows.valueAt(recno, u"podat").toDate();
     if (!from.isValid() || !to.isValid())
         return std::nullopt;
     return from.daysTo(to) + 1;
@@ -174,19 +174,19 @@ SectionSpec tripSection()
                 .arg(to.toString(QStringLiteral("dd.MM.yyyy")), from.toString(QStringLiteral("dd.MM.yyyy")));
         return std::nullopt;
     };
-    // The day count follows the dates as soon as either is written, on the server too.
-    s.afterCellSaved = [](SectionForm& form, int recno, const QString& field) {
+    // The day count follows the dates, written in the one statement with the date.
+    s.derivedFields = [](SectionForm& form, int recno, const QString& field, const QVariant& value) {
+        data::FieldValues out;
         if (field != u"sdat" && field != u"podat")
-            return;
-        const std::optional<qint64> days = tripDays(form.rows(), recno);
-        if (!days || form.rows().valueAt(recno, u"koldn").toLongLong() == *days)
-            return;
-        shell::Context& ctx = form.context();
-        const data::Status saved =
-            data::saveField(ctx.db, *data::findTable(u"koma"), form.rows(), recno, QStringLiteral("koldn"), *days);
-        if (!saved.ok())
-            ctx.errors.report(saved);
-        form.showRow(recno);
+            return out;
+        const std::optional<qint64> days = tripDays(form.rows(), recno, field, value);
+        if (days && form.rows().valueAt(recno, u"koldn").toLongLong() != *days)
+            out[QStringLiteral("koldn")] = *days;
+        return out;
+    };
+    s.afterCellSaved = [](SectionForm& form, int recno, const QString& field) {
+        if (field == u"sdat" || field == u"podat")
+            form.showRow(recno);  // the grid shows the new count
     };
     s.actions = {orderButton("Командировка (Т-9)", "Command5", orders::tripOrderRun)};
     return s;
