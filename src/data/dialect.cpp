@@ -299,6 +299,9 @@ public:
     {
         return namesOf(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
     }
+    // 32,766 since SQLite 3.32, older than the JSON functions the program needs.
+    int mostBoundValues() const override { return 32000; }
+    int mostRowsPerInsert() const override { return 4000; }
     QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
     {
         // UPDATE … FROM since SQLite 3.33, the JSON functions built in since 3.38; an older
@@ -473,6 +476,9 @@ public:
                                       "FOR EACH STATEMENT EXECUTE PROCEDURE tabver_bump()")
                            .arg(quote(name), quote(table))}};
     }
+    // psqlODBC loses its place in the server's answer describing many more parameters.
+    int mostBoundValues() const override { return 2000; }
+    int mostRowsPerInsert() const override { return 4000; }
     QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
     {
         return updateFromJson(table, key, columns, QStringLiteral("json_array_elements(CAST(? AS json)) AS r"),

@@ -93,6 +93,11 @@ public:
         return {};
     }
 
+    // How many values one statement may bind, and how many rows one INSERT … VALUES may
+    // list: the batches of data::RowWriter::add() stay within both.
+    virtual int mostBoundValues() const { return 2000; }
+    virtual int mostRowsPerInsert() const { return 1000; }
+
     virtual QStringList existingTables(Connection& connection) const;
     virtual QStringList existingColumns(Connection& connection, const QString& table) const;
 

@@ -294,6 +294,13 @@ data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequ
     RegisteredOrder order;
     order.number = request.number.trimmed();
     order.date = request.date;
+    // A number typed over the offered one stands as typed and leaves the series alone.
+    const bool typedOver = request.offeredNumber && order.number != request.offeredNumber->trimmed();
+    const bool fromSeries = (request.automaticNumber || request.offeredNumber) && !typedOver;
+    if (!fromSeries && order.number.isEmpty())
+        return data::Status::failure(purpose(), request.journal == Journal::Contracts
+                                                    ? QStringLiteral("не указан номер договора: без номера договор не регистрируется")
+                                                    : QStringLiteral("не указан номер приказа: без номера приказ не регистрируется"));
 
     data::Connection c = ctx.db.connect();
     if (!c.isOpen())
@@ -315,20 +322,15 @@ data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequ
     const data::Status written = data::inOneTransaction(c, purpose(), [&](data::Connection& open) -> data::Status {
         if (data::Status held = holdSourceRow(open, request); !held)
             return held;
-        if (request.automaticNumber) {
-            // A number typed over the offered one stands as typed and leaves the series alone.
-            const bool typedOver =
-                request.offeredNumber && request.number.trimmed() != request.offeredNumber->trimmed();
-            if (!typedOver) {
-                auto taken = takeNumber(open, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
-                if (!taken.ok())
-                    return taken.status;
-                order.taken = taken.value;
-                order.number = taken.value.text();
-            }
-            if (!order.date.isValid())
-                order.date = QDate::currentDate();
+        if (fromSeries) {
+            auto taken = takeNumber(open, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
+            if (!taken.ok())
+                return taken.status;
+            order.taken = taken.value;
+            order.number = taken.value.text();
         }
+        if (request.automaticNumber && !order.date.isValid())
+            order.date = QDate::currentDate();
         sourceFields = numberedFields(request, order);
         if (data::Status s = writeSourceRow(open, request, sourceFields); !s)
             return s;

@@ -96,9 +96,10 @@ void restoreFromArchive(Context& ctx)
         return;
     }
     ctx.journal(QStringLiteral("загрузка базы из архива ") + QDir::toNativeSeparators(file));
-    ctx.prompter.error(QStringLiteral("База загружена из архива\n%1\n\nПрежнее состояние базы сохранено в архиве\n%2\n\n"
-                                      "Программа будет закрыта: запустите её снова.")
-                           .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
+    ctx.prompter.inform(caption,
+                        QStringLiteral("База загружена из архива\n%1\n\nПрежнее состояние базы сохранено в архиве\n%2\n\n"
+                                       "Программа будет закрыта: запустите её снова.")
+                            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
     exit1(ctx);
 }
 

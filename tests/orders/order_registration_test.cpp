@@ -122,6 +122,56 @@ TEST_P(OrderRegistration, NumberTypedOverTheOfferedOneStandsAndTheSeriesStays)
     EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"99"_qs});
 }
 
+// Without automatic numbering a row that has no number is offered the series' next one;
+// taken untouched it moves the series like an automatic number. An empty number is never
+// registered, whatever the numbering.
+TEST_P(OrderRegistration, EmptyNumberIsRefusedAndTheOfferedOneIsTakenFromTheSeries)
+{
+    struct Case {
+        const char* name;
+        bool automatic;
+        std::optional<QString> offered;
+        QString typed;
+        bool registered;
+        QString number;  // in the journal
+        int series;      // nompri after it
+    };
+    const Case cases[] = {
+        {"EmptyWithoutNumbering", false, std::nullopt, u"  "_qs, false, {}, 15},
+        {"OfferedErasedWithNumbering", true, u"К-15/у"_qs, QString(), false, {}, 15},
+        {"OfferedTakenWithoutNumbering", false, u"К-15/у"_qs, u"К-15/у"_qs, true, u"К-15/у"_qs, 16},
+        {"OfferedTypedOverWithoutNumbering", false, u"К-15/у"_qs, u"7"_qs, true, u"7"_qs, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            data::Connection open = db().connect();
+            for (const char* table : {"poosh", "prikj"})
+                ASSERT_TRUE(data::exec(open, u"очистка"_qs, u"DELETE FROM "_qs + QString::fromLatin1(table), {},
+                                       data::ZeroRows::Allowed)
+                                .ok());
+        }
+        ASSERT_TRUE(data::updateRow(db(), *data::findTable(u"chbas"), 1, {{u"nompri"_qs, 15}}).ok());
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"chbas").ok());
+        data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
+        orders::OrderRequest r = awardOrder(rows);
+        r.automaticNumber = c.automatic;
+        r.offeredNumber = c.offered;
+        r.number = c.typed;
+        auto done = orders::registerOrder(t->ctx, r);
+        EXPECT_EQ(done.ok(), c.registered) << done.status.message().toStdString();
+        if (!c.registered) {
+            EXPECT_TRUE(done.status.message().contains(u"не указан номер приказа"_qs));
+            EXPECT_TRUE(t->column("prikj", "nn").isEmpty());
+            EXPECT_EQ(t->column("poosh", "ndoc").value(0).toString(), QString());
+        } else {
+            EXPECT_EQ(t->column("prikj", "nom"), QVariantList{c.number});
+            EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{c.number});
+        }
+        EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{c.series});
+    }
+}
+
 TEST_P(OrderRegistration, TripOrderWithItsOwnSeriesLeavesTheGeneralOneAlone)
 {
     data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));

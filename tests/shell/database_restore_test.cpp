@@ -80,9 +80,11 @@ TEST_P(DatabaseRestore, TheArchiveReplacesTheDatabaseAndTheFormerStateIsKeptBesi
     t->prompter.answer(true);
     shell::restoreFromArchive(t->ctx);
 
-    ASSERT_FALSE(t->prompter.errors.isEmpty());
-    EXPECT_TRUE(t->prompter.errors.last().startsWith(QStringLiteral("База загружена из архива")))
-        << t->prompter.errors.last().toStdString();
+    // A success is told as one, not in a box titled "Ошибка".
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+    ASSERT_EQ(t->prompter.informed.size(), 1);
+    EXPECT_TRUE(t->prompter.informed.last().startsWith(QStringLiteral("Загрузка из архива: База загружена из архива")))
+        << t->prompter.informed.last().toStdString();
     EXPECT_EQ(families(), QStringList{QStringLiteral("Иванов")});
     EXPECT_EQ(t->prompter.yesNoDefaults, std::vector<bool>{false}) << "the question preselects No";
     EXPECT_TRUE(t->journalPhrases().contains(QStringLiteral("загрузка базы из архива ")
