@@ -270,8 +270,9 @@ bool SectionForm::Parts::cellKey(const QKeyEvent& key)
     }
 }
 
-// The refused cell stays current: the Tab or click that left it has moved on by the time
-// the value is refused, and an editor it opened on the next cell goes without writing.
+// The refused cell stays current: the Tab that left it moves on once the value is refused,
+// so the cell is made current again right after, and an editor the Tab opened on the next
+// cell goes without writing.
 void SectionForm::Parts::refuse(const QString& message)
 {
     const QPersistentModelIndex cell(grid->currentIndex());

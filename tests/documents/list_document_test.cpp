@@ -397,8 +397,8 @@ protected:
 // numbers without a gap, and no empty row left at the end.
 TEST_F(VacationList, RowsOfEachPartInTheValuesOfEachWordProcessor)
 {
-    const QString noDate = QStringLiteral("  .  .    ");
-    const QString noOrder = QStringLiteral(", ") + noDate;
+    // A vacation without an order leaves its order column empty: no lone ", ".
+    const QString noOrder;
     using Rows = std::vector<std::vector<QString>>;
     const Rows office{
         {"1", "Ежегодный", "01.07.2024", "14", "14.07.2024", "01.09.2023", "31.08.2024", "2 дня", "15/к, 20.06.2024"},

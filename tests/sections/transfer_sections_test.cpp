@@ -7,6 +7,7 @@
 #include "ui/date_box.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDate>
 #include <QApplication>
 #include <QPushButton>
@@ -53,6 +54,7 @@ TEST_P(TransferSections, ATransferOnAVacancyIsWrittenOnlyWhenConfirmed)
     form->findChild<QCheckBox*>(u"Check5"_qs)->setChecked(true);
     const auto pickStore = [](QDialog& d) {
         EXPECT_EQ(d.objectName(), u"vibvakan"_qs);
+        EXPECT_EQ(d.findChild<QLabel*>(u"hint"_qs)->text(), u"Выберите вакансию, на которую переводится сотрудник:"_qs);
         click(d, "Command1");
     };
     t->prompter.onForm(pickStore);  // the dialog that follows has no handler: it is closed

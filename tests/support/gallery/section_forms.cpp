@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "data/counter.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -25,13 +26,16 @@ void addSampleRows(shell::Context& ctx, const QString& table, const std::vector<
     data::Workspace own;
     if (!data::zapros(ctx.db, own, table).ok() || own.table(table).recordCount() > 0)
         return;
+    const data::TableDef& def = *data::findTable(table);
     qint64 n = 0;
     for (data::FieldValues values : rows) {
         ++n;
         values[QStringLiteral("nn")] = 1;
         values[QStringLiteral("nn1")] = n;
-        values[QString::fromLatin1(data::findTable(table)->key)] = n;
-        (void)data::insertRow(ctx.db, *data::findTable(table), values);
+        // The keys come from the table's counter, so that a row added on the form takes the next.
+        const data::Result<qint64> key = data::drawNumber(ctx.db, QString::fromLatin1(def.counter));
+        values[QString::fromLatin1(def.key)] = key.ok() ? key.value : n;
+        (void)data::insertRow(ctx.db, def, values);
     }
 }
 
