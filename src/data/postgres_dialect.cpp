@@ -89,6 +89,7 @@ public:
             return Status::failure(backupPurpose(),
                                    QStringLiteral("программа pg_dump не найдена. Сделайте архив базы средствами "
                                                   "самого сервера PostgreSQL (pg_dump, pg_basebackup)."));
+        removeStalePartFiles(file);
         const QString part = partFileBeside(file);
         const PgDumpCall call = pgDumpCall(s, part);
         QProcess dump;

@@ -98,6 +98,7 @@ public:
     Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
     {
         // VACUUM INTO writes a consistent copy even while other connections use the file.
+        removeStalePartFiles(file);
         const QString part = partFileBeside(file);
         // A backup holds every employee's data: the owner's only, as the database is.
         const Status s = [&] {
