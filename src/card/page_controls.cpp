@@ -6,10 +6,10 @@
 
 namespace card {
 
-QPushButton* pageButton(const QString& caption, const char* objectName, QWidget* parent)
+QPushButton* pageButton(const QString& caption, const QString& objectName, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(objectName));
+    b->setObjectName(objectName);
     b->setAutoDefault(false);
     return b;
 }

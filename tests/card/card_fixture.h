@@ -115,11 +115,13 @@ protected:
         v.setFilter([](const data::WorkTable& w, int r) { return !w.valueAt(r, u"his").toBool(); });
     }
 
-    // Opens the card on employee `nfam` the register's way; `drive` works the open card.
-    void openCard(qint64 nfam, bool edit, std::function<void(QDialog&)> drive)
+    // Opens the card on employee `nfam` the register's way, laid out for `variant`; `drive`
+    // works the open card.
+    void openCard(qint64 nfam, bool edit, std::function<void(QDialog&)> drive,
+                  shell::FormVariant variant = shell::FormVariant::Plain)
     {
         t->prompter.onForm(std::move(drive));
-        ASSERT_TRUE(reg::openEmployeeCard(t->ctx, recnoOf(nfam), edit));
+        ASSERT_TRUE(reg::openEmployeeCard(t->ctx, recnoOf(nfam), edit, variant));
     }
 
     // An edit card's session on employee `nfam` with the card's tables as the register

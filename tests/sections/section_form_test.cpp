@@ -47,7 +47,10 @@ TEST_P(FamilyForm, ShowsTheEmployeesRowsAndTheFormsTexts)
     EXPECT_EQ((QStringList{shown(0, "nn1"), shown(1, "nn1"), shown(2, "nn1")}), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
     EXPECT_EQ(shown(0, "drosh"), u"17.05.1980"_qs);
     EXPECT_EQ(form->findChild<QLineEdit*>(u"Text1"_qs)->text(), u"Петров Пётр Ильич"_qs);
-    EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Печать в OO Writer"_qs);
+    // The family form names its print button `Command2` and its delete `Command4`.
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command2"_qs)->text(), u"Печать в OO Writer"_qs);
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command4"_qs)->text(), u"Удалить пункт"_qs);
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Выход"_qs);
     // The position is given by the add, never typed.
     EXPECT_FALSE(model().flags(model().index(0, column("nn1"))) & Qt::ItemIsEditable);
     EXPECT_TRUE(model().flags(model().index(0, column("fam"))) & Qt::ItemIsEditable);
@@ -194,7 +197,7 @@ TEST_P(FamilyForm, PrintWritesTheEmployeesListAndOpensIt)
     t->g.oof = 2;
     open(sections::familySection());
     form->activateWindow();
-    EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Печать в MS Word"_qs);
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command2"_qs)->text(), u"Печать в MS Word"_qs);
     form->print();
     documents::engine::setDocumentOpener(nullptr);
 
