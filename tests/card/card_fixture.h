@@ -126,14 +126,15 @@ protected:
 
     // An edit card's session on employee `nfam` with the card's tables as the register
     // leaves them and `tables` loaded besides.
-    std::unique_ptr<card::CardSession> editCardOn(qint64 nfam, std::initializer_list<const char16_t*> tables)
+    std::unique_ptr<card::CardSession> editCardOn(qint64 nfam, std::initializer_list<const char16_t*> tables,
+                                                  shell::FormVariant variant = shell::FormVariant::Plain)
     {
         loadRegister();
         for (const char16_t* table : tables)
             EXPECT_TRUE(data::zapros(db(), t->ws, QString::fromUtf16(table)).ok());
         t->g.nomrec = recnoOf(nfam);
         EXPECT_GT(t->g.nomrec, 0);
-        return std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit);
+        return std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit, variant);
     }
 };
 
