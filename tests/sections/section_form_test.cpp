@@ -172,6 +172,24 @@ TEST_P(FamilyForm, AFailedWriteIsShownAndChangesNothing)
     EXPECT_EQ(shown(0, "fam"), u"Петрова"_qs);
 }
 
+// The large cards open the same form under the large layout's names, a point larger type.
+TEST_P(FamilyForm, TheLargeLayoutIsTheSameFormNamedForIt)
+{
+    for (const auto& [access, name] : {std::pair{sections::Access::Edit, "spsemjaq"},
+                                       std::pair{sections::Access::View, "spsemjapq"}}) {
+        open(sections::familySection(), access, shell::FormVariant::Q);
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(name));
+        EXPECT_EQ(form->windowTitle(), u"Состав семьи"_qs);
+        EXPECT_EQ(model().rowCount(), 3);
+        EXPECT_EQ(form->findChild<QPushButton*>(u"Command4"_qs)->text(), u"Удалить пункт"_qs);
+    }
+    sections::SectionSpec book = sections::familySection();
+    book.largeCaption = u"Крупная подпись"_qs;
+    open(book, sections::Access::Edit, shell::FormVariant::Z);
+    EXPECT_EQ(form->objectName(), u"spsemjaq"_qs) << "one large layout from 768 pixels on";
+    EXPECT_EQ(form->windowTitle(), u"Крупная подпись"_qs);
+}
+
 TEST_P(FamilyForm, TheViewCardShowsTheSameRowsReadOnly)
 {
     open(sections::familySection(), sections::Access::View);
