@@ -240,13 +240,17 @@ constexpr ControlName largeControls[] = {
     {C::ExtraDocuments, "Command27", "Command27", "Дополнительные документы"},
 };
 
-// field order: table, view button, edit button, caption, counted, after a move
+// table, view button, edit button (nullptr: that card shows the normal layout's), caption,
+// counted, after a move
 constexpr Section largeSections[] = {
     {"oklad", "Command18", "Command18", "Оклады", "Оклады", "Оклады"},
     {"bol", "Command26", "Command26", "Больничные листы", "Больничные листы", "Больничные листы"},
     {"medob", "Command19", "Command19", "Мед. обследования", "Мед. обследования", "Мед. обследования"},
     {"lgo", "Command20", "Command20", "Соц. льготы", "Соц. льготы", "Соц. льготы"},
     {"dopsv", "Command15", "Command15", "Доп. сведения", "Доп. сведения", "Доп. сведения"},
+    // The edit card's passport buttons carry their counted captions from the start.
+    {"fpas", nullptr, "Command1", "Фото паспорта", "Фото паспорта", "Фото паспорта"},
+    {"fzpas", nullptr, "Command2", "Фото загр. паспорта", "Фото загр. паспорта", "Фото загр. паспорта"},
 };
 
 const CardLayout smallLayout{
@@ -339,12 +343,12 @@ QString CardLayout::caption(Control control, CardMode mode, const QString& fallb
     return line && line->caption ? QString::fromUtf8(line->caption) : fallback;
 }
 
-const Section* CardLayout::section(QStringView table) const
+const Section* CardLayout::section(QStringView table, CardMode mode) const
 {
     for (const Section& s : sections)
-        if (table == QLatin1String(s.table))
+        if (table == QLatin1String(s.table) && (mode == CardMode::Edit ? s.editButton : s.viewButton))
             return &s;
-    return base ? base->section(table) : nullptr;
+    return base ? base->section(table, mode) : nullptr;
 }
 
 const CardLayout& cardLayout(shell::FormVariant variant)

@@ -84,8 +84,9 @@ struct CardLayout {
     QString name(Control control, CardMode mode) const;
     // The caption the layout gives `control` for `mode`, `fallback` when it gives none.
     QString caption(Control control, CardMode mode, const QString& fallback) const;
-    // The section of `table` as this layout's buttons show it, nullptr when it is none.
-    const Section* section(QStringView table) const;
+    // The section of `table` as the button of this layout's card of `mode` shows it (a
+    // line without that card's button is another card's), nullptr when it is none.
+    const Section* section(QStringView table, CardMode mode) const;
     // The object name of a form of this layout made from its normal-layout name.
     QString formName(const QString& plainName) const { return shell::variantName(plainName, variant); }
 };

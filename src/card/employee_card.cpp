@@ -166,7 +166,7 @@ void EmployeeCard::activate()
         }
     }
     documents_->applySettings();
-    const Section* ranks = session_->layout.section(u"klass");
+    const Section* ranks = session_->layout.section(u"klass", session_->mode);
     if (auto* classRanks = education_->findChild<QWidget*>(
             QString::fromLatin1(session_->editing() ? ranks->editButton : ranks->viewButton)))
         classRanks->setVisible(g.lalala == 1);

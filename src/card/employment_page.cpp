@@ -346,7 +346,7 @@ QWidget* EmploymentPage::sectionGrid()
     constexpr int perRow = 5;
     int index = 0;
     for (const char16_t* table : pageSections) {
-        if (!session_.layout.section(table))
+        if (!session_.layout.section(table, session_.mode))
             continue;
         QPushButton* b = sectionButton(session_, table, group);
         b->setAutoDefault(false);
@@ -355,7 +355,7 @@ QWidget* EmploymentPage::sectionGrid()
     }
     // Vacations and second jobs count the employee's annual days by the work regime.
     for (const char16_t* table : {u"otpusk1", u"spsovmest"}) {
-        const Section* section = session_.layout.section(table);
+        const Section* section = session_.layout.section(table, session_.mode);
         const char* name = section ? (session_.editing() ? section->editButton : section->viewButton) : nullptr;
         if (auto* b = name ? group->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr)
             connect(b, &QPushButton::pressed, this, [this] {

@@ -111,7 +111,7 @@ void nameEmployeeForForm(CardSession& session)
 
 QPushButton* sectionButton(CardSession& session, QStringView table, QWidget* parent)
 {
-    const Section* section = session.layout.section(table);
+    const Section* section = session.layout.section(table, session.mode);
     Q_ASSERT(section);
     auto* button = new QPushButton(QString::fromUtf8(section->fixed), parent);
     button->setObjectName(QString::fromLatin1(session.editing() ? section->editButton : section->viewButton));

@@ -20,8 +20,8 @@ class CardSession;
 // the buttons that open it on the two cards and the texts of their captions.
 struct Section {
     const char* table;
-    const char* viewButton;   // object name on the view card
-    const char* editButton;   // object name on the edit card
+    const char* viewButton;   // object name on the view card (in a layout's own line, nullptr:
+    const char* editButton;   // object name on the edit card   that card's line is another)
     const char* fixed;        // the caption as the card opens (kept when counts are off)
     const char* counted;      // base text of the count shown at activation
     const char* afterMove;    // base text of the count shown after next/previous

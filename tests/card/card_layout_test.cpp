@@ -182,11 +182,15 @@ TEST_P(CardLayouts, TheLargeCardsNamesCaptionsAndTheirHireDateOnPageOne)
         EXPECT_EQ(static_cast<QPushButton*>(named("Page3", "Command6"))->text(),
                   u"Дата и исходящий номер сведений гражданина"_qs);
         EXPECT_EQ(static_cast<QLineEdit*>(named("Page1", "Text1"))->text(), u"02.03.2020"_qs) << "the hire date";
+        EXPECT_EQ(static_cast<QPushButton*>(named("Page2", "Command1"))->text(), u"ФотоПаспорта"_qs);
         d.reject();
     }, shell::FormVariant::Q);
 
     openCard(2, true, [&](QDialog& d) {
         auto* page1 = d.findChild<QWidget*>(u"Page1"_qs);
+        auto* page2 = d.findChild<QWidget*>(u"Page2"_qs);
+        EXPECT_EQ(page2->findChild<QPushButton*>(u"Command1"_qs)->text(), u"Фото паспорта"_qs);
+        EXPECT_EQ(page2->findChild<QPushButton*>(u"Command2"_qs)->text(), u"Фото загр. паспорта"_qs);
         EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName() : QString(), u"Text24"_qs);
         EXPECT_NE(page1->findChild<QWidget*>(u"Text29"_qs), nullptr) << "the legend";
         EXPECT_NE(page1->findChild<QWidget*>(u"Command13"_qs), nullptr) << "the hire date's calendar";
