@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -30,19 +31,26 @@ QTextStream& out()
     return s;
 }
 
-// The employee with the most rows in the sections the card prints.
+// The employee with the most rows in the sections the card prints (the first in record
+// order of those with as many), the rows counted in one pass over each section table.
 int fullestEmployee(const data::Workspace& ws)
 {
+    QHash<qint64, size_t> rowsOf;
+    for (const char16_t* table : {u"semja", u"perev", u"attest", u"povkv", u"perepod", u"poosh", u"otpusk1", u"jazik",
+                                  u"profes", u"dopsv"}) {
+        const data::WorkTable* t = ws.find(table);
+        const int nn = t ? t->fieldIndex(u"nn") : -1;
+        if (nn < 0)
+            continue;
+        for (int r = 1; r <= t->recordCount(); ++r)
+            if (!t->isDeleted(r))
+                ++rowsOf[t->valueAt(r, nn).toLongLong()];
+    }
     const data::WorkTable& vade = *ws.find(u"vade");
     int best = 1;
     size_t most = 0;
     for (int r = 1; r <= vade.recordCount(); ++r) {
-        const qint64 nfam = vade.valueAt(r, u"nfam").toLongLong();
-        size_t rows = 0;
-        for (const char16_t* table : {u"semja", u"perev", u"attest", u"povkv", u"perepod", u"poosh", u"otpusk1",
-                                      u"jazik", u"profes", u"dopsv"})
-            if (const data::WorkTable* t = ws.find(table))
-                rows += documents::employeeRows(*t, nfam).size();
+        const size_t rows = rowsOf.value(vade.valueAt(r, u"nfam").toLongLong());
         if (rows > most) {
             most = rows;
             best = r;

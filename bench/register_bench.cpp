@@ -1,6 +1,6 @@
 // Times the register on a large organisation: its opening (the loading step with the first
 // activation, and a later activation), a search keystroke in each of the fifteen search
-// fields, the daily recalculation of the service texts and the import of 1,000 workbook
+// fields, the daily recalculation of the service texts and the import of 20,000 workbook
 // rows, on SQLite and, when a server is configured, on PostgreSQL. It reports figures only.
 
 #include "bench_database.h"
@@ -43,7 +43,7 @@
 namespace {
 
 constexpr unsigned kSeed = 20261226;
-constexpr int kImportRows = 1000;
+constexpr int kImportRows = 20000;
 constexpr int kKeystrokes = 20;
 
 QTextStream& out()
@@ -84,7 +84,7 @@ struct BenchContext : testing_support::ShellTestContext {
 
 // ---- the workbook ----------------------------------------------------------------------
 
-// The 1,000-row workbook in Excel 97 format in `folder`, or '' with `why` set.
+// The 20,000-row workbook in Excel 97 format in `folder`, or '' with `why` set.
 QString makeWorkbook(const QString& folder, QString* why)
 {
 #ifdef SHTATORIA_BENCH_XLSXWRITER
@@ -300,7 +300,7 @@ bool dailyRecalculation(const QString& base, data::Database& db)
         return false;
     }
     line(base, QStringLiteral("daily recalculation"), QString::number(employees) + QStringLiteral(" current employees"),
-         ms(took), QStringLiteral("3 s"));
+         ms(took), QStringLiteral("2 s"));
     return true;
 }
 
@@ -322,7 +322,7 @@ bool workbookImport(const QString& base, data::Database& db, const QString& work
     line(base, QStringLiteral("import"),
          QString::number(kImportRows) + QStringLiteral(" rows  ") + QString::number(result.employees)
              + QStringLiteral(" employees  ") + QString::number(result.vacancies) + QStringLiteral(" vacancies"),
-         ms(took), QStringLiteral("3 s"));
+         ms(took), QStringLiteral("5 s"));
     return true;
 }
 

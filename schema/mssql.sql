@@ -1081,6 +1081,14 @@ CREATE TABLE "spsovmest" (
   "nn1" BIGINT DEFAULT 0,
   "kl" NUMERIC(15,2) DEFAULT 0,
   "nono" BIGINT DEFAULT 0 NOT NULL,
+  "vid" NVARCHAR(254) DEFAULT '',
+  "spod" NVARCHAR(254) DEFAULT '',
+  "dol" NVARCHAR(254) DEFAULT '',
+  "stav" NUMERIC(9,3) DEFAULT 0,
+  "per10" NVARCHAR(10) DEFAULT '',
+  "per20" NVARCHAR(10) DEFAULT '',
+  "npri" NVARCHAR(254) DEFAULT '',
+  "dapri0" NVARCHAR(10) DEFAULT '',
   CONSTRAINT "pk_spsovmest" PRIMARY KEY ("nono")
 )
 GO

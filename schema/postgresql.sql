@@ -1033,6 +1033,14 @@ CREATE TABLE "spsovmest" (
   "nn1" BIGINT DEFAULT 0,
   "kl" NUMERIC(15,2) DEFAULT 0,
   "nono" BIGINT DEFAULT 0 NOT NULL,
+  "vid" VARCHAR(254) DEFAULT '',
+  "spod" VARCHAR(254) DEFAULT '',
+  "dol" VARCHAR(254) DEFAULT '',
+  "stav" NUMERIC(9,3) DEFAULT 0,
+  "per10" VARCHAR(10) DEFAULT '',
+  "per20" VARCHAR(10) DEFAULT '',
+  "npri" VARCHAR(254) DEFAULT '',
+  "dapri0" VARCHAR(10) DEFAULT '',
   CONSTRAINT "pk_spsovmest" PRIMARY KEY ("nono")
 );
 

@@ -1033,6 +1033,14 @@ CREATE TABLE "spsovmest" (
   "nn1" INTEGER DEFAULT 0,
   "kl" NUMERIC DEFAULT 0,
   "nono" INTEGER DEFAULT 0 NOT NULL,
+  "vid" TEXT DEFAULT '',
+  "spod" TEXT DEFAULT '',
+  "dol" TEXT DEFAULT '',
+  "stav" NUMERIC DEFAULT 0,
+  "per10" TEXT DEFAULT '',
+  "per20" TEXT DEFAULT '',
+  "npri" TEXT DEFAULT '',
+  "dapri0" TEXT DEFAULT '',
   CONSTRAINT "pk_spsovmest" PRIMARY KEY ("nono")
 );
 

@@ -9,6 +9,7 @@
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
 #include "ui/field_binder.h"
+#include "ui/grid_keys.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
 
@@ -27,7 +28,7 @@ namespace card {
 
 namespace {
 
-// Opens the box's directory on a double-click (a disabled box takes no mouse input).
+// Opens the box's directory on a double-click or F4 (a disabled box takes no input).
 class DoubleClickPicker final : public QObject {
 public:
     DoubleClickPicker(QWidget* box, const BoxBinding& binding, const BoxSpec& spec)
@@ -40,7 +41,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick) {
+        if (ui::asksForDirectory(*event)) {
             pick_(picker_, table_, field_);
             changed_();
             return true;
@@ -177,7 +178,7 @@ QWidget* BoxBuilder::make(const BoxSpec& spec)
     box->setEnabled(edit);
     if (edit && spec.picker) {
         new DoubleClickPicker(box, binding_, spec);
-        box->setToolTip(QStringLiteral("Двойной щелчок — выбор из справочника"));
+        box->setToolTip(QStringLiteral("Двойной щелчок или F4 — выбор из справочника"));
         directoryBoxes_.push_back(box);
     }
     QWidget* placed = withCalendar(box, spec, names->calendar);

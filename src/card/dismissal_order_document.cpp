@@ -21,7 +21,7 @@ DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
     f.personnelNumber = row.text(u"tn");
     f.department = row.text(u"spod");
     f.position = row.text(u"doltru");
-    f.ground = QStringList{row.text(u"osuvol"), row.text(u"osuvol1")}.join(u' ').simplified();
+    f.ground = documents::groundWithArticle(row.text(u"osuvol"), row.text(u"osuvol1"));
     return f;
 }
 
@@ -56,7 +56,7 @@ ui::Report dismissalOrderReport(const DismissalOrderFacts& f)
     r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
     auto line = [&](const QString& caption, const QString& value) { r.rows.push_back({caption, value}); };
     line(QStringLiteral("Прекратить действие трудового договора"),
-         QStringLiteral("от %1 № %2").arg(f.contractDate, f.contractNumber));
+         documents::datedNumber(f.contractDate, f.contractNumber));
     line(QStringLiteral("Уволить"), f.dismissalDate);
     line(QStringLiteral("Фамилия, имя, отчество"), f.fullName);
     line(QStringLiteral("Табельный номер"), f.personnelNumber);

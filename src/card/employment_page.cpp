@@ -19,6 +19,7 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/field_binder.h"
+#include "ui/grid_keys.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
 
@@ -51,7 +52,7 @@ constexpr std::array<const char16_t*, 25> pageSections{
     u"profes", u"jazik", u"medk",  u"intb",    u"lgo",   u"dopsv",  u"spsovmest",
 };
 
-// Opens a directory on a double-click into a box that the page binds itself.
+// Opens a directory on a double-click or F4 into a box that the page binds itself.
 class PositionPicker final : public QObject {
 public:
     PositionPicker(QWidget* box, CardSession& session) : QObject(box), session_(session)
@@ -62,7 +63,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick) {
+        if (ui::asksForDirectory(*event)) {
             runDirectoryPicker(session_, u"spdoll", QStringLiteral("vade"), QStringLiteral("doltru"));
             session_.refresh();
             return true;
@@ -127,7 +128,7 @@ void EmploymentPage::placePosition(QGridLayout* grid, int row)
     }
     auto* box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(session_.layout.box(4, u"vade", u"doltru", session_.mode)->edit));
-    box->setToolTip(QStringLiteral("Двойной щелчок — выбор из справочника"));
+    box->setToolTip(QStringLiteral("Двойной щелчок или F4 — выбор из справочника"));
     ui::installShortcutMenu(box);
     ownFields_ = std::make_unique<ui::FieldBinder>(session_.ctx.db, session_.ctx.errors, session_.employeeFields().table(),
                                                   session_.employeeFields().rows());

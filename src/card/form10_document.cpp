@@ -2,22 +2,10 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
+#include "documents/value_forms.h"
 #include "staff/employee_record.h"
 
 namespace card {
-
-namespace {
-
-QString orderText(const QString& date, const QString& number)
-{
-    if (date.isEmpty() && number.isEmpty())
-        return {};
-    return documents::joinedNonEmpty({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
-                           number.isEmpty() ? QString() : QStringLiteral("№ ") + number},
-                          u" ");
-}
-
-}  // namespace
 
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
                         const documents::EmployerFacts& employer, const QString& personnelOfficer)
@@ -28,7 +16,11 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     };
     Form10Facts f;
     f.employer = employer;
+    // The template says "В военный комиссариат": a name that begins so goes on after it.
     f.commissariat = row.text(u"naimkomi");
+    static const QString lead = QStringLiteral("военный комиссариат");
+    if (f.commissariat.startsWith(lead, Qt::CaseInsensitive))
+        f.commissariat = f.commissariat.mid(lead.size()).trimmed();
     f.fullName = staff::fullName(vade, recno);
     f.birthDate = row.date(u"drosh");
     f.birthPlace = row.text(u"mrosh");
@@ -38,11 +30,11 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     f.composition = row.text(u"voisost");
     f.fitness = row.text(u"voigod");
     f.militaryCard = documents::joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
-    f.registrationAddress = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
-    f.residenceAddress = row.address(u"mproind", u"mprogor", u"mproul", u"mprodom", u"mprokor", u"mprokv");
+    f.registrationAddress = documents::addressOf(vade, recno, u"mreg").line();
+    f.residenceAddress = documents::addressOf(vade, recno, u"mpro").line();
     f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
-    f.hireOrder = orderText(row.date(u"dapri"), row.text(u"nprtru"));
-    f.dismissalOrder = orderText(row.date(u"dapruv"), row.text(u"npruvol"));
+    f.hireOrder = documents::datedNumber(row.date(u"dapri"), row.text(u"nprtru"));
+    f.dismissalOrder = documents::datedNumber(row.date(u"dapruv"), row.text(u"npruvol"));
     f.outgoingNumber = extraText(u"vnsved");
     if (sotrdop && extra > 0)
         f.outgoingDate = documents::documentDate(sotrdop->valueAt(extra, u"vdsved"));
@@ -71,8 +63,8 @@ documents::engine::FieldTable form10Fields(const Form10Facts& f)
             {17, f.employer.headPosition},
             {18, f.employer.headName},
             {19, f.personnelOfficer},
-            {20, f.outgoingNumber},
-            {21, f.outgoingDate}};
+            {20, documents::valueOrPenBlank(f.outgoingNumber, 8)},
+            {21, documents::valueOrPenBlank(f.outgoingDate, 12)}};
 }
 
 }  // namespace card

@@ -47,38 +47,40 @@ private:
     int recno_;
 };
 
-data::Status photoFailure(const QString& why)
-{
-    return data::Status::localFailure(QStringLiteral("полный отчет о сотруднике"),
-                                      QStringLiteral("Отчет не сформирован: ") + why);
-}
-
-// The employee's photo, none when the row names none; a named photo that cannot be read
-// fails the report rather than leaving it out unnoticed.
-data::Result<std::optional<documents::ReportPhoto>> employeePhoto(shell::Context& ctx, int recno)
+// The employee's photo, none when the row names none. A named photo that cannot be had
+// here (the path of another workstation's link, bytes missing on the server, a file that
+// is no picture) leaves the photo out and says why in `missing`: the rest of the report
+// does not depend on it.
+std::optional<documents::ReportPhoto> employeePhoto(shell::Context& ctx, int recno, QString& missing)
 {
     const QString value = ctx.ws.table(u"vade").valueAt(recno, u"dopsv").toString().trimmed();
     if (value.isEmpty())
-        return std::optional<documents::ReportPhoto>();
+        return std::nullopt;
     QString path = photoDisplayPath(ctx, value);
     if (path.isEmpty()) {
         fetchEmployeePhoto(ctx, recno);
         path = photoDisplayPath(ctx, value);
     }
-    if (path.isEmpty())
-        return photoFailure(QStringLiteral("нет файла фотографии сотрудника «%1»").arg(value));
+    if (path.isEmpty()) {
+        missing = QStringLiteral("нет файла фотографии «%1»").arg(value);
+        return std::nullopt;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return photoFailure(QStringLiteral("файл фотографии «%1» не открыт: %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        missing = QStringLiteral("файл фотографии «%1» не открыт: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
     documents::ReportPhoto photo;
     photo.bytes = file.readAll();
     QBuffer buffer(&photo.bytes);
     QImageReader reader(&buffer);
     photo.suffix = QString::fromLatin1(reader.format());
     photo.size = reader.size();
-    if (photo.suffix.isEmpty() || !photo.size.isValid() || photo.size.isEmpty())
-        return photoFailure(QStringLiteral("файл фотографии «%1» не является изображением").arg(path));
-    return std::optional<documents::ReportPhoto>(std::move(photo));
+    if (photo.suffix.isEmpty() || !photo.size.isValid() || photo.size.isEmpty()) {
+        missing = QStringLiteral("файл фотографии «%1» не является изображением").arg(path);
+        return std::nullopt;
+    }
+    return photo;
 }
 
 // The employee's rows of every section as the server holds them now.
@@ -95,7 +97,7 @@ data::Status refreshSections(shell::Context& ctx, qint64 employee)
     return {};
 }
 
-data::Status produce(CardSession& session)
+data::Status produce(CardSession& session, QString& photoMissing)
 {
     shell::Context& ctx = session.ctx;
     data::WorkTable& vade = session.employee();
@@ -107,10 +109,7 @@ data::Status produce(CardSession& session)
 
     const documents::engine::Format format = documents::engine::formatForSetting(ctx.g.oof);
     documents::FullReport report;
-    data::Result<std::optional<documents::ReportPhoto>> photo = employeePhoto(ctx, recno);
-    if (!photo.status)
-        return photo.status;
-    report.photo = std::move(photo.value);
+    report.photo = employeePhoto(ctx, recno, photoMissing);
     report.shortName = staff::shortName(vade, recno);
     report.summary = documents::summaryLines(vade, recno, documents::SummaryKind::FullReport, format);
     documents::ListContext context{ctx.g.progdir, ctx.ws, recno, ctx.g.upravl, ctx.g.bal1, ctx.g.norga1};
@@ -130,8 +129,11 @@ data::Status produce(CardSession& session)
 void printFullReport(CardSession& session)
 {
     nameEmployeeForForm(session);
-    if (const data::Status produced = produce(session); !produced)
+    QString photoMissing;
+    if (const data::Status produced = produce(session, photoMissing); !produced)
         session.ctx.prompter.error(produced.message());
+    else if (!photoMissing.isEmpty())
+        session.ctx.prompter.message(QStringLiteral("Отчет сформирован без фотографии: ") + photoMissing, 4);
     session.employee();
     session.formClosed();
 }

@@ -92,7 +92,7 @@ void runHireOrder(CardSession& s)
     question.number = field(s, u"nprtru");
     question.date = vade.valueAt(recno, u"dapri").toDate();
     question.offerLabourBook = true;
-    question.nextNumber = orders::offeredNumber(ctx, orders::Series::General);
+    question.nextNumber = orders::offeredNumber(ctx, orders::Series::General, question.number);
     const std::optional<orders::OrderAnswer> answer = orders::askOrder(ctx, question);
     if (!answer)
         return;
@@ -106,8 +106,7 @@ void runHireOrder(CardSession& s)
         request.series = orders::Series::General;
         request.journal = orders::Journal::Orders;
         request.automaticNumber = ctx.g.avtoprik;
-        if (ctx.g.avtoprik)
-            request.offeredNumber = question.nextNumber;
+        request.offeredNumber = question.nextNumber;
         request.source = employeeSource(s, "nprtru", "dapri");
         if (answer->addLabourBookEntry) {
             orders::LabourBookEntry entry;
@@ -136,7 +135,7 @@ void runLabourContract(CardSession& s)
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
     const QString person = staff::fullName(vade, recno);
-    const std::optional<QString> seriesNumber = orders::offeredNumber(ctx, orders::Series::Contract);
+    const std::optional<QString> seriesNumber = orders::offeredNumber(ctx, orders::Series::Contract, field(s, u"ndtru"));
     ContractDialog dialog(ctx.prompter, person, field(s, u"ndtru"), vade.valueAt(recno, u"dztk").toDate(), seriesNumber,
                           s.window());
     if (ctx.prompter.exec(dialog) != QDialog::Accepted || !dialog.answer())
@@ -160,8 +159,7 @@ void runLabourContract(CardSession& s)
         request.series = orders::Series::Contract;
         request.journal = orders::Journal::Contracts;
         request.automaticNumber = ctx.g.avtoprik;
-        if (ctx.g.avtoprik)
-            request.offeredNumber = seriesNumber;
+        request.offeredNumber = seriesNumber;
         request.source = employeeSource(s, "ndtru", "dztk");
         request.contractPosition = field(s, u"doltru");
         request.contractTerm = term;

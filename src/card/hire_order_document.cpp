@@ -1,10 +1,23 @@
 #include "card/hire_order_document.h"
 
 #include "data/work_table.h"
+#include "documents/count_words.h"
 #include "documents/document_row.h"
 #include "staff/employee_record.h"
 
+#include <cmath>
+
 namespace card {
+
+namespace {
+
+// No amount leaves the roubles and kopecks empty for the pen, as the other orders do.
+documents::RoublesKopecks amountOrNothing(double amount)
+{
+    return std::llround(amount * 100) == 0 ? documents::RoublesKopecks{} : documents::roublesKopecks(amount);
+}
+
+}  // namespace
 
 HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer)
 {
@@ -20,10 +33,13 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const docu
     f.department = row.text(u"spod");
     f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"kvalikat")}, u", ");
     f.conditions = documents::joinedNonEmpty({row.text(u"tmrtru"), row.text(u"hara")}, u", ");
-    f.salary = documents::roublesKopecks(vade.valueAt(recno, u"okl").toDouble());
-    f.allowance = documents::roublesKopecks(vade.valueAt(recno, u"nadrub").toDouble());
+    f.salary = amountOrNothing(vade.valueAt(recno, u"okl").toDouble());
+    f.allowance = amountOrNothing(vade.valueAt(recno, u"nadrub").toDouble());
     const int probation = vade.valueAt(recno, u"ispit").toInt();
-    f.probation = probation > 0 ? QString::number(probation) : QString();
+    if (probation > 0) {
+        f.probation = QString::number(probation);
+        f.probationWord = documents::countWord(probation, u"день", u"дня", u"дней").toString();
+    }
     f.contractDate = row.date(u"dztk");
     f.contractNumber = row.text(u"ndtru");
     const double ktu = vade.valueAt(recno, u"ktu").toDouble();
@@ -53,7 +69,8 @@ documents::engine::FieldTable hireOrderFields(const HireOrderFacts& f)
             {17, f.contractDate},
             {18, f.contractNumber},
             {19, f.employer.headPosition},
-            {20, f.employer.headName}};
+            {20, f.employer.headName},
+            {21, f.probationWord}};
 }
 
 ui::Report hireOrderReport(const HireOrderFacts& f, bool withKtu)
@@ -67,19 +84,26 @@ ui::Report hireOrderReport(const HireOrderFacts& f, bool withKtu)
     auto line = [&](const QString& caption, const QString& value) { r.rows.push_back({caption, value}); };
     line(QStringLiteral("Принять на работу"), f.fullName);
     line(QStringLiteral("Табельный номер"), f.personnelNumber);
-    line(QStringLiteral("Дата приема"), f.to.isEmpty() ? QStringLiteral("с %1").arg(f.from)
-                                                       : QStringLiteral("с %1 по %2").arg(f.from, f.to));
+    line(QStringLiteral("Дата приема"),
+         documents::joinedNonEmpty({f.from.isEmpty() ? QString() : QStringLiteral("с ") + f.from,
+                                    f.to.isEmpty() ? QString() : QStringLiteral("по ") + f.to},
+                                   u" "));
     line(QStringLiteral("Структурное подразделение"), f.department);
     line(QStringLiteral("Должность"), f.position);
     line(QStringLiteral("Условия приема, характер работы"), f.conditions);
-    line(QStringLiteral("Тарифная ставка (оклад)"),
-         QStringLiteral("%1 руб. %2 коп.").arg(f.salary.roubles, f.salary.kopecks));
-    line(QStringLiteral("Надбавка"), QStringLiteral("%1 руб. %2 коп.").arg(f.allowance.roubles, f.allowance.kopecks));
+    const auto amount = [](const documents::RoublesKopecks& rk) {
+        return rk.roubles.isEmpty() ? QString() : QStringLiteral("%1 руб. %2 коп.").arg(rk.roubles, rk.kopecks);
+    };
+    line(QStringLiteral("Тарифная ставка (оклад)"), amount(f.salary));
+    line(QStringLiteral("Надбавка"), amount(f.allowance));
     if (withKtu)
         line(QStringLiteral("Коэффициент трудового участия"), f.ktu);
     line(QStringLiteral("Испытание"), f.probation.isEmpty() ? QStringLiteral("без испытания")
-                                                            : QStringLiteral("%1 дн.").arg(f.probation));
-    line(QStringLiteral("Основание"), QStringLiteral("Трудовой договор от %1 № %2").arg(f.contractDate, f.contractNumber));
+                                                            : f.probation + u' ' + f.probationWord);
+    line(QStringLiteral("Основание"),
+         documents::joinedNonEmpty({QStringLiteral("Трудовой договор"),
+                                    documents::datedNumber(f.contractDate, f.contractNumber)},
+                                   u" "));
     r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
                          .arg(f.employer.headPosition, f.employer.headName)
                   << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");

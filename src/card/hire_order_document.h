@@ -26,6 +26,7 @@ struct HireOrderFacts {
     documents::RoublesKopecks salary;
     documents::RoublesKopecks allowance;
     QString probation;   // days; empty for none
+    QString probationWord;  // "день", "дня" or "дней" after them
     QString contractDate;
     QString contractNumber;
     QString ktu;         // the KTU when above 0

@@ -3,20 +3,10 @@
 #include "data/work_table.h"
 #include "documents/count_words.h"
 #include "documents/document_row.h"
-#include "orders/order_registration.h"
+#include "documents/value_forms.h"
 #include "staff/employee_record.h"
 
 namespace card {
-
-namespace {
-
-QString amountText(double amount)
-{
-    const documents::RoublesKopecks rk = documents::roublesKopecks(amount);
-    return QStringLiteral("%1 руб. %2 коп.").arg(rk.roubles, rk.kopecks);
-}
-
-}  // namespace
 
 LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
                                         const documents::EmployerFacts& employer)
@@ -27,7 +17,8 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.number = row.text(u"ndtru");
     f.date = row.date(u"dztk");
     f.fullName = staff::fullName(vade, recno);
-    f.shortName = orders::surnameWithInitials(row.text(u"family"), row.text(u"name"), row.text(u"name1"));
+    f.shortName = staff::shortName(vade, recno);
+    f.calledWord = documents::calledWord(vade, recno);
     f.position = row.text(u"doltru");
     f.department = row.text(u"spod");
     f.start = row.date(u"dattru");
@@ -37,8 +28,8 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.probation = probation > 0 ? QStringLiteral("Работнику устанавливается испытание продолжительностью ") +
                                       documents::countText(probation, u"день", u"дня", u"дней") + u'.'
                                 : QStringLiteral("Работник принимается без испытания.");
-    f.salary = amountText(vade.valueAt(recno, u"okl").toDouble());
-    f.allowance = amountText(vade.valueAt(recno, u"nadrub").toDouble());
+    f.salary = documents::roublesOrPenBlank(vade.valueAt(recno, u"okl").toDouble());
+    f.allowance = documents::roublesOrPenBlank(vade.valueAt(recno, u"nadrub").toDouble());
     f.workplace = row.text(u"tmrtru").isEmpty() ? QStringLiteral("основное место работы") : row.text(u"tmrtru");
     f.regime = row.text(u"reshim").isEmpty()
                    ? QStringLiteral("в соответствии с правилами внутреннего трудового распорядка")
@@ -47,7 +38,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
                        ? QStringLiteral("в соответствии с результатами специальной оценки условий труда")
                        : row.text(u"usltrud");
     f.passport = documents::passportText(vade, recno);
-    f.address = row.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
+    f.address = documents::addressOf(vade, recno, u"mreg").line();
     return f;
 }
 
@@ -57,16 +48,19 @@ documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
         documents::joinedNonEmpty({f.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + f.employer.inn,
                                    f.employer.kpp.isEmpty() ? QString() : QStringLiteral("КПП ") + f.employer.kpp},
                                   u", ");
-    return {{1, f.number},
-            {2, f.date},
-            {3, f.employer.address},
-            {4, f.employer.name},
+    // A value the card leaves empty is a line for the pen, so that no sentence of the
+    // contract reads half.
+    using documents::valueOrPenBlank;
+    return {{1, valueOrPenBlank(f.number, 8)},
+            {2, valueOrPenBlank(f.date, 12)},
+            {3, valueOrPenBlank(f.employer.city, 12)},
+            {4, valueOrPenBlank(f.employer.name, 24)},
             {5, documents::employerSignatory(f.employer)},
-            {6, f.fullName},
-            {7, f.position},
-            {8, f.department},
+            {6, valueOrPenBlank(f.fullName, 32)},
+            {7, documents::quotedOrPenBlank(f.position, 24)},
+            {8, documents::quotedOrPenBlank(f.department, 24)},
             {9, f.workplace},
-            {10, f.start},
+            {10, valueOrPenBlank(f.start, 12)},
             {11, f.term},
             {12, f.probation},
             {13, f.salary},
@@ -78,10 +72,11 @@ documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
             {19, taxNumbers},
             {20, f.employer.headPosition},
             {21, f.employer.headName},
-            {22, f.fullName},
-            {23, f.passport},
-            {24, f.address},
-            {25, f.shortName}};
+            {22, valueOrPenBlank(f.fullName, 32)},
+            {23, valueOrPenBlank(f.passport, 32)},
+            {24, valueOrPenBlank(f.address, 32)},
+            {25, f.shortName},
+            {26, f.calledWord}};
 }
 
 }  // namespace card

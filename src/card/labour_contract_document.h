@@ -16,13 +16,14 @@ struct LabourContractFacts {
     QString number;      // ndtru
     QString date;        // dztk
     QString fullName;
-    QString shortName;   // "Петрова А.С."
+    QString shortName;   // "Петрова А. С."
+    QString calledWord;  // "именуемая"
     QString position;
     QString department;
     QString start;       // dattru
     QString term;        // "на неопределенный срок" or "по 31.12.2026"
     QString probation;
-    QString salary;      // "25000 руб. 00 коп."
+    QString salary;      // "25 000 руб. 00 коп.", a line for the pen for none
     QString allowance;
     QString workplace;   // tmrtru
     QString regime;      // reshim

@@ -242,6 +242,12 @@ public:
                             + QStringLiteral(" = ") + quote(QStringLiteral("pn1")) + QStringLiteral(" WHERE 0 = 1"));
     }
 
+    // The database's write lock, as lockRows takes it.
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return lockRows(c, purpose, table, {}, {});
+    }
+
     // SQLite has one writer at a time and no row locks. A write as the transaction's first
     // statement takes the write lock at once, waiting for another writer to finish, and the
     // reads after it see the latest state; an empty DELETE is such a write.
@@ -292,6 +298,9 @@ public:
     {
         return namesOf(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
     }
+    // 32,766 since SQLite 3.32, older than the JSON functions the program needs.
+    int mostBoundValues() const override { return 32000; }
+    int mostRowsPerInsert() const override { return 4000; }
     QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
     {
         // UPDATE … FROM since SQLite 3.33, the JSON functions built in since 3.38; an older
@@ -359,6 +368,11 @@ public:
         // the commit, and it covers an empty table (the first row's insert) too.
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
                         QStringLiteral("LOCK TABLE ") + quote(counter) + QStringLiteral(" IN EXCLUSIVE MODE"));
+    }
+
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return execText(c, purpose, QStringLiteral("LOCK TABLE ") + quote(table) + QStringLiteral(" IN EXCLUSIVE MODE"));
     }
 
     // A transaction waiting on a locked row reads it again when the holder commits, so a
@@ -460,6 +474,9 @@ public:
                                       "FOR EACH STATEMENT EXECUTE PROCEDURE tabver_bump()")
                            .arg(quote(name), quote(table))}};
     }
+    // psqlODBC loses its place in the server's answer describing many more parameters.
+    int mostBoundValues() const override { return 2000; }
+    int mostRowsPerInsert() const override { return 4000; }
     QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
     {
         return updateFromJson(table, key, columns, QStringLiteral("json_array_elements(CAST(? AS json)) AS r"),
@@ -523,6 +540,12 @@ public:
         return execText(c, QStringLiteral("номер из счетчика ") + counter,
                         QStringLiteral("SELECT COUNT(*) FROM ") + quote(counter)
                             + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
+    }
+
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return execText(c, purpose, QStringLiteral("SELECT COUNT(*) FROM ") + quote(table)
+                                        + QStringLiteral(" WITH (TABLOCKX, HOLDLOCK)"));
     }
 
     // HOLDLOCK keeps the range as well, so no row enters the condition meanwhile either.

@@ -43,6 +43,11 @@ public:
     // routine reserves numbers within a larger change of its own.
     virtual Status lockCounter(Connection& connection, const QString& counter) const = 0;
 
+    // Inside the connection's open transaction: keeps every other workstation from writing
+    // `table` at all, an empty one included, until the transaction ends (others may read it),
+    // waiting while another one holds it: for a one-row table whose row is taken and set.
+    virtual Status lockTable(Connection& connection, const QString& purpose, const QString& table) const = 0;
+
     // Inside the connection's open transaction: keeps every other workstation from changing
     // the rows of `table` that `condition` (with `params` bound) selects until the
     // transaction ends, waiting while another one holds them; a rule checked over those rows
@@ -87,6 +92,11 @@ public:
         (void)table, (void)key, (void)columns;
         return {};
     }
+
+    // How many values one statement may bind, and how many rows one INSERT … VALUES may
+    // list: the batches of data::RowWriter::add() stay within both.
+    virtual int mostBoundValues() const { return 2000; }
+    virtual int mostRowsPerInsert() const { return 1000; }
 
     virtual QStringList existingTables(Connection& connection) const;
     virtual QStringList existingColumns(Connection& connection, const QString& table) const;

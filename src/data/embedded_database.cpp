@@ -45,7 +45,7 @@ Status createEmbeddedDatabase(const ConnectionSettings& settings)
         // The database and its journal are the owner's only.
         const OwnerOnlyCreation ownerOnly;
         Database db(partial);
-        const auto made = obnovlenie(db);
+        const auto made = obnovlenie(db, NewDatabaseEntries::Usual);
         if (!made.ok()) {
             removeLeftovers(file);
             return made.status;

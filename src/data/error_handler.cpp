@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <exception>
 
@@ -36,16 +35,13 @@ void ErrorHandler::append(const QString& step, const QString& detail)
 {
     if (logFile_.isEmpty())
         return;
-    makePrivateFolder(QFileInfo(logFile_).absolutePath());
-    // The log tells what failed with whose data: the owner's only, an older log included.
-    const OwnerOnlyCreation ownerOnly;
-    QFile f(logFile_);
-    if (!f.open(QIODevice::Append | QIODevice::Text))
-        return;
-    restrictToOwner(logFile_);
-    QTextStream out(&f);
-    out << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) << '\t' << redact(step)
-        << '\t' << redact(detail).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+    // The log tells what failed with whose data: the owner's only, like every private file
+    // of the program folder, and never written through a link planted in its place.
+    const QString line = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + u'\t'
+                         + redact(step) + u'\t' + redact(detail).replace(QLatin1Char('\n'), QLatin1Char(' ')) + u'\n';
+    const QString folder = QFileInfo(logFile_).absolutePath();
+    makePrivateFolder(folder);
+    appendPrivateFile(folder, logFile_, line.toUtf8());
 }
 
 void ErrorHandler::logOnly(const QString& step, const QString& detail) { append(step, detail); }

@@ -6,7 +6,12 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -58,6 +63,28 @@ QString unsafeTarget(const QString& root, const QString& file)
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return QStringLiteral("%1 — не обычный файл; запись отклонена").arg(shown(path));
+    return {};
+}
+
+QString appendPrivateFile(const QString& root, const QString& file, const QByteArray& bytes)
+{
+    if (QString why = unsafeTarget(root, file); !why.isEmpty())
+        return why;
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return QStringLiteral("не удалось записать файл %1: %2").arg(shown(file), QString::fromLocal8Bit(strerror(errno)));
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        ok = n > 0;
+        done += ok ? n : 0;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (!ok)
+        return QStringLiteral("не удалось записать файл %1: %2").arg(shown(file), QString::fromLocal8Bit(strerror(error)));
     return {};
 }
 

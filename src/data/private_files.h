@@ -49,6 +49,12 @@ QString unsafeTarget(const QString& root, const QString& file);
 // An empty text when it was written, else the reason for the user.
 QString writePrivateFile(const QString& root, const QString& file, const QByteArray& bytes);
 
+// Adds `bytes` at the end of `file` below `root` (a log), creating it owner-only, after the
+// checks of unsafeTarget; the file is opened without following a link, so one planted in
+// its place between the check and the write is not written through either. An older file
+// is tightened to owner-only. An empty text when it was written, else the reason.
+QString appendPrivateFile(const QString& root, const QString& file, const QByteArray& bytes);
+
 // A hidden name beside `file` under which a whole file is made before it is moved into
 // place: "." + the file's name + "." + a random part + ".part".
 QString partFileBeside(const QString& file);

@@ -1,6 +1,9 @@
 #include "data/restore_steps.h"
 
+#include "data/connection_settings.h"
 #include "data/dialect.h"
+#include "data/schema.h"
+#include "data/table_stamps.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +14,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace data {
 
@@ -76,6 +81,80 @@ std::optional<QStringList> sqliteColumn(sqlite3* db, const char* sql, QString& e
     return out;
 }
 
+// The first object of a SQLite backup that the program does not make, described for the
+// user, or an empty text. A backup is copied page by page, with whatever it holds: a
+// trigger or a view planted in one would run inside the live database at its first
+// write. Only the declared tables, their automatic key indexes and the change-stamp
+// triggers exactly as the program makes them pass.
+std::optional<QString> foreignSqliteObject(sqlite3* db, QString& error)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &statement, nullptr)
+        != SQLITE_OK) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+        return std::nullopt;
+    }
+    const auto text = [&](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+    };
+    const std::unique_ptr<Dialect> ours = makeDialect(ServerKind::Embedded);
+    const QStringList& stamped = stampedTables();
+    QString foreign;
+    int rc;
+    while (foreign.isEmpty() && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const QString type = text(0), name = text(1), table = text(2);
+        const bool internal = name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+        if (type == u"table") {
+            if (!internal && !findTable(name))
+                foreign = QStringLiteral("в нём есть чужая таблица ") + name;
+        } else if (type == u"index") {
+            // The program declares no index of its own; SQLite's for a key has no text.
+            if (sqlite3_column_type(statement, 3) != SQLITE_NULL)
+                foreign = QStringLiteral("в нём есть чужой индекс ") + name;
+        } else if (type == u"trigger") {
+            bool known = false;
+            if (stamped.contains(table))
+                for (const Dialect::Trigger& t : ours->stampTriggers(table))
+                    known = known || (t.name == name && t.statement == text(3));
+            if (!known)
+                foreign = QStringLiteral("в нём есть чужой триггер ") + name;
+        } else {
+            foreign = QStringLiteral("в нём есть ") + (type == u"view" ? QStringLiteral("представление ") : type + u' ')
+                      + name;
+        }
+    }
+    if (foreign.isEmpty() && rc != SQLITE_DONE)
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    if (foreign.isEmpty() && rc != SQLITE_DONE)
+        return std::nullopt;
+    return foreign;
+}
+
+// Everything that makes a SQLite file no backup of this program, or nothing.
+Status sqliteBackupFault(sqlite3* db)
+{
+    QString error;
+    const std::optional<QStringList> check = sqliteColumn(db, "PRAGMA quick_check", error);
+    if (!check)
+        return notABackup(error);
+    if (check->value(0) != u"ok")
+        return notABackup(QStringLiteral("файл повреждён: ") + check->join(QStringLiteral("; ")).left(300));
+    const std::optional<QStringList> tables =
+        sqliteColumn(db, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'", error);
+    if (!tables)
+        return notABackup(error);
+    const QSet<QString> present(tables->begin(), tables->end());
+    if (const QString missing = missingTables(present); !missing.isEmpty())
+        return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
+    const std::optional<QString> foreign = foreignSqliteObject(db, error);
+    if (!foreign)
+        return notABackup(error);
+    if (!foreign->isEmpty())
+        return notABackup(*foreign);
+    return {};
+}
+
 // Runs a PostgreSQL client program with the connection in its environment, as the backup
 // runs pg_dump; the password is blotted out of what it says.
 struct ToolRun {
@@ -107,8 +186,9 @@ ToolRun runPgTool(const QString& name, const ConnectionSettings& s, const QStrin
     tool.waitForFinished(-1);
     run.output = QString::fromLocal8Bit(tool.readAllStandardOutput());
     run.error = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
-    if (!s.password.isEmpty())
-        run.error.replace(s.password, QStringLiteral("***"));
+    // The password travels in the environment; what the tool says may still echo a
+    // connection string.
+    run.error = maskPasswords(run.error);
     run.ok = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     if (!run.ok && run.error.isEmpty())
         run.error = QStringLiteral("%1 завершился с кодом %2").arg(name).arg(tool.exitCode());
@@ -130,19 +210,7 @@ Status checkSqliteBackup(const QString& file)
     SqliteHandle db = openSqlite(file, SQLITE_OPEN_READONLY, error);
     if (!db)
         return notABackup(error);
-    const std::optional<QStringList> check = sqliteColumn(db.get(), "PRAGMA quick_check", error);
-    if (!check)
-        return notABackup(error);
-    if (check->value(0) != u"ok")
-        return notABackup(QStringLiteral("файл повреждён: ") + check->join(QStringLiteral("; ")).left(300));
-    const std::optional<QStringList> tables =
-        sqliteColumn(db.get(), "SELECT lower(name) FROM sqlite_master WHERE type = 'table'", error);
-    if (!tables)
-        return notABackup(error);
-    const QSet<QString> present(tables->begin(), tables->end());
-    if (const QString missing = missingTables(present); !missing.isEmpty())
-        return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
-    return {};
+    return sqliteBackupFault(db.get());
 }
 
 Status restoreSqlite(const ConnectionSettings& settings, const QString& file)
@@ -151,6 +219,12 @@ Status restoreSqlite(const ConnectionSettings& settings, const QString& file)
     SqliteHandle source = openSqlite(file, SQLITE_OPEN_READONLY, error);
     if (!source)
         return Status::failure(restorePurpose(), error);
+    // Checked again inside the read transaction the copy runs in: the file the user
+    // confirmed may have been replaced since it was first checked.
+    if (sqlite3_exec(source.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Status::failure(restorePurpose(), QString::fromUtf8(sqlite3_errmsg(source.get())));
+    if (Status s = sqliteBackupFault(source.get()); !s)
+        return s;
     SqliteHandle live = openSqlite(settings.embeddedFile, SQLITE_OPEN_READWRITE, error);
     if (!live)
         return Status::failure(restorePurpose(), error);
@@ -164,30 +238,110 @@ Status restoreSqlite(const ConnectionSettings& settings, const QString& file)
     return {};
 }
 
+namespace {
+
+// One entry of a custom-format dump's table of contents, as `pg_restore --list` prints it:
+// "215; 1259 16390 TABLE public vade postgres".
+struct DumpEntry {
+    QString line;
+    QString kind;  // "TABLE", "TABLE DATA", "TRIGGER" …
+    QString tag;   // the entry's name; for a trigger or constraint, the table's then its own
+};
+
+std::vector<DumpEntry> dumpEntries(const QString& list)
+{
+    static const QRegularExpression entry(QStringLiteral(R"(^\d+;\s+\d+\s+\d+\s+((?:[A-Z]+ )*[A-Z]+)\s+(\S+)\s+(.*)$)"));
+    std::vector<DumpEntry> out;
+    for (const QString& line : list.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = entry.match(line.trimmed());
+        if (m.hasMatch())
+            out.push_back({line, m.captured(1), m.captured(3)});
+    }
+    return out;
+}
+
+QString firstWord(const QString& text) { return text.section(QLatin1Char(' '), 0, 0); }
+
+// The change-stamp trigger function and triggers are not restored from the file (their
+// bodies would run as written there) but made again by the program after the restore.
+bool madeAgainAfterRestore(const DumpEntry& e)
+{
+    if (e.kind == u"FUNCTION")
+        return e.tag.startsWith(QLatin1String("tabver_bump()"));
+    if (e.kind == u"TRIGGER") {
+        const QString table = firstWord(e.tag);
+        return stampedTables().contains(table) && e.tag.section(QLatin1Char(' '), 1, 1) == QStringLiteral("tabver_") + table;
+    }
+    return false;
+}
+
+// What in a dump the program would not have made, or an empty text.
+QString foreignDumpEntry(const std::vector<DumpEntry>& entries)
+{
+    static const QStringList harmless{
+        QStringLiteral("ENCODING"), QStringLiteral("STDSTRINGS"), QStringLiteral("SEARCHPATH"),
+        QStringLiteral("SCHEMA"),   QStringLiteral("COMMENT"),    QStringLiteral("ACL"),
+        QStringLiteral("CONSTRAINT"), QStringLiteral("DEFAULT"),  QStringLiteral("SEQUENCE"),
+        QStringLiteral("SEQUENCE OWNED BY"), QStringLiteral("SEQUENCE SET")};
+    for (const DumpEntry& e : entries) {
+        if (e.kind == u"TABLE" || e.kind == u"TABLE DATA") {
+            if (!findTable(firstWord(e.tag)))
+                return QStringLiteral("в нём есть чужая таблица ") + firstWord(e.tag);
+        } else if (e.kind == u"TRIGGER" || e.kind == u"FUNCTION") {
+            if (!madeAgainAfterRestore(e))
+                return (e.kind == u"TRIGGER" ? QStringLiteral("в нём есть чужой триггер ")
+                                             : QStringLiteral("в нём есть чужая функция "))
+                       + e.tag.section(QLatin1Char(' '), 0, e.kind == u"TRIGGER" ? 1 : 0);
+        } else if (!harmless.contains(e.kind)) {
+            return QStringLiteral("в нём есть %1 %2").arg(e.kind, firstWord(e.tag));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 Status checkPostgresBackup(const ConnectionSettings& settings, const QString& file)
 {
     const ToolRun list = runPgTool(QStringLiteral("pg_restore"), settings, {QStringLiteral("--list"), file});
     if (!list.ok)
         return notABackup(list.error.left(300));
-    // A line of the list: "215; 1259 16390 TABLE public vade postgres".
-    static const QRegularExpression tableLine(QStringLiteral(R"(^\d+;\s+\d+\s+\d+\s+TABLE\s+\S+\s+(\S+)\s)"),
-                                              QRegularExpression::MultilineOption);
+    const std::vector<DumpEntry> entries = dumpEntries(list.output);
     QSet<QString> present;
-    for (auto m = tableLine.globalMatch(list.output); m.hasNext();)
-        present.insert(m.next().captured(1).toLower());
+    for (const DumpEntry& e : entries)
+        if (e.kind == u"TABLE")
+            present.insert(firstWord(e.tag).toLower());
     if (const QString missing = missingTables(present); !missing.isEmpty())
         return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
+    if (const QString foreign = foreignDumpEntry(entries); !foreign.isEmpty())
+        return notABackup(foreign);
     return {};
 }
 
 Status restorePostgres(const ConnectionSettings& settings, const QString& file)
 {
+    // The list is read and checked again here, and only what passed is restored: the file
+    // the user confirmed may have been replaced since it was first checked.
+    const ToolRun list = runPgTool(QStringLiteral("pg_restore"), settings, {QStringLiteral("--list"), file});
+    if (!list.ok)
+        return notABackup(list.error.left(300));
+    const std::vector<DumpEntry> entries = dumpEntries(list.output);
+    if (const QString foreign = foreignDumpEntry(entries); !foreign.isEmpty())
+        return notABackup(foreign);
+    QTemporaryFile chosen;
+    if (!chosen.open())
+        return Status::failure(restorePurpose(), chosen.errorString());
+    for (const DumpEntry& e : entries)
+        if (!madeAgainAfterRestore(e))
+            chosen.write(e.line.toUtf8() + '\n');
+    if (!chosen.flush())
+        return Status::failure(restorePurpose(), chosen.errorString());
     const ToolRun run = runPgTool(QStringLiteral("pg_restore"), settings,
                                   {QStringLiteral("--clean"), QStringLiteral("--if-exists"),
                                    QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
                                    QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
                                    QStringLiteral("--no-password"), QStringLiteral("--dbname=") + settings.database,
-                                   file});
+                                   QStringLiteral("--use-list=") + chosen.fileName(), file});
     if (!run.ok)
         return Status::failure(restorePurpose(), run.error.left(600));
     return {};

@@ -1,10 +1,14 @@
 #include "data/row_writer.h"
 
 #include "data/dialect.h"
+#include "data/sqlite_rows.h"
 #include "data/values.h"
+
+#include <sqlite3.h>
 
 #include <QSqlError>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace data {
@@ -27,41 +31,163 @@ RowWriter::RowWriter(Connection& connection, const TableDef& table, const QStrin
     : table_(table),
       purpose_(QStringLiteral("добавление записей (") + QString::fromLatin1(table.name) + QLatin1Char(')'))
 {
-    QStringList cols, marks;
+    QStringList cols;
     for (const QString& name : fieldNames) {
         const ColumnDef& c = declaredColumn(table, name);
         columns_.push_back(&c);
         cols << Dialect::quote(QString::fromLatin1(c.name));
-        marks << QStringLiteral("?");
     }
+    columnList_ = cols.join(QStringLiteral(", "));
     if (!connection.isOpen()) {
         prepared_ = Status::failure(purpose_, connection.error().isEmpty() ? QStringLiteral("нет соединения с базой данных")
                                                                           : connection.error());
         return;
     }
+    if ((sqlite_ = sqliteHandle(connection))) {
+        // No round trip to save: every row is its own statement, run on the handle.
+        const QByteArray sql = insert(1).toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(sqlite_, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+            prepared_ = Status::failure(purpose_, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+        direct_.reset(statement);
+        return;
+    }
+    const Dialect& dialect = connection.dialect();
+    rowsPerStatement_ = std::max(1, std::min(dialect.mostRowsPerInsert(),
+                                             dialect.mostBoundValues() / std::max<int>(1, fieldCount())));
     query_.emplace(connection.sql());
-    const QString sql = QStringLiteral("INSERT INTO ") + Dialect::quote(QString::fromLatin1(table.name)) + QStringLiteral(" (")
-                        + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", "))
-                        + QLatin1Char(')');
-    if (!query_->prepare(sql))
+    batch_.emplace(connection.sql());
+    if (!query_->prepare(insert(1)))
         prepared_ = Status::failure(purpose_, query_->lastError().text());
 }
 
-Status RowWriter::write(const QVariantList& values)
+QString RowWriter::insert(int rows) const
+{
+    QString marks = QStringLiteral("(");
+    for (size_t i = 0; i < columns_.size(); ++i)
+        marks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    marks += QLatin1Char(')');
+    QString sql = QStringLiteral("INSERT INTO ") + Dialect::quote(QString::fromLatin1(table_.name)) + QStringLiteral(" (")
+                  + columnList_ + QStringLiteral(") VALUES ");
+    sql.reserve(sql.size() + rows * (marks.size() + 2));
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0)
+            sql += QStringLiteral(", ");
+        sql += marks;
+    }
+    return sql;
+}
+
+Status RowWriter::checked(const QVariantList& values) const
 {
     if (values.size() != static_cast<qsizetype>(columns_.size()))
         throw std::invalid_argument("table " + std::string(table_.name) + ": " + std::to_string(values.size())
                                     + " values for " + std::to_string(columns_.size()) + " fields");
     if (!prepared_)
         return prepared_;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const ColumnDef& c = *columns_[static_cast<size_t>(i)];
-        if (Status s = checkValue(c, values[i], purpose_); !s)
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (Status s = checkValue(*columns_[static_cast<size_t>(i)], values[i], purpose_); !s)
             return s;
-        query_->bindValue(static_cast<int>(i), toServer(c, values[i]));
+    return {};
+}
+
+void RowWriter::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+// The values bound as Qt's SQLite driver binds them.
+Status RowWriter::writeDirect(const QVariantList& values)
+{
+    sqlite3_stmt* statement = direct_.get();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant v = toServer(*columns_[static_cast<size_t>(i)], values[i]);
+        const int at = static_cast<int>(i) + 1;
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(statement, at);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = v.toByteArray();
+                rc = sqlite3_bind_blob(statement, at, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::Bool:
+            case QMetaType::Int: rc = sqlite3_bind_int(statement, at, v.toInt()); break;
+            case QMetaType::Double: rc = sqlite3_bind_double(statement, at, v.toDouble()); break;
+            case QMetaType::LongLong:
+            case QMetaType::UInt: rc = sqlite3_bind_int64(statement, at, v.toLongLong()); break;
+            default: {
+                const QString text = v.toString();
+                rc = sqlite3_bind_text16(statement, at, text.utf16(), static_cast<int>(text.size() * sizeof(QChar)),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_reset(statement);
+            return Status::failure(purpose_, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+        }
     }
+    const int rc = sqlite3_step(statement);
+    Status out;
+    if (rc != SQLITE_DONE)
+        out = Status::failure(purpose_, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return out;
+}
+
+Status RowWriter::write(const QVariantList& values)
+{
+    if (Status s = checked(values); !s)
+        return s;
+    if (direct_)
+        return writeDirect(values);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query_->bindValue(static_cast<int>(i), toServer(*columns_[static_cast<size_t>(i)], values[i]));
     if (!query_->exec())
         return Status::failure(purpose_, query_->lastError().text());
+    return {};
+}
+
+Status RowWriter::add(const QVariantList& values)
+{
+    if (Status s = checked(values); !s)
+        return s;
+    if (direct_)
+        return writeDirect(values);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        gathered_.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
+    if (gathered_.size() < static_cast<qsizetype>(rowsPerStatement_) * fieldCount())
+        return {};
+    return send(rowsPerStatement_);
+}
+
+Status RowWriter::flush()
+{
+    if (!prepared_)
+        return prepared_;
+    if (gathered_.isEmpty())
+        return {};
+    return send(static_cast<int>(gathered_.size() / std::max(1, fieldCount())));
+}
+
+Status RowWriter::send(int rows)
+{
+    // The full batch keeps its statement; the last, shorter one prepares its own.
+    if (batchPrepared_ != rows) {
+        if (!batch_->prepare(insert(rows))) {
+            batchPrepared_ = 0;
+            gathered_.clear();
+            return Status::failure(purpose_, batch_->lastError().text());
+        }
+        batchPrepared_ = rows;
+    }
+    for (qsizetype i = 0; i < gathered_.size(); ++i)
+        batch_->bindValue(static_cast<int>(i), gathered_[i]);
+    gathered_.clear();
+    if (!batch_->exec())
+        return Status::failure(purpose_, batch_->lastError().text());
     return {};
 }
 

@@ -9,8 +9,12 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace data {
 
@@ -37,15 +41,44 @@ public:
     // outside its column's limits is refused (Status::refused()) and nothing is sent.
     Status write(const QVariantList& values);
 
+    // Rows gathered and written many to one statement, as many as the server takes values
+    // in one: the round trip of a statement per row was most of a large import. add()
+    // checks and converts a row as write() does (a refusal comes back at once and the row
+    // is not kept) and sends the gathered rows once they fill a statement; flush() sends
+    // the rest. A statement that fails writes none of its rows: the caller rolls back its
+    // transaction. Rows still gathered when the writer goes are not written.
+    Status add(const QVariantList& values);
+    Status flush();
+    // How many rows one statement of add() carries on this server.
+    int rowsPerStatement() const { return rowsPerStatement_; }
+
     const TableDef& table() const { return table_; }
     int fieldCount() const { return static_cast<int>(columns_.size()); }
 
 private:
+    Status checked(const QVariantList& values) const;
+    Status writeDirect(const QVariantList& values);
+    QString insert(int rows) const;
+    Status send(int rows);
+
     const TableDef& table_;
     std::vector<const ColumnDef*> columns_;
     QString purpose_;
+    QString columnList_;
     std::optional<QSqlQuery> query_;  // none without a connection
     Status prepared_;
+    // The statements of add(): one for a full batch, one for the rest.
+    std::optional<QSqlQuery> batch_;
+    int batchPrepared_ = 0;  // rows the statement in batch_ is prepared for
+    int rowsPerStatement_ = 1;
+    QVariantList gathered_;  // server values of the rows not yet sent, row after row
+    // On SQLite the row's statement runs straight through the sqlite3 library: Qt's driver
+    // looks every bound value up by a name it made for it, which cost more than the insert.
+    sqlite3* sqlite_ = nullptr;
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unique_ptr<sqlite3_stmt, Finalize> direct_;
 };
 
 }  // namespace data

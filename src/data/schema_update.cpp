@@ -4,6 +4,7 @@
 #include "data/counter.h"
 #include "data/dialect.h"
 #include "data/schema.h"
+#include "data/starting_entries.h"
 #include "data/statements.h"
 #include "data/table_stamps.h"
 
@@ -63,7 +64,7 @@ FieldValues newDatabaseSettings()
 
 }  // namespace
 
-Result<QStringList> obnovlenie(Database& db)
+Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
 {
     Result<QStringList> out;
     Connection c = db.connect();
@@ -140,6 +141,14 @@ Result<QStringList> obnovlenie(Database& db)
     out.value += stamps.value;
 
     if (created.contains(QStringLiteral("chbas")) && created.contains(QStringLiteral("chtek"))) {
+        // The directories first: a start cut short before the organisation does it all again.
+        if (entries == NewDatabaseEntries::Usual) {
+            if (Status s = addStartingEntries(c); !s) {
+                out.status = s;
+                return out;
+            }
+            out.value << QStringLiteral("заполнены справочники");
+        }
         if (Status s = seedOrganisation(c); !s) {
             out.status = s;
             return out;
@@ -149,7 +158,7 @@ Result<QStringList> obnovlenie(Database& db)
     return out;
 }
 
-Result<bool> completeUnfinishedDatabase(Database& db)
+Result<bool> completeUnfinishedDatabase(Database& db, NewDatabaseEntries entries)
 {
     const QString purpose = QStringLiteral("подготовка новой базы данных");
     Result<bool> out;
@@ -186,6 +195,11 @@ Result<bool> completeUnfinishedDatabase(Database& db)
             return out;
         }
     }
+    if (entries == NewDatabaseEntries::Usual)
+        if (Status s = addStartingEntries(c); !s) {
+            out.status = s;
+            return out;
+        }
     if (Status s = seedOrganisation(c); !s) {
         out.status = s;
         return out;

@@ -48,6 +48,27 @@ Result<int> largestOrdinal(Connection& c, const TableDef& table, qint64 employee
     return static_cast<int>(last.value->eof() ? 0 : last.value->value(u"last").toLongLong());
 }
 
+// Holds the employee's row until the transaction ends, so that another workstation cannot
+// delete the employee under the new row; a row already deleted is told as such. A history
+// snapshot is no employee to add rows for.
+Status lockEmployee(Connection& c, qint64 employee, const QString& purpose)
+{
+    const auto q = [](const char* identifier) { return Dialect::quote(QString::fromLatin1(identifier)); };
+    const QString condition = q("nfam") + QStringLiteral(" = ? AND ") + q("his") + QStringLiteral(" = 0");
+    if (Status s = c.dialect().lockRows(c, purpose, QStringLiteral("vade"), condition, {employee}); !s)
+        return s;
+    auto found = select(c, purpose,
+                        QStringLiteral("SELECT COUNT(*) AS ") + q("n") + QStringLiteral(" FROM ") + q("vade")
+                            + QStringLiteral(" WHERE ") + condition,
+                        {employee});
+    if (!found.ok())
+        return found.status;
+    found.value->first();
+    if (found.value->eof() || found.value->value(u"n").toLongLong() == 0)
+        return Status::rowGone(purpose);
+    return {};
+}
+
 }  // namespace
 
 Result<qint64> drawSectionKey(Connection& c, const TableDef& table)
@@ -61,6 +82,8 @@ Result<int> insertSectionRow(Connection& c, const SectionRow& row, qint64 key)
 {
     const TableDef& table = sectionTable(row);
     const QString purpose = QStringLiteral("добавление записи в таблицу ") + QString::fromLatin1(table.name);
+    if (Status s = lockEmployee(c, row.employee, purpose); !s)
+        return s;
     auto last = largestOrdinal(c, table, row.employee, purpose);
     if (!last.ok())
         return last;

@@ -18,8 +18,6 @@
 
 namespace data {
 
-namespace {
-
 sqlite3* sqliteHandle(Connection& connection)
 {
     if (!connection.isOpen())
@@ -33,6 +31,8 @@ sqlite3* sqliteHandle(Connection& connection)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
 }
+
+namespace {
 
 // Binds the parameters as Qt's driver would; false for a kind left to it.
 bool bindParams(sqlite3_stmt* statement, const QVariantList& params)

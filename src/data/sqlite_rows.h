@@ -11,7 +11,12 @@
 
 #include <optional>
 
+struct sqlite3;
+
 namespace data {
+
+// The sqlite3 handle of an open SQLite connection; null for another database.
+sqlite3* sqliteHandle(Connection& connection);
 
 // Reading rows of an SQLite database straight through the sqlite3 library on the
 // connection's own handle, value by value into the working table's field forms. Qt's

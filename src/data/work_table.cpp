@@ -29,6 +29,9 @@ namespace {
 // Below this many rows a part of the key making is not worth a thread.
 constexpr size_t kKeysPerPart = 2000;
 constexpr size_t kMostKeyParts = 4;
+// A filter that keeps fewer than one row in this many has its rows sorted by their places
+// in the order; more are picked out of the whole order.
+constexpr size_t kFewFound = 16;
 
 // How the texts of a table sort: Russian order, capitals with small letters, numbers by value.
 QCollator textCollator()
@@ -184,9 +187,11 @@ const std::vector<int>& WorkTable::view() const
     if (byFields != fieldTags_.end()) {
         // Picking the filtered rows out of all rows sorted stably gives the same sequence
         // as sorting the filtered rows stably.
-        for (int r : sortedRows(byFields->second))
-            if (!filter_ || filter_(*this, r))
-                view_.push_back(r);
+        const std::vector<int>& sorted = sortedRows(byFields->second);
+        if (filter_)
+            pickInOrder(sorted);
+        else
+            view_ = sorted;
         viewValid_ = true;
         return view_;
     }
@@ -205,6 +210,31 @@ const std::vector<int>& WorkTable::view() const
     return view_;
 }
 
+void WorkTable::pickInOrder(const std::vector<int>& sorted) const
+{
+    // The filter walks the rows in storage order, as the arrays it reads lie in memory:
+    // walked in the tag's order, nearly every row it read was a cache miss, and a keystroke
+    // grew faster than the table.
+    for (int r = 1; r <= recordCount(); ++r)
+        if (!deleted_[static_cast<size_t>(r - 1)] && filter_(*this, r))
+            view_.push_back(r);
+    // Then the rows found take their places in the order: a few are sorted by their place,
+    // many are picked out of the whole order by a mark each.
+    if (view_.size() * kFewFound < sorted.size()) {
+        std::sort(view_.begin(), view_.end(), [&](int a, int b) {
+            return sortedPlace_[static_cast<size_t>(a - 1)] < sortedPlace_[static_cast<size_t>(b - 1)];
+        });
+        return;
+    }
+    std::vector<char> found(rows_.size(), 0);
+    for (int r : view_)
+        found[static_cast<size_t>(r - 1)] = 1;
+    view_.clear();
+    for (int r : sorted)
+        if (found[static_cast<size_t>(r - 1)])
+            view_.push_back(r);
+}
+
 const std::vector<int>& WorkTable::sortedRows(const FieldOrder& order) const
 {
     if (sortedValid_ && sortedTag_ == order_)
@@ -215,6 +245,9 @@ const std::vector<int>& WorkTable::sortedRows(const FieldOrder& order) const
         if (!deleted_[static_cast<size_t>(r - 1)])
             sortedAll_.push_back(r);
     sortByFields(order, sortedAll_);
+    sortedPlace_.assign(rows_.size(), -1);
+    for (size_t i = 0; i < sortedAll_.size(); ++i)
+        sortedPlace_[static_cast<size_t>(sortedAll_[i] - 1)] = static_cast<int>(i);
     sortedTag_ = order_;
     sortedValid_ = true;
     return sortedAll_;

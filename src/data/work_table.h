@@ -143,6 +143,9 @@ private:
     // sorting its view again.
     const std::vector<int>& sortedRows(const FieldOrder& order) const;
     mutable std::vector<int> sortedAll_;
+    mutable std::vector<int> sortedPlace_;  // by record: its place in sortedAll_, -1 for a deleted row
+    // The rows the filter keeps, in the order of `sorted` (the current tag's), into view_.
+    void pickInOrder(const std::vector<int>& sorted) const;
     mutable QString sortedTag_;
     mutable bool sortedValid_ = false;
     quint64 revision_ = 0;

@@ -31,14 +31,15 @@ ListMember certificateMember(const CertificateWords& w, std::vector<int> shifts)
     m.id = m.sectionTable = text(w.table);
     m.heading = text(w.heading);
     m.columns = {ordinalColumn(),
-                 textColumn(text(w.infoHeader), text(w.infoField), 90),
+                 textColumn(text(w.infoHeader), text(w.infoField), 80),
                  {text(w.periodHeader), text(w.wordPeriodHeader), period(text(w.from), text(w.to)), {}, w.periodWidth},
                  textColumn(text(w.kindHeader), text(w.kindField), 70),
                  textColumn(QStringLiteral("Наименование учреждения"), QStringLiteral("namuch"), 70),
                  {QStringLiteral("Вид документа"), {},
                   documentOf(QStringLiteral("viddoc"), text(w.numberField), text(w.documentDate)), {}, 70},
                  textColumn(text(w.groundHeader), QStringLiteral("osnov"), 80),
-                 dateColumn(QStringLiteral("Окончание свидет-ва"), QStringLiteral("datoksv"), 40)};
+                 // A date at 8 points needs 50 points not to break over two lines.
+                 dateColumn(QStringLiteral("Окончание свидет-ва"), QStringLiteral("datoksv"), 50)};
     m.separatorShifts = std::move(shifts);
     m.outputName = text(w.outputName);
     return m;
@@ -98,7 +99,7 @@ std::vector<ListMember> careerListMembers()
 
     members.push_back(certificateMember({"povkv", "Сведения о повышении квалификации сотрудника: ",
                                          "Сведения о повышении квалификации", "svedpov", "Дата повышения", "",
-                                         40, "sdat", "datpov", "Вид повышения", "vidpov", "nom", "datt",
+                                         50, "sdat", "datpov", "Вид повышения", "vidpov", "nom", "datt",
                                          "Основание повышения", "povkv"},
                                         {-700, -350, -250, -150, -50, 0, 100}));
     members.push_back(certificateMember({"perepod", "Сведения о переподготовке сотрудника: ",

@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace documents {
 
 QString DocumentRow::text(QStringView field) const
@@ -17,18 +19,6 @@ QString DocumentRow::date(QStringView field) const
     return documentDate(table_.valueAt(recno_, field));
 }
 
-QString DocumentRow::address(QStringView index, QStringView city, QStringView street, QStringView house,
-                             QStringView building, QStringView flat) const
-{
-    const auto labelled = [this](const QString& label, QStringView field) {
-        const QString value = text(field);
-        return value.isEmpty() ? QString() : label + value;
-    };
-    return joinedNonEmpty({text(index), text(city), text(street), labelled(QStringLiteral("д. "), house),
-                           labelled(QStringLiteral("корп. "), building), labelled(QStringLiteral("кв. "), flat)},
-                          u", ");
-}
-
 QString joinedNonEmpty(const QStringList& parts, QStringView separator)
 {
     QStringList kept;
@@ -36,6 +26,28 @@ QString joinedNonEmpty(const QStringList& parts, QStringView separator)
         if (!p.trimmed().isEmpty())
             kept << p.trimmed();
     return kept.join(separator);
+}
+
+QString orderReference(const QString& number, const QString& date)
+{
+    // The picture of an empty date, "  .  .    ", is no date.
+    const bool dated = std::any_of(date.cbegin(), date.cend(), [](QChar c) { return c.isDigit(); });
+    return joinedNonEmpty({number, dated ? date : QString()}, u", ");
+}
+
+QString groundWithArticle(const QString& ground, const QString& article)
+{
+    QString g = ground.trimmed();
+    while (g.endsWith(u','))
+        g.chop(1);
+    return joinedNonEmpty({g, article}, u", ");
+}
+
+QString datedNumber(const QString& date, const QString& number)
+{
+    return joinedNonEmpty({date.isEmpty() ? QString() : QStringLiteral("от ") + date,
+                           number.isEmpty() ? QString() : QStringLiteral("№ ") + number},
+                          u" ");
 }
 
 }  // namespace documents

@@ -3,6 +3,7 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/amount_in_words.h"
+#include "documents/document_row.h"
 #include "documents/service_subject.h"
 #include "documents/value_forms.h"
 
@@ -41,13 +42,6 @@ QString codeFor(const data::Workspace& ws, QStringView list, const QString& name
     return {};
 }
 
-AddressFacts addressOf(const data::WorkTable& vade, int recno, const char16_t* prefix)
-{
-    const QString p = QString::fromUtf16(prefix);
-    auto part = [&](const char* suffix) { return textOf(vade, recno, QString(p + QLatin1String(suffix))); };
-    return {part("ind"), part("gor"), part("ul"), part("dom"), part("kor"), part("kv")};
-}
-
 void gatherLanguages(const data::Workspace& ws, qint64 nn, EmployeeCardFacts& f)
 {
     const data::WorkTable* jazik = ws.find(u"jazik");
@@ -60,11 +54,16 @@ void gatherLanguages(const data::Workspace& ws, qint64 nn, EmployeeCardFacts& f)
     if (rows.empty())
         return;
     f.languages[0] = language(rows.front());
-    // A second row naming the first language again, in whatever letter case, is the same
-    // language; a row without a name is none.
+    // A row naming the first language again, or a shortened form of it ("Англ" for
+    // "Английский", or the other way round), in whatever letter case, is the same language;
+    // a row without a name is none.
+    const QString first = f.languages[0].name;
+    auto sameLanguage = [&](const QString& name) {
+        return first.startsWith(name, Qt::CaseInsensitive) || name.startsWith(first, Qt::CaseInsensitive);
+    };
     for (int r : rows) {
         const QString name = textOf(*jazik, r, u"jazz");
-        if (!name.isEmpty() && name.compare(f.languages[0].name, Qt::CaseInsensitive) != 0) {
+        if (!name.isEmpty() && !sameLanguage(name)) {
             f.languages[1] = language(r);
             break;
         }
@@ -97,11 +96,10 @@ void gatherProfessions(const data::Workspace& ws, qint64 nn, EmployeeCardFacts& 
             }
         return;
     }
-    // Without a main mark the first two rows print as the main and the other profession.
+    // Without a main mark the first row prints as the main profession; which of the others
+    // is "другая" nobody has said, so it stays empty.
     if (!rows.empty())
         f.professions[0] = profession(rows[0]);
-    if (rows.size() > 1)
-        f.professions[1] = profession(rows[1]);
 }
 
 void gatherFirstTransfer(const data::Workspace& ws, const data::WorkTable& vade, int recno, EmployeeCardFacts& f)
@@ -125,13 +123,26 @@ void gatherFirstTransfer(const data::Workspace& ws, const data::WorkTable& vade,
 
 }  // namespace
 
+AddressFacts addressOf(const data::WorkTable& vade, int recno, const char16_t* prefix)
+{
+    const QString p = QString::fromUtf16(prefix);
+    auto part = [&](const char* suffix) { return textOf(vade, recno, QString(p + QLatin1String(suffix))); };
+    return {part("ind"), part("gor"), part("ul"), part("dom"), part("kor"), part("kv")};
+}
+
 QString AddressFacts::streetLine() const
 {
-    QStringList parts;
-    for (const QString& part : {city, street, house, building, flat})
-        if (!part.isEmpty())
-            parts << part;
-    return parts.join(QStringLiteral(", "));
+    const auto labelled = [](const char16_t* label, const QString& part) {
+        return !part.isEmpty() && part.front().isDigit() ? QString::fromUtf16(label) + part : part;
+    };
+    return joinedNonEmpty({city, street, labelled(u"д. ", house), labelled(u"корп. ", building),
+                           labelled(u"кв. ", flat)},
+                          u", ");
+}
+
+QString AddressFacts::line() const
+{
+    return joinedNonEmpty({index, streetLine()}, u", ");
 }
 
 std::vector<int> employeeRows(const data::WorkTable& table, qint64 employeeNumber)
@@ -179,7 +190,7 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
     f.surname = text(u"family");
     f.firstName = text(u"name");
     f.patronymic = text(u"name1");
-    f.fullName = QStringList{f.surname, f.firstName, f.patronymic}.join(u' ');
+    f.fullName = joinedNonEmpty({f.surname, f.firstName, f.patronymic}, u" ");
     f.fullNameGenitive = text(u"rpad");
     f.personnelNumber = text(u"tn");
     f.sex = text(u"pol");

@@ -2,21 +2,13 @@
 
 #include "data/values.h"
 #include "documents/document_row.h"
+#include "documents/name_declension.h"
+#include "documents/value_forms.h"
 #include "data/work_table.h"
 
 #include <cmath>
 
 namespace documents {
-
-namespace {
-
-QString initial(const QString& part)
-{
-    const QString t = part.trimmed();
-    return t.isEmpty() ? QString() : t.left(1) + u'.';
-}
-
-}  // namespace
 
 EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, const QString& shortName)
 {
@@ -31,6 +23,7 @@ EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, c
         if (!text(u"fulnam").isEmpty())
             f.name = text(u"fulnam");
         f.okpo = text(u"okpo");
+        f.city = text(u"gorod");
         f.address = QStringList{text(u"gorod"), text(u"adres")}.join(u", ");
         if (text(u"gorod").isEmpty() || text(u"adres").isEmpty())
             f.address = text(u"gorod") + text(u"adres");
@@ -38,7 +31,7 @@ EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, c
         f.kpp = text(u"kpp");
         f.headPosition = text(u"dol");
         f.headPositionGenitive = text(u"dolrod");
-        f.headName = (initial(text(u"ruk1")) + initial(text(u"ruk2")) + u' ' + text(u"ruk")).trimmed();
+        f.headName = initialsWithSurname(text(u"ruk"), text(u"ruk1"), text(u"ruk2"));
         f.headNameGenitive = QStringList{text(u"rukrod"), text(u"rukrod1"), text(u"rukrod2")}.join(u' ').simplified();
         break;
     }
@@ -51,6 +44,24 @@ QString employerSignatory(const EmployerFacts& e)
         return joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
     const QString plain = joinedNonEmpty({e.headPosition, e.headName}, u" ");
     return plain.isEmpty() ? QStringLiteral("руководителя") : plain;
+}
+
+QString calledWord(const data::WorkTable& vade, int recno)
+{
+    const DocumentRow row(vade, recno);
+    switch (genderFromSex(row.text(u"pol"), row.text(u"name1"))) {
+    case Gender::Male: return QStringLiteral("именуемый");
+    case Gender::Female: return QStringLiteral("именуемая");
+    default: return QStringLiteral("именуемый(ая)");
+    }
+}
+
+QString roublesOrPenBlank(double amount)
+{
+    if (std::llround(amount * 100) == 0)
+        return penBlank();
+    const RoublesKopecks rk = roublesKopecks(amount);
+    return QStringLiteral("%1 руб. %2 коп.").arg(rk.roubles, rk.kopecks);
 }
 
 QString passportText(const data::WorkTable& vade, int recno)
@@ -74,6 +85,8 @@ RoublesKopecks roublesKopecks(double amount)
     const long long kopecks = std::llround(std::fabs(amount) * 100);
     RoublesKopecks out;
     out.roubles = QString::number(kopecks / 100);
+    for (int at = static_cast<int>(out.roubles.size()) - 3; at > 0; at -= 3)
+        out.roubles.insert(at, QChar(0x00A0));
     if (amount < 0 && kopecks > 0)
         out.roubles.prepend(u'-');
     out.kopecks = QStringLiteral("%1").arg(kopecks % 100, 2, 10, QLatin1Char('0'));

@@ -20,6 +20,7 @@ namespace documents {
 struct EmployerFacts {
     QString name;      // the full name, else the short one
     QString okpo;
+    QString city;
     QString address;   // city and address
     QString inn;
     QString kpp;
@@ -33,13 +34,21 @@ EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, c
 // Петра Ильича" when the organisation keeps the genitive forms, else the head as written,
 // "руководителя" when neither is known.
 QString employerSignatory(const EmployerFacts& employer);
+// How a contract's preamble names the employee of row `recno` of `vade`: "именуемый" or
+// "именуемая" as the sex (else the patronymic) tells, "именуемый(ая)" when neither does.
+QString calledWord(const data::WorkTable& vade, int recno);
+// An amount in roubles and kopecks as a contract writes it, "45 000 руб. 50 коп.", or the
+// line for the pen when nothing is set.
+QString roublesOrPenBlank(double amount);
 // "паспорт 4510 123456 выдан ОВД … 01.06.2010" from the passport of a `vade` row; empty
 // when the row holds none.
 QString passportText(const data::WorkTable& vade, int recno);
 
 // A date as the documents print it ("02.03.2020"), empty for none.
 QString documentDate(const QVariant& value);
-// An amount split into roubles and kopecks, rounded once in kopecks: 950.999 → "951", "00".
+// An amount split into roubles and kopecks, rounded once in kopecks: 950.999 → "951", "00";
+// the roubles in groups of three digits apart by a no-break blank, as every amount on
+// the screens: 45000.5 → "45 000", "50".
 struct RoublesKopecks {
     QString roubles;
     QString kopecks;
@@ -61,11 +70,20 @@ struct OrganisationDetails {
     QString approval;
 };
 
+// An address as the employee row keeps it, each part trimmed. The parts are typed with
+// their label ("д. 5", "корп. 1", "кв. 12") or without it ("5"); the lines below give a
+// house, building and flat their label only when the part begins with a digit, so a label
+// is never printed twice, and leave out the parts that are empty with their separator.
 struct AddressFacts {
     QString index, city, street, house, building, flat;
-    // City, street, house, building and flat, those given, joined by ", ".
+    // City, street, house, building and flat: "Москва, ул. Тверская, д. 5, корп. 1, кв. 7".
     QString streetLine() const;
+    // The same after the postal index: "123456, Москва, …".
+    QString line() const;
 };
+// The address of row `recno` of `vade` from the fields `prefix` + "ind", "gor", "ul", "dom",
+// "kor", "kv" (the registration "mreg", the residence "mpro").
+AddressFacts addressOf(const data::WorkTable& vade, int recno, const char16_t* prefix);
 
 struct EducationFacts {
     QString kind, kindCode, institution, speciality, specialityCode, qualification;

@@ -10,7 +10,7 @@ namespace documents {
 std::vector<ListMember> careerListMembers();  // semja, dolsh, attest, povkv, perepod, matot
 std::vector<ListMember> transferListMembers();  // perev, oklad
 std::vector<ListMember> vacationListMembers();  // otpusk
-std::vector<ListMember> plainListMembers();   // sobit, step, klass, trud, spsovme, progul, bol, lgo
+std::vector<ListMember> plainListMembers();   // sobit, step, klass, trud, spsovme, spsovmest, progul, bol, lgo
 std::vector<ListMember> orderListMembers();   // poosh, vsiska, koma
 std::vector<ListMember> personalFileListMembers();  // jazik, profes, medob, intb, dopsv, medk
 

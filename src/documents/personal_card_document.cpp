@@ -1,6 +1,7 @@
 #include "documents/personal_card_document.h"
 
 #include "documents/document_output.h"
+#include "documents/document_row.h"
 #include "documents/engine/document.h"
 #include "documents/engine/field_table.h"
 #include "documents/personal_card_fields.h"
@@ -166,7 +167,7 @@ void appendMilitary(std::vector<CardBlock>& out, const Pen& pen, const EmployeeC
     // Each row's own widths: the items on the left, the gap at one place in every row, the
     // items on the right.
     auto row = [&](std::array<double, 5> w, std::array<QString, 5> texts, std::array<bool, 5> underlined,
-                   double size = 8) {
+                   double size = 9) {
         GridRow r;
         for (size_t i = 0; i < 5; ++i) {
             if (w[i] <= 0)
@@ -213,7 +214,7 @@ void appendDismissal(std::vector<CardBlock>& out, const Pen& pen, const Employee
     const bool word = pen.profile == CardProfile::Word;
     GridCell title = word ? pen.cell(kind.dismissalWordTitle, 36, 10, {}, Align::Left, Weight::Bold)
                           : pen.cell(kind.dismissalTitle, 36, 10);
-    out.push_back(block(shares({{{title, pen.cell(f.dismissalGround, 64, 10, Lines::under())}}})));
+    out.push_back(block(shares({{{title, pen.cell(groundWithArticle(f.dismissalGround, f.dismissalGroundNote), 64, 10, Lines::under())}}})));
     out.push_back(block(shares({{{pen.cell(QStringLiteral("Дата увольнения"), 19.3, 10),
                                   pen.cell(dateInWords(f.dismissed), 23.3, 10, Lines::under()),
                                   pen.cell(blank, 57.4, 10)}}})));

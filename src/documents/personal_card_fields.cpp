@@ -1,39 +1,24 @@
 #include "documents/personal_card_fields.h"
 
 #include "documents/count_words.h"
+#include "documents/document_row.h"
 #include "documents/value_forms.h"
 
 #include <QStringList>
 
 namespace documents {
 
-namespace {
-
-QString initialWithPoint(const QString& part)
-{
-    return part.isEmpty() ? QString() : part.left(1) + u'.';
-}
-
-}  // namespace
-
 engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const PersonalCardKind& kind, engine::Format format,
                                       const QDate& sharedDate)
 {
     const OrganisationDetails& o = f.organisation;
-    const AddressFacts& reg = f.registration;
-    QString registrationAddress = QStringList{reg.index, reg.city, reg.street, reg.house}.join(QStringLiteral(", "));
-    if (!reg.building.isEmpty())
-        registrationAddress += QStringLiteral(", ") + reg.building;
-    if (!reg.flat.isEmpty())
-        registrationAddress += QStringLiteral(", ") + reg.flat;
+    const QString registrationAddress = f.registration.line();
     const QString passportLine =
         QStringLiteral(" серия %1 номер %2").arg(f.passportSeries, f.passportNumber);
-    const QString issuedLine = trimmedDateText(f.passportIssued) + u' ' + f.passportIssuer;
+    const QString issuedLine = joinedNonEmpty({trimmedDateText(f.passportIssued), f.passportIssuer}, u" ");
     const QString probationEnd =
         f.hireDate.isValid() ? dateInWords(f.hireDate.addDays(f.probationDays)) : QString();
-    const QString headShort =
-        (o.headSurname + u' ' + initialWithPoint(o.headFirstName) + u' ' + initialWithPoint(o.headPatronymic))
-            .simplified();
+    const QString headShort = surnameWithInitials(o.headSurname, o.headFirstName, o.headPatronymic);
 
     engine::FieldTable fields = {
         {1, f.contractNumber},
@@ -41,8 +26,12 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {3, dateInWords(f.contractDate)},
         {4, o.fullName},
         {5, (o.headPositionGenitive + u' ' + o.headFullNameGenitive).trimmed()},
-        {6, f.fullName + QStringLiteral(", паспорт серия ") + f.passportSeries + QStringLiteral(" номер ") +
-                f.passportNumber + QStringLiteral(" выдан ") + issuedLine},
+        {6, joinedNonEmpty({f.fullName, f.passportSeries.isEmpty() && f.passportNumber.isEmpty() && issuedLine.isEmpty()
+                                            ? QString()
+                                            : QStringLiteral("паспорт серия ") + f.passportSeries +
+                                                  QStringLiteral(" номер ") + f.passportNumber +
+                                                  QStringLiteral(" выдан ") + issuedLine},
+                            u", ")},
         {7, f.fullName},
         {8, o.fullName},
         {9, f.department},
@@ -63,7 +52,7 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {24, f.surname},
         {25, f.firstName},
         {26, f.patronymic},
-        {27, dateText(f.birthDate).trimmed()},
+        {27, trimmedDateText(f.birthDate)},
         {28, registrationAddress},
         {29, passportLine},
         {30, issuedLine},
@@ -82,10 +71,10 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {43, dateInWords(f.contractDate)},
         {44, headShort},
         {47, o.okpo},
-        {48, dateText(f.hireDate).trimmed()},
-        {49, dateText(f.contractEnd).trimmed()},
+        {48, trimmedDateText(f.hireDate)},
+        {49, trimmedDateText(f.contractEnd)},
         {50, f.hireOrderNumber},
-        {51, dateText(f.hireOrderDate).trimmed()},
+        {51, trimmedDateText(f.hireOrderDate)},
         {52, f.personnelNumber},
         {53, f.fullNameGenitive},
         {54, f.grade},
@@ -93,18 +82,18 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {56, wholeRoubles(f.salary)},
         {57, wholeRoubles(f.allowance)},
         {58, wholeNumber(f.ktu)},
-        {59, dateText(f.dismissalOrderDate).trimmed()},
+        {59, trimmedDateText(f.dismissalOrderDate)},
         {60, f.hireBasis},
         {61, o.headPosition},
         {62, o.headFullName},
         {63, f.dismissalOrderNumber},
         {64, quotedDateInWords(f.dismissed)},
-        {65, f.dismissalGround},
+        {65, groundWithArticle(f.dismissalGround, f.dismissalGroundNote)},
         {66, f.dismissalGroundNote},
         {111, f.contractNumber},
         {120, f.salaryInWords},
         {121, f.snils},
-        {151, dateText(f.contractDate).trimmed()},
+        {151, trimmedDateText(f.contractDate)},
         {200, dateText(f.asOf)},
         {201, f.surname},
         {202, f.firstName},

@@ -2,6 +2,7 @@
 
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "documents/document_row.h"
 #include "documents/value_forms.h"
 
 #include <QStringList>
@@ -106,7 +107,7 @@ std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64
     if (!t)
         return rows;
     for (int r : employeeRows(*t, employeeNumber)) {
-        const QString ground = text(*t, r, u"plus") + QStringLiteral(", ") + date(*t, r, u"dapri");
+        const QString ground = orderReference(text(*t, r, u"plus"), date(*t, r, u"dapri"));
         const QString from = date(*t, r, u"period1");
         const QString to = date(*t, r, u"period2");
         const QDate start = dateAt(*t, r, u"nach");
@@ -212,12 +213,15 @@ CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, 
         CardSection s = recordSection(
             {column(QStringLiteral("Дата"), QStringLiteral("начала обучения"), 12.5, 50, 2),
              column({}, QStringLiteral("оконч. обучения"), 12.5, 50),
-             column(QStringLiteral("Вид повышения квалификации"), {}, 12.5, 75),
-             column(QStringLiteral("Наименование образовательного учреждения, место его нахождения"), {}, 16.5, 100),
-             column(QStringLiteral("Документ (удостоверение, свидетельство)"), QStringLiteral("наименование"), 10.5,
-                    60, 3),
+             column(QStringLiteral("Вид повышения квалификации"), {}, 16.5, 75),
+             column(QStringLiteral("Наименование образова\u00ADтельного учреждения, место его нахождения"), {}, 12.5,
+                    100),
+             // Soft hyphens: the words are longer than their narrow column. The document's
+             // name gets what "удостоверение" needs at 8 points from the ground's column.
+             column(QStringLiteral("Документ (удостове\u00ADрение, свидетель\u00ADство)"),
+                    QStringLiteral("наимено\u00ADвание"), 12.5, 60, 3),
              column({}, QStringLiteral("серия, номер"), 10.5, 45), column({}, QStringLiteral("дата"), 10.5, 50),
-             column(QStringLiteral("Основание"), {}, 14.5, 50)});
+             column(QStringLiteral("Основание"), {}, 12.5, 50)});
         s.rows = rowsOf(ws, u"povkv", nn, [](const data::WorkTable& t, int r) {
             return std::vector<QString>{date(t, r, u"sdat"),   date(t, r, u"datpov"), text(t, r, u"vidpov"),
                                         text(t, r, u"namuch"), text(t, r, u"viddoc"), text(t, r, u"nom"),

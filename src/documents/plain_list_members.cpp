@@ -81,6 +81,19 @@ std::vector<ListMember> plainListMembers()
                               {QStringLiteral("Доплата, руб."), {}, roubles(QStringLiteral("sumdop")), {}, 60},
                               t("№ документа", "nom", 50), d("Дата документа", "datt", 60)},
                              {-1200, 550, 1150, 850, 300}));
+    members.push_back(member("spsovmest", "Совместительства сотрудника: ",
+                             {ordinalColumn(), t("Вид совместительства", "vid", 70), t("Подразделение", "spod", 120),
+                              t("Должность", "dol", 120),
+                              {QStringLiteral("Ставка"), {},
+                               [](const ListRecord& r, int) {
+                                   const double rate = r.stored(u"stav").toDouble();
+                                   return rate > 0 ? QString::number(rate, 'g', 4).replace(u'.', u',') : QString();
+                               },
+                               {}, 40},
+                              periodColumn("per1", "per2", 100),
+                              {QStringLiteral("Приказ"), {},
+                               groundOf(QString(), QStringLiteral("npri"), QStringLiteral("dapri")), {}, 90}},
+                             {-929, -1157, -586, -14, -743, -371}));
     members.push_back(member("progul", "Прогулы сотрудника: ",
                              {ordinalColumn(), periodColumn("sdat", "podat", 110), days, t("Примечание", "prim", 250)},
                              {-2000, -1900, -3450}));

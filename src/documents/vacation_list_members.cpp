@@ -1,5 +1,7 @@
 #include "documents/list_member_families.h"
 
+#include "documents/document_row.h"
+
 namespace documents {
 
 namespace {
@@ -66,7 +68,9 @@ CellValue partKind(bool wholeAsStored)
 
 CellValue orderOf()
 {
-    return [](const ListRecord& r, int) { return r.trimmed(u"plus") + QStringLiteral(", ") + r.date(u"dapri"); };
+    return [](const ListRecord& r, int) {
+        return orderReference(r.trimmed(u"plus"), r.date(u"dapri"));
+    };
 }
 
 // Word's columns are as wide as a date printed at 8 points needs, so that no date breaks

@@ -1,6 +1,7 @@
 #include "documents/value_forms.h"
 
 #include "documents/count_words.h"
+#include "documents/document_row.h"
 #include "documents/employee_document_facts.h"
 
 #include <QStringList>
@@ -30,7 +31,7 @@ QString dateText(const QDate& date)
 
 QString trimmedDateText(const QDate& date)
 {
-    return dateText(date).trimmed();
+    return date.isValid() ? dateText(date) : QString();
 }
 
 QString monthGenitive(const QDate& date)
@@ -69,8 +70,9 @@ QString wholeRoubles(double amount)
 
 QString amountText(double amount)
 {
+    // The columns of the lists keep their amounts in one piece, without digit groups.
     const RoublesKopecks split = roublesKopecks(amount);
-    return split.roubles + u',' + split.kopecks;
+    return QString(split.roubles).remove(QChar(0x00A0)) + u',' + split.kopecks;
 }
 
 QString payText(double salary, double allowance)
@@ -79,6 +81,43 @@ QString payText(double salary, double allowance)
     if (std::llround(allowance * 100) != 0)
         text += QStringLiteral(", ") + amountText(allowance);
     return text;
+}
+
+namespace {
+
+QString initialOf(const QString& part)
+{
+    const QString t = part.trimmed();
+    return t.isEmpty() ? QString() : t.left(1) + u'.';
+}
+
+}  // namespace
+
+QString surnameWithInitials(const QString& surname, const QString& name, const QString& patronymic)
+{
+    return joinedNonEmpty({surname, initialOf(name), initialOf(patronymic)}, u" ");
+}
+
+QString initialsWithSurname(const QString& surname, const QString& name, const QString& patronymic)
+{
+    return joinedNonEmpty({initialOf(name) + initialOf(patronymic), surname}, u" ");
+}
+
+QString penBlank(int length)
+{
+    return QString(length, u'_');
+}
+
+QString valueOrPenBlank(const QString& value, int length)
+{
+    const QString t = value.trimmed();
+    return t.isEmpty() ? penBlank(length) : t;
+}
+
+QString quotedOrPenBlank(const QString& value, int length)
+{
+    const QString t = value.trimmed();
+    return t.isEmpty() ? penBlank(length) : u'«' + t + u'»';
 }
 
 }  // namespace documents

@@ -10,7 +10,7 @@ namespace documents {
 // "02.03.2020"; an empty date keeps the pattern with blanks for the digits, "  .  .    ",
 // so that the columns of a printed table keep their places.
 QString dateText(const QDate& date);
-// The same without blanks at either end: ".  ." for an empty date.
+// "02.03.2020", empty for an empty date: a date inside a line of text.
 QString trimmedDateText(const QDate& date);
 // "2 марта 2020 года"; empty for an empty date and for a year not after 1900 (the
 // empty date of older records).
@@ -30,5 +30,19 @@ QString amountText(double amount);
 QString payText(double salary, double allowance);
 // A whole number rounded half away from zero: 1.2 → "1", 2.5 → "3".
 QString wholeNumber(double value);
+
+// A person's short name as every document prints it: the surname and the initials,
+// "Иванов И. И."; a part that is empty leaves neither its initial nor a blank behind
+// ("Пустов П.", "Пустов").
+QString surnameWithInitials(const QString& surname, const QString& name, const QString& patronymic);
+// The initials before the surname, as under a signature: "П.И. Сидоров".
+QString initialsWithSurname(const QString& surname, const QString& name, const QString& patronymic);
+
+// A line for the pen where a document has nothing to print: "________________".
+QString penBlank(int length = 16);
+// The value, or the line for the pen when it is empty.
+QString valueOrPenBlank(const QString& value, int length = 16);
+// The value between Russian quotes, «Бухгалтерия», or the line for the pen.
+QString quotedOrPenBlank(const QString& value, int length = 16);
 
 }  // namespace documents

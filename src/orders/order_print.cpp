@@ -71,7 +71,8 @@ void signatures(ui::Report& r, const documents::EmployerFacts& employer)
 
 void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route)
 {
-    if (ctx.g.pripri == 1 || !print.report) {
+    // An order without a template of ours prints as its report whatever the setting.
+    if (!print.report || (ctx.g.pripri == 1 && !print.templateName.isEmpty())) {
         const data::Status made =
             documents::produceDocument(ctx.g.progdir, ctx.g.oof, print.templateName, print.baseName, {print.fields});
         if (!made)

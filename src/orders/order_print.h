@@ -48,8 +48,9 @@ void signatures(ui::Report& report, const documents::EmployerFacts& employer);
 enum class ReportRoute { Preview, AskTarget };
 
 // Prints an order: from our template into the word processor of the user's setting when
-// orders print as documents (`pripri` 1) or the order has no report, otherwise as its list
-// report. A document that could not be made is told to the user.
+// orders print as documents (`pripri` 1) or the order has no report, otherwise (and for an
+// order that has no template) as its list report. A document that could not be made is
+// told to the user.
 void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route);
 
 }  // namespace orders

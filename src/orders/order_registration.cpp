@@ -1,6 +1,7 @@
 #include "orders/order_registration.h"
 
 #include "data/counter.h"
+#include "data/dialect.h"
 #include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/section_rows.h"
@@ -107,6 +108,39 @@ data::FieldValues numberedFields(const OrderRequest& request, const RegisteredOr
     if (!src.dateField.isEmpty() && src.rows->valueAt(src.recno, src.dateField).toDate() != order.date)
         out[src.dateField] = order.date;
     return out;
+}
+
+// Inside the registration's transaction: holds the source row until the commit and makes
+// sure it still carries the order number the form showed. Two workstations registering the
+// order of one row (a vacation's T-6) both checked that no order was registered yet: the
+// one that comes second finds the other's number and registers nothing.
+data::Status holdSourceRow(data::Connection& c, const OrderRequest& request)
+{
+    const OrderSource& src = request.source;
+    if (!src.table || !src.rows || !src.table->key || src.numberField.isEmpty())
+        return {};
+    const QString keyColumn = QString::fromLatin1(src.table->key);
+    const QVariant key = src.rows->valueAt(src.recno, keyColumn);
+    const QString condition = data::Dialect::quote(keyColumn) + QStringLiteral(" = ?");
+    const QString table = QString::fromLatin1(src.table->name);
+    if (data::Status s = c.dialect().lockRows(c, purpose(), table, condition, {key}); !s)
+        return s;
+    auto row = data::select(c, purpose(),
+                            QStringLiteral("SELECT * FROM ") + data::Dialect::quote(table) + QStringLiteral(" WHERE ")
+                                + condition,
+                            {key}, src.table);
+    if (!row.ok())
+        return row.status;
+    if (row.value->viewCount() == 0)
+        return data::Status::rowGone(purpose());
+    const QString stored = row.value->valueAt(row.value->view().front(), src.numberField).toString().trimmed();
+    const QString shown = src.rows->valueAt(src.recno, src.numberField).toString().trimmed();
+    if (stored != shown)
+        return data::Status::localFailure(
+            purpose(), QStringLiteral("Приказ не зарегистрирован: на другом рабочем месте тем временем оформлен приказ "
+                                      "№ %1. Откройте раздел заново, чтобы увидеть его.")
+                           .arg(stored));
+    return {};
 }
 
 data::Status writeSourceRow(data::Connection& c, const OrderRequest& request, const data::FieldValues& fields)
@@ -260,6 +294,13 @@ data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequ
     RegisteredOrder order;
     order.number = request.number.trimmed();
     order.date = request.date;
+    // A number typed over the offered one stands as typed and leaves the series alone.
+    const bool typedOver = request.offeredNumber && order.number != request.offeredNumber->trimmed();
+    const bool fromSeries = (request.automaticNumber || request.offeredNumber) && !typedOver;
+    if (!fromSeries && order.number.isEmpty())
+        return data::Status::failure(purpose(), request.journal == Journal::Contracts
+                                                    ? QStringLiteral("не указан номер договора: без номера договор не регистрируется")
+                                                    : QStringLiteral("не указан номер приказа: без номера приказ не регистрируется"));
 
     data::Connection c = ctx.db.connect();
     if (!c.isOpen())
@@ -279,20 +320,17 @@ data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequ
 
     data::FieldValues sourceFields;
     const data::Status written = data::inOneTransaction(c, purpose(), [&](data::Connection& open) -> data::Status {
-        if (request.automaticNumber) {
-            // A number typed over the offered one stands as typed and leaves the series alone.
-            const bool typedOver =
-                request.offeredNumber && request.number.trimmed() != request.offeredNumber->trimmed();
-            if (!typedOver) {
-                auto taken = takeNumber(open, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
-                if (!taken.ok())
-                    return taken.status;
-                order.taken = taken.value;
-                order.number = taken.value.text();
-            }
-            if (!order.date.isValid())
-                order.date = QDate::currentDate();
+        if (data::Status held = holdSourceRow(open, request); !held)
+            return held;
+        if (fromSeries) {
+            auto taken = takeNumber(open, ctx.g.basaooo, request.series, ctx.g.prepre1, ctx.g.prepre2);
+            if (!taken.ok())
+                return taken.status;
+            order.taken = taken.value;
+            order.number = taken.value.text();
         }
+        if (request.automaticNumber && !order.date.isValid())
+            order.date = QDate::currentDate();
         sourceFields = numberedFields(request, order);
         if (data::Status s = writeSourceRow(open, request, sourceFields); !s)
             return s;

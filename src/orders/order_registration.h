@@ -90,11 +90,11 @@ struct OrderRequest {
     Series series = Series::General;
     Journal journal = Journal::Orders;
     bool automaticNumber = false;  // avtoprik
-    // The series number a form showed before the user confirmed. A number the user typed
-    // over it stands as typed and the series does not move, its number having not been
-    // used; an untouched one is replaced by the number actually taken, which differs only
-    // when another workstation took the shown one meanwhile. Without it, automatic
-    // numbering always replaces the typed number.
+    // The series number a form showed before the user confirmed (`offeredNumber`), with or
+    // without automatic numbering. A number the user typed over it stands as typed and the
+    // series does not move, its number having not been used; an untouched one is replaced
+    // by the number actually taken, which differs only when another workstation took the
+    // shown one meanwhile. Without it, automatic numbering always replaces the typed number.
     std::optional<QString> offeredNumber;
     OrderSource source;
     // Labour contracts only: the position and the contract's term (none for an open-ended one).
@@ -112,8 +112,9 @@ struct OrderRequest {
 // row, adds the journal row and, when asked, the labour-book entry — all in one
 // transaction, after the keys were drawn. Only once the server took everything do the
 // working tables change (the source row, `prikj`/`prikjko`, `trud` and `chbas` where open)
-// and `prepre1`/`prepre2` take the prefix and suffix used. On failure nothing is written
-// and nothing local changes.
+// and `prepre1`/`prepre2` take the prefix and suffix used. A document left without a
+// number is refused: a journal row without one cannot be told from the next. On failure
+// nothing is written and nothing local changes.
 data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequest& request);
 
 // The journal and labour-book writes alone, for a caller that composes its own transaction

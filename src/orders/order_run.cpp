@@ -21,7 +21,7 @@ bool runOrder(shell::Context& ctx, const OrderRun& run)
     question.person = run.person;
     question.number = src.rows->valueAt(src.recno, src.numberField).toString().trimmed();
     question.date = src.rows->valueAt(src.recno, src.dateField).toDate();
-    question.nextNumber = offeredNumber(ctx, run.series);
+    question.nextNumber = offeredNumber(ctx, run.series, question.number);
     question.offerLabourBook = static_cast<bool>(run.labourBook);
     const std::optional<OrderAnswer> answer = askOrder(ctx, question);
     if (!answer)
@@ -36,8 +36,7 @@ bool runOrder(shell::Context& ctx, const OrderRun& run)
         request.series = run.series;
         request.journal = run.journal;
         request.automaticNumber = ctx.g.avtoprik;
-        if (ctx.g.avtoprik)
-            request.offeredNumber = question.nextNumber;
+        request.offeredNumber = question.nextNumber;
         request.source = src;
         if (run.labourBook && answer->addLabourBookEntry)
             request.labourBook = run.labourBook();

@@ -4,6 +4,7 @@
 #include "shell/context.h"
 #include "ui/date_box.h"
 #include "ui/prompter.h"
+#include "ui/whole_text_on_entry.h"
 #include "staff/directory_pick.h"
 
 #include <QCheckBox>
@@ -24,12 +25,8 @@ namespace {
 const char* const allowanceCaptions[] = {"Надбавка", "Доп. надбавка 1", "Доп. надбавка 2", "Доп. надбавка 3",
                                          "Доп. надбавка 4", "Доп. надбавка 5"};
 
-QString money(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 2);
-}
+// With the thousands blank, as the grids show amounts.
+QString money(double value) { return QLocale().toString(value, 'f', 2); }
 
 QDoubleSpinBox* numberBox(QWidget* parent, const QString& objectName, double value, int decimals = 2)
 {
@@ -41,6 +38,7 @@ QDoubleSpinBox* numberBox(QWidget* parent, const QString& objectName, double val
     box->setGroupSeparatorShown(false);
     box->setValue(value);
     box->setMinimumWidth(110);
+    ui::selectWholeOnEntry(box);
     return box;
 }
 
@@ -55,7 +53,7 @@ QLabel* shown(QWidget* parent, const QString& text)
 }  // namespace
 
 PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q, QWidget* parent)
-    : QDialog(parent), ctx_(ctx)
+    : QDialog(parent), ctx_(ctx), before_(q.before)
 {
     setObjectName(q.objectName);
     setWindowTitle(q.title);
@@ -71,6 +69,11 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
         department_->setObjectName(QStringLiteral("newotd"));
         position_ = new QLineEdit(q.offered.position, this);
         position_->setObjectName(QStringLiteral("newdol"));
+        for (QLineEdit* box : {department_, position_}) {
+            ui::selectWholeOnEntry(box);
+            // A long name shows from its beginning, not cut at its left edge.
+            box->setCursorPosition(0);
+        }
         auto* pick = new QToolButton(this);
         pick->setText(QStringLiteral("…"));
         pick->setToolTip(QStringLiteral("Выбрать из справочника должностей"));
@@ -208,6 +211,16 @@ void PayChangeDialog::confirm()
     }
     if (from_->date().isValid() && to_->date().isValid() && to_->date() < from_->date()) {
         ctx_.prompter.message(QStringLiteral("Окончание периода раньше его начала."), 3);
+        return;
+    }
+    // A salary typed wrong by one key is ten times the old one: the change is shown whole,
+    // the old amount beside the new, before anything is recorded.
+    if (kopecks(salary_->value()) != kopecks(before_.salary)
+        && !ctx_.prompter.yesNo(windowTitle(),
+                                QStringLiteral("Оклад: было %1 руб., станет %2 руб.\nЗаписать?")
+                                    .arg(money(before_.salary), money(salary_->value())),
+                                true)) {
+        salary_->setFocus();
         return;
     }
     PayChange c;

@@ -58,6 +58,7 @@ private:
     void confirm();
 
     shell::Context& ctx_;
+    PostPay before_;
     QLineEdit* department_ = nullptr;
     QLineEdit* position_ = nullptr;
     QDoubleSpinBox* salary_ = nullptr;

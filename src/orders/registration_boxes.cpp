@@ -1,7 +1,9 @@
 #include "orders/registration_boxes.h"
 
 #include "ui/date_box.h"
+#include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
+#include "ui/whole_text_on_entry.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -31,6 +33,7 @@ RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter,
     b.number->setObjectName(QStringLiteral("number"));
     b.number->setFixedWidth(160);
     ui::installShortcutMenu(b.number);
+    ui::selectWholeOnEntry(b.number);
     b.date = new ui::DateBox(prompter, &dialog);
     b.date->setObjectName(QStringLiteral("date"));
     b.date->setDate(question.date);
@@ -57,7 +60,15 @@ RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter,
     printOnly->setObjectName(QStringLiteral("printOnly"));
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), &dialog);
     cancel->setObjectName(QStringLiteral("cancel"));
-    QObject::connect(registerButton, &QPushButton::clicked, &dialog, [choose] { choose(true); });
+    // Only a numbered document is registered; printing alone needs no number.
+    QObject::connect(registerButton, &QPushButton::clicked, &dialog, [choose, number = b.number, &prompter] {
+        if (number->text().trimmed().isEmpty()) {
+            prompter.message(QStringLiteral("Впишите номер: документ без номера не регистрируется."), 3);
+            number->setFocus();
+            return;
+        }
+        choose(true);
+    });
     QObject::connect(printOnly, &QPushButton::clicked, &dialog, [choose] { choose(false); });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 

@@ -44,7 +44,8 @@ struct RegistrationBoxes {
 };
 
 // Builds the boxes on `dialog`. The first two buttons call `choose` with true (register)
-// or false (print only); "Отмена" rejects the dialog.
+// or false (print only); "Отмена" rejects the dialog. Registering with an empty number box
+// is refused with a message.
 RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter, const RegistrationQuestion& question,
                                         std::function<void(bool registerIt)> choose);
 

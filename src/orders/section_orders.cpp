@@ -10,6 +10,8 @@
 #include "shell/date_words.h"
 #include "shell/globals.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace orders {
@@ -18,6 +20,7 @@ namespace {
 
 const QString awardTitle = QStringLiteral("Приказ о поощрении работника (Т-11)");
 const QString tripTitle = QStringLiteral("Приказ о направлении работника в командировку (Т-9)");
+const QString secondJobTitle = QStringLiteral("Приказ о работе по совместительству");
 
 documents::EmployerFacts currentEmployer(shell::Context& ctx)
 {
@@ -68,8 +71,10 @@ OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderE
 {
     const documents::DocumentRow row(poosh, recno);
     const double amount = poosh.valueAt(recno, u"summ").toDouble();
-    const documents::RoublesKopecks digits = documents::roublesKopecks(amount);
-    const QString words = documents::amountInWords(amount);
+    // An award without a sum leaves the sum's places empty, not "Ноль рублей 00 копеек".
+    const bool withSum = std::llround(amount * 100) != 0;
+    const documents::RoublesKopecks digits = withSum ? documents::roublesKopecks(amount) : documents::RoublesKopecks{};
+    const QString words = withSum ? documents::amountInWords(amount) : QString();
     // The motive may run over lines in the grid; the order writes it as one.
     const QString motive = row.text(u"svpoosh").simplified();
     OrderPrint p;
@@ -90,7 +95,8 @@ OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderE
     line("Должность", employee.position);
     line("За", motive);
     line("Вид поощрения", row.text(u"vidpoosh"));
-    line("На сумму", QStringLiteral("%1 (%2 руб. %3 коп.)").arg(words, digits.roubles, digits.kopecks));
+    line("На сумму", withSum ? QStringLiteral("%1 (%2 руб. %3 коп.)").arg(words, digits.roubles, digits.kopecks)
+                             : QString());
     line("Основание", row.text(u"osnov"));
     signatures(r, employer);
     p.report = r;
@@ -129,9 +135,8 @@ OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmp
     const documents::DocumentRow row(koma, recno);
     const QString destination = documents::joinedNonEmpty({row.text(u"kuda"), row.text(u"orgas")}, u", ");
     const qint64 days = std::llround(koma.valueAt(recno, u"koldn").toDouble());
-    const QString dayCount = days > 0 ? documents::countText(days, u"календарный день", u"календарных дня",
-                                                             u"календарных дней")
-                                      : QString();
+    // The form's caption under the count names the unit, "(календарных дней)".
+    const QString dayCount = days > 0 ? QString::number(days) : QString();
     const QString period =
         tripPeriodPhrase(koma.valueAt(recno, u"sdat").toDate(), koma.valueAt(recno, u"podat").toDate());
     OrderPrint p;
@@ -152,11 +157,41 @@ OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmp
     line("Структурное подразделение", employee.department);
     line("Должность", employee.position);
     line("Место назначения", destination);
-    line("Сроком на", dayCount);
+    line("Сроком на", days > 0 ? documents::countText(days, u"календарный день", u"календарных дня",
+                                                      u"календарных дней")
+                               : QString());
     line("Срок командировки", period);
     line("С целью", row.text(u"sel"));
     line("За счет средств", row.text(u"za"));
     line("Основание", row.text(u"osn"));
+    signatures(r, employer);
+    p.report = r;
+    return p;
+}
+
+OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const OrderEmployee& employee,
+                               const documents::EmployerFacts& employer)
+{
+    const documents::DocumentRow row(spsovmest, recno);
+    const double rate = spsovmest.valueAt(recno, u"stav").toDouble();
+    OrderPrint p;
+    p.baseName = QStringLiteral("prikaz_sovmest");
+    ui::Report r = orderReport(QStringLiteral("prikaz_sovmest"),
+                               QStringLiteral("ПРИКАЗ (распоряжение) о работе по совместительству"), employer,
+                               row.text(u"npri"), row.date(u"dapri"));
+    auto line = [&](const char* caption, const QString& value) {
+        if (!value.trimmed().isEmpty())
+            r.rows.push_back({QString::fromUtf8(caption), value});
+    };
+    line("Работник", employee.fullName);
+    line("Табельный номер", employee.personnelNumber);
+    line("Основное место работы", documents::joinedNonEmpty({employee.department, employee.position}, u", "));
+    line("Совместительство", row.text(u"vid"));
+    line("Структурное подразделение", row.text(u"spod"));
+    line("Должность", row.text(u"dol"));
+    line("Ставка", rate > 0 ? QLocale().toString(rate, 'g', 4) : QString());
+    line("Срок работы", tripPeriodPhrase(spsovmest.valueAt(recno, u"per1").toDate(),
+                                         spsovmest.valueAt(recno, u"per2").toDate()));
     signatures(r, employer);
     p.report = r;
     return p;
@@ -193,6 +228,16 @@ OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWi
     run.series = tripOrderSeries(ctx.g.bezkom);
     run.journal = tripOrderJournal(ctx.g.bezkom);
     run.print = printing(ctx, koma, recno, parent, tripOrderPrint, ReportRoute::AskTarget, ReportRoute::AskTarget);
+    return run;
+}
+
+OrderRun secondJobOrderRun(shell::Context& ctx, data::WorkTable& spsovmest, int recno, QWidget* parent)
+{
+    OrderRun run;
+    run.title = secondJobTitle;
+    run.person = ctx.g.norga1.trimmed();
+    run.source = sourceRow(u"spsovmest", spsovmest, recno, "npri", "dapri");
+    run.print = printing(ctx, spsovmest, recno, parent, secondJobOrderPrint, ReportRoute::Preview, ReportRoute::AskTarget);
     return run;
 }
 

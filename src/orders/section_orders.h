@@ -18,13 +18,16 @@ struct Context;
 
 namespace orders {
 
-// The orders of three personal-file sections, each on one row of the section's working
-// table: the award order T-11 (`poosh`), the penalty order (`vsiska`) and the business-trip
-// order T-9 (`koma`). Each is one run of the order procedure with its own title, number
+// The orders of four personal-file sections, each on one row of the section's working
+// table: the award order T-11 (`poosh`), the penalty order (`vsiska`), the business-trip
+// order T-9 (`koma`) and the order of a second job (`spsovmest`). Each is one run of the order procedure with its own title, number
 // and date columns, series and journal, and print.
 OrderRun awardOrderRun(shell::Context& ctx, data::WorkTable& poosh, int recno, QWidget* parent);
 OrderRun penaltyOrderRun(shell::Context& ctx, data::WorkTable& vsiska, int recno, QWidget* parent);
 OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWidget* parent);
+// The order of a second job (`spsovmest`), numbered in the general series; it prints as
+// its report.
+OrderRun secondJobOrderRun(shell::Context& ctx, data::WorkTable& spsovmest, int recno, QWidget* parent);
 
 // What the orders print, read from the row, the employee and the employer.
 OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderEmployee& employee,
@@ -33,6 +36,8 @@ OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const Ord
                              const documents::EmployerFacts& employer);
 OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmployee& employee,
                           const documents::EmployerFacts& employer);
+OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const OrderEmployee& employee,
+                               const documents::EmployerFacts& employer);
 
 // The trip's period as the trip order writes it: с "1" марта 2024 года по "3" марта 2024
 // года. A missing date leaves its half out; with neither date the phrase is empty.

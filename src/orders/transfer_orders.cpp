@@ -1,6 +1,7 @@
 #include "orders/transfer_orders.h"
 
 #include "data/schema.h"
+#include "data/values.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/employee_document_facts.h"
@@ -27,11 +28,10 @@ QString date(const data::WorkTable& rows, int recno, const char16_t* field)
     return documents::documentDate(rows.valueAt(recno, QStringView(field)));
 }
 
+// "4 520,08": in digit groups, as the amounts of the screens and the order's salary.
 QString money(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 2);
+    return data::shownNumber(value, 2);
 }
 
 // Nothing for an amount of 0: the order leaves the place to be written in.
@@ -220,7 +220,12 @@ void runSalaryOrder(shell::Context& ctx, int recno, QWidget* parent)
     data::WorkTable& oklad = ctx.ws.table(u"oklad");
     const data::ColumnDef* titleColumn = data::declaredTable(u"prikj").column(u"namprik");
     OrderRun run;
-    run.title = journalText(text(oklad, recno, u"tema"), titleColumn ? data::textWidth(*titleColumn) : 254);
+    // A period without a topic still makes a named order: its dialog's heading and its
+    // journal title.
+    QString topic = text(oklad, recno, u"tema");
+    if (topic.isEmpty())
+        topic = QStringLiteral("Приказ об изменении оклада");
+    run.title = journalText(topic, titleColumn ? data::textWidth(*titleColumn) : 254);
     run.person = ctx.g.norga1.simplified();
     run.source = sourceOf(ctx, u"oklad", recno, "npri", "dapri");
     run.print = [&ctx, &oklad, recno, parent](bool) {

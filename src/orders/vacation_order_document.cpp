@@ -88,7 +88,9 @@ VacationOrderFacts vacationOrderFacts(const data::WorkTable& otpusk1, int recno,
         f.additionalDays = daysText(additionalDays);
         f.additionalPeriod = periodPhrase(days.additionalStart, days.last);
     }
-    f.totalDays = daysText(mainDays + additionalDays);
+    // A row without days leaves the total's place empty, not "Всего на 0 календарных дней".
+    if (mainDays + additionalDays != 0)
+        f.totalDays = daysText(mainDays + additionalDays);
     f.wholePeriod = periodPhrase(days.first, days.last);
     return f;
 }
@@ -126,7 +128,7 @@ ui::Report vacationOrderReport(const VacationOrderFacts& f)
     r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
     auto line = [&](const QString& caption, const QString& value) { r.rows.push_back({caption, value}); };
     auto part = [](const QString& days, const QString& period) {
-        return QStringLiteral("на %1 календарных дней %2").arg(days, period).trimmed();
+        return days.isEmpty() ? period : QStringLiteral("на %1 календарных дней %2").arg(days, period).trimmed();
     };
     line(QStringLiteral("Предоставить отпуск"), f.employee);
     line(QStringLiteral("Табельный номер"), f.personnelNumber);

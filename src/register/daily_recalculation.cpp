@@ -224,6 +224,24 @@ data::Status writeDay(data::Connection& c, bool rowMissing, const QDate& today)
     return data::updateRow(c, ldds, {}, {{QStringLiteral("dd"), today}});
 }
 
+// Inside the transaction: takes the `ldds` table from every other workstation until the
+// commit and gives its day as it then stands (nothing when it has no row).
+data::Result<std::optional<QDate>> holdDay(data::Connection& c)
+{
+    data::Result<std::optional<QDate>> out;
+    if (out.status = c.dialect().lockTable(c, purposeText(), QStringLiteral("ldds")); !out.ok())
+        return out;
+    auto day = data::select(c, purposeText(), QStringLiteral("SELECT \"dd\" FROM \"ldds\""), {},
+                            data::findTable(u"ldds"));
+    if (!day.ok()) {
+        out.status = day.status;
+        return out;
+    }
+    if (day.value->viewCount() > 0)
+        out.value = day.value->valueAt(day.value->view().front(), u"dd").toDate();
+    return out;
+}
+
 data::Status ensureOpen(shell::Context& ctx, QStringView table)
 {
     if (ctx.ws.isOpen(table))
@@ -261,8 +279,7 @@ bool runDailyCheck(shell::Context& ctx, const QDate& today)
         ctx.errors.report(stored.status);
         return false;
     }
-    const bool rowMissing = !stored.value.has_value();
-    if (!rowMissing && stored.value->isValid() && *stored.value >= today)
+    if (stored.value && stored.value->isValid() && *stored.value >= today)
         return false;
 
     ctx.g.peza = 1;
@@ -277,7 +294,18 @@ bool runDailyCheck(shell::Context& ctx, const QDate& today)
         rows = computeTexts(ctx.ws.table(u"vade"), ctx.ws.table(u"intsta"), today);
     }
 
-    const data::Status s = data::inOneTransaction(ctx.db, purposeText(), [&](data::Connection& c) {
+    // One workstation recalculates a day: the day's table is held to the commit, and one
+    // that waited for it finds the day taken and writes nothing.
+    bool takenElsewhere = false;
+    const data::Status s = data::inOneTransaction(ctx.db, purposeText(), [&](data::Connection& c) -> data::Status {
+        const auto held = holdDay(c);
+        if (!held.ok())
+            return held.status;
+        if (held.value && held.value->isValid() && *held.value >= today) {
+            takenElsewhere = true;
+            return {};
+        }
+        const bool noDayRow = !held.value.has_value();
         if (recalculate) {
             std::unique_ptr<ui::ProgressForm> window;
             if (data::Status written = writeTexts(c, rows,
@@ -292,10 +320,14 @@ bool runDailyCheck(shell::Context& ctx, const QDate& today)
                 !written)
                 return written;
         }
-        return writeDay(c, rowMissing, today);
+        return writeDay(c, noDayRow, today);
     });
     if (!s) {
         ctx.errors.report(s);
+        return false;
+    }
+    if (takenElsewhere) {
+        (void)storedDay(ctx);  // the working table follows the server's day
         return false;
     }
 

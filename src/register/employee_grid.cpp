@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "staff/full_name_cases.h"
 #include "ui/grid_date_delegate.h"
+#include "ui/grid_keys.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
@@ -87,6 +88,8 @@ EmployeeGrid::EmployeeGrid(shell::Context& ctx, QWidget* parent) : QTableView(pa
     for (int c = 0; c < ColumnCount; ++c)
         setColumnWidth(c, widths[c]);
     showViewColumns(false, false);
+    // Ctrl+Tab reaches the register's buttons: Tab moves between the cells.
+    ui::giveGridKeys(*this);
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &EmployeeGrid::sortByColumn);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int logical, int, int) {

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace reg {
 
 RegisterForm::RegisterForm(shell::Context& ctx, shell::FormVariant variant, QWidget* parent)
@@ -42,8 +44,19 @@ void RegisterForm::bindGrids()
     vacancyGrid_->setModel(nullptr);
 }
 
+int departmentColumnWidth(int windowWidth, bool large)
+{
+    return std::max(160, 260 + (windowWidth - (large ? 1010 : 800)) / 3);
+}
+
 bool RegisterForm::event(QEvent* e)
 {
+    // The department column takes its share of the register's own width, not the screen's:
+    // in a window narrower than the screen it would push the columns after it out of sight.
+    if (e->type() == QEvent::Resize && width() != sizedForWidth_) {
+        sizedForWidth_ = width();
+        grid_->setColumnWidth(EmployeeGrid::Department, departmentColumnWidth(width(), large()));
+    }
     // Activation after a card or dialog that a command opened is run by the command
     // itself; a window switch by the user arrives here.
     if (e->type() == QEvent::WindowActivate && commandsRunning_ == 0

@@ -92,6 +92,7 @@ private:
     // window activation while one runs must not re-read `vade` under its feet.
     int commandsRunning_ = 0;
     bool justLoaded_ = true;
+    int sizedForWidth_ = -1;  // the window width the department column was last sized for
 
     EmployeeGrid* grid_ = nullptr;
     VacancyGrid* vacancyGrid_ = nullptr;
@@ -118,6 +119,9 @@ private:
 }  // namespace reg
 
 namespace reg {
+
+// The width of the department column in a register window `windowWidth` pixels wide.
+int departmentColumnWidth(int windowWidth, bool large);
 
 // The employees launcher's end: the launcher form `prmso`, the register's loading step
 // (its working tables, the journal entry, the daily check) and the register in the layout

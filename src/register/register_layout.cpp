@@ -64,9 +64,8 @@ void RegisterForm::build()
     auto* middle = new QHBoxLayout;
     auto* grids = new QVBoxLayout;
     grid_ = new EmployeeGrid(ctx_, this);
-    const int w = ctx_.g.h1 > 0 ? ctx_.g.h1 : 1024;
-    grid_->setColumnWidth(EmployeeGrid::Department,
-                          std::max(160, 260 + (w - (large() ? 1010 : 800)) / 3));
+    // Until the window has its size: as wide as the screen, which it fills when maximised.
+    grid_->setColumnWidth(EmployeeGrid::Department, departmentColumnWidth(ctx_.g.h1 > 0 ? ctx_.g.h1 : 1024, large()));
     // The vacancy grid binds to the view `vade` stands in: the vacancies, not ten thousand
     // employees whose rows it would measure one by one.
     data::WorkTable& vade = ctx_.ws.table(u"vade");

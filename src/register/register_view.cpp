@@ -38,15 +38,17 @@ std::vector<int> indexes(const data::WorkTable& vade, const QStringList& fields)
 }
 
 // An empty field never matches; an empty text starts every filled field but stands in none.
-bool matches(QStringView value, const QString& text, bool prefix)
+// `v` is trimmed already.
+bool matchesTrimmed(QStringView v, const QString& text, bool prefix)
 {
-    const QStringView v = value.trimmed();
     if (v.isEmpty())
         return false;
     if (prefix)
         return v.startsWith(text, Qt::CaseInsensitive);
     return !text.isEmpty() && v.contains(text, Qt::CaseInsensitive);
 }
+
+bool matches(QStringView value, const QString& text, bool prefix) { return matchesTrimmed(value.trimmed(), text, prefix); }
 
 }  // namespace
 
@@ -132,7 +134,7 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
                 if ((columns->flags(r) & (FilterColumns::Ours | FilterColumns::History)) != FilterColumns::Ours)
                     return false;
                 for (const FilterColumns::Texts* column : texts)
-                    if (matches(column->at(r), text, prefix))
+                    if (matchesTrimmed(column->at(r), text, prefix))
                         return true;
                 return false;
             }

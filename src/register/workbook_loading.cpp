@@ -35,6 +35,13 @@ public:
             template_ << (value != base.end() ? value->second : QVariant());
         }
         set(template_, "zap", true);
+        // What each column needs per cell, looked up once: a sheet of twenty thousand rows
+        // looked its columns up by name two million times.
+        for (const WorkbookColumn& column : workbookColumns()) {
+            const data::ColumnDef* c = vade_.column(QString::fromLatin1(column.field));
+            target_.push_back({index_.value(QString::fromLatin1(column.field)), textWidth(c),
+                               c && c->kind == data::ColumnKind::Integer});
+        }
     }
 
     const QStringList& fields() const { return fields_; }
@@ -48,10 +55,12 @@ public:
         std::vector<double> numbers(layout.size(), 0.0);
         for (size_t i = 0; i < layout.size(); ++i) {
             const WorkbookColumn& column = layout[i];
+            const Target& target = target_[i];
+            QVariant& value = row.values[target.index];
             const QString text = i < static_cast<size_t>(cells.size()) ? cells[static_cast<qsizetype>(i)].trimmed() : QString();
             switch (column.kind) {
             case CellKind::Text: {
-                const int width = textWidth(column.field);
+                const int width = target.width;
                 if (width > 0 && text.size() > width) {
                     *refusal = QStringLiteral("В строке %1, столбце %2 текст длиннее %3 знаков: «%4».")
                                    .arg(sheetRow)
@@ -60,11 +69,11 @@ public:
                                    .arg(text);
                     return std::nullopt;
                 }
-                set(row.values, column.field, text);
+                value = text;
                 break;
             }
-            case CellKind::Sex: set(row.values, column.field, readSexCell(text)); break;
-            case CellKind::Union: set(row.values, column.field, readUnionCell(text)); break;
+            case CellKind::Sex: value = readSexCell(text); break;
+            case CellKind::Union: value = readUnionCell(text); break;
             case CellKind::Date: {
                 const std::optional<QDate> day = readDateCell(text);
                 if (!day) {
@@ -73,7 +82,7 @@ public:
                                    .arg(QString::fromLatin1(column.letter), text);
                     return std::nullopt;
                 }
-                set(row.values, column.field, *day);
+                value = *day;
                 break;
             }
             case CellKind::Number: {
@@ -85,11 +94,10 @@ public:
                     return std::nullopt;
                 }
                 numbers[i] = *n;
-                const data::ColumnDef* c = vade_.column(QString::fromLatin1(column.field));
-                if (c && c->kind == data::ColumnKind::Integer)
-                    set(row.values, column.field, static_cast<qint64>(std::llround(*n)));
+                if (target.integer)
+                    value = static_cast<qint64>(std::llround(*n));
                 else
-                    set(row.values, column.field, *n);
+                    value = *n;
                 break;
             }
             }
@@ -103,9 +111,8 @@ public:
 private:
     // How many characters the server keeps in a text column (long texts have no limit): the
     // declared width, else the width the databases give a text column of no width of its own.
-    int textWidth(const char* field) const
+    static int textWidth(const data::ColumnDef* c)
     {
-        const data::ColumnDef* c = vade_.column(QString::fromLatin1(field));
         if (!c || c->kind != data::ColumnKind::Text)
             return 0;
         return c->width > 0 ? c->width : 254;
@@ -137,18 +144,64 @@ private:
         set(values, "itogo", salary + cell(numbers, "CR") + cell(numbers, "CS") + cell(numbers, "CT"));
     }
 
+    // Where a sheet column goes: its place in the row, the width of a text, whether a
+    // number is whole.
+    struct Target {
+        int index;
+        int width;
+        bool integer;
+    };
+
     const data::TableDef& vade_;
+    std::vector<Target> target_;  // one per column of workbookColumns()
     QStringList fields_;
     QHash<QString, int> index_;
     QVariantList template_;
 };
 
-data::Status atRow(const data::Status& s, int sheetRow)
+data::Status atRows(const data::Status& s, int firstRow, int lastRow)
 {
     if (s.ok())
         return s;
-    return data::Status::failure(s.purpose() + QStringLiteral(", строка %1 файла").arg(sheetRow), s.serverText());
+    const QString rows = firstRow == lastRow ? QStringLiteral(", строка %1 файла").arg(firstRow)
+                                             : QStringLiteral(", строки %1–%2 файла").arg(firstRow).arg(lastRow);
+    return data::Status::failure(s.purpose() + rows, s.serverText());
 }
+
+// The rows of one table, written many to a statement, with the sheet rows they came from:
+// a value refused names its row, a statement the server refused the rows it carried.
+class SheetRowWriter {
+public:
+    SheetRowWriter(data::Connection& c, const data::TableDef& table, const QStringList& fields) : writer_(c, table, fields)
+    {
+    }
+    const data::Status& status() const { return writer_.status(); }
+
+    data::Status add(const QVariantList& values, int sheetRow)
+    {
+        const data::Status s = writer_.add(values);
+        if (s.refused())
+            return atRows(s, sheetRow, sheetRow);
+        if (!s.ok())
+            return atRows(s, firstPending_ > 0 ? firstPending_ : sheetRow, sheetRow);
+        if (firstPending_ == 0)
+            firstPending_ = sheetRow;
+        lastPending_ = sheetRow;
+        if (++pending_ >= writer_.rowsPerStatement())
+            pending_ = firstPending_ = 0;
+        return s;
+    }
+    data::Status flush() { return atRows(writer_.flush(), firstPending_, lastPending_); }
+
+private:
+    data::RowWriter writer_;
+    int pending_ = 0;
+    int firstPending_ = 0;
+    int lastPending_ = 0;
+};
+
+// The progress window moves on every this many rows.
+constexpr int kRowsPerProgress = 200;
 
 }  // namespace
 
@@ -222,12 +275,12 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
         out.status = firstNono.status;
         return out;
     }
-    data::RowWriter vade(c, *data::findTable(u"vade"), sheet.fields);
-    data::RowWriter sotrdop(c, *data::findTable(u"sotrdop"),
-                            {QStringLiteral("nfam"), QStringLiteral("sgoda"), QStringLiteral("sdati0"), QStringLiteral("smenna"),
-                             QStringLiteral("datsmenn0"), QStringLiteral("vred"), QStringLiteral("instb"), QStringLiteral("inspg")});
-    data::RowWriter filesotr(c, *data::findTable(u"filesotr"), {QStringLiteral("nom")});
-    for (const data::RowWriter* w : {&vade, &sotrdop, &filesotr})
+    SheetRowWriter vade(c, *data::findTable(u"vade"), sheet.fields);
+    SheetRowWriter sotrdop(c, *data::findTable(u"sotrdop"),
+                           {QStringLiteral("nfam"), QStringLiteral("sgoda"), QStringLiteral("sdati0"), QStringLiteral("smenna"),
+                            QStringLiteral("datsmenn0"), QStringLiteral("vred"), QStringLiteral("instb"), QStringLiteral("inspg")});
+    SheetRowWriter filesotr(c, *data::findTable(u"filesotr"), {QStringLiteral("nom")});
+    for (const SheetRowWriter* w : {&vade, &sotrdop, &filesotr})
         if (!w->status()) {
             out.status = w->status();
             return out;
@@ -236,26 +289,29 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
     const int nfamAt = static_cast<int>(sheet.fields.indexOf(QStringLiteral("nfam")));
     Q_ASSERT(nonoAt >= 0 && nfamAt >= 0);  // prepareSheet() gives every column of `vade`
     for (int i = 0; i < n; ++i) {
-        if (progress)
+        if (progress && i % kRowsPerProgress == 0)
             progress(n - 1 - i, i, n);
         PreparedRow& row = rows[static_cast<size_t>(i)];
         // Every row uses up an employee number, a vacancy too, whose number goes to no row.
         const qint64 nfam = firstNfam.value + i;
         row.values[nonoAt] = firstNono.value + i;
         row.values[nfamAt] = row.vacancy ? qint64{0} : nfam;
-        if (out.status = atRow(vade.write(row.values), row.sheetRow); !out.status)
+        if (out.status = vade.add(row.values, row.sheetRow); !out.status)
             return out;
         if (row.vacancy) {
             ++out.vacancies;
             continue;
         }
-        if (out.status = atRow(sotrdop.write({nfam, 0, QDate(), 0, QDate(), QString(), QString(), QString()}), row.sheetRow);
+        if (out.status = sotrdop.add({nfam, 0, QDate(), 0, QDate(), QString(), QString(), QString()}, row.sheetRow);
             !out.status)
             return out;
-        if (out.status = atRow(filesotr.write({nfam}), row.sheetRow); !out.status)
+        if (out.status = filesotr.add({nfam}, row.sheetRow); !out.status)
             return out;
         ++out.employees;
     }
+    for (SheetRowWriter* w : {&vade, &sotrdop, &filesotr})
+        if (out.status = w->flush(); !out.status)
+            return out;
     if (progress)
         progress(0, n, n);
     out.status = tx.commit(purpose);

@@ -125,6 +125,10 @@ SheetRead readWorkbook(const QString& path, const ReaderProcess& reader)
                                    "от A до DJ (первая строка - их заголовки).")
                         .arg(shown(path), columnLetter(answer->columns > 0 ? static_cast<int>(answer->columns) - 1 : 0));
         break;
+    case Kind::Damaged:
+        out.error = damaged(path, QStringLiteral("его записи обрываются или искажены, и прочитать все строки листа "
+                                                 "нельзя"));
+        break;
     case Kind::UnreadableCell:
         out.error = QStringLiteral("Ячейку %1%2 книги «%3» не удалось прочитать: файл поврежден.")
                         .arg(columnLetter(static_cast<int>(answer->column)))

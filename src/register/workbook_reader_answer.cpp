@@ -87,7 +87,8 @@ QByteArray encodeReaderAnswer(const ReaderAnswer& answer)
         break;
     case ReaderAnswer::Kind::NotWorkbook:
     case ReaderAnswer::Kind::Protected:
-    case ReaderAnswer::Kind::EmptySheet: break;
+    case ReaderAnswer::Kind::EmptySheet:
+    case ReaderAnswer::Kind::Damaged: break;
     }
     return out;
 }
@@ -136,6 +137,7 @@ std::optional<ReaderAnswer> decodeReaderAnswer(const QByteArray& bytes)
     case static_cast<quint8>(ReaderAnswer::Kind::NotWorkbook): answer.kind = ReaderAnswer::Kind::NotWorkbook; break;
     case static_cast<quint8>(ReaderAnswer::Kind::Protected): answer.kind = ReaderAnswer::Kind::Protected; break;
     case static_cast<quint8>(ReaderAnswer::Kind::EmptySheet): answer.kind = ReaderAnswer::Kind::EmptySheet; break;
+    case static_cast<quint8>(ReaderAnswer::Kind::Damaged): answer.kind = ReaderAnswer::Kind::Damaged; break;
     default: return std::nullopt;
     }
     if (!in.atEnd())

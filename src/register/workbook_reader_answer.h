@@ -19,7 +19,8 @@ struct ReaderAnswer {
         Protected = 2,     // the workbook is protected with a password
         EmptySheet = 3,    // the first sheet has not even a title row
         Narrow = 4,        // the sheet ends before DJ: `columns` is its width
-        UnreadableCell = 5 // the cell at `row`, `column` (0-based) could not be read
+        UnreadableCell = 5, // the cell at `row`, `column` (0-based) could not be read
+        Damaged = 6        // the sheet's records stop early or are garbled: not all its rows could be read
     };
     Kind kind = Kind::Sheet;
     QList<QStringList> rows;

@@ -127,16 +127,6 @@ SectionSpec penaltySection()
     return s;
 }
 
-// The trip's days counted from its dates, both days included.
-std::optional<qint64> tripDays(const data::WorkTable& rows, int recno)
-{
-    const QDate from = rows.valueAt(recno, u"sdat").toDate();
-    const QDate to = rows.valueAt(recno, u"podat").toDate();
-    if (!from.isValid() || !to.isValid())
-        return std::nullopt;
-    return from.daysTo(to) + 1;
-}
-
 SectionSpec tripSection()
 {
     SectionSpec s = sectionOf("koma", "spkoma", "Сведения о командировках", "командировки сотрудника ", "koma");
@@ -161,34 +151,38 @@ SectionSpec tripSection()
                   {"Собственных средств организации", "Принимающей стороны", "Средств по договору"}, "koma"),
         column("osn", "Основание командировки", 170),
     };
-    // A trip cannot end before it begins: the date that would make it so is not written.
-    s.checkCell = [](SectionForm& form, int recno, const QString& field, const QVariant& value) -> std::optional<QString> {
-        if (field != u"sdat" && field != u"podat")
-            return std::nullopt;
-        const QDate date = value.toDate();
-        const QDate from = field == u"sdat" ? date : form.rows().valueAt(recno, u"sdat").toDate();
-        const QDate to = field == u"podat" ? date : form.rows().valueAt(recno, u"podat").toDate();
-        if (from.isValid() && to.isValid() && to < from)
-            return QStringLiteral("Командировка не может окончиться раньше, чем началась: дата окончания %1 "
-                                  "раньше даты начала %2.")
-                .arg(to.toString(QStringLiteral("dd.MM.yyyy")), from.toString(QStringLiteral("dd.MM.yyyy")));
-        return std::nullopt;
-    };
-    // The day count follows the dates as soon as either is written, on the server too.
-    s.afterCellSaved = [](SectionForm& form, int recno, const QString& field) {
-        if (field != u"sdat" && field != u"podat")
-            return;
-        const std::optional<qint64> days = tripDays(form.rows(), recno);
-        if (!days || form.rows().valueAt(recno, u"koldn").toLongLong() == *days)
-            return;
-        shell::Context& ctx = form.context();
-        const data::Status saved =
-            data::saveField(ctx.db, *data::findTable(u"koma"), form.rows(), recno, QStringLiteral("koldn"), *days);
-        if (!saved.ok())
-            ctx.errors.report(saved);
-        form.showRow(recno);
-    };
+    // A trip cannot end before it begins, and its day count follows its dates.
+    countDaysOfPeriod(s, "sdat", "podat", "koldn", "Командировка не может окончиться раньше, чем началась");
     s.actions = {orderButton("Командировка (Т-9)", "Command5", orders::tripOrderRun)};
+    return s;
+}
+
+// The employee's second jobs as the personnel office keeps them: internal (a second post
+// with the employer itself) or external, the department and position, the share of a full
+// rate, the period and the order.
+SectionSpec secondJobSection()
+{
+    SectionSpec s = sectionOf("spsovmest", "spsovmest", "Совместительства", "совместительства сотрудника ",
+                              "spsovmest");
+    s.columns = {
+        positionColumn(),
+        directory("vid", "Вид совместительства", 120, "spsovvid", "Виды совместительства",
+                  {"Внутреннее", "Внешнее"}, "spsovmest"),
+        pickedColumn("spod", "Подразделение", 160, namePick("spod", &shell::ProgramHooks::pickDepartment)),
+        pickedColumn("dol", "Должность", 160, namePick("dol", &shell::ProgramHooks::pickPosition)),
+        column("stav", "Ставка", 60, ValueKind::Number),
+        column("per1", "Начало", 90, ValueKind::Date),
+        column("per2", "Окончание", 90, ValueKind::Date),
+        column("npri", "№ приказа", 80),
+        column("dapri", "Дата приказа", 90, ValueKind::Date),
+    };
+    s.checkCell = [](SectionForm& form, int recno, const QString& field, const QVariant& value) -> std::optional<QString> {
+        if (field == u"stav" && !value.isNull() && (value.toDouble() <= 0 || value.toDouble() > 1))
+            return QStringLiteral("Ставка совместителя — доля полной ставки, больше 0 и не больше 1 (например, 0,5).");
+        return periodRefusal(form.rows(), recno, field, value, QStringLiteral("per1"), QStringLiteral("per2"),
+                             QStringLiteral("Совместительство не может окончиться раньше, чем началось"));
+    };
+    s.actions = {orderButton("Печать приказа", "Command5", orders::secondJobOrderRun)};
     return s;
 }
 
@@ -202,6 +196,8 @@ std::optional<SectionSpec> awardPenaltyTripSection(QStringView table)
         return penaltySection();
     if (table == u"koma")
         return tripSection();
+    if (table == u"spsovmest")
+        return secondJobSection();
     return std::nullopt;
 }
 

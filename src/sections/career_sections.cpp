@@ -230,6 +230,7 @@ SectionSpec plainSection(QStringView table)
             column("koldn", "Дней", 60, ValueKind::Number),
             column("prim", "Примечание", 320),
         };
+        countDaysOfPeriod(s, "sdat", "podat", "koldn", "Прогул не может окончиться раньше, чем начался");
     } else if (table == u"bol") {
         s = sectionOf("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol");
         s.columns = {
@@ -240,6 +241,7 @@ SectionSpec plainSection(QStringView table)
             column("vid", "Вид нетрудоспособности", 200),
             column("prim", "Примечание", 220),
         };
+        countDaysOfPeriod(s, "dat1", "dat2", "koldn", "Нетрудоспособность не может окончиться раньше, чем началась");
     } else if (table == u"lgo") {
         s = sectionOf("lgo", "splgo", "Социальные льготы", "социальные льготы сотрудника ", "lgo");
         s.columns = {

@@ -2,6 +2,7 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
+#include "documents/value_forms.h"
 #include "staff/employee_record.h"
 
 namespace sections {
@@ -23,43 +24,50 @@ LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, con
         const documents::DocumentRow person(*vade, vadeRecno);
         c.position = person.text(u"doltru");
         c.shortName = staff::shortName(*vade, vadeRecno);
+        c.calledWord = documents::calledWord(*vade, vadeRecno);
         c.passport = documents::passportText(*vade, vadeRecno);
-        c.address = person.address(u"mregind", u"mreggor", u"mregul", u"mregdom", u"mregkor", u"mregkv");
+        c.address = documents::addressOf(*vade, vadeRecno, u"mreg").line();
     }
     return c;
 }
 
 documents::engine::FieldTable liabilityContractFields(const LiabilityContract& c)
 {
-    const auto orElse = [](const QString& value, const QString& standard) {
-        return value.trimmed().isEmpty() ? standard : value.trimmed();
-    };
-    const QString position = orElse(c.position, QStringLiteral("согласно штатному расписанию"));
+    using documents::valueOrPenBlank;
     const QString taxNumbers =
         documents::joinedNonEmpty({c.employer.inn.isEmpty() ? QString() : QStringLiteral("ИНН ") + c.employer.inn,
                                    c.employer.kpp.isEmpty() ? QString() : QStringLiteral("КПП ") + c.employer.kpp},
                                   u", ");
-    return {{1, c.number},
-            {2, c.date},
-            {3, c.employer.address},
-            {4, c.employer.name},
+    const QString work = c.work.trimmed();
+    const QString involves = c.involves.trimmed();
+    const QString liability = c.liability.trimmed();
+    const QString valuables = c.valuables.trimmed();
+    // "…занимающий должность «Кассир» и выполняющий работу «…», непосредственно связанную с
+    // хранением … переданных ему ценностей (обслуживание кассы), …": the sentence holds
+    // whatever the boxes contain and reads whole without the optional parts. Their blank
+    // in front is a no-break one: the office suite drops a field's leading plain blank.
+    const QString blankBefore(QChar(0x00A0));
+    return {{1, valueOrPenBlank(c.number, 8)},
+            {2, valueOrPenBlank(c.date, 12)},
+            {3, valueOrPenBlank(c.employer.city, 12)},
+            {4, valueOrPenBlank(c.employer.name, 24)},
             {5, documents::employerSignatory(c.employer)},
-            {6, c.fullName},
-            {7, position},
-            {8, orElse(c.work, position)},
-            {9, orElse(c.involves, QStringLiteral("хранением, обработкой, продажей (отпуском), перевозкой, "
-                                                  "применением или иным использованием в процессе производства"))},
-            {10, orElse(c.liability, QStringLiteral("полная индивидуальная"))},
-            {11, orElse(c.valuables, QStringLiteral("по описям и актам приема-передачи"))},
+            {6, valueOrPenBlank(c.fullName, 32)},
+            {7, documents::quotedOrPenBlank(c.position, 24)},
+            {8, work.isEmpty() ? QString() : blankBefore + QStringLiteral("и выполняющий работу «") + work + u'»'},
+            {9, involves.isEmpty() ? QString() : blankBefore + u'(' + involves + u')'},
+            {10, liability.isEmpty() ? QStringLiteral("полная индивидуальная") : liability},
+            {11, valuables.isEmpty() ? QStringLiteral("по описям и актам приема-передачи") : valuables},
             {12, c.employer.name},
             {13, c.employer.address},
             {14, taxNumbers},
             {15, c.employer.headPosition},
-            {16, c.fullName},
-            {17, c.passport},
-            {18, c.address},
+            {16, valueOrPenBlank(c.fullName, 32)},
+            {17, valueOrPenBlank(c.passport, 32)},
+            {18, valueOrPenBlank(c.address, 32)},
             {19, c.employer.headName},
-            {20, c.shortName}};
+            {20, c.shortName},
+            {21, c.calledWord.isEmpty() ? QStringLiteral("именуемый(ая)") : c.calledWord}};
 }
 
 }  // namespace sections

@@ -24,6 +24,7 @@ struct LiabilityContract {
     QString involves;   // `svaz`: what the work involves
     QString valuables;  // `cen`: the valuables entrusted
     QString shortName;  // "Петрова А. С.", under the signature
+    QString calledWord; // "именуемая"
     QString passport;
     QString address;
 };
@@ -34,7 +35,7 @@ LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, con
                                     int vadeRecno, const documents::EmployerFacts& employer, const QString& fullName);
 
 // The fields of the template `dogmat`. What the row leaves empty reads as the standard
-// agreement words it stands for, so no sentence of the contract is left half.
+// agreement words it stands for, or as a line for the pen, so no sentence is left half.
 documents::engine::FieldTable liabilityContractFields(const LiabilityContract& contract);
 
 }  // namespace sections

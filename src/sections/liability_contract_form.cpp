@@ -9,6 +9,7 @@
 #include "shell/globals.h"
 #include "ui/date_box.h"
 #include "ui/prompter.h"
+#include "ui/whole_text_on_entry.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,7 @@ LiabilityContractForm::LiabilityContractForm(shell::Context& ctx, LiabilityContr
         auto* box = new QLineEdit(contract_.*b.text, this);
         box->setObjectName(QString::fromLatin1(b.name));
         box->setMinimumWidth(420);
+        ui::selectWholeOnEntry(box);
         boxes_[box->objectName()] = box;
         fields->addRow(QString::fromUtf8(b.label), box);
         if (b.text == &LiabilityContract::number) {

@@ -1,5 +1,17 @@
 #include "sections/section_builders.h"
 
+#include "data/error_handler.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/work_table.h"
+#include "documents/count_words.h"
+#include "sections/section_form.h"
+#include "staff/directory_pick.h"
+
+#include <QDate>
+
+#include <cmath>
+
 namespace sections {
 
 SectionColumn column(const char* field, const char* caption, int width, ValueKind kind)
@@ -21,6 +33,80 @@ SectionColumn pickedColumn(const char* field, const char* caption, int width, Pi
     SectionColumn c = column(field, caption, width, ValueKind::Pick);
     c.pick = std::move(pick);
     return c;
+}
+
+Pick namePick(const char* field,
+              std::function<std::optional<staff::DirectoryPick>(shell::Context&)> shell::ProgramHooks::*hook)
+{
+    return [name = QString::fromLatin1(field), hook](shell::Context& ctx, const QString&) -> std::optional<data::FieldValues> {
+        const auto& pick = ctx.hooks.*hook;
+        if (!pick)
+            return std::nullopt;
+        const std::optional<staff::DirectoryPick> chosen = pick(ctx);
+        if (!chosen)
+            return std::nullopt;
+        return data::FieldValues{{name, chosen->name.trimmed()}};
+    };
+}
+
+namespace {
+
+QString dateText(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+}  // namespace
+
+std::optional<QString> periodRefusal(const data::WorkTable& rows, int recno, const QString& field, const QVariant& value,
+                                     const QString& from, const QString& to, const QString& refusal)
+{
+    if (field != from && field != to)
+        return std::nullopt;
+    const QDate start = field == from ? value.toDate() : rows.valueAt(recno, from).toDate();
+    const QDate end = field == to ? value.toDate() : rows.valueAt(recno, to).toDate();
+    if (start.isValid() && end.isValid() && end < start)
+        return QStringLiteral("%1: дата окончания %2 раньше даты начала %3.").arg(refusal, dateText(end), dateText(start));
+    return std::nullopt;
+}
+
+void countDaysOfPeriod(SectionSpec& s, const char* from, const char* to, const char* days, const char* endBeforeStart)
+{
+    const QString fromField = QString::fromLatin1(from), toField = QString::fromLatin1(to),
+                  daysField = QString::fromLatin1(days), refusal = QString::fromUtf8(endBeforeStart);
+    s.checkCell = [=](SectionForm& form, int recno, const QString& field, const QVariant& value) -> std::optional<QString> {
+        if (field != fromField && field != toField && field != daysField)
+            return std::nullopt;
+        const data::WorkTable& rows = form.rows();
+        if (field != daysField)
+            return periodRefusal(rows, recno, field, value, fromField, toField, refusal);
+        if (value.isNull())
+            return std::nullopt;
+        const QDate start = rows.valueAt(recno, fromField).toDate();
+        const QDate end = rows.valueAt(recno, toField).toDate();
+        const double typed = value.toDouble();
+        if (typed < 0)
+            return QStringLiteral("Число дней не может быть отрицательным.");
+        if (start.isValid() && end.isValid() && std::llround(typed) != start.daysTo(end) + 1)
+            return QStringLiteral("Дней указано %1, а с %2 по %3 — %4.")
+                .arg(QString::number(std::llround(typed)), dateText(start), dateText(end),
+                     documents::countText(start.daysTo(end) + 1, u"день", u"дня", u"дней"));
+        return std::nullopt;
+    };
+    s.afterCellSaved = [=, table = s.table](SectionForm& form, int recno, const QString& field) {
+        if (field != fromField && field != toField)
+            return;
+        data::WorkTable& rows = form.rows();
+        const QDate start = rows.valueAt(recno, fromField).toDate();
+        const QDate end = rows.valueAt(recno, toField).toDate();
+        if (!start.isValid() || !end.isValid())
+            return;
+        const qint64 count = start.daysTo(end) + 1;
+        if (!rows.valueAt(recno, daysField).isNull() && std::llround(rows.valueAt(recno, daysField).toDouble()) == count)
+            return;
+        shell::Context& ctx = form.context();
+        const data::Status saved = data::saveField(ctx.db, *data::findTable(table), rows, recno, daysField, count);
+        if (!saved.ok())
+            ctx.errors.report(saved);
+        form.showRow(recno);
+    };
 }
 
 SectionSpec sectionOf(const char* table, const char* formName, const char* caption, const char* journalText,

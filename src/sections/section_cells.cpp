@@ -22,17 +22,18 @@ SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, std::fun
 {
 }
 
-QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                           const QModelIndex& index) const
+QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
+    // A check cell is switched in place (editorEvent): F2, a typed key or a Tab arriving
+    // from the cell before open nothing.
     if (kind_ == ValueKind::Check)
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        return nullptr;
     if (kind_ == ValueKind::Memo)
         return new QPlainTextEdit(parent);
     auto* line = new QLineEdit(parent);
     line->setFrame(false);
-    if ((kind_ == ValueKind::Text || kind_ == ValueKind::Pick) && textWidth_ > 0)
-        line->setMaxLength(textWidth_);
+    // No length limit in the editor: a pasted text would be cut without a word. One longer
+    // than its column is refused when written, with the limit named.
     if (kind_ == ValueKind::Whole)
         line->setValidator(new QIntValidator(line));
     return line;
@@ -45,7 +46,9 @@ void SectionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
         memo->setPlainText(value.toString());
         return;
     }
-    auto* line = static_cast<QLineEdit*>(editor);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line)
+        return;
     if (kind_ == ValueKind::Number)
         line->setText(data::editedNumber(value.toDouble()));
     else
@@ -87,11 +90,12 @@ QVariant SectionCellDelegate::valueOf(ValueKind kind, const QString& typed)
 void SectionCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     QString typed;
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(editor))
         typed = memo->toPlainText();
-    } else {
-        typed = static_cast<QLineEdit*>(editor)->text();
-    }
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        typed = line->text();
+    else
+        return;
     const QVariant value = valueOf(kind_, typed);
     if (!value.isValid()) {
         refuse_(QStringLiteral("Неверное число!"));
@@ -119,6 +123,25 @@ void SectionCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     }
     ui::GridCheckDelegate::paintCheck(painter, option, index);
+}
+
+bool SectionCellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // A multi-line box would take Tab as a character: it leaves the cell with what was
+    // typed, as from every other cell (Ctrl+Tab still leaves the grid).
+    if (event->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(object)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & Qt::ControlModifier)) {
+            auto* editor = static_cast<QWidget*>(object);
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier)
+                                           ? QAbstractItemDelegate::EditNextItem
+                                           : QAbstractItemDelegate::EditPreviousItem);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 bool SectionCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

@@ -23,6 +23,7 @@ public:
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     // A check box cell has no editor: it is painted as a box and switched in place.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool eventFilter(QObject* object, QEvent* event) override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

@@ -15,7 +15,8 @@ std::optional<SectionSpec> sectionForTable(QStringView table);
 std::optional<SectionSpec> careerSection(QStringView table);
 std::optional<SectionSpec> transferSalarySection(QStringView table);  // perev, oklad
 std::optional<SectionSpec> vacationSections(QStringView table);
-std::optional<SectionSpec> awardPenaltyTripSection(QStringView table);  // poosh, vsiska, koma
+// Awards, penalties, business trips and second jobs, the sections with an order of a row.
+std::optional<SectionSpec> awardPenaltyTripSection(QStringView table);  // poosh, vsiska, koma, spsovmest
 // Languages, professions, medical examinations and book, briefings, additional information.
 std::optional<SectionSpec> personalFileSection(QStringView table);
 

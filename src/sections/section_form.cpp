@@ -10,10 +10,12 @@
 #include "data/statements.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
+#include "sections/cell_bounds.h"
 #include "sections/employee_rows.h"
 #include "sections/section_print.h"
 #include "ui/directory_header.h"
 #include "ui/grid_date_delegate.h"
+#include "ui/grid_keys.h"
 #include "ui/grid_model.h"
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDate>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,12 +36,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace sections {
 
@@ -88,6 +94,13 @@ struct SectionForm::Parts {
     // the grid has taken the written value, never inside the model's commit.
     std::vector<std::pair<int, QString>> afterSaved;
 
+    // The cell being edited when the grid is shown again, and what the user typed into it.
+    struct OpenCell {
+        int recno = 0;
+        int column = 0;
+        std::optional<QString> typed;
+    };
+
     bool editing() const { return access == Access::Edit; }
     void report(const data::Status& status) const
     {
@@ -98,14 +111,36 @@ struct SectionForm::Parts {
     void bind();
     void filterToEmployee();
     void showRow(int recno);
+    void showRow(int recno, const std::optional<OpenCell>& open);
+    QWidget* openEditor() const;
+    std::optional<OpenCell> openCell() const;
+    void reopen(const OpenCell& cell);
+    bool cellKey(const QKeyEvent& key);
+    void refuse(const QString& message);
     void paint();
     void runAfterSaved();
+    // Why a typed value is not written: the section's own check, then the bounds of its cell.
+    std::optional<QString> refusalOf(int recno, const QString& field, const QVariant& value) const;
     void tellCurrentRow(int recno)
     {
         if (spec.currentRowChanged)
             spec.currentRowChanged(*form, recno);
     }
 };
+
+std::optional<QString> SectionForm::Parts::refusalOf(int recno, const QString& field, const QVariant& value) const
+{
+    // The section's own bounds are the narrower ones and say more.
+    if (spec.checkCell)
+        if (std::optional<QString> refusal = spec.checkCell(*form, recno, field, value))
+            return refusal;
+    for (const SectionColumn& cell : spec.columns)
+        if (cell.field == field)
+            for (const data::ColumnDef& column : table->columns)
+                if (data::fieldName(column) == field)
+                    return outOfBounds(column, cell, value);
+    return std::nullopt;
+}
 
 void SectionForm::Parts::runAfterSaved()
 {
@@ -151,10 +186,17 @@ void SectionForm::Parts::bind()
     auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
     if (editing()) {
         next->setCommit([this](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
-            if (spec.checkCell)
-                if (const std::optional<QString> refusal = spec.checkCell(*form, recno, field, value))
-                    return data::Status::localFailure(spec.caption, *refusal);
-            data::Status saved = data::saveField(ctx.db, *table, shown, recno, field, value);
+            if (const std::optional<QString> refusal = refusalOf(recno, field, value))
+                return data::Status::localFailure(spec.caption, *refusal);
+            data::FieldValues derived = spec.derivedFields ? spec.derivedFields(*form, recno, field, value)
+                                                           : data::FieldValues{};
+            data::Status saved;
+            if (derived.empty()) {
+                saved = data::saveField(ctx.db, *table, shown, recno, field, value);
+            } else {
+                derived[field] = value;
+                saved = data::updateRowAndWorkRow(ctx.db, *table, shown, recno, derived);
+            }
             if (saved.ok() && spec.afterCellSaved)
                 afterSaved.push_back({recno, field});
             return saved;
@@ -176,10 +218,116 @@ void SectionForm::Parts::bind()
                      });
 }
 
-// Makes `recno` the current row of the table and of the grid; 0 or a hidden row: the first.
-void SectionForm::Parts::showRow(int recno)
+// An open editor is a child of the grid's viewport that holds the focus (or holds the
+// widget that does).
+QWidget* SectionForm::Parts::openEditor() const
 {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w->parentWidget() == grid->viewport())
+            return w;
+    return nullptr;
+}
+
+std::optional<SectionForm::Parts::OpenCell> SectionForm::Parts::openCell() const
+{
+    QWidget* editor = openEditor();
+    const QModelIndex index = grid->currentIndex();
+    if (!editor || !index.isValid())
+        return std::nullopt;
+    OpenCell cell{model->recnoAt(index.row()), index.column(), std::nullopt};
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified())
+        cell.typed = line->text();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor); memo && memo->document()->isModified())
+        cell.typed = memo->toPlainText();
+    return cell;
+}
+
+// The cell is edited again with what had been typed into it, the recalculated value when
+// nothing had.
+void SectionForm::Parts::reopen(const OpenCell& cell)
+{
+    const int row = model->rowOf(cell.recno);
+    if (row < 0)
+        return;
+    const QModelIndex index = model->index(row, cell.column);
+    grid->setCurrentIndex(index);
+    grid->edit(index);
+    QWidget* editor = openEditor();
+    if (!cell.typed || !editor)
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(*cell.typed);
+        line->setModified(true);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+        memo->setPlainText(*cell.typed);
+        memo->moveCursor(QTextCursor::End);
+        memo->document()->setModified(true);
+    }
+}
+
+// Keys on a cell not being edited: F4 opens a directory cell's directory; Delete or
+// Backspace clears a date; Delete elsewhere asks to delete the row, as "Удалить пункт".
+bool SectionForm::Parts::cellKey(const QKeyEvent& key)
+{
+    const QModelIndex index = grid->currentIndex();
+    if (!editing() || !index.isValid() || (key.modifiers() & ~Qt::KeypadModifier))
+        return false;
+    const SectionColumn& column = spec.columns[static_cast<size_t>(index.column())];
+    switch (key.key()) {
+    case Qt::Key_F4:
+        if (column.kind != ValueKind::Pick)
+            return false;
+        form->pickForCurrentCell();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (column.kind == ValueKind::Date) {
+            if (model->flags(index) & Qt::ItemIsEditable)
+                model->setData(index, QDate(), Qt::EditRole);
+            return true;
+        }
+        if (key.key() == Qt::Key_Backspace)
+            return false;
+        form->deleteRow();
+        return true;
+    default: return false;
+    }
+}
+
+// The refused cell stays current: the Tab or click that left it has moved on by the time
+// the value is refused, and an editor it opened on the next cell goes without writing.
+void SectionForm::Parts::refuse(const QString& message)
+{
+    const QPersistentModelIndex cell(grid->currentIndex());
+    ctx.prompter.error(message);
+    QTimer::singleShot(0, grid, [this, cell] {
+        if (!cell.isValid() || grid->currentIndex() == cell)
+            return;
+        if (QWidget* editor = openEditor())
+            QMetaObject::invokeMethod(grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                            QAbstractItemDelegate::RevertModelCache));
+        grid->setCurrentIndex(cell);
+        grid->setFocus();
+    });
+}
+
+void SectionForm::Parts::showRow(int recno) { showRow(recno, openCell()); }
+
+// Makes `recno` the current row of the table and of the grid; 0 or a hidden row: the first.
+// A cell being edited (the user moved there while the row was being recalculated) stays
+// current and open with what was typed into it.
+void SectionForm::Parts::showRow(int recno, const std::optional<OpenCell>& open)
+{
+    const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
     model->reload();
+    if (open && model->rowOf(open->recno) >= 0) {
+        rows->go(open->recno);
+        reopen(*open);
+        grid->scrollTo(grid->currentIndex());
+        tellCurrentRow(open->recno);
+        return;
+    }
     int row = recno > 0 ? model->rowOf(recno) : -1;
     if (row < 0 && model->rowCount() > 0)
         row = 0;
@@ -189,7 +337,6 @@ void SectionForm::Parts::showRow(int recno)
         return;
     }
     rows->go(model->recnoAt(row));
-    const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
     grid->setCurrentIndex(model->index(row, column));
     grid->scrollTo(model->index(row, column));
     tellCurrentRow(model->recnoAt(row));
@@ -238,7 +385,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     // typing, F2 or a click on the current cell.
     p.grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                             | QAbstractItemView::SelectedClicked);
-    const auto refuse = [this](const QString& message) { parts_->ctx.prompter.error(message); };
+    const auto refuse = [this](const QString& message) { parts_->refuse(message); };
     for (size_t i = 0; i < p.spec.columns.size(); ++i) {
         const SectionColumn& c = p.spec.columns[i];
         int width = 0;
@@ -378,6 +525,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(p.grid, &QTableView::doubleClicked, this, [this] { pickForCurrentCell(); });
+    ui::giveGridKeys(*p.grid, [this](const QKeyEvent& key) { return parts_->cellKey(key); });
 }
 
 SectionForm::~SectionForm() = default;
@@ -396,15 +544,8 @@ int SectionForm::currentRecno() const
 
 void SectionForm::finishEdit()
 {
-    // An open editor is a child of the grid's viewport that holds the focus (or holds the
-    // widget that does).
     QTableView* grid = parts_->grid;
-    QWidget* editor = nullptr;
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (w->parentWidget() == grid->viewport()) {
-            editor = w;
-            break;
-        }
+    QWidget* editor = parts_->openEditor();
     if (!editor) {
         parts_->runAfterSaved();
         return;
@@ -421,9 +562,10 @@ void SectionForm::showRow(int recno) { parts_->showRow(recno); }
 
 void SectionForm::reload(int recno)
 {
+    const std::optional<Parts::OpenCell> open = parts_->openCell();
     parts_->load();
     parts_->bind();
-    parts_->showRow(recno);
+    parts_->showRow(recno, open);
 }
 
 void SectionForm::changeEvent(QEvent* event)

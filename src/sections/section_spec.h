@@ -73,6 +73,11 @@ struct SectionSpec {
     // After a cell of row `recno` was written: a section whose rows derive some fields from
     // others recalculates them here.
     std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
+    // The fields of row `recno` that follow from `field` taking `value` (a vacation's end from
+    // its days): written in the same statement as the value, so that a refused write
+    // leaves neither. Nothing when no field follows.
+    std::function<data::FieldValues(SectionForm&, int recno, const QString& field, const QVariant& value)>
+        derivedFields;
     // After a row was added or deleted: a section that sums its rows counts them again.
     std::function<void(SectionForm&)> rowsChanged;
     // Before a cell of row `recno` is written: the reason a value is refused (an end before

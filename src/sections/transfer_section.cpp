@@ -27,20 +27,6 @@ namespace {
 
 SectionColumn amount(const char* field, const char* caption) { return column(field, caption, 90, ValueKind::Number); }
 
-// A directory pick whose choice names the row's field.
-Pick namePick(const char* field, std::function<std::optional<staff::DirectoryPick>(shell::Context&)> shell::ProgramHooks::*hook)
-{
-    return [name = QString::fromLatin1(field), hook](shell::Context& ctx, const QString&) -> std::optional<data::FieldValues> {
-        const auto& pick = ctx.hooks.*hook;
-        if (!pick)
-            return std::nullopt;
-        const std::optional<staff::DirectoryPick> chosen = pick(ctx);
-        if (!chosen)
-            return std::nullopt;
-        return data::FieldValues{{name, chosen->name.trimmed()}};
-    };
-}
-
 const QString onVacancyName = QStringLiteral("Check5");
 
 QWidget* transferPanel(SectionForm& form)

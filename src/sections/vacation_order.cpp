@@ -95,8 +95,7 @@ bool registerVacationOrder(SectionForm& form, int recno, const QString& person,
     request.series = orders::Series::General;
     request.journal = orders::Journal::Orders;
     request.automaticNumber = ctx.g.avtoprik;
-    if (ctx.g.avtoprik)
-        request.offeredNumber = question.nextNumber;
+    request.offeredNumber = question.nextNumber;
     request.source = {&vacations(), &rows, recno, QStringLiteral("plus"), QStringLiteral("dapri")};
     const data::Result<orders::RegisteredOrder> registered = orders::registerOrder(ctx, request);
     if (!registered.ok()) {
@@ -179,7 +178,7 @@ void printVacationOrder(SectionForm& form)
     question.person = person;
     question.number = rows.valueAt(recno, u"plus").toString().trimmed();
     question.date = rows.valueAt(recno, u"dapri").toDate();
-    question.nextNumber = orders::offeredNumber(ctx, orders::Series::General);
+    question.nextNumber = orders::offeredNumber(ctx, orders::Series::General, question.number);
     const std::optional<orders::OrderAnswer> answer = orders::askOrder(ctx, question);
     if (!answer)
         return;

@@ -1,4 +1,6 @@
 #include "sections/vacation_section.h"
+
+#include "sections/cell_bounds.h"
 #include "sections/section_builders.h"
 #include "sections/section_families.h"
 
@@ -324,6 +326,17 @@ SectionSpec vacationSection()
         {QStringLiteral("Справка"), QStringLiteral("Command8"), showHelp, false},
     };
     s.extraPanel = vacationPanel;
+    // A vacation's days: at most a year, or the three years of a childcare leave.
+    s.checkCell = [](SectionForm&, int, const QString& field, const QVariant& value) -> std::optional<QString> {
+        if (field == u"koldn")
+            return daysOutOfBounds(QStringLiteral("Колич. дней"), value, 1096);
+        if (field == u"dopot")
+            return daysOutOfBounds(QStringLiteral("Дней доп. отп."), value, 366);
+        return std::nullopt;
+    };
+    s.derivedFields = [](SectionForm& form, int recno, const QString& field, const QVariant& value) {
+        return staff::vacationRowLayoutWith(calendar(form.context()), form.rows(), recno, field, value);
+    };
     s.afterCellSaved = afterVacationCell;
     s.rowsChanged = showRemainingDays;
     s.addRow = addVacation;

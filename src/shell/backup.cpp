@@ -7,6 +7,10 @@
 #include "shell/globals.h"
 #include "ui/prompter.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
 namespace shell {
 
 QString backupFileName(const QDateTime& moment)
@@ -22,6 +26,18 @@ QString backupFilePath(const QString& folder, const QDateTime& moment)
     while (base.endsWith(separator))
         base.chop(1);
     return base + separator + backupFileName(moment);
+}
+
+QString fileSizeText(qint64 bytes)
+{
+    const QLocale locale;
+    if (bytes < 1024)
+        return QString::number(bytes) + QStringLiteral(" байт");
+    if (bytes < 1024 * 1024)
+        return locale.toString(bytes / 1024.0, 'f', 1) + QStringLiteral(" КБ");
+    if (bytes < 1024LL * 1024 * 1024)
+        return locale.toString(bytes / (1024.0 * 1024), 'f', 1) + QStringLiteral(" МБ");
+    return locale.toString(bytes / (1024.0 * 1024 * 1024), 'f', 1) + QStringLiteral(" ГБ");
 }
 
 void runBackup(Context& ctx)
@@ -45,7 +61,13 @@ void runBackup(Context& ctx)
         return;
     }
     ctx.journal(QStringLiteral("создан архив в папке ") + aa);
-    ctx.prompter.message(QStringLiteral("Архивирование базы завершено!"), 2);
+    // A server may write its backup on its own disk, where this workstation cannot see it.
+    const QFileInfo written(putti);
+    ctx.prompter.inform(QStringLiteral("Архивирование"),
+                        QStringLiteral("Архивирование базы завершено.\nАрхив: %1\n%2")
+                            .arg(QDir::toNativeSeparators(putti),
+                                 written.exists() ? QStringLiteral("Размер: ") + fileSizeText(written.size())
+                                                  : QStringLiteral("Архив записан на диск сервера базы данных.")));
 }
 
 }  // namespace shell

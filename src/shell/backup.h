@@ -13,6 +13,9 @@ QString backupFileName(const QDateTime& moment);
 // Windows path, typed for a server on another machine) is joined with a backslash.
 QString backupFilePath(const QString& folder, const QDateTime& moment);
 
+// A file's size as the officer reads it: "512 байт", "3,4 КБ", "12,0 МБ", "1,5 ГБ".
+QString fileSizeText(qint64 bytes);
+
 // `arh0`: the whole database backed up into a folder the user chooses. Success is
 // announced and written to the journal only when the backup file is there; otherwise the
 // user is told the server's reason.

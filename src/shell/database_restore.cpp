@@ -84,13 +84,22 @@ void restoreFromArchive(Context& ctx)
                                        + outcome.serverText().trimmed());
         return;
     }
-    // An archive of an earlier version lacks what was added since.
-    if (const data::Result<QStringList> updated = data::obnovlenie(ctx.db); !updated)
-        ctx.errors.report(updated.status);
+    // An archive of an earlier version lacks what was added since; the program's own
+    // triggers, never taken from the file, are made again here. A restored database that
+    // does not open that far is no success: the user is told where the former state is.
+    if (const data::Result<QStringList> updated = data::obnovlenie(ctx.db); !updated) {
+        ctx.errors.report(updated.status,
+                          QStringLiteral("База из архива\n%1\nне открывается: %2\n\nПрежнее состояние базы сохранено в "
+                                         "архиве\n%3\nЗагрузите его командой «Загрузка из архива».")
+                              .arg(QDir::toNativeSeparators(file), updated.status.serverText().trimmed(),
+                                   QDir::toNativeSeparators(aside)));
+        return;
+    }
     ctx.journal(QStringLiteral("загрузка базы из архива ") + QDir::toNativeSeparators(file));
-    ctx.prompter.error(QStringLiteral("База загружена из архива\n%1\n\nПрежнее состояние базы сохранено в архиве\n%2\n\n"
-                                      "Программа будет закрыта: запустите её снова.")
-                           .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
+    ctx.prompter.inform(caption,
+                        QStringLiteral("База загружена из архива\n%1\n\nПрежнее состояние базы сохранено в архиве\n%2\n\n"
+                                       "Программа будет закрыта: запустите её снова.")
+                            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
     exit1(ctx);
 }
 

@@ -214,10 +214,19 @@ void MailForm::send()
     MailingResult result;
     {
         ui::ProgressForm progress(this, QStringLiteral("Отправка сообщений"), QStringLiteral("Соединение с сервером…"));
-        result = sendMailing(ctx_, job, account_, [&progress](int done, int total) {
-            progress.setText(QStringLiteral("Отправлено %1 из %2").arg(done).arg(total));
-            progress.setValue(done, total);
-        });
+        std::atomic<bool> cancel{false};
+        progress.offerCancel([&cancel] { cancel = true; });
+        MailingLimits limits;
+        limits.cancel = &cancel;
+        result = sendMailing(
+            ctx_, job, account_,
+            [&progress, &cancel](int done, int total) {
+                if (cancel)
+                    return;
+                progress.setText(QStringLiteral("Отправлено %1 из %2").arg(done).arg(total));
+                progress.setValue(done, total);
+            },
+            limits);
     }
     const QString outcome = mailingOutcomeText(result);
     if (result.sent == result.messages) {

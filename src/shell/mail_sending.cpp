@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -16,14 +18,17 @@ namespace shell {
 
 namespace {
 
-// Talks to the server on a thread of its own while the interface thread keeps painting;
-// the user's clicks and keys wait, as during every long job of the program.
-SmtpOutcome sendAway(const SmtpAccount& account, const QString& from, const QStringList& to, const QByteArray& bytes)
+// Talks to the server on a thread of its own while the interface thread keeps painting.
+// Without a way to cancel, the user's clicks and keys wait, as during every long job of
+// the program; with one, they reach the modal progress window and its "Отмена".
+SmtpOutcome sendAway(const SmtpAccount& account, const QString& from, const QStringList& to, const QByteArray& bytes,
+                     const std::atomic<bool>* cancel)
 {
     std::future<SmtpOutcome> outcome =
-        std::async(std::launch::async, [&] { return sendMail(account, from, to, bytes); });
+        std::async(std::launch::async, [&] { return sendMail(account, from, to, bytes, cancel); });
+    const QEventLoop::ProcessEventsFlags events = cancel ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
     while (outcome.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 30);
+        QCoreApplication::processEvents(events, 30);
     return outcome.get();
 }
 
@@ -52,8 +57,9 @@ SmtpAccount mailAccount(const Globals& g, const QString& password)
 }
 
 MailingResult sendMailing(Context& ctx, const MailJob& job, const SmtpAccount& account,
-                          const std::function<void(int, int)>& progress)
+                          const std::function<void(int, int)>& progress, const MailingLimits& limits)
 {
+    const QDeadlineTimer deadline(std::chrono::seconds(limits.totalSeconds));
     // Each recipient a letter of their own, or one letter that shows nobody the others.
     std::vector<std::vector<MailRecipient>> letters;
     if (ctx.g.poemella || job.recipients.size() == 1) {
@@ -77,8 +83,21 @@ MailingResult sendMailing(Context& ctx, const MailJob& job, const SmtpAccount& a
             message.to << r.address;
         message.subject = job.subject;
         message.text = job.text;
+        if (limits.cancel && limits.cancel->load()) {
+            if (result.firstError.isEmpty())
+                result.firstError = QStringLiteral("отправка прервана пользователем");
+            break;
+        }
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0) {
+            if (result.firstError.isEmpty())
+                result.firstError = QStringLiteral("истекло время отправки (%1 с)").arg(limits.totalSeconds);
+            break;
+        }
+        SmtpAccount bounded = account;
+        bounded.timeoutSeconds = static_cast<int>(std::clamp<qint64>((left + 999) / 1000, 1, account.timeoutSeconds));
         const QDateTime when = QDateTime::currentDateTime();
-        const SmtpOutcome outcome = sendAway(account, from, message.to, mimeMessage(message, when));
+        const SmtpOutcome outcome = sendAway(bounded, from, message.to, mimeMessage(message, when), limits.cancel);
         if (outcome.sent)
             ++result.sent;
         else if (result.firstError.isEmpty())

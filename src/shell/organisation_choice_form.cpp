@@ -10,9 +10,11 @@
 #include "shell/default_organisation.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
+#include "shell/launchers.h"
 #include "shell/organisations.h"
 #include "ui/prompter.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -91,6 +93,20 @@ void rememberUsersOrganisation(Context& ctx, qint64 organisation)
 
 }  // namespace
 
+namespace {
+
+// The employee register, in either layout, stands open.
+bool registerIsOpen(const QWidget* mainWindow)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != mainWindow && w->isVisible()
+            && (w->objectName() == u"predssoo" || w->objectName() == u"predssooq"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void chooseOrganisation(Context& ctx)
 {
     // The form's own tables: an open form elsewhere keeps its copies.
@@ -120,6 +136,14 @@ void chooseOrganisation(Context& ctx)
         ctx.errors.report(s);
     if (ctx.g.nal == 1)
         rememberUsersOrganisation(ctx, chbas.valueAt(form.chosenRecord(), u"nn").toLongLong());
+    // An open register shows the organisation it was opened on; a new employee made from it
+    // would land in the one chosen now. It opens again on the chosen organisation's staff, as
+    // the menu opens it (an employee's history or the dismissed of the old one mean nothing).
+    if (registerIsOpen(ctx.mainWindow)) {
+        ctx.g.kluu1 = 0;
+        ctx.g.kluu2 = 0;
+        openRegister(ctx);
+    }
 }
 
 }  // namespace shell

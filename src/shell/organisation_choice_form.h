@@ -29,7 +29,8 @@ private:
 };
 
 // The menu's `chb1`: the choice among the organisations the user's access rows allow (all of
-// them when nobody logged in), which then becomes the current organisation.
+// them when nobody logged in), which then becomes the current organisation. An open
+// register is opened again on it.
 void chooseOrganisation(Context& ctx);
 
 }  // namespace shell

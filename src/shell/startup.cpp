@@ -141,11 +141,12 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
             return StartupOutcome::Ended;
         }
         // A database that lacks tables or columns gets them before anything is read from it.
-        if (auto updated = data::obnovlenie(*app.db); !updated.ok()) {
+        if (auto updated = data::obnovlenie(*app.db, data::NewDatabaseEntries::Usual); !updated.ok()) {
             app.errors.report(updated.status);
             return StartupOutcome::Ended;
         }
-        if (auto completed = data::completeUnfinishedDatabase(*app.db); !completed.ok()) {
+        if (auto completed = data::completeUnfinishedDatabase(*app.db, data::NewDatabaseEntries::Usual);
+            !completed.ok()) {
             app.errors.report(completed.status);
             return StartupOutcome::Ended;
         } else if (completed.value) {

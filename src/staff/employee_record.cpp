@@ -1,6 +1,7 @@
 #include "staff/employee_record.h"
 
 #include "documents/name_declension.h"
+#include "documents/value_forms.h"
 
 #include <QStringList>
 
@@ -26,13 +27,8 @@ QString fullName(const data::WorkTable& vade, int recno)
 
 QString shortName(const data::WorkTable& vade, int recno)
 {
-    QStringList parts;
-    if (const QString family = part(vade, recno, u"family"); !family.isEmpty())
-        parts << family;
-    for (QStringView field : {QStringView(u"name"), QStringView(u"name1")})
-        if (const QString p = part(vade, recno, field); !p.isEmpty())
-            parts << p.left(1) + QLatin1Char('.');
-    return parts.join(QLatin1Char(' '));
+    return documents::surnameWithInitials(part(vade, recno, u"family"), part(vade, recno, u"name"),
+                                          part(vade, recno, u"name1"));
 }
 
 std::array<QString, 5> nameCaseForms(const QString& fullName, const QString& pol)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/statements.h"
 #include "data/status.h"
+
+#include <QString>
+#include <QVariant>
 
 namespace data {
 class Database;
@@ -16,6 +20,12 @@ class HolidayCalendar;
 // boundaries `pmm1`/`pmm2` of its two parts. What changed is written in one UPDATE by the
 // row's key and put into the row only when the server took it; with nothing changed
 // nothing is sent.
+// The laid-out fields that change when `field` of row `recno` takes `value` (nothing for a
+// field the layout does not read): written in the same statement as the value, the row
+// never holds a day count with the end of another.
+data::FieldValues vacationRowLayoutWith(const HolidayCalendar& calendar, const data::WorkTable& otpusk1, int recno,
+                                        const QString& field, const QVariant& value);
+
 data::Status recalculateVacationRow(data::Database& db, const HolidayCalendar& calendar, data::WorkTable& otpusk1,
                                     int recno);
 

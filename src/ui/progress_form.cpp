@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -61,12 +63,33 @@ void ProgressForm::finish()
     hide();
 }
 
+void ProgressForm::offerCancel(std::function<void()> cancel)
+{
+    cancel_ = std::move(cancel);
+    if (cancelButton_)
+        return;
+    cancelButton_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancelButton_->setObjectName(QStringLiteral("Cancel"));
+    static_cast<QVBoxLayout*>(layout())->addWidget(cancelButton_, 0, Qt::AlignRight);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
+        cancelButton_->setEnabled(false);
+        setText(QStringLiteral("Отмена…"));
+        if (std::function<void()> once = std::exchange(cancel_, {}))
+            once();
+    });
+}
+
 QString ProgressForm::text() const { return label_->text(); }
 int ProgressForm::value() const { return bar_->value(); }
 int ProgressForm::maximum() const { return bar_->maximum(); }
 
-// Esc would close the window in the middle of the job: the job ends it, not the user.
-void ProgressForm::reject() {}
+// Esc would close the window in the middle of the job: the job ends it, not the user. Where
+// the job can stop, Esc is "Отмена".
+void ProgressForm::reject()
+{
+    if (cancelButton_ && cancelButton_->isEnabled())
+        cancelButton_->click();
+}
 
 void ProgressForm::closeEvent(QCloseEvent* event)
 {

@@ -17,12 +17,15 @@ void QtPrompter::message(const QString& text, double seconds)
     box.showFor(seconds);
 }
 
-void QtPrompter::error(const QString& text)
+namespace {
+
+// A box the user closes with "ОК". Its text is shown exactly as it came (never read as
+// markup: a server's reason, a path) and can be selected and copied.
+void closedBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const char* objectName,
+               const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ошибка"), QString(), QMessageBox::NoButton, parent_);
-    box.setObjectName(QStringLiteral("ErrorMessage"));
-    // The server's reason is shown exactly as it came (never read as markup) and can be
-    // selected and copied for whoever looks into the fault.
+    QMessageBox box(icon, title, QString(), QMessageBox::NoButton, parent);
+    box.setObjectName(QString::fromLatin1(objectName));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -31,6 +34,18 @@ void QtPrompter::error(const QString& text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+}
+
+}  // namespace
+
+void QtPrompter::error(const QString& text)
+{
+    closedBox(parent_, QMessageBox::Warning, QStringLiteral("Ошибка"), "ErrorMessage", text);
+}
+
+void QtPrompter::inform(const QString& title, const QString& text)
+{
+    closedBox(parent_, QMessageBox::Information, title, "InformationMessage", text);
 }
 
 bool QtPrompter::yesNo(const QString& title, const QString& text, bool defaultYes)
@@ -118,6 +133,12 @@ void ScriptedPrompter::error(const QString& text)
 {
     shown << text;
     errors << text;
+}
+
+void ScriptedPrompter::inform(const QString& title, const QString& text)
+{
+    shown << title + QStringLiteral(": ") + text;
+    informed << title + QStringLiteral(": ") + text;
 }
 
 bool ScriptedPrompter::yesNo(const QString& title, const QString& text, bool defaultYes)

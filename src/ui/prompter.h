@@ -23,6 +23,8 @@ public:
     virtual void message(const QString& text, double seconds) = 0;
     // A message the user closes (errors).
     virtual void error(const QString& text) = 0;
+    // A message the user closes that reports a success worth reading (where a file went).
+    virtual void inform(const QString& title, const QString& text) = 0;
     // Yes/No question; `defaultYes` false preselects No.
     virtual bool yesNo(const QString& title, const QString& text, bool defaultYes) = 0;
     // Runs a modal form and returns its result (QDialog::Accepted or Rejected).
@@ -42,6 +44,7 @@ public:
 
     void message(const QString& text, double seconds) override;
     void error(const QString& text) override;
+    void inform(const QString& title, const QString& text) override;
     bool yesNo(const QString& title, const QString& text, bool defaultYes) override;
     int exec(QDialog& dialog) override;
     QString chooseFolder(const QString& title, const QString& start) override;
@@ -66,6 +69,7 @@ public:
 
     void message(const QString& text, double seconds) override;
     void error(const QString& text) override;
+    void inform(const QString& title, const QString& text) override;
     bool yesNo(const QString& title, const QString& text, bool defaultYes) override;
     int exec(QDialog& dialog) override;
     QString chooseFolder(const QString& title, const QString& start) override;
@@ -75,6 +79,7 @@ public:
 
     QStringList shown;  // every text in the order shown
     QStringList errors;
+    QStringList informed;  // "title: text" of each information box
     QStringList forms;  // object names of the modal forms run
     std::vector<double> messageSeconds;  // how long each transient message stood
     std::vector<bool> yesNoDefaults;     // for each question, whether Yes was preselected

@@ -161,6 +161,21 @@ TEST_P(EmploymentPageTest, VacationsButtonTakesTheRegimeDaysOrTheDefault)
     EXPECT_EQ(t->g.dneot, 28);
 }
 
+// F4 in a directory box opens its directory, as a double click does; another key does not.
+TEST_P(EmploymentPageTest, F4InADirectoryBoxOpensItsDirectory)
+{
+    addEmployee();
+    auto p = page();
+    ASSERT_FALSE(p->directoryBoxes().empty());
+    for (QWidget* b : p->directoryBoxes()) {
+        const qsizetype before = t->prompter.forms.size();
+        QTest::keyClick(b, Qt::Key_F2);
+        EXPECT_EQ(t->prompter.forms.size(), before) << b->objectName().toStdString();
+        QTest::keyClick(b, Qt::Key_F4);
+        EXPECT_EQ(t->prompter.forms.size(), before + 1) << b->objectName().toStdString();
+    }
+}
+
 TEST_P(EmploymentPageTest, ViewCardShowsEveryBoxDisabledAndWritesNothing)
 {
     addEmployee({{QStringLiteral("okl"), 800.0}, {QStringLiteral("stv"), QString()}, {QStringLiteral("dokl"), 0.0}});

@@ -1,6 +1,6 @@
 // The card's full report: the employee the card shows, with the section rows the server
-// holds now, written under a name of its own and opened; a photo that cannot be read is
-// told and leaves no document; the register's view of `vade` as it was afterwards.
+// holds now, written under a name of its own and opened; a photo that cannot be had is
+// left out and told; the register's view of `vade` as it was afterwards.
 
 #include "card/card_session.h"
 #include "card/full_report_print.h"
@@ -9,6 +9,7 @@
 #include "written_document.h"
 
 #include <QDate>
+#include <QFile>
 
 namespace {
 
@@ -70,19 +71,38 @@ TEST_P(FullReportPrint, ReportsTheCardsEmployeeAndLeavesTheView)
     EXPECT_EQ(t->g.bal1, 82);
 }
 
-TEST_P(FullReportPrint, APhotoThatCannotBeReadIsToldAndLeavesNoDocument)
+TEST_P(FullReportPrint, APhotoThatCannotBeHadLeavesItOutAndSaysSo)
 {
     auto session = viewCardOn(801, [](const data::WorkTable& w, int r) { return !w.valueAt(r, u"his").toBool(); });
     const std::vector<int> view = vade().view();
     const int employee = t->g.nomrec;
-    vade().setValueAt(employee, u"dopsv", QStringLiteral("/nowhere/photo81.jpg"));
+    const QString notAPicture = t->home.filePath(QStringLiteral("photo81.jpg"));
+    {
+        QFile file(notAPicture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    // Another workstation's linked file, and a file here that holds no picture.
+    for (const QString& photo : {QStringLiteral("/nowhere/photo81.jpg"), notAPicture}) {
+        SCOPED_TRACE(photo.toStdString());
+        opened.clear();
+        t->prompter.shown.clear();
+        vade().setValueAt(employee, u"dopsv", photo);
 
-    card::printFullReport(*session);
-    EXPECT_TRUE(opened.isEmpty());
-    ASSERT_EQ(t->prompter.errors.size(), 1);
-    EXPECT_TRUE(t->prompter.errors.front().contains(QStringLiteral("фотографии"))) << t->prompter.errors.front().toStdString();
-    EXPECT_EQ(vade().view(), view);
-    EXPECT_EQ(vade().recno(), employee);
+        card::printFullReport(*session);
+        EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+        ASSERT_EQ(t->prompter.shown.size(), 1);
+        EXPECT_TRUE(t->prompter.shown.front().startsWith(QStringLiteral("Отчет сформирован без фотографии: ")))
+            << t->prompter.shown.front().toStdString();
+        EXPECT_TRUE(t->prompter.shown.front().contains(photo)) << t->prompter.shown.front().toStdString();
+        ASSERT_EQ(opened.size(), 1);
+        QString error;
+        auto doc = testing_support::readWrittenDocument(opened.front(), &error);
+        ASSERT_TRUE(doc) << error.toStdString();
+        EXPECT_EQ(doc->cellText(1, 1, 2), QStringLiteral("Информация о сотруднике: Андреева А. П."));
+        EXPECT_EQ(vade().view(), view);
+        EXPECT_EQ(vade().recno(), employee);
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(FullReportPrint);

@@ -120,7 +120,7 @@ TEST_P(HireOrder, RegisteringNumbersJournalsEntersTheLabourBookAndPrintsT1)
     SHTATORIA_REQUIRE_OFFICE();
     const auto shown = testing_support::renderWithOffice(opened.back(), t->home.path());
     ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
-    for (const char* text : {"Иванова Мария Петровна", "ПК16", "П.И. Сидоров", "12345678", "Отдел кадров", "Инженер", "45000", "50", "117", "90",
+    for (const char* text : {"Иванова Мария Петровна", "ПК16", "П.И. Сидоров", "12345678", "Отдел кадров", "Инженер", "45 000", "50", "117", "90",
                              "ООО «Ромашка»"})
         EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
 }
@@ -241,7 +241,7 @@ TEST_P(HireOrder, TheContractIsRegisteredWithItsTermAndMadeFromTheTemplate)
         const auto shown = testing_support::renderWithOffice(opened[1], t->home.path());
         EXPECT_TRUE(shown.converted) << shown.failure.toStdString();
         for (const char* text : {"ТРУДОВОЙ ДОГОВОР № ТД-7", "Иванова Мария Петровна", "Инженер",
-                                 "на определенный срок по 31.12.2026", "45000 руб. 50 коп.", "90 дней"})
+                                 "на определенный срок по 31.12.2026", "45 000 руб. 50 коп.", "90 дней"})
             EXPECT_TRUE(shown.text.contains(QString::fromUtf8(text))) << text << "\n" << shown.text.toStdString();
     }
 

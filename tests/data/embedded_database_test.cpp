@@ -62,6 +62,13 @@ TEST(EmbeddedDatabase, IsMadeWholeAndOwnerOnlyAndAnExistingDatabaseIsKept)
     ASSERT_TRUE(made.ok()) << made.message().toStdString();
     expectReadyDatabase(s);
     EXPECT_EQ(partFiles(dir), QStringList());
+    {
+        // The first start's database comes with the usual directory entries.
+        data::Database db(s);
+        EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM \"sprodd\"")), 12);
+        EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM \"vidot\"")), 6);
+        EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM \"gra\" WHERE \"nam\" = 'Российская Федерация'")), 1);
+    }
     EXPECT_EQ(QFileInfo(s.embeddedFile).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
               QFile::ReadOwner | QFile::WriteOwner);
 

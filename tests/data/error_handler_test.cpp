@@ -71,4 +71,29 @@ TEST(ErrorHandler, MasksTheConnectionPasswordWhereItStandsAndKeepsTheLogPrivate)
               QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// A link planted in the log's place (to a file of the user's, elsewhere) is neither written
+// through nor has its target's permissions changed; the handler still tells the user.
+TEST(ErrorHandler, DoesNotWriteTheLogThroughAPlantedLink)
+{
+    QTemporaryDir dir, elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("мои заметки\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("err.log"))));
+
+    QStringList shown;
+    data::ErrorHandler err(dir.filePath(QStringLiteral("err.log")), [&](const QString& m) { shown << m; });
+    err.report(QStringLiteral("запись в журнал"), QStringLiteral("table is locked"));
+
+    EXPECT_EQ(shown.size(), 1);
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("мои заметки\n"));
+    EXPECT_TRUE(f.permissions() & QFile::ReadOther) << "the link's target keeps its permissions";
+}
+
 }  // namespace

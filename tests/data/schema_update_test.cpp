@@ -2,12 +2,14 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/schema_update.h"
+#include "data/starting_entries.h"
 #include "data/statements.h"
 #include "data/workspace.h"
 
 #include "test_databases.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,49 @@ TEST_P(SchemaUpdate, SecondRunChangesNothing)
     EXPECT_TRUE(again.value.isEmpty()) << again.value.join(QStringLiteral("; ")).toStdString();
     ASSERT_TRUE(data::zapros(db(), ws, u"chbas").ok());
     EXPECT_EQ(ws.table(u"chbas").viewCount(), 1);
+}
+
+// A new database starts with the usual entries of its directories, once; an existing
+// database never gets them, and a directory somebody filled keeps only its own rows.
+TEST_P(SchemaUpdate, ANewDatabaseStartsWithTheUsualDirectoryEntries)
+{
+    const auto names = [this](const char* table, const char* field) {
+        data::Workspace own;
+        EXPECT_TRUE(data::zapros(db(), own, QString::fromLatin1(table)).ok()) << table;
+        QStringList out;
+        if (data::WorkTable* rows = own.find(QString::fromLatin1(table)))
+            for (int recno = 1; recno <= rows->recordCount(); ++recno)
+                out << rows->valueAt(recno, QString::fromLatin1(field)).toString();
+        return out;
+    };
+    // An existing database (the scratch one has its organisation) is left as it is.
+    auto existing = data::obnovlenie(db(), data::NewDatabaseEntries::Usual);
+    ASSERT_TRUE(existing.ok());
+    EXPECT_TRUE(existing.value.isEmpty()) << existing.value.join(u"; ").toStdString();
+    EXPECT_TRUE(names("sprodd", "nam").isEmpty());
+
+    ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"spdoll"), {{u"nono"_qs, 900}, {u"nam"_qs, u"Инженер"_qs}}).ok());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::addStartingEntries(c).ok());
+        c.close();
+        const QStringList kinship = names("sprodd", "nam");
+        EXPECT_EQ(kinship.size(), 12);
+        for (const char* degree : {"Муж", "Жена", "Сын", "Дочь", "Мать", "Отец"})
+            EXPECT_TRUE(kinship.contains(QString::fromUtf8(degree))) << degree;
+        EXPECT_EQ(names("vidot", "vidotp").value(0), u"Ежегодный основной оплачиваемый отпуск"_qs);
+        EXPECT_EQ(names("vidot", "nn1"), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs}));
+        const QStringList unpaid = names("vidot", "neop");
+        EXPECT_EQ(unpaid.count(u"1"_qs) + unpaid.count(u"true"_qs), 1) << "the leave without pay only";
+        EXPECT_EQ(names("gra", "nam"), QStringList{u"Российская Федерация"_qs});
+        EXPECT_EQ(names("spstpod", "nam").size(), 3);
+        EXPECT_TRUE(names("spstpod", "rodit").contains(u"Отдела кадров"_qs));
+        EXPECT_EQ(names("spdoll", "nam"), QStringList{u"Инженер"_qs});
+        // Each row its own key.
+        const QStringList keys = names("sprodd", "nono");
+        EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
 }
 
 TEST_P(SchemaUpdate, OlderDatabaseGetsItsMissingColumnsWithDefaults)

@@ -14,6 +14,18 @@ using testing_support::OnEachDatabase;
 
 class SectionRows : public OnEachDatabase {
 protected:
+    // Employees 5, 6 and 7, whose rows the tests add.
+    void SetUp() override
+    {
+        OnEachDatabase::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        for (qint64 nfam : {5, 6, 7})
+            ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"),
+                                        {{QStringLiteral("nono"), nfam * 10}, {QStringLiteral("nfam"), nfam}})
+                            .ok());
+    }
+
     data::SectionRow row(const char* table, qint64 employee, const QString& text = {})
     {
         data::SectionRow r;
@@ -142,6 +154,30 @@ TEST_P(SectionRows, NothingIsLeftOfARowWhoseWritesFailed)
         EXPECT_EQ(rows.viewCount(), 1);
         EXPECT_EQ(rows.recno(), current);
     }
+}
+
+// An employee another workstation deleted meanwhile (only a history snapshot of them left)
+// gets no row: the user is told the record is gone, and neither the server nor the working
+// table has an orphan. The employee row is held while the row is added.
+TEST_P(SectionRows, NoRowIsAddedForAnEmployeeDeletedElsewhere)
+{
+    ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"),
+                                {{QStringLiteral("nono"), 51}, {QStringLiteral("nfam"), 5}, {QStringLiteral("his"), true}})
+                    .ok());
+    data::WorkTable& rows = loaded("povkv");
+    ASSERT_TRUE(run(QStringLiteral("DELETE FROM \"vade\" WHERE \"nono\" = 50")).ok());
+
+    auto added = data::addSectionRow(db(), row("povkv", 5, u"Курсы"_qs), &rows);
+    EXPECT_FALSE(added.ok());
+    EXPECT_TRUE(added.status.rowGone());
+    EXPECT_TRUE(added.status.message().contains(u"Запись удалена с другого рабочего места"_qs))
+        << added.status.message().toStdString();
+    EXPECT_TRUE(serverRows("povkv").isEmpty());
+    EXPECT_EQ(rows.viewCount(), 0);
+
+    // Another employee still there is served as before.
+    ASSERT_TRUE(data::addSectionRow(db(), row("povkv", 6), &rows).ok());
+    EXPECT_EQ(serverRows("povkv").size(), 1);
 }
 
 SHTATORIA_ON_EACH_DATABASE(SectionRows);

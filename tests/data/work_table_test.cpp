@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using data::FieldKind;
 using data::WorkTable;
@@ -115,6 +116,50 @@ TEST(WorkTable, ALargeTableSortsAsOneCollatorWouldSortIt)
     t.setValueAt(17, u"family", QStringLiteral("Аа"));
     t.setValueAt(4000, u"name", QStringLiteral("Ааа"));
     EXPECT_EQ(t.view(), expected());
+}
+
+TEST(WorkTable, AFilteredViewHoldsTheRowsOfTheWholeOrderThatPassInThatOrder)
+{
+    // The filter runs over the rows in storage order and the rows found are put in the
+    // order afterwards, by their places in it when they are few and by picking when they
+    // are many: either way the view must be the whole order with the other rows left out.
+    WorkTable t(QStringLiteral("people"), {{QStringLiteral("family"), FieldKind::Text},
+                                           {QStringLiteral("nfam"), FieldKind::Integer}});
+    const char16_t* families[] = {u"Иванов", u"иванов", u"Ёлкин", u"Елкин", u"Абрамов", u" Петров", u"Петров 10", u""};
+    const int rows = 20011;
+    for (int i = 0; i < rows; ++i)
+        t.append({{QStringLiteral("family"), QString::fromUtf16(families[(i * 7) % 8]) + QString::number(i % 97)},
+                  {QStringLiteral("nfam"), i + 1}});
+    for (int r = 5; r <= rows; r += 311)
+        t.removeAt(r);
+    t.defineTag(QStringLiteral("1"), QStringList{QStringLiteral("family")});
+    ASSERT_TRUE(t.setOrder(QStringLiteral("1")));
+    const std::vector<int> whole = t.view();
+    ASSERT_EQ(whole.size(), static_cast<size_t>(rows - (rows - 5) / 311 - 1));
+
+    const struct {
+        const char* what;
+        std::function<bool(qint64)> keeps;
+    } cases[] = {
+        {"none", [](qint64) { return false; }},
+        {"one", [](qint64 n) { return n == 12345; }},
+        {"a few", [](qint64 n) { return n % 101 == 3; }},
+        {"just below the picking", [](qint64 n) { return n % 17 == 0; }},
+        {"just above it", [](qint64 n) { return n % 15 == 0; }},
+        {"half", [](qint64 n) { return n % 2 == 0; }},
+        {"all but a few", [](qint64 n) { return n % 997 != 0; }},
+        {"all", [](qint64) { return true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto keeps = c.keeps;
+        t.setFilter([keeps](const WorkTable& w, int r) { return keeps(w.valueAt(r, u"nfam").toLongLong()); });
+        std::vector<int> expected;
+        for (int r : whole)
+            if (keeps(t.valueAt(r, u"nfam").toLongLong()))
+                expected.push_back(r);
+        EXPECT_EQ(t.view(), expected);
+    }
 }
 
 TEST(WorkTable, DeletedRowsAreHiddenAndRecordNumbersStayStable)

@@ -100,6 +100,22 @@ TEST_P(DocumentOutput, AFailedStepWritesNothingAndOpensNoOlderDocument)
     EXPECT_EQ(opened, QStringList());
 }
 
+// A desktop where nothing opens the format: the document is written all the same and the
+// user is told where it is and why nothing showed it, instead of nothing at all.
+TEST_P(DocumentOutput, ADocumentThatNothingOpensSaysWhereItWasWritten)
+{
+    documents::engine::setDocumentShower([](const QString&, int) { return false; });
+    const data::Status made = documents::produceDocument(home.path(), oof(), QStringLiteral("t8"),
+                                                         QStringLiteral("prikaz_t8"), {{{3, QStringLiteral("У-1")}}});
+    const QString file = outputFile(QStringLiteral("prikaz_t8"));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(made.message(), QStringLiteral("Документ сохранен в файл %1, но открыть его не удалось: нет программы, "
+                                             "которая открывает файлы .%2.")
+                                  .arg(QDir::toNativeSeparators(file), oof() == 1 ? u"odt"_qs : u"docx"_qs));
+    QString error;
+    EXPECT_TRUE(testing_support::readWrittenDocument(file, &error)) << error.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, DocumentOutput, testing::Values(1, 0),
                          [](const testing::TestParamInfo<int>& p) { return p.param == 1 ? "Odf" : "Ooxml"; });
 

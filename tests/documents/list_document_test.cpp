@@ -267,7 +267,7 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
 TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
     const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk", "perev", "oklad",
-                         "sobit", "step", "klass", "trud", "spsovme", "progul", "bol", "lgo",
+                         "sobit", "step", "klass", "trud", "spsovme", "spsovmest", "progul", "bol", "lgo",
                          "poosh", "vsiska", "koma", "jazik", "profes", "medob", "intb", "dopsv", "medk"};
     EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
     for (const char* id : ids) {
@@ -568,6 +568,10 @@ TEST_P(WrittenSectionList, PlainSectionsPrintTheirColumns)
         {"spsovme", {{"sovdol", QStringLiteral("Кассир")}, {"per1", from}, {"sumdop", 1200.0}, {"nom", QStringLiteral("5")}},
          {"№пп", "Совмещаемая должность", "Период", "Доплата, руб.", "№ документа", "Дата документа"},
          {"1", "Кассир", "с 13.01.2025 по   .  .    ", "1200,00", "5", "  .  .    "}},
+        {"spsovmest", {{"vid", QStringLiteral("Внешнее")}, {"spod", QStringLiteral("Бухгалтерия")}, {"dol", QStringLiteral("Кассир")},
+                       {"stav", 0.25}, {"per1", from}, {"per2", to}, {"npri", QStringLiteral("12-к")}, {"dapri", from}},
+         {"№пп", "Вид совместительства", "Подразделение", "Должность", "Ставка", "Период", "Приказ"},
+         {"1", "Внешнее", "Бухгалтерия", "Кассир", "0,25", "с 13.01.2025 по 22.01.2025", "№ 12-к от 13.01.2025"}},
         {"progul", {{"sdat", from}, {"podat", from}, {"koldn", 1.0}, {"prim", QStringLiteral("Без уважительной причины")}},
          {"№пп", "Период", "Дней", "Примечание"}, {"1", "с 13.01.2025 по 13.01.2025", "1", "Без уважительной причины"}},
         {"bol", {{"dat1", from}, {"dat2", to}, {"koldn", 10.0}, {"vid", QStringLiteral("Заболевание")}},

@@ -157,7 +157,7 @@ inline void fillWorkspace(data::Workspace& ws)
     data::WorkTable& intsta = open(ws, u"intsta");
     intsta.append({{"nn", 70}, {"dat1", QDate(2010, 9, 1)}, {"dat2", QDate(2015, 8, 31)}, {"koef", 1.0}, {"kl", true}});
     data::WorkTable& jazik = open(ws, u"jazik");
-    for (const char* name : {"Английский", "английский ", "", "Немецкий"})
+    for (const char* name : {"Английский", "английский ", "Англ", "", "Немецкий"})
         jazik.append({{"nn", 70}, {"jazz", QString::fromUtf8(name)}, {"uroven", QStringLiteral("читает со словарем")}});
     data::WorkTable& profes = open(ws, u"profes");
     profes.append({{"nn", 70}, {"prof", QStringLiteral("Бухгалтер")}, {"nprof", QStringLiteral("20336")}});

@@ -75,10 +75,11 @@ TEST_F(PersonalCard, FieldMapCarriesEveryNumberedValue)
         {263, "1"},
         // Graduation years; a date of 1900 is no date.
         {211, "2007"},       {218, ""},
-        // The second language is the first whose name differs from the first's, letter case aside.
+        // The second language is the first that is not the first again, in whatever letter
+        // case or shortened ("Англ").
         {206, "Английский"}, {251, "Немецкий"},
-        // Without a main profession the first two print as main and other.
-        {229, "Бухгалтер"},  {230, "Кассир"},   {256, "23369"},
+        // Without a main profession the first prints as main and no other is named.
+        {229, "Бухгалтер"},  {230, ""},         {256, ""},
         // The earlier period counts toward the total service alone (5 years 0 months 1 day),
         // and the continuous service falls back to the service at the organisation.
         {234, "13"},         {233, "0"},         {232, "15"},          {240, "8"},   {238, "14"}, {237, "8"},
@@ -89,6 +90,20 @@ TEST_F(PersonalCard, FieldMapCarriesEveryNumberedValue)
     };
     for (const auto& [number, expected] : cases)
         EXPECT_EQ(office.at(number), QString::fromUtf8(expected)) << "field " << number;
+}
+
+// A card of an employee with nothing filled prints no picture of an empty date and no
+// separator without its parts.
+TEST_F(PersonalCard, AnEmptyEmployeePrintsNoStrayPoints)
+{
+    const int empty = ws.table(u"vade").append({{"nfam", 555}, {"nfil", QStringLiteral("1")}});
+    for (const documents::PersonalCardKind* kind : {&documents::t2Card(), &documents::t2gsCard()}) {
+        for (const auto& f : documents::personalCardFields(facts(empty), *kind, Format::Odf, QDate(2024, 1, 9))) {
+            const QString t = f.text.trimmed();
+            EXPECT_FALSE(t.contains(u'.') && QString(t).remove(u'.').trimmed().isEmpty()) << "field " << f.number;
+            EXPECT_FALSE(t.startsWith(u',') || t.endsWith(u',')) << "field " << f.number;
+        }
+    }
 }
 
 // Both templates carry the fields of the printed form's first page under the same numbers.
@@ -205,7 +220,7 @@ TEST_P(PersonalCardFormats, FullyFilledCardAsTheOfficeSuiteShowsIt)
           "Английский", "Немецкий", "10. Состав семьи", "Кравцов Илья Андреевич", "2012", "1105 654321",
           "20 мая 2005 года", "163001", "пр. Троицкий, д. 20, корп. 2", "Военный комиссариат г. Архангельска",
           "3-я страница формы № Т-2", "45000,00", "1500,50", "123,45", "соответствует должности",
-          "ИПК, г. Москва", "Финансовый менеджмент", "4-я страница формы № Т-2", "Почетная грамота", "88-л",
+          "ИПК, г.", "Финансовый менеджмент", "4-я страница формы № Т-2", "Почетная грамота", "88-л",
           "29.01.2024", "30.01.2024", "ст. 262 ТК РФ", "5. Член профсоюза", "по собственному желанию",
           "31 мая 2024 года", "У-7", "/Е.В. Лаптева/"})
         EXPECT_TRUE(shown.text.contains(QString::fromUtf8(expected))) << expected;

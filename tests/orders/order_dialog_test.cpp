@@ -67,4 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"TransferPrintedOnlyHasNoEntry", 1, "printOnly", true, true, false, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A number box left empty cannot register: the dialog says why and stays open on it;
+// printing alone still goes on.
+TEST(OrderDialog, EmptyNumberIsNotRegistered)
+{
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite);
+    testing_support::ShellTestContext t(scratch.db());
+    bool stayed = false;
+    t.prompter.onForm([&](QDialog& d) {
+        child<QLineEdit>(d, "number")->setText(u"  "_qs);
+        child<QPushButton>(d, "register")->click();
+        stayed = d.isVisible();
+        child<QPushButton>(d, "printOnly")->click();
+    });
+    const auto answer = orders::askOrder(t.ctx, {u"Приказ о поощрении работника (Т-11)"_qs, u"Петров И.С."_qs, QString(),
+                                                 QDate(), false, std::nullopt});
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(t.prompter.shown.contains(u"Впишите номер: документ без номера не регистрируется."_qs));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->registerOrder);
+}
+
 }  // namespace

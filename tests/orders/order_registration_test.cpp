@@ -122,6 +122,56 @@ TEST_P(OrderRegistration, NumberTypedOverTheOfferedOneStandsAndTheSeriesStays)
     EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"99"_qs});
 }
 
+// Without automatic numbering a row that has no number is offered the series' next one;
+// taken untouched it moves the series like an automatic number. An empty number is never
+// registered, whatever the numbering.
+TEST_P(OrderRegistration, EmptyNumberIsRefusedAndTheOfferedOneIsTakenFromTheSeries)
+{
+    struct Case {
+        const char* name;
+        bool automatic;
+        std::optional<QString> offered;
+        QString typed;
+        bool registered;
+        QString number;  // in the journal
+        int series;      // nompri after it
+    };
+    const Case cases[] = {
+        {"EmptyWithoutNumbering", false, std::nullopt, u"  "_qs, false, {}, 15},
+        {"OfferedErasedWithNumbering", true, u"К-15/у"_qs, QString(), false, {}, 15},
+        {"OfferedTakenWithoutNumbering", false, u"К-15/у"_qs, u"К-15/у"_qs, true, u"К-15/у"_qs, 16},
+        {"OfferedTypedOverWithoutNumbering", false, u"К-15/у"_qs, u"7"_qs, true, u"7"_qs, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            data::Connection open = db().connect();
+            for (const char* table : {"poosh", "prikj"})
+                ASSERT_TRUE(data::exec(open, u"очистка"_qs, u"DELETE FROM "_qs + QString::fromLatin1(table), {},
+                                       data::ZeroRows::Allowed)
+                                .ok());
+        }
+        ASSERT_TRUE(data::updateRow(db(), *data::findTable(u"chbas"), 1, {{u"nompri"_qs, 15}}).ok());
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"chbas").ok());
+        data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
+        orders::OrderRequest r = awardOrder(rows);
+        r.automaticNumber = c.automatic;
+        r.offeredNumber = c.offered;
+        r.number = c.typed;
+        auto done = orders::registerOrder(t->ctx, r);
+        EXPECT_EQ(done.ok(), c.registered) << done.status.message().toStdString();
+        if (!c.registered) {
+            EXPECT_TRUE(done.status.message().contains(u"не указан номер приказа"_qs));
+            EXPECT_TRUE(t->column("prikj", "nn").isEmpty());
+            EXPECT_EQ(t->column("poosh", "ndoc").value(0).toString(), QString());
+        } else {
+            EXPECT_EQ(t->column("prikj", "nom"), QVariantList{c.number});
+            EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{c.number});
+        }
+        EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{c.series});
+    }
+}
+
 TEST_P(OrderRegistration, TripOrderWithItsOwnSeriesLeavesTheGeneralOneAlone)
 {
     data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
@@ -171,6 +221,7 @@ TEST_P(OrderRegistration, LabourBookEntriesAreNumberedWithinTheEmployee)
     orders::LabourBookEntry entry;
     entry.event = orders::LabourEvent::Transfer;
     entry.employee = 1;
+    ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"vade"), {{u"nono"_qs, 10}, {u"nfam"_qs, 1}}).ok());
     entry.eventDate = QDate(2024, 3, 18);
     entry.text = orders::transferEntryText(u" Склад "_qs, u"Кладовщик "_qs);
     entry.position = u"Кладовщик"_qs;
@@ -220,6 +271,28 @@ TEST(OrderTexts, PersonAndLabourBookWording)
               u"Зачисление в отдел Бухгалтерия на должность Бухгалтер"_qs);
     EXPECT_TRUE(orders::isSecondJob(u" по совместительству "_qs));
     EXPECT_FALSE(orders::isSecondJob(u"Основное"_qs));
+}
+
+// Two workstations register the order of one row, each having found none yet: the second
+// finds the first one's number on the row, under the row's lock, and registers nothing (no
+// second journal row, the row keeps the first number), telling the user why.
+TEST_P(OrderRegistration, TheOrderOfOneRowIsRegisteredOnceFromTwoWorkstations)
+{
+    data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
+    ShellTestContext other(db());
+    ASSERT_TRUE(data::zapros(db(), other.ws, u"poosh").ok());
+    orders::OrderRequest theirs = awardOrder(other.ws.table(u"poosh"));
+    theirs.number = u"12"_qs;
+    ASSERT_TRUE(orders::registerOrder(other.ctx, theirs).ok());
+
+    orders::OrderRequest ours = awardOrder(rows);
+    ours.number = u"13"_qs;
+    auto second = orders::registerOrder(t->ctx, ours);
+    EXPECT_FALSE(second.ok());
+    EXPECT_TRUE(second.status.message().contains(u"оформлен приказ № 12"_qs)) << second.status.message().toStdString();
+    EXPECT_EQ(t->column("prikj", "nom"), QVariantList{u"12"_qs});
+    EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"12"_qs});
+    EXPECT_EQ(rows.valueAt(1, u"ndoc").toString(), QString()) << "nothing local changes on a failure";
 }
 
 SHTATORIA_ON_EACH_DATABASE(OrderRegistration);

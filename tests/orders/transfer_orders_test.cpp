@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -114,6 +115,34 @@ TEST_P(TransferOrder, PrintingOnlyOrClosingWritesNothing)
     EXPECT_TRUE(t->column("trud", "nono").isEmpty());
 }
 
+// A salary period without a topic: the order dialog still has a heading and the journal a
+// title, the one of a salary change; a topic given is the title.
+TEST_P(TransferOrder, SalaryOrderWithoutATopicIsTheSalaryChangeOrder)
+{
+    for (const auto& [topic, title] : {std::pair{QString(), u"Приказ об изменении оклада"_qs},
+                                       std::pair{u"О повышении оклада"_qs, u"О повышении оклада"_qs}}) {
+        SCOPED_TRACE(title.toStdString());
+        {
+            data::Connection c = db().connect();
+            ASSERT_TRUE(data::exec(c, u"очистка"_qs, u"DELETE FROM "_qs + u"oklad"_qs, {}, data::ZeroRows::Allowed).ok());
+            ASSERT_TRUE(data::exec(c, u"очистка"_qs, u"DELETE FROM "_qs + u"prikj"_qs, {}, data::ZeroRows::Allowed).ok());
+        }
+        ASSERT_TRUE(data::insertRow(db(), table("oklad"), {{u"nono"_qs, 4}, {u"nn"_qs, 7}, {u"nn1"_qs, 1},
+                                                           {u"dat1"_qs, QDate(2024, 3, 1)}, {u"okl"_qs, 30000},
+                                                           {u"tema"_qs, topic}})
+                        .ok());
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"oklad").ok());
+        QString heading;
+        t->prompter.onForm([&](QDialog& d) {
+            heading = d.findChild<QLabel*>(QStringLiteral("title"))->text();
+            click(d, "register");
+        });
+        orders::runSalaryOrder(t->ctx, 1, nullptr);
+        EXPECT_EQ(heading, title);
+        EXPECT_EQ(t->column("prikj", "namprik"), QVariantList{title});
+    }
+}
+
 SHTATORIA_ON_EACH_DATABASE(TransferOrder);
 
 TEST(TransferOrderTexts, JournalTextIsCutOnAWordBoundary)
@@ -167,11 +196,11 @@ TEST_P(WrittenTransferOrder, OfficeSuiteShowsTheOrders)
     } cases[] = {
         {orders::transferOrderPrint(perev, transfer, employee, employer),
          {"о переводе работника на другую работу", "ООО «Ромашка»", "К-15", "20.02.2024", "01.03.2024",
-          "Петров Пётр Ильич", "0042", "постоянный", "Бухгалтерия", "Кладовщик", "по заявлению", "30000", "50",
-          "6000", "Директор", "И.И. Иванов"},
+          "Петров Пётр Ильич", "0042", "постоянный", "Бухгалтерия", "Кладовщик", "по заявлению", "30 000", "50",
+          "6 000", "Директор", "И.И. Иванов"},
          {".  ."}},
         {orders::salaryOrderPrint(oklad, period, employee, employer),
-         {"Об изменении оклада", "Петров Пётр Ильич", "01.07.2024", "45200", "75", "10,00 % — 4520,08 руб.",
+         {"Об изменении оклада", "Петров Пётр Ильич", "01.07.2024", "45 200", "75", "10,00 % — 4 520,08 руб.",
           "1,25", "в связи с индексацией"},
          {".  .", "4520,00", "1,00 %"}},
     };

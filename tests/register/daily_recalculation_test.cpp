@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 using testing_support::OnEachDatabase;
@@ -235,6 +239,48 @@ TEST_P(DailyRecalculation, FailedWriteChangesNothingAndIsNotReportedAsDone)
     EXPECT_TRUE(reg::runDailyCheck(t->ctx, d("14.01.2021")));
     EXPECT_EQ(column("stamsm"), (QVariantList{yearText, QStringLiteral("0 лет 10 месяцев 14 дней")}));
     EXPECT_EQ(finished(), 1);
+}
+
+// Another workstation takes the day first and is still writing it when this one starts:
+// this one waits, then finds the day done and writes nothing, neither texts nor a second
+// day row (also when the table had no row and the other one made it).
+TEST_P(DailyRecalculation, OfTwoWorkstationsOnlyTheFirstRecalculatesTheDay)
+{
+    addRow(1, 11, "1", false, "15.01.2020");
+    const QString theirs = QStringLiteral("текст другого рабочего места");
+    for (bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "no day row" : "yesterday's row");
+        exec(emptied ? "DELETE FROM \"ldds\"" : "UPDATE \"ldds\" SET \"dd\" = '13.01.2021'");
+        exec("UPDATE \"vade\" SET \"stamsm\" = ''");
+        t->ws.closeAll();
+        std::promise<void> holding;
+        std::thread other([&] {
+            data::Database elsewhere(db().settings());
+            data::Connection c = elsewhere.connect();
+            data::Transaction tx(c);
+            const QString step = QStringLiteral("другое рабочее место");
+            // Its writes hold the table until its commit.
+            bool ok = tx.begin(step).ok();
+            if (ok && emptied)
+                ok = data::exec(c, step, QStringLiteral("INSERT INTO \"ldds\" (\"dd\") VALUES ('14.01.2021')")).ok();
+            else if (ok)
+                ok = data::exec(c, step, QStringLiteral("UPDATE \"ldds\" SET \"dd\" = '14.01.2021'")).ok();
+            ok = ok && data::exec(c, step, QStringLiteral("UPDATE \"vade\" SET \"stamsm\" = ?"), {theirs}).ok();
+            EXPECT_TRUE(ok);
+            holding.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            EXPECT_TRUE(tx.commit(step).ok());
+        });
+        holding.get_future().wait();
+        const bool recalculated = reg::runDailyCheck(t->ctx, d("14.01.2021"));
+        other.join();
+
+        EXPECT_FALSE(recalculated);
+        EXPECT_EQ(finished(), 0);
+        EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+        EXPECT_EQ(column("stamsm"), (QVariantList{theirs}));
+        EXPECT_EQ(t->column("ldds", "dd"), (QVariantList{d("14.01.2021")}));
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(DailyRecalculation);

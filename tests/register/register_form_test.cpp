@@ -182,6 +182,20 @@ TEST(RegisterCount, WordFollowsTheLastDigits)
     EXPECT_EQ(reg::rowCountText(11, true), u8("11 записей"));
 }
 
+// The department column's share follows the register window's width: a 1210-pixel window
+// on a 1920-pixel screen leaves room for the position and the hire date.
+TEST(RegisterDepartmentColumn, FollowsTheWindowWidth)
+{
+    const struct {
+        int window;
+        bool large;
+        int width;
+    } cases[] = {{800, false, 260}, {1024, false, 334}, {640, false, 207}, {320, false, 160},
+                 {1010, true, 260}, {1210, true, 326}, {1920, true, 563}};
+    for (const auto& c : cases)
+        EXPECT_EQ(reg::departmentColumnWidth(c.window, c.large), c.width) << c.window << (c.large ? " large" : "");
+}
+
 // The register form on a server with three employees of organisation 1, one of them with a
 // history snapshot.
 class RegisterForm : public OnEachDatabase {
@@ -241,6 +255,17 @@ protected:
     std::unique_ptr<reg::RegisterForm> form;
 };
 
+TEST_P(RegisterForm, TheDepartmentColumnTakesItsShareOfTheWindow)
+{
+    t->g.h1 = 1920;  // a wide screen, the register in a window narrower than it
+    form = std::make_unique<reg::RegisterForm>(*ctx, shell::FormVariant::Plain);
+    form->resize(1210, 900);
+    form->show();
+    EXPECT_EQ(form->grid().columnWidth(reg::EmployeeGrid::Department), reg::departmentColumnWidth(1210, false));
+    form->resize(1000, 900);
+    EXPECT_EQ(form->grid().columnWidth(reg::EmployeeGrid::Department), reg::departmentColumnWidth(1000, false));
+}
+
 TEST_P(RegisterForm, OpensOnTheFirstEmployeeWithItsCaptionAndCount)
 {
     EXPECT_EQ(form->objectName(), QStringLiteral("predssoo"));
@@ -248,6 +273,33 @@ TEST_P(RegisterForm, OpensOnTheFirstEmployeeWithItsCaptionAndCount)
     EXPECT_EQ(countLabel(), u8("3 сотрудника"));
     EXPECT_EQ(form->grid().currentRecno(), rowOf(1));
     EXPECT_EQ(t->g.pukk, 2);
+}
+
+// Tab moves between the cells; Ctrl+Tab leaves the grid for the next control and
+// Ctrl+Shift+Tab for the previous one, from a cell being edited too.
+TEST_P(RegisterForm, CtrlTabLeavesTheGridBothWays)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    reg::EmployeeGrid& grid = form->grid();
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier);
+    QWidget* next = QApplication::focusWidget();
+    EXPECT_TRUE(next && next != &grid && !grid.isAncestorOf(next));
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget* previous = QApplication::focusWidget();
+    EXPECT_TRUE(previous && previous != &grid && previous != next && !grid.isAncestorOf(previous));
+
+    grid.setEditMode(true);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    ASSERT_NE(QApplication::focusWidget(), &grid) << "F2 opens the cell";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), next);
 }
 
 TEST_P(RegisterForm, SearchNarrowsAsTheUserTypesAndStaysAfterTheNextActivation)

@@ -144,6 +144,94 @@ TEST(WorkbookFuzz, DamagedWorkbooksAreRefusedOrShownBeforeAnythingIsWritten)
     EXPECT_GT(askedDiffering, 0);
 }
 
+// The record (type and length, then its body) of `type` in `bytes`, searched from the
+// start: the offset of its body, or -1.
+qsizetype recordBody(const QByteArray& bytes, quint16 type, quint16 length)
+{
+    const char head[4] = {static_cast<char>(type & 0xff), static_cast<char>(type >> 8),
+                          static_cast<char>(length & 0xff), static_cast<char>(length >> 8)};
+    const qsizetype at = bytes.indexOf(QByteArray(head, 4));
+    return at < 0 ? -1 : at + 4;
+}
+
+void put32(QByteArray& bytes, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// Damaged copies of a workbook of 1 000 employees: sectors zeroed, copied over by another
+// and filled with noise, a DIMENSION record announcing more rows than the sheet has, an
+// SST record announcing more or fewer texts. Each is refused with nothing written or loads
+// every one of its 1 000 rows: never a part of them without a word.
+TEST(WorkbookFuzz, ADamagedLargeWorkbookLoadsAllItsRowsOrNone)
+{
+    ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite);
+    ASSERT_TRUE(scratch.available());
+    ASSERT_TRUE(data::obnovlenie(scratch.db()).ok());
+    testing_support::ShellTestContext t(scratch.db());
+    const QString file = QDir(t.g.progdir).filePath(QStringLiteral("mutant.xls"));
+    const QByteArray original = fixture("many_employees.xls");
+    ASSERT_GT(original.size(), 100 * 512);
+
+    std::vector<Mutant> damaged;
+    std::mt19937 random(20261229u);
+    const qsizetype sectors = original.size() / 512;
+    for (qsizetype k = 1; k < sectors; k += 5) {
+        Mutant zeroed{original, "sector " + std::to_string(k) + " zeroed"};
+        zeroed.bytes.replace(k * 512, 512, QByteArray(512, '\0'));
+        damaged.push_back(std::move(zeroed));
+        const qsizetype from = 1 + static_cast<qsizetype>(random() % static_cast<std::uint32_t>(sectors - 1));
+        Mutant copied{original, "sector " + std::to_string(k) + " a copy of " + std::to_string(from)};
+        copied.bytes.replace(k * 512, 512, original.mid(from * 512, 512));
+        damaged.push_back(std::move(copied));
+        Mutant noise{original, "sector " + std::to_string(k) + " noise"};
+        for (int i = 0; i < 512; ++i)
+            noise.bytes[k * 512 + i] = static_cast<char>(random() & 0xff);
+        damaged.push_back(std::move(noise));
+    }
+    const qsizetype dimension = recordBody(original, 0x0200, 14);
+    ASSERT_GT(dimension, 0);
+    for (const quint32 rows : {1002u, 5000u, 65536u, 70000u, 0x7fffffffu}) {
+        Mutant m{original, "DIMENSION of " + std::to_string(rows) + " rows"};
+        put32(m.bytes, dimension + 4, rows);
+        damaged.push_back(std::move(m));
+    }
+    const qsizetype sst = original.indexOf(QByteArray("\xfc\x00", 2));
+    ASSERT_GT(sst, 0);
+    for (const quint32 count : {0u, 3u, 500u, 2000u, 0x7fffffffu}) {
+        Mutant m{original, "SST of " + std::to_string(count) + " texts"};
+        put32(m.bytes, sst + 4, count);
+        put32(m.bytes, sst + 8, count);
+        damaged.push_back(std::move(m));
+    }
+
+    int refused = 0, whole = 0;
+    for (const Mutant& m : damaged) {
+        SCOPED_TRACE(m.how);
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(m.bytes) == m.bytes.size());
+        }
+        t.prompter = ui::ScriptedPrompter();
+        t.prompter.answer(true);
+        const reg::LoadResult result = reg::importWorkbook(t.ctx, file);
+        const int added = employeeRows(scratch.db());
+        if (!result.ok()) {
+            ++refused;
+            EXPECT_EQ(added, 0);
+            continue;
+        }
+        ++whole;
+        EXPECT_EQ(result.employees + result.vacancies, 1000);
+        EXPECT_EQ(added, 1000);
+        data::Connection c = scratch.db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("очистка"), QStringLiteral("DELETE FROM \"vade\"")).ok());
+    }
+    std::cout << "damaged copies of 1 000 rows refused " << refused << ", loaded whole " << whole << "\n";
+    EXPECT_GT(refused, static_cast<int>(damaged.size()) / 2);
+}
+
 // The program's own way to the reader, pointed at the stand-in for the time of a test.
 class StandInReader {
 public:

@@ -373,12 +373,55 @@ TEST_P(WorkbookImport, AServerFailureHalfWayLeavesRowsAndCountersAsTheyWere)
     const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("employees.xls"));
     ASSERT_FALSE(result.ok());
     EXPECT_FALSE(result.status.ok());
-    EXPECT_TRUE(result.message().contains(u"строка 3 файла")) << str(result.message());
+    // Where the rows go many to a statement, the one refused carried the employees of rows
+    // 2 to 6; where each is its own, the row is named.
+    EXPECT_TRUE(result.message().contains(GetParam() == testing_support::ScratchDatabase::Kind::Sqlite ? u"строка 3 файла" : u"строки 2–6 файла"))
+        << str(result.message());
     EXPECT_TRUE(col("vade", "nono", nullptr).isEmpty());
     EXPECT_TRUE(col("filesotr", "nom", nullptr).isEmpty());
     EXPECT_EQ(col("sotrdop", "nfam", nullptr), QVariantList{2});
     EXPECT_TRUE(col("lastn12", "pn", nullptr).isEmpty());
     EXPECT_TRUE(col("lnsotr", "pn", nullptr).isEmpty());
+}
+
+TEST_P(WorkbookImport, ASheetOfManyStatementsStoresEveryRowInOrderAndARefusalLateInItWritesNothing)
+{
+    // More rows than several statements carry, with vacancies among them and a last
+    // statement shorter than the others.
+    const int count = 1234;
+    std::vector<std::vector<std::pair<int, QString>>> cells;
+    QVariantList nfams, families, salaries;
+    int employees = 0;
+    for (int i = 1; i <= count; ++i) {
+        const bool vacancy = i % 50 == 0;
+        const QString family = vacancy ? QString() : QStringLiteral("Фамилия%1").arg(i);
+        cells.push_back({{0, QString::number(i)}, {1, family}, {4, QStringLiteral("Цех")}, {5, QStringLiteral("Токарь")},
+                         {94, QString::number(1000 + i) + QStringLiteral(",25")}});
+        nfams << (vacancy ? 0 : i);
+        families << family;
+        salaries << 1000.25 + i;
+        employees += vacancy ? 0 : 1;
+    }
+    const reg::LoadResult result = reg::loadSheet(db(), t->g, sheet(cells));
+    ASSERT_TRUE(result.ok()) << str(result.message());
+    EXPECT_EQ(result.employees, employees);
+    EXPECT_EQ(result.vacancies, count - employees);
+    EXPECT_EQ(col("vade", "nfam", "nono"), nfams);
+    EXPECT_EQ(col("vade", "family", "nono"), families);
+    loadVade();
+    for (qint64 nono : {1, 50, 777, 1234})
+        EXPECT_DOUBLE_EQ(vade(nono, "okl").toDouble(), salaries[static_cast<qsizetype>(nono - 1)].toDouble()) << nono;
+    EXPECT_EQ(col("sotrdop", "nfam", nullptr).size(), employees);
+    EXPECT_EQ(col("filesotr", "nom", nullptr).size(), employees);
+
+    // A salary beyond its column, long after the first statements were sent.
+    cells[1100].push_back({94, QStringLiteral("100000000000")});
+    const reg::LoadResult refused = reg::loadSheet(db(), t->g, sheet(cells));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.message().contains(u"строка 1102 файла")) << str(refused.message());
+    EXPECT_TRUE(refused.message().contains(u"(поле okl)")) << str(refused.message());
+    EXPECT_EQ(col("vade", "nono", nullptr).size(), count);
+    EXPECT_EQ(col("sotrdop", "nfam", nullptr).size(), employees);
 }
 
 TEST_P(WorkbookImport, TitlesAloneWriteNothingAndASecondImportMakesNewPeople)

@@ -224,6 +224,107 @@ TEST_P(OrderSections, TripDaysFollowTheDates)
     }
 }
 
+// Where a row has both dates and a day count, the count is the days of the period: typed
+// against the dates it is refused (the server keeps the count the dates gave), and a
+// change of a date gives the count anew.
+TEST_P(OrderSections, DayCountsAgreeWithTheirDates)
+{
+    const struct {
+        const char* table;
+        const char* from;
+        const char* to;
+    } sections[] = {{"koma", "sdat", "podat"}, {"bol", "dat1", "dat2"}, {"progul", "sdat", "podat"}};
+    const struct {
+        const char* typed;  // into the count, the period being 01.03.2024 to 01.03.2024
+        bool refused;
+    } counts[] = {{"1022026", true}, {"2", true}, {"-1", true}, {"1", false}};
+    for (const auto& section : sections) {
+        SCOPED_TRACE(section.table);
+        open(spec(section.table));
+        form->addRow();
+        type(0, section.from, u"01.03.2024"_qs);
+        form->finishEdit();
+        type(0, section.to, u"01.03.2024"_qs);
+        form->finishEdit();
+        EXPECT_EQ(server(section.table, "koldn").toInt(), 1);
+        for (const auto& c : counts) {
+            SCOPED_TRACE(c.typed);
+            t->reported.clear();
+            t->prompter.errors.clear();
+            t->prompter.shown.clear();
+            type(0, "koldn", QString::fromLatin1(c.typed));
+            form->finishEdit();
+            EXPECT_EQ(server(section.table, "koldn").toInt(), 1);
+            const QStringList told = t->reported + t->prompter.errors + t->prompter.shown;
+            EXPECT_EQ(told.size(), c.refused ? 1 : 0) << told.join(u'\n').toStdString();
+        }
+        type(0, section.to, u"10.03.2024"_qs);
+        form->finishEdit();
+        EXPECT_EQ(server(section.table, "koldn").toInt(), 10);
+    }
+}
+
+// The second jobs are kept as the office keeps them: the kind, department, position, rate,
+// period and order of each; a rate outside (0; 1] and an end before the start are refused;
+// the order goes through the one registration and prints as its report.
+TEST_P(OrderSections, SecondJobsAreKeptWithTheirOrder)
+{
+    open(spec("spsovmest"));
+    EXPECT_EQ(form->objectName(), u"spsovmest"_qs);
+    form->addRow();
+    ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+    const struct {
+        const char* field;
+        QString typed;
+        QVariant stored;
+    } cells[] = {
+        {"vid", u"Внутреннее"_qs, u"Внутреннее"_qs},
+        {"spod", u"Бухгалтерия"_qs, u"Бухгалтерия"_qs},
+        {"dol", u"Кассир"_qs, u"Кассир"_qs},
+        {"stav", u"0,5"_qs, 0.5},
+        {"per1", u"01.03.2024"_qs, QDate(2024, 3, 1)},
+        {"per2", u"31.08.2024"_qs, QDate(2024, 8, 31)},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.field);
+        type(0, c.field, c.typed);
+        form->finishEdit();
+        if (c.stored.typeId() == QMetaType::Double)
+            EXPECT_DOUBLE_EQ(server("spsovmest", c.field).toDouble(), c.stored.toDouble());
+        else
+            EXPECT_EQ(server("spsovmest", c.field), c.stored);
+    }
+    EXPECT_EQ(server("spsovmest", "nn").toInt(), 7);
+    EXPECT_EQ(server("spsovmest", "nn1").toInt(), 1);
+    for (const auto& [field, typed] : {std::pair{"stav", u"1,5"_qs}, std::pair{"stav", u"0"_qs},
+                                       std::pair{"per2", u"29.02.2024"_qs}}) {
+        SCOPED_TRACE(field);
+        t->reported.clear();
+        t->prompter.errors.clear();
+        t->prompter.shown.clear();
+        type(0, field, typed);
+        form->finishEdit();
+        EXPECT_EQ((t->reported + t->prompter.errors + t->prompter.shown).size(), 1);
+    }
+    EXPECT_DOUBLE_EQ(server("spsovmest", "stav").toDouble(), 0.5);
+    EXPECT_EQ(server("spsovmest", "per2").toDate(), QDate(2024, 8, 31));
+
+    // The order, with documents the setting: it has no template and prints as its report.
+    t->g.avtoprik = true;
+    t->g.pripri = 1;
+    t->prompter.forms.clear();
+    t->reported.clear();
+    answerOrder("register");
+    pressOrderButton();
+    ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+    EXPECT_EQ(t->prompter.forms, (QStringList{u"nopet"_qs, u"prikaz_sovmest"_qs}));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(server("spsovmest", "npri").toString(), u"К-15/у"_qs);
+    EXPECT_EQ(server("spsovmest", "dapri").toDate(), QDate::currentDate());
+    EXPECT_EQ(lastJournal("prikj", "namprik").toString(), u"Приказ о работе по совместительству"_qs);
+    EXPECT_EQ(shown(0, "npri"), u"К-15/у"_qs);
+}
+
 // A directory lists its usual entries and what the section's rows already hold; the
 // choice is written into the row.
 TEST_P(OrderSections, DirectoryOffersUsualAndHeldEntries)

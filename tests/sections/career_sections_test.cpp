@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 #include <set>
 
 namespace {
@@ -170,7 +172,12 @@ TEST_P(CareerSections, EverySectionWritesEachOfItsColumns)
         form->addRow();
         ASSERT_EQ(model().rowCount(), 1);
         ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
-        for (const sections::SectionColumn& c : spec.columns) {
+        // The dates go last: one sample date in both ends of a period would contradict a
+        // sample day count typed after them (the count of a period follows its dates).
+        std::vector<sections::SectionColumn> columns = spec.columns;
+        std::stable_partition(columns.begin(), columns.end(),
+                              [](const sections::SectionColumn& c) { return c.kind != sections::ValueKind::Date; });
+        for (const sections::SectionColumn& c : columns) {
             if (c.readOnly)
                 continue;
             SCOPED_TRACE(c.field.toStdString());
@@ -346,17 +353,20 @@ TEST_P(CareerSections, TheLiabilityContractPrintsTheCurrentRow)
         EXPECT_EQ(written->field(1), u"МО-12"_qs);
         EXPECT_EQ(written->field(2), u"14.03.2025"_qs);
         EXPECT_EQ(written->field(4), u"ООО «Ромашка»"_qs);
-        EXPECT_EQ(written->field(8), u"приёмка и отпуск товаров"_qs);
+        EXPECT_EQ(written->field(7), u"«Кладовщик»"_qs);
+        EXPECT_EQ(written->field(8), u"\u00a0и выполняющий работу «приёмка и отпуск товаров»"_qs);
         EXPECT_EQ(written->field(10), u"за сохранность товаров на складе"_qs);
         EXPECT_EQ(written->field(17), u"паспорт 4510 123456"_qs);
         EXPECT_EQ(written->field(20), u"Петров П. И."_qs);
-        EXPECT_FALSE(written->setField(21, u"x"_qs)) << "the template ends with the employee's signature";
+        EXPECT_EQ(written->field(21), u"именуемый"_qs);
+        EXPECT_FALSE(written->setField(22, u"x"_qs)) << "the template ends with how it names the employee";
         if (testing_support::officeAvailable()) {
             const auto shown = testing_support::renderWithOffice(opened.front(), t->home.path());
             ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
             const QString text = shown.text.simplified();
             for (const QString& words : {u"ДОГОВОР № МО-12"_qs, u"о полной индивидуальной материальной ответственности"_qs,
-                                         u"Петров Пётр Ильич, именуемый(ая) в дальнейшем «Работник»"_qs,
+                                         u"Петров Пётр Ильич, именуемый в дальнейшем «Работник»"_qs,
+                                         u"занимающий должность «Кладовщик» и выполняющий работу «приёмка и отпуск товаров», непосредственно"_qs,
                                          u"Вверенные ценности: товарно-материальные ценности склада № 2."_qs,
                                          u"непосредственно связанную с хранением, обработкой"_qs})
                 EXPECT_TRUE(text.contains(words)) << words.toStdString() << "\n" << text.toStdString();

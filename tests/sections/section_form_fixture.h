@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,12 @@ protected:
         t->g.bal1 = 7;
         t->g.norga1 = QStringLiteral("Петров Пётр Ильич");
         t->g.oof = 1;
+        // The employee the rows belong to: a row is added only for an employee still there.
+        // A test that writes the employee's row of its own removes this one.
+        serverRow("vade", {{QStringLiteral("nono"), kEmployeeRow}, {QStringLiteral("nfam"), 7}});
     }
+
+    static constexpr qint64 kEmployeeRow = 7000;
 
     // A server row of `table` written as another workstation would.
     void serverRow(const char* table, data::FieldValues values)
@@ -95,6 +101,39 @@ protected:
         std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), {}, index));
         delegate->setEditorData(editor.get(), index);
         delegate->setModelData(editor.get(), &model(), index);
+    }
+
+    // The form shown and active with the grid holding the focus, for keys pressed as a user does.
+    void showWithGridFocus()
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->grid()->setFocus();
+    }
+    // A key pressed on whatever holds the focus, its queued work done.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form->grid();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        QApplication::processEvents();
+    }
+    // Each character goes where the focus is then: the first may open an editor.
+    void typeKeys(const QString& text)
+    {
+        for (const QChar c : text) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form->grid();
+            QTest::keyClick(target, c.toLatin1());
+        }
+        QApplication::processEvents();
+    }
+    // The cell editor that holds the focus, none when the grid is not editing.
+    QWidget* openEditor() const
+    {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w->parentWidget() == form->grid()->viewport())
+                return w;
+        return nullptr;
     }
 
     std::unique_ptr<ShellTestContext> t;

@@ -105,6 +105,7 @@ TEST_P(FamilyForm, OpeningShowsTheEmployeesRowsAsTheServerHasThem)
 TEST_P(FamilyForm, AnEmployeeWithoutRowsStartsAtOne)
 {
     t->g.bal1 = 9;
+    serverRow("vade", {{u"nono"_qs, 9000}, {u"nfam"_qs, 9}});
     open(sections::familySection());
     EXPECT_EQ(model().rowCount(), 0);
     t->prompter.answer(true);

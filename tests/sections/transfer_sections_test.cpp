@@ -8,7 +8,9 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -29,6 +31,7 @@ protected:
         SectionFormTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
+        ASSERT_TRUE(data::deleteRow(db(), data::declaredTable(u"vade"), kEmployeeRow).ok());
         serverRow("vade", {{u"nono"_qs, 100}, {u"nfam"_qs, 7}, {u"nfil"_qs, u"1"_qs}, {u"spod"_qs, u"Бухгалтерия"_qs},
                            {u"doltru"_qs, u"Бухгалтер"_qs}, {u"okl"_qs, 20000}, {u"dokl"_qs, 1},
                            {u"dattru"_qs, QDate(2021, 2, 1)}, {u"itogo"_qs, 20000}});
@@ -58,6 +61,7 @@ TEST_P(TransferSections, ATransferOnAVacancyIsWrittenOnlyWhenConfirmed)
     EXPECT_EQ(t->column("vade", "nono", "nono"), (QVariantList{100, 200}));
 
     t->prompter.onForm(pickStore);
+    t->prompter.answer(true);  // the new salary shown beside the old one is confirmed
     t->prompter.onForm([](QDialog& d) {
         EXPECT_EQ(d.objectName(), u"vvdop3"_qs);
         d.findChild<ui::DateBox*>(u"from"_qs)->setDate(QDate(2024, 3, 1));
@@ -98,6 +102,39 @@ TEST_P(TransferSections, SalaryHistoryBeginsOnceAndACancelledChangeLeavesNothing
     open(sections::salaryHistorySection());
     EXPECT_EQ(model().rowCount(), 0);
     EXPECT_TRUE(t->column("oklad", "nono").isEmpty());
+}
+
+// At the keyboard: the dialog opens on the salary selected whole, so a typed 9 replaces
+// 20 000 instead of going in front of it; Enter shows the new salary beside the old one and
+// records it only once confirmed.
+TEST_P(TransferSections, ASalaryTypedAtTheKeyboardReplacesTheOldOne)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    open(sections::salaryHistorySection());
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed ? "confirmed" : "declined");
+        t->prompter.answer(confirmed);
+        bool stayedOpen = false;
+        t->prompter.onForm([&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused);
+            EXPECT_EQ(focused->objectName(), u"okl"_qs);
+            QTest::keyClick(focused, Qt::Key_9);
+            QTest::keyClick(focused, Qt::Key_Return);
+            stayedOpen = d.isVisible();
+            if (stayedOpen)
+                click(d, "Command2");
+        });
+        form->addRow();
+        EXPECT_EQ(stayedOpen, !confirmed);
+        EXPECT_EQ(t->prompter.shown.back(),
+                  u"Изменение оклада: Оклад: было 20\u00a0000,00 руб., станет 9,00 руб.\nЗаписать?"_qs);
+        EXPECT_EQ(t->column("oklad", "okl", "dat1"), confirmed ? (QVariantList{20000, 9}) : QVariantList{20000});
+    }
+    QLocale::setDefault(before);
 }
 
 SHTATORIA_ON_EACH_DATABASE(TransferSections);

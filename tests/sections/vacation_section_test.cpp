@@ -75,6 +75,33 @@ protected:
     }
 };
 
+// Start, Tab, days, Tab at the keyboard: the row's recalculation after the start keeps the
+// cell Tab moved to open with what is typed into it, even when the days were typed before
+// it ran, and the days are stored and laid out.
+TEST_P(VacationForm, DaysTypedAfterTheStartAreKeptThroughTheRecalculation)
+{
+    form->addRow();
+    ASSERT_EQ(model().rowCount(), 1) << t->reported.join(u'\n').toStdString();
+    showWithGridFocus();
+    form->grid()->setCurrentIndex(model().index(0, column("nach")));
+    press(Qt::Key_F2);
+    press(Qt::Key_Home);
+    typeKeys(u"25122023"_qs);
+    // The days go in before the queued recalculation of the start has run.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), u"1"_qs);
+    QApplication::processEvents();
+    EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column("koldn")));
+    typeKeys(u"4"_qs);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+    EXPECT_EQ(server("nach").toDate(), d("25.12.2023"));
+    EXPECT_EQ(server("koldn").toLongLong(), 14);
+    EXPECT_EQ(server("okonch").toDate(), d("15.01.2024"));
+    EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column("dopot")));
+    EXPECT_NE(openEditor(), nullptr) << "Tab opened the next cell";
+}
+
 // The card's button finds the section; a new vacation is numbered for the employee, takes a
 // document number and the organisation, and typing its start and days lays it out on the
 // calendar: the grid, the server and the remaining days follow.

@@ -46,6 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"LocalFolderWithSlash", "/srv/arch/", "/srv/arch/05_03_2024_14_07_09.bak"}),
     [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 
+TEST(BackupFileSize, IsWrittenInTheUnitTheOfficerReads)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0 байт"}, {1023, "1023 байт"}, {1024, "1,0 КБ"}, {3481, "3,4 КБ"},
+        {12LL * 1024 * 1024, "12,0 МБ"}, {1610612736LL, "1,5 ГБ"}};
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(shell::fileSizeText(bytes), QString::fromUtf8(text)) << bytes;
+    QLocale::setDefault(before);
+}
+
 TEST(BackupFileName, HasTwoDigitFieldsOnA24HourClock)
 {
     EXPECT_EQ(shell::backupFileName(QDateTime(QDate(2023, 12, 31), QTime(23, 5, 0))),
@@ -114,9 +126,12 @@ TEST_F(SqliteBackup, WritesAnOpenableCopyOfTheDatabaseNamedByTheMoment)
     EXPECT_EQ(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner)
         << "a copy of everybody's data is the owner's only";
 
-    EXPECT_EQ(t.prompter.shown, (QStringList{QStringLiteral("Начато архивирование базы в папку ") + target.path(),
-                                             QStringLiteral("Архивирование базы завершено!")}));
-    EXPECT_EQ(t.prompter.messageSeconds, (std::vector<double>{3, 2}));
+    EXPECT_EQ(t.prompter.shown.value(0), QStringLiteral("Начато архивирование базы в папку ") + target.path());
+    // The end says where the archive went and how large it is.
+    EXPECT_EQ(t.prompter.informed,
+              QStringList{QStringLiteral("Архивирование: Архивирование базы завершено.\nАрхив: %1\nРазмер: %2")
+                              .arg(QDir::toNativeSeparators(file), shell::fileSizeText(QFileInfo(file).size()))});
+    EXPECT_EQ(t.prompter.messageSeconds, (std::vector<double>{3}));
     EXPECT_TRUE(t.prompter.errors.isEmpty());
     EXPECT_EQ(t.journalPhrases(), QStringList{QStringLiteral("создан архив в папке ") + target.path()});
 }
@@ -134,7 +149,7 @@ TEST_F(SqliteBackup, AFolderThatCannotBeWrittenIsReportedAndNotJournalled)
     ASSERT_EQ(t.prompter.errors.size(), 1);
     EXPECT_TRUE(t.prompter.errors[0].startsWith(QStringLiteral("Архив базы не создан.\n"))) << t.prompter.errors[0].toStdString();
     EXPECT_GT(t.prompter.errors[0].size(), QStringLiteral("Архив базы не создан.\n").size()) << "the reason is shown";
-    EXPECT_FALSE(t.prompter.shown.contains(QStringLiteral("Архивирование базы завершено!")));
+    EXPECT_TRUE(t.prompter.informed.isEmpty());
     EXPECT_TRUE(t.journalPhrases().isEmpty());
     EXPECT_EQ(filesIn(target.path()), QStringList{QStringLiteral("plain.txt")}) << "no partial file is left";
 }

@@ -80,9 +80,11 @@ TEST_P(DatabaseRestore, TheArchiveReplacesTheDatabaseAndTheFormerStateIsKeptBesi
     t->prompter.answer(true);
     shell::restoreFromArchive(t->ctx);
 
-    ASSERT_FALSE(t->prompter.errors.isEmpty());
-    EXPECT_TRUE(t->prompter.errors.last().startsWith(QStringLiteral("База загружена из архива")))
-        << t->prompter.errors.last().toStdString();
+    // A success is told as one, not in a box titled "Ошибка".
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+    ASSERT_EQ(t->prompter.informed.size(), 1);
+    EXPECT_TRUE(t->prompter.informed.last().startsWith(QStringLiteral("Загрузка из архива: База загружена из архива")))
+        << t->prompter.informed.last().toStdString();
     EXPECT_EQ(families(), QStringList{QStringLiteral("Иванов")});
     EXPECT_EQ(t->prompter.yesNoDefaults, std::vector<bool>{false}) << "the question preselects No";
     EXPECT_TRUE(t->journalPhrases().contains(QStringLiteral("загрузка базы из архива ")
@@ -144,6 +146,54 @@ TEST_P(DatabaseRestore, AnsweringNoOrChoosingNoFileChangesNothing)
     EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
     EXPECT_TRUE(asideFiles().isEmpty());
     EXPECT_TRUE(t->prompter.errors.isEmpty());
+}
+
+// A file that holds the program's tables and something more (a trigger that empties the
+// employees at the first journal write, a view, a table of its own) is not one the program
+// made: refused, with what was found, before the question and before anything is kept aside.
+TEST_P(DatabaseRestore, ABackupCarryingObjectsTheProgramDoesNotMakeIsRefused)
+{
+    const bool postgres = db().dialect().kind() == data::ServerKind::PostgreSql;
+    struct Planted {
+        const char* what;  // in the refusal
+        QStringList make, remove;
+    };
+    const Planted cases[] = {
+        {"wipe",
+         postgres ? QStringList{QStringLiteral("CREATE FUNCTION wipe() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                               "DELETE FROM vade; RETURN NULL; END $$"),
+                                QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON syslog FOR EACH STATEMENT "
+                                               "EXECUTE PROCEDURE wipe()")}
+                  : QStringList{QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON syslog BEGIN DELETE FROM vade; END")},
+         postgres ? QStringList{QStringLiteral("DROP TRIGGER wipe ON syslog"), QStringLiteral("DROP FUNCTION wipe()")}
+                  : QStringList{QStringLiteral("DROP TRIGGER wipe")}},
+        {"wide", {QStringLiteral("CREATE VIEW wide AS SELECT family FROM vade")}, {QStringLiteral("DROP VIEW wide")}},
+        {"чужая таблица extra", {QStringLiteral("CREATE TABLE extra (x INTEGER)")}, {QStringLiteral("DROP TABLE extra")}},
+    };
+    int n = 0;
+    for (const Planted& p : cases) {
+        const QString planted = QDir(folder.path()).filePath(QStringLiteral("planted_%1.bak").arg(++n));
+        {
+            data::Connection c = db().connect();
+            for (const QString& sql : p.make)
+                ASSERT_TRUE(QSqlQuery(c.sql()).exec(sql)) << sql.toStdString();
+            const data::Status s = db().dialect().backup(c, db().settings(), planted);
+            for (const QString& sql : p.remove)
+                ASSERT_TRUE(QSqlQuery(c.sql()).exec(sql)) << sql.toStdString();
+            ASSERT_TRUE(s.ok()) << s.message().toStdString();
+        }
+        t->prompter.answerText(planted);
+        shell::restoreFromArchive(t->ctx);
+        ASSERT_FALSE(t->prompter.errors.isEmpty()) << p.what;
+        EXPECT_TRUE(t->prompter.errors.last().startsWith(
+            QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (")))
+            << t->prompter.errors.last().toStdString();
+        EXPECT_TRUE(t->prompter.errors.last().contains(QString::fromUtf8(p.what)))
+            << t->prompter.errors.last().toStdString();
+    }
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_TRUE(asideFiles().isEmpty());
+    EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
 }
 
 SHTATORIA_ON_EACH_DATABASE(DatabaseRestore);

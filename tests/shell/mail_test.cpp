@@ -10,7 +10,10 @@
 #include "shell_database_test.h"
 #include "smtp_stand_in.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -337,6 +340,83 @@ TEST_P(Mailing, TheServerLoginIsTheSenderWithThisWorkstationsPassword)
     EXPECT_EQ(right.sent, 1);
     ASSERT_EQ(guarded.messages().size(), 1u);
     EXPECT_EQ(guarded.messages()[0].user, QStringLiteral("kadry@example.ru"));
+}
+
+// A server elsewhere that does not offer STARTTLS gets no password when SSL is off: the
+// user is told why and how to switch the protection on, and nothing is sent.
+TEST_P(Mailing, APasswordNeverCrossesTheNetworkInClear)
+{
+    SmtpStandIn elsewhere(QStringLiteral("kadry@example.ru"), QStringLiteral("секрет"), "127.0.0.2");
+    t->g.smtpss = elsewhere.server();
+    t->g.usessl = 0;
+    t->g.autentif = 1;
+    shell::MailJob job;
+    job.recipients = {{1, QStringLiteral("Иванов А. И."), {}, QStringLiteral("ivanov@example.ru")}};
+    job.subject = QStringLiteral("Тема");
+
+    const shell::MailingResult result = shell::sendMailing(t->ctx, job, shell::mailAccount(t->g, QStringLiteral("секрет")));
+    EXPECT_EQ(result.sent, 0);
+    EXPECT_FALSE(elsewhere.sawLogin());
+    EXPECT_TRUE(elsewhere.messages().empty());
+    EXPECT_TRUE(result.firstError.contains(QStringLiteral("STARTTLS"))) << result.firstError.toStdString();
+    EXPECT_TRUE(result.firstError.contains(QStringLiteral("«Защищённое соединение (SSL)»")))
+        << result.firstError.toStdString();
+}
+
+// A server that takes the message and then falls silent holds the program no longer than
+// the mailing's limit; the archive says the message went unconfirmed.
+TEST_P(Mailing, ASilentServerIsGivenUpAtTheLimitAndTheArchiveSaysSo)
+{
+    server.goSilentAfterData();
+    shell::MailJob job;
+    job.recipients = {{1, QStringLiteral("Иванов А. И."), {}, QStringLiteral("ivanov@example.ru")}};
+    job.subject = QStringLiteral("Тема");
+    shell::MailingLimits limits;
+    limits.totalSeconds = 2;
+    QElapsedTimer clock;
+    clock.start();
+    const shell::MailingResult result =
+        shell::sendMailing(t->ctx, job, shell::mailAccount(t->g, QString()), {}, limits);
+    EXPECT_LT(clock.elapsed(), 30000) << "the account's own limit is a minute";
+    EXPECT_EQ(result.sent, 0);
+    EXPECT_EQ(server.messages().size(), 1u);
+
+    auto rows = archive();
+    data::WorkTable& a = rows->table(u"rows");
+    ASSERT_EQ(a.viewCount(), 1);
+    a.first();
+    EXPECT_FALSE(a.logical(u"kl"));
+    EXPECT_EQ(a.text(u"rez"), QStringLiteral("почтовый сервер не ответил за 2 с после передачи сообщения: получено ли "
+                                             "оно, неизвестно"));
+}
+
+// While the server is silent the user can still press "Отмена" in the progress window: the
+// mailing stops at once, the archive and the message say it was cut short.
+TEST_P(Mailing, TheProgressWindowsCancelStopsAMailingThatHangs)
+{
+    server.goSilentAfterData();
+    t->g.poemella = true;  // three letters: the first hangs, the others are never tried
+    QTimer::singleShot(500, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"progress" && w->isVisible())
+                if (auto* cancel = w->findChild<QPushButton*>(QStringLiteral("Cancel")))
+                    cancel->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    sendFromTheForm();
+    EXPECT_LT(clock.elapsed(), 30000);
+
+    ASSERT_FALSE(t->prompter.errors.isEmpty());
+    EXPECT_TRUE(t->prompter.errors.last().startsWith(QStringLiteral("Отправлено сообщений: 0 из 3.\nПричина: "
+                                                                   "отправка прервана пользователем")))
+        << t->prompter.errors.last().toStdString();
+    auto rows = archive();
+    data::WorkTable& a = rows->table(u"rows");
+    ASSERT_EQ(a.viewCount(), 1);
+    a.first();
+    EXPECT_FALSE(a.logical(u"kl"));
+    EXPECT_TRUE(a.text(u"rez").startsWith(QStringLiteral("отправка прервана пользователем"))) << a.text(u"rez").toStdString();
 }
 
 TEST_P(Mailing, TheCardWritesToOneEmployeeAndShowsOnlyTheirMessages)

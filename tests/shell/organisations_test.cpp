@@ -123,6 +123,34 @@ TEST_P(Organisations, TheChoiceListsOnlyTheOrganisationsTheUserIsAllowed)
     }
 }
 
+// An open register is opened again on the organisation chosen, on its current staff; with
+// none open the choice opens nothing.
+TEST_P(Organisations, AnOpenRegisterFollowsTheChoice)
+{
+    addOrganisation(2, QStringLiteral("Вторая"));
+    for (const bool registerOpen : {true, false}) {
+        SCOPED_TRACE(registerOpen ? "register open" : "no register");
+        testing_support::ShellTestContext f(db());
+        QWidget oldRegister;
+        oldRegister.setObjectName(QStringLiteral("predssoo"));
+        if (registerOpen)
+            oldRegister.show();
+        f.g.kluu2 = 1;  // the old organisation's dismissed staff
+        QStringList reopened;
+        f.ctx.hooks.openRegister = [&](shell::Context& c) {
+            reopened << c.g.basaooo1 + QStringLiteral(" ") + QString::number(c.g.kluu2)
+                            + (oldRegister.isVisible() ? QStringLiteral(" beside the old one") : QString());
+        };
+        f.prompter.onForm([](QDialog& d) {
+            child<QListWidget>(d, "list")->setCurrentRow(1);
+            child<QPushButton>(d, "choose")->click();
+        });
+        shell::chooseOrganisation(f.ctx);
+        EXPECT_EQ(f.g.basaooo1, QStringLiteral("Вторая"));
+        EXPECT_EQ(reopened, registerOpen ? QStringList{QStringLiteral("Вторая 0")} : QStringList());
+    }
+}
+
 TEST_P(Organisations, ACancelledChoiceKeepsTheCurrentOrganisation)
 {
     addOrganisation(2, QStringLiteral("Вторая"));

@@ -3,29 +3,14 @@
 // Usage: form_screenshots OUTDIR [NAME…]   (SHTATORIA_SCREEN_HEIGHT chooses the layout)
 #include "gallery/gallery.h"
 
-#include "data/connection.h"
-#include "data/error_handler.h"
-#include "data/schema_update.h"
-#include "data/workspace.h"
-#include "shell/globals.h"
-#include "shell/program_folder.h"
-#include "ui/prompter.h"
+#include "gallery/stage.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include <cstdio>
-
-namespace gallery {
-std::vector<Entry>& entries()
-{
-    static std::vector<Entry> all;
-    return all;
-}
-}  // namespace gallery
 
 int main(int argc, char** argv)
 {
@@ -37,24 +22,13 @@ int main(int argc, char** argv)
     const QStringList only = args.mid(2);
     QDir().mkpath(out.path());
 
-    QTemporaryDir home;
-    shell::Globals g;
-    g.v1 = shell::screenHeight(768);
-    g.h1 = g.v1 >= 1024 ? 1280 : (g.v1 >= 768 ? 1024 : 800);
-    g.progdir = home.path();
-    g.pth = home.path() + QLatin1Char('/');
-    data::ConnectionSettings settings;
-    settings.embeddedFile = QDir(home.path()).filePath(QStringLiteral("shtatoria.db"));
-    data::Database db(settings);
-    if (!data::obnovlenie(db).ok()) {
+    gallery::Stage stage;
+    if (!stage.ready()) {
         std::fprintf(stderr, "cannot create the database\n");
         return 1;
     }
-    data::Workspace ws;
-    ui::ScriptedPrompter prompter;
-    data::ErrorHandler errors(QDir(home.path()).filePath(QStringLiteral("err.log")),
-                              [](const QString& m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
-    shell::Context ctx{g, db, ws, prompter, errors, nullptr, {}};
+    shell::Context& ctx = stage.ctx;
+    const shell::Globals& g = stage.g;
 
     for (const gallery::Entry& e : gallery::entries()) {
         if (!only.isEmpty() && !only.contains(QString::fromLatin1(e.name)))

@@ -29,14 +29,15 @@ public:
         QString user;     // the login it came under, empty without one
     };
 
-    // `password` empty: no login asked for; otherwise AUTH is offered and required.
-    explicit SmtpStandIn(QString user = {}, QString password = {})
-        : user_(std::move(user)), password_(std::move(password))
+    // `password` empty: no login asked for; otherwise AUTH is offered and required. `host`:
+    // another address of this computer (127.0.0.2) stands for a server elsewhere.
+    explicit SmtpStandIn(QString user = {}, QString password = {}, const char* host = "127.0.0.1")
+        : user_(std::move(user)), password_(std::move(password)), host_(QString::fromLatin1(host))
     {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::inet_pton(AF_INET, host, &address.sin_addr);
         address.sin_port = 0;
         ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
         ::listen(listener_, 8);
@@ -55,7 +56,11 @@ public:
     SmtpStandIn(const SmtpStandIn&) = delete;
     SmtpStandIn& operator=(const SmtpStandIn&) = delete;
 
-    QString server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+    QString server() const { return QStringLiteral("%1:%2").arg(host_).arg(port_); }
+    // Takes the message and then says nothing more until the client gives up.
+    void goSilentAfterData() { silent_ = true; }
+    // Whether a client ever sent AUTH.
+    bool sawLogin() const { return sawLogin_; }
     void refuseRecipient(const QString& address)
     {
         std::lock_guard lock(mutex_);
@@ -124,6 +129,7 @@ private:
             } else if (verb == "HELO") {
                 say(client, "250 stand-in\r\n");
             } else if (verb == "AUTH") {
+                sawLogin_ = true;
                 const QList<QByteArray> words = line.split(' ');
                 QString user;
                 QString password;
@@ -191,6 +197,11 @@ private:
                     std::lock_guard lock(mutex_);
                     messages_.push_back(current);
                 }
+                if (silent_) {
+                    while (!stopping_ && readLine(client, line)) {
+                    }
+                    return;
+                }
                 say(client, "250 OK queued\r\n");
             } else if (verb == "RSET" || verb == "NOOP") {
                 say(client, "250 OK\r\n");
@@ -205,6 +216,9 @@ private:
 
     QString user_;
     QString password_;
+    QString host_;
+    std::atomic<bool> silent_{false};
+    std::atomic<bool> sawLogin_{false};
     int listener_ = -1;
     quint16 port_ = 0;
     std::atomic<bool> stopping_{false};

@@ -446,11 +446,18 @@ void appendSectionTables(std::vector<TableDef>& out)
                        {"nn1", K::Integer}, {"kl", K::Number}, {"nono", K::Integer}
                    }, "nono", "lnspsovme"});
 
-    // Second jobs.
+    // Second jobs: internal (with the employer itself) or external, where, how much of a
+    // full rate, for which period, on which order.
     out.push_back({"spsovmest",
                    {
                        {"nn", K::Integer},
-                       {"nn1", K::Integer}, {"kl", K::Number}, {"nono", K::Integer}
+                       {"nn1", K::Integer}, {"kl", K::Number}, {"nono", K::Integer},
+                       {"vid", K::Text},
+                       {"spod", K::Text},
+                       {"dol", K::Text},
+                       {"stav", K::Number, 9, 3},
+                       {"per10", K::DateText}, {"per20", K::DateText},
+                       {"npri", K::Text}, {"dapri0", K::DateText}
                    }, "nono", "lnspsovmest"});
 
     // Absences.

@@ -13,14 +13,11 @@ namespace documents::engine {
 
 namespace {
 
-void openWithSetting(const QString& file, int oof)
-{
-    showFile(file, oof);
-}
+bool openWithSetting(const QString& file, int oof) { return showFile(file, oof); }
 
-DocumentOpener& opener()
+DocumentShower& opener()
 {
-    static DocumentOpener current = openWithSetting;
+    static DocumentShower current = openWithSetting;
     return current;
 }
 
@@ -60,20 +57,30 @@ QString saveDocument(const Document& document, const QString& file, const QStrin
 
 void setDocumentOpener(DocumentOpener replacement)
 {
-    opener() = replacement ? std::move(replacement) : DocumentOpener(openWithSetting);
+    if (!replacement) {
+        opener() = openWithSetting;
+        return;
+    }
+    opener() = [replacement = std::move(replacement)](const QString& file, int oof) {
+        replacement(file, oof);
+        return true;
+    };
 }
 
-void openForUser(const QString& file, int oof)
-{
-    opener()(file, oof);
-}
+void setDocumentShower(DocumentShower shower) { opener() = shower ? std::move(shower) : DocumentShower(openWithSetting); }
+
+bool openForUser(const QString& file, int oof) { return opener()(file, oof); }
 
 QString saveAndOpen(const Document& document, const QString& file, int oof, const QString& root)
 {
     const QString failure = saveDocument(document, file, root);
-    if (failure.isEmpty())
-        openForUser(file, oof);
-    return failure;
+    if (!failure.isEmpty())
+        return failure;
+    if (!openForUser(file, oof))
+        return QStringLiteral("Документ сохранен в файл %1, но открыть его не удалось: нет программы, "
+                              "которая открывает файлы .%2.")
+            .arg(QDir::toNativeSeparators(file), QFileInfo(file).suffix());
+    return {};
 }
 
 }  // namespace documents::engine

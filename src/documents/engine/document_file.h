@@ -34,13 +34,18 @@ FileShowers defaultFileShowers();
 // neither could.
 bool showFile(const QString& file, int oof, const FileShowers& showers = defaultFileShowers());
 
-// Shows a finished document as `showFile` does. Tests put an opener of their own in place
-// so that nothing is started.
+// Shows a finished document as `showFile` does; false when no program could show it.
+// Tests put an opener of their own in place so that nothing is started: one that always
+// shows, or a shower that answers whether it could.
 using DocumentOpener = std::function<void(const QString& file, int oof)>;
+using DocumentShower = std::function<bool(const QString& file, int oof)>;
 void setDocumentOpener(DocumentOpener opener);
-void openForUser(const QString& file, int oof);
+void setDocumentShower(DocumentShower shower);
+bool openForUser(const QString& file, int oof);
 
-// Save, and open only when the save succeeded. An empty text when both ran.
+// Save, and open only when the save succeeded. An empty text when both ran; otherwise what
+// went wrong: the save's failure, or where the document was written when no program on
+// this desktop opens it (the print is not lost, the user opens the file).
 QString saveAndOpen(const Document& document, const QString& file, int oof, const QString& root = {});
 
 }  // namespace documents::engine

@@ -2,10 +2,12 @@
 
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
+#include "register/xls_reader/sheet_records.h"
 
 #include <freexl.h>
 
 #include <QDateTime>
+#include <QFile>
 
 #include <cmath>
 #include <optional>
@@ -111,6 +113,14 @@ ReaderAnswer readWithFreeXL(const char* path)
         out.columns = columns;
         return out;
     }
+    // The library gives what it could not reach as empty cells: the records themselves say
+    // which rows and cells the sheet holds.
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(Kind::NotWorkbook);
+    const std::optional<SheetRecords> records = walkSheetRecords(file.readAll(), kWorkbookColumnCount);
+    if (!records || records->declaredRows != rows || records->cellRowsPastDeclared > 0 || records->rowsHeld < rows)
+        return failure(Kind::Damaged);
     const auto layout = workbookColumns();
     ReaderAnswer out;
     out.rows.reserve(static_cast<qsizetype>(rows));
@@ -120,6 +130,12 @@ ReaderAnswer readWithFreeXL(const char* path)
         for (int c = 0; c < kWorkbookColumnCount; ++c) {
             FreeXL_CellValue cell;
             if (freexl_get_cell_value(book.handle(), r, static_cast<unsigned short>(c), &cell) != FREEXL_OK) {
+                ReaderAnswer bad = failure(Kind::UnreadableCell);
+                bad.row = r;
+                bad.column = static_cast<quint32>(c);
+                return bad;
+            }
+            if (cell.type == FREEXL_CELL_NULL && records->hasValue(r, c)) {
                 ReaderAnswer bad = failure(Kind::UnreadableCell);
                 bad.row = r;
                 bad.column = static_cast<quint32>(c);

@@ -245,6 +245,17 @@ GALLERY_FORM("spkoma", [](shell::Context& ctx) {
                           {u"osn"_qs, u"Служебное задание № 4"_qs}, {u"n0"_qs, 1}}});
 });
 
+GALLERY_FORM("spsovmest", [](shell::Context& ctx) {
+    return sectionForm(ctx, *sections::sectionForTable(u"spsovmest"),
+                       {V{{u"vid"_qs, u"Внутреннее"_qs}, {u"spod"_qs, u"Бухгалтерия"_qs},
+                          {u"dol"_qs, u"Кассир"_qs}, {u"stav"_qs, 0.5}, {u"per1"_qs, QDate(2024, 3, 1)},
+                          {u"per2"_qs, QDate(2024, 8, 31)}, {u"npri"_qs, u"К-14/у"_qs},
+                          {u"dapri"_qs, QDate(2024, 2, 26)}},
+                        V{{u"vid"_qs, u"Внешнее"_qs}, {u"spod"_qs, u"Отдел продаж"_qs},
+                          {u"dol"_qs, u"Менеджер по работе с клиентами"_qs}, {u"stav"_qs, 0.25},
+                          {u"per1"_qs, QDate(2025, 1, 13)}}});
+});
+
 namespace {
 
 sections::SectionSpec personalFile(const char* table)

@@ -1,0 +1,133 @@
+#include "data/starting_entries.h"
+
+#include "data/connection.h"
+#include "data/counter.h"
+#include "data/dialect.h"
+#include "data/schema.h"
+#include "data/statements.h"
+
+#include <vector>
+
+namespace data {
+
+namespace {
+
+// A department or position with its name in the five other cases, as the directories keep
+// them for the documents.
+struct Declined {
+    const char* code;
+    const char* name;
+    const char* forms[5];  // genitive, dative, accusative, instrumental, prepositional
+};
+
+const Declined departments[] = {
+    {"01", "Администрация", {"Администрации", "Администрации", "Администрацию", "Администрацией", "Администрации"}},
+    {"02", "Бухгалтерия", {"Бухгалтерии", "Бухгалтерии", "Бухгалтерию", "Бухгалтерией", "Бухгалтерии"}},
+    {"03", "Отдел кадров", {"Отдела кадров", "Отделу кадров", "Отдел кадров", "Отделом кадров", "Отделе кадров"}},
+};
+
+const Declined positions[] = {
+    {"", "Директор", {"Директора", "Директору", "Директора", "Директором", "Директоре"}},
+    {"", "Главный бухгалтер",
+     {"Главного бухгалтера", "Главному бухгалтеру", "Главного бухгалтера", "Главным бухгалтером", "Главном бухгалтере"}},
+    {"", "Бухгалтер", {"Бухгалтера", "Бухгалтеру", "Бухгалтера", "Бухгалтером", "Бухгалтере"}},
+    {"", "Специалист по кадрам",
+     {"Специалиста по кадрам", "Специалисту по кадрам", "Специалиста по кадрам", "Специалистом по кадрам",
+      "Специалисте по кадрам"}},
+};
+
+const char* const kinship[] = {"Муж", "Жена", "Сын", "Дочь", "Отец", "Мать", "Брат", "Сестра",
+                               "Дедушка", "Бабушка", "Внук", "Внучка"};
+
+// The leading words are the ones the vacation calculation recognises; the unpaid mark is
+// the one of the leave without pay.
+const struct {
+    const char* name;
+    bool unpaid;
+} vacationTypes[] = {
+    {"Ежегодный основной оплачиваемый отпуск", false},
+    {"Ежегодный дополнительный оплачиваемый отпуск", false},
+    {"Учебный отпуск", false},
+    {"Без сохранения заработной платы", true},
+    {"По беременности и родам", false},
+    {"По уходу за ребенком до достижения им возраста трех лет", false},
+};
+
+Result<bool> isEmpty(Connection& c, const TableDef& t)
+{
+    Result<bool> out;
+    auto rows = select(c, QStringLiteral("проверка таблицы ") + QString::fromLatin1(t.name),
+                       QStringLiteral("SELECT COUNT(*) FROM ") + Dialect::quote(QString::fromLatin1(t.name)));
+    if (!rows.ok()) {
+        out.status = rows.status;
+        return out;
+    }
+    out.value = rows.value->eof() || rows.value->valueAt(rows.value->recno(), 0).toLongLong() == 0;
+    return out;
+}
+
+// Adds `rows` to `table` unless it holds rows already; each row gets its key from the
+// table's counter where it has one.
+Status fill(Connection& c, const char* table, const std::vector<FieldValues>& rows)
+{
+    const TableDef& t = *findTable(QString::fromLatin1(table));
+    const Result<bool> empty = isEmpty(c, t);
+    if (!empty.ok())
+        return empty.status;
+    if (!empty.value)
+        return {};
+    for (FieldValues values : rows) {
+        if (t.key && t.counter) {
+            const Result<qint64> key = drawNumber(c, QString::fromLatin1(t.counter));
+            if (!key.ok())
+                return key.status;
+            values[QString::fromLatin1(t.key)] = key.value;
+        }
+        if (Status s = insertRow(c, t, values); !s)
+            return s;
+    }
+    return {};
+}
+
+std::vector<FieldValues> declined(const Declined* first, const Declined* last)
+{
+    static const char* const caseFields[] = {"rodit", "dat", "vinit", "tvorit", "predl"};
+    std::vector<FieldValues> out;
+    for (const Declined* d = first; d != last; ++d) {
+        FieldValues values{{QStringLiteral("nn"), QString::fromUtf8(d->code)}, {QStringLiteral("nam"), QString::fromUtf8(d->name)}};
+        for (int i = 0; i < 5; ++i)
+            values[QString::fromLatin1(caseFields[i])] = QString::fromUtf8(d->forms[i]);
+        out.push_back(values);
+    }
+    return out;
+}
+
+}  // namespace
+
+Status addStartingEntries(Connection& c)
+{
+    std::vector<FieldValues> degrees;
+    for (const char* degree : kinship)
+        degrees.push_back({{QStringLiteral("nam"), QString::fromUtf8(degree)}});
+    std::vector<FieldValues> types;
+    int ordinal = 0;
+    for (const auto& type : vacationTypes)
+        types.push_back({{QStringLiteral("nn"), 0}, {QStringLiteral("nn1"), ++ordinal},
+                         {QStringLiteral("vidotp"), QString::fromUtf8(type.name)}, {QStringLiteral("neop"), type.unpaid}});
+    // The code of the citizenship is the one of the statistical card (ОКИН).
+    const std::vector<FieldValues> citizenship{{{QStringLiteral("nam"), QStringLiteral("Российская Федерация")},
+                                                {QStringLiteral("nn"), QStringLiteral("1")}}};
+    const std::pair<const char*, std::vector<FieldValues>> directories[] = {
+        {"sprodd", degrees},
+        {"vidot", types},
+        {"gra", citizenship},
+        {"spstpod", declined(std::begin(departments), std::end(departments))},
+        {"spdoll", declined(std::begin(positions), std::end(positions))},
+    };
+    for (const auto& [table, rows] : directories)
+        if (Status s = fill(c, table, rows); !s)
+            return s;
+    return {};
+}
+
+}  // namespace data

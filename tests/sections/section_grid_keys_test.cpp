@@ -1,0 +1,150 @@
+#include "section_form_fixture.h"
+
+#include "sections/career_sections.h"
+#include "sections/section_families.h"
+
+#include <QDate>
+#include <QPushButton>
+
+namespace {
+
+using testing_support::SectionFormTest;
+
+// The events of employee 7 (a date and the "Закрыто" check) and the labour book (a
+// multi-line cell), driven with the keyboard alone on a shown form.
+class SectionGridKeys : public SectionFormTest {
+protected:
+    void SetUp() override
+    {
+        SectionFormTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        serverRow("sobit", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 11}, {u"dat"_qs, QDate(2026, 2, 1)}});
+        serverRow("sobit", {{u"nn"_qs, 7}, {u"nn1"_qs, 2}, {u"nono"_qs, 12}, {u"dat"_qs, QDate(2026, 3, 2)}});
+        open(sections::plainSection(u"sobit"));
+        showWithGridFocus();
+    }
+    void goTo(int row, const char* field) { form->grid()->setCurrentIndex(model().index(row, column(field))); }
+    QVariantList server(const char* field) { return t->column("sobit", field, "nono"); }
+};
+
+// A check cell is switched by Space and by nothing else: F2, a letter, a digit and a Tab
+// out of the date editor before it open no editor (they took the check for a text box).
+TEST_P(SectionGridKeys, ACheckCellIsSwitchedBySpaceAndNeverOpensAnEditor)
+{
+    goTo(0, "zak");
+    for (int key : {int(Qt::Key_F2), int(Qt::Key_X), int(Qt::Key_5)}) {
+        press(key);
+        EXPECT_EQ(openEditor(), nullptr) << "key " << key;
+    }
+    press(Qt::Key_Space);
+    EXPECT_EQ(server("zak"), (QVariantList{true, false}));
+    press(Qt::Key_Space);
+    EXPECT_EQ(server("zak"), (QVariantList{false, false}));
+
+    goTo(1, "dat");
+    press(Qt::Key_F2);
+    ASSERT_NE(openEditor(), nullptr);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(form->grid()->currentIndex(), model().index(1, column("zak")));
+    press(Qt::Key_Space);
+    EXPECT_EQ(server("zak"), (QVariantList{false, true}));
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+}
+
+// Ctrl+Tab leaves the grid for the buttons, from an open editor too (what was typed is
+// kept); Ctrl+Shift+Tab leaves it backwards; a plain Tab stays among the cells.
+TEST_P(SectionGridKeys, CtrlTabLeavesTheGridForTheButtons)
+{
+    goTo(0, "dat");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->grid());
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->findChild<QPushButton*>(u"Command1"_qs));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->grid());
+
+    goTo(1, "dat");
+    press(Qt::Key_F2);
+    press(Qt::Key_Home);
+    typeKeys(u"05052026"_qs);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(openEditor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), form->findChild<QPushButton*>(u"Command1"_qs));
+    EXPECT_EQ(server("dat").value(1).toDate(), QDate(2026, 5, 5));
+
+    form->grid()->setFocus();
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QWidget* now = QApplication::focusWidget();
+    EXPECT_TRUE(now && now != form->grid() && !form->grid()->isAncestorOf(now));
+}
+
+// Delete or Backspace on a date cell clears the date on the server; Delete on any other
+// cell asks the section's question, as "Удалить пункт" does.
+TEST_P(SectionGridKeys, DeleteClearsADateAndAsksToDeleteTheRowElsewhere)
+{
+    goTo(0, "dat");
+    press(Qt::Key_Delete);
+    goTo(1, "dat");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(server("dat"), (QVariantList{QDate(), QDate()}));
+    EXPECT_EQ(model().index(0, column("dat")).data().toString(), QString());
+    EXPECT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
+
+    goTo(0, "nn1");
+    t->prompter.answer(true);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(t->prompter.shown, QStringList{u"Удаление: Удалить эту запись?"_qs});
+    EXPECT_EQ(server("nn1"), QVariantList{2});
+    EXPECT_EQ(QApplication::focusWidget(), form->grid());
+}
+
+// A date that does not exist is refused and its cell stays current, with nothing written.
+TEST_P(SectionGridKeys, ARefusedDateKeepsItsCellCurrent)
+{
+    goTo(0, "dat");
+    press(Qt::Key_F2);
+    press(Qt::Key_Home);
+    typeKeys(u"31022026"_qs);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(t->prompter.errors, QStringList{u"Неверная дата!"_qs});
+    EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column("dat")));
+    EXPECT_EQ(server("dat").value(0).toDate(), QDate(2026, 2, 1));
+}
+
+// Tab leaves a multi-line cell with what was typed in it, as it leaves every other cell.
+TEST_P(SectionGridKeys, TabLeavesAMultiLineCellWithItsText)
+{
+    serverRow("trud", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 21}});
+    form.reset();
+    open(sections::plainSection(u"trud"));
+    showWithGridFocus();
+    goTo(0, "sveper");
+    typeKeys(u"Hired"_qs);
+    ASSERT_NE(openEditor(), nullptr);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(openEditor() ? openEditor()->metaObject()->className() : "", std::string("QLineEdit"))
+        << "the next cell is being edited";
+    EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column("otdel")));
+    EXPECT_EQ(t->column("trud", "sveper").value(0).toString(), u"Hired"_qs);
+}
+
+// F4 on a directory cell opens its directory, as a double click does.
+TEST_P(SectionGridKeys, F4OpensTheDirectoryOfADirectoryCell)
+{
+    serverRow("semja", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 31}});
+    form.reset();
+    open(sections::familySection());
+    showWithGridFocus();
+    goTo(0, "fam");
+    press(Qt::Key_F4);
+    EXPECT_TRUE(t->prompter.forms.isEmpty());
+    goTo(0, "who");
+    press(Qt::Key_F4);
+    EXPECT_EQ(t->prompter.forms.size(), 1);
+}
+
+SHTATORIA_ON_EACH_DATABASE(SectionGridKeys);
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "gallery.h"
+
+namespace gallery {
+
+std::vector<Entry>& entries()
+{
+    static std::vector<Entry> all;
+    return all;
+}
+
+}  // namespace gallery

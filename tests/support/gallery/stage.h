@@ -1,0 +1,39 @@
+#pragma once
+
+// Where the gallery's forms are made: a fresh embedded database in a folder of its own, the
+// globals of the layout SHTATORIA_SCREEN_HEIGHT chooses, a scripted prompter that answers
+// every question and form without waiting, and errors printed to stderr.
+
+#include "data/connection.h"
+#include "data/error_handler.h"
+#include "data/workspace.h"
+#include "shell/context.h"
+#include "shell/globals.h"
+#include "ui/prompter.h"
+
+#include <QTemporaryDir>
+
+namespace gallery {
+
+class Stage {
+public:
+    Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // Whether the database could be made; no form is made without it.
+    bool ready() const { return ready_; }
+
+    QTemporaryDir home;
+    shell::Globals g;
+    data::Database db;
+    data::Workspace ws;
+    ui::ScriptedPrompter prompter;
+    data::ErrorHandler errors;
+    shell::Context ctx;
+
+private:
+    bool ready_ = false;
+};
+
+}  // namespace gallery

@@ -1,0 +1,201 @@
+// A keyboard walk of every form of the gallery: each control the Tab key reaches and each
+// cell of each grid gets F2, Space and a letter, the grids' Tab and Esc inside a cell too,
+// and the form is closed by Esc at the end. Any crash (or sanitizer report, in the
+// sanitizer build) fails the form's test. Questions and forms a key opens are answered by
+// the scripted prompter; a window opened past it is closed by the guard.
+#include "gallery/gallery.h"
+#include "gallery/stage.h"
+
+#include "documents/engine/document_file.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Links and files a key would open go nowhere.
+class NoOpener final : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void open(const QUrl&) {}
+};
+
+class FormWalk : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(stage.ready());
+        documents::engine::setDocumentOpener([](const QString&, int) { return true; });
+        for (const char* scheme : {"file", "http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opener, "open");
+        // A popup or a window opened past the prompter (a combo box's list, a menu) would
+        // wait for the user: it is closed as soon as it stands.
+        guard.setInterval(20);
+        QObject::connect(&guard, &QTimer::timeout, [this] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup && popup != form)
+                popup->close();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != form) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        guard.start();
+    }
+    void TearDown() override
+    {
+        guard.stop();
+        documents::engine::setDocumentOpener(nullptr);
+        for (const char* scheme : {"file", "http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    // A key on whatever holds the focus, the form when nothing does.
+    void press(int key)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = form;
+        if (!target)
+            return;
+        QTest::keyClick(target, static_cast<Qt::Key>(key));
+        QApplication::processEvents();
+    }
+    static bool editing(QAbstractItemView& view)
+    {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w->parentWidget() == view.viewport())
+                return true;
+        return false;
+    }
+    // A key closed the form ("Выход", "Записать"): it stands again for the rest of the walk.
+    void standAgain()
+    {
+        if (form && !form->isVisible()) {
+            form->show();
+            QApplication::setActiveWindow(form);
+        }
+    }
+
+    // The controls the Tab key reaches, in its order.
+    std::vector<QPointer<QWidget>> focusChain() const
+    {
+        std::vector<QPointer<QWidget>> chain;
+        QWidget* w = form;
+        for (int i = 0; i < 1000; ++i) {
+            w = w->nextInFocusChain();
+            if (!w || w == form)
+                break;
+            if (w->window() == form && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form) && w->isEnabled()
+                && !w->focusProxy())
+                chain.emplace_back(w);
+        }
+        return chain;
+    }
+
+    // Every cell of the first rows: F2, a letter and Tab (into the next cell's editor,
+    // which Esc leaves), then Space.
+    void walkCells(QAbstractItemView& view)
+    {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; form && view.model(); ++column) {
+                QAbstractItemModel* model = view.model();
+                if (row >= model->rowCount() || column >= model->columnCount())
+                    break;
+                const QModelIndex cell = model->index(row, column);
+                view.setFocus(Qt::TabFocusReason);
+                view.setCurrentIndex(cell);
+                for (int key : {int(Qt::Key_F2), int(Qt::Key_A), int(Qt::Key_Tab)})
+                    press(key);
+                if (editing(view))
+                    press(Qt::Key_Escape);
+                standAgain();
+                if (!form || !view.model() || row >= view.model()->rowCount())
+                    return;
+                view.setFocus(Qt::TabFocusReason);
+                view.setCurrentIndex(view.model()->index(row, column));
+                press(Qt::Key_Space);
+                if (editing(view))
+                    press(Qt::Key_Escape);
+                standAgain();
+            }
+        }
+    }
+
+    void walk()
+    {
+        for (const QPointer<QWidget>& control : focusChain()) {
+            if (!form)
+                return;
+            standAgain();
+            if (!control || !control->isVisibleTo(form) || !control->isEnabled())
+                continue;
+            if (auto* view = qobject_cast<QAbstractItemView*>(control.data())) {
+                walkCells(*view);
+                continue;
+            }
+            control->setFocus(Qt::TabFocusReason);
+            for (int key : {int(Qt::Key_F2), int(Qt::Key_Space), int(Qt::Key_A), int(Qt::Key_Tab)})
+                press(key);
+        }
+        standAgain();
+        press(Qt::Key_Escape);
+    }
+
+    gallery::Stage stage;
+    NoOpener opener;
+    QTimer guard;
+    QPointer<QWidget> form;
+};
+
+TEST_P(FormWalk, EveryControlAndCellTakesTheKeys)
+{
+    const auto entry = std::find_if(gallery::entries().begin(), gallery::entries().end(),
+                                    [this](const gallery::Entry& e) { return std::string(e.name) == GetParam(); });
+    ASSERT_NE(entry, gallery::entries().end());
+    std::unique_ptr<QWidget> made = entry->make(stage.ctx);
+    ASSERT_TRUE(made);
+    form = made.get();
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    walk();
+    // A form that deleted itself on closing is not deleted again.
+    if (!form)
+        (void)made.release();
+}
+
+std::vector<const char*> galleryNames()
+{
+    std::vector<const char*> names;
+    for (const gallery::Entry& e : gallery::entries())
+        names.push_back(e.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, FormWalk, ::testing::ValuesIn(galleryNames()),
+                         [](const ::testing::TestParamInfo<const char*>& entry) {
+                             std::string name = entry.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+}  // namespace
+
+#include "form_walk_test.moc"
