@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace card {
 
 namespace {
@@ -109,7 +111,11 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVarian
     layout->addLayout(bottom);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
-    setMinimumSize(minimumSizeHint().expandedTo(cardLayout.look.least));
+    // The layout's least size, never more than the screen the card is laid out for holds.
+    QSize least = cardLayout.look.least;
+    if (ctx.g.h1 > 0)
+        least.setWidth(std::min(least.width(), ctx.g.h1 - 20));
+    setMinimumSize(minimumSizeHint().expandedTo(least));
 
     showEmployee();
     session_->moved();
