@@ -76,7 +76,8 @@ struct GeneralPage::Parts {
 };
 
 GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(bindingOf(session), this, pageNaming(session, 1)), parts_(std::make_unique<Parts>())
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this, pageNaming(session, 1)),
+      parts_(std::make_unique<Parts>())
 {
     auto* columns = new QHBoxLayout;
     columns->addWidget(personalBlock(), 10);

@@ -68,6 +68,11 @@ std::unique_ptr<QWidget> cardOnPage(shell::Context& ctx, card::CardMode mode, in
     return card;
 }
 
+std::unique_ptr<QWidget> largeCardOnPage(shell::Context& ctx, card::CardMode mode, int page)
+{
+    return cardOnPage(ctx, mode, page, shell::FormVariant::Q);
+}
+
 }  // namespace
 
 GALLERY_FORM("kartso", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::View, 0); });
@@ -79,11 +84,11 @@ GALLERY_FORM("kartso1-p2", [](shell::Context& ctx) { return cardOnPage(ctx, card
 GALLERY_FORM("kartso1-p3", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 2); });
 GALLERY_FORM("kartso1-p4", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 3); });
 // The large cards, on every screen from 768 pixels high.
-GALLERY_FORM("kartsoq", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::View, 0, shell::FormVariant::Q); });
-GALLERY_FORM("kartsoq-p2", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::View, 1, shell::FormVariant::Q); });
-GALLERY_FORM("kartsoq-p3", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::View, 2, shell::FormVariant::Q); });
-GALLERY_FORM("kartsoq-p4", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::View, 3, shell::FormVariant::Q); });
-GALLERY_FORM("kartso1q", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 0, shell::FormVariant::Q); });
-GALLERY_FORM("kartso1q-p2", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 1, shell::FormVariant::Q); });
-GALLERY_FORM("kartso1q-p3", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 2, shell::FormVariant::Q); });
-GALLERY_FORM("kartso1q-p4", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 3, shell::FormVariant::Q); });
+GALLERY_FORM("kartsoq", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::View, 0); });
+GALLERY_FORM("kartsoq-p2", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::View, 1); });
+GALLERY_FORM("kartsoq-p3", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::View, 2); });
+GALLERY_FORM("kartsoq-p4", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::View, 3); });
+GALLERY_FORM("kartso1q", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::Edit, 0); });
+GALLERY_FORM("kartso1q-p2", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::Edit, 1); });
+GALLERY_FORM("kartso1q-p3", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::Edit, 2); });
+GALLERY_FORM("kartso1q-p4", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::Edit, 3); });
