@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -138,6 +139,30 @@ bool runFullReport(const QString& base, data::Workspace& workspace, const QStrin
     return true;
 }
 
+// One field of /proc/self/status in KiB ("VmHWM", "VmRSS"); 0 where there is none.
+qint64 statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// The resident memory now, in KiB, with the kernel's peak set back to it.
+qint64 startPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    return statusKiB("VmRSS:");
+}
+
+// The highest resident memory since startPeak(), in KiB.
+qint64 peakKiB() { return statusKiB("VmHWM:"); }
+
 bool run(bench::BenchDatabase& target, int employees, const QString& folder)
 {
     const QString base = target.label();
@@ -159,6 +184,7 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
     QString norga1;
     documents::ListContext context{folder, workspace, 1, QStringLiteral("1"), bal1, norga1};
     for (int oof : {1, 2}) {
+        const qint64 residentBefore = startPeak();
         QElapsedTimer clock;
         clock.start();
         if (data::Status s = documents::printSectionList(context, u"semja", documents::ListScope::AllEmployees, oof); !s) {
@@ -166,6 +192,7 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
             return false;
         }
         const qint64 ms = clock.elapsed();
+        const qint64 peakGrowth = peakKiB() - residentBefore;
         const documents::engine::Format format = documents::engine::formatForSetting(oof);
         // Where the time goes: the rows as data, the tables in memory, the package.
         clock.restart();
@@ -173,9 +200,14 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
                                                   documents::ListScope::AllEmployees, format);
         const qint64 rowsMs = clock.restart();
         auto document = documents::engine::openTemplate(QStringLiteral("spisok"), format);
-        if (!document || !blocks.status ||
-            !documents::fillListDocument(*document, *documents::findListMember(u"semja"),
-                                         documents::ListScope::AllEmployees, blocks.value))
+        if (!document || !blocks.status)
+            return false;
+        documents::ListDrawer drawer(*document, *documents::findListMember(u"semja"), documents::ListScope::AllEmployees,
+                                     true);
+        for (const documents::ListBlock& block : blocks.value)
+            if (!drawer.add(block))
+                return false;
+        if (!drawer.finish())
             return false;
         const qint64 tablesMs = clock.restart();
         const bool packed = document->bytes().has_value();
@@ -185,7 +217,8 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
         const QString file = documents::engine::outputPath(folder, QStringLiteral("semja"), format);
         out() << base << "  family list, all employees  " << employees << " employees x " << kRowsPerEmployee
               << " rows  " << documents::engine::extension(format) << "  " << ms << " ms  "
-              << QFileInfo(file).size() / 1024 << " KiB" << Qt::endl;
+              << QFileInfo(file).size() / 1024 << " KiB  peak " << peakGrowth / 1024
+              << " MB resident more (target < 2000 ms and < 300 MB at 50000)" << Qt::endl;
     }
     return runFullReport(base, workspace, folder);
 }

@@ -1,7 +1,8 @@
 // Times the register on a large organisation: its opening (the loading step with the first
 // activation, and a later activation), a search keystroke in each of the fifteen search
-// fields, the daily recalculation of the service texts and the import of 20,000 workbook
-// rows, on SQLite and, when a server is configured, on PostgreSQL. It reports figures only.
+// fields, the daily recalculation of the service texts, the export of the list of all
+// employees and the import of 20,000 workbook rows, on SQLite and, when a server is
+// configured, on PostgreSQL. It reports figures only.
 
 #include "bench_database.h"
 
@@ -9,6 +10,7 @@
 #include "data/loaders.h"
 #include "data/workspace.h"
 #include "register/daily_recalculation.h"
+#include "register/list_export.h"
 #include "register/register_form.h"
 #include "register/register_loading.h"
 #include "register/register_view.h"
@@ -304,6 +306,37 @@ bool dailyRecalculation(const QString& base, data::Database& db)
     return true;
 }
 
+// The list of all current employees exported as a workbook in both layouts, as the
+// register's list print with the export box ticked makes it (the file not opened).
+bool listExport(const QString& base, data::Database& db)
+{
+    BenchContext t(db);
+    if (data::Status s = reg::loadRegister(t.ctx); !s) {
+        out() << base << "  register loading: " << s.message() << Qt::endl;
+        return false;
+    }
+    for (int oof : {1, 2}) {
+        t.g.oof = oof;
+        QString written;
+        QElapsedTimer clock;
+        clock.start();
+        reg::printEmployeeList(t.ctx, 0, false, true, [&](const QString& file) {
+            written = file;
+            return true;
+        });
+        const double took = elapsedMs(clock);
+        if (!t.clean(base, QStringLiteral("list export")) || written.isEmpty()) {
+            out() << base << "  list export: " << t.prompter.errors.join(QStringLiteral("; ")) << Qt::endl;
+            return false;
+        }
+        line(base, QStringLiteral("employee list export"),
+             QString::number(t.ws.table(u"sotrud1").recordCount()) + QStringLiteral(" employees  ")
+                 + (oof == 1 ? QStringLiteral("office suite layout") : QStringLiteral("Excel layout")),
+             ms(took), QStringLiteral("2 s"));
+    }
+    return true;
+}
+
 bool workbookImport(const QString& base, data::Database& db, const QString& workbook)
 {
     BenchContext t(db);
@@ -346,6 +379,8 @@ bool run(bench::BenchDatabase& target, int employees, const QString& workbook, c
     if (!openAndSearch(base, db, employees))
         return false;
     if (!dailyRecalculation(base, db))
+        return false;
+    if (!listExport(base, db))
         return false;
     if (workbook.isEmpty()) {
         out() << base << "  import  skipped: " << noWorkbook << Qt::endl;

@@ -1033,6 +1033,7 @@ CREATE TABLE "sobit" (
   "nn1" BIGINT DEFAULT 0,
   "kl" NUMERIC(15,2) DEFAULT 0,
   "nono" BIGINT DEFAULT 0 NOT NULL,
+  "sobyt" NVARCHAR(254) DEFAULT '',
   CONSTRAINT "pk_sobit" PRIMARY KEY ("nono")
 )
 GO
@@ -1448,6 +1449,30 @@ CREATE TABLE "spspmat4" (
   "kl" NUMERIC(15,2) DEFAULT 0,
   "nono" BIGINT DEFAULT 0 NOT NULL,
   CONSTRAINT "pk_spspmat4" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spprv" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spprv" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spspokl1" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspokl1" PRIMARY KEY ("nono")
+)
+GO
+
+CREATE TABLE "spspokl2" (
+  "nam" NVARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspokl2" PRIMARY KEY ("nono")
 )
 GO
 
@@ -1959,6 +1984,24 @@ CREATE TABLE "lnspspmat3" (
 GO
 
 CREATE TABLE "lnspspmat4" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspprv" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspokl1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspokl2" (
   "pn" BIGINT DEFAULT 0,
   "pn1" BIGINT DEFAULT 0
 )

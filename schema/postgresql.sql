@@ -989,6 +989,7 @@ CREATE TABLE "sobit" (
   "nn1" BIGINT DEFAULT 0,
   "kl" NUMERIC(15,2) DEFAULT 0,
   "nono" BIGINT DEFAULT 0 NOT NULL,
+  "sobyt" VARCHAR(254) DEFAULT '',
   CONSTRAINT "pk_sobit" PRIMARY KEY ("nono")
 );
 
@@ -1368,6 +1369,27 @@ CREATE TABLE "spspmat4" (
   "kl" NUMERIC(15,2) DEFAULT 0,
   "nono" BIGINT DEFAULT 0 NOT NULL,
   CONSTRAINT "pk_spspmat4" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spprv" (
+  "nam" VARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spprv" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spspokl1" (
+  "nam" VARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspokl1" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spspokl2" (
+  "nam" VARCHAR(254) DEFAULT '',
+  "kl" NUMERIC(15,2) DEFAULT 0,
+  "nono" BIGINT DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspokl2" PRIMARY KEY ("nono")
 );
 
 CREATE TABLE "dop2" (
@@ -1795,6 +1817,21 @@ CREATE TABLE "lnspspmat3" (
 );
 
 CREATE TABLE "lnspspmat4" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspprv" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspspokl1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspspokl2" (
   "pn" BIGINT DEFAULT 0,
   "pn1" BIGINT DEFAULT 0
 );

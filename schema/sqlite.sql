@@ -989,6 +989,7 @@ CREATE TABLE "sobit" (
   "nn1" INTEGER DEFAULT 0,
   "kl" NUMERIC DEFAULT 0,
   "nono" INTEGER DEFAULT 0 NOT NULL,
+  "sobyt" TEXT DEFAULT '',
   CONSTRAINT "pk_sobit" PRIMARY KEY ("nono")
 );
 
@@ -1368,6 +1369,27 @@ CREATE TABLE "spspmat4" (
   "kl" NUMERIC DEFAULT 0,
   "nono" INTEGER DEFAULT 0 NOT NULL,
   CONSTRAINT "pk_spspmat4" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spprv" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spprv" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spspokl1" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspokl1" PRIMARY KEY ("nono")
+);
+
+CREATE TABLE "spspokl2" (
+  "nam" TEXT DEFAULT '',
+  "kl" NUMERIC DEFAULT 0,
+  "nono" INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT "pk_spspokl2" PRIMARY KEY ("nono")
 );
 
 CREATE TABLE "dop2" (
@@ -1795,6 +1817,21 @@ CREATE TABLE "lnspspmat3" (
 );
 
 CREATE TABLE "lnspspmat4" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspprv" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspokl1" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspokl2" (
   "pn" INTEGER DEFAULT 0,
   "pn1" INTEGER DEFAULT 0
 );

@@ -118,6 +118,15 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVarian
     setMinimumSize(minimumSizeHint().expandedTo(least));
 
     showEmployee();
+    // A name typed on the card (a new employee's above all) is its caption at once.
+    session_->onRefresh([this] {
+        shell::Globals& g = session_->ctx.g;
+        const QString name = staff::shortName(session_->employee(), g.nomrec);
+        if (name != g.xs) {
+            g.xs = name;
+            setWindowTitle(captionPrefix() + name);
+        }
+    });
     session_->moved();
     if (edit)
         initialiseEditCard();

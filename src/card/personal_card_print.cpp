@@ -4,6 +4,8 @@
 #include "card/card_document_output.h"
 #include "card/card_session.h"
 #include "card/section_buttons.h"
+#include "data/error_handler.h"
+#include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/personal_card_document.h"
@@ -100,6 +102,11 @@ void printPersonalCard(CardSession& session, const documents::PersonalCardKind& 
         PersonalCardNotice notice(session.window());
         ctx.prompter.exec(notice);
     }
+    // Section VIII lays out a vacation whose part boundaries were never stored on the
+    // holiday calendar, as the vacations form would.
+    if (!ctx.ws.isOpen(u"rasp"))
+        if (const data::Status loaded = data::zapros(ctx.db, ctx.ws, u"rasp"); !loaded.ok())
+            ctx.errors.report(loaded);
     const documents::EmployeeCardFacts facts =
         documents::gatherEmployeeCardFacts(ctx.ws, recno, asOf, organisationDetails(ctx.g));
     produceCardDocument(ctx, kind.templateName, kind.outputName, [&](documents::engine::Document& document) {

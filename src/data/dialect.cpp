@@ -260,6 +260,7 @@ public:
     Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
     {
         // VACUUM INTO writes a consistent copy even while other connections use the file.
+        removeStalePartFiles(file);
         const QString part = partFileBeside(file);
         // A backup holds every employee's data: the owner's only, as the database is.
         const Status s = [&] {
@@ -394,6 +395,7 @@ public:
             return Status::failure(backupPurpose(),
                                    QStringLiteral("программа pg_dump не найдена. Сделайте архив базы средствами "
                                                   "самого сервера PostgreSQL (pg_dump, pg_basebackup)."));
+        removeStalePartFiles(file);
         const QString part = partFileBeside(file);
         const PgDumpCall call = pgDumpCall(s, part);
         QProcess dump;

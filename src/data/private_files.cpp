@@ -1,5 +1,6 @@
 #include "data/private_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,6 +87,30 @@ QString appendPrivateFile(const QString& root, const QString& file, const QByteA
     if (!ok)
         return QStringLiteral("не удалось записать файл %1: %2").arg(shown(file), QString::fromLocal8Bit(strerror(error)));
     return {};
+}
+
+void removeStalePartFiles(const QString& file)
+{
+    const QFileInfo target(file);
+    QDir folder = target.absoluteDir();
+    const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-30 * 60);
+    for (const QFileInfo& part : folder.entryInfoList({QStringLiteral(".*") + suffix + QStringLiteral(".*.part")},
+                                                      QDir::Files | QDir::Hidden | QDir::System)) {
+        if (part.isSymLink() || !part.isFile() || part.lastModified() > stale)
+            continue;
+        QFile::remove(part.absoluteFilePath());
+    }
+}
+
+void removeOthersAccess(const QString& file)
+{
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(file);
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::chmod(name.constData(), st.st_mode & S_IRWXU);
 }
 
 QString partFileBeside(const QString& file)

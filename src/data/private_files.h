@@ -55,6 +55,15 @@ QString writePrivateFile(const QString& root, const QString& file, const QByteAr
 // is tightened to owner-only. An empty text when it was written, else the reason.
 QString appendPrivateFile(const QString& root, const QString& file, const QByteArray& bytes);
 
+// Removes the part files (partFileBeside) that a write killed midway left beside `file` for
+// files of its kind (its suffix, ".bak"), once untouched for half an hour: one still being
+// written, by another workstation too, is left alone. Links are never followed or removed.
+void removeStalePartFiles(const QString& file);
+
+// Makes `file` unreadable to everyone but its owner without giving the owner anything: a
+// file made read-only stays so, and a file of another user's is left as it is.
+void removeOthersAccess(const QString& file);
+
 // A hidden name beside `file` under which a whole file is made before it is moved into
 // place: "." + the file's name + "." + a random part + ".part".
 QString partFileBeside(const QString& file);

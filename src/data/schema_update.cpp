@@ -140,7 +140,22 @@ Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
     }
     out.value += stamps.value;
 
-    if (created.contains(QStringLiteral("chbas")) && created.contains(QStringLiteral("chtek"))) {
+    // A directory this update adds to an older database (the kinds of transfer, the salary
+    // orders' topics) starts with its usual entries as a new database's do.
+    const bool newDatabase = created.contains(QStringLiteral("chbas")) && created.contains(QStringLiteral("chtek"));
+    if (entries == NewDatabaseEntries::Usual && !newDatabase) {
+        for (const QString& name : std::as_const(created)) {
+            const Result<bool> filled = addStartingEntriesOf(c, name);
+            if (!filled.ok()) {
+                out.status = filled.status;
+                return out;
+            }
+            if (filled.value)
+                out.value << QStringLiteral("заполнен справочник ") + name;
+        }
+    }
+
+    if (newDatabase) {
         // The directories first: a start cut short before the organisation does it all again.
         if (entries == NewDatabaseEntries::Usual) {
             if (Status s = addStartingEntries(c); !s) {

@@ -53,6 +53,17 @@ const struct {
     {"По уходу за ребенком до достижения им возраста трех лет", false},
 };
 
+// The small directories of one wording that the office keeps its own way afterwards.
+const char* const transferKinds[] = {"Постоянный перевод", "Временный перевод", "Перемещение",
+                                     "Перевод по медицинским показаниям", "Перевод к другому работодателю"};
+const char* const salaryOrderTopics[] = {"Об изменении должностного оклада", "Об установлении надбавки",
+                                         "Об отмене надбавки", "Об индексации заработной платы",
+                                         "Об изменении штатного расписания"};
+const char* const salaryOrderContents[] = {"Установить должностной оклад", "Повысить должностной оклад",
+                                           "Установить надбавку к должностному окладу",
+                                           "Отменить надбавку к должностному окладу",
+                                           "Проиндексировать должностной оклад"};
+
 Result<bool> isEmpty(Connection& c, const TableDef& t)
 {
     Result<bool> out;
@@ -67,15 +78,13 @@ Result<bool> isEmpty(Connection& c, const TableDef& t)
 }
 
 // Adds `rows` to `table` unless it holds rows already; each row gets its key from the
-// table's counter where it has one.
-Status fill(Connection& c, const char* table, const std::vector<FieldValues>& rows)
+// table's counter where it has one. True when the rows were added.
+Result<bool> fill(Connection& c, const char* table, const std::vector<FieldValues>& rows)
 {
     const TableDef& t = *findTable(QString::fromLatin1(table));
-    const Result<bool> empty = isEmpty(c, t);
-    if (!empty.ok())
-        return empty.status;
-    if (!empty.value)
-        return {};
+    Result<bool> empty = isEmpty(c, t);
+    if (!empty.ok() || !empty.value)
+        return empty;
     for (FieldValues values : rows) {
         if (t.key && t.counter) {
             const Result<qint64> key = drawNumber(c, QString::fromLatin1(t.counter));
@@ -86,7 +95,7 @@ Status fill(Connection& c, const char* table, const std::vector<FieldValues>& ro
         if (Status s = insertRow(c, t, values); !s)
             return s;
     }
-    return {};
+    return empty;
 }
 
 std::vector<FieldValues> declined(const Declined* first, const Declined* last)
@@ -102,13 +111,18 @@ std::vector<FieldValues> declined(const Declined* first, const Declined* last)
     return out;
 }
 
-}  // namespace
-
-Status addStartingEntries(Connection& c)
+template <size_t N>
+std::vector<FieldValues> wordings(const char* const (&texts)[N])
 {
-    std::vector<FieldValues> degrees;
-    for (const char* degree : kinship)
-        degrees.push_back({{QStringLiteral("nam"), QString::fromUtf8(degree)}});
+    std::vector<FieldValues> out;
+    for (const char* text : texts)
+        out.push_back({{QStringLiteral("nam"), QString::fromUtf8(text)}});
+    return out;
+}
+
+// Every directory with usual entries, and its entries.
+std::vector<std::pair<const char*, std::vector<FieldValues>>> startingDirectories()
+{
     std::vector<FieldValues> types;
     int ordinal = 0;
     for (const auto& type : vacationTypes)
@@ -117,17 +131,34 @@ Status addStartingEntries(Connection& c)
     // The code of the citizenship is the one of the statistical card (ОКИН).
     const std::vector<FieldValues> citizenship{{{QStringLiteral("nam"), QStringLiteral("Российская Федерация")},
                                                 {QStringLiteral("nn"), QStringLiteral("1")}}};
-    const std::pair<const char*, std::vector<FieldValues>> directories[] = {
-        {"sprodd", degrees},
+    return {
+        {"sprodd", wordings(kinship)},
         {"vidot", types},
         {"gra", citizenship},
         {"spstpod", declined(std::begin(departments), std::end(departments))},
         {"spdoll", declined(std::begin(positions), std::end(positions))},
+        {"spprv", wordings(transferKinds)},
+        {"spspokl1", wordings(salaryOrderTopics)},
+        {"spspokl2", wordings(salaryOrderContents)},
     };
-    for (const auto& [table, rows] : directories)
-        if (Status s = fill(c, table, rows); !s)
-            return s;
+}
+
+}  // namespace
+
+Status addStartingEntries(Connection& c)
+{
+    for (const auto& [table, rows] : startingDirectories())
+        if (const Result<bool> filled = fill(c, table, rows); !filled.ok())
+            return filled.status;
     return {};
+}
+
+Result<bool> addStartingEntriesOf(Connection& c, QStringView table)
+{
+    for (const auto& [name, rows] : startingDirectories())
+        if (table == QLatin1String(name))
+            return fill(c, name, rows);
+    return false;
 }
 
 }  // namespace data

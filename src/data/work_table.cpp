@@ -109,13 +109,29 @@ QVariant WorkTable::valueAt(int recno, QStringView fieldName) const
     return valueAt(recno, requireField(fieldName));
 }
 
+bool WorkTable::sortsBy(const QString& tag, int fieldIdx) const
+{
+    if (tag.isEmpty())
+        return false;
+    const auto order = fieldTags_.find(tag);
+    if (order == fieldTags_.end())
+        return true;  // an order of its own making may read any field
+    const std::vector<int>& fields = order->second.fields;
+    return std::find(fields.begin(), fields.end(), fieldIdx) != fields.end();
+}
+
 void WorkTable::setValueAt(int recno, int fieldIdx, const QVariant& value)
 {
     checkRecno(recno);
     rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx)) = value;
-    if (static_cast<size_t>(recno - 1) < rowKeys_.size())
+    // A mark set on every row (a list's `vibex`) keeps the sorted rows and their keys:
+    // sorting fifty thousand rows again after each mark made a list of all employees slow.
+    if (sortsBy(keyedTag_, fieldIdx) && static_cast<size_t>(recno - 1) < rowKeys_.size())
         rowKeys_[static_cast<size_t>(recno - 1)].reset();
-    rowsChanged();
+    viewValid_ = false;
+    if (sortsBy(sortedTag_, fieldIdx))
+        sortedValid_ = false;
+    revision_ = nextRevision();
 }
 
 void WorkTable::setValueAt(int recno, QStringView fieldName, const QVariant& value)

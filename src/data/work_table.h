@@ -114,6 +114,8 @@ private:
     // The rows themselves changed: the view and the rows sorted by the current tag.
     void rowsChanged();
     int requireField(QStringView fieldName) const;
+    // Whether the order `tag` reads the field (true for an order of its own comparison).
+    bool sortsBy(const QString& tag, int fieldIdx) const;
     void checkRecno(int recno) const;
 
     QString name_;

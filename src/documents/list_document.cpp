@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <unordered_map>
 
 namespace documents {
@@ -79,8 +80,8 @@ ListRunGuard::~ListRunGuard()
     employees_.go(employeeRecord_);
 }
 
-data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const ListMember& member, ListScope scope,
-                                                engine::Format format)
+data::Status forEachListBlock(ListContext& context, const ListMember& member, ListScope scope, engine::Format format,
+                              const std::function<data::Status(const ListBlock&)>& take)
 {
     data::WorkTable* employees = context.workspace.find(u"vade");
     data::WorkTable* section = context.workspace.find(member.sectionTable);
@@ -104,8 +105,8 @@ data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const List
         if (!section->isDeleted(recno))
             rowsOf[section->valueAt(recno, nnField).toLongLong()].push_back(recno);
 
-    std::vector<ListBlock> blocks;
     QString missingField;
+    data::Status taken;
     auto addBlock = [&](int employee) {
         employees->go(employee);
         context.bal1 = employees->valueAt(employee, fields.nfam).toLongLong();
@@ -115,7 +116,8 @@ data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const List
         const auto found = rowsOf.find(context.bal1);
         if (found != rowsOf.end())
             for (int recno : found->second) {
-                const ListRecord record(*section, recno, &missingField, static_cast<int>(block.rows.size()));
+                const ListRecord record(*section, recno, &missingField, static_cast<int>(block.rows.size()),
+                                        &context.workspace);
                 const int lines = member.rowsPerRecord ? qMax(1, member.rowsPerRecord(record)) : 1;
                 for (int line = 0; line < lines; ++line) {
                     std::vector<QString> row;
@@ -125,8 +127,10 @@ data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const List
                     block.rows.push_back(std::move(row));
                 }
             }
-        blocks.push_back(std::move(block));
-        return missingField.isEmpty();
+        if (!missingField.isEmpty())
+            return false;
+        taken = take(block);
+        return taken.ok();
     };
 
     const QString organisation = context.upravl.trimmed();
@@ -134,11 +138,11 @@ data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const List
         if (scope == ListScope::OneEmployee) {
             addBlock(context.nomrec);
         } else {
-            for (int employee = 1; employee <= employees->recordCount() && missingField.isEmpty(); ++employee) {
+            for (int employee = 1; employee <= employees->recordCount(); ++employee) {
                 if (!working(*employees, fields, employee, organisation))
                     continue;
-                if (rowsOf.count(employees->valueAt(employee, fields.nfam).toLongLong()))
-                    addBlock(employee);
+                if (rowsOf.count(employees->valueAt(employee, fields.nfam).toLongLong()) && !addBlock(employee))
+                    break;
             }
         }
     } catch (const std::exception& e) {
@@ -146,23 +150,39 @@ data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const List
     }
     if (!missingField.isEmpty())
         return refused(member, QStringLiteral("в таблице «%1» нет поля «%2»").arg(member.sectionTable, missingField));
+    return taken;
+}
+
+data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const ListMember& member, ListScope scope,
+                                                engine::Format format)
+{
+    std::vector<ListBlock> blocks;
+    const data::Status s = forEachListBlock(context, member, scope, format, [&](const ListBlock& block) {
+        blocks.push_back(block);
+        return data::Status();
+    });
+    if (!s)
+        return s;
     return data::Result<std::vector<ListBlock>>(std::move(blocks));
 }
 
-data::Status fillListDocument(engine::Document& document, const ListMember& member, ListScope scope,
-                              const std::vector<ListBlock>& blocks)
+ListDrawer::ListDrawer(engine::Document& document, const ListMember& member, ListScope scope, bool writeAtOnce)
+    : document_(document), member_(member), scope_(scope), office_(document.format() == engine::Format::Odf),
+      shape_(scope == ListScope::OneEmployee ? member.oneEmployeeHeading : member.allEmployeesHeading)
 {
+    if (writeAtOnce)
+        document.writeTablesAtOnce();
     const engine::Format format = document.format();
-    const bool office = format == engine::Format::Odf;
+    const bool office = office_;
     const QString officeFont = QStringLiteral("Times New Roman");
-    std::vector<QString> headers;
+    std::vector<QString>& headers = headers_;
     for (const ListColumn& column : member.columns)
         headers.push_back(column.header(format, scope == ListScope::AllEmployees));
     if (!office && scope == ListScope::AllEmployees && !member.wordAllEmployeesFirstHeader.isEmpty() && !headers.empty())
         headers.front() = member.wordAllEmployeesFirstHeader;
 
-    engine::TableBlock heading;
-    engine::TableBlock table;
+    engine::TableBlock& heading = heading_;
+    engine::TableBlock& table = table_;
     table.headerRows = 1;
     table.header.borders = table.body.borders = true;
     table.header.text.pointSize = table.body.text.pointSize = 8;
@@ -183,42 +203,63 @@ data::Status fillListDocument(engine::Document& document, const ListMember& memb
         heading.widths = {total};
         heading.body = {{true, 12, engine::Align::Left}, {}, false};
     }
-    const HeadingShape shape = scope == ListScope::OneEmployee ? member.oneEmployeeHeading : member.allEmployeesHeading;
+}
 
-    for (const ListBlock& block : blocks) {
-        if (!office)
-            heading.rows = {{block.heading}};
-        else if (shape == HeadingShape::MiddleOfThree)
-            heading.rows = {{QString()}, {block.heading}, {QString()}};
-        else
-            heading.rows = {{u'\n' + block.heading}};
-        table.rows.clear();
-        table.rows.reserve(block.rows.size() + 1);
-        table.rows.push_back(headers);
-        table.rows.insert(table.rows.end(), block.rows.begin(), block.rows.end());
-        const bool headingBuilt = document.appendTable(heading);
-        if (!office)
-            document.appendParagraph();
-        if (!headingBuilt || !document.appendTable(table))
-            return refused(member, QStringLiteral("таблица сотрудника «%1» не построена").arg(block.heading));
-        // Word joins tables that touch: a paragraph keeps one employee's table from the next one's heading.
-        if (!office && scope == ListScope::AllEmployees)
-            document.appendParagraph();
-    }
-    document.appendParagraph({false, 0, office ? std::optional(engine::Align::Centre) : std::nullopt});
-    if (!document.setPageMargins(20, 15, 20, 30))
-        return refused(member, QStringLiteral("поля страницы не заданы"));
+data::Status ListDrawer::add(const ListBlock& block)
+{
+    engine::Document& document = document_;
+    if (!office_)
+        heading_.rows = {{block.heading}};
+    else if (shape_ == HeadingShape::MiddleOfThree)
+        heading_.rows = {{QString()}, {block.heading}, {QString()}};
+    else
+        heading_.rows = {{u'\n' + block.heading}};
+    table_.rows.clear();
+    table_.rows.reserve(block.rows.size() + 1);
+    table_.rows.push_back(headers_);
+    table_.rows.insert(table_.rows.end(), block.rows.begin(), block.rows.end());
+    const bool headingBuilt = document.appendTable(heading_);
+    if (!office_)
+        document.appendParagraph();
+    if (!headingBuilt || !document.appendTable(table_))
+        return refused(member_, QStringLiteral("таблица сотрудника «%1» не построена").arg(block.heading));
+    // Word joins tables that touch: a paragraph keeps one employee's table from the next one's heading.
+    if (!office_ && scope_ == ListScope::AllEmployees)
+        document.appendParagraph();
     return {};
+}
+
+data::Status ListDrawer::finish()
+{
+    document_.appendParagraph({false, 0, office_ ? std::optional(engine::Align::Centre) : std::nullopt});
+    if (!document_.setPageMargins(20, 15, 20, 30))
+        return refused(member_, QStringLiteral("поля страницы не заданы"));
+    return {};
+}
+
+data::Status fillListDocument(engine::Document& document, const ListMember& member, ListScope scope,
+                              const std::vector<ListBlock>& blocks)
+{
+    ListDrawer drawer(document, member, scope);
+    for (const ListBlock& block : blocks)
+        if (data::Status s = drawer.add(block); !s)
+            return s;
+    return drawer.finish();
 }
 
 data::Status printSectionList(ListContext& context, const ListMember& member, ListScope scope, int oof)
 {
     const engine::Format format = engine::formatForSetting(oof);
-    data::Result<std::vector<ListBlock>> blocks = listBlocks(context, member, scope, format);
-    if (!blocks.status)
-        return blocks.status;
-    return produceDocument(context.programFolder, oof, listTemplate, member.outputName,
-                           [&](engine::Document& document) { return fillListDocument(document, member, scope, blocks.value); });
+    // Each employee's block goes into the document as soon as it is made.
+    return produceDocument(context.programFolder, oof, listTemplate, member.outputName, [&](engine::Document& document) {
+        // A list of every employee is thousands of tables: each is written out as it is drawn.
+        ListDrawer drawer(document, member, scope, true);
+        if (data::Status s = forEachListBlock(context, member, scope, format,
+                                              [&](const ListBlock& block) { return drawer.add(block); });
+            !s)
+            return s;
+        return drawer.finish();
+    });
 }
 
 data::Status printSectionList(ListContext& context, QStringView memberId, ListScope scope, int oof)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 namespace documents {
@@ -65,6 +66,32 @@ struct ListBlock {
 // order. A failure (no such employee, a field the section table lacks) says why.
 data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const ListMember& member, ListScope scope,
                                                 engine::Format format);
+
+// The same blocks handed to `take` one at a time, as each is made, so that a list of every
+// employee never holds all of them at once; a failure of `take` stops the run and is given.
+data::Status forEachListBlock(ListContext& context, const ListMember& member, ListScope scope, engine::Format format,
+                              const std::function<data::Status(const ListBlock&)>& take);
+
+// Draws blocks one after another into `document`, opened from the template `spisok`; with
+// `writeAtOnce` each employee's tables are written out as they are drawn
+// (engine::Document::writeTablesAtOnce()), else they stay in the document to be read.
+class ListDrawer {
+public:
+    ListDrawer(engine::Document& document, const ListMember& member, ListScope scope, bool writeAtOnce = false);
+    data::Status add(const ListBlock& block);
+    // The closing paragraph and the page margins, after the last block.
+    data::Status finish();
+
+private:
+    engine::Document& document_;
+    const ListMember& member_;
+    ListScope scope_;
+    bool office_;
+    HeadingShape shape_;
+    std::vector<QString> headers_;
+    engine::TableBlock heading_;
+    engine::TableBlock table_;
+};
 
 // Draws the blocks into `document`, opened from the template `spisok`.
 data::Status fillListDocument(engine::Document& document, const ListMember& member, ListScope scope,

@@ -5,6 +5,7 @@
 // employee or for every working employee.
 
 #include "data/work_table.h"
+#include "data/workspace.h"
 #include "documents/engine/document.h"
 
 #include <QString>
@@ -20,9 +21,11 @@ namespace documents {
 // printing a column of blanks.
 class ListRecord {
 public:
-    // `rowsBefore`: how many table rows the employee's earlier records printed.
-    ListRecord(const data::WorkTable& table, int recno, QString* missingField, int rowsBefore = 0)
-        : table_(table), recno_(recno), missing_(missingField), rowsBefore_(rowsBefore) {}
+    // `rowsBefore`: how many table rows the employee's earlier records printed; `workspace`:
+    // where the list runs, for a value that needs another table.
+    ListRecord(const data::WorkTable& table, int recno, QString* missingField, int rowsBefore = 0,
+               const data::Workspace* workspace = nullptr)
+        : table_(table), recno_(recno), missing_(missingField), rowsBefore_(rowsBefore), workspace_(workspace) {}
 
     // The text without leading and trailing blanks, or as the table holds it.
     QString trimmed(QStringView field) const { return stored(field).trimmed(); }
@@ -33,6 +36,9 @@ public:
     QString whole(QStringView field) const;
     // The place in the employee's table, from 1, of the record's row `line`.
     int tableRow(int line) const { return rowsBefore_ + line + 1; }
+    const data::WorkTable& table() const { return table_; }
+    int recno() const { return recno_; }
+    const data::Workspace* workspace() const { return workspace_; }
 
 private:
     QVariant value(QStringView field) const;
@@ -41,6 +47,7 @@ private:
     int recno_;
     QString* missing_;
     int rowsBefore_;
+    const data::Workspace* workspace_;
 };
 
 // The text of one cell: `line` counts the rows a record prints from 0 (members with one

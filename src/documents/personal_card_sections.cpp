@@ -3,6 +3,7 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/document_row.h"
+#include "documents/vacation_layout.h"
 #include "documents/value_forms.h"
 
 #include <QStringList>
@@ -74,25 +75,6 @@ CardSection recordSection(std::vector<SectionColumn> columns)
     return s;
 }
 
-// The public holidays inside a vacation's main part as stored, at most 16: the days its
-// end moves on by when the split dates were not stored with it.
-int holidaysWithin(const data::Workspace& ws, const QDate& first, int days)
-{
-    const data::WorkTable* rasp = ws.find(u"rasp");
-    if (!rasp || !rasp->hasField(u"prdat") || !first.isValid() || days <= 0)
-        return 0;
-    const QDate last = first.addDays(days - 1);
-    int count = 0;
-    for (int r = 1; r <= rasp->recordCount() && count < 16; ++r) {
-        if (rasp->isDeleted(r))
-            continue;
-        const QDate d = rasp->valueAt(r, u"prdat").toDate();
-        if (d.isValid() && d >= first && d <= last)
-            ++count;
-    }
-    return count;
-}
-
 }  // namespace
 
 int CardSection::printedRows(CardProfile p) const
@@ -106,6 +88,8 @@ std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64
     const data::WorkTable* t = ws.find(u"otpusk1");
     if (!t)
         return rows;
+    const data::WorkTable* rasp = ws.find(u"rasp");
+    const HolidayCalendar calendar = rasp ? holidayCalendar(*rasp) : HolidayCalendar();
     for (int r : employeeRows(*t, employeeNumber)) {
         const QString ground = orderReference(text(*t, r, u"plus"), date(*t, r, u"dapri"));
         const QString from = date(*t, r, u"period1");
@@ -119,15 +103,10 @@ std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64
             continue;
         }
         // Where the main part ends and the additional part begins, as the vacation's own
-        // recalculation stored them; else counted from its first day and the holidays.
-        QDate mainEnd = dateAt(*t, r, u"pmm1");
-        QDate extraStart = dateAt(*t, r, u"pmm2");
-        if (!mainEnd.isValid() && start.isValid()) {
-            const int holidays = mainDays > 0 ? holidaysWithin(ws, start, mainDays) : 0;
-            mainEnd = start.addDays(mainDays - 1 + holidays);
-        }
-        if (!extraStart.isValid() && start.isValid())
-            extraStart = mainDays > 0 ? mainEnd.addDays(1) : start;
+        // recalculation stored them; else laid out on the holiday calendar as it would.
+        const VacationSplit split = vacationSplit(*t, r, calendar);
+        const QDate mainEnd = split.mainEnd;
+        const QDate extraStart = split.extraStart;
         if (mainDays != 0)
             rows.push_back({text(*t, r, u"vidot"), from, to, QString::number(mainDays), cellDate(start),
                             cellDate(mainEnd), ground});

@@ -56,11 +56,11 @@ std::vector<ListMember> plainListMembers()
     std::vector<ListMember> members;
     members.push_back(member(
         "sobit", "События сотрудника: ",
-        {ordinalColumn(), d("Дата события", "dat", 80),
+        {ordinalColumn(), d("Дата события", "dat", 70), t("Событие", "sobyt", 280),
          {QStringLiteral("Закрыто"), {},
           [](const ListRecord& r, int) { return r.whole(u"zak") == u"1" ? QStringLiteral("да") : QStringLiteral("нет"); },
-          {}, 60}},
-        {-2100, -400}));
+          {}, 50}},
+        {-1700, -2900, 1500}));
     members.push_back(member("step", "Звания и достижения сотрудника: ",
                              {ordinalColumn(), t("Звание, достижение", "nam", 330), d("Дата", "dat", 70)},
                              {-2850, 1650}));

@@ -16,37 +16,25 @@ qint64 weightedDays(qint64 days, double koef)
     return std::llround(static_cast<double>(days) * koef);
 }
 
-// The day, month and year sums of a pass, brought to 30-day months and 12-month years.
+// The years, months and days of the spans of a pass, brought to 30-day months and
+// 12-month years.
 struct Sums {
     qint64 days = 0;
     qint64 months = 0;
     qint64 years = 0;
 
-    void addSpan(int dayFrom, int monthFrom, int yearFrom, int dayTo, int monthTo, int yearTo)
+    void add(const ServiceLength& span)
     {
-        days += dayTo - dayFrom;
-        months += monthTo - monthFrom;
-        years += yearTo - yearFrom;
+        days += span.days;
+        months += span.months;
+        years += span.years;
     }
 
     ServiceLength normalised() const
     {
-        qint64 d = days;
-        qint64 m = months;
-        qint64 y = years;
-        if (d < 0) {
-            const qint64 borrow = (-d + 29) / 30;
-            d += borrow * 30;
-            m -= borrow;
-        }
-        if (m < 0) {
-            const qint64 borrow = (-m + 11) / 12;
-            m += borrow * 12;
-            y -= borrow;
-        }
-        m += d / 30;
-        d %= 30;
-        y += m / 12;
+        qint64 m = months + days / 30;
+        const qint64 d = days % 30;
+        const qint64 y = years + m / 12;
         m %= 12;
         return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
     }
@@ -76,9 +64,10 @@ struct PassOutcome {
     double weightedDayTotal = 0.0;
 };
 
-// The periods of one kind and the current job from `start` to `end` (not counted), summed
-// in 30-day months. Each period adds the span from its first day to the day after its
-// last counted day; with no counted day the caller's fallback stands.
+// The periods of one kind and the current job from `start` to `end` (not counted), each
+// measured in calendar years, months and days and summed in 30-day months: a period of
+// whole months counts whole months, whatever days its months have (01.01 to 31.12 is one
+// year, all of February one month). With no counted day the caller's fallback stands.
 PassOutcome runPass(ServiceKind kind, const ServiceSubject& subject, const QDate& start, const QDate& end)
 {
     Sums sums;
@@ -87,15 +76,15 @@ PassOutcome runPass(ServiceKind kind, const ServiceSubject& subject, const QDate
         if (!measurable(p) || !countsToward(kind, p, subject.stg1))
             continue;
         const qint64 span = p.first.daysTo(p.last) + 1;
-        const QDate lastCounted = p.first.addDays(weightedDays(span, p.koef) - 1);
-        sums.addSpan(p.first.day(), p.first.month(), p.first.year(), lastCounted.day() + 1, lastCounted.month(),
-                     lastCounted.year());
+        const qint64 counted = weightedDays(span, p.koef);
+        if (counted > 0)
+            sums.add(calendarDifference(p.first, p.first.addDays(counted)));
         total += static_cast<double>(span) * p.koef;
     }
     if (start.isValid())
-        sums.addSpan(start.day(), start.month(), start.year(), end.day(), end.month(), end.year());
+        sums.add(calendarDifference(start, end));
 
-    PassOutcome out;
+PassOutcome out;
     out.weightedDayTotal = total;
     out.fromPeriods = total != 0.0;
     if (out.fromPeriods)

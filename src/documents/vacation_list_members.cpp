@@ -1,6 +1,7 @@
 #include "documents/list_member_families.h"
 
 #include "documents/document_row.h"
+#include "documents/vacation_layout.h"
 
 namespace documents {
 
@@ -37,10 +38,24 @@ struct PartFields {
     }
 };
 
+// The boundary between the parts as stored, or laid out on the holiday calendar as the
+// vacations form would lay it out.
+QString boundaryDate(const ListRecord& r, QStringView field)
+{
+    r.date(field);  // a table without the field refuses the list
+    const data::WorkTable* rasp = r.workspace() ? r.workspace()->find(u"rasp") : nullptr;
+    const VacationSplit split =
+        vacationSplit(r.table(), r.recno(), rasp ? holidayCalendar(*rasp) : HolidayCalendar());
+    const QDate date = field == u"pmm1" ? split.mainEnd : split.extraStart;
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("  .  .    ");
+}
+
 CellValue partDate(PartFields fields)
 {
     return [fields](const ListRecord& r, int line) {
         const QStringView field = fields.of(partOf(r, line));
+        if (field == u"pmm1" || field == u"pmm2")
+            return boundaryDate(r, field);
         return field.isEmpty() ? QString() : r.date(field);
     };
 }

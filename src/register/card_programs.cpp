@@ -35,7 +35,7 @@ void provideCardPrograms(shell::ProgramHooks& hooks)
         const QString order = vade->order();
         const int recno = vade->recno();
         const int nomrec = ctx.g.nomrec;
-        const std::optional<int> chosen = pickVacancy(ctx);
+        const std::optional<int> chosen = pickVacancy(ctx, VacancyFor::Transfer);
         vade->setFilter(filter);
         vade->setOrder(order);
         vade->go(recno);

@@ -47,19 +47,26 @@ int prepareListRows(shell::Context& ctx, qint64 nomer)
     vade.setOrder(view == RegisterView::History ? data::vade_order::kPersonnelNumber : data::vade_order::kSurname);
     vade.first();
 
+    const int vibex = vade.fieldIndex(u"vibex");
+    // The view's rows, taken before the marks change the table.
+    const std::vector<int> rows = vade.view();
     for (int recno = 1; recno <= vade.recordCount(); ++recno)
         if (!vade.isDeleted(recno))
-            vade.setValueAt(recno, u"vibex", false);
+            vade.setValueAt(recno, vibex, false);
     auto sotrud1 = makeSotrud1();
+    std::vector<int> from;  // the field of `vade` each field of sotrud1 is copied from
+    for (const data::FieldDef& f : sotrud1->fields())
+        from.push_back(vade.fieldIndex(f.name));
     int number = 0;
-    for (int recno : vade.view()) {
-        vade.setValueAt(recno, u"vibex", true);
-        std::map<QString, QVariant> row;
-        for (const data::FieldDef& f : sotrud1->fields())
-            row[f.name] = vade.valueAt(recno, f.name);
-        row[QStringLiteral("pornom")] = ++number;
-        row[QStringLiteral("vibex")] = true;
-        sotrud1->append(row);
+    for (int recno : rows) {
+        vade.setValueAt(recno, vibex, true);
+        std::vector<QVariant> row;
+        row.reserve(from.size());
+        for (int f : from)
+            row.push_back(vade.valueAt(recno, f));
+        row[0] = ++number;  // pornom
+        row[1] = true;      // vibex
+        sotrud1->appendRow(std::move(row));
     }
     sotrud1->first();
     ctx.ws.put(std::move(sotrud1));

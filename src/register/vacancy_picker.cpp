@@ -17,7 +17,7 @@
 
 namespace reg {
 
-VacancyPicker::VacancyPicker(shell::Context& ctx, data::WorkTable& vade, QWidget* parent)
+VacancyPicker::VacancyPicker(shell::Context& ctx, data::WorkTable& vade, VacancyFor purpose, QWidget* parent)
     : QDialog(parent), vade_(vade)
 {
     setObjectName(QStringLiteral("vibvakan"));
@@ -35,7 +35,11 @@ VacancyPicker::VacancyPicker(shell::Context& ctx, data::WorkTable& vade, QWidget
                                                   {QStringLiteral("okl"), QStringLiteral("Оклад")},
                                                   {QStringLiteral("itogo"), QStringLiteral("Оклад с надбавкой")}});
 
-    auto* hint = new QLabel(QStringLiteral("Выберите вакансию, на которую принимается сотрудник:"), this);
+    auto* hint = new QLabel(purpose == VacancyFor::Transfer
+                                ? QStringLiteral("Выберите вакансию, на которую переводится сотрудник:")
+                                : QStringLiteral("Выберите вакансию, на которую принимается сотрудник:"),
+                            this);
+    hint->setObjectName(QStringLiteral("hint"));
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setModel(model_.get());
@@ -81,12 +85,12 @@ void VacancyPicker::choose()
     accept();
 }
 
-std::optional<int> pickVacancy(shell::Context& ctx)
+std::optional<int> pickVacancy(shell::Context& ctx, VacancyFor purpose)
 {
     data::WorkTable* vade = ctx.ws.find(u"vade");
     if (!vade)
         return std::nullopt;
-    VacancyPicker picker(ctx, *vade, ctx.mainWindow);
+    VacancyPicker picker(ctx, *vade, purpose, ctx.mainWindow);
     if (ctx.prompter.exec(picker) != QDialog::Accepted || picker.chosenRecno() <= 0)
         return std::nullopt;
     ctx.g.nomrec = picker.chosenRecno();

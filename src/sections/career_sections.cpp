@@ -22,22 +22,6 @@ std::optional<data::FieldValues> pickPosition(shell::Context& ctx, const QString
                              {QStringLiteral("dol"), chosen->name.trimmed()}};
 }
 
-// A column typed or picked from the small directory `directory`, whose wording it takes.
-SectionColumn fromDirectory(const char* field, const char* caption, int width, const char* directory)
-{
-    SectionColumn c = column(field, caption, width, ValueKind::Pick);
-    c.pick = [field = c.field, directory = QString::fromLatin1(directory)](
-                 shell::Context& ctx, const QString&) -> std::optional<data::FieldValues> {
-        if (!ctx.hooks.pickFromSmallDirectory)
-            return std::nullopt;
-        const std::optional<QString> chosen = ctx.hooks.pickFromSmallDirectory(ctx, directory);
-        if (!chosen)
-            return std::nullopt;
-        return data::FieldValues{{field, *chosen}};
-    };
-    return c;
-}
-
 }  // namespace
 
 SectionSpec familySection()
@@ -180,7 +164,8 @@ SectionSpec plainSection(QStringView table)
     SectionSpec s;
     if (table == u"sobit") {
         s = sectionOf("sobit", "sobit", "События", "события сотрудника ", "sobit");
-        s.columns = {positionColumn(), column("dat", "Дата события", 110, ValueKind::Date), closedColumn("zak")};
+        s.columns = {positionColumn(), column("dat", "Дата события", 110, ValueKind::Date),
+                     column("sobyt", "Событие", 360), closedColumn("zak")};
     } else if (table == u"step") {
         s = sectionOf("step", "spstep", "Достижения", "достижения сотрудника ", "step");
         s.columns = {positionColumn(), column("nam", "Звание, достижение", 420), column("dat", "Дата", 100, ValueKind::Date)};

@@ -88,8 +88,8 @@ SectionSpec salaryHistorySection()
         amount("dop1", "КТУ"),
         column("npri", "№ приказа", 80),
         column("dapri", "Дата приказа", 90, ValueKind::Date),
-        column("tema", "Тема приказа", 160, ValueKind::Pick),
-        column("soder", "Содержание", 200, ValueKind::Pick),
+        fromDirectory("tema", "Тема приказа", 160, "spspokl1"),
+        fromDirectory("soder", "Содержание", 200, "spspokl2"),
     };
     s.opening = beginHistory;
     s.addRow = addSalaryChange;

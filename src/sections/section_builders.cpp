@@ -6,6 +6,7 @@
 #include "data/work_table.h"
 #include "documents/count_words.h"
 #include "sections/section_form.h"
+#include "shell/context.h"
 #include "staff/directory_pick.h"
 
 #include <QDate>
@@ -32,6 +33,21 @@ SectionColumn pickedColumn(const char* field, const char* caption, int width, Pi
 {
     SectionColumn c = column(field, caption, width, ValueKind::Pick);
     c.pick = std::move(pick);
+    return c;
+}
+
+SectionColumn fromDirectory(const char* field, const char* caption, int width, const char* directory)
+{
+    SectionColumn c = column(field, caption, width, ValueKind::Pick);
+    c.pick = [field = c.field, directory = QString::fromLatin1(directory)](
+                 shell::Context& ctx, const QString&) -> std::optional<data::FieldValues> {
+        if (!ctx.hooks.pickFromSmallDirectory)
+            return std::nullopt;
+        const std::optional<QString> chosen = ctx.hooks.pickFromSmallDirectory(ctx, directory);
+        if (!chosen)
+            return std::nullopt;
+        return data::FieldValues{{field, *chosen}};
+    };
     return c;
 }
 
@@ -90,22 +106,24 @@ void countDaysOfPeriod(SectionSpec& s, const char* from, const char* to, const c
                      documents::countText(start.daysTo(end) + 1, u"день", u"дня", u"дней"));
         return std::nullopt;
     };
-    s.afterCellSaved = [=, table = s.table](SectionForm& form, int recno, const QString& field) {
+    // The count is written in the one statement with the date it follows from.
+    s.derivedFields = [=](SectionForm& form, int recno, const QString& field, const QVariant& value) {
+        data::FieldValues out;
         if (field != fromField && field != toField)
-            return;
-        data::WorkTable& rows = form.rows();
-        const QDate start = rows.valueAt(recno, fromField).toDate();
-        const QDate end = rows.valueAt(recno, toField).toDate();
+            return out;
+        const data::WorkTable& rows = form.rows();
+        const QDate start = field == fromField ? value.toDate() : rows.valueAt(recno, fromField).toDate();
+        const QDate end = field == toField ? value.toDate() : rows.valueAt(recno, toField).toDate();
         if (!start.isValid() || !end.isValid())
-            return;
+            return out;
         const qint64 count = start.daysTo(end) + 1;
-        if (!rows.valueAt(recno, daysField).isNull() && std::llround(rows.valueAt(recno, daysField).toDouble()) == count)
-            return;
-        shell::Context& ctx = form.context();
-        const data::Status saved = data::saveField(ctx.db, *data::findTable(table), rows, recno, daysField, count);
-        if (!saved.ok())
-            ctx.errors.report(saved);
-        form.showRow(recno);
+        if (rows.valueAt(recno, daysField).isNull() || std::llround(rows.valueAt(recno, daysField).toDouble()) != count)
+            out[daysField] = count;
+        return out;
+    };
+    s.afterCellSaved = [=](SectionForm& form, int recno, const QString& field) {
+        if (field == fromField || field == toField)
+            form.showRow(recno);  // the grid shows the new count
     };
 }
 

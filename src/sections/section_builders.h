@@ -13,6 +13,9 @@ SectionColumn column(const char* field, const char* caption, int width, ValueKin
 SectionColumn positionColumn();
 // The switch "Закрыто" of a reminded row.
 SectionColumn closedColumn(const char* field);
+// A column whose wording is chosen in the small directory kept in `directory` (`sprodd` …),
+// or typed.
+SectionColumn fromDirectory(const char* field, const char* caption, int width, const char* directory);
 // A column filled from a directory by the pick given.
 SectionColumn pickedColumn(const char* field, const char* caption, int width, Pick pick);
 // A pick through one of the program's directory hooks (positions, departments) whose

@@ -119,6 +119,7 @@ struct SectionForm::Parts {
     void refuse(const QString& message);
     void paint();
     void runAfterSaved();
+    void runCellLeft(int recno, const QString& field);
     // Why a typed value is not written: the section's own check, then the bounds of its cell.
     std::optional<QString> refusalOf(int recno, const QString& field, const QVariant& value) const;
     void tellCurrentRow(int recno)
@@ -127,6 +128,13 @@ struct SectionForm::Parts {
             spec.currentRowChanged(*form, recno);
     }
 };
+
+void SectionForm::Parts::runCellLeft(int recno, const QString& field)
+{
+    runAfterSaved();
+    if (editing() && recno > 0 && recno <= rows->recordCount() && !rows->isDeleted(recno))
+        spec.cellLeft(*form, recno, field);
+}
 
 std::optional<QString> SectionForm::Parts::refusalOf(int recno, const QString& field, const QVariant& value) const
 {
@@ -210,6 +218,19 @@ void SectionForm::Parts::bind()
     }
     for (size_t i = 0; i < spec.columns.size(); ++i)
         grid->setColumnWidth(static_cast<int>(i), widthOf(spec.columns[i].width));
+    if (spec.cellLeft) {
+        // A cell is left whenever another becomes current, edited or not; what the section
+        // does then runs after the grid has settled on the new cell.
+        QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid,
+                         [this](const QModelIndex& current, const QModelIndex& previous) {
+                             if (!previous.isValid() || previous == current)
+                                 return;
+                             const int recno = model->recnoAt(previous.row());
+                             const QString field = spec.columns[static_cast<size_t>(previous.column())].field;
+                             QMetaObject::invokeMethod(
+                                 grid, [this, recno, field] { runCellLeft(recno, field); }, Qt::QueuedConnection);
+                         });
+    }
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
                      [this](const QModelIndex& current) {
                          if (current.isValid())
@@ -294,8 +315,9 @@ bool SectionForm::Parts::cellKey(const QKeyEvent& key)
     }
 }
 
-// The refused cell stays current: the Tab or click that left it has moved on by the time
-// the value is refused, and an editor it opened on the next cell goes without writing.
+// The refused cell stays current: the Tab that left it moves on once the value is refused,
+// so the cell is made current again right after, and an editor the Tab opened on the next
+// cell goes without writing.
 void SectionForm::Parts::refuse(const QString& message)
 {
     const QPersistentModelIndex cell(grid->currentIndex());
@@ -548,6 +570,7 @@ void SectionForm::finishEdit()
     QWidget* editor = parts_->openEditor();
     if (!editor) {
         parts_->runAfterSaved();
+        leaveCurrentCell();
         return;
     }
     // The view's own slots: the value goes through the delegate and the model's commit as
@@ -556,6 +579,16 @@ void SectionForm::finishEdit()
     QMetaObject::invokeMethod(grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
                               Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     parts_->runAfterSaved();
+    leaveCurrentCell();
+}
+
+// A button pressed beside the grid leaves its current cell too.
+void SectionForm::leaveCurrentCell()
+{
+    const QModelIndex index = parts_->grid->currentIndex();
+    if (parts_->spec.cellLeft && index.isValid())
+        parts_->runCellLeft(parts_->model->recnoAt(index.row()),
+                            parts_->spec.columns[static_cast<size_t>(index.column())].field);
 }
 
 void SectionForm::showRow(int recno) { parts_->showRow(recno); }

@@ -65,6 +65,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Runs what the section does when its current cell is left.
+    void leaveCurrentCell();
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -73,6 +73,10 @@ struct SectionSpec {
     // After a cell of row `recno` was written: a section whose rows derive some fields from
     // others recalculates them here.
     std::function<void(SectionForm&, int recno, const QString& field)> afterCellSaved;
+    // Whenever the user leaves a cell of row `recno` (for another cell, or for a button of
+    // the form), written or not: a row laid out again from its cells at every leave takes up
+    // what changed elsewhere since (a holiday added to the calendar).
+    std::function<void(SectionForm&, int recno, const QString& field)> cellLeft;
     // The fields of row `recno` that follow from `field` taking `value` (a vacation's end from
     // its days): written in the same statement as the value, so that a refused write
     // leaves neither. Nothing when no field follows.

@@ -173,7 +173,7 @@ SectionSpec transferSection()
     SectionSpec s = sectionOf("perev", "spperev", "Сведения о переводе", "переводы сотрудника ");
     s.columns = {
         positionColumn(),
-        column("vidper", "Вид перевода", 110, ValueKind::Pick),
+        fromDirectory("vidper", "Вид перевода", 110, "spprv"),
         column("dperev", "Дата перевода", 90, ValueKind::Date),
         column("srokper", "Срок перевода", 90, ValueKind::Date),
         column("svperev", "Причина перевода", 150),

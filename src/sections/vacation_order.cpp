@@ -128,10 +128,10 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
     }
     ctx.g.dapr = date;
 
-    // A row recorded before its split dates were stored is laid out on the holiday
-    // calendar first, so the order prints the periods the form would show.
-    const bool split = rows.valueAt(recno, u"pmm1").toDate().isValid() && rows.valueAt(recno, u"pmm2").toDate().isValid();
-    if (!split && rows.valueAt(recno, u"nach").toDate().isValid()) {
+    // The order prints the vacation as the holiday calendar lays it out today (a holiday
+    // added since the row was entered, an end typed by hand): the row is laid out again and
+    // keeps what changed.
+    if (rows.valueAt(recno, u"nach").toDate().isValid()) {
         const data::WorkTable* rasp = ctx.ws.find(u"rasp");
         const data::Status laidOut = staff::recalculateVacationRow(
             ctx.db, rasp ? staff::holidayCalendar(*rasp) : staff::HolidayCalendar(), rows, recno);

@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace sections {
 
 namespace {
@@ -149,10 +151,17 @@ void pickWorkRegime(SectionForm& form, QLineEdit* box)
                                    &form);
     if (ctx.prompter.exec(picker) != QDialog::Accepted || !picker.chosen())
         return;
+    const QString chosen = picker.chosen()->trimmed();
     const data::Status saved = data::updateRowAndWorkRow(ctx.db, data::declaredTable(u"vade"), vade, recno,
-                                                         {{QStringLiteral("reshim"), picker.chosen()->trimmed()}});
-    if (!saved.ok())
+                                                         {{QStringLiteral("reshim"), chosen}});
+    if (!saved.ok()) {
         ctx.errors.report(saved);
+        return;
+    }
+    // The annual days of the regime now held count from the next "Рассчитать отпуск" on.
+    for (const staff::WorkRegime& regime : regimes.value)
+        if (regime.name.trimmed() == chosen)
+            ctx.g.dneot = static_cast<int>(std::lround(regime.annualDays));
     box->setText(vade.valueAt(recno, u"reshim").toString().trimmed());
 }
 
@@ -217,6 +226,34 @@ bool laysOutTheRow(const QString& field)
                                     QStringLiteral("vidot"), QStringLiteral("neop"), QStringLiteral("dop3"),
                                     QStringLiteral("neop1")};
     return fields.contains(field);
+}
+
+// Leaving the start, days, additional days or additional type of a row lays the row out
+// again, changed or not: that is how a holiday added to the calendar since, or a total typed
+// by hand, reaches a row entered before. Only what the layout changes is written and shown.
+void vacationCellLeft(SectionForm& form, int recno, const QString& field)
+{
+    static const QStringList fields{QStringLiteral("nach"), QStringLiteral("koldn"), QStringLiteral("dopot"),
+                                    QStringLiteral("dop3")};
+    if (!fields.contains(field))
+        return;
+    shell::Context& ctx = form.context();
+    data::WorkTable& rows = form.rows();
+    const auto laidOut = [&] {
+        QVariantList values;
+        for (const char16_t* f : {u"vsego", u"okonch", u"pmm1", u"pmm2"})
+            values << rows.valueAt(recno, f);
+        return values;
+    };
+    const QVariantList before = laidOut();
+    if (const data::Status status = staff::recalculateVacationRow(ctx.db, calendar(ctx), rows, recno); !status.ok()) {
+        ctx.errors.report(status);
+        return;
+    }
+    if (laidOut() == before)
+        return;
+    form.showRow(form.currentRecno());
+    showRemainingDays(form);
 }
 
 void afterVacationCell(SectionForm& form, int recno, const QString& field)
@@ -338,6 +375,7 @@ SectionSpec vacationSection()
         return staff::vacationRowLayoutWith(calendar(form.context()), form.rows(), recno, field, value);
     };
     s.afterCellSaved = afterVacationCell;
+    s.cellLeft = vacationCellLeft;
     s.rowsChanged = showRemainingDays;
     s.addRow = addVacation;
     return s;

@@ -51,8 +51,9 @@ struct ProgramHooks {
     std::function<std::optional<staff::DirectoryPick>(Context&)> pickPosition;
     // The departments directory as a picker.
     std::function<std::optional<staff::DirectoryPick>(Context&)> pickDepartment;
-    // The current organisation's vacancies: the record number in `vade` of the one chosen,
-    // or nothing. `vade` keeps its filter, order and current row, and `nomrec` its value.
+    // The current organisation's vacancies, one to transfer the employee to: the record
+    // number in `vade` of the one chosen, or nothing. `vade` keeps its filter, order and
+    // current row, and `nomrec` its value.
     std::function<std::optional<int>(Context&)> pickVacancy;
     // The vacation types directory as a picker: the type with its unpaid mark, or nothing.
     std::function<std::optional<staff::DirectoryPick>(Context&)> pickVacationType;

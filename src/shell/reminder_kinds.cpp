@@ -34,7 +34,7 @@ constexpr ReminderDate kContractDates[] = {{u"sdtru", u""}};
 // kind, source, table, settings, switch, days, dates, closed, detail field, detail caption,
 // date caption, own name, list form, caption
 const ReminderKindInfo kKinds[] = {
-    {K::Events, S::SectionRecord, u"sobit", u"opomed", u"kl3", u"za3", kEventDates, u"zak", u"", u"",
+    {K::Events, S::SectionRecord, u"sobit", u"opomed", u"kl3", u"za3", kEventDates, u"zak", u"sobyt", u"Событие",
      u"Дата события", u"", u"opsob", u"Напоминания по событиям"},
     {K::MedicalExaminations, S::SectionRecord, u"medob", u"opomed", u"kl4", u"za4", kExaminationDates, u"ned",
      u"medob", u"Обследование", u"Справка действует до", u"", u"medobnap",

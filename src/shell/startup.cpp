@@ -123,9 +123,18 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
         app.errors.report(made);
         return StartupOutcome::Ended;
     }
-    // A database an older version made readable by everyone is the owner's only from now.
-    if (settings.kind == data::ServerKind::Embedded && QFileInfo(settings.embeddedFile).isFile())
-        data::restrictToOwner(settings.embeddedFile);
+    // A database an older version made readable by everyone is the owner's only from now;
+    // one made read-only stays so, and the user is told the program cannot work in it.
+    if (settings.kind == data::ServerKind::Embedded && QFileInfo(settings.embeddedFile).isFile()) {
+        data::removeOthersAccess(settings.embeddedFile);
+        if (!QFileInfo(settings.embeddedFile).isWritable()) {
+            app.prompter.error(QStringLiteral("Файл базы данных %1 доступен только для чтения: программа не может "
+                                              "сохранять в нём изменения.\nРазрешите запись в этот файл (или "
+                                              "обратитесь к администратору компьютера) и запустите программу снова.")
+                                   .arg(QDir::toNativeSeparators(settings.embeddedFile)));
+            return StartupOutcome::Ended;
+        }
+    }
     app.db = std::make_unique<data::Database>(settings);
     app.ctx = std::make_unique<Context>(
         Context{g, *app.db, app.ws, app.prompter, app.errors, app.window.get(), app.hooks});

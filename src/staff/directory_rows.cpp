@@ -44,7 +44,7 @@ const DirectoryTraits& directoryTraits(DirectoryKind kind)
     };
     static const DirectoryTraits vacationTypes = [] {
         DirectoryTraits t{QStringLiteral("vidot"), QStringLiteral("lnvidot"), QStringLiteral("vidott"),
-                          QStringLiteral("Справочник  Видов отпусков"), QStringLiteral("№пп"),
+                          QStringLiteral("Справочник видов отпусков"), QStringLiteral("№пп"),
                           QStringLiteral("Вид отпуска"), QStringLiteral("справочник видов отпусков"),
                           {}, {}, {}, {}, {}};
         t.codeField = QStringLiteral("nn1");
@@ -113,10 +113,18 @@ data::Result<int> addDirectoryTableRow(data::Database& db, data::Workspace& ws, 
         values[QString::fromLatin1(column.name)] = text ? QVariant(QString()) : QVariant(0);
     }
     values[QString::fromLatin1(def.key)] = key.value;
+    data::WorkTable& rows = ws.table(table);
+    // A directory numbered by its ordinal (the vacation types) numbers the new row after
+    // the last one, not 0.
+    if (const int ordinal = rows.fieldIndex(u"nn1"); ordinal >= 0) {
+        qint64 last = 0;
+        for (int recno = 1; recno <= rows.recordCount(); ++recno)
+            if (!rows.isDeleted(recno))
+                last = std::max(last, rows.valueAt(recno, ordinal).toLongLong());
+        values[QStringLiteral("nn1")] = last + 1;
+    }
     if (data::Status inserted = data::insertRow(db, def, values); !inserted)
         return {0, inserted};
-
-    data::WorkTable& rows = ws.table(table);
     return {rows.append(values), {}};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/vacation_layout.h"
+
 #include <QDate>
 #include <QString>
 
@@ -11,61 +13,17 @@ class WorkTable;
 
 namespace staff {
 
-// The public holidays of the calendar `rasp`, each date once however often it was entered.
-class HolidayCalendar {
-public:
-    HolidayCalendar() = default;
-    explicit HolidayCalendar(std::vector<QDate> dates);
-
-    // The holidays from `from` to `to`, both included, counted up to `cap`.
-    int countIn(const QDate& from, const QDate& to, int cap) const;
-    const std::vector<QDate>& dates() const { return dates_; }
-
-private:
-    std::vector<QDate> dates_;  // sorted, valid, distinct
-};
-
-// The dates `prdat` of the live rows of a working table of `rasp`.
-HolidayCalendar holidayCalendar(const data::WorkTable& rasp);
-
-// Whether vacation type `type` begins with `word`: letter case, a leading blank and Ё for Е
-// make no difference.
-bool typeBegins(const QString& type, const QString& word);
-
-// A part of a vacation is not lengthened by holidays when it is unpaid or of a kind whose
-// days run by the calendar (childcare, maternity, study, unpaid leave).
-bool extensionExempt(const QString& type, bool unpaid);
-
-// The days by which the holidays lengthen a part of `days` days from `start`: the holidays
-// inside the part, then those inside the days so added, and so on, nine passes of at most
-// 16 holidays each. 0 for a part without days or without a start.
-int holidayExtension(const HolidayCalendar& calendar, const QDate& start, int days);
-
-// What decides the length of one vacation: its first day, the main part and the additional
-// part that follows it, each with its type and unpaid mark.
-struct VacationParts {
-    QDate start;      // nach
-    int mainDays = 0;   // koldn
-    int extraDays = 0;  // dopot
-    QString mainType;   // vidot
-    bool mainUnpaid = false;  // neop
-    QString extraType;        // dop3
-    bool extraUnpaid = false;  // neop1
-};
-
-// A vacation laid out on the calendar.
-struct VacationSpan {
-    int total = 0;        // vsego: koldn + dopot
-    QDate end;            // okonch: the last day of the whole vacation
-    QDate mainEnd;        // pmm1: the last day of the main part (its first day when it has none)
-    QDate extraStart;     // pmm2: the first day of the additional part
-    int mainExtension = 0;
-    int extraExtension = 0;
-};
-
-// The layout of a vacation, each part lengthened by its holidays unless exempt. A vacation
-// of no days keeps `previousEnd` as its end; one without a start has no dates.
-VacationSpan vacationSpan(const VacationParts& parts, const HolidayCalendar& calendar, const QDate& previousEnd);
+// The one layout of a vacation on the holiday calendar lives with the documents that print
+// vacation dates; the vacations form and its count reach it by these names.
+using documents::extensionExempt;
+using documents::holidayCalendar;
+using documents::HolidayCalendar;
+using documents::holidayExtension;
+using documents::typeBegins;
+using documents::VacationParts;
+using documents::vacationPartsOf;
+using documents::VacationSpan;
+using documents::vacationSpan;
 
 // The last day of the working year that begins on `periodStart` (15.03.2024 gives
 // 14.03.2025; a year from 29 February ends on 28 February); empty for an empty start.
@@ -102,8 +60,7 @@ struct Entitlement {
     double balance = 0;        // annualDays / 12 × months − daysUsed
 };
 
-// A row of a working table of `otpusk1` as the layout and the entitlement read it.
-VacationParts vacationPartsOf(const data::WorkTable& otpusk1, int recno);
+// A row of a working table of `otpusk1` as the entitlement reads it.
 VacationRecord vacationRecordOf(const data::WorkTable& otpusk1, int recno);
 
 // The paid annual vacation days that remain to the employee.

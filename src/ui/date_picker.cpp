@@ -25,6 +25,9 @@ DatePicker::DatePicker(QWidget* parent, const QDate& initial) : QDialog(parent),
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     calendar_->setMinimumSize(340, 240);
+    // Digits typed on the calendar would open Qt's own date editor, which takes garbage
+    // ("00.-2147483648.2020"); a date is typed into the date box, and here it is chosen.
+    calendar_->setDateEditEnabled(false);
 
     QTextCharFormat todayFormat;
     todayFormat.setFontWeight(QFont::Bold);

@@ -32,8 +32,9 @@ ScannerChoiceForm::ScannerChoiceForm(std::vector<ScannerDevice> devices, QWidget
                                                                  : QStringLiteral("Сканер:"),
                                  this));
     list_->setObjectName(QStringLiteral("List1"));
+    // Two scanners of one make and model differ only by their device name: it is shown too.
     for (const ScannerDevice& d : devices_)
-        list_->addItem(d.label);
+        list_->addItem(d.label == d.name ? d.name : d.label + QStringLiteral(" (") + d.name + u')');
     if (!devices_.empty())
         list_->setCurrentRow(0);
     layout->addWidget(list_);

@@ -433,6 +433,7 @@ TEST_P(CardFromRegister, NewEmployeeTypedDeclinedAndSnapshotted)
     t->prompter.onForm([&](QDialog& d) {
         ASSERT_EQ(d.objectName(), QStringLiteral("kartso1"));
         nfam = t->g.bal1;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Карточка сотрудника -  "));
         for (const auto& [name, typed] : {std::pair{"Text2", "петров"}, {"Text3", "пётр"}, {"Text4", "ильич"}}) {
             auto* box = testing_support::child<QLineEdit>(*testing_support::child<QWidget>(d, "Page1"), name);
             box->setFocus();
@@ -440,6 +441,8 @@ TEST_P(CardFromRegister, NewEmployeeTypedDeclinedAndSnapshotted)
             box->insert(QString::fromUtf8(typed));  // as typed: Cyrillic has no key codes to click
             testing_support::leaveFocus(box);
         }
+        // The name typed names the card at once, not after it is opened again.
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Карточка сотрудника -  Петров П. И."));
         auto server = serverRows("vade", QStringLiteral("\"nfam\" = ? AND \"his\" = 0"), {nfam});
         data::WorkTable& row = server->table(u"rows");
         ASSERT_EQ(row.viewCount(), 1);

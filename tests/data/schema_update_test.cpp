@@ -95,6 +95,38 @@ TEST_P(SchemaUpdate, ANewDatabaseStartsWithTheUsualDirectoryEntries)
     }
 }
 
+// A directory an update adds to an older database starts with its usual entries, as a
+// new database's do; the update a test runs adds none.
+TEST_P(SchemaUpdate, ADirectoryAddedToAnOlderDatabaseStartsWithItsUsualEntries)
+{
+    const auto wordings = [this](const char* table) {
+        data::Workspace own;
+        EXPECT_TRUE(data::zapros(db(), own, QString::fromLatin1(table)).ok()) << table;
+        QStringList out;
+        if (data::WorkTable* rows = own.find(QString::fromLatin1(table)))
+            for (int recno = 1; recno <= rows->recordCount(); ++recno)
+                out << rows->valueAt(recno, u"nam").toString();
+        return out;
+    };
+    const auto drop = [this](const char* table) {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::exec(c, u"drop"_qs, u"DROP TABLE \"%1\""_qs.arg(QString::fromLatin1(table))).ok());
+    };
+    drop("spprv");
+    ASSERT_TRUE(data::obnovlenie(db()).ok());
+    EXPECT_TRUE(wordings("spprv").isEmpty());
+
+    drop("spprv");
+    drop("spspokl1");
+    const auto updated = data::obnovlenie(db(), data::NewDatabaseEntries::Usual);
+    ASSERT_TRUE(updated.ok()) << updated.status.message().toStdString();
+    EXPECT_TRUE(updated.value.contains(u"заполнен справочник spprv"_qs)) << updated.value.join(u"; ").toStdString();
+    EXPECT_TRUE(wordings("spprv").contains(u"Временный перевод"_qs));
+    EXPECT_EQ(wordings("spspokl1").size(), 5);
+    EXPECT_TRUE(wordings("spspokl2").isEmpty()) << "a directory the database had keeps its rows, none here";
+    EXPECT_TRUE(wordings("sprodd").isEmpty());
+}
+
 TEST_P(SchemaUpdate, OlderDatabaseGetsItsMissingColumnsWithDefaults)
 {
     data::Connection c = db().connect();

@@ -124,7 +124,8 @@ TEST(WorkTable, AFilteredViewHoldsTheRowsOfTheWholeOrderThatPassInThatOrder)
     // order afterwards, by their places in it when they are few and by picking when they
     // are many: either way the view must be the whole order with the other rows left out.
     WorkTable t(QStringLiteral("people"), {{QStringLiteral("family"), FieldKind::Text},
-                                           {QStringLiteral("nfam"), FieldKind::Integer}});
+                                           {QStringLiteral("nfam"), FieldKind::Integer},
+                                           {QStringLiteral("mark"), FieldKind::Logical}});
     const char16_t* families[] = {u"Иванов", u"иванов", u"Ёлкин", u"Елкин", u"Абрамов", u" Петров", u"Петров 10", u""};
     const int rows = 20011;
     for (int i = 0; i < rows; ++i)
@@ -160,6 +161,17 @@ TEST(WorkTable, AFilteredViewHoldsTheRowsOfTheWholeOrderThatPassInThatOrder)
                 expected.push_back(r);
         EXPECT_EQ(t.view(), expected);
     }
+
+    // A mark set on every row leaves the order as it was; a changed surname still moves.
+    t.clearFilter();
+    for (int r = 1; r <= rows; ++r)
+        if (!t.isDeleted(r))
+            t.setValueAt(r, u"mark", true);
+    EXPECT_EQ(t.view(), whole);
+    t.setValueAt(whole.front(), u"family", QStringLiteral("Яяяя"));
+    std::vector<int> moved(whole.begin() + 1, whole.end());
+    moved.push_back(whole.front());
+    EXPECT_EQ(t.view(), moved);
 }
 
 TEST(WorkTable, DeletedRowsAreHiddenAndRecordNumbersStayStable)

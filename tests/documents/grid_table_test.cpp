@@ -102,6 +102,60 @@ Document markedDocument(Format format)
     return std::move(*Document::fromPackage(std::move(package), format));
 }
 
+TEST_P(GridTableFormats, TablesWrittenAtOnceMakeTheSameFile)
+{
+    // The same tables appended into the tree and written out at once must give the main
+    // part byte for byte: several megabytes of them at the end (packed in pieces), with
+    // paragraphs between, and then two more after the bookmark, before all of those.
+    const auto fill = [](Document& doc, bool atOnce, bool beforeToo) {
+        if (atOnce)
+            doc.writeTablesAtOnce();
+        TableBlock table;
+        table.widths = {40, 80, 30};
+        table.headerRows = 1;
+        table.header.borders = table.body.borders = true;
+        table.header.text.bold = true;
+        table.body.font = QStringLiteral("Times New Roman");
+        for (int k = 0; k < 300; ++k) {
+            table.rows = {{QStringLiteral("Фамилия"), QStringLiteral("Имя"), QStringLiteral("Год")}};
+            for (int r = 0; r < 30; ++r)
+                table.rows.push_back({QStringLiteral("О'Нил & <сын> %1").arg(r), QStringLiteral("Пётр\nПавлович"),
+                                      QStringLiteral("\t \"%1\"").arg(1980 + k)});
+            table.spanTextWidth = k % 2 == 1;
+            EXPECT_TRUE(doc.appendTable(table));
+            doc.appendParagraph(QStringLiteral("Строка %1").arg(k), {true, 10, Align::Centre});
+        }
+        EXPECT_FALSE(doc.appendTable(TableBlock{}));
+        if (beforeToo) {
+            EXPECT_TRUE(doc.appendAfterBookmark(QStringLiteral("здесь")));
+            for (int k = 0; k < 2; ++k)
+                EXPECT_TRUE(doc.appendTable(table));
+        }
+    };
+    const auto mainPart = [](const Document& doc) {
+        const std::optional<QByteArray> bytes = doc.bytes();
+        EXPECT_TRUE(bytes);
+        const std::optional<Package> package = bytes ? readPackage(*bytes) : std::nullopt;
+        EXPECT_TRUE(package);
+        return package ? package->part(GetParam() == Format::Odf ? QStringLiteral("content.xml")
+                                                                 : QStringLiteral("word/document.xml"))
+                       : QByteArray();
+    };
+    for (bool beforeToo : {false, true}) {
+        SCOPED_TRACE(beforeToo ? "tables before the earlier ones too" : "tables in order");
+        Document inTree = markedDocument(GetParam());
+        Document atOnce = markedDocument(GetParam());
+        fill(inTree, false, beforeToo);
+        fill(atOnce, true, beforeToo);
+        const QByteArray expected = mainPart(inTree);
+        EXPECT_GT(expected.size(), 4 << 20);
+        EXPECT_EQ(expected.count(GetParam() == Format::Odf ? "<table:table " : "<w:tbl>"), beforeToo ? 302 : 300);
+        EXPECT_EQ(mainPart(atOnce), expected);
+        // The tables written out are no longer counted.
+        EXPECT_EQ(atOnce.tableCount(), 0);
+    }
+}
+
 TEST_P(GridTableFormats, TablesGoAfterTheBookmarkInTheOrderAppended)
 {
     Document doc = markedDocument(GetParam());

@@ -397,8 +397,8 @@ protected:
 // numbers without a gap, and no empty row left at the end.
 TEST_F(VacationList, RowsOfEachPartInTheValuesOfEachWordProcessor)
 {
-    const QString noDate = QStringLiteral("  .  .    ");
-    const QString noOrder = QStringLiteral(", ") + noDate;
+    // A vacation without an order leaves its order column empty: no lone ", ".
+    const QString noOrder;
     using Rows = std::vector<std::vector<QString>>;
     const Rows office{
         {"1", "Ежегодный", "01.07.2024", "14", "14.07.2024", "01.09.2023", "31.08.2024", "2 дня", "15/к, 20.06.2024"},
@@ -426,6 +426,27 @@ TEST_F(VacationList, RowsOfEachPartInTheValuesOfEachWordProcessor)
     ASSERT_EQ(all.value.size(), 2u);
     EXPECT_EQ(all.value[1].heading, QStringLiteral("Сведения об отпусках сотрудника: Белова Анна Петровна"));
     EXPECT_EQ(all.value[1].rows.at(0).at(0), QStringLiteral("1"));
+}
+
+// A two-part vacation whose boundary was never stored is laid out on the holiday calendar
+// as the vacations form lays it out: 01.05 and 09.05 lengthen its ten main days by two.
+TEST_F(VacationList, AnUnstoredBoundaryIsLaidOutOnTheCalendar)
+{
+    data::WorkTable& otpusk1 = workspace.table(u"otpusk1");
+    otpusk1.setValueAt(2, u"pmm1", QDate());
+    otpusk1.setValueAt(2, u"pmm2", QDate());
+    const auto boundary = [this] {
+        documents::ListContext ctx = context();
+        const auto blocks = documents::listBlocks(ctx, member(), ListScope::OneEmployee, Format::Odf);
+        EXPECT_TRUE(blocks.status) << blocks.status.message().toStdString();
+        const auto& rows = blocks.value.at(0).rows;
+        return std::pair{rows.at(1).at(4), rows.at(2).at(2)};
+    };
+    EXPECT_EQ(boundary(), std::pair(QStringLiteral("10.05.2024"), QStringLiteral("11.05.2024"))) << "no calendar";
+    data::WorkTable& rasp = workspace.put(data::makeWorkTable(data::declaredTable(u"rasp")));
+    rasp.append({{"prdat", QDate(2024, 5, 1)}});
+    rasp.append({{"prdat", QDate(2024, 5, 9)}});
+    EXPECT_EQ(boundary(), std::pair(QStringLiteral("12.05.2024"), QStringLiteral("13.05.2024")));
 }
 
 // Word's list of all employees shortens four headers; the others keep them whole.
@@ -555,7 +576,8 @@ TEST_P(WrittenSectionList, PlainSectionsPrintTheirColumns)
         std::vector<QString> headers;
         std::vector<QString> cells;
     } cases[] = {
-        {"sobit", {{"dat", QDate(2026, 2, 1)}, {"zak", true}}, {"№пп", "Дата события", "Закрыто"}, {"1", "01.02.2026", "да"}},
+        {"sobit", {{"dat", QDate(2026, 2, 1)}, {"sobyt", QStringLiteral("Юбилей предприятия")}, {"zak", true}},
+         {"№пп", "Дата события", "Событие", "Закрыто"}, {"1", "01.02.2026", "Юбилей предприятия", "да"}},
         {"step", {{"nam", QStringLiteral(" Почётный работник ")}}, {"№пп", "Звание, достижение", "Дата"},
          {"1", oof() == 1 ? "Почётный работник" : " Почётный работник ", "  .  .    "}},
         {"klass", {{"datt", from}, {"nam", QStringLiteral("Советник 2 класса")}, {"nadb", 3500.5}, {"osnov", QStringLiteral("Приказ № 54")}},

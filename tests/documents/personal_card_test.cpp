@@ -80,9 +80,9 @@ TEST_F(PersonalCard, FieldMapCarriesEveryNumberedValue)
         {206, "Английский"}, {251, "Немецкий"},
         // Without a main profession the first prints as main and no other is named.
         {229, "Бухгалтер"},  {230, ""},         {256, ""},
-        // The earlier period counts toward the total service alone (5 years 0 months 1 day),
-        // and the continuous service falls back to the service at the organisation.
-        {234, "13"},         {233, "0"},         {232, "15"},          {240, "8"},   {238, "14"}, {237, "8"},
+        // The earlier period counts toward the total service alone (5 whole years), and the
+        // continuous service falls back to the service at the organisation.
+        {234, "13"},         {233, "0"},         {232, "14"},          {240, "8"},   {238, "14"}, {237, "8"},
         {56, "101 рубль"},   {58, "1"},          {18, "0 дней"},       {20, "2 марта 2015 года"},
         {64, "\"31\" мая 2024 года"},            {44, "Соколов П. И."},
         {28, "163000, Архангельск, ул. Гайдара, д. 5, кв. 12"},
@@ -91,6 +91,56 @@ TEST_F(PersonalCard, FieldMapCarriesEveryNumberedValue)
     for (const auto& [number, expected] : cases)
         EXPECT_EQ(office.at(number), QString::fromUtf8(expected)) << "field " << number;
 }
+
+// The lengths the card prints in its service block (years, months, days): hired on
+// 02.03.2015, as of 16.03.2023 (8 years 0 months 14 days), with one earlier period.
+struct CardServiceCase {
+    const char* name;
+    QDate first;
+    QDate last;
+    bool total;         // the period counts toward the total service only
+    const char* years;  // fields 234 / 237 / 240: total, continuous, at the organisation
+    const char* months;
+    const char* days;
+};
+
+class PersonalCardService : public PersonalCard, public testing::WithParamInterface<CardServiceCase> {};
+
+TEST_P(PersonalCardService, PrintsTheLengthsOfItsPeriods)
+{
+    const CardServiceCase& c = GetParam();
+    data::WorkTable& intsta = ws.table(u"intsta");
+    intsta.setValueAt(1, u"dat1", c.first);
+    intsta.setValueAt(1, u"dat2", c.last);
+    intsta.setValueAt(1, u"kl", c.total);
+    intsta.setValueAt(1, u"kl1", !c.total);
+    const auto f = fields(Format::Odf);
+    const QString printed[] = {f.at(234), f.at(233), f.at(232), f.at(237), f.at(236), f.at(235), f.at(240),
+                               f.at(239), f.at(238)};
+    const QStringList years = QString::fromUtf8(c.years).split(u'/');
+    const QStringList months = QString::fromUtf8(c.months).split(u'/');
+    const QStringList days = QString::fromUtf8(c.days).split(u'/');
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_EQ(printed[3 * kind], years[kind]) << "kind " << kind;
+        EXPECT_EQ(printed[3 * kind + 1], months[kind]) << "kind " << kind;
+        EXPECT_EQ(printed[3 * kind + 2], days[kind]) << "kind " << kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PersonalCardService,
+    testing::Values(
+        CardServiceCase{"LeapYearEndingOnThe31st", QDate(2020, 1, 1), QDate(2020, 12, 31), true, "9/8/8", "0/0/0",
+                        "14/14/14"},
+        CardServiceCase{"ShortFebruaryWhole", QDate(2021, 2, 1), QDate(2021, 2, 28), true, "8/8/8", "1/0/0",
+                        "14/14/14"},
+        CardServiceCase{"LeapFebruaryWhole", QDate(2020, 2, 1), QDate(2020, 2, 29), true, "8/8/8", "1/0/0",
+                        "14/14/14"},
+        CardServiceCase{"AnniversaryAtTheOrganisation", QDate(2010, 3, 15), QDate(2013, 3, 14), false, "11/11/11",
+                        "0/0/0", "14/14/14"},
+        CardServiceCase{"DaysCarriedIntoAMonth", QDate(2014, 1, 16), QDate(2014, 1, 31), true, "8/8/8", "1/0/0",
+                        "0/14/14"}),
+    [](const testing::TestParamInfo<CardServiceCase>& p) { return std::string(p.param.name); });
 
 // A card of an employee with nothing filled prints no picture of an empty date and no
 // separator without its parts.

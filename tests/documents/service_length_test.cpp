@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         RegisterCase{"PeriodCoefficientStretchesItsDays", "01.03.2020", "", "14.04.2021", 1,
                      {period("01.01.2019", "30.06.2019", "kl", 2.0)}, false, "", "1 год 1 месяц 14 дней",
                      "2 года 1 месяц 12 дней", "", ""},
-        RegisterCase{"FullCalendarYearPeriodInThirtyDayMonths", "01.03.2020", "", "14.04.2021", 1,
+        RegisterCase{"FullCalendarYearPeriodIsOneYear", "01.03.2020", "", "14.04.2021", 1,
                      {period("01.01.2019", "31.12.2019", "kl")}, false, "", "1 год 1 месяц 14 дней",
-                     "2 года 1 месяц 15 дней", "", ""},
+                     "2 года 1 месяц 14 дней", "", ""},
         RegisterCase{"PpsWithoutItsPeriodIsTheCalendarText", "01.03.2020", "", "14.04.2021", 1, {firstHalf2019},
                      true, "", "1 год 1 месяц 14 дней", "1 год 7 месяцев 14 дней", "", ""},
         RegisterCase{"PpsEndsTheCurrentJobAtItsStart", "01.03.2020", "", "14.04.2021", 1,
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "0 лет 6 месяцев 0 дней"},
         RegisterCase{"ContinuousServiceFromStg1", "15.03.2020", "", "15.03.2023", 1,
                      {period("01.09.2010", "31.08.2015", "kl kl2"), period("10.01.2016", "31.12.2019", "kl kl2")},
-                     false, "01.01.2016", "3 года 0 месяцев 1 день", "11 лет 11 месяцев 24 дня",
+                     false, "01.01.2016", "3 года 0 месяцев 1 день", "11 лет 11 месяцев 23 дня",
                      "6 лет 11 месяцев 23 дня", ""},
         RegisterCase{"AlternativeStartComesFirst", "01.01.2010", "10.05.2020", "14.03.2021", 1, {}, false, "",
                      "0 лет 10 месяцев 5 дней", "", "", ""},
@@ -139,6 +139,44 @@ INSTANTIATE_TEST_SUITE_P(
         RegisterCase{"PeriodEndingBeforeItStartsMeasuresNothing", "01.03.2020", "", "14.04.2021", 1,
                      {period("30.06.2019", "01.01.2019", "kl")}, false, "", "1 год 1 месяц 14 дней", "", "", ""}),
     [](const ::testing::TestParamInfo<RegisterCase>& p) { return std::string(p.param.name); });
+
+// One earlier period alone (no current job), measured in calendar months and days: a
+// period of whole months counts whole months, whatever days its months have.
+struct PeriodCase {
+    const char* name;
+    std::vector<ServicePeriod> periods;
+    ServiceLength total;
+};
+
+class PeriodLengths : public ::testing::TestWithParam<PeriodCase> {};
+
+TEST_P(PeriodLengths, CountCalendarMonthsAndDays)
+{
+    ServiceSubject s;
+    s.periods = GetParam().periods;
+    ServiceOptions o;
+    o.lastCountedDay = d("14.04.2024");
+    EXPECT_EQ(documents::computeService(s, o)[ServiceKind::Total], GetParam().total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PeriodLengths,
+    ::testing::Values(
+        PeriodCase{"LeapYearEndingOnThe31st", {period("01.01.2020", "31.12.2020", "kl")}, {1, 0, 0}},
+        PeriodCase{"FiveYearsEndingOnThe31st", {period("01.09.2010", "31.08.2015", "kl")}, {5, 0, 0}},
+        PeriodCase{"ThreeMonthsOfDifferentLengths", {period("01.01.2021", "31.03.2021", "kl")}, {0, 3, 0}},
+        PeriodCase{"PartOfAMonthEndingOnThe31st", {period("16.01.2021", "31.01.2021", "kl")}, {0, 0, 16}},
+        PeriodCase{"LeapFebruaryWhole", {period("01.02.2020", "29.02.2020", "kl")}, {0, 1, 0}},
+        PeriodCase{"ShortFebruaryWhole", {period("01.02.2021", "28.02.2021", "kl")}, {0, 1, 0}},
+        PeriodCase{"LeapFebruaryBeforeItsLastDay", {period("01.02.2020", "28.02.2020", "kl")}, {0, 0, 28}},
+        PeriodCase{"MonthThenTheRestOfFebruary", {period("15.01.2021", "28.02.2021", "kl")}, {0, 1, 14}},
+        PeriodCase{"EndingTheDayBeforeAnAnniversary", {period("15.03.2020", "14.03.2023", "kl")}, {3, 0, 0}},
+        PeriodCase{"LeapDayToLeapDay", {period("29.02.2020", "28.02.2024", "kl")}, {4, 0, 0}},
+        PeriodCase{"AlmostFourYearsEndingOnThe31st", {period("10.01.2016", "31.12.2019", "kl")}, {3, 11, 22}},
+        PeriodCase{"TwoPeriodsInThirtyDayMonths",
+                   {period("01.01.2019", "31.12.2019", "kl"), period("20.01.2020", "15.03.2020", "kl")},
+                   {1, 1, 25}}),
+    [](const ::testing::TestParamInfo<PeriodCase>& p) { return std::string(p.param.name); });
 
 // The T-2 card: as of a date that is not counted, from the hire date alone, and kinds
 // without a period of their own take the service at the organisation.
@@ -176,19 +214,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AsOfDateService,
     ::testing::Values(AsOfCase{"NoPeriods", "16.03.2023", {}, {3, 0, 1}, {3, 0, 1}, {3, 0, 1}},
                       AsOfCase{"ExactAnniversary", "15.03.2023", {}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}},
-                      AsOfCase{"TotalPeriodOnly", "16.03.2023", {fiveYears}, {3, 0, 1}, {8, 0, 2}, {3, 0, 1}},
+                      AsOfCase{"TotalPeriodOnly", "16.03.2023", {fiveYears}, {3, 0, 1}, {8, 0, 1}, {3, 0, 1}},
                       AsOfCase{"OrganisationPeriodIsTheFallbackOfTheOthers",
                                "16.03.2023",
                                {period("01.09.2010", "31.08.2015", "kl1")},
-                               {8, 0, 2},
-                               {8, 0, 2},
-                               {8, 0, 2}},
+                               {8, 0, 1},
+                               {8, 0, 1},
+                               {8, 0, 1}},
                       AsOfCase{"AsOfTheHireDateCountsThePeriodAlone",
                                "15.03.2020",
                                {period("01.09.2010", "31.08.2015", "kl kl1 kl2")},
-                               {5, 0, 1},
-                               {5, 0, 1},
-                               {5, 0, 1}},
+                               {5, 0, 0},
+                               {5, 0, 0},
+                               {5, 0, 0}},
                       AsOfCase{"AsOfBeforeTheHireDateIsNothing", "01.03.2020", {fiveYears}, {}, {}, {}},
                       AsOfCase{"ZeroCoefficientPeriodTakesTheFallback",
                                "16.03.2023",

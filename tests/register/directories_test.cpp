@@ -422,7 +422,7 @@ TEST_P(Directories, VacationTypesAreFoundByTextOrOrdinalAndPickedWithTheirMark)
                         .ok());
     ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"lnvidot"), {{QStringLiteral("pn"), 3}, {QStringLiteral("pn1"), 1}}).ok());
     reg::DirectoryForm form(*ctx, DirectoryKind::VacationTypes, reg::DirectoryMode::Pick);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Справочник  Видов отпусков"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Справочник видов отпусков"));
     auto* grid = child<QTableView>(form, "Grid1");
     // The add binds the grid to the directory read again: the model is asked for each time.
     const auto model = [grid]() -> QAbstractItemModel& { return *grid->model(); };
@@ -438,9 +438,10 @@ TEST_P(Directories, VacationTypesAreFoundByTextOrOrdinalAndPickedWithTheirMark)
     child<QLineEdit>(form, "Text1")->setText(QStringLiteral("3"));
     EXPECT_EQ(names(), QStringList{QStringLiteral("Без сохранения заработной платы")});
 
-    // A new type: ordinal 0, no text, paid; its mark is switched in the grid and written.
+    // A new type: numbered after the last ordinal, no text, paid; its mark is switched in
+    // the grid and written.
     form.addEntry();
-    EXPECT_EQ(t->column("vidot", "nn1", "nono").value(3).toLongLong(), 0);
+    EXPECT_EQ(t->column("vidot", "nn1", "nono").value(3).toLongLong(), 14);
     EXPECT_EQ(t->column("vidot", "vidotp", "nono").value(3).toString(), QString());
     const QModelIndex mark = model().index(grid->currentIndex().row(), 2);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);

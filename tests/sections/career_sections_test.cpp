@@ -237,7 +237,9 @@ TEST_P(CareerSections, EachDirectoryColumnPicksFromItsOwnDirectory)
             EXPECT_EQ(shown(0, c.field.toLatin1().constData()), opened);
         }
     }
-    EXPECT_EQ(directories.size(), data::tables::smallDirectoryTables().size());
+    // The kinds of transfer and the salary orders' topics and contents are the transfers'
+    // and the salary history's, picked in their own test.
+    EXPECT_EQ(directories.size(), data::tables::smallDirectoryTables().size() - 3);
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using testing_support::SectionFormTest;
 
-// The events of employee 7 (a date and the "Закрыто" check) and the labour book (a
+// The events of employee 7 (a date, the event's text and the "Закрыто" check) and the labour book (a
 // multi-line cell), driven with the keyboard alone on a shown form.
 class SectionGridKeys : public SectionFormTest {
 protected:
@@ -29,7 +29,7 @@ protected:
 };
 
 // A check cell is switched by Space and by nothing else: F2, a letter, a digit and a Tab
-// out of the date editor before it open no editor (they took the check for a text box).
+// out of the text editor before it open no editor (they took the check for a text box).
 TEST_P(SectionGridKeys, ACheckCellIsSwitchedBySpaceAndNeverOpensAnEditor)
 {
     goTo(0, "zak");
@@ -42,7 +42,8 @@ TEST_P(SectionGridKeys, ACheckCellIsSwitchedBySpaceAndNeverOpensAnEditor)
     press(Qt::Key_Space);
     EXPECT_EQ(server("zak"), (QVariantList{false, false}));
 
-    goTo(1, "dat");
+    // The event's text stands before the check.
+    goTo(1, "sobyt");
     press(Qt::Key_F2);
     ASSERT_NE(openEditor(), nullptr);
     press(Qt::Key_Tab);

@@ -1,15 +1,19 @@
 #include "section_form_fixture.h"
 
 #include "data/loaders.h"
+#include "data/starting_entries.h"
 #include "data/workspace.h"
+#include "register/directory_form.h"
 #include "sections/salary_history_section.h"
 #include "sections/transfer_section.h"
 #include "ui/date_box.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDate>
 #include <QApplication>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -53,6 +57,7 @@ TEST_P(TransferSections, ATransferOnAVacancyIsWrittenOnlyWhenConfirmed)
     form->findChild<QCheckBox*>(u"Check5"_qs)->setChecked(true);
     const auto pickStore = [](QDialog& d) {
         EXPECT_EQ(d.objectName(), u"vibvakan"_qs);
+        EXPECT_EQ(d.findChild<QLabel*>(u"hint"_qs)->text(), u"Выберите вакансию, на которую переводится сотрудник:"_qs);
         click(d, "Command1");
     };
     t->prompter.onForm(pickStore);  // the dialog that follows has no handler: it is closed
@@ -102,6 +107,54 @@ TEST_P(TransferSections, SalaryHistoryBeginsOnceAndACancelledChangeLeavesNothing
     open(sections::salaryHistorySection());
     EXPECT_EQ(model().rowCount(), 0);
     EXPECT_TRUE(t->column("oklad", "nono").isEmpty());
+}
+
+// "Вид перевода", "Тема приказа" and "Содержание" open their directories, which start
+// with the usual wordings; the one chosen is written into the row.
+TEST_P(TransferSections, TransferKindsAndSalaryOrderWordingsArePickedFromTheirDirectories)
+{
+    serverRow("perev", {{u"nono"_qs, 300}, {u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"dperev"_qs, QDate(2023, 4, 3)}});
+    {
+        // What a new database starts with; the scratch one starts empty.
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::addStartingEntries(c).ok());
+    }
+    struct Case {
+        sections::SectionSpec spec;
+        const char* table;
+        const char* field;
+        const char* directory;
+        const char* caption;
+        const char* wording;
+    };
+    const Case cases[] = {
+        {sections::transferSection(), "perev", "vidper", "spprv", "Справочник видов перевода", "Временный перевод"},
+        {sections::salaryHistorySection(), "oklad", "tema", "spspokl1", "Справочник тем приказов",
+         "Об установлении надбавки"},
+        {sections::salaryHistorySection(), "oklad", "soder", "spspokl2", "Справочник содержания приказов",
+         "Повысить должностной оклад"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directory);
+        open(c.spec);
+        ASSERT_GE(model().rowCount(), 1);
+        form->grid()->setCurrentIndex(model().index(0, column(c.field)));
+        t->prompter.onForm([&c](QDialog& d) {
+            EXPECT_EQ(d.objectName(), QString::fromLatin1(c.directory));
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.caption));
+            auto* grid = d.findChild<QTableView*>(u"Grid1"_qs);
+            ASSERT_TRUE(grid);
+            EXPECT_EQ(grid->model()->rowCount(), 5) << "the usual wordings";
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                if (grid->model()->index(row, 0).data().toString() == QString::fromUtf8(c.wording))
+                    grid->setCurrentIndex(grid->model()->index(row, 0));
+            static_cast<reg::DirectoryForm&>(d).enter();
+        });
+        form->pickForCurrentCell();
+        EXPECT_EQ(t->column(c.table, c.field).value(0).toString(), QString::fromUtf8(c.wording));
+        EXPECT_EQ(shown(0, c.field), QString::fromUtf8(c.wording));
+    }
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 
 // At the keyboard: the dialog opens on the salary selected whole, so a typed 9 replaces

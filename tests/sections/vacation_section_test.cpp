@@ -2,13 +2,18 @@
 
 #include "data/loaders.h"
 #include "data/workspace.h"
+#include "documents/engine/document_file.h"
+#include "documents/personal_card_sections.h"
 #include "register/directory_form.h"
 #include "sections/holiday_calendar_form.h"
 #include "sections/section_families.h"
+#include "sections/vacation_order.h"
 #include "sections/vacation_section.h"
 #include "ui/date_box.h"
 #include "ui/directory_picker_form.h"
+#include "written_document.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPushButton>
 #include <QToolButton>
@@ -186,6 +191,7 @@ TEST_P(VacationForm, TheAdditionalTypeComesWithItsUnpaidMark)
 TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)
 {
     serverRow("dop2", {{u"nam"_qs, u"Северный"_qs}, {u"dney"_qs, 52}});
+    const double withTheOldRegime = remaining();
     t->prompter.onForm([](QDialog& dialog) {
         auto& picker = static_cast<ui::DirectoryPickerForm&>(dialog);
         picker.search(u"север"_qs);
@@ -195,6 +201,10 @@ TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)
     EXPECT_EQ(t->prompter.forms.value(0), u"spdop2"_qs);
     EXPECT_EQ(t->column("vade", "reshim").value(0).toString(), u"Северный"_qs);
     EXPECT_EQ(form->findChild<QLineEdit*>(u"Text5"_qs)->text(), u"Северный"_qs);
+    // "Рассчитать отпуск" counts the 52 days of the regime picked, not the 28 of the old one.
+    form->findChild<QPushButton*>(u"Command6"_qs)->click();
+    EXPECT_EQ(t->g.dneot, 52);
+    EXPECT_NEAR(remaining(), withTheOldRegime * 52 / 28, 0.02);
 
     auto* days = form->findChild<QWidget*>(u"ReminderBlock"_qs)->findChild<QLineEdit*>(u"Text3"_qs);
     testing_support::typeAndLeave(days, u"10"_qs);
@@ -240,6 +250,122 @@ TEST_P(VacationForm, TheHolidayCalendarKeepsEachDateOnce)
     calendar.deleteDate();
     EXPECT_FALSE(t->column("rasp", "prdat").contains(QVariant(d("12.06.2024"))));
     EXPECT_EQ(t->column("rasp", "prdat").size(), 8);
+}
+
+// Vacations laid out on the New Year calendar, after which 23.02, 08.03 and 12.06.2024 are
+// added to it. Leaving a row's start cell lays the row out again, and the form, the T-2's
+// section VIII and the order T-6 then give the same days.
+struct LaidOutVacation {
+    const char* start;
+    int mainDays;
+    int extraDays;
+    const char* storedEnd;  // as laid out before the calendar changed, or typed by hand
+    int storedTotal;
+    const char* end;        // after the change
+    const char* mainEnd;    // of a two-part vacation
+    const char* extraStart;
+    const char* mainPhrase;   // the T-6's main part
+    const char* wholePhrase;  // and its whole vacation
+};
+
+const LaidOutVacation kLaidOut[] = {
+    // 12.06 falls inside the five days.
+    {"10.06.2024", 5, 0, "14.06.2024", 5, "15.06.2024", "", "", "с \"10\" июня 2024 года по \"15\" июня 2024 года",
+     "с \"10\" июня 2024 года по \"15\" июня 2024 года"},
+    // 23.02 inside the main part, 08.03 in the day it adds: the main part ends on 09.03.
+    {"23.02.2024", 14, 3, "10.03.2024", 17, "12.03.2024", "09.03.2024", "10.03.2024",
+     "с \"23\" февраля 2024 года по \"9\" марта 2024 года", "с \"23\" февраля 2024 года по \"12\" марта 2024 года"},
+    // An end and a total typed by hand give way to the layout.
+    {"01.07.2024", 14, 0, "20.07.2024", 20, "14.07.2024", "", "", "с \"1\" июля 2024 года по \"14\" июля 2024 года",
+     "с \"1\" июля 2024 года по \"14\" июля 2024 года"},
+    // A vacation the change does not reach keeps its days.
+    {"25.12.2023", 28, 0, "29.01.2024", 28, "29.01.2024", "", "",
+     "с \"25\" декабря 2023 года по \"29\" января 2024 года", "с \"25\" декабря 2023 года по \"29\" января 2024 года"},
+};
+
+TEST_P(VacationForm, ACalendarChangeReachesTheFormTheCardAndTheOrder)
+{
+    int key = 40;
+    for (const LaidOutVacation& v : kLaidOut) {
+        ++key;
+        const QDate start = d(v.start);
+        const QDate mainEnd = start.addDays(v.mainDays - 1);
+        serverRow("otpusk1", {{u"nono"_qs, key}, {u"nn"_qs, 7}, {u"nn1"_qs, key - 40}, {u"n0"_qs, key},
+                              {u"vidot"_qs, u"Ежегодный"_qs}, {u"dop3"_qs, u"Ненормированный день"_qs},
+                              {u"nach"_qs, start}, {u"koldn"_qs, v.mainDays}, {u"dopot"_qs, v.extraDays},
+                              {u"vsego"_qs, v.storedTotal}, {u"okonch"_qs, d(v.storedEnd)},
+                              {u"pmm1"_qs, v.extraDays ? mainEnd : d(v.storedEnd)},
+                              {u"pmm2"_qs, v.extraDays ? mainEnd.addDays(1) : d(v.storedEnd).addDays(1)},
+                              {u"plus"_qs, u"7-о"_qs}, {u"dapri"_qs, d("01.02.2024")}});
+    }
+    form->reload();
+    ASSERT_EQ(model().rowCount(), 4);
+    sections::HolidayCalendarForm calendar(t->ctx);
+    for (const char* holiday : {"23.02.2024", "08.03.2024", "12.06.2024"}) {
+        calendar.findChild<ui::DateBox*>(u"Text1"_qs)->setDate(d(holiday));
+        calendar.addDate();
+    }
+    EXPECT_EQ(shown(0, "okonch"), u"14.06.2024"_qs) << "a calendar change alone changes no row";
+
+    QTableView* grid = form->grid();
+    for (int row = 0; row < 4; ++row) {
+        grid->setCurrentIndex(model().index(row, column("nach")));
+        grid->setCurrentIndex(model().index(row, column("period1")));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+
+    // The T-2 prints a two-part vacation as two rows.
+    const std::vector<std::vector<QString>> card = documents::vacationRows(t->ws, 7);
+    ASSERT_EQ(card.size(), 5u);
+    size_t cardRow = 0;
+    t->g.pripri = 1;
+    for (const char16_t* table : {u"chbas", u"prikj"})
+        ASSERT_TRUE(data::zapros(db(), t->ws, table).ok());
+    QStringList opened;
+    documents::engine::setDocumentOpener([&opened](const QString& file, int) { opened << file; });
+    for (int row = 0; row < 4; ++row) {
+        const LaidOutVacation& v = kLaidOut[row];
+        SCOPED_TRACE(v.start);
+        EXPECT_EQ(shown(row, "okonch"), QString::fromLatin1(v.end));
+        EXPECT_EQ(shown(row, "vsego"), QString::number(v.mainDays + v.extraDays));
+        EXPECT_EQ(t->column("otpusk1", "okonch", "nono").value(row).toDate(), d(v.end));
+        EXPECT_EQ(t->column("otpusk1", "vsego", "nono").value(row).toLongLong(), v.mainDays + v.extraDays);
+
+        if (v.extraDays) {
+            EXPECT_EQ(card[cardRow][4], QString::fromLatin1(v.start));
+            EXPECT_EQ(card[cardRow][5], QString::fromLatin1(v.mainEnd));
+            ++cardRow;
+            EXPECT_EQ(card[cardRow][4], QString::fromLatin1(v.extraStart));
+        } else {
+            EXPECT_EQ(card[cardRow][4], QString::fromLatin1(v.start));
+            EXPECT_EQ(card[cardRow][3], QString::number(v.mainDays));
+        }
+        EXPECT_EQ(card[cardRow][5], QString::fromLatin1(v.end));
+        ++cardRow;
+
+        grid->setCurrentIndex(model().index(row, 0));
+        t->prompter.onForm([](QDialog& dialog) { dialog.findChild<QPushButton*>(u"printOnly"_qs)->click(); });
+        sections::printVacationOrder(*form);
+        ASSERT_EQ(opened.size(), row + 1);
+        QString error;
+        auto order = testing_support::readWrittenDocument(opened.back(), &error);
+        ASSERT_TRUE(order) << error.toStdString();
+        EXPECT_EQ(order->field(12), QString::fromUtf8(v.mainPhrase));
+        EXPECT_EQ(order->field(17), QString::fromUtf8(v.wholePhrase));
+    }
+    documents::engine::setDocumentOpener(nullptr);
+
+    // A vacation whose part boundaries were never stored is laid out by the card on the
+    // calendar as the form lays it out: the main part from 23.02 ends on 09.03.
+    data::WorkTable& rows = form->rows();
+    const int twoParts = form->rows().view().at(1);
+    rows.setValueAt(twoParts, u"pmm1", QDate());
+    rows.setValueAt(twoParts, u"pmm2", QDate());
+    const std::vector<std::vector<QString>> laidOut = documents::vacationRows(t->ws, 7);
+    EXPECT_EQ(laidOut[1][5], u"09.03.2024"_qs);
+    EXPECT_EQ(laidOut[2][4], u"10.03.2024"_qs);
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 
 SHTATORIA_ON_EACH_DATABASE(VacationForm);

@@ -8,6 +8,7 @@
 #include "shell_test_context.h"
 #include "test_databases.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +135,32 @@ TEST_F(SqliteBackup, WritesAnOpenableCopyOfTheDatabaseNamedByTheMoment)
     EXPECT_EQ(t.prompter.messageSeconds, (std::vector<double>{3}));
     EXPECT_TRUE(t.prompter.errors.isEmpty());
     EXPECT_EQ(t.journalPhrases(), QStringList{QStringLiteral("создан архив в папке ") + target.path()});
+}
+
+// A backup killed midway left its hidden part file: the next backup into the folder
+// removes it, but not one written right now (by another workstation, say) nor a part of
+// another kind of file.
+TEST_F(SqliteBackup, ThePartFileOfAKilledBackupGoesWithTheNextBackup)
+{
+    const auto part = [&](const char* name, int minutesOld) {
+        const QString path = QDir(target.path()).filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.flush();
+        EXPECT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesOld),
+                                  QFileDevice::FileModificationTime));
+        return path;
+    };
+    const QString killed = part(".01_02_2026_10_00_00.bak.0123456789ab.part", 120);
+    const QString writing = part(".29_12_2026_10_00_00.bak.ba9876543210.part", 1);
+    const QString other = part(".list.xls.0123456789ab.part", 120);
+    t.prompter.answerText(target.path());
+    shell::runBackup(t.ctx);
+    EXPECT_TRUE(t.prompter.errors.isEmpty());
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(writing));
+    EXPECT_TRUE(QFile::exists(other));
 }
 
 TEST_F(SqliteBackup, AFolderThatCannotBeWrittenIsReportedAndNotJournalled)

@@ -152,7 +152,7 @@ TEST_P(StartupReminders, ChecksRunInTheirOrderAndEmployeeDatesSkipFormerStaff)
                 {{QStringLiteral("dprz"), today}, {QStringLiteral("his"), true}});
     ASSERT_TRUE(data::insertRow(db(), def("sobit"),
                                 {{QStringLiteral("nono"), 1}, {QStringLiteral("nn"), 13}, {QStringLiteral("nfil"), 1.0},
-                                 {QStringLiteral("dat"), today}})
+                                 {QStringLiteral("dat"), today}, {QStringLiteral("sobyt"), QStringLiteral("Юбилей отдела")}})
                     .ok());
     setSwitch("opomed", "kl3", "za3", 0);
     setSwitch("nap", "kl", "kol", 3);
@@ -161,7 +161,12 @@ TEST_P(StartupReminders, ChecksRunInTheirOrderAndEmployeeDatesSkipFormerStaff)
 
     ShellTestContext t(db());
     int birthdayRows = -1;
-    t.prompter.onForm([](QDialog&) {});
+    // The events reminder names the event.
+    std::vector<shell::ReminderLine> events;
+    t.prompter.onForm([&](QDialog& form) {
+        if (auto* list = qobject_cast<shell::ReminderList*>(&form))
+            events = list->lines();
+    });
     t.prompter.onForm([&](QDialog& form) {
         ASSERT_NE(qobject_cast<shell::BirthdayList*>(&form), nullptr);
         birthdayRows = form.findChild<QTableView*>(QStringLiteral("grid"))->model()->rowCount();
@@ -171,6 +176,8 @@ TEST_P(StartupReminders, ChecksRunInTheirOrderAndEmployeeDatesSkipFormerStaff)
     EXPECT_EQ(t.prompter.forms,
               QStringList({QStringLiteral("opsob"), QStringLiteral("dniron"), QStringLiteral("dognap")}));
     EXPECT_EQ(birthdayRows, 1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].detail, QStringLiteral("Юбилей отдела"));
 }
 
 // A check whose table cannot be read says so once and the checks after it still run.

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 using testing_support::child;
@@ -183,6 +185,29 @@ TEST(Startup, DamagedDatabaseFileIsReportedAsThat)
     EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("файл базы данных повреждён или занят")))
         << run.prompter.errors.front().toStdString();
     EXPECT_FALSE(run.prompter.errors.front().contains(QStringLiteral("vade")));
+}
+
+// A database file made read-only keeps its mode: the start no longer makes it writable
+// again. Where the operating system enforces it (not for the administrator), the program
+// says the database is read-only and ends. A file readable by others is still tightened.
+TEST(Startup, AReadOnlyDatabaseFileKeepsItsModeAndIsToldAsSuch)
+{
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("shtatoria.db"));
+    {
+        StartupRun first;
+        ASSERT_EQ(first.start(700, folder.path()), shell::StartupOutcome::Running);
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+    StartupRun second;
+    const shell::StartupOutcome outcome = second.start(700, folder.path());
+    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(outcome, shell::StartupOutcome::Ended);
+        ASSERT_EQ(second.prompter.errors.size(), 1);
+        EXPECT_TRUE(second.prompter.errors.front().contains(QStringLiteral("доступен только для чтения")))
+            << second.prompter.errors.front().toStdString();
+    }
 }
 
 // One program folder, one running program; a lock its crashed owner left does not count.

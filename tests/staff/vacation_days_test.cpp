@@ -202,6 +202,25 @@ INSTANTIATE_TEST_SUITE_P(
         EntitlementCase{"ThePastDismissalEndsTheCount",
                         employee("15.03.2020", "01.01.2023", {vacation(parts("03.08.2020", 28, 0))}, "", "10.06.2021"),
                         0, 0, 28, 14.8333, "6", "6,61"},
+        // The edges of the count from 15.07.2020 to 10.06.2021 (10 months 25 days): a vacation
+        // ending on the count's first day was taken within it, one ending the day before was not.
+        EntitlementCase{"VacationEndingOnTheFirstDayOfTheCountIsUsed",
+                        employee("01.02.2015", "10.06.2021",
+                                 {vacation(parts("02.07.2020", 14, 0), "01.02.2020", "31.01.2021")}, "15.07.2020"),
+                        0, 0, 14, 10.8333, "11", "11,28"},
+        EntitlementCase{"VacationEndingTheDayBeforeTheCountIsNot",
+                        employee("01.02.2015", "10.06.2021",
+                                 {vacation(parts("01.07.2020", 14, 0), "01.02.2020", "31.01.2021")}, "15.07.2020"),
+                        0, 0, 0, 10.8333, "25", "25,28"},
+        // Childcare that starts on the count end counts no day; a day earlier, two.
+        EntitlementCase{"ChildcareStartingOnTheCountEndCountsNoDay",
+                        employee("01.01.2020", "10.06.2021",
+                                 {vacation(parts("10.06.2021", 1095, 0, "По уходу за ребенком до 3 лет"))}),
+                        0, 0, 0, 17.3, "40", "40,37"},
+        EntitlementCase{"ChildcareStartingTheDayBeforeCountsTwoDays",
+                        employee("01.01.2020", "10.06.2021",
+                                 {vacation(parts("09.06.2021", 1095, 0, "По уходу за ребенком до 3 лет"))}),
+                        2, 0, 0, 17.2333, "40", "40,21"},
         EntitlementCase{"WithoutAHireDateTheBoxShowsZero",
                         employee("", "10.06.2021", {vacation(parts("03.08.2020", 28, 0))}), 0, 0, 28, 0.0, "0", "0"}),
     [](const testing::TestParamInfo<EntitlementCase>& p) { return std::string(p.param.name); });

@@ -28,6 +28,26 @@ TEST(DatePicker, EnterOnADayChoosesIt)
     EXPECT_EQ(prompter.forms, QStringList{QStringLiteral("kalendar0")});
 }
 
+// Digits typed on the calendar open no editor of their own that could take garbage: the
+// day stays the one shown, and Enter chooses it.
+TEST(DatePicker, TypedDigitsLeaveTheShownDay)
+{
+    ui::ScriptedPrompter prompter;
+    bool editorShown = true;
+    prompter.onForm([&](QDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::keyClicks(daysOf(d), QStringLiteral("0000000000"));
+        editorShown = false;
+        for (QWidget* w : calendarOf(d)->findChildren<QWidget*>())
+            if (w->isVisible() && w->isWindow())
+                editorShown = true;
+        QTest::keyClick(daysOf(d), Qt::Key_Return);
+    });
+    EXPECT_EQ(ui::pickDate(prompter, nullptr, QDate(2024, 3, 5)), QDate(2024, 3, 5));
+    EXPECT_FALSE(editorShown);
+}
+
 TEST(DatePicker, DoubleClickOnADayChoosesIt)
 {
     ui::ScriptedPrompter prompter;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,30 @@ TEST(ProgressForm, TheUserCannotCloseItOnlyTheJobCan)
     EXPECT_FALSE(form.isVisible());
     form.setValue(4, 10);
     EXPECT_FALSE(form.isVisible()) << "a finished job's window came back";
+}
+
+// A job that can stop offers "Отмена": a click or Esc asks it once to stop, the window
+// stays until the job ends it.
+TEST(ProgressForm, CancelAsksTheJobOnceToStop)
+{
+    for (const bool byKey : {false, true}) {
+        ui::ProgressForm form(nullptr, QStringLiteral("Отправка сообщений"), QStringLiteral("Отправлено 0 из 3"));
+        int asked = 0;
+        form.offerCancel([&asked] { ++asked; });
+        form.setValue(0, 3);
+        auto* cancel = form.findChild<QPushButton*>(QStringLiteral("Cancel"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Отмена"));
+        for (int i = 0; i < 2; ++i) {
+            if (byKey)
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else
+                cancel->click();
+        }
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(cancel->isEnabled());
+    }
 }
 
 }  // namespace

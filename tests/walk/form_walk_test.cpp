@@ -7,6 +7,7 @@
 #include "gallery/stage.h"
 
 #include "documents/engine/document_file.h"
+#include "sane_test_backend.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,6 +37,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(stage.ready());
+        // A scan button scans from SANE's test backend, never from a scanner of the machine.
+        (void)testing_support::SaneTestBackend().available();
         documents::engine::setDocumentOpener([](const QString&, int) { return true; });
         for (const char* scheme : {"file", "http", "https", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opener, "open");

@@ -15,6 +15,7 @@ std::span<const char* const> smallDirectoryTables()
         "sppovkv1spr", "sppovkv2spr", "sppovkv3spr", "sppovkv4spr", "sppovkv5spr",
         "spperep1spr", "spperep2spr", "spperep3spr", "spperep4spr", "spperep5spr",
         "spspmat1", "spspmat2", "spspmat3", "spspmat4",
+        "spprv", "spspokl1", "spspokl2",
     };
     return names;
 }

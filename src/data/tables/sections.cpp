@@ -411,7 +411,9 @@ void appendSectionTables(std::vector<TableDef>& out)
                        {"dat0", K::DateText},
                        {"zak", K::Logical},
                        {"nfil", K::Number},
-                       {"nn1", K::Integer}, {"kl", K::Number}, {"nono", K::Integer}
+                       {"nn1", K::Integer}, {"kl", K::Number}, {"nono", K::Integer},
+                       // What the event is; added after the first databases were made.
+                       {"sobyt", K::Text}
                    }, "nono", "lnsobit"});
 
     // Honorary titles and achievements.

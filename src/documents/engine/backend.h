@@ -41,7 +41,18 @@ public:
     enum class PicturePlace { StartOfText, Photo, EndOfText };
     virtual bool addPicture(Package& package, pugi::xml_node root, const QByteArray& image, const QString& suffix,
                             double widthCm, double heightCm, PicturePlace place = PicturePlace::StartOfText) = 0;
-    virtual void appendTable(pugi::xml_node root, const TableBlock& table) = 0;
+    // The table element appended, or none.
+    pugi::xml_node appendTable(pugi::xml_node root, const TableBlock& table)
+    {
+        pugi::xml_node t = placeTable(root);
+        if (t)
+            fillTable(t, table);
+        return t;
+    }
+    // An empty table element where the next element of the text goes, or none.
+    virtual pugi::xml_node placeTable(pugi::xml_node root) = 0;
+    // Makes the empty element `t` (of any document) the table; its styles go to this one's.
+    virtual void fillTable(pugi::xml_node t, const TableBlock& table) = 0;
     virtual void appendParagraph(pugi::xml_node root, const TextFormat& format) = 0;
     virtual void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) = 0;
     virtual void appendGrid(pugi::xml_node root, const PlacedTable& table) = 0;

@@ -2,6 +2,7 @@
 
 #include "documents/engine/backend.h"
 #include "documents/engine/grid_table.h"
+#include "documents/engine/written_tables.h"
 
 #include <pugixml.hpp>
 
@@ -20,11 +21,26 @@ QString extension(Format format)
     return format == Format::Odf ? QStringLiteral("odt") : QStringLiteral("docx");
 }
 
+namespace {
+
+struct TextWriter final : pugi::xml_writer {
+    std::string& text;
+    explicit TextWriter(std::string& into) : text(into) {}
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
 struct Document::State {
     Format format = Format::Odf;
     Package package;
     pugi::xml_document xml;
     std::unique_ptr<Backend> backend;
+
+    // The tables written at once (writeTablesAtOnce()); the main part of a package bytes()
+    // writes reads them as it is packed.
+    bool tablesAtOnce = false;
+    std::unique_ptr<WrittenTables> written = std::make_unique<WrittenTables>();
 
     pugi::xml_node root() const { return xml.document_element(); }
     pugi::xml_node table(int number) const
@@ -188,8 +204,32 @@ bool Document::appendTable(const TableBlock& table)
     for (double width : table.widths)
         if (!(width > 0))
             return false;
-    s_->backend->appendTable(s_->root(), table);
+    if (!s_->tablesAtOnce) {
+        s_->backend->appendTable(s_->root(), table);
+        return true;
+    }
+    // Built in a document of its own, which gives all its memory back once the table is
+    // text: in the document itself the few bytes of each mark would keep it.
+    pugi::xml_node mark = s_->backend->placeTable(s_->root());
+    if (!mark)
+        return true;
+    std::string text;
+    {
+        pugi::xml_document scratch;
+        pugi::xml_node t = scratch.append_child(mark.name());
+        s_->backend->fillTable(t, table);
+        TextWriter writer(text);
+        t.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    }
+    // The element stays, only changed: the backends' place for the next element may be it.
+    mark.set_name(WrittenTables::markName());
+    mark.append_attribute("n") = static_cast<unsigned long long>(s_->written->add(text));
     return true;
+}
+
+void Document::writeTablesAtOnce()
+{
+    s_->tablesAtOnce = true;
 }
 
 void Document::appendParagraph(const TextFormat& format)
@@ -272,7 +312,10 @@ std::optional<QByteArray> Document::bytes(QString* error) const
     } writer;
     s_->xml.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     Package package = s_->package;
-    package.setPart(s_->backend->mainPart(), std::move(writer.text));
+    if (s_->written->count() > 0)
+        package.setPart(s_->backend->mainPart(), s_->written->mainPart(std::move(writer.text)));
+    else
+        package.setPart(s_->backend->mainPart(), std::move(writer.text));
     s_->backend->finish(package);
     return writePackage(package, error);
 }

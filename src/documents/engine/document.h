@@ -96,6 +96,12 @@ public:
     // build. False, and nothing appended, when the table has no column or a row whose
     // count of cells differs from the count of widths.
     bool appendTable(const TableBlock& table);
+    // From now on every table appendTable() adds is turned into its text at once and leaves
+    // the document's tree, a mark holding its place: a list of tens of thousands of tables
+    // is then never a tree of millions of nodes. The file is the same; such tables are no
+    // longer seen by tableCount() and the cell calls, nor by appendGrid() as the table it
+    // follows.
+    void writeTablesAtOnce();
     // An empty paragraph at the end of the text: what keeps two tables apart and what a
     // text ends with after its last table.
     void appendParagraph(const TextFormat& format = {});

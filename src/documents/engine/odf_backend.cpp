@@ -313,12 +313,14 @@ public:
         return static_cast<bool>(appendFragment(text, xml, before));
     }
 
-    void appendTable(pugi::xml_node root, const TableBlock& table) override
+    pugi::xml_node placeTable(pugi::xml_node root) override
     {
         pugi::xml_node text = root.child("office:body").child("office:text");
-        if (!text)
-            return;
-        pugi::xml_node t = addToText(text, "table:table");
+        return text ? addToText(text, "table:table") : pugi::xml_node();
+    }
+
+    void fillTable(pugi::xml_node t, const TableBlock& table) override
+    {
         t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
         double total = 0;
         for (double width : table.widths)

@@ -341,11 +341,10 @@ public:
                 section ? body.insert_copy_before(child, section) : body.append_copy(child);
     }
 
-    void appendTable(pugi::xml_node root, const TableBlock& table) override
+    pugi::xml_node placeTable(pugi::xml_node root) override { return appendToBody(root, "w:tbl"); }
+
+    void fillTable(pugi::xml_node t, const TableBlock& table) override
     {
-        pugi::xml_node t = appendToBody(root, "w:tbl");
-        if (!t)
-            return;
         double total = 0;
         for (double width : table.widths)
             total += width;

@@ -25,6 +25,36 @@ void setError(QString* error, const QString& text)
 
 const QString mimetypePart = QStringLiteral("mimetype");
 
+// libzip's side of a PartSource: the part's bytes read as the archive is written.
+zip_int64_t readSource(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* source = static_cast<PartSource*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN: source->rewind(); return 0;
+    case ZIP_SOURCE_READ: return source->read(static_cast<char*>(data), static_cast<qint64>(length));
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = static_cast<zip_stat_t*>(data);
+        zip_stat_init(stat);
+        stat->size = static_cast<zip_uint64_t>(source->size());
+        stat->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: {
+        zip_error_t error;
+        zip_error_init(&error);
+        const zip_int64_t out = zip_error_to_data(&error, data, length);
+        zip_error_fini(&error);
+        return out;
+    }
+    case ZIP_SOURCE_FREE: return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: return -1;
+    }
+}
+
 }  // namespace
 
 bool Package::has(const QString& name) const
@@ -43,8 +73,30 @@ QByteArray Package::part(const QString& name) const
     return {};
 }
 
+void Package::setPart(const QString& name, std::shared_ptr<PartSource> source)
+{
+    setPart(name, QByteArray());
+    for (auto& [partName, kept] : sources_)
+        if (partName == name) {
+            kept = std::move(source);
+            return;
+        }
+    sources_.emplace_back(name, std::move(source));
+}
+
+std::shared_ptr<PartSource> Package::source(const QString& name) const
+{
+    for (const auto& [partName, kept] : sources_)
+        if (partName == name)
+            return kept;
+    return {};
+}
+
 void Package::setPart(const QString& name, QByteArray bytes)
 {
+    for (auto& [partName, kept] : sources_)
+        if (partName == name)
+            kept.reset();
     for (auto& [partName, content] : parts_)
         if (partName == name) {
             content = std::move(bytes);
@@ -125,7 +177,9 @@ std::optional<QByteArray> writePackage(const Package& package, QString* error)
         return std::nullopt;
     }
     for (const auto& [name, bytes] : package.parts()) {
-        zip_source_t* part = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
+        const std::shared_ptr<PartSource> source = package.source(name);
+        zip_source_t* part = source ? zip_source_function(archive, &readSource, source.get())
+                                    : zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
         const zip_int64_t index =
             part ? zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
@@ -137,7 +191,8 @@ std::optional<QByteArray> writePackage(const Package& package, QString* error)
         }
         // A large part (the text of a list of thousands of employees) is packed at the
         // quickest level: a little larger, several times sooner.
-        const zip_uint32_t level = bytes.size() > (1 << 20) ? 1 : 0;
+        const qint64 size = source ? source->size() : bytes.size();
+        const zip_uint32_t level = size > (1 << 20) ? 1 : 0;
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
                                  name == mimetypePart ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level);
     }

@@ -119,7 +119,8 @@ ReaderAnswer readWithFreeXL(const char* path)
     if (!file.open(QIODevice::ReadOnly))
         return failure(Kind::NotWorkbook);
     const std::optional<SheetRecords> records = walkSheetRecords(file.readAll(), kWorkbookColumnCount);
-    if (!records || records->declaredRows != rows || records->cellRowsPastDeclared > 0 || records->rowsHeld < rows)
+    // Damaged: records the library's rows leave out, or rows it gives that no record is about.
+    if (!records || records->valuedRows > rows || records->rowsHeld < rows)
         return failure(Kind::Damaged);
     const auto layout = workbookColumns();
     ReaderAnswer out;

@@ -226,9 +226,8 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
     const auto held = [&](std::uint32_t row) { out.rowsHeld = std::max(out.rowsHeld, row + 1); };
     const auto value = [&](std::uint32_t row, std::uint32_t column) {
         held(row);
-        if (row >= out.declaredRows)
-            out.cellRowsPastDeclared = std::max(out.cellRowsPastDeclared, row + 1 - out.declaredRows);
-        else if (column < static_cast<std::uint32_t>(columns))
+        out.valuedRows = std::max(out.valuedRows, row + 1);
+        if (row < out.declaredRows && column < static_cast<std::uint32_t>(columns))
             out.valued[static_cast<size_t>(row) * columns + column] = true;
     };
     for (at = *sheetAt;;) {

@@ -23,7 +23,7 @@ struct SheetRecords {
     {
         return row < declaredRows && column < columns && valued[static_cast<size_t>(row) * columns + column];
     }
-    std::uint32_t cellRowsPastDeclared = 0;  // rows of cells the DIMENSION record leaves out
+    std::uint32_t valuedRows = 0;  // one past the last row a cell with a value is in, declared or not
 };
 
 // The first worksheet's records of the .xls file `bytes` (its compound-file container and

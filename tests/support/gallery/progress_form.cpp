@@ -8,3 +8,12 @@ GALLERY_FORM("progress_form", [](shell::Context&) {
     form->setValue(17, 40);
     return form;
 });
+
+// A mailing waiting on the server: the job can stop at any moment.
+GALLERY_FORM("progress_form_cancel", [](shell::Context&) {
+    auto form = std::make_unique<ui::ProgressForm>(nullptr, QStringLiteral("Отправка сообщений"),
+                                                   QStringLiteral("Отправлено 1 из 3"));
+    form->setValue(1, 3);
+    form->offerCancel([] {});
+    return form;
+});

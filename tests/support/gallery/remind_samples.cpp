@@ -71,6 +71,14 @@ void seedReminderSamples(shell::Context& ctx)
                                {QStringLiteral("okonch"), today.addDays(p.birthFromToday * 2 - 4)},
                                {QStringLiteral("lor"), today.addDays(25 - p.birthFromToday)},
                                {QStringLiteral("priv1"), today.addDays(200)}});
+        static const char16_t* const events[] = {u"Вручение почетной грамоты", u"Окончание испытательного срока",
+                                                 u"Собеседование по итогам года"};
+        (void)data::insertRow(ctx.db, *data::findTable(u"sobit"),
+                              {{QStringLiteral("nono"), n},
+                               {QStringLiteral("nn"), n},
+                               {QStringLiteral("nfil"), 1.0},
+                               {QStringLiteral("dat"), today.addDays(p.birthFromToday + 2)},
+                               {QStringLiteral("sobyt"), QString::fromUtf16(events[n % 3])}});
     }
     (void)data::updateRow(ctx.db, *data::findTable(u"nap"), {},
                           {{QStringLiteral("kl"), true}, {QStringLiteral("kol"), 7}, {QStringLiteral("kl5"), true},

@@ -30,6 +30,7 @@ using shell::ReminderKind;
 GALLERY_FORM("mednap", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::MedicalBooks, u"medk", 700); });
 GALLERY_FORM("mednapq", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::MedicalBooks, u"medk", 800); });
 GALLERY_FORM("mednapz", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::MedicalBooks, u"medk", 1100); });
+GALLERY_FORM("opsob", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::Events, u"sobit", 700); });
 GALLERY_FORM("pasnap", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::Passports, u"vade", 700); });
 GALLERY_FORM("medobnap_empty", [](shell::Context& ctx) {
     return reminderList(ctx, shell::ReminderKind::MedicalExaminations, u"medob", 700);

@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "data/counter.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -25,13 +26,16 @@ void addSampleRows(shell::Context& ctx, const QString& table, const std::vector<
     data::Workspace own;
     if (!data::zapros(ctx.db, own, table).ok() || own.table(table).recordCount() > 0)
         return;
+    const data::TableDef& def = *data::findTable(table);
     qint64 n = 0;
     for (data::FieldValues values : rows) {
         ++n;
         values[QStringLiteral("nn")] = 1;
         values[QStringLiteral("nn1")] = n;
-        values[QString::fromLatin1(data::findTable(table)->key)] = n;
-        (void)data::insertRow(ctx.db, *data::findTable(table), values);
+        // The keys come from the table's counter, so that a row added on the form takes the next.
+        const data::Result<qint64> key = data::drawNumber(ctx.db, QString::fromLatin1(def.counter));
+        values[QString::fromLatin1(def.key)] = key.ok() ? key.value : n;
+        (void)data::insertRow(ctx.db, def, values);
     }
 }
 
@@ -138,7 +142,8 @@ GALLERY_FORM("spbol", [](shell::Context& ctx) {
                           {u"vid"_qs, u"Заболевание"_qs}, {u"prim"_qs, u"ЭЛН 910123456789"_qs}}});
 });
 GALLERY_FORM("sobit", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::plainSection(u"sobit"), {V{{u"dat"_qs, QDate(2026, 2, 1)}}});
+    return sectionForm(ctx, sections::plainSection(u"sobit"),
+                       {V{{u"dat"_qs, QDate(2026, 2, 1)}, {u"sobyt"_qs, u"Вручение почетной грамоты к юбилею"_qs}}});
 });
 
 namespace {
@@ -202,6 +207,17 @@ GALLERY_FORM("spattest2", [](shell::Context& ctx) {
                                   {{u"nono"_qs, ++key}, {u"nam"_qs, QString::fromUtf16(text)}, {u"kl"_qs, 0}});
     }
     return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spattest2"));
+});
+
+// The small directories that start with the usual wordings.
+GALLERY_FORM("spprv", [](shell::Context& ctx) {
+    return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spprv"));
+});
+GALLERY_FORM("spspokl1", [](shell::Context& ctx) {
+    return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spspokl1"));
+});
+GALLERY_FORM("spspokl2", [](shell::Context& ctx) {
+    return std::make_unique<reg::DirectoryForm>(ctx, *staff::findSmallDirectory(u"spspokl2"));
 });
 
 GALLERY_FORM("dogmat", [](shell::Context& ctx) {
