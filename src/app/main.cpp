@@ -32,7 +32,9 @@ int main(int argc, char* argv[])
     shtatoria.hooks.workbookImport = [](shell::Context& c) { reg::runWorkbookImport(c); };
     shtatoria.hooks.crossSearch = [](shell::Context& c) { reg::openCrossSearch(c); };
     reg::provideCardPrograms(shtatoria.hooks);
-    shtatoria.hooks.openCard = [](shell::Context& c, bool editCard) { card::openCard(c, editCard); };
+    shtatoria.hooks.openCard = [](shell::Context& c, bool editCard, shell::FormVariant variant) {
+        card::openCard(c, editCard, variant);
+    };
     const QSize screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->size() : QSize(1024, 768);
     if (shell::startUp(shtatoria, QApplication::arguments(), screen) == shell::StartupOutcome::Ended)
         return 0;

@@ -29,9 +29,17 @@ int placeRows(BoxBuilder& boxes, QGridLayout* grid, int row, std::span<const Box
 
 void keepCaptionsReadable(QWidget* page)
 {
-    for (QLabel* caption : page->findChildren<QLabel*>())
-        if (caption->wordWrap())
-            caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(caption->text()) / 2 + 12);
+    for (QLabel* caption : page->findChildren<QLabel*>()) {
+        if (!caption->wordWrap())
+            continue;
+        // Half the width, wider where the words do not break into two even lines.
+        const int whole = caption->fontMetrics().horizontalAdvance(caption->text());
+        const int twoLines = caption->fontMetrics().lineSpacing() * 2 + 2;
+        int width = whole / 2 + 12;
+        while (width < whole && caption->heightForWidth(width) > twoLines)
+            width += 6;
+        caption->setMinimumWidth(width);
+    }
 }
 
 }  // namespace card

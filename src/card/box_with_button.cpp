@@ -10,6 +10,8 @@ BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& butto
 {
     BoxWithButton b;
     b.row = new QWidget(parent);
+    // One line high like the box: a taller page gives its room to the rows, not to this one.
+    b.row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(b.row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

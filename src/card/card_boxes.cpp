@@ -71,7 +71,33 @@ BoxBinding bindingOf(CardSession& session)
             [&session] { session.refresh(); }};
 }
 
-BoxBuilder::BoxBuilder(BoxBinding binding, QWidget* page) : binding_(std::move(binding)), page_(page) {}
+BoxNaming pageNaming(const CardSession& session, int page)
+{
+    return [&layout = session.layout, mode = session.mode, page](QStringView table, QStringView field) {
+        return layout.box(page, table, field, mode);
+    };
+}
+
+BoxNaming namingOf(std::span<const BoxName> names, CardMode mode)
+{
+    return [names, mode](QStringView table, QStringView field) { return findBoxName(names, table, field, mode); };
+}
+
+BoxBuilder::BoxBuilder(BoxBinding binding, QWidget* page, BoxNaming naming)
+    : binding_(std::move(binding)), page_(page), naming_(std::move(naming))
+{
+}
+
+const BoxName* BoxBuilder::nameOf(const BoxSpec& spec) const
+{
+    return naming_(QString::fromLatin1(spec.table), QString::fromLatin1(spec.field));
+}
+
+QString BoxBuilder::captionText(const BoxSpec& spec) const
+{
+    const BoxName* name = nameOf(spec);
+    return QString::fromUtf8(name && name->caption ? name->caption : spec.caption);
+}
 
 QWidget* BoxBuilder::editor(const BoxSpec& spec)
 {
@@ -80,7 +106,7 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
     ui::FieldBinder& fields = binding_.binderOf(QString::fromUtf8(spec.table));
     switch (spec.kind) {
     case BoxKind::Logical: {
-        auto* box = new QCheckBox(QString::fromUtf8(spec.caption), page_);
+        auto* box = new QCheckBox(captionText(spec), page_);
         fields.bindCheck(box, field);
         return box;
     }
@@ -124,11 +150,11 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
     return nullptr;
 }
 
-QWidget* BoxBuilder::withCalendar(QWidget* box, const BoxSpec& spec)
+QWidget* BoxBuilder::withCalendar(QWidget* box, const BoxSpec& spec, const char* calendar)
 {
-    if (!editing() || !spec.calendar)
+    if (!editing() || !calendar)
         return box;
-    const BoxWithButton withButton = withDotsButton(box, page_, QString::fromUtf8(spec.calendar));
+    const BoxWithButton withButton = withDotsButton(box, page_, QString::fromLatin1(calendar));
     auto* dateBox = static_cast<ui::DateBox*>(box);
     const QString table = QString::fromUtf8(spec.table);
     const QString field = QString::fromUtf8(spec.field);
@@ -143,11 +169,11 @@ QWidget* BoxBuilder::withCalendar(QWidget* box, const BoxSpec& spec)
 
 QWidget* BoxBuilder::make(const BoxSpec& spec)
 {
-    const char* name = editing() ? spec.editName : spec.viewName;
-    if (!name)
+    const BoxName* names = nameOf(spec);
+    if (!names)
         return nullptr;
     QWidget* box = editor(spec);
-    box->setObjectName(QString::fromUtf8(name));
+    box->setObjectName(QString::fromLatin1(editing() ? names->edit : names->view));
     const bool edit = editing() && spec.kind != BoxKind::Display;
     box->setEnabled(edit);
     if (edit && spec.picker) {
@@ -155,17 +181,17 @@ QWidget* BoxBuilder::make(const BoxSpec& spec)
         box->setToolTip(QStringLiteral("Двойной щелчок или F4 — выбор из справочника"));
         directoryBoxes_.push_back(box);
     }
-    QWidget* placed = withCalendar(box, spec);
+    QWidget* placed = withCalendar(box, spec, names->calendar);
     made_.push_back({QString::fromUtf8(spec.table), QString::fromUtf8(spec.field), box, placed});
     return box;
 }
 
 QLabel* BoxBuilder::captionOf(const BoxSpec& spec)
 {
-    return new QLabel(QString::fromUtf8(spec.caption), page_);
+    return new QLabel(captionText(spec), page_);
 }
 
-QWidget* BoxBuilder::place(QGridLayout* grid, int row, int column, const BoxSpec& spec, int boxSpan)
+QWidget* BoxBuilder::place(QGridLayout* grid, int row, int column, const BoxSpec& spec, int boxSpan, bool withCaption)
 {
     QWidget* box = make(spec);
     if (!box)
@@ -175,7 +201,7 @@ QWidget* BoxBuilder::place(QGridLayout* grid, int row, int column, const BoxSpec
         grid->addWidget(m.placed, row, column, 1, boxSpan + 1);
         return box;
     }
-    if (*spec.caption)
+    if (withCaption && !captionText(spec).isEmpty())
         grid->addWidget(captionOf(spec), row, column);
     grid->addWidget(m.placed, row, column + 1, 1, boxSpan);
     return box;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card/card_layout.h"
 #include "card/card_mode.h"
 
 #include <QDate>
@@ -35,20 +36,23 @@ enum class BoxKind {
     Display,  // shown only, on either card (the age, the sex text)
 };
 
-// One box of a card page as data: which field it shows and writes, and how. The same line
-// serves the view card (every box disabled) and the edit card (saved when left).
+// What one box of a card page is: which field it shows and writes, and how. The same line
+// serves the view card (every box disabled) and the edit card (saved when left), in every
+// layout; what the box is called there, and whether that card has it, is the layout's
+// (card_layout.h).
 struct BoxSpec {
     const char* field;              // field of `table`'s working table (`drosh`, not `drosh0`)
     const char* caption;            // caption beside the box; "" for none
-    const char* editName;           // object name on the edit card; nullptr: the edit card lacks it
-    const char* viewName;           // object name on the view card; nullptr: the view card lacks it
     BoxKind kind = BoxKind::Text;
     const char* picker = nullptr;   // directory opened by a double-click on the edit card
-    const char* calendar = nullptr; // object name of the calendar button "..." on the edit card
     const char* mask = nullptr;     // input mask of the edit card's box
     const char* table = "vade";     // "vade" or "sotrdop"
     int decimals = 2;               // places of a Number box
 };
+
+// The names of the boxes a builder makes: the line of `field` of `table` for the card's
+// mode, nullptr when that card lacks the box.
+using BoxNaming = std::function<const BoxName*(QStringView table, QStringView field)>;
 
 // What the boxes of a page are bound to: the binder of each table they show ("vade",
 // "sotrdop"), the card's mode, and what a box asks of the card it sits on. Any card that
@@ -65,23 +69,33 @@ struct BoxBinding {
     std::function<void()> changed;
 };
 
-// The binding of the small card's pages: its session's binders and mode, its pickers, and
-// a refresh of the whole card after a change.
+// The binding of the card's pages: its session's binders and mode, its pickers, and a
+// refresh of the whole card after a change.
 BoxBinding bindingOf(CardSession& session);
+// The names of the boxes of card page `page` (1 to 4) in the session's layout and mode.
+BoxNaming pageNaming(const CardSession& session, int page);
+// The names of a form's own boxes, one line per box.
+BoxNaming namingOf(std::span<const BoxName> names, CardMode mode);
 
 // Makes the boxes of one page for the card's mode and binds them. A directory-filled box
 // (one with a picker) is remembered so the card can paint it.
 class BoxBuilder {
 public:
-    BoxBuilder(BoxBinding binding, QWidget* page);
+    BoxBuilder(BoxBinding binding, QWidget* page, BoxNaming naming);
 
+    // Whether the card of this mode and layout has the box of `spec`.
+    bool has(const BoxSpec& spec) const { return nameOf(spec) != nullptr; }
     // The box of `spec` with its calendar button beside it, or nullptr when the card of
     // this mode lacks it. The caption is `captionOf(spec)`.
     QWidget* make(const BoxSpec& spec);
+    // The caption of `spec` in this layout, and a label showing it.
+    QString captionText(const BoxSpec& spec) const;
     QLabel* captionOf(const BoxSpec& spec);
-    // Caption in `column`, box (with its calendar button) in `column` + 1 spanning
-    // `boxSpan` columns; returns the box (nullptr when this card lacks it: nothing placed).
-    QWidget* place(QGridLayout* grid, int row, int column, const BoxSpec& spec, int boxSpan = 1);
+    // Caption in `column` (unless `withCaption` is false), box (with its calendar button) in
+    // `column` + 1 spanning `boxSpan` columns; returns the box (nullptr when this card lacks
+    // it: nothing placed).
+    QWidget* place(QGridLayout* grid, int row, int column, const BoxSpec& spec, int boxSpan = 1,
+                   bool withCaption = true);
     // A framed group of boxes, one per row, captions on the left.
     QGroupBox* group(const QString& title, std::span<const BoxSpec> specs);
 
@@ -91,8 +105,8 @@ public:
 
 private:
     QWidget* editor(const BoxSpec& spec);
-    void attachPicker(QWidget* box, const BoxSpec& spec);
-    QWidget* withCalendar(QWidget* box, const BoxSpec& spec);
+    QWidget* withCalendar(QWidget* box, const BoxSpec& spec, const char* calendar);
+    const BoxName* nameOf(const BoxSpec& spec) const;
 
     struct Made {
         QString table;
@@ -106,6 +120,7 @@ private:
 
     BoxBinding binding_;
     QWidget* page_;
+    BoxNaming naming_;
     std::vector<Made> made_;
     std::vector<QWidget*> directoryBoxes_;
 };

@@ -6,9 +6,9 @@
 
 namespace card {
 
-void openCard(shell::Context& ctx, bool editCard)
+void openCard(shell::Context& ctx, bool editCard, shell::FormVariant variant)
 {
-    EmployeeCard card(ctx, editCard ? CardMode::Edit : CardMode::View, ctx.mainWindow);
+    EmployeeCard card(ctx, editCard ? CardMode::Edit : CardMode::View, variant, ctx.mainWindow);
     ctx.prompter.exec(card);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/form_variant.h"
+
 namespace shell {
 struct Context;
 }
@@ -7,8 +9,8 @@ struct Context;
 namespace card {
 
 // Opens the view card (`editCard` false) or the edit card on the employee at `nomrec` of
-// `vade`, modal; the caller has loaded the card block. The large layout is chosen by the
-// screen height, as the register's.
-void openCard(shell::Context& ctx, bool editCard);
+// `vade`, modal, laid out for the opener's screen variant (the large layout from 768
+// pixels of screen height); the caller has loaded the card block.
+void openCard(shell::Context& ctx, bool editCard, shell::FormVariant variant = shell::FormVariant::Plain);
 
 }  // namespace card

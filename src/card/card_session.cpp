@@ -12,7 +12,8 @@
 
 namespace card {
 
-CardSession::CardSession(shell::Context& context, CardMode cardMode) : ctx(context), mode(cardMode)
+CardSession::CardSession(shell::Context& context, CardMode cardMode, shell::FormVariant formVariant)
+    : ctx(context), mode(cardMode), layout(cardLayout(formVariant)), variant(formVariant)
 {
     data::WorkTable& vade = ctx.ws.table(u"vade");
     data::WorkTable& sotrdop = ctx.ws.table(u"sotrdop");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "card/card_layout.h"
 #include "card/card_mode.h"
 
 #include <QString>
@@ -25,19 +26,25 @@ class FieldBinder;
 
 namespace card {
 
-// What the pages, buttons and dialogs of one open card share: the context, the mode, and
+// What the pages, buttons and dialogs of one open card share: the context, the mode, the
+// layout its controls are named and sized by (the opener's screen variant), and
 // the two binders through which every box of the card shows and writes its field. The
 // employee binder always stands on `nomrec` of `vade` and the additional-record binder on
 // the current row of `sotrdop`, however other forms moved those tables meanwhile.
 class CardSession {
 public:
-    CardSession(shell::Context& ctx, CardMode mode);
+    CardSession(shell::Context& ctx, CardMode mode, shell::FormVariant variant = shell::FormVariant::Plain);
     ~CardSession();
     CardSession(const CardSession&) = delete;
     CardSession& operator=(const CardSession&) = delete;
 
     shell::Context& ctx;
     const CardMode mode;
+    const CardLayout& layout;
+    // The screen variant the card was opened for: the forms it opens take it on.
+    const shell::FormVariant variant;
+    // The name of `control` on this card, empty when it lacks it.
+    QString nameOf(Control control) const { return layout.name(control, mode); }
     bool editing() const { return mode == CardMode::Edit; }
 
     // `vade` on the card's employee (`nomrec`).

@@ -28,17 +28,17 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
     const QString t2gs = QStringLiteral("Личная карточка (Т-2ГС)");
     auto printT2 = [](CardSession& s) { printPersonalCard(s, documents::t2Card()); };
     auto printT2gs = [](CardSession& s) { printPersonalCard(s, documents::t2gsCard()); };
-    t2Office_ = documentButton(t2, QStringLiteral("Command5"), printT2);
-    t2Word_ = documentButton(t2, QStringLiteral("Command3"), printT2);
-    t2gsOffice_ = documentButton(t2gs, QStringLiteral("Command6"), printT2gs);
-    t2gsWord_ = documentButton(t2gs, QStringLiteral("Command4"), printT2gs);
+    t2Office_ = documentButton(t2, session.nameOf(Control::T2Office), printT2);
+    t2Word_ = documentButton(t2, session.nameOf(Control::T2Word), printT2);
+    t2gsOffice_ = documentButton(t2gs, session.nameOf(Control::T2gsOffice), printT2gs);
+    t2gsWord_ = documentButton(t2gs, session.nameOf(Control::T2gsWord), printT2gs);
     // None of the personal-card buttons of its kind shows until the first activation.
     t2gsOffice_->hide();
     for (QPushButton* b : {t2Office_, t2Word_, t2gsOffice_, t2gsWord_})
         row->addWidget(b);
 
     auto* options = new QWidget(this);
-    options->setObjectName(QStringLiteral("Optiongroup1"));
+    options->setObjectName(session.nameOf(Control::SummaryContents));
     auto* optionRows = new QVBoxLayout(options);
     optionRows->setContentsMargins(0, 0, 0, 0);
     optionRows->setSpacing(0);
@@ -55,11 +55,11 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
     row->addWidget(options);
 
     toWordProcessor_ = new QCheckBox(this);
-    toWordProcessor_->setObjectName(QStringLiteral("Check1"));
+    toWordProcessor_->setObjectName(session.nameOf(Control::SummaryToWordProcessor));
     row->addWidget(toWordProcessor_);
 
     summary_ = new QPushButton(this);
-    summary_->setObjectName(QStringLiteral("Command9"));
+    summary_->setObjectName(session.nameOf(Control::Summary));
     connect(summary_, &QPushButton::clicked, this, [this] {
         printEmployeeSummary(session_, contents_->checkedId() == 2 ? CardReport::FurtherData : CardReport::MainData,
                              toWordProcessor_->isChecked());
@@ -69,8 +69,7 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
     summary_->setToolTip(QStringLiteral("Сведения о сотруднике"));
     row->addWidget(summary_);
 
-    fullReport_ = documentButton(QString(), session.editing() ? QStringLiteral("Command2") : QStringLiteral("Command1"),
-                                 printFullReport);
+    fullReport_ = documentButton(QString(), session.nameOf(Control::FullReport), printFullReport);
     row->addWidget(fullReport_);
     row->addStretch(1);
     applySettings();

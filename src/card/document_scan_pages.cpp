@@ -270,6 +270,8 @@ std::optional<sections::SectionSpec> documentScanPage(CardSession& session, QStr
         {QStringLiteral("nam"), QString::fromUtf8(document->nameCaption), 440, sections::ValueKind::Text, false, {}},
         {QStringLiteral("pdf"), QStringLiteral("Фото"), 190, sections::ValueKind::Text, true, {}},
     };
+    // The large layout's internal-passport page alone stays open on Esc.
+    spec.escClosesLarge = spec.table != u"fpas";
     spec.addCaption = QStringLiteral("Добавить Фото");
     spec.deleteCaption = QStringLiteral("Удалить Фото");
     spec.deleteQuestion = QStringLiteral("Удалить изображение?");

@@ -32,13 +32,13 @@ namespace card {
 namespace {
 
 // The view card's "Открыть" and the edit card's scan button of each diploma.
-constexpr std::array<const char*, 3> openButtons{"Command7", "Command8", "Command11"};
-constexpr std::array<const char*, 3> scanButtons{"Command16", "Command17", "Command18"};
+constexpr std::array<Control, 3> openButtons{Control::DiplomaOpen1, Control::DiplomaOpen2, Control::DiplomaOpen3};
+constexpr std::array<Control, 3> scanButtons{Control::DiplomaScan1, Control::DiplomaScan2, Control::DiplomaScan3};
 
 }  // namespace
 
 EducationPage::EducationPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(bindingOf(session), this)
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this, pageNaming(session, 3))
 {
     auto* left = new QVBoxLayout;
     left->addWidget(educationGroup(1));
@@ -64,7 +64,7 @@ void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
 {
     const size_t i = static_cast<size_t>(which - 1);
     if (session_.editing()) {
-        QPushButton* scan = ui::namedButton(scanButtons[i], QStringLiteral("Фото Диплома %1").arg(which), this);
+        QPushButton* scan = ui::namedButton(session_.nameOf(scanButtons[i]), QStringLiteral("Фото Диплома %1").arg(which), this);
         connect(scan, &QPushButton::clicked, this, [this, which] {
             scanAttachment(session_, which + 2);
             session_.formClosed();
@@ -73,7 +73,7 @@ void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
         return;
     }
     boxes_.place(grid, row, 0, education_boxes::diplomaScanName(which), 2);
-    QPushButton* open = ui::namedButton(openButtons[i], QStringLiteral("Открыть"), this);
+    QPushButton* open = ui::namedButton(session_.nameOf(openButtons[i]), QStringLiteral("Открыть"), this);
     // Diplomas are attachment slots 3 to 5, after the birth certificate and the signature.
     connect(open, &QPushButton::clicked, this, [this, which] { openAttachment(session_, which + 2); });
     grid->addWidget(open, row, 3);
@@ -109,12 +109,14 @@ QWidget* EducationPage::buttonRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    QPushButton* information = ui::namedButton("Command6", QStringLiteral("Дата и исх. № сведений гражданина"), row);
+    QPushButton* information =
+        ui::namedButton(session_.nameOf(Control::MilitaryInformation),
+                        session_.layout.caption(Control::MilitaryInformation, session_.mode, QString()), row);
     connect(information, &QPushButton::clicked, this, [this] { openMilitaryInformation(session_); });
     layout->addWidget(information);
 
     auto* choice = new QGroupBox(row);
-    choice->setObjectName(QStringLiteral("Optiongroup1"));
+    choice->setObjectName(session_.nameOf(Control::Form10Choice));
     auto* choiceLayout = new QHBoxLayout(choice);
     choiceLayout->setContentsMargins(6, 0, 6, 0);
     form10Choice_ = new QButtonGroup(choice);
@@ -127,17 +129,16 @@ QWidget* EducationPage::buttonRow()
     current->setChecked(true);
     choiceLayout->addWidget(current);
     choiceLayout->addWidget(working);
-    QPushButton* form10 = ui::namedButton("Command9", QStringLiteral("Форма 10"), choice);
+    QPushButton* form10 = ui::namedButton(session_.nameOf(Control::Form10), QStringLiteral("Форма 10"), choice);
     connect(form10, &QPushButton::clicked, this,
             [this] { printForm10(session_, form10Choice_->checkedId() == 2); });
     choiceLayout->addWidget(form10);
     layout->addWidget(choice);
     layout->addStretch(1);
 
-    layout->addWidget(sectionButton(session_, u"fvoen", QStringLiteral("Военный билет"), QString(), row));
-    layout->addWidget(sectionButton(session_, u"step", QStringLiteral("Достижения"), QString(), row));
-    QPushButton* ranks =
-        sectionButton(session_, u"klass", QStringLiteral("Классные чины, воинские звания"), QString(), row);
+    layout->addWidget(sectionButton(session_, u"fvoen", row));
+    layout->addWidget(sectionButton(session_, u"step", row));
+    QPushButton* ranks = sectionButton(session_, u"klass", row);
     ranks->setVisible(session_.ctx.g.lalala == 1);
     layout->addWidget(ranks);
     return row;

@@ -7,10 +7,12 @@
 #include "card/history_snapshot.h"
 #include "card/page_look.h"
 #include "card/passport_page.h"
+#include "card/section_buttons.h"
 #include "data/error_handler.h"
 #include "data/file_store.h"
 #include "data/workspace.h"
 #include "shell/context.h"
+#include "shell/form_look.h"
 #include "shell/globals.h"
 #include "staff/additional_record.h"
 #include "staff/employee_record.h"
@@ -23,6 +25,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace card {
 
@@ -42,12 +46,14 @@ void paint(QWidget* box, const QColor& colour)
 
 }  // namespace
 
-EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, QWidget* parent)
-    : QDialog(parent), session_(std::make_unique<CardSession>(ctx, mode))
+EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVariant variant, QWidget* parent)
+    : QDialog(parent), session_(std::make_unique<CardSession>(ctx, mode, shell::largeLayoutVariant(variant)))
 {
     const bool edit = mode == CardMode::Edit;
-    setObjectName(edit ? QStringLiteral("kartso1") : QStringLiteral("kartso"));
+    const CardLayout& cardLayout = session_->layout;
+    setObjectName(cardLayout.formName(edit ? QStringLiteral("kartso1") : QStringLiteral("kartso")));
     setModal(true);
+    shell::applyVariantType(this, cardLayout.variant);
     session_->setWindow(this);
     session_->setActivation([this] { activate(); });
 
@@ -57,14 +63,14 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, QWidget* parent)
     passport_ = new PassportPage(*session_, pages_);
     education_ = new EducationPage(*session_, pages_);
     employment_ = new EmploymentPage(*session_, pages_);
-    general_->setObjectName(QStringLiteral("Page1"));
-    passport_->setObjectName(QStringLiteral("Page2"));
-    education_->setObjectName(QStringLiteral("Page3"));
-    employment_->setObjectName(QStringLiteral("Page4"));
-    pages_->addTab(general_, QStringLiteral("Общие сведения о Сотруднике"));
-    pages_->addTab(passport_, QStringLiteral("Паспортные данные"));
-    pages_->addTab(education_, edit ? QStringLiteral("Образование и Воинский учет") : QStringLiteral("Образование"));
-    pages_->addTab(employment_, QStringLiteral("Трудовая деятельность"));
+    const auto addPage = [this](QWidget* page, Control control, const QString& caption) {
+        page->setObjectName(session_->nameOf(control));
+        pages_->addTab(page, session_->layout.caption(control, session_->mode, caption));
+    };
+    addPage(general_, Control::Page1, QStringLiteral("Общие сведения о Сотруднике"));
+    addPage(passport_, Control::Page2, QStringLiteral("Паспортные данные"));
+    addPage(education_, Control::Page3, QString());
+    addPage(employment_, Control::Page4, QStringLiteral("Трудовая деятельность"));
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         session_->employee();
         if (session_->editing())
@@ -73,18 +79,18 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, QWidget* parent)
 
     documents_ = new DocumentButtons(*session_, this);
     previous_ = new QPushButton(this);
-    previous_->setObjectName(QStringLiteral("Command8"));
+    previous_->setObjectName(session_->nameOf(Control::Previous));
     previous_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     previous_->setToolTip(QStringLiteral("Предыдущий сотрудник"));
     next_ = new QPushButton(this);
-    next_->setObjectName(QStringLiteral("Command7"));
+    next_->setObjectName(session_->nameOf(Control::Next));
     next_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     next_->setToolTip(QStringLiteral("Следующий сотрудник"));
     connect(previous_, &QPushButton::clicked, this, [this] { step(false); });
     connect(next_, &QPushButton::clicked, this, [this] { step(true); });
 
-    auto* close = new QPushButton(edit ? QStringLiteral("Ввод") : QStringLiteral("Выход"), this);
-    close->setObjectName(edit ? QStringLiteral("Command1") : QStringLiteral("Command2"));
+    auto* close = new QPushButton(cardLayout.caption(Control::Close, mode, QString()), this);
+    close->setObjectName(session_->nameOf(Control::Close));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, [this] {
         if (session_->editing())
@@ -105,6 +111,11 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, QWidget* parent)
     layout->addLayout(bottom);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    // The layout's least size, never more than the screen the card is laid out for holds.
+    QSize least = cardLayout.look.least;
+    if (ctx.g.h1 > 0)
+        least.setWidth(std::min(least.width(), ctx.g.h1 - 20));
+    setMinimumSize(minimumSizeHint().expandedTo(least));
 
     showEmployee();
     // A name typed on the card (a new employee's above all) is its caption at once.
@@ -140,15 +151,16 @@ void EmployeeCard::showEmployee()
 
 void EmployeeCard::initialiseEditCard()
 {
-    const auto tip = [](QWidget* page, const char* name, const QString& text) {
-        if (auto* w = page->findChild<QWidget*>(QString::fromLatin1(name)))
+    const auto tip = [this](QWidget* page, Control control, const QString& text) {
+        if (auto* w = page->findChild<QWidget*>(session_->nameOf(control)))
             w->setToolTip(text);
     };
-    tip(general_, "Command36", QStringLiteral("Отправить сообщение"));
-    tip(general_, "Command37", QStringLiteral("Просмотреть отправленные сообщения"));
-    tip(passport_, "Command8", QStringLiteral("Проверить адрес регистрации"));
-    tip(passport_, "Command7", QStringLiteral("Проверить адрес проживания"));
-    if (auto* personnelNumber = general_->findChild<QWidget*>(QStringLiteral("Text24")))
+    tip(general_, Control::MailSend, QStringLiteral("Отправить сообщение"));
+    tip(general_, Control::MailArchive, QStringLiteral("Просмотреть отправленные сообщения"));
+    tip(passport_, Control::CheckRegistration, QStringLiteral("Проверить адрес регистрации"));
+    tip(passport_, Control::CheckResidence, QStringLiteral("Проверить адрес проживания"));
+    const BoxName* personnelNumberName = session_->layout.box(1, u"vade", u"tn", CardMode::Edit);
+    if (auto* personnelNumber = general_->findChild<QWidget*>(QString::fromLatin1(personnelNumberName->edit)))
         personnelNumber->setFocus();
     checkAdditionalRecord();
     session_->employee();
@@ -169,7 +181,9 @@ void EmployeeCard::activate()
         }
     }
     documents_->applySettings();
-    if (auto* classRanks = education_->findChild<QWidget*>(QStringLiteral("Command5")))
+    const Section* ranks = session_->layout.section(u"klass", session_->mode);
+    if (auto* classRanks = education_->findChild<QWidget*>(
+            QString::fromLatin1(session_->editing() ? ranks->editButton : ranks->viewButton)))
         classRanks->setVisible(g.lalala == 1);
     checkAdditionalRecord();
     session_->employee();
@@ -179,7 +193,7 @@ void EmployeeCard::activate()
 void EmployeeCard::paintDirectoryBoxes()
 {
     const QColor colour = directoryBoxColour(session_->ctx.g.ccc98);
-    if (auto* legend = general_->findChild<QWidget*>(QStringLiteral("Text28")))
+    if (auto* legend = general_->findChild<QWidget*>(session_->nameOf(Control::Legend)))
         paint(legend, colour);
     for (const std::vector<QWidget*>* boxes : {&general_->directoryBoxes(), &passport_->directoryBoxes(),
                                                &education_->directoryBoxes(), &employment_->directoryBoxes()})

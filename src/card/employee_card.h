@@ -24,10 +24,13 @@ class PassportPage;
 // The employee card on the employee at `nomrec` of `vade`: the view card `kartso` (every
 // box display only) or the edit card `kartso1` (every box written when left). Four pages,
 // the document buttons, next/previous over the register's list and the closing buttons.
+// It is laid out for the screen variant of whoever opens it: from 768 pixels of screen
+// height the large layout `kartsoq` / `kartso1q`, whose section forms are large as well.
 class EmployeeCard final : public QDialog {
     Q_OBJECT
 public:
-    EmployeeCard(shell::Context& ctx, CardMode mode, QWidget* parent = nullptr);
+    EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVariant variant = shell::FormVariant::Plain,
+                 QWidget* parent = nullptr);
     ~EmployeeCard() override;
 
     CardSession& session() { return *session_; }

@@ -79,7 +79,7 @@ private:
 }  // namespace
 
 EmploymentPage::EmploymentPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(bindingOf(session), this)
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this, pageNaming(session, 4))
 {
     auto* columns = new QHBoxLayout;
     columns->addWidget(employmentGroup(), 3);
@@ -128,7 +128,7 @@ void EmploymentPage::placePosition(QGridLayout* grid, int row)
         return;
     }
     auto* box = new QLineEdit(this);
-    box->setObjectName(QString::fromLatin1(position().editName));
+    box->setObjectName(QString::fromLatin1(session_.layout.box(4, u"vade", u"doltru", session_.mode)->edit));
     box->setToolTip(QStringLiteral("Двойной щелчок или F4 — выбор из справочника"));
     ui::installShortcutMenu(box);
     ownFields_ = std::make_unique<ui::FieldBinder>(session_.ctx.db, session_.ctx.errors, session_.employeeFields().table(),
@@ -138,7 +138,7 @@ void EmploymentPage::placePosition(QGridLayout* grid, int row)
     ownFields_->bindText(box, QStringLiteral("doltru"));
     new PositionPicker(box, session_);
     directoryBoxes_.push_back(box);
-    grid->addWidget(new QLabel(QString::fromUtf8(position().caption), this), row, 0);
+    grid->addWidget(boxes_.captionOf(position()), row, 0);
     grid->addWidget(box, row, 1, 1, 3);
 }
 
@@ -148,7 +148,7 @@ void EmploymentPage::placeUnion(QGridLayout* grid, int row)
     auto* line = new QHBoxLayout;
     if (session_.editing()) {
         auto* choice = new QWidget(this);
-        choice->setObjectName(QStringLiteral("Optiongroup1"));
+        choice->setObjectName(session_.nameOf(Control::UnionChoice));
         auto* choiceLayout = new QHBoxLayout(choice);
         choiceLayout->setContentsMargins(0, 0, 0, 0);
         unionChoice_ = new QButtonGroup(choice);
@@ -198,7 +198,7 @@ QWidget* EmploymentPage::payGroup()
     placeSharedText(grid, 2);
     boxes_.place(grid, 3, 0, pay.mainPercent);
     boxes_.place(grid, 3, 2, pay.mainAmount);
-    QPushButton* more = ui::namedButton("Command35", QStringLiteral("+"), this);
+    QPushButton* more = ui::namedButton(session_.nameOf(Control::ExtraAllowances), QStringLiteral("+"), this);
     more->setToolTip(QStringLiteral("Дополнительные надбавки"));
     more->setFixedWidth(more->sizeHint().height());
     connect(more, &QPushButton::clicked, this, [this] { openExtraAllowances(session_); });
@@ -221,7 +221,7 @@ void EmploymentPage::placeSharedText(QGridLayout* grid, int row)
         return;
     namnad->first();
     auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text23"));
+    box->setObjectName(session_.nameOf(Control::AllowanceName));
     box->setEnabled(session_.editing());
     sharedFields_ = std::make_unique<ui::FieldBinder>(ctx.db, ctx.errors, data::declaredTable(u"namnad"), *namnad);
     sharedFields_->setRecord(namnad->recno());
@@ -265,13 +265,14 @@ void EmploymentPage::watchPay()
     watch(u"nadpro", step(PayStep::MainPercent));
     watch(u"nadrub", step(PayStep::MainAmount));
 
-    // The service at this enterprise counts from the hire date.
-    AfterChange* hire = watch(u"dattru", [this] {
+    // The service at this enterprise counts from the hire date, whichever box of the card
+    // (or its calendar) changed it.
+    session_.employeeFields().addOnChanged([this](const QString& field, const QVariant&) {
+        if (field != u"dattru")
+            return;
         session_.employeeFields().put(QStringLiteral("stg2"), session_.employee().value(u"dattru"));
         session_.refresh();
     });
-    if (auto* calendar = findChild<QToolButton*>(QStringLiteral("Command30")); hire && calendar)
-        hire->watchButton(calendar);
 }
 
 void EmploymentPage::installRateDefaults()
@@ -308,31 +309,32 @@ QWidget* EmploymentPage::documentButtons()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto add = [this, row, layout](const QString& caption, const char* name, std::function<void()> action) {
-        QPushButton* b = ui::namedButton(name, caption, row);
+    const auto add = [this, row, layout](const QString& caption, Control control, std::function<void()> action) {
+        const QString name = session_.nameOf(control);
+        if (name.isEmpty())
+            return;
+        QPushButton* b = ui::namedButton(name, session_.layout.caption(control, session_.mode, caption), row);
         connect(b, &QPushButton::clicked, this, std::move(action));
         layout->addWidget(b);
     };
-    add(QStringLiteral("Дополнительно"), edit ? "Command22" : "Command21", [this] { openHireConditions(session_); });
+    add(QStringLiteral("Дополнительно"), Control::HireConditions, [this] { openHireConditions(session_); });
     // The view card prints the hire order without registering it.
-    add(QStringLiteral("Прием (Т-1)"), edit ? "Command21" : "Command20", [this, edit] {
+    add(QStringLiteral("Прием (Т-1)"), Control::HireOrder, [this, edit] {
         if (edit)
             runHireOrder(session_);
         else
             printHireOrder(session_);
     });
     // Contract registration belongs to the edit card; the view card only prints it.
-    add(QStringLiteral("Трудовой  договор"), "Command23", [this, edit] {
+    add(QStringLiteral("Трудовой  договор"), Control::LabourContract, [this, edit] {
         if (edit)
             runLabourContract(session_);
         else
             printLabourContract(session_);
     });
-    if (edit)
-        add(QStringLiteral("Должностная инструкция"), "Command25", [this] { openJobDescription(session_); });
-    add(QStringLiteral("Доп. документы"), "Command27", [this] { openExtraDocuments(session_); });
-    if (edit)
-        add(QStringLiteral("Расчет стажа"), "Command17", [this] { openServiceCalculation(session_); });
+    add(QStringLiteral("Должностная инструкция"), Control::JobDescription, [this] { openJobDescription(session_); });
+    add(QString(), Control::ExtraDocuments, [this] { openExtraDocuments(session_); });
+    add(QStringLiteral("Расчет стажа"), Control::ServiceCalculation, [this] { openServiceCalculation(session_); });
     layout->addStretch(1);
     return row;
 }
@@ -346,17 +348,16 @@ QWidget* EmploymentPage::sectionGrid()
     constexpr int perRow = 5;
     int index = 0;
     for (const char16_t* table : pageSections) {
-        const Section* section = sectionOf(table);
-        if (!section)
+        if (!session_.layout.section(table, session_.mode))
             continue;
-        QPushButton* b = sectionButton(session_, table, QString::fromUtf8(section->fixed), QString(), group);
+        QPushButton* b = sectionButton(session_, table, group);
         b->setAutoDefault(false);
         grid->addWidget(b, index / perRow, index % perRow);
         ++index;
     }
     // Vacations and second jobs count the employee's annual days by the work regime.
     for (const char16_t* table : {u"otpusk1", u"spsovmest"}) {
-        const Section* section = sectionOf(table);
+        const Section* section = session_.layout.section(table, session_.mode);
         const char* name = section ? (session_.editing() ? section->editButton : section->viewButton) : nullptr;
         if (auto* b = name ? group->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr)
             connect(b, &QPushButton::pressed, this, [this] {

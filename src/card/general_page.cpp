@@ -49,9 +49,9 @@ QString trimmedField(data::WorkTable& vade, const char16_t* field)
 }
 
 // A caption that would take the width its block's boxes need stands above its box.
-bool captionAbove(const BoxSpec& spec)
+bool captionAbove(const BoxBuilder& boxes, const BoxSpec& spec)
 {
-    return !spec.calendar && QString::fromUtf8(spec.caption).size() > 26;
+    return spec.kind != BoxKind::Date && boxes.captionText(spec).size() > 26;
 }
 
 QToolButton* pictureButton(const QString& name, const QString& glyph, const QString& tip, QWidget* parent)
@@ -76,7 +76,8 @@ struct GeneralPage::Parts {
 };
 
 GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(bindingOf(session), this), parts_(std::make_unique<Parts>())
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this, pageNaming(session, 1)),
+      parts_(std::make_unique<Parts>())
 {
     auto* columns = new QHBoxLayout;
     columns->addWidget(personalBlock(), 10);
@@ -120,12 +121,12 @@ QWidget* GeneralPage::placeBlock(std::span<const BoxSpec> specs, const QString& 
     grid->setColumnStretch(1, 1);
     int row = 0;
     for (const BoxSpec& spec : specs) {
-        if (!(session_.editing() ? spec.editName : spec.viewName))
+        if (!boxes_.has(spec))
             continue;  // this card lacks the box
         // Made before the box: the sex choice must be the first editor bound to `pol`.
         QWidget* extra = besides(spec);
         // A directory box with buttons beside it needs the whole width of its block.
-        if (captionAbove(spec) || (extra && spec.picker)) {
+        if (captionAbove(boxes_, spec) || (extra && spec.picker)) {
             grid->addWidget(boxes_.captionOf(spec), row++, 0, 1, 3);
             grid->addWidget(boxes_.make(spec), row, 0, 1, extra ? 2 : 3);
         } else {
@@ -135,7 +136,7 @@ QWidget* GeneralPage::placeBlock(std::span<const BoxSpec> specs, const QString& 
             grid->addWidget(extra, row, 2);
         if (QStringView(u"dfam") == QString::fromLatin1(spec.field)) {
             parts_->maidenCaption = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
-            parts_->maidenCaption->setObjectName(QStringLiteral("Label20"));
+            parts_->maidenCaption->setObjectName(session_.nameOf(Control::MaidenCaption));
             parts_->maidenBox = boxes_.box(u"dfam");
         }
         ++row;
@@ -147,28 +148,28 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
 {
     const QString field = QString::fromLatin1(spec.field);
     const bool edit = session_.editing();
-    auto casesButton = [this](const char* name, auto action) {
+    auto casesButton = [this](Control control, auto action) {
         auto* button = new QPushButton(QStringLiteral("Падежи"), this);
-        button->setObjectName(QString::fromLatin1(name));
+        button->setObjectName(session_.nameOf(control));
         connect(button, &QPushButton::clicked, this, action);
         return button;
     };
     if (field == u"family" && edit)
-        return casesButton("Command3", [this] {
+        return casesButton(Control::FamilyCases, [this] {
             data::WorkTable& vade = session_.employee();
             session_.ctx.g.norga1 = staff::fullName(vade, session_.record());
             session_.ctx.g.bal1 = vade.value(u"nfam").toLongLong();
             openFullNameCases(session_);
         });
     if (field == u"spod" && edit)
-        return casesButton("Command8",
+        return casesButton(Control::DepartmentCases,
                            [this] { editEmployeeDirectoryCases(session_, staff::DirectoryKind::Departments); });
     if (field == u"doltru" && edit)
-        return casesButton("Command12",
+        return casesButton(Control::PositionCases,
                            [this] { editEmployeeDirectoryCases(session_, staff::DirectoryKind::Positions); });
     if (field == u"pol" && edit) {
         auto* choice = new QWidget(this);
-        choice->setObjectName(QStringLiteral("Optiongroup2"));
+        choice->setObjectName(session_.nameOf(Control::SexChoice));
         choice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* row = new QHBoxLayout(choice);
         row->setContentsMargins(0, 0, 0, 0);
@@ -196,7 +197,7 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(new QLabel(QStringLiteral("Полных лет"), holder));
         parts_->age = new QLineEdit(holder);
-        parts_->age->setObjectName(edit ? QStringLiteral("Text25") : QStringLiteral("Text1"));
+        parts_->age->setObjectName(session_.nameOf(Control::Age));
         parts_->age->setEnabled(false);
         parts_->age->setAlignment(Qt::AlignCenter);
         parts_->age->setMaximumWidth(parts_->age->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
@@ -210,9 +211,9 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);
         if (edit) {
-            auto* send = pictureButton(QStringLiteral("Command36"), QStringLiteral("✉"),
+            auto* send = pictureButton(session_.nameOf(Control::MailSend), QStringLiteral("✉"),
                                        QStringLiteral("Отправить сообщение"), holder);
-            auto* sent = pictureButton(QStringLiteral("Command37"), QStringLiteral("☰"),
+            auto* sent = pictureButton(session_.nameOf(Control::MailArchive), QStringLiteral("☰"),
                                        QStringLiteral("Просмотреть отправленные сообщения"), holder);
             connect(send, &QToolButton::clicked, this,
                     [this] { shell::openMailToEmployee(session_.ctx, session_.ctx.g.nomrec); });
@@ -221,7 +222,7 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
             row->addWidget(send);
             row->addWidget(sent);
         } else {
-            auto* send = pictureButton(QStringLiteral("Command5"), QStringLiteral("✉"),
+            auto* send = pictureButton(session_.nameOf(Control::MailTo), QStringLiteral("✉"),
                                        QStringLiteral("Написать письмо"), holder);
             connect(send, &QToolButton::clicked, this, [this] { openMail(session_); });
             row->addWidget(send);
@@ -229,7 +230,7 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
         return holder;
     }
     if (field == u"www") {
-        auto* open = pictureButton(QStringLiteral("Command9"), QStringLiteral("➚"),
+        auto* open = pictureButton(session_.nameOf(Control::Web), QStringLiteral("➚"),
                                    QStringLiteral("Открыть сайт"), this);
         connect(open, &QToolButton::clicked, this, [this] { openWeb(session_); });
         return open;
@@ -254,12 +255,12 @@ QWidget* GeneralPage::dismissalBlock()
     auto* buttons = new QHBoxLayout;
     if (session_.editing()) {
         auto* dismissButton = new QPushButton(QStringLiteral("Уволить Сотрудника"), frame);
-        dismissButton->setObjectName(QStringLiteral("Command4"));
+        dismissButton->setObjectName(session_.nameOf(Control::Dismiss));
         connect(dismissButton, &QPushButton::clicked, this, [this] { dismiss(); });
         buttons->addWidget(dismissButton);
     }
     auto* t8 = new QPushButton(QStringLiteral("Увольнение (Т-8)"), frame);
-    t8->setObjectName(QStringLiteral("Command6"));
+    t8->setObjectName(session_.nameOf(Control::DismissalOrder));
     connect(t8, &QPushButton::clicked, this, [this] { printDismissalOrder(session_); });
     buttons->addWidget(t8);
     buttons->addStretch(1);
@@ -274,12 +275,12 @@ QWidget* GeneralPage::photoBlock()
     column->setContentsMargins(0, 0, 0, 0);
     auto* photo = new PhotoBox(session_, holder);
     photo->setFrameShape(QFrame::StyledPanel);
-    photo->setFixedSize(150, 190);
+    photo->setFixedSize(session_.layout.look.photo);
     photo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the column keeps its room
     column->addWidget(photo, 0, Qt::AlignHCenter);
 
     auto* viewButton = new QToolButton(holder);
-    viewButton->setObjectName(QStringLiteral("Command2"));
+    viewButton->setObjectName(session_.nameOf(Control::PhotoView));
     viewButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     viewButton->setToolTip(QStringLiteral("Просмотр фото"));
     connect(viewButton, &QToolButton::clicked, this, [this] { openPhotoViewer(session_); });
@@ -293,7 +294,7 @@ QWidget* GeneralPage::photoBlock()
     photoRow->addWidget(source);
     auto* actions = new QVBoxLayout;
     auto* take = new QPushButton(QStringLiteral("Фото"), holder);
-    take->setObjectName(QStringLiteral("Command7"));
+    take->setObjectName(session_.nameOf(Control::PhotoTake));
     connect(take, &QPushButton::clicked, this, [this] { capturePhoto(session_); });
     actions->addWidget(take);
     actions->addWidget(viewButton, 0, Qt::AlignHCenter);
@@ -316,11 +317,11 @@ QWidget* GeneralPage::footer()
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(
-        sectionButton(session_, u"semja", QStringLiteral("Состав семьи"), QStringLiteral("Command1"), holder));
+        sectionButton(session_, u"semja", holder));
     row->addStretch(1);
     if (session_.editing()) {
         auto* swatch = new QLineEdit(holder);
-        swatch->setObjectName(QStringLiteral("Text28"));
+        swatch->setObjectName(session_.nameOf(Control::Legend));
         swatch->setEnabled(false);
         swatch->setFixedWidth(40);
         QPalette p = swatch->palette();

@@ -21,12 +21,20 @@ namespace {
 
 // The page's own boxes are Text1 (the name), Text2 (the legend) and Text7 (the file).
 constexpr std::array<BoxSpec, 5> militaryCard{{
-    {"vnam", "Наименование", "Text3", "Text3", BoxKind::Text, "spnamv", nullptr, nullptr, "sotrdop"},
-    {"vser", "Серия", "Text4", "Text4", BoxKind::Text, nullptr, nullptr, nullptr, "sotrdop"},
-    {"vnom", "Номер", "Text5", "Text5", BoxKind::Text, nullptr, nullptr, nullptr, "sotrdop"},
-    {"vdat", "Дата выдачи", "Text6", "Text6", BoxKind::Date, nullptr, "Command7", nullptr, "sotrdop"},
-    {"vkem", "Кем выдан", "Text8", "Text8", BoxKind::Text, "spkemv", nullptr, nullptr, "sotrdop"},
+    {"vnam", "Наименование", BoxKind::Text, "spnamv", nullptr, "sotrdop"},
+    {"vser", "Серия", BoxKind::Text, nullptr, nullptr, "sotrdop"},
+    {"vnom", "Номер", BoxKind::Text, nullptr, nullptr, "sotrdop"},
+    {"vdat", "Дата выдачи", BoxKind::Date, nullptr, nullptr, "sotrdop"},
+    {"vkem", "Кем выдан", BoxKind::Text, "spkemv", nullptr, "sotrdop"},
 }};
+
+constexpr BoxName militaryCardNames[] = {
+    {"vnam", "Text3", "Text3", nullptr, nullptr, "sotrdop"},
+    {"vser", "Text4", "Text4", nullptr, nullptr, "sotrdop"},
+    {"vnom", "Text5", "Text5", nullptr, nullptr, "sotrdop"},
+    {"vdat", "Text6", "Text6", "Command7", nullptr, "sotrdop"},
+    {"vkem", "Text8", "Text8", nullptr, nullptr, "sotrdop"},
+};
 
 }  // namespace
 
@@ -53,7 +61,8 @@ QWidget* militaryCardBoxes(CardSession& session, bool editable, QWidget* parent)
         pick(picker, table, field);
         fields->refresh();
     };
-    BoxBuilder builder(std::move(binding), panel);
+    const CardMode mode = binding.mode;
+    BoxBuilder builder(std::move(binding), panel, namingOf(militaryCardNames, mode));
     QGroupBox* group = builder.group(QStringLiteral("Военный билет"), militaryCard);
     const QColor colour = directoryBoxColour(session.ctx.g.ccc98);
     for (QWidget* box : builder.directoryBoxes()) {

@@ -56,7 +56,7 @@ QGridLayout* blockGrid(QGroupBox* frame)
 }  // namespace
 
 PassportPage::PassportPage(CardSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), boxes_(bindingOf(session), this)
+    : QWidget(parent), session_(session), boxes_(bindingOf(session), this, pageNaming(session, 2))
 {
     using namespace passport_boxes;
     auto* first = new QVBoxLayout;
@@ -68,7 +68,7 @@ PassportPage::PassportPage(CardSession& session, QWidget* parent)
     second->addWidget(addressBlock(true));
     if (session_.editing()) {
         auto* copy = new QPushButton(QStringLiteral("--> По месту регистрации"), this);
-        copy->setObjectName(QStringLiteral("Command4"));
+        copy->setObjectName(session_.nameOf(Control::CopyAddress));
         copy->setToolTip(QStringLiteral("Скопировать адрес регистрации в адрес проживания"));
         connect(copy, &QPushButton::clicked, this, [this] { copyRegistrationAddress(); });
         second->addWidget(copy, 0, Qt::AlignLeft);
@@ -103,11 +103,9 @@ QWidget* PassportPage::block(const QString& title, std::span<const BoxSpec> spec
     int row = 0;
     for (const BoxSpec& spec : specs) {
         // A caption that would take the width the block's boxes need stands above its box.
-        if (QString::fromUtf8(spec.caption).size() > 26 && (session_.editing() ? spec.editName : spec.viewName)) {
+        if (boxes_.captionText(spec).size() > 26 && boxes_.has(spec)) {
             grid->addWidget(boxes_.captionOf(spec), row++, 0, 1, 2);
-            BoxSpec bare = spec;
-            bare.caption = "";
-            boxes_.place(grid, row++, 0, bare);
+            boxes_.place(grid, row++, 0, spec, 1, false);
             continue;
         }
         if (boxes_.place(grid, row, 0, spec))
@@ -148,7 +146,7 @@ QWidget* PassportPage::addressBlock(bool registration)
         boxes_.place(grid, row++, 0, movedIn());
     if (session_.editing() && session_.ctx.g.ddtyes) {
         auto* check = new QToolButton(frame);
-        check->setObjectName(registration ? QStringLiteral("Command8") : QStringLiteral("Command7"));
+        check->setObjectName(session_.nameOf(registration ? Control::CheckRegistration : Control::CheckResidence));
         check->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
         check->setText(QStringLiteral("Проверить"));
         check->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -165,7 +163,7 @@ QWidget* PassportPage::attachmentsBlock()
     auto* frame = new QGroupBox(QStringLiteral("Документы"), this);
     QGridLayout* grid = blockGrid(frame);
     int row = 0;
-    const char* buttons[] = {"Command6", "Command7"};
+    const Control buttons[] = {Control::OpenBirthCertificate, Control::OpenSignature};
     int slot = 0;
     // A stored file name runs long: its caption stands above it.
     for (const BoxSpec& spec : passport_boxes::attachments()) {
@@ -176,7 +174,7 @@ QWidget* PassportPage::attachmentsBlock()
         grid->addWidget(box, row, 0, 1, 2);
         auto* open = new QPushButton(QStringLiteral("Открыть"), frame);
         const int which = ++slot;  // 1 the birth certificate, 2 the signature
-        open->setObjectName(QString::fromLatin1(buttons[which - 1]));
+        open->setObjectName(session_.nameOf(buttons[which - 1]));
         connect(open, &QPushButton::clicked, this, [this, which] { openAttachment(session_, which); });
         grid->addWidget(open, row++, 2);
     }
@@ -188,15 +186,13 @@ QWidget* PassportPage::footer()
     auto* holder = new QWidget(this);
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(
-        sectionButton(session_, u"fpas", QStringLiteral("ФотоПаспорта"), QStringLiteral("Command1"), holder));
-    row->addWidget(
-        sectionButton(session_, u"fzpas", QStringLiteral("Фото З.Паспорта"), QStringLiteral("Command2"), holder));
+    row->addWidget(sectionButton(session_, u"fpas", holder));
+    row->addWidget(sectionButton(session_, u"fzpas", holder));
     if (session_.editing()) {
         auto* birth = new QPushButton(QStringLiteral("Фото Свид. о рождении"), holder);
-        birth->setObjectName(QStringLiteral("Command5"));
+        birth->setObjectName(session_.nameOf(Control::ScanBirthCertificate));
         auto* signature = new QPushButton(QStringLiteral("Фото Подписи"), holder);
-        signature->setObjectName(QStringLiteral("Command6"));
+        signature->setObjectName(session_.nameOf(Control::ScanSignature));
         connect(birth, &QPushButton::clicked, this, [this] { openScan(session_, 1); });
         connect(signature, &QPushButton::clicked, this, [this] { openScan(session_, 2); });
         row->addWidget(birth);

@@ -8,6 +8,7 @@
 #include "data/work_table.h"
 #include "documents/engine/document.h"
 #include "shell/context.h"
+#include "shell/form_look.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
 
@@ -26,7 +27,8 @@ namespace card {
 
 PhotoViewer::PhotoViewer(CardSession& session, QWidget* parent) : QDialog(parent), session_(session)
 {
-    setObjectName(QStringLiteral("view"));
+    setObjectName(session.layout.formName(QStringLiteral("view")));
+    shell::applyVariantType(this, session.layout.variant);
     setWindowTitle(QStringLiteral("Просмотр изображения"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -55,7 +57,7 @@ PhotoViewer::PhotoViewer(CardSession& session, QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(image_, 1);
     layout->addLayout(buttons);
-    resize(480, 560);
+    resize(session.layout.look.viewer);
     resolve();
 }
 

@@ -109,17 +109,12 @@ void nameEmployeeForForm(CardSession& session)
     session.ctx.g.bal1 = vade.integer(u"nfam");
 }
 
-QPushButton* sectionButton(CardSession& session, QStringView table, const QString& caption, const QString& objectName,
-                           QWidget* parent)
+QPushButton* sectionButton(CardSession& session, QStringView table, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    const Section* section = sectionOf(table);
-    QString name = objectName;
-    if (name.isEmpty() && section)
-        name = QString::fromLatin1(session.editing() ? section->editButton : section->viewButton);
-    button->setObjectName(name);
-    if (!section)
-        return button;
+    const Section* section = session.layout.section(table, session.mode);
+    Q_ASSERT(section);
+    auto* button = new QPushButton(QString::fromUtf8(section->fixed), parent);
+    button->setObjectName(QString::fromLatin1(session.editing() ? section->editButton : section->viewButton));
 
     const auto recount = [&session, button, section](const char* base) {
         if (session.ctx.g.loklok != 1)
@@ -137,7 +132,8 @@ QPushButton* sectionButton(CardSession& session, QStringView table, const QStrin
             spec = sections::sectionForTable(sectionTable);
         if (spec)
             sections::openSection(session.ctx, *spec,
-                                  session.editing() ? sections::Access::Edit : sections::Access::View);
+                                  session.editing() ? sections::Access::Edit : sections::Access::View,
+                                  session.variant);
         else
             session.ctx.prompter.message(QStringLiteral("Раздел в разработке"), 1.5);
         session.employee();

@@ -20,14 +20,15 @@ class CardSession;
 // the buttons that open it on the two cards and the texts of their captions.
 struct Section {
     const char* table;
-    const char* viewButton;   // object name on the view card
-    const char* editButton;   // object name on the edit card
+    const char* viewButton;   // object name on the view card (in a layout's own line, nullptr:
+    const char* editButton;   // object name on the edit card   that card's line is another)
     const char* fixed;        // the caption as the card opens (kept when counts are off)
     const char* counted;      // base text of the count shown at activation
     const char* afterMove;    // base text of the count shown after next/previous
 };
 
-// The 31 sections in counting order.
+// The 31 sections in counting order, as the normal layout's buttons show them (a layout
+// may name and caption some otherwise, card_layout.h).
 std::span<const Section> sections();
 // The section of `table`, nullptr when it is none.
 const Section* sectionOf(QStringView table);
@@ -42,12 +43,10 @@ QString countedCaption(const QString& base, int count);
 // employee number, `norga1` the full name; leaves `vade` on the employee.
 void nameEmployeeForForm(CardSession& session);
 
-// The button of one section of the personal file, as a page places it. With `loklok` 1
-// its caption shows the employee's rows of the section, recounted at every activation and
-// after every move. A click sets `bal1` and `norga1` for the section form and opens it.
-// `caption` is the fixed caption; an empty `objectName` takes the card's name from the
-// section table.
-QPushButton* sectionButton(CardSession& session, QStringView table, const QString& caption,
-                           const QString& objectName, QWidget* parent);
+// The button of one section of the personal file, as a page places it, named and
+// captioned by the card's layout. With `loklok` 1 its caption shows the employee's rows of
+// the section, recounted at every activation and after every move. A click sets `bal1`
+// and `norga1` for the section form and opens it in the card's layout.
+QPushButton* sectionButton(CardSession& session, QStringView table, QWidget* parent);
 
 }  // namespace card

@@ -10,7 +10,7 @@
 
 namespace reg {
 
-bool openEmployeeCard(shell::Context& ctx, int recno, bool editCard)
+bool openEmployeeCard(shell::Context& ctx, int recno, bool editCard, shell::FormVariant variant)
 {
     data::WorkTable& vade = ctx.ws.table(u"vade");
     if (!vade.go(recno))
@@ -28,7 +28,7 @@ bool openEmployeeCard(shell::Context& ctx, int recno, bool editCard)
         ctx.errors.report(s);
         return false;
     }
-    shell::showCard(ctx, recno, editCard);
+    shell::showCard(ctx, recno, editCard, variant);
     return true;
 }
 

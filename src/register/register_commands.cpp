@@ -51,7 +51,7 @@ private:
 void RegisterForm::openCard(int recno, bool editCard)
 {
     const CommandRun run(commandsRunning_);
-    openEmployeeCard(ctx_, recno, editCard);
+    openEmployeeCard(ctx_, recno, editCard, variant_);
     activate();
 }
 

@@ -7,6 +7,7 @@
 #include "register/employee_grid.h"
 #include "register/vacancy_grid.h"
 #include "shell/context.h"
+#include "shell/form_look.h"
 #include "shell/globals.h"
 #include "ui/named_button.h"
 #include "ui/shortcut_menu.h"
@@ -26,11 +27,7 @@ namespace reg {
 void RegisterForm::build()
 {
     // The large layout is the same form with a slightly larger type.
-    if (large() && font().pointSizeF() > 0) {
-        QFont f = font();
-        f.setPointSizeF(f.pointSizeF() + 1);
-        setFont(f);
-    }
+    shell::applyVariantType(this, shell::largeLayoutVariant(variant_));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 6);
     root->setSpacing(6);

@@ -32,6 +32,8 @@ SectionSpec familySection()
     s.caption = QStringLiteral("Состав семьи");
     s.journalText = QStringLiteral("состав семьи сотрудника ");
     s.printMember = QStringLiteral("semja");
+    s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("Command2"),
+                 QStringLiteral("Command3")};
     s.columns = {
         positionColumn(),
         fromDirectory("who", "Степень родства", 110, "sprodd"),
@@ -50,6 +52,8 @@ SectionSpec positionsHeldSection()
 {
     SectionSpec s = sectionOf("dolsh", "spdolsh", "Должности сотрудника", "должности сотрудника ", "dolsh");
     s.legend = QStringLiteral("Поля с заполнением из справочника");
+    s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("Command5"),
+                 QStringLiteral("Command2")};
     SectionColumn number = positionColumn();
     number.readOnly = false;  // the number of a position held may be corrected
     SectionColumn name = column("dol", "Должность", 300, ValueKind::Pick);
@@ -69,6 +73,8 @@ SectionSpec attestationSection()
     SectionSpec s = sectionOf("attest", "spattest", "Сведения об аттестации", "сведения об аттестации сотрудника ",
                             "attest");
     s.reminder = ReminderFields{QStringLiteral("za5"), QStringLiteral("kl5")};
+    s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("Command2"),
+                 QStringLiteral("Command3")};
     s.columns = {
         positionColumn(),
         fromDirectory("svatt", "Сведения об аттестации", 160, "spattest1"),

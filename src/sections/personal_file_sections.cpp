@@ -138,6 +138,9 @@ SectionSpec medicalExaminationsSection()
 SectionSpec medicalBookSection()
 {
     SectionSpec s = sectionOf("medk", "spmedk", "Медицинская книжка", "медицинские книжки сотрудника ");
+    s.largeCaption = QStringLiteral("Медицинские книжки");
+    s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("Command5"),
+                 QStringLiteral("Command3")};
     s.reminder = ReminderFields{QStringLiteral("za"), QStringLiteral("kl")};
     SectionColumn number = positionColumn();
     number.readOnly = false;  // the officer may renumber a book
@@ -152,7 +155,7 @@ SectionSpec medicalBookSection()
     for (const auto& [field, caption] : dates)
         s.columns.push_back(column(field, caption, 100, ValueKind::Date));
     s.columns.push_back(column("zak", "Закрыть", 60, ValueKind::Check));
-    s.actions = {{QStringLiteral("Журнал выдачи ЛМК"), QStringLiteral("Command6"),
+    s.actions = {{QStringLiteral("Журнал выдачи ЛМК"), QStringLiteral("Command2"),
                   [](SectionForm& form) { printMedicalBookJournal(form, previewChosen(form)); }, false}};
     s.extraPanel = [](SectionForm& form) { return row(form, {previewSwitch(form)}); };
     // The book keeps the name the employee had when it was made.

@@ -20,6 +20,7 @@
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
 #include "shell/context.h"
+#include "shell/form_look.h"
 #include "shell/form_variant.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -47,15 +48,38 @@
 
 namespace sections {
 
+namespace {
+
+// Keeps Esc from closing a form that the section says Esc does not close.
+class EscapeKept final : public QObject {
+public:
+    explicit EscapeKept(QDialog* form) : QObject(form) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 struct SectionForm::Parts {
     // Without a printer of its own the form prints the section's list document.
-    Parts(shell::Context& context, SectionSpec s, Access a, PrintList p)
-        : ctx(context), spec(std::move(s)), access(a), printList(p ? std::move(p) : PrintList(printSectionList))
+    Parts(shell::Context& context, SectionSpec s, Access a, shell::FormVariant v, PrintList p)
+        : ctx(context), spec(std::move(s)), access(a), variant(shell::largeLayoutVariant(v)),
+          printList(p ? std::move(p) : PrintList(printSectionList))
     {
     }
     shell::Context& ctx;
     SectionSpec spec;
     Access access;
+    shell::FormVariant variant;  // Plain, or Q for every large screen
+    bool large() const { return variant != shell::FormVariant::Plain; }
+    // A width of the plain layout in this one: as much wider as its type is larger.
+    int widthOf(int plain) const { return large() ? plain * 11 / 10 : plain; }
     PrintList printList;
     const data::TableDef* table = nullptr;
     data::WorkTable* rows = nullptr;  // replaced by every reload of the section
@@ -193,7 +217,7 @@ void SectionForm::Parts::bind()
                          Qt::QueuedConnection);
     }
     for (size_t i = 0; i < spec.columns.size(); ++i)
-        grid->setColumnWidth(static_cast<int>(i), spec.columns[i].width);
+        grid->setColumnWidth(static_cast<int>(i), widthOf(spec.columns[i].width));
     if (spec.cellLeft) {
         // A cell is left whenever another becomes current, edited or not; what the section
         // does then runs after the grid has settled on the new cell.
@@ -352,16 +376,20 @@ void SectionForm::Parts::paint()
     printButton->setText(ctx.g.officeSuite() ? QStringLiteral("Печать в OO Writer") : QStringLiteral("Печать в MS Word"));
 }
 
-SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, PrintList print, QWidget* parent)
-    : QDialog(parent), parts_(std::make_unique<Parts>(ctx, std::move(spec), access, std::move(print)))
+SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, shell::FormVariant variant,
+                         PrintList print, QWidget* parent)
+    : QDialog(parent), parts_(std::make_unique<Parts>(ctx, std::move(spec), access, variant, std::move(print)))
 {
     Parts& p = *parts_;
     p.form = this;
     p.table = data::findTable(p.spec.table);
     Q_ASSERT(p.table);
-    setObjectName(p.editing() ? p.spec.formName : p.spec.formName + u'p');
-    setWindowTitle(p.spec.caption);
+    setObjectName(shell::variantName(p.editing() ? p.spec.formName : p.spec.formName + u'p', p.variant));
+    setWindowTitle(p.large() && !p.spec.largeCaption.isEmpty() ? p.spec.largeCaption : p.spec.caption);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+    if (!(p.large() ? p.spec.escClosesLarge : p.spec.escCloses))
+        new EscapeKept(this);
+    shell::applyVariantType(this, p.variant);
 
     auto* nameBox = new QLineEdit(ctx.g.norga1.trimmed(), this);
     nameBox->setObjectName(QStringLiteral("Text1"));
@@ -411,13 +439,13 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     legend->addStretch(1);
 
     auto* add = new QPushButton(p.spec.addCaption, this);
-    add->setObjectName(QStringLiteral("Command1"));
+    add->setObjectName(p.spec.buttons.add);
     auto* remove = new QPushButton(p.spec.deleteCaption, this);
-    remove->setObjectName(QStringLiteral("Command2"));
+    remove->setObjectName(p.spec.buttons.remove);
     p.printButton = new QPushButton(this);
-    p.printButton->setObjectName(QStringLiteral("Command3"));
+    p.printButton->setObjectName(p.spec.buttons.print);
     auto* close = new QPushButton(QStringLiteral("Выход"), this);
-    close->setObjectName(QStringLiteral("Command4"));
+    close->setObjectName(p.spec.buttons.close);
     for (QPushButton* b : {add, remove, p.printButton, close})
         b->setAutoDefault(false);
     add->setVisible(p.editing());
@@ -478,14 +506,15 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, P
     int width = 40;
     for (const SectionColumn& c : p.spec.columns)
         width += c.width;
-    // A wide section scrolls in its grid rather than leave the screen; larger screens give
-    // the grid more rows and room.
+    // A wide section scrolls in its grid rather than leave the screen; the large layout
+    // gives the grid more rows and room (its type a point larger, its columns as much wider).
     int widest = 1000;
     int height = 460;
-    switch (shell::formVariant(ctx.g.v1)) {
-    case shell::FormVariant::Plain: break;
-    case shell::FormVariant::Q: widest = 1240, height = 560; break;
-    case shell::FormVariant::Z: widest = 1500, height = 680; break;
+    if (p.large()) {
+        width = p.widthOf(width);
+        const bool higher = ctx.g.v1 >= 1024;
+        widest = higher ? 1500 : 1240;
+        height = higher ? 680 : 560;
     }
     // Never wider than the screen the layout is made for.
     if (ctx.g.h1 > 0)
@@ -711,9 +740,10 @@ void SectionForm::print()
     p.showRow(0);
 }
 
-void openSection(shell::Context& ctx, const SectionSpec& spec, Access access, const PrintList& print)
+void openSection(shell::Context& ctx, const SectionSpec& spec, Access access, shell::FormVariant variant,
+                 const PrintList& print)
 {
-    SectionForm form(ctx, spec, access, print, ctx.mainWindow);
+    SectionForm form(ctx, spec, access, variant, print, ctx.mainWindow);
     ctx.prompter.exec(form);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sections/section_spec.h"
+#include "shell/form_variant.h"
 
 #include <QDialog>
 
@@ -26,10 +27,13 @@ enum class Access { Edit, View };
 // `norga1` the full name, as the card sets them). A cell is written when it is left, and
 // only when its value changed; the row takes the value only when the server took it, and
 // a refusal is shown with the server's reason. Rows are added with the next number of the
-// employee's list and deleted after a question. Esc closes the form.
+// employee's list and deleted after a question. Esc closes the form unless the section
+// says otherwise. The form is laid out for the variant of whoever opens it: named `…q`
+// (`…pq` read-only) and larger on a screen from 768 pixels high.
 class SectionForm final : public QDialog {
 public:
-    SectionForm(shell::Context& ctx, SectionSpec spec, Access access, PrintList print = {}, QWidget* parent = nullptr);
+    SectionForm(shell::Context& ctx, SectionSpec spec, Access access,
+                shell::FormVariant variant = shell::FormVariant::Plain, PrintList print = {}, QWidget* parent = nullptr);
     ~SectionForm() override;
 
     // "Добавить пункт": the section is read again, then the new row is numbered, written
@@ -68,6 +72,7 @@ private:
 };
 
 // Opens the section form modally for the card's employee.
-void openSection(shell::Context& ctx, const SectionSpec& spec, Access access, const PrintList& print = {});
+void openSection(shell::Context& ctx, const SectionSpec& spec, Access access,
+                 shell::FormVariant variant = shell::FormVariant::Plain, const PrintList& print = {});
 
 }  // namespace sections

@@ -103,6 +103,19 @@ struct SectionSpec {
     std::function<data::Status(SectionForm&, data::Connection&, int recno)> deleteWith;
     // Whenever another row becomes current (0: none), a box that follows it is filled.
     std::function<void(SectionForm&, int recno)> currentRowChanged;
+    // The object names of the form's own buttons: most sections name them in this order,
+    // some in another (the family form's delete is `Command4`).
+    struct Buttons {
+        QString add = QStringLiteral("Command1");
+        QString remove = QStringLiteral("Command2");
+        QString print = QStringLiteral("Command3");
+        QString close = QStringLiteral("Command4");
+    } buttons;
+    // Whether Esc closes the form, in the normal and in the large layout.
+    bool escCloses = true;
+    bool escClosesLarge = true;
+    // The window title of the large layout's form where it is not `caption`.
+    QString largeCaption;
     QString addCaption = QStringLiteral("Добавить пункт");
     QString deleteCaption = QStringLiteral("Удалить пункт");
     QString deleteQuestion = QStringLiteral("Удалить эту запись?");

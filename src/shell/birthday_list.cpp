@@ -15,6 +15,7 @@
 #include "shell/birthday_rule.h"
 #include "shell/card_opening.h"
 #include "shell/context.h"
+#include "shell/form_look.h"
 #include "shell/form_variant.h"
 #include "shell/globals.h"
 #include "shell/print_icon.h"
@@ -132,11 +133,7 @@ BirthdayList::BirthdayList(Context& ctx, Mode mode, QWidget* parent)
     p.vade->first();
     markJubilees(*p.vade, p.today.year());
 
-    if (p.variant != FormVariant::Plain) {
-        QFont f = font();
-        f.setPointSizeF(f.pointSizeF() + (p.variant == FormVariant::Z ? 2 : 1));
-        setFont(f);
-    }
+    applyVariantType(this, p.variant);
     p.layout = new QVBoxLayout(this);
     p.layout->setContentsMargins(12, 10, 12, 10);
     p.layout->setSpacing(8);
@@ -382,7 +379,7 @@ void BirthdayList::exportList()
 void BirthdayList::openCard()
 {
     Parts& p = *parts_;
-    openEditCardFromList(ctx_, p.currentRecord());
+    openEditCardFromList(ctx_, p.currentRecord(), p.variant);
     // The card may have moved the birth date out of the list.
     applyFilter();
     if (ctx_.g.nomrec > 0 && ctx_.g.nomrec <= p.vade->recordCount())
@@ -393,7 +390,7 @@ void BirthdayList::openCard()
 
 void BirthdayList::openViewCard(int row)
 {
-    openViewCardFromList(ctx_, parts_->model->recnoAt(row));
+    openViewCardFromList(ctx_, parts_->model->recnoAt(row), parts_->variant);
 }
 
 bool BirthdayList::event(QEvent* e)

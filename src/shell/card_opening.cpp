@@ -33,15 +33,15 @@ bool loadFor(Context& ctx, bool editCard)
 
 }  // namespace
 
-void showCard(Context& ctx, int recno, bool editCard)
+void showCard(Context& ctx, int recno, bool editCard, FormVariant variant)
 {
     ctx.g.nomrec = recno;
     ctx.ws.table(u"vade").go(recno);
     if (ctx.hooks.openCard)
-        ctx.hooks.openCard(ctx, editCard);
+        ctx.hooks.openCard(ctx, editCard, variant);
 }
 
-void openEditCardFromList(Context& ctx, int recno)
+void openEditCardFromList(Context& ctx, int recno, FormVariant variant)
 {
     ctx.g.ftomnapp = 1;
     data::WorkTable& vade = ctx.ws.table(u"vade");
@@ -54,13 +54,13 @@ void openEditCardFromList(Context& ctx, int recno)
                         + ctx.g.basaooo1.trimmed());
         ctx.g.bal1 = nfam;
         if (loadFor(ctx, true))
-            showCard(ctx, recno, true);
+            showCard(ctx, recno, true, variant);
         vade.go(ctx.g.nomrec);
     }
     ctx.g.ftomnapp = 0;
 }
 
-void openViewCardFromList(Context& ctx, int recno)
+void openViewCardFromList(Context& ctx, int recno, FormVariant variant)
 {
     data::WorkTable& vade = ctx.ws.table(u"vade");
     const qint64 nfam = employeeNumber(vade, recno);
@@ -71,7 +71,7 @@ void openViewCardFromList(Context& ctx, int recno)
     ctx.g.nomrec = recno;
     ctx.g.bal1 = nfam;
     if (loadFor(ctx, false))
-        showCard(ctx, recno, false);
+        showCard(ctx, recno, false, variant);
 }
 
 }  // namespace shell

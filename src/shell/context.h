@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/form_variant.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,8 +38,8 @@ struct ProgramHooks {
     std::function<void(Context&)> workbookImport;    // employees from a workbook
     std::function<void(Context&)> crossSearch;       // "Поиск по базам"
     // The view card (`editCard` false) or the edit card of the employee at `nomrec` of `vade`,
-    // modal; the caller has loaded the card block.
-    std::function<void(Context&, bool editCard)> openCard;
+    // modal, laid out for the opener's screen variant; the caller has loaded the card block.
+    std::function<void(Context&, bool editCard, FormVariant variant)> openCard;
     // The departments or positions directory, whose choice is applied to the employee at
     // `nomrec` of `vade` (with the question of renaming every row so named).
     std::function<void(Context&, staff::DirectoryKind)> openDirectory;

@@ -118,23 +118,26 @@ protected:
         v.setFilter([](const data::WorkTable& w, int r) { return !w.valueAt(r, u"his").toBool(); });
     }
 
-    // Opens the card on employee `nfam` the register's way; `drive` works the open card.
-    void openCard(qint64 nfam, bool edit, std::function<void(QDialog&)> drive)
+    // Opens the card on employee `nfam` the register's way, laid out for `variant`; `drive`
+    // works the open card.
+    void openCard(qint64 nfam, bool edit, std::function<void(QDialog&)> drive,
+                  shell::FormVariant variant = shell::FormVariant::Plain)
     {
         t->prompter.onForm(std::move(drive));
-        ASSERT_TRUE(reg::openEmployeeCard(t->ctx, recnoOf(nfam), edit));
+        ASSERT_TRUE(reg::openEmployeeCard(t->ctx, recnoOf(nfam), edit, variant));
     }
 
     // An edit card's session on employee `nfam` with the card's tables as the register
     // leaves them and `tables` loaded besides.
-    std::unique_ptr<card::CardSession> editCardOn(qint64 nfam, std::initializer_list<const char16_t*> tables)
+    std::unique_ptr<card::CardSession> editCardOn(qint64 nfam, std::initializer_list<const char16_t*> tables,
+                                                  shell::FormVariant variant = shell::FormVariant::Plain)
     {
         loadRegister();
         for (const char16_t* table : tables)
             EXPECT_TRUE(data::zapros(db(), t->ws, QString::fromUtf16(table)).ok());
         t->g.nomrec = recnoOf(nfam);
         EXPECT_GT(t->g.nomrec, 0);
-        return std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit);
+        return std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit, variant);
     }
 };
 

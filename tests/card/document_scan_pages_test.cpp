@@ -40,11 +40,12 @@ protected:
         card::nameEmployeeForForm(*session);
     }
 
-    std::unique_ptr<sections::SectionForm> page(const char16_t* table, sections::Access access = sections::Access::Edit)
+    std::unique_ptr<sections::SectionForm> page(const char16_t* table, sections::Access access = sections::Access::Edit,
+                                                shell::FormVariant variant = shell::FormVariant::Plain)
     {
         std::optional<sections::SectionSpec> spec = card::documentScanPage(*session, QStringView(table));
         EXPECT_TRUE(spec.has_value());
-        return std::make_unique<sections::SectionForm>(t->ctx, *spec, access);
+        return std::make_unique<sections::SectionForm>(t->ctx, *spec, access, variant);
     }
 
     // "Добавить Фото" from disk: the name typed at the prompt, then `path` picked.
@@ -204,6 +205,36 @@ TEST_P(DocumentScanPages, ViewCardPageOnlyShowsAndOpens)
     EXPECT_TRUE(child<QPushButton>(*form, "Command5")->isVisibleTo(form.get()));
     EXPECT_FALSE(child<QPushButton>(*form, "Command3")->isVisibleTo(form.get())) << "nothing to print";
     EXPECT_FALSE(child<QLineEdit>(*form, "Text3")->isEnabled());
+}
+
+// Esc closes every page but the large layout's internal-passport page; the large pages are
+// named …q, read-only …pq.
+TEST_P(DocumentScanPages, EscClosesEveryPageButTheLargeInternalPassportPage)
+{
+    const struct {
+        const char16_t* table;
+        sections::Access access;
+        shell::FormVariant variant;
+        const char* name;
+        bool escCloses;
+    } cases[] = {
+        {u"fpas", sections::Access::Edit, shell::FormVariant::Plain, "spfpas", true},
+        {u"fpas", sections::Access::Edit, shell::FormVariant::Q, "spfpasq", false},
+        {u"fpas", sections::Access::Edit, shell::FormVariant::Z, "spfpasq", false},
+        {u"fpas", sections::Access::View, shell::FormVariant::Q, "spfpaspq", false},
+        {u"fzpas", sections::Access::Edit, shell::FormVariant::Q, "spfzpasq", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = page(c.table, c.access, c.variant);
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(c.name));
+        form->show();
+        QTest::keyClick(form->grid(), Qt::Key_Escape);
+        EXPECT_EQ(form->isVisible(), !c.escCloses);
+        // "Выход" closes it in any case.
+        child<QPushButton>(*form, "Command4")->click();
+        EXPECT_FALSE(form->isVisible());
+    }
 }
 
 TEST_P(DocumentScanPages, MilitaryCardBoxesWriteTheAdditionalRecord)

@@ -6,6 +6,7 @@
 #include "card/document_buttons.h"
 #include "card/personal_card_print.h"
 #include "card_fixture.h"
+#include "written_document.h"
 #include "ui/date_box.h"
 
 #include <QDir>
@@ -128,6 +129,31 @@ TEST_P(PersonalCardPrint, CivilServiceButtonWritesTheCivilServantsCard)
     EXPECT_TRUE(opened[1].endsWith(QStringLiteral("/shabl/t2gs.docx"))) << opened[1].toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(t->g.progdir).filePath(QStringLiteral("shabl/t2.odt"))));
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+}
+
+// One employee's card is the same whichever layout of the edit card printed it.
+TEST_P(PersonalCardPrint, TheLargeEditCardPrintsTheSameCardAsTheNormalOne)
+{
+    std::vector<QStringList> printed;
+    for (const shell::FormVariant variant : {shell::FormVariant::Plain, shell::FormVariant::Q}) {
+        opened.clear();
+        auto session = editCardOn(71, {u"sotrdop", u"intsta", u"znap1"}, variant);
+        card::DocumentButtons buttons(*session);
+        buttons.applySettings();
+        answerDate(QDate(2024, 6, 20));
+        t->prompter.onForm([](QDialog& d) { d.accept(); });
+        buttons.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+        ASSERT_EQ(opened.size(), 1);
+        QString error;
+        std::optional<documents::engine::Document> card = testing_support::readWrittenDocument(opened.front(), &error);
+        ASSERT_TRUE(card) << error.toStdString();
+        QStringList fields;
+        for (int number = 1; number <= 300; ++number)
+            fields << card->field(number);
+        printed.push_back(fields);
+    }
+    EXPECT_TRUE(printed.front().contains(QStringLiteral("Яковлева"))) << printed.front().join(u'|').toStdString();
+    EXPECT_EQ(printed.front(), printed.back());
 }
 
 SHTATORIA_ON_EACH_DATABASE(PersonalCardPrint);

@@ -56,10 +56,10 @@ protected:
         t->g.nomrec = 1;
         t->g.numerp8 = 7;
         session = std::make_unique<card::CardSession>(t->ctx, card::CardMode::Edit);
-        family = card::sectionButton(*session, u"semja", QStringLiteral("Состав семьи"), QString(), &page);
-        passport = card::sectionButton(*session, u"fpas", QStringLiteral("ФотоПаспорта"), QString(), &page);
-        sickLeave = card::sectionButton(*session, u"bol", QStringLiteral("Больнич. листы"), QString(), &page);
-        extraInfo = card::sectionButton(*session, u"dopsv", QStringLiteral("Доп. сведения"), QString(), &page);
+        family = card::sectionButton(*session, u"semja", &page);
+        passport = card::sectionButton(*session, u"fpas", &page);
+        sickLeave = card::sectionButton(*session, u"bol", &page);
+        extraInfo = card::sectionButton(*session, u"dopsv", &page);
     }
 
     std::string captions() const

@@ -586,7 +586,7 @@ TEST_P(RegisterForm, WalkFromSearchToANewEmployeeDismissed)
 
     // The new employee's edit card opens on its row, and is closed at once.
     std::vector<std::pair<qint64, bool>> cards;
-    ctx->hooks.openCard = [&cards](shell::Context& c, bool editCard) {
+    ctx->hooks.openCard = [&cards](shell::Context& c, bool editCard, shell::FormVariant) {
         cards.emplace_back(c.ws.table(u"vade").valueAt(c.g.nomrec, u"nfam").toLongLong(), editCard);
     };
     press("Command1");

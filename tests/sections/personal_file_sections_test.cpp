@@ -536,13 +536,14 @@ TEST_P(PersonalFileSections, JournalButtonsPreviewTheOrganisationsJournal)
     const struct {
         const char* table;
         const char* report;
-        int kindOption;  // 0: no kind asked
-    } cases[] = {{"medk", "medkjur", 0}, {"intb", "intbjur", 3}};
+        int kindOption;      // 0: no kind asked
+        const char* button;  // the journal button
+    } cases[] = {{"medk", "medkjur", 0, "Command2"}, {"intb", "intbjur", 3, "Command6"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         t->prompter.forms.clear();
         open(spec(c.table));
-        auto* button = form->findChild<QPushButton*>(u"Command6"_qs);
+        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.button));
         ASSERT_NE(button, nullptr);
         if (c.kindOption) {
             t->prompter.onForm([&](QDialog& d) {

@@ -56,9 +56,10 @@ protected:
         ASSERT_TRUE(s.ok()) << s.message().toStdString();
     }
 
-    void open(const sections::SectionSpec& spec, sections::Access access = sections::Access::Edit)
+    void open(const sections::SectionSpec& spec, sections::Access access = sections::Access::Edit,
+              shell::FormVariant variant = shell::FormVariant::Plain)
     {
-        form = std::make_unique<sections::SectionForm>(t->ctx, spec, access);
+        form = std::make_unique<sections::SectionForm>(t->ctx, spec, access, variant);
     }
 
     QAbstractItemModel& model() { return *form->grid()->model(); }

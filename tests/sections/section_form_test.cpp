@@ -47,7 +47,10 @@ TEST_P(FamilyForm, ShowsTheEmployeesRowsAndTheFormsTexts)
     EXPECT_EQ((QStringList{shown(0, "nn1"), shown(1, "nn1"), shown(2, "nn1")}), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
     EXPECT_EQ(shown(0, "drosh"), u"17.05.1980"_qs);
     EXPECT_EQ(form->findChild<QLineEdit*>(u"Text1"_qs)->text(), u"Петров Пётр Ильич"_qs);
-    EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Печать в OO Writer"_qs);
+    // The family form names its print button `Command2` and its delete `Command4`.
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command2"_qs)->text(), u"Печать в OO Writer"_qs);
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command4"_qs)->text(), u"Удалить пункт"_qs);
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Выход"_qs);
     // The position is given by the add, never typed.
     EXPECT_FALSE(model().flags(model().index(0, column("nn1"))) & Qt::ItemIsEditable);
     EXPECT_TRUE(model().flags(model().index(0, column("fam"))) & Qt::ItemIsEditable);
@@ -170,6 +173,24 @@ TEST_P(FamilyForm, AFailedWriteIsShownAndChangesNothing)
     EXPECT_EQ(shown(0, "fam"), u"Петрова"_qs);
 }
 
+// The large cards open the same form under the large layout's names, a point larger type.
+TEST_P(FamilyForm, TheLargeLayoutIsTheSameFormNamedForIt)
+{
+    for (const auto& [access, name] : {std::pair{sections::Access::Edit, "spsemjaq"},
+                                       std::pair{sections::Access::View, "spsemjapq"}}) {
+        open(sections::familySection(), access, shell::FormVariant::Q);
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(name));
+        EXPECT_EQ(form->windowTitle(), u"Состав семьи"_qs);
+        EXPECT_EQ(model().rowCount(), 3);
+        EXPECT_EQ(form->findChild<QPushButton*>(u"Command4"_qs)->text(), u"Удалить пункт"_qs);
+    }
+    sections::SectionSpec book = sections::familySection();
+    book.largeCaption = u"Крупная подпись"_qs;
+    open(book, sections::Access::Edit, shell::FormVariant::Z);
+    EXPECT_EQ(form->objectName(), u"spsemjaq"_qs) << "one large layout from 768 pixels on";
+    EXPECT_EQ(form->windowTitle(), u"Крупная подпись"_qs);
+}
+
 TEST_P(FamilyForm, TheViewCardShowsTheSameRowsReadOnly)
 {
     open(sections::familySection(), sections::Access::View);
@@ -195,7 +216,7 @@ TEST_P(FamilyForm, PrintWritesTheEmployeesListAndOpensIt)
     t->g.oof = 2;
     open(sections::familySection());
     form->activateWindow();
-    EXPECT_EQ(form->findChild<QPushButton*>(u"Command3"_qs)->text(), u"Печать в MS Word"_qs);
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command2"_qs)->text(), u"Печать в MS Word"_qs);
     form->print();
     documents::engine::setDocumentOpener(nullptr);
 

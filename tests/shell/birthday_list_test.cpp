@@ -395,7 +395,7 @@ TEST_P(BirthdayListForm, CardButtonLoadsTheCardTablesAndKeepsToTheEmployee)
     int ftomnapp = -1;
     qint64 bal1 = 0;
     int cards = 0;
-    t.ctx.hooks.openCard = [&](shell::Context& c, bool editCard) {
+    t.ctx.hooks.openCard = [&](shell::Context& c, bool editCard, shell::FormVariant) {
         ++cards;
         EXPECT_TRUE(editCard);
         ftomnapp = c.g.ftomnapp;

@@ -46,7 +46,8 @@ public:
         ctx.g.norga1 = QStringLiteral("Андреева Мария Викторовна");
         ctx.g.ccc98 = 0xC0FFFF;
         session_ = std::make_unique<card::CardSession>(ctx, card::CardMode::Edit);
-        page_ = new sections::SectionForm(ctx, *card::documentScanPage(*session_, table), sections::Access::Edit, {}, this);
+        page_ = new sections::SectionForm(ctx, *card::documentScanPage(*session_, table), sections::Access::Edit,
+                                       shell::FormVariant::Plain, {}, this);
         page_->setWindowFlags(Qt::Widget);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);

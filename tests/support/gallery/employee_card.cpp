@@ -58,13 +58,19 @@ void seedEmployee(shell::Context& ctx)
     ctx.g.nomrec = vade.recno();
 }
 
-std::unique_ptr<QWidget> cardOnPage(shell::Context& ctx, card::CardMode mode, int page)
+std::unique_ptr<QWidget> cardOnPage(shell::Context& ctx, card::CardMode mode, int page,
+                                    shell::FormVariant variant = shell::FormVariant::Plain)
 {
     seedEmployee(ctx);
-    auto card = std::make_unique<card::EmployeeCard>(ctx, mode);
+    auto card = std::make_unique<card::EmployeeCard>(ctx, mode, variant);
     if (auto* pages = card->findChild<QTabWidget*>(QStringLiteral("Pageframe1")))
         pages->setCurrentIndex(page);
     return card;
+}
+
+std::unique_ptr<QWidget> largeCardOnPage(shell::Context& ctx, card::CardMode mode, int page)
+{
+    return cardOnPage(ctx, mode, page, shell::FormVariant::Q);
 }
 
 }  // namespace
@@ -77,3 +83,12 @@ GALLERY_FORM("kartso1", [](shell::Context& ctx) { return cardOnPage(ctx, card::C
 GALLERY_FORM("kartso1-p2", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 1); });
 GALLERY_FORM("kartso1-p3", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 2); });
 GALLERY_FORM("kartso1-p4", [](shell::Context& ctx) { return cardOnPage(ctx, card::CardMode::Edit, 3); });
+// The large cards, on every screen from 768 pixels high.
+GALLERY_FORM("kartsoq", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::View, 0); });
+GALLERY_FORM("kartsoq-p2", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::View, 1); });
+GALLERY_FORM("kartsoq-p3", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::View, 2); });
+GALLERY_FORM("kartsoq-p4", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::View, 3); });
+GALLERY_FORM("kartso1q", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::Edit, 0); });
+GALLERY_FORM("kartso1q-p2", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::Edit, 1); });
+GALLERY_FORM("kartso1q-p3", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::Edit, 2); });
+GALLERY_FORM("kartso1q-p4", [](shell::Context& ctx) { return largeCardOnPage(ctx, card::CardMode::Edit, 3); });

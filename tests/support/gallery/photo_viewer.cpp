@@ -48,9 +48,8 @@ private:
     std::unique_ptr<card::CardSession> session_;
 };
 
-}  // namespace
-
-GALLERY_FORM("view", [](shell::Context& ctx) -> std::unique_ptr<QWidget> {
+std::unique_ptr<QWidget> photoViewer(shell::Context& ctx, shell::FormVariant variant)
+{
     ctx.g.upravl = QStringLiteral("1");
     ctx.g.basaooo = 1;
     ctx.g.oof = 1;
@@ -65,8 +64,13 @@ GALLERY_FORM("view", [](shell::Context& ctx) -> std::unique_ptr<QWidget> {
     data::WorkTable& vade = ctx.ws.table(u"vade");
     vade.locate([](const data::WorkTable& v, int r) { return v.valueAt(r, u"nono").toLongLong() == 961; });
     ctx.g.nomrec = vade.recno();
-    auto session = std::make_unique<card::CardSession>(ctx, card::CardMode::Edit);
+    auto session = std::make_unique<card::CardSession>(ctx, card::CardMode::Edit, variant);
     auto viewer = std::make_unique<card::PhotoViewer>(*session);
     new SessionHolder(std::move(session), viewer.get());
     return viewer;
-});
+}
+
+}  // namespace
+
+GALLERY_FORM("view", [](shell::Context& ctx) { return photoViewer(ctx, shell::FormVariant::Plain); });
+GALLERY_FORM("viewq", [](shell::Context& ctx) { return photoViewer(ctx, shell::FormVariant::Q); });

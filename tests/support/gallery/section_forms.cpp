@@ -40,31 +40,46 @@ void addSampleRows(shell::Context& ctx, const QString& table, const std::vector<
 }
 
 std::unique_ptr<QWidget> sectionForm(shell::Context& ctx, const sections::SectionSpec& spec,
-                                     const std::vector<data::FieldValues>& rows)
+                                     const std::vector<data::FieldValues>& rows,
+                                     sections::Access access = sections::Access::Edit,
+                                     shell::FormVariant variant = shell::FormVariant::Plain)
 {
     addSampleRows(ctx, spec.table, rows);
     ctx.g.bal1 = 1;
     ctx.g.norga1 = QStringLiteral("Андреева Мария Викторовна");
     ctx.g.ccc98 = 0xC0FFFF;
     ctx.g.oof = 1;
-    return std::make_unique<sections::SectionForm>(ctx, spec, sections::Access::Edit);
+    return std::make_unique<sections::SectionForm>(ctx, spec, access, variant);
 }
 
 using V = data::FieldValues;
 
+std::vector<data::FieldValues> familyRows()
+{
+    return {V{{u"who"_qs, u"Муж"_qs}, {u"fam"_qs, u"Андреев"_qs}, {u"nam1"_qs, u"Сергей"_qs},
+              {u"nam2"_qs, u"Петрович"_qs}, {u"drosh"_qs, QDate(1979, 3, 12)},
+              {u"grosh"_qs, u"г. Тверь"_qs}, {u"mrab"_qs, u"ООО «Стройдеталь»"_qs},
+              {u"dol"_qs, u"Инженер"_qs}},
+            V{{u"who"_qs, u"Дочь"_qs}, {u"fam"_qs, u"Андреева"_qs}, {u"nam1"_qs, u"Анна"_qs},
+              {u"nam2"_qs, u"Сергеевна"_qs}, {u"drosh"_qs, QDate(2008, 11, 2)},
+              {u"grosh"_qs, u"г. Москва"_qs}, {u"mrab"_qs, u"Школа № 12"_qs}, {u"dol"_qs, u"Ученица"_qs}},
+            V{{u"who"_qs, u"Мать"_qs}, {u"fam"_qs, u"Смирнова"_qs}, {u"nam1"_qs, u"Галина"_qs},
+              {u"nam2"_qs, u"Ивановна"_qs}, {u"grosh"_qs, u"г. Рязань"_qs}, {u"mrab"_qs, u"Пенсионер"_qs}}};
+}
+
+std::vector<data::FieldValues> medicalBookRows()
+{
+    return {V{{u"nomer"_qs, u"ЛМК-0771"_qs}, {u"datt2"_qs, QDate(2022, 2, 1)}, {u"datt3"_qs, QDate(2022, 2, 3)},
+              {u"datt1"_qs, QDate(2026, 2, 1)}, {u"nach"_qs, QDate(2026, 2, 1)}, {u"okonch"_qs, QDate(2026, 1, 15)},
+              {u"nark"_qs, QDate(2027, 2, 1)}, {u"priv1"_qs, QDate(2030, 5, 5)}}};
+}
+
 }  // namespace
 
-GALLERY_FORM("spsemja", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::familySection(),
-                       {V{{u"who"_qs, u"Муж"_qs}, {u"fam"_qs, u"Андреев"_qs}, {u"nam1"_qs, u"Сергей"_qs},
-                          {u"nam2"_qs, u"Петрович"_qs}, {u"drosh"_qs, QDate(1979, 3, 12)},
-                          {u"grosh"_qs, u"г. Тверь"_qs}, {u"mrab"_qs, u"ООО «Стройдеталь»"_qs},
-                          {u"dol"_qs, u"Инженер"_qs}},
-                        V{{u"who"_qs, u"Дочь"_qs}, {u"fam"_qs, u"Андреева"_qs}, {u"nam1"_qs, u"Анна"_qs},
-                          {u"nam2"_qs, u"Сергеевна"_qs}, {u"drosh"_qs, QDate(2008, 11, 2)},
-                          {u"grosh"_qs, u"г. Москва"_qs}, {u"mrab"_qs, u"Школа № 12"_qs}, {u"dol"_qs, u"Ученица"_qs}},
-                        V{{u"who"_qs, u"Мать"_qs}, {u"fam"_qs, u"Смирнова"_qs}, {u"nam1"_qs, u"Галина"_qs},
-                          {u"nam2"_qs, u"Ивановна"_qs}, {u"grosh"_qs, u"г. Рязань"_qs}, {u"mrab"_qs, u"Пенсионер"_qs}}});
+GALLERY_FORM("spsemja", [](shell::Context& ctx) { return sectionForm(ctx, sections::familySection(), familyRows()); });
+// The large layout the large edit card opens.
+GALLERY_FORM("spsemjaq", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::familySection(), familyRows(), sections::Access::Edit, shell::FormVariant::Q);
 });
 
 GALLERY_FORM("spdolsh", [](shell::Context& ctx) {
@@ -286,11 +301,10 @@ GALLERY_FORM("spmedob", [](shell::Context& ctx) {
                         V{{u"medob"_qs, u"Психиатрическое освидетельствование"_qs}, {u"datob"_qs, QDate(2024, 9, 2)},
                           {u"zakvra"_qs, u"Противопоказаний нет"_qs}, {u"ned"_qs, true}}});
 });
-GALLERY_FORM("spmedk", [](shell::Context& ctx) {
-    return sectionForm(ctx, personalFile("medk"),
-                       {V{{u"nomer"_qs, u"ЛМК-0771"_qs}, {u"datt2"_qs, QDate(2022, 2, 1)}, {u"datt3"_qs, QDate(2022, 2, 3)},
-                          {u"datt1"_qs, QDate(2026, 2, 1)}, {u"nach"_qs, QDate(2026, 2, 1)}, {u"okonch"_qs, QDate(2026, 1, 15)},
-                          {u"nark"_qs, QDate(2027, 2, 1)}, {u"priv1"_qs, QDate(2030, 5, 5)}}});
+GALLERY_FORM("spmedk", [](shell::Context& ctx) { return sectionForm(ctx, personalFile("medk"), medicalBookRows()); });
+// The large view card's read-only form, with the large layout's own caption.
+GALLERY_FORM("spmedkpq", [](shell::Context& ctx) {
+    return sectionForm(ctx, personalFile("medk"), medicalBookRows(), sections::Access::View, shell::FormVariant::Q);
 });
 GALLERY_FORM("spintb", [](shell::Context& ctx) {
     return sectionForm(ctx, personalFile("intb"),

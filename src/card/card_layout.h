@@ -1,0 +1,103 @@
+#pragma once
+
+#include "card/card_mode.h"
+#include "shell/form_variant.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+namespace card {
+
+struct Section;
+
+// What a box of a page is called in one layout of the card: its object name on the edit
+// and on the view card (nullptr: that card lacks it), the calendar button "..." beside a
+// date box of the edit card, and a caption of the layout's own where it is not the box's.
+struct BoxName {
+    const char* field;
+    const char* edit;
+    const char* view;
+    const char* calendar = nullptr;
+    const char* caption = nullptr;
+    const char* table = "vade";
+};
+
+// The controls of the card other than its boxes, by what they do.
+enum class Control {
+    // The form and its row of buttons below the pages.
+    Page1, Page2, Page3, Page4, Previous, Next, Close, FullReport, T2Office, T2Word, T2gsOffice, T2gsWord,
+    Summary, SummaryContents, SummaryToWordProcessor,
+    // Page 1.
+    FamilyCases, DepartmentCases, PositionCases, SexChoice, Age, MaidenCaption, MailSend, MailArchive, MailTo,
+    Web, Dismiss, DismissalOrder, PhotoView, PhotoTake, Legend,
+    // Page 2.
+    CopyAddress, CheckRegistration, CheckResidence, OpenBirthCertificate, OpenSignature, ScanBirthCertificate,
+    ScanSignature,
+    // Page 3.
+    DiplomaScan1, DiplomaScan2, DiplomaScan3, DiplomaOpen1, DiplomaOpen2, DiplomaOpen3, MilitaryInformation,
+    Form10Choice, Form10,
+    // Page 4.
+    ExtraAllowances, AllowanceName, UnionChoice, HireConditions, HireOrder, LabourContract, JobDescription,
+    ExtraDocuments, ServiceCalculation,
+};
+
+// The name of a control on the edit and on the view card (nullptr: that card lacks it)
+// and its caption where the layout gives one.
+struct ControlName {
+    Control control;
+    const char* edit;
+    const char* view;
+    const char* caption = nullptr;
+};
+
+// How a layout looks beyond its names and its type (the variant's, shell/form_look.h):
+// the photo's size on page 1, the card's least size, the photo viewer's size.
+struct CardLook {
+    QSize photo{150, 190};
+    QSize least{0, 0};
+    QSize viewer{480, 560};
+};
+
+// One layout of the card: the names of its boxes page by page, of its other controls and
+// of its section buttons, and its look. A layout that differs from another in a few names
+// lists only those and names the other as its `base`; a line of its own for a box, a
+// control or a section replaces the base's lines for it.
+struct CardLayout {
+    const CardLayout* base = nullptr;
+    shell::FormVariant variant = shell::FormVariant::Plain;  // the variant its forms are named by
+    std::span<const BoxName> pages[4];
+    std::span<const ControlName> controls;
+    std::span<const Section> sections;
+    CardLook look;
+
+    // The line that names the box of `field` of `table` on page `page` (1 to 4) for
+    // `mode`, nullptr when the card of that mode lacks the box.
+    const BoxName* box(int page, QStringView table, QStringView field, CardMode mode) const;
+    // Every line naming a box of page `page` in this layout: its own, then those of its
+    // base that it does not replace.
+    std::vector<BoxName> lines(int page) const;
+    // The name of `control` for `mode`, empty when that card lacks it.
+    QString name(Control control, CardMode mode) const;
+    // The caption the layout gives `control` for `mode`, `fallback` when it gives none.
+    QString caption(Control control, CardMode mode, const QString& fallback) const;
+    // The section of `table` as the button of this layout's card of `mode` shows it (a
+    // line without that card's button is another card's), nullptr when it is none.
+    const Section* section(QStringView table, CardMode mode) const;
+    // The object name of a form of this layout made from its normal-layout name.
+    QString formName(const QString& plainName) const { return shell::variantName(plainName, variant); }
+};
+
+// The layout of the card for a form variant: the normal one below 768 pixels of screen
+// height, the large one (`kartsoq`, `kartso1q`) from 768 on.
+const CardLayout& cardLayout(shell::FormVariant variant);
+
+// The line of `field` of `table` among `names` for `mode` (see CardLayout); `found` tells
+// whether `names` speak of the box at all.
+const BoxName* findBoxName(std::span<const BoxName> names, QStringView table, QStringView field, CardMode mode,
+                           bool* found = nullptr);
+
+}  // namespace card
