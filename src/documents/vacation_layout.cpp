@@ -9,6 +9,7 @@ namespace documents {
 namespace {
 
 constexpr int kPasses = 9;
+constexpr qlonglong kCenturyDays = 36525;
 constexpr int kPerPass = 16;
 
 QString normalised(const QString& text)
@@ -117,9 +118,15 @@ VacationParts vacationPartsOf(const data::WorkTable& otpusk1, int recno)
     const auto value = [&](QStringView field) {
         return otpusk1.hasField(field) ? otpusk1.valueAt(recno, field) : QVariant();
     };
+    // The form refuses day counts beyond a few years, but an older database may hold any
+    // number: a count held within a century keeps the day arithmetic below from overflowing
+    // and still lays out every count a vacation can really have.
+    const auto days = [&](QStringView field) {
+        return static_cast<int>(std::clamp<qlonglong>(value(field).toLongLong(), -kCenturyDays, kCenturyDays));
+    };
     return {value(u"nach").toDate(),
-            static_cast<int>(value(u"koldn").toLongLong()),
-            static_cast<int>(value(u"dopot").toLongLong()),
+            days(u"koldn"),
+            days(u"dopot"),
             value(u"vidot").toString(),
             value(u"neop").toBool(),
             value(u"dop3").toString(),

@@ -1,5 +1,7 @@
 #include "staff/vacation_days.h"
 
+#include "data/work_table.h"
+
 #include <QDate>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,27 @@ INSTANTIATE_TEST_SUITE_P(
                  parts("20.12.2024", 12, 0), "", 12, "09.01.2025", "09.01.2025", "10.01.2025"},
         SpanCase{"WithoutAStartOnlyTheTotal", holidaysOf(2025), parts("", 14, 2), "01.02.2025", 16, "", "", ""}),
     [](const testing::TestParamInfo<SpanCase>& p) { return std::string(p.param.name); });
+
+// A day count no form would take (an older database, another program) is laid out as a
+// century at most: 2 147 483 648 days wrapped the arithmetic to an end before the start.
+TEST(VacationSpans, AStoredDayCountBeyondAnyVacationIsHeldToACentury)
+{
+    data::WorkTable otpusk1(QStringLiteral("otpusk1"), {{QStringLiteral("nach"), data::FieldKind::Date},
+                                                        {QStringLiteral("koldn"), data::FieldKind::Integer},
+                                                        {QStringLiteral("dopot"), data::FieldKind::Integer}});
+    otpusk1.append({{QStringLiteral("nach"), QDate(2024, 1, 1)},
+                    {QStringLiteral("koldn"), qlonglong(2147483648LL)},
+                    {QStringLiteral("dopot"), qlonglong(-2147483649LL)}});
+    const staff::VacationParts parts = staff::vacationPartsOf(otpusk1, 1);
+    EXPECT_EQ(parts.mainDays, 36525);
+    EXPECT_EQ(parts.extraDays, -36525);
+    otpusk1.append({{QStringLiteral("nach"), QDate(2024, 1, 1)}, {QStringLiteral("koldn"), qlonglong(2147483648LL)},
+                    {QStringLiteral("dopot"), 0}});
+    // 01.01.2024 and 36 525 days on, 2100 not a leap year: the last day is 01.01.2124.
+    const staff::VacationSpan span =
+        staff::vacationSpan(staff::vacationPartsOf(otpusk1, 2), staff::HolidayCalendar(std::vector<QDate>{}), QDate());
+    EXPECT_EQ(span.end, QDate(2124, 1, 1));
+}
 
 TEST(WorkingYear, EndsTheDayBeforeTheSameDateAYearOn)
 {
