@@ -14,19 +14,6 @@ namespace data {
 
 namespace {
 
-Result<qint64> countRows(Connection& c, const TableDef& t)
-{
-    Result<qint64> out;
-    auto rows = select(c, QStringLiteral("проверка таблицы ") + QString::fromLatin1(t.name),
-                       QStringLiteral("SELECT COUNT(*) FROM ") + Dialect::quote(QString::fromLatin1(t.name)));
-    if (!rows.ok()) {
-        out.status = rows.status;
-        return out;
-    }
-    out.value = rows.value->eof() ? 0 : rows.value->valueAt(rows.value->recno(), 0).toLongLong();
-    return out;
-}
-
 // The first organisation of a new database; the HR officer fills in its requisites. The
 // default organisation's row is added unless one is there.
 Status seedOrganisation(Connection& c)

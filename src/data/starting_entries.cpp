@@ -67,13 +67,12 @@ const char* const salaryOrderContents[] = {"Установить должнос�
 Result<bool> isEmpty(Connection& c, const TableDef& t)
 {
     Result<bool> out;
-    auto rows = select(c, QStringLiteral("проверка таблицы ") + QString::fromLatin1(t.name),
-                       QStringLiteral("SELECT COUNT(*) FROM ") + Dialect::quote(QString::fromLatin1(t.name)));
-    if (!rows.ok()) {
-        out.status = rows.status;
+    auto n = countRows(c, t);
+    if (!n.ok()) {
+        out.status = n.status;
         return out;
     }
-    out.value = rows.value->eof() || rows.value->valueAt(rows.value->recno(), 0).toLongLong() == 0;
+    out.value = n.value == 0;
     return out;
 }
 

@@ -173,6 +173,19 @@ Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString&
     return out;
 }
 
+Result<qint64> countRows(Connection& c, const TableDef& t)
+{
+    Result<qint64> out;
+    auto rows = select(c, QStringLiteral("проверка таблицы ") + QString::fromLatin1(t.name),
+                       QStringLiteral("SELECT COUNT(*) FROM ") + Dialect::quote(QString::fromLatin1(t.name)));
+    if (!rows.ok()) {
+        out.status = rows.status;
+        return out;
+    }
+    out.value = rows.value->eof() ? 0 : rows.value->valueAt(rows.value->recno(), 0).toLongLong();
+    return out;
+}
+
 Status selectInto(Workspace& workspace, Connection& connection, const QString& purpose, const QString& sql,
                   const QVariantList& params, const TableDef* like, const QString& name)
 {

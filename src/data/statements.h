@@ -43,6 +43,9 @@ Status selectInto(Workspace& workspace, Connection& connection, const QString& p
                   const QVariantList& params = {}, const TableDef* like = nullptr,
                   const QString& name = QStringLiteral("sqlresult"));
 
+// How many rows `table` holds.
+Result<qint64> countRows(Connection& connection, const TableDef& table);
+
 // INSERT of one row. Columns not given take their schema defaults. A value outside its
 // column's limits is refused before the server is asked (Status::refused()).
 Status insertRow(Connection& connection, const TableDef& table, const FieldValues& values);
