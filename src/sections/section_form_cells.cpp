@@ -1,0 +1,144 @@
+// How a section form keeps the cell being edited through a redraw of its grid, and the
+// keys and refusals of a cell.
+
+#include "sections/section_form_parts.h"
+
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace sections {
+
+// An open editor is a child of the grid's viewport that holds the focus (or holds the
+// widget that does).
+QWidget* SectionForm::Parts::openEditor() const
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w->parentWidget() == grid->viewport())
+            return w;
+    return nullptr;
+}
+
+std::optional<SectionForm::Parts::OpenCell> SectionForm::Parts::openCell() const
+{
+    QWidget* editor = openEditor();
+    const QModelIndex index = grid->currentIndex();
+    if (!editor || !index.isValid())
+        return std::nullopt;
+    OpenCell cell{model->recnoAt(index.row()), index.column(), std::nullopt};
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified())
+        cell.typed = line->text();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor); memo && memo->document()->isModified())
+        cell.typed = memo->toPlainText();
+    return cell;
+}
+
+// The cell is edited again with what had been typed into it, the recalculated value when
+// nothing had.
+void SectionForm::Parts::reopen(const OpenCell& cell)
+{
+    const int row = model->rowOf(cell.recno);
+    if (row < 0)
+        return;
+    const QModelIndex index = model->index(row, cell.column);
+    grid->setCurrentIndex(index);
+    grid->edit(index);
+    QWidget* editor = openEditor();
+    if (!cell.typed || !editor)
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(*cell.typed);
+        line->setModified(true);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+        memo->setPlainText(*cell.typed);
+        memo->moveCursor(QTextCursor::End);
+        memo->document()->setModified(true);
+    }
+}
+
+// Keys on a cell not being edited: F4 opens a directory cell's directory; Delete or
+// Backspace clears a date; Delete elsewhere asks to delete the row, as "Удалить пункт".
+bool SectionForm::Parts::cellKey(const QKeyEvent& key)
+{
+    const QModelIndex index = grid->currentIndex();
+    if (!editing() || !index.isValid() || (key.modifiers() & ~Qt::KeypadModifier))
+        return false;
+    const SectionColumn& column = spec.columns[static_cast<size_t>(index.column())];
+    switch (key.key()) {
+    case Qt::Key_F4:
+        if (column.kind != ValueKind::Pick)
+            return false;
+        form->pickForCurrentCell();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (column.kind == ValueKind::Date) {
+            if (model->flags(index) & Qt::ItemIsEditable)
+                model->setData(index, QDate(), Qt::EditRole);
+            return true;
+        }
+        if (key.key() == Qt::Key_Backspace)
+            return false;
+        form->deleteRow();
+        return true;
+    default: return false;
+    }
+}
+
+// The refused cell stays current: the Tab that left it moves on once the value is refused,
+// so the cell is made current again right after, and an editor the Tab opened on the next
+// cell goes without writing.
+void SectionForm::Parts::refuse(const QString& message)
+{
+    const QPersistentModelIndex cell(grid->currentIndex());
+    ctx.prompter.error(message);
+    QTimer::singleShot(0, grid, [this, cell] {
+        if (!cell.isValid() || grid->currentIndex() == cell)
+            return;
+        if (QWidget* editor = openEditor())
+            QMetaObject::invokeMethod(grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                            QAbstractItemDelegate::RevertModelCache));
+        grid->setCurrentIndex(cell);
+        grid->setFocus();
+    });
+}
+
+void SectionForm::Parts::showRow(int recno) { showRow(recno, openCell()); }
+
+// Makes `recno` the current row of the table and of the grid; 0 or a hidden row: the first.
+// A cell being edited (the user moved there while the row was being recalculated) stays
+// current and open with what was typed into it.
+void SectionForm::Parts::showRow(int recno, const std::optional<OpenCell>& open)
+{
+    const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
+    model->reload();
+    if (open && model->rowOf(open->recno) >= 0) {
+        rows->go(open->recno);
+        reopen(*open);
+        grid->scrollTo(grid->currentIndex());
+        tellCurrentRow(open->recno);
+        return;
+    }
+    int row = recno > 0 ? model->rowOf(recno) : -1;
+    if (row < 0 && model->rowCount() > 0)
+        row = 0;
+    if (row < 0) {
+        rows->first();
+        tellCurrentRow(0);
+        return;
+    }
+    rows->go(model->recnoAt(row));
+    grid->setCurrentIndex(model->index(row, column));
+    grid->scrollTo(model->index(row, column));
+    tellCurrentRow(model->recnoAt(row));
+}
+
+}  // namespace sections

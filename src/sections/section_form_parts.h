@@ -1,0 +1,92 @@
+#pragma once
+
+// What a section form keeps between its events; shared by the files that implement it.
+
+#include "data/error_handler.h"
+#include "data/work_table_model.h"
+#include "sections/section_form.h"
+#include "sections/section_print.h"
+#include "shell/context.h"
+#include "shell/form_look.h"
+#include "shell/form_variant.h"
+#include "ui/directory_header.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace sections {
+
+struct SectionForm::Parts {
+    // Without a printer of its own the form prints the section's list document.
+    Parts(shell::Context& context, SectionSpec s, Access a, shell::FormVariant v, PrintList p)
+        : ctx(context), spec(std::move(s)), access(a), variant(shell::largeLayoutVariant(v)),
+          printList(p ? std::move(p) : PrintList(printSectionList))
+    {
+    }
+    shell::Context& ctx;
+    SectionSpec spec;
+    Access access;
+    shell::FormVariant variant;  // Plain, or Q for every large screen
+    bool large() const { return variant != shell::FormVariant::Plain; }
+    // A width of the plain layout in this one: as much wider as its type is larger.
+    int widthOf(int plain) const { return large() ? plain * 11 / 10 : plain; }
+    PrintList printList;
+    const data::TableDef* table = nullptr;
+    data::WorkTable* rows = nullptr;  // replaced by every reload of the section
+    std::unique_ptr<data::WorkTableModel> model;
+    QTableView* grid = nullptr;
+    ui::DirectoryHeader* header = nullptr;
+    QLineEdit* legendBox = nullptr;
+    QPushButton* printButton = nullptr;
+    QRadioButton* allEmployees = nullptr;
+    SectionForm* form = nullptr;
+    // Cells written and not yet followed by the section's own recalculation: it runs once
+    // the grid has taken the written value, never inside the model's commit.
+    std::vector<std::pair<int, QString>> afterSaved;
+
+    // The cell being edited when the grid is shown again, and what the user typed into it.
+    struct OpenCell {
+        int recno = 0;
+        int column = 0;
+        std::optional<QString> typed;
+    };
+
+    bool editing() const { return access == Access::Edit; }
+    void report(const data::Status& status) const
+    {
+        if (!status.ok())
+            ctx.errors.report(status);
+    }
+    void load();
+    void bind();
+    void filterToEmployee();
+    void showRow(int recno);
+    void showRow(int recno, const std::optional<OpenCell>& open);
+    QWidget* openEditor() const;
+    std::optional<OpenCell> openCell() const;
+    void reopen(const OpenCell& cell);
+    bool cellKey(const QKeyEvent& key);
+    void refuse(const QString& message);
+    void paint();
+    void runAfterSaved();
+    void runCellLeft(int recno, const QString& field);
+    // Why a typed value is not written: the section's own check, then the bounds of its cell.
+    std::optional<QString> refusalOf(int recno, const QString& field, const QVariant& value) const;
+    void tellCurrentRow(int recno)
+    {
+        if (spec.currentRowChanged)
+            spec.currentRowChanged(*form, recno);
+    }
+};
+
+}  // namespace sections
