@@ -360,10 +360,8 @@ void GeneralPage::nameLeft(const QString& field)
         return;
     known = now;
     if (field == u"family")
-        session_.ctx.journal(QStringLiteral("редактирование карточки сотрудника ") + trimmedField(vade, u"family")
-                             + QLatin1Char(' ') + trimmedField(vade, u"name") + QLatin1Char(' ')
-                             + trimmedField(vade, u"name1") + QStringLiteral(" (изменение фамилии) в базе ")
-                             + session_.ctx.g.basaooo1.trimmed());
+        session_.ctx.journal(QStringLiteral("редактирование карточки сотрудника ") + staff::fullName(vade, vade.recno())
+                             + QStringLiteral(" (изменение фамилии) в базе ") + session_.ctx.g.basaooo1.trimmed());
     redeclineFullName(session_);
     session_.refresh();
 }

@@ -88,7 +88,7 @@ void runHireOrder(CardSession& s)
 
     orders::OrderQuestion question;
     question.title = hireOrderTitle;
-    question.person = orders::surnameWithInitials(field(s, u"family"), field(s, u"name"), field(s, u"name1"));
+    question.person = staff::shortNameJoined(vade, recno);
     question.number = field(s, u"nprtru");
     question.date = vade.valueAt(recno, u"dapri").toDate();
     question.offerLabourBook = true;

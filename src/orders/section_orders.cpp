@@ -6,6 +6,7 @@
 #include "documents/amount_in_words.h"
 #include "documents/count_words.h"
 #include "documents/document_row.h"
+#include "documents/value_forms.h"
 #include "shell/context.h"
 #include "shell/date_words.h"
 #include "shell/globals.h"

@@ -3,7 +3,7 @@
 #include "data/loaders.h"
 #include "data/workspace.h"
 #include "documents/engine/document_file.h"
-#include "documents/personal_card_sections.h"
+#include "hr_documents/personal_card_sections.h"
 #include "register/directory_form.h"
 #include "sections/holiday_calendar_form.h"
 #include "sections/section_families.h"
