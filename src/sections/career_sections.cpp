@@ -225,33 +225,40 @@ SectionSpec combinedDutiesSection()
     return s;
 }
 
+namespace {
+
+// The days an employee was away from work: the first and last day, the days between them
+// (counted from the two dates) and what the row notes besides.
+struct DayField {
+    const char* field;
+    const char* caption;
+};
+
+SectionSpec daysAwaySection(SectionSpec s, DayField first, DayField last, std::vector<SectionColumn> notes,
+                            const char* endBeforeStart)
+{
+    s.columns = {positionColumn(), column(first.field, first.caption, 100, ValueKind::Date),
+                 column(last.field, last.caption, 100, ValueKind::Date), column("koldn", "Дней", 60, ValueKind::Number)};
+    s.columns.insert(s.columns.end(), notes.begin(), notes.end());
+    countDaysOfPeriod(s, first.field, last.field, "koldn", endBeforeStart);
+    return s;
+}
+
+}  // namespace
+
 SectionSpec absencesSection()
 {
-    SectionSpec s = sectionOf("progul", "spprogul", "Прогулы", "прогулы сотрудника ", "progul");
-    s.columns = {
-        positionColumn(),
-        column("sdat", "С", 100, ValueKind::Date),
-        column("podat", "По", 100, ValueKind::Date),
-        column("koldn", "Дней", 60, ValueKind::Number),
-        column("prim", "Примечание", 320),
-    };
-    countDaysOfPeriod(s, "sdat", "podat", "koldn", "Прогул не может окончиться раньше, чем начался");
-    return s;
+    return daysAwaySection(sectionOf("progul", "spprogul", "Прогулы", "прогулы сотрудника ", "progul"), {"sdat", "С"},
+                           {"podat", "По"}, {column("prim", "Примечание", 320)},
+                           "Прогул не может окончиться раньше, чем начался");
 }
 
 SectionSpec sickLeaveSection()
 {
-    SectionSpec s = sectionOf("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol");
-    s.columns = {
-        positionColumn(),
-        column("dat1", "Начало", 100, ValueKind::Date),
-        column("dat2", "Окончание", 100, ValueKind::Date),
-        column("koldn", "Дней", 60, ValueKind::Number),
-        column("vid", "Вид нетрудоспособности", 200),
-        column("prim", "Примечание", 220),
-    };
-    countDaysOfPeriod(s, "dat1", "dat2", "koldn", "Нетрудоспособность не может окончиться раньше, чем началась");
-    return s;
+    return daysAwaySection(sectionOf("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol"),
+                           {"dat1", "Начало"}, {"dat2", "Окончание"},
+                           {column("vid", "Вид нетрудоспособности", 200), column("prim", "Примечание", 220)},
+                           "Нетрудоспособность не может окончиться раньше, чем началась");
 }
 
 SectionSpec socialBenefitsSection()
