@@ -242,18 +242,31 @@ QWidget* instructionPanels(SectionForm& form)
     return panels;
 }
 
+namespace {
+
+// The employee's additional record, whose files attach and remove change; 0 when there is
+// none (the user was asked to choose a row).
+int recordToChange(shell::Context& ctx)
+{
+    const Employee e = employeeOf(ctx);
+    if (e.number > 0 && e.additional)
+        return e.additional;
+    askForRow(ctx);
+    return 0;
+}
+
+}  // namespace
+
 void attachInstruction(SectionForm& form, InstructionKind kind)
 {
     shell::Context& ctx = form.context();
-    const Employee e = employeeOf(ctx);
-    if (e.number <= 0 || !e.additional) {
-        askForRow(ctx);
+    const int record = recordToChange(ctx);
+    if (!record)
         return;
-    }
     const auto* excel = form.findChild<QRadioButton*>(QStringLiteral("Optionexcel") + u8(wordsOf(kind).suffix));
     const QString filter = excel && excel->isChecked() ? QStringLiteral("Книги Excel (*.xls *.xlsx)")
                                                        : QStringLiteral("Документы Word (*.doc *.docx)");
-    if (attachRowFile(ctx, rowKindOf(kind), ctx.ws.table(u"sotrdop"), e.additional, filter))
+    if (attachRowFile(ctx, rowKindOf(kind), ctx.ws.table(u"sotrdop"), record, filter))
         showName(form, kind);
 }
 
@@ -275,12 +288,7 @@ void openInstruction(SectionForm& form, InstructionKind kind)
 void removeInstruction(SectionForm& form, InstructionKind kind)
 {
     shell::Context& ctx = form.context();
-    const Employee e = employeeOf(ctx);
-    if (e.number <= 0 || !e.additional) {
-        askForRow(ctx);
-        return;
-    }
-    if (removeRowFile(ctx, rowKindOf(kind), ctx.ws.table(u"sotrdop"), e.additional))
+    if (const int record = recordToChange(ctx); record && removeRowFile(ctx, rowKindOf(kind), ctx.ws.table(u"sotrdop"), record))
         showName(form, kind);
 }
 
