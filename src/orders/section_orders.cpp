@@ -34,14 +34,14 @@ OrderSource sourceRow(const char16_t* table, data::WorkTable& rows, int recno, c
 
 // The print reads the row as the registration left it (number, date), and the employee
 // and employer as they are at that moment.
-std::function<void(bool)> printing(shell::Context& ctx, data::WorkTable& rows, int recno, QWidget* parent,
+std::function<void(const OrderAnswer&)> printing(shell::Context& ctx, data::WorkTable& rows, int recno, QWidget* parent,
                                    OrderPrint (*build)(const data::WorkTable&, int, const OrderEmployee&,
                                                        const documents::EmployerFacts&),
                                    ReportRoute registered, ReportRoute printOnly)
 {
-    return [&ctx, &rows, recno, parent, build, registered, printOnly](bool wasRegistered) {
+    return [&ctx, &rows, recno, parent, build, registered, printOnly](const OrderAnswer& answer) {
         const OrderPrint print = build(rows, recno, orderEmployee(ctx), currentEmployer(ctx));
-        printOrder(ctx, parent, print, wasRegistered ? registered : printOnly);
+        printOrder(ctx, parent, print, answer.registerOrder ? registered : printOnly);
         rows.go(recno);
     };
 }
