@@ -88,21 +88,21 @@ TEST_P(OrderRunHooks, TheStepsRunOnlyWhenRegisteringAndAStoppedRunLeavesNothing)
         const char* typedNumber;
         std::optional<bool> goOn;  // the step before registration, none without it
         std::optional<QDate> askedDate;
-        QStringList steps;
+        const char* steps;  // the hooks and the print, in the order they ran
         bool registered;
         const char* number;  // ndoc afterwards, and the journal's number when registered
         QDate date;          // datpoo afterwards
     } cases[] = {
-        {"print only runs no step", true, "printOnly", nullptr, true, chosen, {u"print only"_qs}, false, "", {}},
-        {"the step before refuses", true, "register", nullptr, false, chosen, {u"before"_qs}, false, "", {}},
+        {"print only runs no step", true, "printOnly", nullptr, true, chosen, "print only", false, "", {}},
+        {"the step before refuses", true, "register", nullptr, false, chosen, "before", false, "", {}},
         {"the step before lets it go on", true, "register", nullptr, true, chosen,
-         {u"before"_qs, u"print registered"_qs}, true, "15", today},
+         "before, print registered", true, "15", today},
         {"no date is asked with automatic numbering", true, "register", nullptr, std::nullopt, chosen,
-         {u"print registered"_qs}, true, "15", today},
+         "print registered", true, "15", today},
         {"numbering off: the date is asked after the step before", false, "register", "7-п", true, chosen,
-         {u"before"_qs, u"date"_qs, u"print registered"_qs}, true, "7-п", chosen},
+         "before, date, print registered", true, "7-п", chosen},
         {"numbering off: the date question closed", false, "register", "7-п", true, std::nullopt,
-         {u"before"_qs, u"date"_qs}, false, "", {}},
+         "before, date", false, "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,14 +111,14 @@ TEST_P(OrderRunHooks, TheStepsRunOnlyWhenRegisteringAndAStoppedRunLeavesNothing)
         answerOrder(c.button, c.typedNumber);
         const bool wentOn = orders::runOrder(t->ctx, awardRun(c.goOn, c.askedDate));
         EXPECT_EQ(t->reported, QStringList());
-        EXPECT_EQ(steps, c.steps);
-        EXPECT_EQ(wentOn, c.steps.contains(u"print only"_qs) || c.registered);
+        EXPECT_EQ(steps.join(QStringLiteral(", ")).toStdString(), c.steps);
+        EXPECT_EQ(wentOn, QByteArray(c.steps).contains("print"));
 
         const QString number = QString::fromUtf8(c.number);
-        EXPECT_EQ(t->column("poosh", "ndoc").value(0).toString().trimmed(), number);
+        EXPECT_EQ(t->column("poosh", "ndoc").value(0).toString().trimmed().toStdString(), c.number);
         EXPECT_EQ(t->column("poosh", "datpoo").value(0).toDate(), c.date);
-        EXPECT_EQ(t->ws.table(u"poosh").valueAt(1, u"ndoc").toString().trimmed(), number);
-        EXPECT_EQ(t->column("prikj", "nom"), c.registered ? QVariantList{number} : QVariantList());
+        EXPECT_EQ(t->ws.table(u"poosh").valueAt(1, u"ndoc").toString().trimmed().toStdString(), c.number);
+        EXPECT_EQ(t->column("prikj", "nom"), c.registered ? QVariantList{number} : QVariantList()) << "the journal";
         if (c.registered) {
             EXPECT_EQ(t->column("prikj", "datt").value(0).toDate(), c.date);
         }
