@@ -35,11 +35,6 @@ orders::OrderSource employeeSource(CardSession& s, const char* numberField, cons
             QString::fromLatin1(dateField)};
 }
 
-documents::EmployerFacts currentEmployer(shell::Context& ctx)
-{
-    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
-}
-
 // The print of one of the card's orders: a registered order is first shown on the card
 // (its number and date), then printed.
 std::function<void(const orders::OrderAnswer&)> shownThenPrinted(CardSession& s, void (*print)(CardSession&))
@@ -69,7 +64,7 @@ void printHireOrder(CardSession& s)
         s.employee().go(s.record());
     }
     const bool withKtu = s.employee().valueAt(s.record(), u"ktu").toDouble() > 0;
-    const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
+    const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), orders::currentEmployer(ctx));
     orders::printOrder(ctx, s.window(),
                        {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hireOrderFields(facts),
                         hireOrderReport(facts, withKtu)},
@@ -138,7 +133,7 @@ void printLabourContract(CardSession& s)
 {
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
-    const LabourContractFacts facts = labourContractFacts(vade, recno, currentEmployer(s.ctx));
+    const LabourContractFacts facts = labourContractFacts(vade, recno, orders::currentEmployer(s.ctx));
     produceCardDocument(s.ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"), {labourContractFields(facts)});
     vade.go(recno);
 }

@@ -22,11 +22,6 @@ const QString awardTitle = QStringLiteral("Приказ о поощрении р
 const QString tripTitle = QStringLiteral("Приказ о направлении работника в командировку (Т-9)");
 const QString secondJobTitle = QStringLiteral("Приказ о работе по совместительству");
 
-documents::EmployerFacts currentEmployer(shell::Context& ctx)
-{
-    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
-}
-
 OrderSource sourceRow(const char16_t* table, data::WorkTable& rows, int recno, const char* number, const char* date)
 {
     return {data::findTable(QStringView(table)), &rows, recno, QString::fromLatin1(number), QString::fromLatin1(date)};

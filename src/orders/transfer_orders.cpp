@@ -60,11 +60,6 @@ QString periodLine(const QString& from, const QString& to)
     return parts.join(u' ');
 }
 
-documents::EmployerFacts currentEmployer(shell::Context& ctx)
-{
-    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
-}
-
 OrderSource sourceOf(shell::Context& ctx, QStringView table, int recno, const char* number, const char* dateField)
 {
     return {data::findTable(table), &ctx.ws.table(table), recno, QString::fromLatin1(number),

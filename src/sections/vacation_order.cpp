@@ -97,11 +97,9 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
         form.showRow(recno);
     }
 
-    const documents::EmployerFacts employer =
-        documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
     const orders::VacationOrderFacts facts = orders::vacationOrderFacts(
         rows, recno, ctx.ws.find(u"vade"), employeeRecord(ctx, rows.valueAt(recno, u"nn").toLongLong()), ctx.g.norga1,
-        employer);
+        orders::currentEmployer(ctx));
     orders::printOrder(ctx, &form,
                        {QStringLiteral("t6"), QStringLiteral("prikaz_t6"), orders::vacationOrderFields(facts),
                         orders::vacationOrderReport(facts)},
