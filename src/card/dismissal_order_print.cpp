@@ -17,8 +17,7 @@ namespace card {
 void printDismissalOrder(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    const documents::EmployerFacts employer =
-        documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    const documents::EmployerFacts employer = orders::currentEmployer(ctx);
     QDate printedDate;
     if (ctx.g.pripri != 1) {
         const QDate stored = s.employee().valueAt(s.record(), u"dapruv").toDate();

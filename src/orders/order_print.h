@@ -26,6 +26,9 @@ struct OrderEmployee {
     QString position;
 };
 OrderEmployee orderEmployee(shell::Context& ctx);
+// The employer that issues the order: the current organisation (`basaooo`) as its row of
+// `chbas` describes it.
+documents::EmployerFacts currentEmployer(shell::Context& ctx);
 
 // One order as it prints: the fields of our template and, for the orders that have one,
 // the list-report layout.
