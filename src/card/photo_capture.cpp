@@ -156,7 +156,8 @@ void fromScanner(CardSession& session, const CaptureFor& who)
     shell::Context& ctx = session.ctx;
     // The scanner writes its picture where the photo's cached copy lives; the store then
     // takes it from there.
-    const QString scanned = fileStoreOf(ctx).cachePath(data::StoredItem::Photo, data::photoStoredName(who.number, QStringLiteral(".JPG")));
+    const QString scanned = fileStoreOf(ctx).cachePath(data::StoredItem::Photo,
+                                                       data::photoStoredName(who.number, QStringLiteral(".JPG")));
     if (!ui::scanPicture(ctx.prompter, session.window(), cacheRoot(ctx.g), scanned))
         return;
     if (const std::optional<sections::NewFile> file = sections::readRowFile(ctx, scanned))
