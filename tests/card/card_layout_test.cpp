@@ -204,6 +204,31 @@ TEST_P(CardLayouts, TheLargeCardsNamesCaptionsAndTheirHireDateOnPageOne)
     }, shell::FormVariant::Q);
 }
 
+// A section opened from the large edit card and closed again counts its rows on its button,
+// in the large layout's caption.
+TEST_P(CardLayouts, TheLargeEditCardCountsASectionAfterItsFormClosed)
+{
+    addEmployee(11, 2, "Борисов", "Борис", "Борисович");
+    loadRegister();
+    t->g.loklok = 1;
+    openCard(2, true, [&](QDialog& d) {
+        auto* sickLeave = d.findChild<QWidget*>(u"Page4"_qs)->findChild<QPushButton*>(u"Command26"_qs);
+        ASSERT_NE(sickLeave, nullptr);
+        EXPECT_EQ(sickLeave->text(), u"Больничные листы"_qs);
+        QString opened;
+        t->prompter.onForm([&](QDialog& form) {
+            opened = form.objectName();
+            form.findChild<QPushButton*>(u"Command1"_qs)->click();
+            form.findChild<QPushButton*>(u"Command4"_qs)->click();
+        });
+        sickLeave->click();
+        EXPECT_EQ(opened, u"spbolq"_qs);
+        EXPECT_EQ(serverCount("bol", QStringLiteral("nn = ?"), {2}), 1);
+        EXPECT_EQ(sickLeave->text(), u"Больничные листы (1)"_qs);
+        d.reject();
+    }, shell::FormVariant::Q);
+}
+
 // The large cards on the two screens they are laid out for: no wider than the screen and
 // short enough for its title bar and a panel beside, and on every page at that least size
 // each control within its page and each caption as tall as its wrapped lines.
