@@ -170,9 +170,9 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    data::Database& db = target.db();
-    if (!bench::prepareOrganisation(db, base, employees, kSeed))
+    if (!target.prepare(employees, kSeed))
         return false;
+    data::Database& db = target.db();
     data::Workspace workspace;
     if (data::Status s = data::zapros(db, workspace, u"vade"); !s) {
         out() << base << "  vade: " << s.message() << Qt::endl;

@@ -37,7 +37,7 @@ bool run(bench::BenchDatabase& target, int employees)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    if (!bench::prepareOrganisation(target.db(), base, employees, kSeed))
+    if (!target.prepare(employees, kSeed))
         return false;
     testing_support::ShellTestContext t(target.db());
     t.g.bal1 = employees / 2;

@@ -105,7 +105,7 @@ bool recalculation(bench::BenchDatabase& target, int employees)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    if (!bench::prepareOrganisation(target.db(), base, employees, kSeed))
+    if (!target.prepare(employees, kSeed))
         return false;
     for (const QDate& date : holidays(2020, 8)) {
         if (const data::Status s = data::insertRow(target.db(), data::declaredTable(u"rasp"), {{QStringLiteral("prdat"), date}});
