@@ -137,6 +137,19 @@ public:
     {
         return namesOf(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
     }
+    Status roomForLargeWrite(Connection& c, qint64 bytes) const override
+    {
+        // The library's own cache of 2 MB spills the changed pages of a large transaction
+        // to the file before the commit, syncing the journal before each spill: rewriting
+        // the 50,000 rows of the employee table synced it about 150 times, with room for
+        // its pages 8 times, and read fewer pages back. A negative size is in kilobytes.
+        const qint64 kilobytes = bytes / 1024;
+        constexpr qint64 libraryDefault = 2000;
+        if (kilobytes <= libraryDefault)
+            return {};
+        return execText(c, QStringLiteral("запись большого числа строк"),
+                        QStringLiteral("PRAGMA cache_size = -") + QString::number(kilobytes));
+    }
     // 32,766 since SQLite 3.32, older than the JSON functions the program needs.
     int mostBoundValues() const override { return 32000; }
     int mostRowsPerInsert() const override { return 4000; }
