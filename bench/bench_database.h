@@ -13,6 +13,9 @@
 
 namespace bench {
 
+// The seed of every benchmark's organisation: one, so that they share the data sets kept.
+constexpr unsigned kDatasetSeed = 20261226;
+
 // How the database of a run came to hold its organisation. The times are in milliseconds.
 struct PreparedOrganisation {
     int rows = 0;           // rows of the data set

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261226;
 constexpr int kVadeReadings = 5;
 
 QTextStream& out()
@@ -42,7 +41,7 @@ bool run(bench::BenchDatabase& target, int employees)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    const auto prepared = target.prepare(employees, kSeed);
+    const auto prepared = target.prepare(employees, bench::kDatasetSeed);
     if (!prepared)
         return false;
     out() << bench::describe(base, employees, *prepared) << Qt::endl;

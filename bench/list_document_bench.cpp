@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261226;
 constexpr int kRowsPerEmployee = 3;
 
 QTextStream& out()
@@ -170,7 +169,7 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    if (!target.prepare(employees, kSeed))
+    if (!target.prepare(employees, bench::kDatasetSeed))
         return false;
     data::Database& db = target.db();
     data::Workspace workspace;

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261229;
 constexpr int kRuns = 20;
 
 QTextStream& out()
@@ -66,7 +65,7 @@ bool run(bench::BenchDatabase& target, int employees)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    if (!target.prepare(employees, kSeed))
+    if (!target.prepare(employees, bench::kDatasetSeed))
         return false;
     data::Database& db = target.db();
     data::Workspace ws;

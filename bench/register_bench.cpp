@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261226;
 constexpr int kImportRows = 20000;
 constexpr int kKeystrokes = 20;
 
@@ -378,7 +377,7 @@ bool run(bench::BenchDatabase& target, int employees, const QString& workbook, c
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    const auto prepared = target.prepare(employees, kSeed);
+    const auto prepared = target.prepare(employees, bench::kDatasetSeed);
     if (!prepared)
         return false;
     out() << bench::describe(base, employees, *prepared) << Qt::endl;

@@ -10,11 +10,27 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 namespace data {
 
 namespace {
 
 using namespace dialect_steps;
+
+// Before the library's first connection in the process: it keeps no count of the memory
+// it uses. The count takes one lock of the whole process around each of its allocations,
+// on which the connections reading large tables at once waited for one another; nothing
+// here reads the count. Once a connection was opened the library refuses the change and
+// counts as before.
+void leaveMemoryUncounted()
+{
+    static const bool once = [] {
+        (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
 
 class SqliteDialect final : public Dialect {
 public:
@@ -23,6 +39,7 @@ public:
 
     QSqlDatabase addDatabase(const ConnectionSettings& s, const QString& qtName) const override
     {
+        leaveMemoryUncounted();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName);
         db.setDatabaseName(s.embeddedFile);
         // Other workstations' programs (or a second window) may hold the file for a moment.
