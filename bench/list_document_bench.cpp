@@ -8,13 +8,13 @@
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/workspace.h"
+#include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "documents/engine/template_store.h"
-#include "documents/document_output.h"
-#include "documents/full_report_document.h"
-#include "documents/full_report_sections.h"
-#include "documents/list_document.h"
-#include "documents/list_members.h"
+#include "hr_documents/full_report_document.h"
+#include "hr_documents/full_report_sections.h"
+#include "hr_documents/list_document.h"
+#include "hr_documents/list_members.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

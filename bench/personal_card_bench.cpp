@@ -10,7 +10,7 @@
 #include "data/workspace.h"
 #include "documents/engine/document_file.h"
 #include "documents/engine/template_store.h"
-#include "documents/personal_card_document.h"
+#include "hr_documents/personal_card_document.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

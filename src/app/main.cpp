@@ -1,8 +1,10 @@
 #include "card/card_opening.h"
+#include "mail/mail_programs.h"
 #include "register/card_programs.h"
 #include "register/cross_search_form.h"
 #include "register/register_form.h"
 #include "register/workbook_import.h"
+#include "reminders/reminder_programs.h"
 #include "shell/startup.h"
 #include "ui/prompter.h"
 
@@ -32,6 +34,8 @@ int main(int argc, char* argv[])
     shtatoria.hooks.workbookImport = [](shell::Context& c) { reg::runWorkbookImport(c); };
     shtatoria.hooks.crossSearch = [](shell::Context& c) { reg::openCrossSearch(c); };
     reg::provideCardPrograms(shtatoria.hooks);
+    mail::provideMailPrograms(shtatoria.hooks);
+    reminders::provideReminderPrograms(shtatoria.hooks);
     shtatoria.hooks.openCard = [](shell::Context& c, bool editCard, shell::FormVariant variant) {
         card::openCard(c, editCard, variant);
     };

@@ -5,18 +5,15 @@
 #include "ui/scanner_choice_form.h"
 #include "card/stored_file_opener.h"
 #include "data/error_handler.h"
-#include "data/file_store.h"
-#include "data/schema.h"
-#include "data/statements.h"
 #include "data/stored_name.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "sections/row_file.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +27,23 @@ namespace {
 QString slotField(int which)
 {
     return QStringLiteral("pdf%1").arg(which);
+}
+
+// The slot's one file of the card's row: its name in the slot's column, its bytes in the
+// employee's file row.
+sections::RowFileKind slotFileKind(int which, qint64 employee)
+{
+    sections::RowFileKind k(QStringLiteral("vade"), QStringLiteral("nono"), slotField(which),
+                            QStringLiteral("документ карточки «%1»").arg(attachmentCaption(which)),
+                            [which, employee](qint64, const QString& name) {
+                                return data::attachmentFile(which, employee, name);
+                            });
+    k.storedName = [which, employee](const data::WorkTable&, int, qint64, const QString& source) {
+        return data::attachmentStoredName(which, employee, source);
+    };
+    k.pickCaption = attachmentCaption(which);
+    k.taken = sections::FilesTaken::NoPrograms;
+    return k;
 }
 
 }  // namespace
@@ -86,41 +100,23 @@ AttachmentScanForm::AttachmentScanForm(CardSession& session, int which, QWidget*
 bool AttachmentScanForm::attachFile(const QString& source)
 {
     shell::Context& ctx = session_.ctx;
-    if (hasRunnableExtension(source)) {
-        ctx.prompter.error(QStringLiteral("Файл «%1» — программа или сценарий; такие файлы не сохраняются.")
-                               .arg(QFileInfo(source).fileName()));
+    const sections::RowFileKind kind = slotFileKind(which_, employeeNumber_);
+    if (!sections::takesFile(ctx, kind, source))
         return false;
-    }
-    const QString name = data::attachmentStoredName(which_, employeeNumber_, source);
-    data::FileStore store = fileStoreOf(ctx);
-    const data::StoredFile file = data::attachmentFile(which_, employeeNumber_, name);
-    const data::StoredFile before = data::attachmentFile(
-        which_, employeeNumber_, ctx.ws.table(u"vade").valueAt(recno_, slotField(which_)).toString());
-    if (const data::Status s = store.write(file, source); !s.ok()) {
-        ctx.errors.report(s);
+    const std::optional<sections::NewFile> file = sections::readRowFile(ctx, source);
+    if (!file || !sections::storeRowFile(ctx, kind, ctx.ws.table(u"vade"), recno_, *file))
         return false;
-    }
-    const data::Status s =
-        data::saveField(ctx.db, data::declaredTable(u"vade"), ctx.ws.table(u"vade"), recno_, slotField(which_), name);
-    if (!s.ok()) {
-        ctx.errors.report(s);
-        return false;
-    }
-    if (const data::Status removed = store.removeReplaced(before, name); !removed.ok())
-        ctx.errors.report(removed);
     showName();
     return true;
 }
 
 void AttachmentScanForm::fromFile()
 {
-    const QString picked = session_.ctx.prompter
-                               .chooseOpenFile(attachmentCaption(which_), QString(),
-                                               QStringLiteral("Документы (*.pdf *.jpg *.jpeg *.png *.tif *.tiff "
-                                                              "*.PDF *.JPG *.JPEG *.PNG *.TIF *.TIFF);;Все файлы (*)"))
-                               .trimmed();
-    if (!picked.isEmpty())
-        attachFile(picked);
+    const QString filter = QStringLiteral("Документы (*.pdf *.jpg *.jpeg *.png *.tif *.tiff "
+                                          "*.PDF *.JPG *.JPEG *.PNG *.TIF *.TIFF);;Все файлы (*)");
+    if (const std::optional<QString> picked =
+            sections::chooseRowFile(session_.ctx, slotFileKind(which_, employeeNumber_), filter))
+        attachFile(*picked);
 }
 
 void AttachmentScanForm::fromScanner()

@@ -2,6 +2,7 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
+#include "orders/order_print.h"
 #include "staff/employee_record.h"
 
 namespace card {
@@ -63,9 +64,7 @@ ui::Report dismissalOrderReport(const DismissalOrderFacts& f)
     line(QStringLiteral("Структурное подразделение"), f.department);
     line(QStringLiteral("Должность"), f.position);
     line(QStringLiteral("Основание прекращения трудового договора"), f.ground);
-    r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
-                         .arg(f.employer.headPosition, f.employer.headName)
-                  << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");
+    orders::signatures(r, f.employer);
     return r;
 }
 

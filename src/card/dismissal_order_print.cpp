@@ -3,9 +3,10 @@
 #include "card/card_session.h"
 #include "card/dismissal_order_document.h"
 #include "card/full_name_cases_form.h"
-#include "orders/order_date_dialog.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "documents/value_forms.h"
+#include "orders/order_date_dialog.h"
 #include "orders/order_print.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -16,8 +17,7 @@ namespace card {
 void printDismissalOrder(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    const documents::EmployerFacts employer =
-        documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    const documents::EmployerFacts employer = orders::currentEmployer(ctx);
     QDate printedDate;
     if (ctx.g.pripri != 1) {
         const QDate stored = s.employee().valueAt(s.record(), u"dapruv").toDate();

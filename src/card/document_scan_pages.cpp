@@ -1,9 +1,7 @@
 #include "card/document_scan_pages.h"
 
 #include "card/card_session.h"
-#include "card/employee_photo.h"
 #include "card/military_card_boxes.h"
-#include "card/stored_file_opener.h"
 #include "data/dialect.h"
 #include "data/error_handler.h"
 #include "data/file_store.h"
@@ -13,17 +11,14 @@
 #include "data/statements.h"
 #include "data/stored_name.h"
 #include "data/work_table.h"
+#include "sections/row_file.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/stored_files.h"
 #include "ui/image_name_prompt.h"
 #include "ui/prompter.h"
-#include "ui/scanner_choice_form.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,29 +53,37 @@ constexpr std::array<ScanDocument, 4> scanDocuments{{
     {"ftru", "spftru", "Фото трудовой книжки", 't', "фото трудовой книжки сотрудника ", "Наименование Фото"},
 }};
 
+sections::RowFileKind fileKindOf(const ScanDocument& document)
+{
+    const QString table = QString::fromLatin1(document.table);
+    sections::RowFileKind k(table, QStringLiteral("nono"), QStringLiteral("pdf"),
+                            QStringLiteral("добавление файла в таблицу ") + table,
+                            [table](qint64 key, const QString& name) { return data::identityScanFile(table, key, name); });
+    k.pickCaption = QStringLiteral("Выберите файл");
+    k.taken = sections::FilesTaken::NoPrograms;
+    k.scanAllowed = true;
+    return k;
+}
+
 // What the page's parts share while it is open.
 struct PageState {
-    const ScanDocument* document = nullptr;
-    qint64 employee = 0;  // the employee the page was opened for
+    explicit PageState(const ScanDocument& d) : document(&d), file(fileKindOf(d)) {}
+
+    const ScanDocument* document;
+    sections::RowFileKind file;  // each row's one file
+    qint64 employee = 0;         // the employee the page was opened for
     QRadioButton* fromScanner = nullptr;
     QLineEdit* fileBox = nullptr;
 };
-
-QString tableOf(const PageState& page) { return QString::fromLatin1(page.document->table); }
-
-data::StoredFile storedFileOf(const PageState& page, const data::WorkTable& rows, int recno)
-{
-    return data::identityScanFile(tableOf(page), rows.valueAt(recno, u"nono").toLongLong(),
-                                  rows.valueAt(recno, u"pdf").toString().trimmed());
-}
 
 // The file's row and its bytes are written in one transaction: the row gets its file
 // number and stored name only with the bytes, so a failure leaves neither. Gives the new
 // row's key.
 data::Result<qint64> addScanRow(shell::Context& ctx, const PageState& page, const QString& name,
-                                const QByteArray& bytes, const QString& extensionSource)
+                                const sections::NewFile& file)
 {
-    const data::TableDef& table = data::declaredTable(tableOf(page));
+    const sections::RowFileKind& kind = page.file;
+    const data::TableDef& table = data::declaredTable(kind.table);
     data::SectionRow row{&table, page.employee, 0,
                          {{QStringLiteral("nam"), name.trimmed()},
                           {QStringLiteral("pdf"), QString()},
@@ -89,87 +92,48 @@ data::Result<qint64> addScanRow(shell::Context& ctx, const PageState& page, cons
                           {QStringLiteral("vibb"), 0}}};
     data::FileStore store = fileStoreOf(ctx);
     QString storedName;
-    const auto q = [](const char* identifier) { return data::Dialect::quote(QString::fromLatin1(identifier)); };
-    const QString purpose = QStringLiteral("добавление файла в таблицу ") + tableOf(page);
+    const auto q = [](const QString& identifier) { return data::Dialect::quote(identifier); };
     const auto added = data::addSectionRow(
         ctx.db, row, nullptr, [&](data::Connection& c, const data::SectionRowNumbers& numbers) -> data::Status {
             // File numbers are counted per employee and never reused while a later one stands.
-            auto last = data::select(c, purpose,
-                                     QStringLiteral("SELECT MAX(") + q("dopn") + QStringLiteral(") AS ") + q("last")
-                                         + QStringLiteral(" FROM ") + q(page.document->table) + QStringLiteral(" WHERE ")
-                                         + q("nn") + QStringLiteral(" = ? AND ") + q("nono") + QStringLiteral(" <> ?"),
+            auto last = data::select(c, kind.purpose,
+                                     QStringLiteral("SELECT MAX(") + q(QStringLiteral("dopn")) + QStringLiteral(") AS ")
+                                         + q(QStringLiteral("last")) + QStringLiteral(" FROM ") + q(kind.table)
+                                         + QStringLiteral(" WHERE ") + q(QStringLiteral("nn")) + QStringLiteral(" = ? AND ")
+                                         + q(kind.keyField) + QStringLiteral(" <> ?"),
                                      {page.employee, numbers.key});
             if (!last.ok())
                 return last.status;
             last.value->first();
             const qint64 fileNumber = (last.value->eof() ? 0 : last.value->value(u"last").toLongLong()) + 1;
             storedName = data::scanStoredName(page.employee, QLatin1Char(page.document->letter), fileNumber,
-                                              extensionSource);
-            if (data::Status s = data::exec(c, purpose,
-                                            QStringLiteral("UPDATE ") + q(page.document->table) + QStringLiteral(" SET ")
-                                                + q("dopn") + QStringLiteral(" = ?, ") + q("pdf")
-                                                + QStringLiteral(" = ? WHERE ") + q("nono") + QStringLiteral(" = ?"),
-                                            {fileNumber, storedName, numbers.key});
-                !s.ok())
-                return s;
-            return store.writeBytes(c, data::identityScanFile(tableOf(page), numbers.key, storedName), bytes);
+                                              file.extensionSource);
+            return sections::writeRowFile(c, store, kind, numbers.key, QString(), storedName, &file.bytes,
+                                          {{QStringLiteral("dopn"), fileNumber}});
         });
     if (!added.ok())
         return added.status;
     // A copy left in the cache by an earlier file of the same name is not this file.
-    store.removeCached(data::identityScanFile(tableOf(page), added.value.key, storedName));
+    store.removeCached(kind.storedFile(added.value.key, storedName));
     return added.value.key;
-}
-
-// The bytes of the file to add and the path its extension is taken from; nothing when the
-// user chose none (or was told why it cannot be taken).
-struct NewFile {
-    QByteArray bytes;
-    QString extensionSource;
-};
-
-std::optional<NewFile> pickFile(shell::Context& ctx)
-{
-    const QString picked =
-        ctx.prompter
-            .chooseOpenFile(QStringLiteral("Выберите файл"), QString(),
-                            QStringLiteral("Изображения и документы (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.pdf "
-                                           "*.JPG *.JPEG *.PNG *.BMP *.GIF *.TIF *.TIFF *.PDF);;Все файлы (*)"))
-            .trimmed();
-    if (picked.isEmpty())
-        return std::nullopt;
-    if (hasRunnableExtension(picked)) {
-        ctx.prompter.error(QStringLiteral("Файл «%1» — программа или сценарий; такие файлы не сохраняются.")
-                               .arg(QFileInfo(picked).fileName()));
-        return std::nullopt;
-    }
-    QFile file(picked);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ctx.prompter.error(QStringLiteral("Файл %1 не прочитан: %2").arg(QDir::toNativeSeparators(picked), file.errorString()));
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ctx.prompter.error(QStringLiteral("Файл %1 не прочитан: %2").arg(QDir::toNativeSeparators(picked), file.errorString()));
-        return std::nullopt;
-    }
-    return NewFile{std::move(bytes), picked};
 }
 
 void addFile(sections::SectionForm& form, const PageState& page)
 {
     shell::Context& ctx = form.context();
     const QString name = ui::askImageName(ctx.prompter, &form).value_or(QString());
-    std::optional<NewFile> file;
+    std::optional<sections::NewFile> file;
     if (page.fromScanner && page.fromScanner->isChecked()) {
-        if (std::optional<ui::ScannedDocument> scanned = ui::scanDocument(ctx.prompter, &form))
-            file = NewFile{std::move(scanned->bytes), QStringLiteral("scan.") + scanned->extension};
-    } else {
-        file = pickFile(ctx);
+        file = sections::scanRowFile(ctx, page.file, &form);
+    } else if (const std::optional<QString> picked = sections::chooseRowFile(
+                   ctx, page.file,
+                   QStringLiteral("Изображения и документы (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.pdf "
+                                  "*.JPG *.JPEG *.PNG *.BMP *.GIF *.TIF *.TIFF *.PDF);;Все файлы (*)"))) {
+        file = sections::readRowFile(ctx, *picked);
     }
     if (!file)
         return;
-    const data::Result<qint64> added = addScanRow(ctx, page, name, file->bytes, file->extensionSource);
+    const data::Result<qint64> added = addScanRow(ctx, page, name, *file);
     if (!added.ok()) {
         ctx.errors.report(added.status);
         form.reload();
@@ -191,21 +155,8 @@ void viewFile(sections::SectionForm& form, const PageState& page)
         ctx.prompter.message(QStringLiteral("Выберите запись!"), 3);
         return;
     }
-    shell::openFromStore(ctx, storedFileOf(page, form.rows(), recno));
+    sections::openRowFile(ctx, page.file, form.rows(), recno);
     form.grid()->setFocus();
-}
-
-// The row's stored file goes with it, in the delete's transaction, and its cached copy.
-data::Status removeScanFile(sections::SectionForm& form, const PageState& page, data::Connection& c, int recno)
-{
-    const data::StoredFile file = storedFileOf(page, form.rows(), recno);
-    if (file.name.isEmpty())
-        return {};
-    data::FileStore store = fileStoreOf(form.context());
-    if (data::Status s = store.removeStored(c, file); !s.ok())
-        return s;
-    store.removeCached(file);
-    return {};
 }
 
 QWidget* filePanel(CardSession& session, sections::SectionForm& form, const std::shared_ptr<PageState>& page)
@@ -222,7 +173,7 @@ QWidget* filePanel(CardSession& session, sections::SectionForm& form, const std:
     page->fileBox->setObjectName(QStringLiteral("Text7"));
     page->fileBox->setEnabled(false);
     line->addWidget(page->fileBox, 1);
-    if (form.editing()) {
+    if (form.editing() && page->file.scanAllowed) {
         auto* source = new QGroupBox(panel);
         source->setObjectName(QStringLiteral("Optiongroup2"));
         auto* sourceLayout = new QHBoxLayout(source);
@@ -241,7 +192,7 @@ QWidget* filePanel(CardSession& session, sections::SectionForm& form, const std:
     }
     layout->addLayout(line);
     const int recno = form.currentRecno();
-    page->fileBox->setText(recno > 0 ? form.rows().valueAt(recno, u"pdf").toString().trimmed() : QString());
+    page->fileBox->setText(sections::rowFileName(page->file, form.rows(), recno));
     return panel;
 }
 
@@ -256,8 +207,7 @@ std::optional<sections::SectionSpec> documentScanPage(CardSession& session, QStr
     if (!document)
         return std::nullopt;
 
-    auto page = std::make_shared<PageState>();
-    page->document = document;
+    auto page = std::make_shared<PageState>(*document);
     page->employee = session.ctx.g.bal1;
 
     sections::SectionSpec spec;
@@ -281,11 +231,11 @@ std::optional<sections::SectionSpec> documentScanPage(CardSession& session, QStr
     spec.extraPanel = [&session, page](sections::SectionForm& f) { return filePanel(session, f, page); };
     spec.currentRowChanged = [page](sections::SectionForm& f, int recno) {
         if (page->fileBox)
-            page->fileBox->setText(recno > 0 ? f.rows().valueAt(recno, u"pdf").toString().trimmed() : QString());
+            page->fileBox->setText(sections::rowFileName(page->file, f.rows(), recno));
     };
     spec.addRow = [page](sections::SectionForm& f) { addFile(f, *page); };
     spec.deleteWith = [page](sections::SectionForm& f, data::Connection& c, int recno) {
-        return removeScanFile(f, *page, c, recno);
+        return sections::deleteRowFile(f.context(), page->file, c, f.rows(), recno);
     };
     return spec;
 }

@@ -1,9 +1,9 @@
 #include "card/employee_card_reports.h"
 
 #include "data/work_table.h"
-#include "documents/employee_document_facts.h"
-#include "documents/employee_summary.h"
 #include "documents/value_forms.h"
+#include "hr_documents/employee_document_facts.h"
+#include "hr_documents/employee_summary.h"
 #include "staff/employee_record.h"
 
 namespace card {

@@ -16,10 +16,10 @@
 #include "card/photo_viewer.h"
 #include "card/section_buttons.h"
 #include "data/work_table.h"
+#include "mail/mail_archive_form.h"
+#include "mail/mail_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "shell/mail_archive_form.h"
-#include "shell/mail_form.h"
 #include "staff/employee_record.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
@@ -216,9 +216,9 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
             auto* sent = pictureButton(session_.nameOf(Control::MailArchive), QStringLiteral("☰"),
                                        QStringLiteral("Просмотреть отправленные сообщения"), holder);
             connect(send, &QToolButton::clicked, this,
-                    [this] { shell::openMailToEmployee(session_.ctx, session_.ctx.g.nomrec); });
+                    [this] { mail::openMailToEmployee(session_.ctx, session_.ctx.g.nomrec); });
             connect(sent, &QToolButton::clicked, this,
-                    [this] { shell::openEmployeeMailArchive(session_.ctx, session_.ctx.g.nomrec); });
+                    [this] { mail::openEmployeeMailArchive(session_.ctx, session_.ctx.g.nomrec); });
             row->addWidget(send);
             row->addWidget(sent);
         } else {
@@ -360,10 +360,8 @@ void GeneralPage::nameLeft(const QString& field)
         return;
     known = now;
     if (field == u"family")
-        session_.ctx.journal(QStringLiteral("редактирование карточки сотрудника ") + trimmedField(vade, u"family")
-                             + QLatin1Char(' ') + trimmedField(vade, u"name") + QLatin1Char(' ')
-                             + trimmedField(vade, u"name1") + QStringLiteral(" (изменение фамилии) в базе ")
-                             + session_.ctx.g.basaooo1.trimmed());
+        session_.ctx.journal(QStringLiteral("редактирование карточки сотрудника ") + staff::fullName(vade, vade.recno())
+                             + QStringLiteral(" (изменение фамилии) в базе ") + session_.ctx.g.basaooo1.trimmed());
     redeclineFullName(session_);
     session_.refresh();
 }

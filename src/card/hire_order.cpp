@@ -7,14 +7,10 @@
 #include "card/hire_order_dialogs.h"
 #include "card/hire_order_document.h"
 #include "card/labour_contract_document.h"
-#include "data/error_handler.h"
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "orders/number_series.h"
-#include "orders/order_dialog.h"
 #include "orders/order_print.h"
-#include "orders/order_registration.h"
 #include "orders/order_run.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -33,24 +29,21 @@ QString field(CardSession& s, const char16_t* name)
     return s.employee().valueAt(s.record(), QStringView(name)).toString().trimmed();
 }
 
-// `j_priem` tells the order dialog that a hire runs; it is off again on every way out.
-struct HireRunning {
-    explicit HireRunning(shell::Globals& g) : g_(g) { g_.j_priem = 1; }
-    ~HireRunning() { g_.j_priem = 0; }
-    HireRunning(const HireRunning&) = delete;
-    HireRunning& operator=(const HireRunning&) = delete;
-    shell::Globals& g_;
-};
-
 orders::OrderSource employeeSource(CardSession& s, const char* numberField, const char* dateField)
 {
     return {&data::declaredTable(u"vade"), &s.employee(), s.record(), QString::fromLatin1(numberField),
             QString::fromLatin1(dateField)};
 }
 
-documents::EmployerFacts currentEmployer(shell::Context& ctx)
+// The print of one of the card's orders: a registered order is first shown on the card
+// (its number and date), then printed.
+std::function<void(const orders::OrderAnswer&)> shownThenPrinted(CardSession& s, void (*print)(CardSession&))
 {
-    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    return [&s, print](const orders::OrderAnswer& answer) {
+        if (answer.registerOrder)
+            s.refresh();
+        print(s);
+    };
 }
 
 }  // namespace
@@ -71,7 +64,7 @@ void printHireOrder(CardSession& s)
         s.employee().go(s.record());
     }
     const bool withKtu = s.employee().valueAt(s.record(), u"ktu").toDouble() > 0;
-    const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), currentEmployer(ctx));
+    const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), orders::currentEmployer(ctx));
     orders::printOrder(ctx, s.window(),
                        {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hireOrderFields(facts),
                         hireOrderReport(facts, withKtu)},
@@ -81,103 +74,66 @@ void printHireOrder(CardSession& s)
 
 void runHireOrder(CardSession& s)
 {
-    shell::Context& ctx = s.ctx;
-    HireRunning running(ctx.g);
+    const orders::RunningOrderFlag running(s.ctx.g.j_priem);
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
-
-    orders::OrderQuestion question;
-    question.title = hireOrderTitle;
-    question.person = orders::surnameWithInitials(field(s, u"family"), field(s, u"name"), field(s, u"name1"));
-    question.number = field(s, u"nprtru");
-    question.date = vade.valueAt(recno, u"dapri").toDate();
-    question.offerLabourBook = true;
-    question.nextNumber = orders::offeredNumber(ctx, orders::Series::General, question.number);
-    const std::optional<orders::OrderAnswer> answer = orders::askOrder(ctx, question);
-    if (!answer)
-        return;
-
-    if (answer->registerOrder) {
-        orders::OrderRequest request;
-        request.title = hireOrderTitle;
-        request.person = question.person;
-        request.number = answer->number;
-        request.date = answer->date;
-        request.series = orders::Series::General;
-        request.journal = orders::Journal::Orders;
-        request.automaticNumber = ctx.g.avtoprik;
-        request.offeredNumber = question.nextNumber;
-        request.source = employeeSource(s, "nprtru", "dapri");
-        if (answer->addLabourBookEntry) {
-            orders::LabourBookEntry entry;
-            entry.event = orders::LabourEvent::Hire;
-            entry.employee = vade.valueAt(recno, u"nfam").toLongLong();
-            entry.eventDate = vade.valueAt(recno, u"dattru").toDate();
-            entry.department = field(s, u"spod");
-            entry.position = field(s, u"doltru");
-            entry.text = orders::hireEntryText(entry.department, entry.position);
-            entry.secondJob = orders::isSecondJob(field(s, u"tmrtru"));
-            request.labourBook = entry;
-        }
-        const data::Result<orders::RegisteredOrder> registered = orders::registerOrder(ctx, request);
-        if (!registered.ok()) {
-            ctx.errors.report(registered.status);
-            return;
-        }
-        s.refresh();
-    }
-    printHireOrder(s);
+    orders::OrderRun run;
+    run.title = hireOrderTitle;
+    run.person = staff::shortNameJoined(vade, recno);
+    run.source = employeeSource(s, "nprtru", "dapri");
+    run.labourBook = [&s, &vade, recno] {
+        orders::LabourBookEntry entry;
+        entry.event = orders::LabourEvent::Hire;
+        entry.employee = vade.valueAt(recno, u"nfam").toLongLong();
+        entry.eventDate = vade.valueAt(recno, u"dattru").toDate();
+        entry.department = field(s, u"spod");
+        entry.position = field(s, u"doltru");
+        entry.text = orders::hireEntryText(entry.department, entry.position);
+        entry.secondJob = orders::isSecondJob(field(s, u"tmrtru"));
+        return entry;
+    };
+    run.print = shownThenPrinted(s, printHireOrder);
+    orders::runOrder(s.ctx, run);
 }
 
 void runLabourContract(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    data::WorkTable& vade = s.employee();
-    const int recno = s.record();
-    const QString person = staff::fullName(vade, recno);
-    const std::optional<QString> seriesNumber = orders::offeredNumber(ctx, orders::Series::Contract, field(s, u"ndtru"));
-    ContractDialog dialog(ctx.prompter, person, field(s, u"ndtru"), vade.valueAt(recno, u"dztk").toDate(), seriesNumber,
-                          s.window());
-    if (ctx.prompter.exec(dialog) != QDialog::Accepted || !dialog.answer())
-        return;
-    const ContractAnswer answer = *dialog.answer();
-
-    if (answer.registerContract) {
-        // The term goes into the journal row, so it is asked before the contract is
-        // registered; the number, the journal row and the series then change together.
-        ContractTermDialog termDialog(ctx.prompter, vade.valueAt(recno, u"sdtru").toDate(), s.window());
+    orders::OrderRun run;
+    run.title = QStringLiteral("Трудовой договор");
+    run.person = staff::fullName(s.employee(), s.record());
+    run.source = employeeSource(s, "ndtru", "dztk");
+    run.series = orders::Series::Contract;
+    run.journal = orders::Journal::Contracts;
+    run.ask = [&ctx, &s](const orders::OrderQuestion& question) -> std::optional<orders::OrderAnswer> {
+        ContractDialog dialog(ctx.prompter, question.person, question.number, question.date, question.nextNumber,
+                              s.window());
+        if (ctx.prompter.exec(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.answer();
+    };
+    // The term goes into the journal row, so it is asked before the contract is
+    // registered; the number, the journal row and the series then change together.
+    run.beforeRegistration = [&ctx, &s](orders::OrderRequest& request) {
+        const QDate stored = s.employee().valueAt(s.record(), u"sdtru").toDate();
+        ContractTermDialog termDialog(ctx.prompter, stored, s.window());
         ctx.prompter.exec(termDialog);
         const QDate term = termDialog.term();
-        if (term != vade.valueAt(recno, u"sdtru").toDate() && !s.employeeFields().put(QStringLiteral("sdtru"), term))
-            return;
-
-        orders::OrderRequest request;
-        request.title = QStringLiteral("Трудовой договор");
-        request.person = person;
-        request.number = answer.number;
-        request.date = answer.date;
-        request.series = orders::Series::Contract;
-        request.journal = orders::Journal::Contracts;
-        request.automaticNumber = ctx.g.avtoprik;
-        request.offeredNumber = seriesNumber;
-        request.source = employeeSource(s, "ndtru", "dztk");
+        if (term != stored && !s.employeeFields().put(QStringLiteral("sdtru"), term))
+            return false;
         request.contractPosition = field(s, u"doltru");
         request.contractTerm = term;
-        const data::Result<orders::RegisteredOrder> registered = orders::registerOrder(ctx, request);
-        if (!registered.ok()) {
-            ctx.errors.report(registered.status);
-            return;
-        }
-        s.refresh();
-    }
-    printLabourContract(s);
+        return true;
+    };
+    run.print = shownThenPrinted(s, printLabourContract);
+    orders::runOrder(ctx, run);
 }
 
 void printLabourContract(CardSession& s)
 {
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
-    const LabourContractFacts facts = labourContractFacts(vade, recno, currentEmployer(s.ctx));
+    const LabourContractFacts facts = labourContractFacts(vade, recno, orders::currentEmployer(s.ctx));
     produceCardDocument(s.ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"), {labourContractFields(facts)});
     vade.go(recno);
 }

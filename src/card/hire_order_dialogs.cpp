@@ -56,7 +56,7 @@ void ContractDialog::choose(bool registerIt)
 {
     if (!date_->isValidInput())
         return;
-    answer_ = ContractAnswer{registerIt, number_->text().trimmed(), date_->date()};
+    answer_ = orders::OrderAnswer{.registerOrder = registerIt, .number = number_->text().trimmed(), .date = date_->date()};
     accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orders/order_dialog.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -16,28 +18,22 @@ class Prompter;
 
 namespace card {
 
-// The answers of the contract dialog: register the contract (number, journal) before the
-// document, or make the document only; and the number and date as left in the dialog.
-struct ContractAnswer {
-    bool registerContract = false;
-    QString number;
-    QDate date;
-};
-
-// `nopet1`: the labour contract, whom it is with, its number and date.
+// `nopet1`: the labour contract, whom it is with, its number and date. Its answer is the
+// order dialog's: register the contract (number, journal) before the document, or make
+// the document only; and the number and date as left in the dialog (no labour-book entry).
 class ContractDialog final : public QDialog {
     Q_OBJECT
 public:
     ContractDialog(ui::Prompter& prompter, const QString& person, const QString& number, const QDate& date,
                    const std::optional<QString>& nextNumber, QWidget* parent = nullptr);
-    const std::optional<ContractAnswer>& answer() const { return answer_; }
+    const std::optional<orders::OrderAnswer>& answer() const { return answer_; }
 
 private:
     void choose(bool registerIt);
 
     QLineEdit* number_ = nullptr;
     ui::DateBox* date_ = nullptr;
-    std::optional<ContractAnswer> answer_;
+    std::optional<orders::OrderAnswer> answer_;
 };
 
 // `redoggi`: the contract's term — open-ended, or fixed until a date.

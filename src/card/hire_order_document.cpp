@@ -3,6 +3,7 @@
 #include "data/work_table.h"
 #include "documents/count_words.h"
 #include "documents/document_row.h"
+#include "orders/order_print.h"
 #include "staff/employee_record.h"
 
 #include <cmath>
@@ -104,9 +105,7 @@ ui::Report hireOrderReport(const HireOrderFacts& f, bool withKtu)
          documents::joinedNonEmpty({QStringLiteral("Трудовой договор"),
                                     documents::datedNumber(f.contractDate, f.contractNumber)},
                                    u" "));
-    r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
-                         .arg(f.employer.headPosition, f.employer.headName)
-                  << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");
+    orders::signatures(r, f.employer);
     return r;
 }
 

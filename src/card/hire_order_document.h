@@ -1,7 +1,8 @@
 #pragma once
 
-#include "documents/employee_document_facts.h"
 #include "documents/engine/field_table.h"
+#include "documents/value_forms.h"
+#include "hr_documents/employee_document_facts.h"
 #include "ui/report.h"
 
 #include <QString>

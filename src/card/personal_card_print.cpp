@@ -8,7 +8,7 @@
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "documents/personal_card_document.h"
+#include "hr_documents/personal_card_document.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"

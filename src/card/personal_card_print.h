@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/employee_document_facts.h"
-#include "documents/personal_card_kind.h"
+#include "hr_documents/employee_document_facts.h"
+#include "hr_documents/personal_card_kind.h"
 
 namespace shell {
 struct Globals;

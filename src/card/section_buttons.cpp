@@ -4,9 +4,13 @@
 #include "card/document_scan_pages.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "sections/section_families.h"
+#include "sections/award_penalty_trip_sections.h"
 #include "sections/career_sections.h"
+#include "sections/personal_file_sections.h"
+#include "sections/salary_history_section.h"
 #include "sections/section_form.h"
+#include "sections/transfer_section.h"
+#include "sections/vacation_section.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/employee_record.h"
@@ -21,40 +25,77 @@ namespace card {
 
 namespace {
 
+// A section of the section form: the same description whichever card opens it.
+template <sections::SectionSpec (*build)()>
+std::optional<sections::SectionSpec> formOf(CardSession&, QStringView)
+{
+    return build();
+}
+
 // Counting order is the loading order of the section working tables.
 constexpr std::array<Section, 31> sectionTable{{
-    {"sobit", "Command34", "Command34", "События", "События", "События"},
-    {"semja", "Command1", "Command1", "Состав семьи", "Состав семьи", "Состав семьи"},
-    {"fpas", "Command1", "Command1", "ФотоПаспорта", "Фото паспорта", "Фото паспорта"},
-    {"fzpas", "Command2", "Command2", "Фото З.Паспорта", "Фото загр. паспорта", "Фото загр. паспорта"},
-    {"step", "Command4", "Command4", "Достижения", "Достижения", "Достижения"},
-    {"fvoen", "Command3", "Command3", "Военный билет", "Военный билет", "Военный билет"},
+    {"sobit", "Command34", "Command34", "События", "События", "События",
+     formOf<sections::eventsSection>},
+    {"semja", "Command1", "Command1", "Состав семьи", "Состав семьи", "Состав семьи",
+     formOf<sections::familySection>},
+    {"fpas", "Command1", "Command1", "ФотоПаспорта", "Фото паспорта", "Фото паспорта",
+     documentScanPage},
+    {"fzpas", "Command2", "Command2", "Фото З.Паспорта", "Фото загр. паспорта", "Фото загр. паспорта",
+     documentScanPage},
+    {"step", "Command4", "Command4", "Достижения", "Достижения", "Достижения",
+     formOf<sections::achievementsSection>},
+    {"fvoen", "Command3", "Command3", "Военный билет", "Военный билет", "Военный билет",
+     documentScanPage},
     {"klass", "Command5", "Command5", "Классные чины, воинские звания", "Классные чины, воинские звания",
-     "Классные чины, воинские звания"},
-    {"trud", "Command22", "Command24", "Трудовая книжка", "Трудовая книжка", "Трудовая книжка"},
-    {"ftru", "Command5", "Command5", "ФотоТруд.Книжки", "ФотоТруд.Книжки", "ФотоТруд.Книжки"},
-    {"dolsh", "Command2", "Command2", "Должности", "Должности", "Должности"},
-    {"oklad", "Command17", "Command18", "Оклады", "Оклады", "Оклады"},
-    {"perev", "Command8", "Command8", "Переводы", "Переводы", "Переводы"},
-    {"attest", "Command1", "Command1", "Аттестации", "Аттестации", "Аттестации"},
-    {"povkv", "Command6", "Command6", "Повыш. квалиф-ции", "Повыш. квалиф-ции", "Повыш. квалиф-ции"},
-    {"perepod", "Command7", "Command7", "Переподготовки", "Переподготовки", "Переподготовки"},
-    {"matot", "Command11", "Command11", "Мат. ответственность", "Мат. ответственность", "Мат. ответственность"},
-    {"poosh", "Command10", "Command10", "Поощрения, награжд.", "Поощрения, награжд.", "Поощрения, награжд."},
-    {"vsiska", "Command9", "Command9", "Взыскания", "Взыскания", "Взыскания"},
-    {"otpusk1", "Command12", "Command12", "Отпуска", "Отпуска", "Отпуска"},
-    {"spsovme", "Command28", "Command28", "Совмещения", "Совмещения", "Совмещения"},
-    {"koma", "Command16", "Command16", "Командировки", "Командировки", "Командировки"},
-    {"progul", "Command29", "Command29", "Прогулы", "Прогулы", "Прогулы"},
-    {"bol", "Command26", "Command26", "Больнич. листы", "Больнич. листы", "Больничные листы"},
-    {"medob", "Command19", "Command19", "Мед. обслед.", "Мед. обслед.", "Мед. обследования"},
-    {"profes", "Command4", "Command4", "Профессии", "Профессии", "Профессии"},
-    {"jazik", "Command3", "Command3", "Знание языков", "Знание языков", "Знание языков"},
-    {"medk", "Command14", "Command14", "Мед. книжка", "Мед. книжка", "Мед. книжка"},
-    {"intb", "Command13", "Command13", "Инструктаж по ТБ", "Инструктаж по ТБ", "Инструктаж по ТБ"},
-    {"lgo", "Command15", "Command20", "Соц. льготы", "Соц. льготы", "Соц. льготы"},
-    {"dopsv", "Command18", "Command15", "Доп. сведения", "Доп. свед.", "Доп. сведения"},
-    {"spsovmest", "Command36", "Command36", "Совместительства", "Совместительства", "Совместительства"},
+     "Классные чины, воинские звания", formOf<sections::classRanksSection>},
+    {"trud", "Command22", "Command24", "Трудовая книжка", "Трудовая книжка", "Трудовая книжка",
+     formOf<sections::labourBookSection>},
+    {"ftru", "Command5", "Command5", "ФотоТруд.Книжки", "ФотоТруд.Книжки", "ФотоТруд.Книжки",
+     documentScanPage},
+    {"dolsh", "Command2", "Command2", "Должности", "Должности", "Должности",
+     formOf<sections::positionsHeldSection>},
+    {"oklad", "Command17", "Command18", "Оклады", "Оклады", "Оклады",
+     formOf<sections::salaryHistorySection>},
+    {"perev", "Command8", "Command8", "Переводы", "Переводы", "Переводы",
+     formOf<sections::transferSection>},
+    {"attest", "Command1", "Command1", "Аттестации", "Аттестации", "Аттестации",
+     formOf<sections::attestationSection>},
+    {"povkv", "Command6", "Command6", "Повыш. квалиф-ции", "Повыш. квалиф-ции", "Повыш. квалиф-ции",
+     formOf<sections::qualificationUpgradeSection>},
+    {"perepod", "Command7", "Command7", "Переподготовки", "Переподготовки", "Переподготовки",
+     formOf<sections::retrainingSection>},
+    {"matot", "Command11", "Command11", "Мат. ответственность", "Мат. ответственность", "Мат. ответственность",
+     formOf<sections::materialLiabilitySection>},
+    {"poosh", "Command10", "Command10", "Поощрения, награжд.", "Поощрения, награжд.", "Поощрения, награжд.",
+     formOf<sections::awardSection>},
+    {"vsiska", "Command9", "Command9", "Взыскания", "Взыскания", "Взыскания",
+     formOf<sections::penaltySection>},
+    {"otpusk1", "Command12", "Command12", "Отпуска", "Отпуска", "Отпуска",
+     formOf<sections::vacationSection>},
+    {"spsovme", "Command28", "Command28", "Совмещения", "Совмещения", "Совмещения",
+     formOf<sections::combinedDutiesSection>},
+    {"koma", "Command16", "Command16", "Командировки", "Командировки", "Командировки",
+     formOf<sections::tripSection>},
+    {"progul", "Command29", "Command29", "Прогулы", "Прогулы", "Прогулы",
+     formOf<sections::absencesSection>},
+    {"bol", "Command26", "Command26", "Больнич. листы", "Больнич. листы", "Больничные листы",
+     formOf<sections::sickLeaveSection>},
+    {"medob", "Command19", "Command19", "Мед. обслед.", "Мед. обслед.", "Мед. обследования",
+     formOf<sections::medicalExaminationsSection>},
+    {"profes", "Command4", "Command4", "Профессии", "Профессии", "Профессии",
+     formOf<sections::professionsSection>},
+    {"jazik", "Command3", "Command3", "Знание языков", "Знание языков", "Знание языков",
+     formOf<sections::languagesSection>},
+    {"medk", "Command14", "Command14", "Мед. книжка", "Мед. книжка", "Мед. книжка",
+     formOf<sections::medicalBookSection>},
+    {"intb", "Command13", "Command13", "Инструктаж по ТБ", "Инструктаж по ТБ", "Инструктаж по ТБ",
+     formOf<sections::briefingsSection>},
+    {"lgo", "Command15", "Command20", "Соц. льготы", "Соц. льготы", "Соц. льготы",
+     formOf<sections::socialBenefitsSection>},
+    {"dopsv", "Command18", "Command15", "Доп. сведения", "Доп. свед.", "Доп. сведения",
+     formOf<sections::additionalInformationSection>},
+    {"spsovmest", "Command36", "Command36", "Совместительства", "Совместительства", "Совместительства",
+     formOf<sections::secondJobSection>},
 }};
 
 // The count of the employee's rows of the section, or 0 when its working table is not open.
@@ -126,10 +167,12 @@ QPushButton* sectionButton(CardSession& session, QStringView table, QWidget* par
 
     QObject::connect(button, &QPushButton::clicked, button, [&session, section] {
         nameEmployeeForForm(session);
+        // A layout's own line renames the button; the form is the section's.
         const QString sectionTable = QString::fromLatin1(section->table);
-        std::optional<sections::SectionSpec> spec = documentScanPage(session, sectionTable);
-        if (!spec)
-            spec = sections::sectionForTable(sectionTable);
+        const Section* own = sectionOf(sectionTable);
+        std::optional<sections::SectionSpec> spec;
+        if (own && own->build)
+            spec = own->build(session, sectionTable);
         if (spec)
             sections::openSection(session.ctx, *spec,
                                   session.editing() ? sections::Access::Edit : sections::Access::View,

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "sections/section_spec.h"
+
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <span>
 
 class QPushButton;
@@ -16,8 +19,12 @@ namespace card {
 
 class CardSession;
 
+// Builds the description of the form that the section of `table` opens in; nothing when the
+// card has none for it.
+using SectionBuilder = std::optional<sections::SectionSpec> (*)(CardSession& session, QStringView table);
+
 // One section of the employee's personal file: its working table (rows keyed by `nn`),
-// the buttons that open it on the two cards and the texts of their captions.
+// the buttons that open it on the two cards, the texts of their captions and the form.
 struct Section {
     const char* table;
     const char* viewButton;   // object name on the view card (in a layout's own line, nullptr:
@@ -25,10 +32,12 @@ struct Section {
     const char* fixed;        // the caption as the card opens (kept when counts are off)
     const char* counted;      // base text of the count shown at activation
     const char* afterMove;    // base text of the count shown after next/previous
+    SectionBuilder build = nullptr;  // in sections() only: a layout's own line renames, the form stays
 };
 
 // The 31 sections in counting order, as the normal layout's buttons show them (a layout
-// may name and caption some otherwise, card_layout.h).
+// may name and caption some otherwise, card_layout.h), each with the form it opens: the
+// one list of the personal file's sections.
 std::span<const Section> sections();
 // The section of `table`, nullptr when it is none.
 const Section* sectionOf(QStringView table);

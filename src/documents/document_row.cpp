@@ -1,7 +1,7 @@
 #include "documents/document_row.h"
 
 #include "data/work_table.h"
-#include "documents/employee_document_facts.h"
+#include "documents/value_forms.h"
 
 #include <QVariant>
 

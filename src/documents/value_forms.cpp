@@ -2,7 +2,6 @@
 
 #include "documents/count_words.h"
 #include "documents/document_row.h"
-#include "documents/employee_document_facts.h"
 
 #include <QStringList>
 
@@ -63,6 +62,25 @@ QString wholeNumber(double value)
     return QString::number(static_cast<qint64>(std::llround(value)));
 }
 
+QString documentDate(const QVariant& value)
+{
+    const QDate d = value.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+RoublesKopecks roublesKopecks(double amount)
+{
+    const long long kopecks = std::llround(std::fabs(amount) * 100);
+    RoublesKopecks out;
+    out.roubles = QString::number(kopecks / 100);
+    for (int at = static_cast<int>(out.roubles.size()) - 3; at > 0; at -= 3)
+        out.roubles.insert(at, QChar(0x00A0));
+    if (amount < 0 && kopecks > 0)
+        out.roubles.prepend(u'-');
+    out.kopecks = QStringLiteral("%1").arg(kopecks % 100, 2, 10, QLatin1Char('0'));
+    return out;
+}
+
 QString wholeRoubles(double amount)
 {
     return countText(std::llround(amount), u"рубль", u"рубля", u"рублей");
@@ -96,6 +114,11 @@ QString initialOf(const QString& part)
 QString surnameWithInitials(const QString& surname, const QString& name, const QString& patronymic)
 {
     return joinedNonEmpty({surname, initialOf(name), initialOf(patronymic)}, u" ");
+}
+
+QString surnameWithJoinedInitials(const QString& surname, const QString& name, const QString& patronymic)
+{
+    return joinedNonEmpty({surname, initialOf(name) + initialOf(patronymic)}, u" ");
 }
 
 QString initialsWithSurname(const QString& surname, const QString& name, const QString& patronymic)

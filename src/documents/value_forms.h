@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace documents {
 
@@ -30,11 +31,25 @@ QString amountText(double amount);
 QString payText(double salary, double allowance);
 // A whole number rounded half away from zero: 1.2 → "1", 2.5 → "3".
 QString wholeNumber(double value);
+// A date as the documents print it ("02.03.2020"), empty for none.
+QString documentDate(const QVariant& value);
+// An amount split into roubles and kopecks, rounded once in kopecks: 950.999 → "951", "00";
+// the roubles in groups of three digits apart by a no-break blank, as every amount on
+// the screens: 45000.5 → "45 000", "50".
+struct RoublesKopecks {
+    QString roubles;
+    QString kopecks;
+};
+RoublesKopecks roublesKopecks(double amount);
 
-// A person's short name as every document prints it: the surname and the initials,
-// "Иванов И. И."; a part that is empty leaves neither its initial nor a blank behind
-// ("Пустов П.", "Пустов").
+// The two forms in which the documents print a person's short name: the surname and the
+// initials of the first name and the patronymic, each part trimmed. A part that is empty
+// leaves neither its initial, its point nor a blank behind: "Пустов П." without a
+// patronymic, "Пустов" with neither, empty for an empty name.
+// The initials apart, as the cards, lists and contracts print them: "Иванов И. И.".
 QString surnameWithInitials(const QString& surname, const QString& name, const QString& patronymic);
+// The initials together, as the orders and their journal name the person: "Иванов И.И.".
+QString surnameWithJoinedInitials(const QString& surname, const QString& name, const QString& patronymic);
 // The initials before the surname, as under a signature: "П.И. Сидоров".
 QString initialsWithSurname(const QString& surname, const QString& name, const QString& patronymic);
 

@@ -43,6 +43,11 @@ OrderEmployee orderEmployee(shell::Context& ctx)
     return e;
 }
 
+documents::EmployerFacts currentEmployer(shell::Context& ctx)
+{
+    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+}
+
 ui::Report orderReport(const QString& objectName, const QString& title, const documents::EmployerFacts& employer,
                        const QString& number, const QString& date)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/employee_document_facts.h"
 #include "documents/engine/field_table.h"
+#include "hr_documents/employee_document_facts.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -26,6 +26,9 @@ struct OrderEmployee {
     QString position;
 };
 OrderEmployee orderEmployee(shell::Context& ctx);
+// The employer that issues the order: the current organisation (`basaooo`) as its row of
+// `chbas` describes it.
+documents::EmployerFacts currentEmployer(shell::Context& ctx);
 
 // One order as it prints: the fields of our template and, for the orders that have one,
 // the list-report layout.

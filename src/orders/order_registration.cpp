@@ -217,12 +217,6 @@ QString journalText(const QString& text, int width)
 
 Journal tripOrderJournal(bool bezkom) { return bezkom ? Journal::Orders : Journal::TripOrders; }
 
-QString surnameWithInitials(const QString& family, const QString& name, const QString& patronymic)
-{
-    return family.trimmed() + QLatin1Char(' ') + name.trimmed().left(1) + QLatin1Char('.')
-           + patronymic.trimmed().left(1) + QLatin1Char('.');
-}
-
 QString hireEntryText(const QString& department, const QString& position)
 {
     return QStringLiteral("Зачисление в отдел ") + department.trimmed() + QStringLiteral(" на должность ")

@@ -51,11 +51,6 @@ struct LabourBookEntry {
     bool secondJob = false;  // sovmest (hire)
 };
 
-// Whom the hire and dismissal orders concern: "Петров И.С." — the trimmed surname, a blank,
-// and the first letters of the name and the patronymic, each followed by a point (the
-// points stay when a part is empty: "Петров И..").
-QString surnameWithInitials(const QString& family, const QString& name, const QString& patronymic);
-
 // "Зачисление в отдел … на должность …" of the hire entry.
 QString hireEntryText(const QString& department, const QString& position);
 // "Перевод в отдел … на должность …" of the transfer entry.

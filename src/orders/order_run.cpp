@@ -1,14 +1,55 @@
 #include "orders/order_run.h"
 
 #include "data/error_handler.h"
-#include "data/loaders.h"
 #include "data/work_table.h"
-#include "data/workspace.h"
 #include "orders/order_dialog.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 
 namespace orders {
+
+namespace {
+
+OrderRequest requestFor(shell::Context& ctx, const OrderRun& run, const OrderQuestion& question,
+                        const OrderAnswer& answer)
+{
+    OrderRequest request;
+    request.title = run.title;
+    request.person = run.person;
+    request.number = answer.number;
+    request.date = answer.date;
+    request.series = run.series;
+    request.journal = run.journal;
+    request.automaticNumber = ctx.g.avtoprik;
+    request.offeredNumber = question.nextNumber;
+    request.source = run.source;
+    if (run.labourBook && answer.addLabourBookEntry)
+        request.labourBook = run.labourBook();
+    return request;
+}
+
+// The registration as the user asked it, with the order's own steps before it. False when
+// nothing was registered: a step stopped the order or the registration failed (told).
+bool registerAsked(shell::Context& ctx, const OrderRun& run, const OrderQuestion& question, const OrderAnswer& answer)
+{
+    OrderRequest request = requestFor(ctx, run, question, answer);
+    if (run.beforeRegistration && !run.beforeRegistration(request))
+        return false;
+    if (run.askDate && !request.automaticNumber && !request.date.isValid()) {
+        const std::optional<QDate> chosen = run.askDate();
+        if (!chosen)
+            return false;
+        request.date = *chosen;
+    }
+    const data::Result<RegisteredOrder> registered = registerOrder(ctx, request);
+    if (!registered.ok()) {
+        ctx.errors.report(registered.status);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool runOrder(shell::Context& ctx, const OrderRun& run)
 {
@@ -23,31 +64,13 @@ bool runOrder(shell::Context& ctx, const OrderRun& run)
     question.date = src.rows->valueAt(src.recno, src.dateField).toDate();
     question.nextNumber = offeredNumber(ctx, run.series, question.number);
     question.offerLabourBook = static_cast<bool>(run.labourBook);
-    const std::optional<OrderAnswer> answer = askOrder(ctx, question);
+    const std::optional<OrderAnswer> answer = run.ask ? run.ask(question) : askOrder(ctx, question);
     if (!answer)
         return false;
-
-    if (answer->registerOrder) {
-        OrderRequest request;
-        request.title = run.title;
-        request.person = run.person;
-        request.number = answer->number;
-        request.date = answer->date;
-        request.series = run.series;
-        request.journal = run.journal;
-        request.automaticNumber = ctx.g.avtoprik;
-        request.offeredNumber = question.nextNumber;
-        request.source = src;
-        if (run.labourBook && answer->addLabourBookEntry)
-            request.labourBook = run.labourBook();
-        const data::Result<RegisteredOrder> registered = registerOrder(ctx, request);
-        if (!registered.ok()) {
-            ctx.errors.report(registered.status);
-            return false;
-        }
-    }
+    if (answer->registerOrder && !registerAsked(ctx, run, question, *answer))
+        return false;
     if (run.print)
-        run.print(answer->registerOrder);
+        run.print(*answer);
     return true;
 }
 

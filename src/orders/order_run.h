@@ -1,7 +1,9 @@
 #pragma once
 
+#include "orders/order_dialog.h"
 #include "orders/order_registration.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -13,20 +15,47 @@ struct Context;
 
 namespace orders {
 
-// What an order button of a section hands the one order procedure: the order, the row
-// that carries its number and date, where it is numbered and journalled, and its print.
+// What an order button hands the one order procedure: the order, the row that carries its
+// number and date, where it is numbered and journalled, and its print. The hooks at the
+// end are the steps a few orders add to the common run; an order without them leaves
+// them empty.
 struct OrderRun {
     QString title;   // namprik, and the dialog's heading
     QString person;  // whom the order concerns (`imena`)
     OrderSource source;
     Series series = Series::General;
     Journal journal = Journal::Orders;
-    // Prints the order once the dialog let it go on, registered or not; it reads the
-    // source row as registration left it.
-    std::function<void(bool registered)> print;
-    // The orders with a labour-book step (the transfer): the dialog offers the entry, and
+    // Prints the order once the dialog let it go on, registered or not (`registerOrder`
+    // of the answer); it reads the source row as registration left it.
+    std::function<void(const OrderAnswer& answer)> print;
+    // The orders with a labour-book step (hire, transfer): the dialog offers the entry, and
     // a registration the user asked it for writes it with the order.
     std::function<LabourBookEntry()> labourBook;
+
+    // The dialog that asks the order, when it is not the order dialog (the labour
+    // contract's). Nothing stops the order.
+    std::function<std::optional<OrderAnswer>(const OrderQuestion&)> ask;
+    // The first step of a registration: it may ask the user (a second order for a row
+    // already registered) and complete the request (the contract's term). False stops the
+    // order: nothing is registered or printed.
+    std::function<bool(OrderRequest&)> beforeRegistration;
+    // Without automatic numbering, a registration left without a date asks the date here,
+    // so that the row and the journal carry the same one. Nothing stops the order. Without
+    // this hook such an order is registered without a date.
+    std::function<std::optional<QDate>()> askDate;
+};
+
+// Holds one of the flags that tell the order dialog which order runs (`j_priem` for the
+// hire, `j_perev` for the transfer) at 1 while it lives; the flag is 0 again on every way out.
+class RunningOrderFlag {
+public:
+    explicit RunningOrderFlag(int& flag) : flag_(flag) { flag_ = 1; }
+    ~RunningOrderFlag() { flag_ = 0; }
+    RunningOrderFlag(const RunningOrderFlag&) = delete;
+    RunningOrderFlag& operator=(const RunningOrderFlag&) = delete;
+
+private:
+    int& flag_;
 };
 
 // The order procedure: the order dialog (with the number the series will issue, when

@@ -6,6 +6,7 @@
 #include "documents/amount_in_words.h"
 #include "documents/count_words.h"
 #include "documents/document_row.h"
+#include "documents/value_forms.h"
 #include "shell/context.h"
 #include "shell/date_words.h"
 #include "shell/globals.h"
@@ -22,11 +23,6 @@ const QString awardTitle = QStringLiteral("Приказ о поощрении р
 const QString tripTitle = QStringLiteral("Приказ о направлении работника в командировку (Т-9)");
 const QString secondJobTitle = QStringLiteral("Приказ о работе по совместительству");
 
-documents::EmployerFacts currentEmployer(shell::Context& ctx)
-{
-    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
-}
-
 OrderSource sourceRow(const char16_t* table, data::WorkTable& rows, int recno, const char* number, const char* date)
 {
     return {data::findTable(QStringView(table)), &rows, recno, QString::fromLatin1(number), QString::fromLatin1(date)};
@@ -34,14 +30,14 @@ OrderSource sourceRow(const char16_t* table, data::WorkTable& rows, int recno, c
 
 // The print reads the row as the registration left it (number, date), and the employee
 // and employer as they are at that moment.
-std::function<void(bool)> printing(shell::Context& ctx, data::WorkTable& rows, int recno, QWidget* parent,
+std::function<void(const OrderAnswer&)> printing(shell::Context& ctx, data::WorkTable& rows, int recno, QWidget* parent,
                                    OrderPrint (*build)(const data::WorkTable&, int, const OrderEmployee&,
                                                        const documents::EmployerFacts&),
                                    ReportRoute registered, ReportRoute printOnly)
 {
-    return [&ctx, &rows, recno, parent, build, registered, printOnly](bool wasRegistered) {
+    return [&ctx, &rows, recno, parent, build, registered, printOnly](const OrderAnswer& answer) {
         const OrderPrint print = build(rows, recno, orderEmployee(ctx), currentEmployer(ctx));
-        printOrder(ctx, parent, print, wasRegistered ? registered : printOnly);
+        printOrder(ctx, parent, print, answer.registerOrder ? registered : printOnly);
         rows.go(recno);
     };
 }

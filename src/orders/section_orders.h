@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/employee_document_facts.h"
+#include "hr_documents/employee_document_facts.h"
 #include "orders/order_print.h"
 #include "orders/order_run.h"
 

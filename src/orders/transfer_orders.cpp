@@ -4,7 +4,8 @@
 #include "data/values.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "documents/employee_document_facts.h"
+#include "documents/value_forms.h"
+#include "hr_documents/employee_document_facts.h"
 #include "orders/order_registration.h"
 #include "orders/order_run.h"
 #include "shell/context.h"
@@ -58,11 +59,6 @@ QString periodLine(const QString& from, const QString& to)
     if (!to.isEmpty())
         parts << QStringLiteral("по ") + to;
     return parts.join(u' ');
-}
-
-documents::EmployerFacts currentEmployer(shell::Context& ctx)
-{
-    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
 }
 
 OrderSource sourceOf(shell::Context& ctx, QStringView table, int recno, const char* number, const char* dateField)
@@ -184,14 +180,7 @@ OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const Order
 
 void runTransferOrder(shell::Context& ctx, int recno, QWidget* parent)
 {
-    // `j_perev` tells the order dialog that a transfer runs; it is off again on every way out.
-    struct TransferRunning {
-        explicit TransferRunning(shell::Globals& g) : g_(g) { g_.j_perev = 1; }
-        ~TransferRunning() { g_.j_perev = 0; }
-        TransferRunning(const TransferRunning&) = delete;
-        TransferRunning& operator=(const TransferRunning&) = delete;
-        shell::Globals& g_;
-    } running(ctx.g);
+    const RunningOrderFlag running(ctx.g.j_perev);
     data::WorkTable& perev = ctx.ws.table(u"perev");
     OrderRun run;
     run.title = transferTitle;
@@ -207,9 +196,9 @@ void runTransferOrder(shell::Context& ctx, int recno, QWidget* parent)
         entry.text = transferEntryText(entry.department, entry.position);
         return entry;
     };
-    run.print = [&ctx, &perev, recno, parent](bool registered) {
+    run.print = [&ctx, &perev, recno, parent](const OrderAnswer& answer) {
         printOrder(ctx, parent, transferOrderPrint(perev, recno, orderEmployee(ctx), currentEmployer(ctx)),
-                   registered ? ReportRoute::Preview : ReportRoute::AskTarget);
+                   answer.registerOrder ? ReportRoute::Preview : ReportRoute::AskTarget);
         perev.go(recno);
     };
     runOrder(ctx, run);
@@ -228,7 +217,7 @@ void runSalaryOrder(shell::Context& ctx, int recno, QWidget* parent)
     run.title = journalText(topic, titleColumn ? data::textWidth(*titleColumn) : 254);
     run.person = ctx.g.norga1.simplified();
     run.source = sourceOf(ctx, u"oklad", recno, "npri", "dapri");
-    run.print = [&ctx, &oklad, recno, parent](bool) {
+    run.print = [&ctx, &oklad, recno, parent](const OrderAnswer&) {
         printOrder(ctx, parent, salaryOrderPrint(oklad, recno, orderEmployee(ctx), currentEmployer(ctx)),
                    ReportRoute::AskTarget);
         oklad.go(recno);

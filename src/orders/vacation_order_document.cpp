@@ -2,6 +2,7 @@
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
+#include "orders/order_print.h"
 #include "shell/date_words.h"
 
 #include <cmath>
@@ -141,9 +142,7 @@ ui::Report vacationOrderReport(const VacationOrderFacts& f)
         line(QStringLiteral("Б. ") + (f.additionalKind.isEmpty() ? QStringLiteral("дополнительный отпуск") : f.additionalKind),
              part(f.additionalDays, f.additionalPeriod));
     line(QStringLiteral("В. Всего"), part(f.totalDays, f.wholePeriod));
-    r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
-                         .arg(f.employer.headPosition, f.employer.headName)
-                  << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");
+    signatures(r, f.employer);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "register/cross_search.h"
 
+#include "staff/employee_record.h"
 #include "staff/row_kind.h"
 
 #include <QCollator>
@@ -47,11 +48,7 @@ std::vector<CrossSearchHit> searchAcrossOrganisations(const data::WorkTable& vad
 
     QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    auto name = [&vade](int recno) {
-        return vade.valueAt(recno, u"family").toString().trimmed() + QLatin1Char(' ')
-               + vade.valueAt(recno, u"name").toString().trimmed() + QLatin1Char(' ')
-               + vade.valueAt(recno, u"name1").toString().trimmed();
-    };
+    auto name = [&vade](int recno) { return staff::fullName(vade, recno); };
     std::stable_sort(hits.begin(), hits.end(), [&](const CrossSearchHit& a, const CrossSearchHit& b) {
         const qint64 na = chbas.valueAt(a.organisationRow, u"nn").toLongLong();
         const qint64 nb = chbas.valueAt(b.organisationRow, u"nn").toLongLong();

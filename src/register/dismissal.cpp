@@ -95,12 +95,6 @@ bool isComplete(const DismissalInput& input)
            && !input.orderNumber.trimmed().isEmpty();
 }
 
-QString nameWithInitials(const data::WorkTable& vade, int recno)
-{
-    return orders::surnameWithInitials(vade.valueAt(recno, u"family").toString(), vade.valueAt(recno, u"name").toString(),
-                                       vade.valueAt(recno, u"name1").toString());
-}
-
 QString contractNoteAfterDismissal(const QString& note, const QDate& dismissalDate)
 {
     const QString suffix = QStringLiteral(", уволен ") + data::dateText(dismissalDate);
@@ -114,7 +108,7 @@ data::Result<orders::RegisteredOrder> dismissEmployee(shell::Context& ctx, int r
     data::WorkTable& vade = ctx.ws.table(u"vade");
     const qint64 nfam = vade.valueAt(recno, u"nfam").toLongLong();
     const QDate hireDate = vade.valueAt(recno, u"dattru").toDate();
-    const QString initials = nameWithInitials(vade, recno);
+    const QString initials = staff::shortNameJoined(vade, recno);
 
     // Reads only: the organisation's contracts and the employee's companion row as the
     // server holds them now.

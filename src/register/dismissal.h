@@ -35,9 +35,6 @@ struct DismissalInput {
 // empty); the order date, article and clause are not.
 bool isComplete(const DismissalInput& input);
 
-// The employee row's surname with initials, as orders::surnameWithInitials forms it.
-QString nameWithInitials(const data::WorkTable& vade, int recno);
-
 // The contract note after the dismissal: the trimmed note followed by ", уволен dd.mm.yyyy";
 // a note that already ends so is returned unchanged, so the suffix is never doubled.
 QString contractNoteAfterDismissal(const QString& note, const QDate& dismissalDate);

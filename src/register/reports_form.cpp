@@ -4,8 +4,8 @@
 #include "data/workspace.h"
 #include "register/list_export.h"
 #include "register/register_view.h"
-#include "shell/birthday_report.h"
-#include "shell/birthday_rule.h"
+#include "reminders/birthday_report.h"
+#include "reminders/birthday_rule.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"
@@ -82,7 +82,7 @@ ReportsForm::ReportsForm(shell::Context& ctx, QWidget* parent) : QDialog(parent)
     birthdaysLayout->addWidget(new QLabel(QStringLiteral("Месяц"), birthdays));
     month_ = new QComboBox(birthdays);
     month_->setObjectName(QStringLiteral("Combo1"));
-    month_->addItems(shell::monthNames());
+    month_->addItems(reminders::monthNames());
     month_->setCurrentIndex(QDate::currentDate().month() - 1);
     birthdaysLayout->addWidget(month_);
     auto* birthdayList = reportButton("Command3", QStringLiteral("Список именинников"), birthdays);
@@ -128,7 +128,7 @@ void ReportsForm::printBirthdays()
     const int month = month_->currentIndex() + 1;
     const QString upravl = ctx_.g.upravl;
     vade.setFilter([month, upravl](const data::WorkTable& t, int recno) {
-        return shell::isInBirthdayMonth(t, recno, month, upravl);
+        return reminders::isInBirthdayMonth(t, recno, month, upravl);
     });
     vade.setOrder(data::vade_order::kSurname);
     vade.first();
@@ -140,7 +140,7 @@ void ReportsForm::printBirthdays()
     if (!ctx_.g.basaooo1.trimmed().isEmpty())
         header << ctx_.g.basaooo1.trimmed();
     shell::printReport(ctx_.prompter, this,
-                       shell::birthdayReport(vade, QStringLiteral("Список именинников за ") + month_->currentText(),
+                       reminders::birthdayReport(vade, QStringLiteral("Список именинников за ") + month_->currentText(),
                                              header),
                        preview_->isChecked());
 }

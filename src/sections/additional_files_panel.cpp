@@ -1,24 +1,18 @@
 #include "sections/additional_files_panel.h"
 
 #include "data/file_store.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/statements.h"
 #include "data/stored_name.h"
 #include "data/work_table.h"
 #include "documents/document_output.h"
 #include "documents/engine/document.h"
+#include "sections/row_file.h"
 #include "sections/section_files.h"
 #include "sections/section_form.h"
 #include "data/error_handler.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "shell/stored_file_opener.h"
-#include "ui/prompter.h"
-#include "ui/scanner_choice_form.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -37,32 +31,27 @@ namespace sections {
 
 namespace {
 
-const QStringList& pictureTypes()
+const RowFileKind& additionalKind()
 {
-    static const QStringList types = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                      QStringLiteral("bmp"), QStringLiteral("gif"),  QStringLiteral("tif"),
-                                      QStringLiteral("tiff")};
-    return types;
+    static const RowFileKind kind = [] {
+        RowFileKind k(QStringLiteral("dopsv"), QStringLiteral("dopn"), QStringLiteral("file"),
+                      QStringLiteral("файл дополнительных сведений"),
+                      [](qint64 key, const QString& name) { return data::additionalInfoFile(key, name); });
+        k.storedName = [](const data::WorkTable& rows, int recno, qint64, const QString& source) {
+            return data::additionalStoredName(rows.valueAt(recno, u"nn").toLongLong(),
+                                              rows.valueAt(recno, u"dopn").toLongLong(), source);
+        };
+        k.pickCaption = QStringLiteral("Файл дополнительных сведений");
+        k.taken = FilesTaken::DocumentsAndPictures;
+        k.storedPrefix = QStringLiteral("file");
+        k.linkAllowed = true;
+        k.scanAllowed = true;
+        return k;
+    }();
+    return kind;
 }
 
-const QStringList& documentTypes()
-{
-    static const QStringList types = {QStringLiteral("pdf"), QStringLiteral("doc"), QStringLiteral("docx"),
-                                      QStringLiteral("xls"), QStringLiteral("xlsx")};
-    return types;
-}
-
-QString typeOf(const QString& name) { return QFileInfo(name.trimmed()).suffix().toLower(); }
-
-QString valueOf(SectionForm& form, int recno)
-{
-    return recno > 0 ? form.rows().valueAt(recno, u"file").toString().trimmed() : QString();
-}
-
-data::StoredFile storedOf(SectionForm& form, int recno)
-{
-    return data::additionalInfoFile(form.rows().valueAt(recno, u"dopn").toLongLong(), valueOf(form, recno));
-}
+QString valueOf(SectionForm& form, int recno) { return rowFileName(additionalKind(), form.rows(), recno); }
 
 // The local file an item's value shows: a fresh copy of a stored name, so a file another
 // workstation replaced is the one shown; the chosen file of a link while link mode is on;
@@ -76,7 +65,7 @@ QString localFileOf(SectionForm& form, int recno)
     if (!isStoredValue(value))
         return ctx.g.chear == 1 ? value : QString();
     data::FileStore store = fileStoreOf(ctx);
-    const data::StoredFile file = storedOf(form, recno);
+    const data::StoredFile file = rowFile(additionalKind(), form.rows(), recno);
     const QString path = store.cachePath(file);
     if (path.isEmpty())
         return {};
@@ -110,16 +99,7 @@ QPixmap firstPageOf(const QString& pdf, QSize box)
 
 }  // namespace
 
-bool isViewableDocument(const QString& name)
-{
-    const QString type = typeOf(name);
-    return !type.isEmpty() && (pictureTypes().contains(type) || documentTypes().contains(type));
-}
-
-bool isStoredValue(const QString& value)
-{
-    return value.trimmed().startsWith(QLatin1String("file")) && !data::safeStoredName(value).isEmpty();
-}
+bool isStoredValue(const QString& value) { return namesStoredCopy(additionalKind(), value); }
 
 void putPicturesIntoDocument(SectionForm& form)
 {
@@ -254,11 +234,10 @@ void previewAdditionalFile(SectionForm& form, int recno)
     if (value.isEmpty())
         return;
     const QString path = localFileOf(form, recno);
-    const QString type = typeOf(value);
     QPixmap picture;
-    if (!path.isEmpty() && type == u"pdf")
+    if (!path.isEmpty() && QFileInfo(value).suffix().toLower() == u"pdf")
         picture = firstPageOf(path, preview->size());
-    else if (!path.isEmpty() && pictureTypes().contains(type))
+    else if (!path.isEmpty() && isPictureName(value))
         picture = QPixmap(path);
     if (picture.isNull()) {
         preview->setText(QFileInfo(value).fileName());
@@ -269,46 +248,9 @@ void previewAdditionalFile(SectionForm& form, int recno)
 
 namespace {
 
-// The item's file stored under its stored name, in place of what it held: the row's name,
-// the bytes and the removal of the old stored file in one transaction.
-bool storeAdditionalBytes(SectionForm& form, int recno, const QByteArray& bytes, const QString& namedLike)
+// The item's file changed: the grid, the preview and the focus follow.
+void showChanged(SectionForm& form, int recno)
 {
-    shell::Context& ctx = form.context();
-    const data::TableDef& dopsv = data::declaredTable(u"dopsv");
-    const QVariant key = form.rows().valueAt(recno, u"dopn");
-    const data::StoredFile old = storedOf(form, recno);
-    const bool oldStored = isStoredValue(old.name);
-    data::FileStore store = fileStoreOf(ctx);
-    data::StoredFile next = old;
-    next.name = data::additionalStoredName(form.rows().valueAt(recno, u"nn").toLongLong(), key.toLongLong(), namedLike);
-    const data::Status stored = data::inOneTransaction(ctx.db, QStringLiteral("файл дополнительных сведений"),
-                                                       [&](data::Connection& c) -> data::Status {
-        if (data::Status s = data::updateRow(c, dopsv, key, {{QStringLiteral("file"), next.name}}); !s.ok())
-            return s;
-        if (oldStored && old.name != next.name)
-            if (data::Status s = store.removeStored(c, old); !s.ok())
-                return s;
-        return store.writeBytes(c, next, bytes);
-    });
-    if (!stored.ok()) {
-        ctx.errors.report(stored);
-        return false;
-    }
-    if (oldStored)
-        store.removeCached(old);
-    form.rows().setValueAt(recno, u"file", next.name);
-    return true;
-}
-
-// A scan of the item: stored like a file from disk, in link mode too, for the row that was
-// current when the scan was started.
-void scanAdditionalFile(SectionForm& form, int recno)
-{
-    const std::optional<ui::ScannedDocument> scanned = ui::scanDocument(form.context().prompter, &form);
-    if (!scanned || scanned->bytes.isEmpty())
-        return;
-    if (!storeAdditionalBytes(form, recno, scanned->bytes, QStringLiteral("scan.") + scanned->extension))
-        return;
     form.showRow(recno);
     previewAdditionalFile(form, recno);
     form.grid()->setFocus();
@@ -319,14 +261,19 @@ void scanAdditionalFile(SectionForm& form, int recno)
 void addAdditionalFile(SectionForm& form, FileSource source)
 {
     shell::Context& ctx = form.context();
+    const RowFileKind& kind = additionalKind();
     form.finishEdit();
+    // The row that was current when the file was asked for takes it.
     const int recno = form.currentRecno();
     if (recno <= 0) {
         askForRow(ctx);
         return;
     }
     if (source == FileSource::Scanner) {
-        scanAdditionalFile(form, recno);
+        // A scan is stored like a file from disk, in link mode too.
+        const std::optional<NewFile> scanned = scanRowFile(ctx, kind, &form);
+        if (scanned && storeRowFile(ctx, kind, form.rows(), recno, *scanned))
+            showChanged(form, recno);
         return;
     }
     QString filter;
@@ -337,89 +284,24 @@ void addAdditionalFile(SectionForm& form, FileSource source)
     case FileSource::Excel: filter = QStringLiteral("Книги Excel (*.xls *.xlsx)"); break;
     case FileSource::Pdf: filter = QStringLiteral("Файлы PDF (*.pdf)"); break;
     }
-    const QString picked = ctx.prompter.chooseOpenFile(QStringLiteral("Файл дополнительных сведений"), QString(), filter).trimmed();
-    if (picked.isEmpty())
-        return;
-    if (!isViewableDocument(picked)) {
-        ctx.prompter.error(QStringLiteral("Прикрепляются только документы и изображения: %1").arg(QFileInfo(picked).fileName()));
-        return;
-    }
-    const data::TableDef& dopsv = data::declaredTable(u"dopsv");
-    const QVariant key = form.rows().valueAt(recno, u"dopn");
-    const data::StoredFile old = storedOf(form, recno);
-    const bool oldStored = isStoredValue(old.name);
-    data::FileStore store = fileStoreOf(ctx);
-
-    if (ctx.g.chear == 1) {
-        // A link: the chosen file stays where it is; what was stored for the item goes.
-        const data::Status linked = data::inOneTransaction(ctx.db, QStringLiteral("файл дополнительных сведений"),
-                                                           [&](data::Connection& c) -> data::Status {
-            if (data::Status s = data::updateRow(c, dopsv, key,
-                                                 {{QStringLiteral("file"), picked},
-                                                  {QStringLiteral("foto0"), QVariant(QMetaType(QMetaType::QByteArray))}});
-                !s.ok())
-                return s;
-            return oldStored ? store.removeStored(c, old) : data::Status();
-        });
-        if (!linked.ok()) {
-            ctx.errors.report(linked);
-            return;
-        }
-        if (oldStored)
-            store.removeCached(old);
-        form.rows().setValueAt(recno, u"file", picked);
-    } else {
-        const data::Result<QByteArray> bytes = readPickedFile(picked);
-        if (!bytes.ok()) {
-            ctx.errors.report(bytes.status);
-            return;
-        }
-        if (!storeAdditionalBytes(form, recno, bytes.value, picked))
-            return;
-        store.putInCache(storedOf(form, recno), picked);
-    }
-    form.showRow(recno);
-    previewAdditionalFile(form, recno);
-    form.grid()->setFocus();
+    // In link mode the chosen file stays where it is.
+    if (attachRowFile(ctx, kind, form.rows(), recno, filter))
+        showChanged(form, recno);
 }
 
 void viewAdditionalFile(SectionForm& form)
 {
-    shell::Context& ctx = form.context();
     const int recno = form.currentRecno();
     if (recno <= 0) {
-        askForRow(ctx);
+        askForRow(form.context());
         return;
     }
-    const QString value = valueOf(form, recno);
-    if (value.isEmpty()) {
-        ctx.prompter.message(noFileText(), 3);
-        return;
-    }
-    if (!isViewableDocument(value)) {
-        ctx.prompter.error(QStringLiteral("Файлы этого типа не открываются: %1").arg(QFileInfo(value).fileName()));
-        return;
-    }
-    if (isStoredValue(value)) {
-        openFromStore(ctx, storedOf(form, recno));
-        return;
-    }
-    if (ctx.g.chear != 1 || !QFileInfo(value).isAbsolute()) {
-        ctx.prompter.error(QStringLiteral("Файл «%1» подключён ссылкой; ссылки открываются только в режиме ссылок на файлы")
-                               .arg(QDir::toNativeSeparators(value)));
-        return;
-    }
-    shell::openStoredFile(ctx, value, cacheFolderOf(ctx, data::StoredItem::AdditionalInfo));
+    openRowFile(form.context(), additionalKind(), form.rows(), recno);
 }
 
 data::Status deleteAdditionalFile(SectionForm& form, data::Connection& connection, int recno)
 {
-    const data::StoredFile file = storedOf(form, recno);
-    if (!isStoredValue(file.name))
-        return {};
-    data::FileStore store = fileStoreOf(form.context());
-    store.removeCached(file);
-    return store.removeStored(connection, file);
+    return deleteRowFile(form.context(), additionalKind(), connection, form.rows(), recno);
 }
 
 }  // namespace sections

@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/status.h"
+#include "sections/row_file.h"
 
 #include <QString>
 
@@ -29,8 +30,6 @@ void addAdditionalFile(SectionForm& form, FileSource source);
 void viewAdditionalFile(SectionForm& form);
 data::Status deleteAdditionalFile(SectionForm& form, data::Connection& connection, int recno);
 
-// Whether a file of this name may be handed to the desktop: documents and pictures only.
-bool isViewableDocument(const QString& name);
 // A value of the "Файл" cell that names a stored copy (as opposed to a linked path).
 bool isStoredValue(const QString& value);
 

@@ -1,5 +1,5 @@
+#include "sections/award_penalty_trip_sections.h"
 #include "sections/section_builders.h"
-#include "sections/section_families.h"
 
 #include "data/error_handler.h"
 #include "data/schema.h"
@@ -48,6 +48,8 @@ SectionAction orderButton(const char* caption, const char* objectName,
                 form.grid()->setFocus();
             }};
 }
+
+}  // namespace
 
 SectionSpec awardSection()
 {
@@ -155,21 +157,6 @@ SectionSpec secondJobSection()
     };
     s.actions = {orderButton("Печать приказа", "Command5", orders::secondJobOrderRun)};
     return s;
-}
-
-}  // namespace
-
-std::optional<SectionSpec> awardPenaltyTripSection(QStringView table)
-{
-    if (table == u"poosh")
-        return awardSection();
-    if (table == u"vsiska")
-        return penaltySection();
-    if (table == u"koma")
-        return tripSection();
-    if (table == u"spsovmest")
-        return secondJobSection();
-    return std::nullopt;
 }
 
 }  // namespace sections

@@ -1,6 +1,5 @@
 #include "sections/career_sections.h"
 #include "sections/section_builders.h"
-#include "sections/section_families.h"
 #include "sections/liability_contract_form.h"
 
 #include "shell/context.h"
@@ -89,16 +88,18 @@ SectionSpec attestationSection()
     return s;
 }
 
-// The columns of a training row from the institution on; the two kinds name the number
+namespace {
+
+// Adds the columns of a training row from the institution on; the two kinds name the number
 // and date of the document and the basis differently.
 // `directories` names the kind's five small directories, `sppovkv` or `spperep`: the
 // institution, the kind of document and the basis are its third to fifth.
-std::vector<SectionColumn> trainingTail(const char* number, const char* numberCaption, const char* documentDate,
-                                        const char* basisCaption, const char* directories)
+void addTrainingTail(SectionSpec& s, const char* number, const char* numberCaption, const char* documentDate,
+                     const char* basisCaption, const char* directories)
 {
     const auto directory = [directories](int n) { return QByteArray(directories) + QByteArray::number(n) + "spr"; };
     const QByteArray institutions = directory(3), documents = directory(4), bases = directory(5);
-    return {
+    s.columns.insert(s.columns.end(), {
         fromDirectory("namuch", "Наименование учреждения", 150, institutions.constData()),
         fromDirectory("viddoc", "Вид документа", 110, documents.constData()),
         column(number, numberCaption, 90),
@@ -106,38 +107,39 @@ std::vector<SectionColumn> trainingTail(const char* number, const char* numberCa
         fromDirectory("osnov", basisCaption, 130, bases.constData()),
         column("datoksv", "Окончание свидетельства", 100, ValueKind::Date),
         closedColumn("zak"),
-    };
+    });
 }
 
-SectionSpec trainingSection(TrainingKind kind)
+}  // namespace
+
+SectionSpec qualificationUpgradeSection()
 {
-    SectionSpec s;
-    std::vector<SectionColumn> tail;
-    if (kind == TrainingKind::QualificationUpgrade) {
-        s = sectionOf("povkv", "sppovkv", "Сведения о повышении квалификации",
-                    "сведения о повышении квалификации сотрудника ", "povkv");
-        s.reminder = ReminderFields{QStringLiteral("za1"), QStringLiteral("kl1")};
-        s.columns = {
-            positionColumn(),
-            fromDirectory("svedpov", "Сведения о повышении квалификации", 160, "sppovkv1spr"),
-            column("sdat", "Дата начала обучения", 90, ValueKind::Date),
-            column("datpov", "Дата оконч. обучения", 90, ValueKind::Date),
-            fromDirectory("vidpov", "Вид повышения", 120, "sppovkv2spr"),
-        };
-        tail = trainingTail("nom", "Серия, номер док-та", "datt", "Основание повышения", "sppovkv");
-    } else {
-        s = sectionOf("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perepod");
-        s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
-        s.columns = {
-            positionColumn(),
-            column("datt", "Дата начала переподготовки", 100, ValueKind::Date),
-            column("datpere", "Дата оконч. переподготовки", 100, ValueKind::Date),
-            fromDirectory("svpere", "Сведения о переподготовке", 160, "spperep1spr"),
-            fromDirectory("vidpere", "Вид переподготовки", 120, "spperep2spr"),
-        };
-        tail = trainingTail("nomer", "Номер документа", "datta", "Основание для переподготовки", "spperep");
-    }
-    s.columns.insert(s.columns.end(), tail.begin(), tail.end());
+    SectionSpec s = sectionOf("povkv", "sppovkv", "Сведения о повышении квалификации",
+                              "сведения о повышении квалификации сотрудника ", "povkv");
+    s.reminder = ReminderFields{QStringLiteral("za1"), QStringLiteral("kl1")};
+    s.columns = {
+        positionColumn(),
+        fromDirectory("svedpov", "Сведения о повышении квалификации", 160, "sppovkv1spr"),
+        column("sdat", "Дата начала обучения", 90, ValueKind::Date),
+        column("datpov", "Дата оконч. обучения", 90, ValueKind::Date),
+        fromDirectory("vidpov", "Вид повышения", 120, "sppovkv2spr"),
+    };
+    addTrainingTail(s, "nom", "Серия, номер док-та", "datt", "Основание повышения", "sppovkv");
+    return s;
+}
+
+SectionSpec retrainingSection()
+{
+    SectionSpec s = sectionOf("perepod", "spperep", "Сведения о переподготовке", "переподготовки сотрудника ", "perepod");
+    s.reminder = ReminderFields{QStringLiteral("za2"), QStringLiteral("kl2")};
+    s.columns = {
+        positionColumn(),
+        column("datt", "Дата начала переподготовки", 100, ValueKind::Date),
+        column("datpere", "Дата оконч. переподготовки", 100, ValueKind::Date),
+        fromDirectory("svpere", "Сведения о переподготовке", 160, "spperep1spr"),
+        fromDirectory("vidpere", "Вид переподготовки", 120, "spperep2spr"),
+    };
+    addTrainingTail(s, "nomer", "Номер документа", "datta", "Основание для переподготовки", "spperep");
     return s;
 }
 
@@ -159,104 +161,117 @@ SectionSpec materialLiabilitySection()
     return s;
 }
 
-SectionSpec plainSection(QStringView table)
+SectionSpec eventsSection()
 {
-    SectionSpec s;
-    if (table == u"sobit") {
-        s = sectionOf("sobit", "sobit", "События", "события сотрудника ", "sobit");
-        s.columns = {positionColumn(), column("dat", "Дата события", 110, ValueKind::Date),
-                     column("sobyt", "Событие", 360), closedColumn("zak")};
-    } else if (table == u"step") {
-        s = sectionOf("step", "spstep", "Достижения", "достижения сотрудника ", "step");
-        s.columns = {positionColumn(), column("nam", "Звание, достижение", 420), column("dat", "Дата", 100, ValueKind::Date)};
-    } else if (table == u"klass") {
-        s = sectionOf("klass", "spkla", "Классные чины, воинские звания",
-                    "классные чины, воинские звания сотрудника ", "klass");
-        s.columns = {
-            positionColumn(),
-            column("datt", "Дата присвоения", 100, ValueKind::Date),
-            column("nam", "Классный чин, звание", 240),
-            column("nadb", "Надбавка, руб.", 100, ValueKind::Number),
-            column("osnov", "Основание", 220),
-        };
-    } else if (table == u"trud") {
-        s = sectionOf("trud", "sptrud", "Трудовая книжка", "трудовая книжка сотрудника ", "trud");
-        s.columns = {
-            positionColumn(),
-            column("dattr", "Дата", 90, ValueKind::Date),
-            column("vidkadr", "Мероприятие", 100),
-            column("sveper", "Сведения о приёме на работу, переводе, увольнении", 300, ValueKind::Memo),
-            column("otdel", "Подразделение", 150),
-            column("dol", "Должность", 150),
-            column("osnov", "Основание", 80),
-            column("nomerdok", "№ документа", 80),
-            column("datadok", "Дата документа", 90, ValueKind::Date),
-            column("statuvol", "Статья увольнения", 110),
-            column("punkt", "Пункт", 60),
-            column("sovmest", "Совмести- тельство", 90, ValueKind::Check),
-        };
-    } else if (table == u"spsovme") {
-        s = sectionOf("spsovme", "spsovme", "Совмещения", "совмещения сотрудника ", "spsovme");
-        s.columns = {
-            positionColumn(),
-            column("nom", "№ документа", 90),
-            column("datt", "Дата документа", 100, ValueKind::Date),
-            column("sovdol", "Совмещаемая должность", 220),
-            column("per1", "Начало", 100, ValueKind::Date),
-            column("per2", "Окончание", 100, ValueKind::Date),
-            column("sumdop", "Доплата, руб.", 100, ValueKind::Number),
-        };
-    } else if (table == u"progul") {
-        s = sectionOf("progul", "spprogul", "Прогулы", "прогулы сотрудника ", "progul");
-        s.columns = {
-            positionColumn(),
-            column("sdat", "С", 100, ValueKind::Date),
-            column("podat", "По", 100, ValueKind::Date),
-            column("koldn", "Дней", 60, ValueKind::Number),
-            column("prim", "Примечание", 320),
-        };
-        countDaysOfPeriod(s, "sdat", "podat", "koldn", "Прогул не может окончиться раньше, чем начался");
-    } else if (table == u"bol") {
-        s = sectionOf("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol");
-        s.columns = {
-            positionColumn(),
-            column("dat1", "Начало", 100, ValueKind::Date),
-            column("dat2", "Окончание", 100, ValueKind::Date),
-            column("koldn", "Дней", 60, ValueKind::Number),
-            column("vid", "Вид нетрудоспособности", 200),
-            column("prim", "Примечание", 220),
-        };
-        countDaysOfPeriod(s, "dat1", "dat2", "koldn", "Нетрудоспособность не может окончиться раньше, чем началась");
-    } else if (table == u"lgo") {
-        s = sectionOf("lgo", "splgo", "Социальные льготы", "социальные льготы сотрудника ", "lgo");
-        s.columns = {
-            positionColumn(),
-            column("lgo", "Льгота", 240),
-            column("nom", "№ документа", 90),
-            column("dv", "Дата выдачи", 100, ValueKind::Date),
-            column("osn", "Основание", 220),
-        };
-    }
+    SectionSpec s = sectionOf("sobit", "sobit", "События", "события сотрудника ", "sobit");
+    s.columns = {positionColumn(), column("dat", "Дата события", 110, ValueKind::Date),
+                 column("sobyt", "Событие", 360), closedColumn("zak")};
     return s;
 }
 
-std::optional<SectionSpec> careerSection(QStringView table)
+SectionSpec achievementsSection()
 {
-    if (table == u"semja")
-        return familySection();
-    if (table == u"dolsh")
-        return positionsHeldSection();
-    if (table == u"attest")
-        return attestationSection();
-    if (table == u"povkv")
-        return trainingSection(TrainingKind::QualificationUpgrade);
-    if (table == u"perepod")
-        return trainingSection(TrainingKind::Retraining);
-    if (table == u"matot")
-        return materialLiabilitySection();
-    if (SectionSpec plain = plainSection(table); !plain.table.isEmpty())
-        return plain;
-    return std::nullopt;
+    SectionSpec s = sectionOf("step", "spstep", "Достижения", "достижения сотрудника ", "step");
+    s.columns = {positionColumn(), column("nam", "Звание, достижение", 420), column("dat", "Дата", 100, ValueKind::Date)};
+    return s;
+}
+
+SectionSpec classRanksSection()
+{
+    SectionSpec s = sectionOf("klass", "spkla", "Классные чины, воинские звания",
+                              "классные чины, воинские звания сотрудника ", "klass");
+    s.columns = {
+        positionColumn(),
+        column("datt", "Дата присвоения", 100, ValueKind::Date),
+        column("nam", "Классный чин, звание", 240),
+        column("nadb", "Надбавка, руб.", 100, ValueKind::Number),
+        column("osnov", "Основание", 220),
+    };
+    return s;
+}
+
+SectionSpec labourBookSection()
+{
+    SectionSpec s = sectionOf("trud", "sptrud", "Трудовая книжка", "трудовая книжка сотрудника ", "trud");
+    s.columns = {
+        positionColumn(),
+        column("dattr", "Дата", 90, ValueKind::Date),
+        column("vidkadr", "Мероприятие", 100),
+        column("sveper", "Сведения о приёме на работу, переводе, увольнении", 300, ValueKind::Memo),
+        column("otdel", "Подразделение", 150),
+        column("dol", "Должность", 150),
+        column("osnov", "Основание", 80),
+        column("nomerdok", "№ документа", 80),
+        column("datadok", "Дата документа", 90, ValueKind::Date),
+        column("statuvol", "Статья увольнения", 110),
+        column("punkt", "Пункт", 60),
+        column("sovmest", "Совмести- тельство", 90, ValueKind::Check),
+    };
+    return s;
+}
+
+SectionSpec combinedDutiesSection()
+{
+    SectionSpec s = sectionOf("spsovme", "spsovme", "Совмещения", "совмещения сотрудника ", "spsovme");
+    s.columns = {
+        positionColumn(),
+        column("nom", "№ документа", 90),
+        column("datt", "Дата документа", 100, ValueKind::Date),
+        column("sovdol", "Совмещаемая должность", 220),
+        column("per1", "Начало", 100, ValueKind::Date),
+        column("per2", "Окончание", 100, ValueKind::Date),
+        column("sumdop", "Доплата, руб.", 100, ValueKind::Number),
+    };
+    return s;
+}
+
+namespace {
+
+// The days an employee was away from work: the first and last day, the days between them
+// (counted from the two dates) and what the row notes besides.
+struct DayField {
+    const char* field;
+    const char* caption;
+};
+
+SectionSpec daysAwaySection(SectionSpec s, DayField first, DayField last, std::vector<SectionColumn> notes,
+                            const char* endBeforeStart)
+{
+    s.columns = {positionColumn(), column(first.field, first.caption, 100, ValueKind::Date),
+                 column(last.field, last.caption, 100, ValueKind::Date), column("koldn", "Дней", 60, ValueKind::Number)};
+    s.columns.insert(s.columns.end(), notes.begin(), notes.end());
+    countDaysOfPeriod(s, first.field, last.field, "koldn", endBeforeStart);
+    return s;
+}
+
+}  // namespace
+
+SectionSpec absencesSection()
+{
+    return daysAwaySection(sectionOf("progul", "spprogul", "Прогулы", "прогулы сотрудника ", "progul"), {"sdat", "С"},
+                           {"podat", "По"}, {column("prim", "Примечание", 320)},
+                           "Прогул не может окончиться раньше, чем начался");
+}
+
+SectionSpec sickLeaveSection()
+{
+    return daysAwaySection(sectionOf("bol", "spbol", "Больничные листы", "больничные листы сотрудника ", "bol"),
+                           {"dat1", "Начало"}, {"dat2", "Окончание"},
+                           {column("vid", "Вид нетрудоспособности", 200), column("prim", "Примечание", 220)},
+                           "Нетрудоспособность не может окончиться раньше, чем началась");
+}
+
+SectionSpec socialBenefitsSection()
+{
+    SectionSpec s = sectionOf("lgo", "splgo", "Социальные льготы", "социальные льготы сотрудника ", "lgo");
+    s.columns = {
+        positionColumn(),
+        column("lgo", "Льгота", 240),
+        column("nom", "№ документа", 90),
+        column("dv", "Дата выдачи", 100, ValueKind::Date),
+        column("osn", "Основание", 220),
+    };
+    return s;
 }
 
 }  // namespace sections

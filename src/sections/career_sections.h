@@ -2,10 +2,6 @@
 
 #include "sections/section_spec.h"
 
-#include <QStringView>
-
-#include <optional>
-
 namespace sections {
 
 // The sections of the personal file built on the section form.
@@ -13,11 +9,17 @@ SectionSpec familySection();
 SectionSpec positionsHeldSection();
 SectionSpec attestationSection();
 // Qualification upgrades and retraining keep the same kind of rows under other names.
-enum class TrainingKind { QualificationUpgrade, Retraining };
-SectionSpec trainingSection(TrainingKind kind);
+SectionSpec qualificationUpgradeSection();
+SectionSpec retrainingSection();
 SectionSpec materialLiabilitySection();
-// The sections kept only as rows of their tables: events, achievements, class ranks, the
-// labour book, combined duties, absences, sick-leave certificates and social benefits.
-SectionSpec plainSection(QStringView table);
+// The sections kept only as rows of their tables.
+SectionSpec eventsSection();          // sobit
+SectionSpec achievementsSection();    // step
+SectionSpec classRanksSection();      // klass, class ranks and military ranks
+SectionSpec labourBookSection();      // trud
+SectionSpec combinedDutiesSection();  // spsovme
+SectionSpec absencesSection();        // progul
+SectionSpec sickLeaveSection();       // bol
+SectionSpec socialBenefitsSection();  // lgo
 
 }  // namespace sections

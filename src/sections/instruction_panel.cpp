@@ -11,6 +11,8 @@
 #include "data/values.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "sections/row_file.h"
+#include "sections/row_file_controls.h"
 #include "sections/section_files.h"
 #include "sections/section_form.h"
 #include "data/error_handler.h"
@@ -21,14 +23,12 @@
 
 #include <QButtonGroup>
 #include <QDate>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace sections {
@@ -96,16 +96,34 @@ Employee employeeOf(shell::Context& ctx)
     return e;
 }
 
+// The employee's file of the kind: its name in the additional record, its bytes in the
+// employee's file row.
+const RowFileKind& rowKindOf(InstructionKind kind)
+{
+    const auto make = [](InstructionKind k) {
+        const KindWords& w = wordsOf(k);
+        const bool fire = k == InstructionKind::FireSafety;
+        RowFileKind r(QStringLiteral("sotrdop"), QStringLiteral("nfam"), QString::fromLatin1(w.nameColumn),
+                      QStringLiteral("файл инструкции"), [fire](qint64 employee, const QString& name) {
+                          return data::employeeInstructionFile(fire, employee, name);
+                      });
+        const QString prefix = QString::fromLatin1(w.prefix);
+        r.storedName = [prefix](const data::WorkTable& rows, int recno, qint64, const QString& source) {
+            return data::instructionStoredName(prefix, rows.valueAt(recno, u"nfam").toLongLong(), source);
+        };
+        r.pickCaption = u8(w.label);
+        return r;
+    };
+    static const RowFileKind labour = make(InstructionKind::LabourProtection);
+    static const RowFileKind fire = make(InstructionKind::FireSafety);
+    return kind == InstructionKind::FireSafety ? fire : labour;
+}
+
 QString fileNameOf(shell::Context& ctx, const Employee& e, InstructionKind kind)
 {
     if (!e.additional)
         return {};
-    return ctx.ws.table(u"sotrdop").valueAt(e.additional, QString::fromLatin1(wordsOf(kind).nameColumn)).toString().trimmed();
-}
-
-data::StoredFile employeeFile(const Employee& e, InstructionKind kind, const QString& name)
-{
-    return data::employeeInstructionFile(kind == InstructionKind::FireSafety, e.number, name);
+    return rowFileName(rowKindOf(kind), ctx.ws.table(u"sotrdop"), e.additional);
 }
 
 QLineEdit* nameBox(SectionForm& form, InstructionKind kind)
@@ -117,32 +135,6 @@ void showName(SectionForm& form, InstructionKind kind)
 {
     if (QLineEdit* box = nameBox(form, kind))
         box->setText(fileNameOf(form.context(), employeeOf(form.context()), kind));
-}
-
-// The name column of the additional record and the stored bytes change together; the old
-// name's file-table row goes with them.
-data::Status storeInstruction(shell::Context& ctx, const Employee& e, InstructionKind kind, const QString& name,
-                              const QByteArray* bytes)
-{
-    const KindWords& w = wordsOf(kind);
-    const data::StoredFile old = employeeFile(e, kind, fileNameOf(ctx, e, kind));
-    const data::StoredFile next = employeeFile(e, kind, name);
-    data::FileStore store = fileStoreOf(ctx);
-    return data::inOneTransaction(ctx.db, QStringLiteral("файл инструкции"), [&](data::Connection& c) -> data::Status {
-        if (data::Status s = data::updateRow(c, data::declaredTable(u"sotrdop"), e.number,
-                                             {{u8(w.nameColumn), name}});
-            !s.ok())
-            return s;
-        if (!old.name.isEmpty() && old.name != next.name)
-            if (data::Status s = store.removeStored(c, old); !s.ok())
-                return s;
-        if (bytes)
-            return store.writeBytes(c, next, *bytes);
-        if (ctx.g.filestream == 0)
-            return data::updateRow(c, data::declaredTable(u"filesotr"), e.number,
-                                   {{old.column, QVariant(QMetaType(QMetaType::QByteArray))}}, data::ZeroRows::Allowed);
-        return {};
-    });
 }
 
 // Appends the employee's additional record as the server has it, when it has one.
@@ -189,28 +181,22 @@ QWidget* instructionPanel(SectionForm& form, InstructionKind kind)
     typeLayout->addWidget(excel);
     typeLayout->addStretch(1);
 
-    auto* box = new QLineEdit(panel);
-    box->setObjectName(QStringLiteral("Textins") + suffix);
-    box->setReadOnly(true);
-    auto* attach = new QPushButton(QStringLiteral("Вставить"), panel);
-    attach->setObjectName(QStringLiteral("Insert") + suffix);
-    auto* open = new QPushButton(QStringLiteral("Открыть"), panel);
-    open->setObjectName(QStringLiteral("Open") + suffix);
-    auto* remove = new QPushButton(panel);
-    remove->setObjectName(QStringLiteral("Remove") + suffix);
-    remove->setIcon(panel->style()->standardIcon(QStyle::SP_TrashIcon));
-    remove->setToolTip(QStringLiteral("Удалить файл"));
+    const RowFileControls controls =
+        rowFileControls(panel, {QStringLiteral("Textins") + suffix, QStringLiteral("Insert") + suffix,
+                                QStringLiteral("Open") + suffix, QStringLiteral("Remove") + suffix});
+    QPushButton* attach = controls.attach;
+    QPushButton* open = controls.open;
+    QPushButton* remove = controls.remove;
     auto* enrol = new QPushButton(QStringLiteral("Зарегистрировать инструкцию"), panel);
     enrol->setObjectName(QStringLiteral("Register") + suffix);
-    for (QPushButton* b : {attach, open, remove, enrol})
-        b->setAutoDefault(false);
+    enrol->setAutoDefault(false);
     for (QWidget* w2 : {static_cast<QWidget*>(types), static_cast<QWidget*>(attach), static_cast<QWidget*>(remove),
                         static_cast<QWidget*>(enrol)})
         w2->setVisible(form.editing());
 
     auto* fileLine = new QHBoxLayout;
-    fileLine->addWidget(new QLabel(QStringLiteral("Файл"), panel));
-    fileLine->addWidget(box, 1);
+    fileLine->addWidget(controls.label);
+    fileLine->addWidget(controls.box, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {attach, open, remove, enrol})
         buttons->addWidget(b);
@@ -225,7 +211,7 @@ QWidget* instructionPanel(SectionForm& form, InstructionKind kind)
     QObject::connect(open, &QPushButton::clicked, &form, [&form, kind] { openInstruction(form, kind); });
     QObject::connect(remove, &QPushButton::clicked, &form, [&form, kind] { removeInstruction(form, kind); });
     QObject::connect(enrol, &QPushButton::clicked, &form, [&form, kind] { registerInstruction(form, kind); });
-    box->setText(fileNameOf(form.context(), employeeOf(form.context()), kind));
+    controls.box->setText(fileNameOf(form.context(), employeeOf(form.context()), kind));
     return panel;
 }
 
@@ -256,37 +242,32 @@ QWidget* instructionPanels(SectionForm& form)
     return panels;
 }
 
+namespace {
+
+// The employee's additional record, whose files attach and remove change; 0 when there is
+// none (the user was asked to choose a row).
+int recordToChange(shell::Context& ctx)
+{
+    const Employee e = employeeOf(ctx);
+    if (e.number > 0 && e.additional)
+        return e.additional;
+    askForRow(ctx);
+    return 0;
+}
+
+}  // namespace
+
 void attachInstruction(SectionForm& form, InstructionKind kind)
 {
     shell::Context& ctx = form.context();
-    const Employee e = employeeOf(ctx);
-    if (e.number <= 0 || !e.additional) {
-        askForRow(ctx);
+    const int record = recordToChange(ctx);
+    if (!record)
         return;
-    }
-    const QString suffix = u8(wordsOf(kind).suffix);
-    const auto* excel = form.findChild<QRadioButton*>(QStringLiteral("Optionexcel") + suffix);
+    const auto* excel = form.findChild<QRadioButton*>(QStringLiteral("Optionexcel") + u8(wordsOf(kind).suffix));
     const QString filter = excel && excel->isChecked() ? QStringLiteral("Книги Excel (*.xls *.xlsx)")
                                                        : QStringLiteral("Документы Word (*.doc *.docx)");
-    const QString picked = ctx.prompter.chooseOpenFile(u8(wordsOf(kind).label), QString(), filter).trimmed();
-    if (picked.isEmpty())
-        return;
-    const data::Result<QByteArray> bytes = readPickedFile(picked);
-    if (!bytes.ok()) {
-        ctx.errors.report(bytes.status);
-        return;
-    }
-    const QString old = fileNameOf(ctx, e, kind);
-    const QString name = data::instructionStoredName(QString::fromLatin1(wordsOf(kind).prefix), e.number, picked);
-    if (data::Status s = storeInstruction(ctx, e, kind, name, &bytes.value); !s.ok()) {
-        ctx.errors.report(s);
-        return;
-    }
-    data::FileStore store = fileStoreOf(ctx);
-    store.removeCached(employeeFile(e, kind, old));
-    store.removeCached(employeeFile(e, kind, name));
-    ctx.ws.table(u"sotrdop").setValueAt(e.additional, QString::fromLatin1(wordsOf(kind).nameColumn), name);
-    showName(form, kind);
+    if (attachRowFile(ctx, rowKindOf(kind), ctx.ws.table(u"sotrdop"), record, filter))
+        showName(form, kind);
 }
 
 void openInstruction(SectionForm& form, InstructionKind kind)
@@ -297,31 +278,18 @@ void openInstruction(SectionForm& form, InstructionKind kind)
         askForRow(ctx);
         return;
     }
-    openFromStore(ctx, employeeFile(e, kind, fileNameOf(ctx, e, kind)));
+    if (!e.additional) {
+        ctx.prompter.message(noFileText(), 3);
+        return;
+    }
+    openRowFile(ctx, rowKindOf(kind), ctx.ws.table(u"sotrdop"), e.additional);
 }
 
 void removeInstruction(SectionForm& form, InstructionKind kind)
 {
     shell::Context& ctx = form.context();
-    const Employee e = employeeOf(ctx);
-    if (e.number <= 0 || !e.additional) {
-        askForRow(ctx);
-        return;
-    }
-    const QString old = fileNameOf(ctx, e, kind);
-    if (old.isEmpty()) {
-        ctx.prompter.message(noFileText(), 3);
-        return;
-    }
-    if (!ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
-        return;
-    if (data::Status s = storeInstruction(ctx, e, kind, QString(), nullptr); !s.ok()) {
-        ctx.errors.report(s);
-        return;
-    }
-    fileStoreOf(ctx).removeCached(employeeFile(e, kind, old));
-    ctx.ws.table(u"sotrdop").setValueAt(e.additional, QString::fromLatin1(wordsOf(kind).nameColumn), QString());
-    showName(form, kind);
+    if (const int record = recordToChange(ctx); record && removeRowFile(ctx, rowKindOf(kind), ctx.ws.table(u"sotrdop"), record))
+        showName(form, kind);
 }
 
 void registerInstruction(SectionForm& form, InstructionKind kind)
@@ -341,7 +309,7 @@ void registerInstruction(SectionForm& form, InstructionKind kind)
     // The journal keeps its own copy of the file: without the content there is nothing to
     // register.
     data::FileStore store = fileStoreOf(ctx);
-    const data::StoredFile source = employeeFile(e, kind, name);
+    const data::StoredFile source = rowKindOf(kind).storedFile(e.number, name);
     store.removeCached(source);
     const data::Result<bool> fetched = store.fetch(source);
     if (!fetched.ok()) {

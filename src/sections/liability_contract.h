@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/employee_document_facts.h"
 #include "documents/engine/field_table.h"
+#include "hr_documents/employee_document_facts.h"
 
 #include <QString>
 

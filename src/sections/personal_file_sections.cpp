@@ -10,7 +10,6 @@
 #include "sections/instruction_panel.h"
 #include "sections/medical_file_panel.h"
 #include "sections/section_builders.h"
-#include "sections/section_families.h"
 #include "sections/section_form.h"
 #include "sections/section_journals.h"
 #include "sections/section_picks.h"
@@ -61,6 +60,8 @@ QWidget* row(SectionForm& form, std::initializer_list<QWidget*> widgets)
     layout->addStretch(1);
     return panel;
 }
+
+}  // namespace
 
 SectionSpec languagesSection()
 {
@@ -218,8 +219,6 @@ SectionSpec additionalInformationSection()
     return s;
 }
 
-}  // namespace
-
 void makeMainProfession(SectionForm& form)
 {
     shell::Context& ctx = form.context();
@@ -251,23 +250,6 @@ void makeMainProfession(SectionForm& form)
             rows.setValueAt(r, u"kl", r == recno);
     form.showRow(recno);
     form.grid()->setFocus();
-}
-
-std::optional<SectionSpec> personalFileSection(QStringView table)
-{
-    if (table == u"jazik")
-        return languagesSection();
-    if (table == u"profes")
-        return professionsSection();
-    if (table == u"medob")
-        return medicalExaminationsSection();
-    if (table == u"medk")
-        return medicalBookSection();
-    if (table == u"intb")
-        return briefingsSection();
-    if (table == u"dopsv")
-        return additionalInformationSection();
-    return std::nullopt;
 }
 
 }  // namespace sections

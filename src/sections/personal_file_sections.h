@@ -2,11 +2,17 @@
 
 #include "sections/section_spec.h"
 
-#include <QStringView>
-
 namespace sections {
 
 class SectionForm;
+
+// Languages, professions, medical examinations and book, briefings, additional information.
+SectionSpec languagesSection();
+SectionSpec professionsSection();
+SectionSpec medicalExaminationsSection();
+SectionSpec medicalBookSection();
+SectionSpec briefingsSection();
+SectionSpec additionalInformationSection();
 
 // ">  Сделать основной": the current profession becomes the employee's only main one, on the
 // server in one step and then in the working table.

@@ -16,11 +16,9 @@
 #include "sections/employee_rows.h"
 #include "sections/section_print.h"
 #include "ui/directory_header.h"
-#include "ui/grid_date_delegate.h"
 #include "ui/grid_keys.h"
 #include "ui/grid_model.h"
 #include "sections/reminder_block.h"
-#include "sections/section_cells.h"
 #include "shell/context.h"
 #include "shell/form_look.h"
 #include "shell/form_variant.h"
@@ -49,24 +47,6 @@
 #include <optional>
 
 namespace sections {
-
-namespace {
-
-// Keeps Esc from closing a form that the section says Esc does not close.
-class EscapeKept final : public QObject {
-public:
-    explicit EscapeKept(QDialog* form) : QObject(form) { form->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
 
 void SectionForm::Parts::runCellLeft(int recno, const QString& field)
 {
@@ -199,142 +179,34 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     p.form = this;
     p.table = data::findTable(p.spec.table);
     Q_ASSERT(p.table);
-    setObjectName(shell::variantName(p.editing() ? p.spec.formName : p.spec.formName + u'p', p.variant));
-    setWindowTitle(p.large() && !p.spec.largeCaption.isEmpty() ? p.spec.largeCaption : p.spec.caption);
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
-    if (!(p.large() ? p.spec.escClosesLarge : p.spec.escCloses))
-        new EscapeKept(this);
-    shell::applyVariantType(this, p.variant);
+    p.dressForm();
 
+    // The widgets are made in the order Tab goes through them.
     auto* nameBox = new QLineEdit(ctx.g.norga1.trimmed(), this);
     nameBox->setObjectName(QStringLiteral("Text1"));
     nameBox->setEnabled(false);
-
-    p.grid = new QTableView(this);
-    p.grid->setObjectName(QStringLiteral("Grid1"));
-    p.header = new ui::DirectoryHeader(p.grid);
-    p.grid->setHorizontalHeader(p.header);
-    p.header->setMinimumHeight(p.header->fontMetrics().height() * 3 + 8);
-    p.grid->verticalHeader()->hide();
-    p.grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    p.grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A double click opens the directory of a directory column, so editing starts by
-    // typing, F2 or a click on the current cell.
-    p.grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                            | QAbstractItemView::SelectedClicked);
-    const auto refuse = [this](const QString& message) { parts_->refuse(message); };
-    for (size_t i = 0; i < p.spec.columns.size(); ++i) {
-        const SectionColumn& c = p.spec.columns[i];
-        int width = 0;
-        for (const data::ColumnDef& column : p.table->columns)
-            if (c.field == QLatin1String(column.name) && column.kind == data::ColumnKind::Text)
-                width = data::textWidth(column);
-        QAbstractItemDelegate* cell = nullptr;
-        if (c.kind == ValueKind::Date)
-            cell = new ui::GridDateDelegate(ctx.prompter, p.grid,
-                                            [refuse](const QString&) { refuse(QStringLiteral("Неверная дата!")); });
-        else
-            cell = new SectionCellDelegate(c.kind, width, refuse, p.grid);
-        p.grid->setItemDelegateForColumn(static_cast<int>(i), cell);
-    }
-
-    p.legendBox = new QLineEdit(this);
-    p.legendBox->setObjectName(QStringLiteral("Text2"));
-    p.legendBox->setEnabled(false);
-    p.legendBox->setFixedWidth(40);
-    // The legend explains the directory colour, so only a section with directory columns has it.
-    const bool directories = std::any_of(p.spec.columns.begin(), p.spec.columns.end(),
-                                         [](const SectionColumn& c) { return c.kind == ValueKind::Pick; });
-    p.legendBox->setVisible(directories);
-    auto* legend = new QHBoxLayout;
-    legend->addWidget(p.legendBox);
-    auto* legendText = new QLabel(p.spec.legend, this);
-    legendText->setVisible(directories);
-    legend->addWidget(legendText);
-    legend->addStretch(1);
-
-    auto* add = new QPushButton(p.spec.addCaption, this);
-    add->setObjectName(p.spec.buttons.add);
-    auto* remove = new QPushButton(p.spec.deleteCaption, this);
-    remove->setObjectName(p.spec.buttons.remove);
-    p.printButton = new QPushButton(this);
-    p.printButton->setObjectName(p.spec.buttons.print);
-    auto* close = new QPushButton(QStringLiteral("Выход"), this);
-    close->setObjectName(p.spec.buttons.close);
-    for (QPushButton* b : {add, remove, p.printButton, close})
-        b->setAutoDefault(false);
-    add->setVisible(p.editing());
-    remove->setVisible(p.editing());
-
-    auto* scope = new QGroupBox(this);
-    scope->setObjectName(QStringLiteral("Optiongroup1"));
-    auto* one = new QRadioButton(QStringLiteral("Для данного сотрудника"), scope);
-    one->setObjectName(QStringLiteral("Option1"));
-    one->setChecked(true);
-    p.allEmployees = new QRadioButton(QStringLiteral("Для всех сотрудников"), scope);
-    p.allEmployees->setObjectName(QStringLiteral("Option2"));
-    auto* scopeLayout = new QVBoxLayout(scope);
-    scopeLayout->setContentsMargins(6, 2, 6, 2);
-    scopeLayout->addWidget(one);
-    scopeLayout->addWidget(p.allEmployees);
-    // A section without a list document has nothing to print.
-    p.printButton->setVisible(!p.spec.printMember.isEmpty());
-    scope->setVisible(!p.spec.printMember.isEmpty());
+    p.makeGrid();
+    QHBoxLayout* legend = p.makeLegend();
+    const Parts::RowButtons rowButtons = p.makeRowButtons();
+    QGroupBox* scope = p.makePrintScope();
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("ФИО"), this));
     top->addWidget(nameBox, 1);
-    auto* bottom = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addLayout(legend);
     if (p.spec.reminder)
         left->addWidget(new ReminderBlock(ctx, *p.spec.reminder, p.editing(), this));
     left->addStretch(1);
+    auto* bottom = new QHBoxLayout;
     bottom->addLayout(left, 1);
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(add, 0, 0);
-    buttons->addWidget(remove, 0, 1);
-    buttons->addWidget(p.printButton, 1, 0);
-    buttons->addWidget(close, 1, 1);
-    int actionColumn = 2;
-    for (const SectionAction& action : p.spec.actions) {
-        if (action.editOnly && !p.editing())
-            continue;
-        auto* button = new QPushButton(action.caption, this);
-        button->setObjectName(action.objectName);
-        button->setAutoDefault(false);
-        buttons->addWidget(button, (actionColumn - 2) % 2, 2 + (actionColumn - 2) / 2);
-        ++actionColumn;
-        connect(button, &QPushButton::clicked, this, [this, run = action.run] {
-            finishEdit();
-            run(*this);
-        });
-    }
-    bottom->addLayout(buttons);
+    bottom->addLayout(p.layButtons(rowButtons));
     bottom->addWidget(scope);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    QBoxLayout* const panelPlace = layout;
     layout->addWidget(p.grid, 1);
     layout->addLayout(bottom);
-
-    int width = 40;
-    for (const SectionColumn& c : p.spec.columns)
-        width += c.width;
-    // A wide section scrolls in its grid rather than leave the screen; the large layout
-    // gives the grid more rows and room (its type a point larger, its columns as much wider).
-    int widest = 1000;
-    int height = 460;
-    if (p.large()) {
-        width = p.widthOf(width);
-        const bool higher = ctx.g.v1 >= 1024;
-        widest = higher ? 1500 : 1240;
-        height = higher ? 680 : 560;
-    }
-    // Never wider than the screen the layout is made for.
-    if (ctx.g.h1 > 0)
-        widest = std::min(widest, ctx.g.h1 - 20);
-    resize(std::clamp(width, std::min(720, widest), widest), height);
+    p.fitSize();
 
     if (p.editing() && p.spec.opening)
         p.spec.opening(ctx);
@@ -342,17 +214,18 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
     p.bind();
     p.showRow(0);
+    // The section's own panel stands between the name and the grid.
     if (p.spec.extraPanel) {
         if (QWidget* panel = p.spec.extraPanel(*this))
-            panelPlace->insertWidget(1, panel);
+            layout->insertWidget(1, panel);
     }
     p.paint();
 
-    connect(add, &QPushButton::clicked, this, [this] {
+    connect(rowButtons.add, &QPushButton::clicked, this, [this] {
         finishEdit();
         addRow();
     });
-    connect(remove, &QPushButton::clicked, this, [this] {
+    connect(rowButtons.remove, &QPushButton::clicked, this, [this] {
         finishEdit();
         deleteRow();
     });
@@ -360,7 +233,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
         finishEdit();
         this->print();
     });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(rowButtons.close, &QPushButton::clicked, this, &QDialog::reject);
     connect(p.grid, &QTableView::doubleClicked, this, [this] { pickForCurrentCell(); });
     ui::giveGridKeys(*p.grid, [this](const QKeyEvent& key) { return parts_->cellKey(key); });
 }

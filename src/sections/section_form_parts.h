@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +63,20 @@ struct SectionForm::Parts {
         int column = 0;
         std::optional<QString> typed;
     };
+
+    // The steps the form is built in, in the order Tab later goes through their widgets.
+    struct RowButtons {
+        QPushButton* add = nullptr;
+        QPushButton* remove = nullptr;
+        QPushButton* close = nullptr;
+    };
+    void dressForm();  // name, title, Esc and type of the form
+    void makeGrid();
+    QHBoxLayout* makeLegend();
+    RowButtons makeRowButtons();  // with the print button
+    QGroupBox* makePrintScope();  // "Для данного сотрудника" or all employees
+    QGridLayout* layButtons(const RowButtons& rowButtons);  // and the section's own after them
+    void fitSize();
 
     bool editing() const { return access == Access::Edit; }
     void report(const data::Status& status) const

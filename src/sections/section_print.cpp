@@ -1,8 +1,8 @@
 #include "sections/section_print.h"
 
 #include "data/error_handler.h"
-#include "documents/list_document.h"
-#include "documents/list_members.h"
+#include "hr_documents/list_document.h"
+#include "hr_documents/list_members.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"

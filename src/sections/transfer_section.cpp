@@ -7,7 +7,6 @@
 #include "orders/transfer_orders.h"
 #include "orders/transfer_record.h"
 #include "sections/salary_history_section.h"
-#include "sections/section_families.h"
 #include "sections/section_builders.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
@@ -227,15 +226,6 @@ SectionSpec transferSection()
                       }
                   }}};
     return s;
-}
-
-std::optional<SectionSpec> transferSalarySection(QStringView table)
-{
-    if (table == u"perev")
-        return transferSection();
-    if (table == u"oklad")
-        return salaryHistorySection();
-    return std::nullopt;
 }
 
 }  // namespace sections

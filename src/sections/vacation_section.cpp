@@ -2,7 +2,6 @@
 
 #include "sections/cell_bounds.h"
 #include "sections/section_builders.h"
-#include "sections/section_families.h"
 
 #include "data/counter.h"
 #include "data/error_handler.h"
@@ -379,13 +378,6 @@ SectionSpec vacationSection()
     s.rowsChanged = showRemainingDays;
     s.addRow = addVacation;
     return s;
-}
-
-std::optional<SectionSpec> vacationSections(QStringView table)
-{
-    if (table == u"otpusk1")
-        return vacationSection();
-    return std::nullopt;
 }
 
 }  // namespace sections

@@ -29,14 +29,23 @@ namespace shell {
 struct Context;
 struct Globals;
 
-// The programs of folders built on the shell (the register, its import, the card), which the
-// shell's menus and launchers run and the card borrows: the application sets them, since the
-// shell cannot name them and the card cannot name the register. A test sets the ones it
-// needs; an empty one runs nothing.
+// The programs of folders built on the shell (the register, its import, the card, the mail,
+// the reminders), which the shell's menus, launchers and start-up run and the card borrows:
+// the application sets them, since the shell cannot name them and the card cannot name the
+// register. A test sets the ones it needs; an empty one runs nothing.
 struct ProgramHooks {
     std::function<void(Context&)> openRegister;      // the register through its launcher form `prmso`
     std::function<void(Context&)> workbookImport;    // employees from a workbook
     std::function<void(Context&)> crossSearch;       // "Поиск по базам"
+    std::function<void(Context&)> openMailing;       // "E-mail рассылка по базе"
+    std::function<void(Context&)> openMailArchive;   // "Архив сообщений на E-mail"
+    // At start-up: the notice of what the program reminds of (while it is not switched
+    // off), and after the login the checks of the reminders that are switched on.
+    std::function<void(Context&)> remindersNotice;
+    std::function<void(Context&)> startupReminders;
+    // The list of the reminders menu's entry `entry`, in the order of
+    // MenuPrograms::reminders (0 the birthdays … 13 the events).
+    std::function<void(Context&, int entry)> showReminders;
     // The view card (`editCard` false) or the edit card of the employee at `nomrec` of `vade`,
     // modal, laid out for the opener's screen variant; the caller has loaded the card block.
     std::function<void(Context&, bool editCard, FormVariant variant)> openCard;

@@ -1,19 +1,15 @@
 #include "shell/launchers.h"
 
 #include "shell/backup.h"
-#include "shell/birthday_list.h"
 #include "shell/context.h"
 #include "shell/database_restore.h"
 #include "shell/exit_program.h"
 #include "shell/globals.h"
 #include "shell/history_clearing_form.h"
 #include "shell/journal_viewer_form.h"
-#include "shell/mail_archive_form.h"
-#include "shell/mail_form.h"
 #include "shell/organisation_choice_form.h"
 #include "shell/organisations_form.h"
 #include "shell/reindex_form.h"
-#include "shell/reminders.h"
 #include "shell/settings_form.h"
 #include "shell/splash_form.h"
 #include "shell/text_window.h"
@@ -46,8 +42,10 @@ MenuPrograms menuPrograms(Context& ctx)
     p.so = [c] { openRegister(*c); };
     p.chb1 = [c] { chooseOrganisation(*c); };
     p.chb = [c] { openOrganisationsForm(*c); };
-    p.rassil = [c] { openMailing(*c); };
-    p.arras = [c] { openMailArchive(*c); };
+    if (ctx.hooks.openMailing)
+        p.rassil = [c] { c->hooks.openMailing(*c); };
+    if (ctx.hooks.openMailArchive)
+        p.arras = [c] { c->hooks.openMailArchive(*c); };
     p.nast = [c] { openSettingsForm(*c); };
     p.chl = [c] { openUsersForm(*c); };
     p.sysl = [c] { openJournalViewer(*c); };
@@ -63,19 +61,9 @@ MenuPrograms menuPrograms(Context& ctx)
     p.li = [c] { showLicence(*c); };
     p.zast = [c] { showSplash(*c); };
     p.exit = [c] { exitProgram(*c); };
-    // In the order of the reminders menu.
-    p.reminders[0] = [c] { openBirthdayMonthList(*c); };
-    const ReminderKind kinds[] = {ReminderKind::MedicalBooks,        ReminderKind::MedicalExaminations,
-                                  ReminderKind::Attestations,        ReminderKind::SafetyBriefings,
-                                  ReminderKind::Vacations,           ReminderKind::Retraining,
-                                  ReminderKind::QualificationUpgrades, ReminderKind::Registrations,
-                                  ReminderKind::WorkPermits,         ReminderKind::DrivingLicences,
-                                  ReminderKind::LabourContracts,     ReminderKind::Passports,
-                                  ReminderKind::Events};
-    for (size_t i = 0; i < std::size(kinds); ++i) {
-        const ReminderKind kind = kinds[i];
-        p.reminders[i + 1] = [c, kind] { showReminders(*c, kind); };
-    }
+    if (ctx.hooks.showReminders)
+        for (size_t i = 0; i < p.reminders.size(); ++i)
+            p.reminders[i] = [c, entry = static_cast<int>(i)] { c->hooks.showReminders(*c, entry); };
     return p;
 }
 

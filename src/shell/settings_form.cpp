@@ -7,7 +7,7 @@
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
 #include "shell/mail_password.h"
-#include "shell/reminder_settings_page.h"
+#include "shell/settings_reminders_page.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
 #include "ui/stored_colour.h"

@@ -16,8 +16,6 @@
 #include "shell/menus.h"
 #include "shell/password_seal.h"
 #include "shell/program_folder.h"
-#include "shell/reminders.h"
-#include "shell/reminders_notice.h"
 #include "shell/settings_file.h"
 #include "shell/splash_form.h"
 #include "ui/prompter.h"
@@ -176,8 +174,8 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     Context& ctx = *app.ctx;
     if (!noSplash)
         showSplash(ctx);
-    if (!noNotice)
-        showAnap(ctx);
+    if (!noNotice && ctx.hooks.remindersNotice)
+        ctx.hooks.remindersNotice(ctx);
     if (!loginOff) {
         g.nal = runLogin(ctx);
         if (g.nal == 0)
@@ -190,10 +188,8 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     app.ws.closeAll();
 
     const QString level = g.lev.trimmed();
-    if (level == QLatin1String("1") || level == QLatin1String("3")) {
-        showPrmnap(ctx);
-        runStartupReminders(ctx);
-    }
+    if ((level == QLatin1String("1") || level == QLatin1String("3")) && ctx.hooks.startupReminders)
+        ctx.hooks.startupReminders(ctx);
     if (level >= QLatin1String("1") && level <= QLatin1String("4") && level.size() == 1) {
         ctx.cleanUp();
         installMenu(*app.window, level, g.v1, menuPrograms(ctx));

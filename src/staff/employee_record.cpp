@@ -31,6 +31,12 @@ QString shortName(const data::WorkTable& vade, int recno)
                                           part(vade, recno, u"name1"));
 }
 
+QString shortNameJoined(const data::WorkTable& vade, int recno)
+{
+    return documents::surnameWithJoinedInitials(part(vade, recno, u"family"), part(vade, recno, u"name"),
+                                                part(vade, recno, u"name1"));
+}
+
 std::array<QString, 5> nameCaseForms(const QString& fullName, const QString& pol)
 {
     // "Фамилия Имя Отчество": the patronymic is whatever follows the first name.

@@ -11,10 +11,12 @@ namespace staff {
 
 // The name forms of an employee row of `vade` (or of a table with its name columns). Full
 // name: surname, first name and patronymic, each trimmed, joined by single blanks. Short
-// name: the surname followed by the initials, "Иванов И. И."; a part that is empty leaves
-// no blank or initial behind.
+// name: the surname followed by the initials apart, "Иванов И. И.", or together, "Иванов
+// И.И." (documents::surnameWithInitials and surnameWithJoinedInitials); a part that is
+// empty leaves no blank, initial or point behind.
 QString fullName(const data::WorkTable& vade, int recno);
 QString shortName(const data::WorkTable& vade, int recno);
+QString shortNameJoined(const data::WorkTable& vade, int recno);
 
 // The five case forms of a full name: genitive, dative, accusative, instrumental and
 // prepositional, the order of `rpad`, `dpad`, `vpadeg`, `tpadeg`, `predfio`, declined by

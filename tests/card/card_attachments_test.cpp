@@ -168,6 +168,33 @@ TEST_P(CardAttachments, ReplacedDocumentLeavesNothingBehind)
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 
+// The slot's name and its stored file change together: a file whose extension changed only
+// in its letters leaves no second file behind, and a card another workstation deleted
+// meanwhile takes no file at all.
+TEST_P(CardAttachments, TheSlotsNameAndItsFileChangeTogether)
+{
+    t->g.filestream = 1;
+    card::AttachmentScanForm form(*session, 3);
+    const QString upper = QDir(elsewhere.path()).filePath(QStringLiteral("diplom.PDF"));
+    const QString lower = QDir(elsewhere.path()).filePath(QStringLiteral("diplom.pdf"));
+    writeFile(upper, "%PDF upper");
+    writeFile(lower, "%PDF lower");
+    ASSERT_TRUE(form.attachFile(upper));
+    ASSERT_TRUE(form.attachFile(lower));
+    EXPECT_EQ(serverValue(12, "pdf3").toString(), QStringLiteral("pdf3n12.pdf"));
+    EXPECT_EQ(t->column("fotdok", "name"), QVariantList{QStringLiteral("pdf3n12.pdf")});
+    card::openAttachment(*session, 3);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(readFile(opened[0]), QByteArray("%PDF lower"));
+    ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+
+    run(QStringLiteral("DELETE FROM \"vade\" WHERE \"nfam\" = 12"));
+    EXPECT_FALSE(form.attachFile(upper));
+    EXPECT_EQ(t->reported.size(), 1);
+    EXPECT_EQ(t->column("fotdok", "name"), QVariantList{QStringLiteral("pdf3n12.pdf")});
+    EXPECT_EQ(t->ws.table(u"vade").valueAt(recnoOf(12), u"pdf3").toString().trimmed(), QStringLiteral("pdf3n12.pdf"));
+}
+
 SHTATORIA_ON_EACH_DATABASE(CardAttachments);
 
 }  // namespace

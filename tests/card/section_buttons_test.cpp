@@ -142,4 +142,32 @@ TEST_F(SectionButtons, ClickNamesTheEmployeeForTheSectionForm)
     EXPECT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
 }
 
+// Each section opens the form of its own table, a document's scans as well.
+TEST_F(SectionButtons, EverySectionBuildsTheFormOfItsTable)
+{
+    for (const card::Section& s : card::sections()) {
+        SCOPED_TRACE(s.table);
+        ASSERT_NE(s.build, nullptr);
+        const std::optional<sections::SectionSpec> spec = s.build(*session, QString::fromLatin1(s.table));
+        ASSERT_TRUE(spec.has_value());
+        EXPECT_EQ(spec->table, QString::fromLatin1(s.table));
+        EXPECT_FALSE(spec->formName.isEmpty());
+    }
+}
+
+// The large card names and captions some buttons its own way; they open the same forms
+// in their large layout.
+TEST_F(SectionButtons, TheLargeCardsRenamedButtonsOpenTheSameForms)
+{
+    card::CardSession large(t->ctx, card::CardMode::Edit, shell::FormVariant::Q);
+    QWidget largePage;
+    QPushButton* largeSickLeave = card::sectionButton(large, u"bol", &largePage);
+    QPushButton* largePassport = card::sectionButton(large, u"fpas", &largePage);
+    EXPECT_EQ(largeSickLeave->text(), QStringLiteral("Больничные листы"));
+    QTest::mouseClick(largeSickLeave, Qt::LeftButton);
+    QTest::mouseClick(largePassport, Qt::LeftButton);
+    EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("spbolq"), QStringLiteral("spfpasq")}));
+    EXPECT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
+}
+
 }  // namespace

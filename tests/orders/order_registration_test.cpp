@@ -259,10 +259,8 @@ TEST_P(OrderRegistration, FailingCallerWriteLeavesServerAndWorkingTablesUntouche
     EXPECT_TRUE(t->g.prepre1.isEmpty());
 }
 
-TEST(OrderTexts, PersonAndLabourBookWording)
+TEST(OrderTexts, LabourBookWording)
 {
-    EXPECT_EQ(orders::surnameWithInitials(u" Петров "_qs, u"Иван"_qs, u"Сергеевич"_qs), u"Петров И.С."_qs);
-    EXPECT_EQ(orders::surnameWithInitials(u"Петров"_qs, u"Иван"_qs, QString()), u"Петров И.."_qs);
     EXPECT_EQ(orders::hireEntryText(u" Бухгалтерия "_qs, u" Бухгалтер"_qs),
               u"Зачисление в отдел Бухгалтерия на должность Бухгалтер"_qs);
     EXPECT_TRUE(orders::isSecondJob(u" по совместительству "_qs));

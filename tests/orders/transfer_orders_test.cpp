@@ -6,8 +6,8 @@
 #include "data/statements.h"
 #include "data/work_table.h"
 #include "documents/document_output.h"
-#include "documents/employee_document_facts.h"
 #include "documents/engine/document_file.h"
+#include "hr_documents/employee_document_facts.h"
 
 #include "office_text.h"
 #include "shell_database_test.h"

@@ -7,8 +7,7 @@
 #include "staff/directory_pick.h"
 
 #include "form_driving.h"
-#include "shell_test_context.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,8 +24,7 @@ namespace {
 
 using staff::DirectoryKind;
 using testing_support::child;
-using testing_support::OnEachDatabase;
-using testing_support::ShellTestContext;
+using testing_support::ShellDatabaseTest;
 
 // What each directory writes where, for the cases that run on both.
 struct KindCase {
@@ -46,7 +44,7 @@ const KindCase kKinds[] = {
      "Финансовый директор"},
 };
 
-class Directories : public OnEachDatabase {
+class Directories : public ShellDatabaseTest {
 protected:
     void SetUp() override { fresh(); }
 
@@ -56,10 +54,9 @@ protected:
     {
         ctx.reset();
         t.reset();
-        OnEachDatabase::SetUp();
+        ShellDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         ctx = std::make_unique<shell::Context>(shell::Context{t->g, db(), t->ws, t->prompter, t->errors, nullptr, {}});
     }
 
@@ -147,7 +144,6 @@ protected:
         addEmployee(k, 6, QStringLiteral("1"), false, 13, QStringLiteral("Склад"));
     }
 
-    std::unique_ptr<ShellTestContext> t;
     std::unique_ptr<shell::Context> ctx;
 };
 

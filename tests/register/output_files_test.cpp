@@ -3,7 +3,7 @@
 #include "register/list_workbook.h"
 #include "register/sbase_table.h"
 #include "register/workbook_columns.h"
-#include "shell/birthday_export.h"
+#include "reminders/birthday_export.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +39,9 @@ std::vector<OutputWriter> writers()
          }},
         {"birthday list", "shabl/Список именинников - Апрель.xlsx",
          [](const QString& file, const QString& root) {
-             return shell::writeBirthdayWorkbook(file, {{QStringLiteral("7"), QStringLiteral("Яковлева Анна Петровна"),
+             return reminders::writeBirthdayWorkbook(file, {{QStringLiteral("7"), QStringLiteral("Яковлева Анна Петровна"),
                                                          QString(), QString(), QStringLiteral("02.04.1990")}},
-                                                 shell::BirthdaySheetLayout::Excel, root);
+                                                 reminders::BirthdaySheetLayout::Excel, root);
          }},
         {"imported table", "sbase.dat",
          [](const QString& file, const QString&) {

@@ -2,7 +2,8 @@
 
 #include "data/loaders.h"
 #include "documents/engine/document_file.h"
-#include "sections/section_families.h"
+#include "sections/award_penalty_trip_sections.h"
+#include "sections/career_sections.h"
 #include "ui/directory_picker_form.h"
 
 #include <QDate>
@@ -48,7 +49,17 @@ protected:
         const QVariantList values = t->column(journal, field, "nn");
         return values.isEmpty() ? QVariant(QStringLiteral("<no row>")) : values.back();
     }
-    sections::SectionSpec spec(const char* table) { return *sections::sectionForTable(QString::fromLatin1(table)); }
+    // The section of `table` among those the orders and day counts are tried on.
+    static sections::SectionSpec spec(const char* table)
+    {
+        using namespace sections;
+        for (SectionSpec (*build)() :
+             {awardSection, penaltySection, tripSection, secondJobSection, sickLeaveSection, absencesSection})
+            if (SectionSpec s = build(); s.table == QLatin1String(table))
+                return s;
+        ADD_FAILURE() << "no section of " << table;
+        return {};
+    }
     qint64 key() { return form->rows().valueAt(form->currentRecno(), u"nono").toLongLong(); }
     QVariant server(const char* table, const char* field)
     {

@@ -4,8 +4,8 @@
 #include "office_text.h"
 #include "register/directory_form.h"
 #include "written_document.h"
-#include "sections/section_families.h"
 #include "sections/career_sections.h"
+#include "sections/personal_file_sections.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -76,8 +76,8 @@ TEST_P(CareerSections, RemindedRowsCarryTheOrganisation)
         bool keepsName;
     } cases[] = {
         {sections::attestationSection(), "attest", false},
-        {sections::trainingSection(sections::TrainingKind::QualificationUpgrade), "povkv", true},
-        {sections::trainingSection(sections::TrainingKind::Retraining), "perepod", true},
+        {sections::qualificationUpgradeSection(), "povkv", true},
+        {sections::retrainingSection(), "perepod", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -122,7 +122,7 @@ TEST_P(CareerSections, TheReminderSettingsAreWrittenWhenLeft)
     EXPECT_EQ(t->column("opomed", "za5").value(0).toInt(), 31);
     EXPECT_EQ(days->text(), u"31"_qs);
 
-    open(sections::trainingSection(sections::TrainingKind::Retraining), sections::Access::View);
+    open(sections::retrainingSection(), sections::Access::View);
     EXPECT_FALSE(form->findChild<QLineEdit*>(u"Text3"_qs)->isEnabled());
 }
 
@@ -134,17 +134,16 @@ namespace {
 // with `withPersonalFile` the other sections of the personal file too.
 std::vector<sections::SectionSpec> everySection(bool withPersonalFile = true)
 {
-    std::vector<const char*> tables = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "sobit",
-                                       "step",  "klass", "trud",   "spsovme", "progul", "bol", "lgo"};
+    using namespace sections;
+    std::vector<SectionSpec> out = {
+        familySection(),     positionsHeldSection(), attestationSection(),    qualificationUpgradeSection(),
+        retrainingSection(), materialLiabilitySection(), eventsSection(),     achievementsSection(),
+        classRanksSection(), labourBookSection(),    combinedDutiesSection(), absencesSection(),
+        sickLeaveSection(),  socialBenefitsSection(),
+    };
     if (withPersonalFile)
-        tables.insert(tables.end(), {"jazik", "profes", "medob", "medk", "intb", "dopsv"});
-    std::vector<sections::SectionSpec> out;
-    for (const char* table : tables) {
-        std::optional<sections::SectionSpec> spec = sections::sectionForTable(QString::fromLatin1(table));
-        EXPECT_TRUE(spec) << table;
-        if (spec)
-            out.push_back(*spec);
-    }
+        out.insert(out.end(), {languagesSection(), professionsSection(), medicalExaminationsSection(),
+                               medicalBookSection(), briefingsSection(), additionalInformationSection()});
     return out;
 }
 

@@ -11,7 +11,6 @@
 #include "sections/instruction_panel.h"
 #include "sections/medical_file_panel.h"
 #include "sections/personal_file_sections.h"
-#include "sections/section_families.h"
 #include "sections/section_journals.h"
 #include "shell/stored_file_opener.h"
 #include "ui/directory_picker_form.h"
@@ -35,13 +34,6 @@
 namespace {
 
 using testing_support::SectionFormTest;
-
-sections::SectionSpec spec(const char* table)
-{
-    std::optional<sections::SectionSpec> s = sections::sectionForTable(QString::fromLatin1(table));
-    EXPECT_TRUE(s) << table;
-    return s ? *s : sections::SectionSpec{};
-}
 
 class PersonalFileSections : public SectionFormTest {
 protected:
@@ -119,7 +111,7 @@ protected:
 TEST_P(PersonalFileSections, OneMainProfessionPerEmployee)
 {
     serverRow("profes", {{u"nn"_qs, 8}, {u"nn1"_qs, 1}, {u"kl"_qs, true}, {u"nono"_qs, 100}});
-    open(spec("profes"));
+    open(sections::professionsSection());
     std::vector<qint64> keys;
     for (int i = 0; i < 3; ++i) {
         form->addRow();
@@ -172,20 +164,21 @@ TEST_P(PersonalFileSections, ADirectoryPickWritesEveryFieldItFills)
     serverRow("profes", {{u"nn"_qs, 8}, {u"nn1"_qs, 1}, {u"nprof"_qs, u"27766"_qs}, {u"prof"_qs, u"Специалист по кадрам"_qs},
                          {u"klprof"_qs, u"служащие"_qs}, {u"nono"_qs, 60}});
     const struct {
+        sections::SectionSpec (*section)();
         const char* table;
         const char* openedFrom;
         const char* choice;
         std::vector<std::pair<const char*, const char*>> written;
     } cases[] = {
-        {"jazik", "njaz", "Английский", {{"njaz", "021"}, {"jazz", "Английский"}}},
-        {"jazik", "uroven", "владеет свободно", {{"uroven", "владеет свободно"}}},
-        {"profes", "klprof", "Специалист по кадрам",
+        {sections::languagesSection, "jazik", "njaz", "Английский", {{"njaz", "021"}, {"jazz", "Английский"}}},
+        {sections::languagesSection, "jazik", "uroven", "владеет свободно", {{"uroven", "владеет свободно"}}},
+        {sections::professionsSection, "profes", "klprof", "Специалист по кадрам",
          {{"nprof", "27766"}, {"prof", "Специалист по кадрам"}, {"klprof", "служащие"}}},
-        {"intb", "svintb", "Вводный инструктаж", {{"svintb", "Вводный инструктаж"}}},
+        {sections::briefingsSection, "intb", "svintb", "Вводный инструктаж", {{"svintb", "Вводный инструктаж"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + c.openedFrom);
-        open(spec(c.table));
+        open(c.section());
         form->addRow();
         const qint64 key = currentKey();
         form->grid()->setCurrentIndex(model().index(model().rowCount() - 1, column(c.openedFrom)));
@@ -206,9 +199,14 @@ TEST_P(PersonalFileSections, ADirectoryPickWritesEveryFieldItFills)
 TEST_P(PersonalFileSections, RemindedRowsCarryTheOrganisation)
 {
     t->g.basaooo = 4;
-    for (const char* table : {"medob", "medk", "intb"}) {
+    const std::pair<sections::SectionSpec (*)(), const char*> reminded[] = {
+        {sections::medicalExaminationsSection, "medob"},
+        {sections::medicalBookSection, "medk"},
+        {sections::briefingsSection, "intb"},
+    };
+    for (const auto& [section, table] : reminded) {
         SCOPED_TRACE(table);
-        open(spec(table));
+        open(section());
         form->addRow();
         ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
         EXPECT_EQ(server(table, "nfil", "nono", currentKey()).toInt(), 4);
@@ -226,7 +224,7 @@ TEST_P(PersonalFileSections, AnExaminationsFileLeavesNoOrphans)
     for (int filestream : {0, 1}) {
         SCOPED_TRACE(filestream);
         t->g.filestream = filestream;
-        open(spec("medob"));
+        open(sections::medicalExaminationsSection());
         auto* box = form->findChild<QLineEdit*>(u"Text31"_qs);
         ASSERT_NE(box, nullptr);
 
@@ -326,7 +324,7 @@ TEST_P(PersonalFileSections, InstructionsAreRegisteredWithTheirContent)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.journal);
         t->g.filestream = c.filestream;
-        open(spec("intb"));
+        open(sections::briefingsSection());
         // The additional record is made once, with the employee's number.
         EXPECT_EQ(t->column("sotrdop", "nfam"), QVariantList{7});
         auto* box = form->findChild<QLineEdit*>(u"Textins"_qs + QString::fromLatin1(c.suffix));
@@ -391,7 +389,7 @@ TEST_P(PersonalFileSections, InstructionsAreRegisteredWithTheirContent)
 TEST_P(PersonalFileSections, AdditionalFilesAreStoredOrLinkedAndOpenedOnlyWhenSafe)
 {
     t->g.filestream = 1;
-    open(spec("dopsv"));
+    open(sections::additionalInformationSection());
     sections::viewAdditionalFile(*form);
     EXPECT_EQ(t->prompter.shown.last(), u"Выберите запись!"_qs);
     form->addRow();
@@ -463,7 +461,7 @@ TEST_P(PersonalFileSections, AScanOfAnItemIsStoredForThatItemInLinkModeToo)
     SHTATORIA_REQUIRE_TOOL(backend.available(), "SANE's test backend (libsane1)");
     t->g.filestream = 1;
     t->g.chear = 1;
-    open(spec("dopsv"));
+    open(sections::additionalInformationSection());
     form->addRow();
     const qint64 key = currentKey("dopn");
     t->prompter.onForm([](QDialog& d) {
@@ -493,7 +491,7 @@ TEST_P(PersonalFileSections, ThePicturesOfTheItemsGoIntoOneDocument)
     QStringList opened;
     documents::engine::setDocumentOpener([&](const QString& file, int) { opened << file; });
     t->g.filestream = 1;
-    open(spec("dopsv"));
+    open(sections::additionalInformationSection());
     QImage image(60, 30, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QByteArray png;
@@ -534,15 +532,17 @@ TEST_P(PersonalFileSections, JournalButtonsPreviewTheOrganisationsJournal)
     serverRow("intb", {{u"nn"_qs, 8}, {u"nn1"_qs, 1}, {u"svintb"_qs, u"Первичный инструктаж"_qs}, {u"nono"_qs, 90}});
     serverRow("medk", {{u"nn"_qs, 8}, {u"nn1"_qs, 1}, {u"nfil"_qs, 1}, {u"nono"_qs, 91}});
     const struct {
+        sections::SectionSpec (*section)();
         const char* table;
         const char* report;
         int kindOption;      // 0: no kind asked
         const char* button;  // the journal button
-    } cases[] = {{"medk", "medkjur", 0, "Command2"}, {"intb", "intbjur", 3, "Command6"}};
+    } cases[] = {{sections::medicalBookSection, "medk", "medkjur", 0, "Command2"},
+                 {sections::briefingsSection, "intb", "intbjur", 3, "Command6"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         t->prompter.forms.clear();
-        open(spec(c.table));
+        open(c.section());
         auto* button = form->findChild<QPushButton*>(QString::fromLatin1(c.button));
         ASSERT_NE(button, nullptr);
         if (c.kindOption) {

@@ -6,9 +6,8 @@
 #include "register/card_programs.h"
 #include "sections/section_form.h"
 #include "shell/globals.h"
-#include "shell_test_context.h"
 #include "form_driving.h"
-#include "test_databases.h"
+#include "shell_database_test.h"
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
@@ -24,14 +23,13 @@ namespace testing_support {
 
 // A section form on employee 7 of a scratch database of each kind, and the steps of a
 // user on its grid.
-class SectionFormTest : public OnEachDatabase {
+class SectionFormTest : public ShellDatabaseTest {
 protected:
     void SetUp() override
     {
-        OnEachDatabase::SetUp();
+        ShellDatabaseTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        t = std::make_unique<ShellTestContext>(db());
         // The register's forms the sections open, as the application wires them.
         reg::provideCardPrograms(t->ctx.hooks);
         t->g.bal1 = 7;
@@ -136,7 +134,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<ShellTestContext> t;
     std::unique_ptr<sections::SectionForm> form;
 };
 

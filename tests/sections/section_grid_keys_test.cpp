@@ -1,7 +1,6 @@
 #include "section_form_fixture.h"
 
 #include "sections/career_sections.h"
-#include "sections/section_families.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -21,7 +20,7 @@ protected:
             return;
         serverRow("sobit", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 11}, {u"dat"_qs, QDate(2026, 2, 1)}});
         serverRow("sobit", {{u"nn"_qs, 7}, {u"nn1"_qs, 2}, {u"nono"_qs, 12}, {u"dat"_qs, QDate(2026, 3, 2)}});
-        open(sections::plainSection(u"sobit"));
+        open(sections::eventsSection());
         showWithGridFocus();
     }
     void goTo(int row, const char* field) { form->grid()->setCurrentIndex(model().index(row, column(field))); }
@@ -119,7 +118,7 @@ TEST_P(SectionGridKeys, TabLeavesAMultiLineCellWithItsText)
 {
     serverRow("trud", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 21}});
     form.reset();
-    open(sections::plainSection(u"trud"));
+    open(sections::labourBookSection());
     showWithGridFocus();
     goTo(0, "sveper");
     typeKeys(u"Hired"_qs);

@@ -3,10 +3,9 @@
 #include "data/loaders.h"
 #include "data/workspace.h"
 #include "documents/engine/document_file.h"
-#include "documents/personal_card_sections.h"
+#include "hr_documents/personal_card_sections.h"
 #include "register/directory_form.h"
 #include "sections/holiday_calendar_form.h"
-#include "sections/section_families.h"
 #include "sections/vacation_order.h"
 #include "sections/vacation_section.h"
 #include "ui/date_box.h"
@@ -107,12 +106,11 @@ TEST_P(VacationForm, DaysTypedAfterTheStartAreKeptThroughTheRecalculation)
     EXPECT_NE(openEditor(), nullptr) << "Tab opened the next cell";
 }
 
-// The card's button finds the section; a new vacation is numbered for the employee, takes a
-// document number and the organisation, and typing its start and days lays it out on the
-// calendar: the grid, the server and the remaining days follow.
+// A new vacation is numbered for the employee, takes a document number and the
+// organisation, and typing its start and days lays it out on the calendar: the grid, the
+// server and the remaining days follow.
 TEST_P(VacationForm, AVacationTypedInIsLaidOutStoredAndCounted)
 {
-    ASSERT_TRUE(sections::sectionForTable(u"otpusk1").has_value());
     EXPECT_EQ(form->objectName(), u"spotpusk"_qs);
     EXPECT_EQ(form->windowTitle(), u"Сведения об отпусках"_qs);
     EXPECT_EQ(model().columnCount(), 17);

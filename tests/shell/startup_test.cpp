@@ -77,6 +77,18 @@ TEST(Startup, FirstStartOpensTheEmbeddedDatabaseWithLoginOffAndExitWritesOnlyThe
     EXPECT_EQ(run.journal(), std::vector<QString>{QStringLiteral("вход|")});
 }
 
+// The start-up shows the reminders notice while it is not switched off, then runs the
+// reminder checks of the level '1' user, each through its hook.
+TEST(Startup, TheRemindersNoticeAndChecksRunThroughTheirHooks)
+{
+    StartupRun run;
+    QStringList ran;
+    run.app.hooks.remindersNotice = [&](shell::Context&) { ran << QStringLiteral("notice"); };
+    run.app.hooks.startupReminders = [&](shell::Context& c) { ran << QStringLiteral("checks ") + c.g.lev; };
+    ASSERT_EQ(run.start(700), shell::StartupOutcome::Running);
+    EXPECT_EQ(ran, QStringList({QStringLiteral("notice"), QStringLiteral("checks 1")}));
+}
+
 // With password login off, every start takes the organisation the last one left: the
 // details entered in «Настройка организации» and the organisation chosen in «Выбор
 // организации», on the same database.

@@ -1,9 +1,9 @@
 #include "gallery.h"
 
+#include "mail/mail_archive.h"
+#include "mail/mail_archive_form.h"
+#include "mail/mail_form.h"
 #include "shell/globals.h"
-#include "shell/mail_archive.h"
-#include "shell/mail_archive_form.h"
-#include "shell/mail_form.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<shell::MailRecipient> sampleStaff()
+std::vector<mail::MailRecipient> sampleStaff()
 {
     return {{1, QStringLiteral("Андреева О. В."), QStringLiteral("Бухгалтерия"), QStringLiteral("andreeva@romashka.ru")},
             {2, QStringLiteral("Борисов К. С."), QStringLiteral("Склад"), QStringLiteral("borisov@romashka.ru")},
@@ -49,7 +49,7 @@ void addSampleArchive(shell::Context& ctx)
          "RCPT failed: 550 (ответ сервера 550)"},
     };
     for (const auto& r : rows) {
-        shell::ArchivedMessage m;
+        mail::ArchivedMessage m;
         m.nfil = ctx.g.upravl;
         m.when = start.addSecs(60 * r.minutes);
         m.user = QStringLiteral("ИВАНОВА");
@@ -59,23 +59,23 @@ void addSampleArchive(shell::Context& ctx)
         m.text = QStringLiteral("Уважаемые коллеги!\n\nПросим ознакомиться.\n\nОтдел кадров");
         m.sent = r.sent;
         m.result = QString::fromUtf8(r.result);
-        (void)shell::archiveMessage(ctx.db, m);
+        (void)mail::archiveMessage(ctx.db, m);
     }
 }
 
 }  // namespace
 
 GALLERY_FORM("rassil", [](shell::Context& ctx) {
-    auto form = std::make_unique<shell::MailForm>(ctx, sampleStaff(), shell::SmtpAccount{});
+    auto form = std::make_unique<mail::MailForm>(ctx, sampleStaff(), mail::SmtpAccount{});
     fill(*form);
     return form;
 });
 GALLERY_FORM("meot1sot", [](shell::Context& ctx) {
-    auto form = std::make_unique<shell::MailForm>(ctx, sampleStaff()[1], shell::SmtpAccount{});
+    auto form = std::make_unique<mail::MailForm>(ctx, sampleStaff()[1], mail::SmtpAccount{});
     fill(*form);
     return form;
 });
 GALLERY_FORM("arras", [](shell::Context& ctx) {
     addSampleArchive(ctx);
-    return std::make_unique<shell::MailArchiveForm>(ctx, std::nullopt, QString());
+    return std::make_unique<mail::MailArchiveForm>(ctx, std::nullopt, QString());
 });

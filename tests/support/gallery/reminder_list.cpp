@@ -3,29 +3,29 @@
 
 #include "data/loaders.h"
 #include "data/workspace.h"
+#include "reminders/reminder_list.h"
 #include "shell/globals.h"
-#include "shell/reminder_list.h"
 
 namespace {
 
 // The list in the layout of the given screen height, the gallery's own height kept for
 // the forms after it.
-std::unique_ptr<QWidget> reminderList(shell::Context& ctx, shell::ReminderKind kind, QStringView table, int height)
+std::unique_ptr<QWidget> reminderList(shell::Context& ctx, reminders::ReminderKind kind, QStringView table, int height)
 {
     gallery::seedReminderSamples(ctx);
     (void)data::zapros(ctx.db, ctx.ws, u"vade");
     (void)data::zapros(ctx.db, ctx.ws, table);
     const int kept = ctx.g.v1;
     ctx.g.v1 = height;
-    const int days = kind == shell::ReminderKind::MedicalBooks ? 14 : 30;
-    auto list = std::make_unique<shell::ReminderList>(ctx, kind, ctx.ws.table(table), ctx.ws.table(u"vade"), days);
+    const int days = kind == reminders::ReminderKind::MedicalBooks ? 14 : 30;
+    auto list = std::make_unique<reminders::ReminderList>(ctx, kind, ctx.ws.table(table), ctx.ws.table(u"vade"), days);
     ctx.g.v1 = kept;
     return list;
 }
 
 }  // namespace
 
-using shell::ReminderKind;
+using reminders::ReminderKind;
 
 GALLERY_FORM("mednap", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::MedicalBooks, u"medk", 700); });
 GALLERY_FORM("mednapq", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::MedicalBooks, u"medk", 800); });
@@ -33,5 +33,5 @@ GALLERY_FORM("mednapz", [](shell::Context& ctx) { return reminderList(ctx, Remin
 GALLERY_FORM("opsob", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::Events, u"sobit", 700); });
 GALLERY_FORM("pasnap", [](shell::Context& ctx) { return reminderList(ctx, ReminderKind::Passports, u"vade", 700); });
 GALLERY_FORM("medobnap_empty", [](shell::Context& ctx) {
-    return reminderList(ctx, shell::ReminderKind::MedicalExaminations, u"medob", 700);
+    return reminderList(ctx, reminders::ReminderKind::MedicalExaminations, u"medob", 700);
 });

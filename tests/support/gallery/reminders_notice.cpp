@@ -1,5 +1,5 @@
 #include "gallery.h"
 
-#include "shell/reminders_notice.h"
+#include "reminders/reminders_notice.h"
 
-GALLERY_FORM("anap", [](shell::Context&) { return std::make_unique<shell::RemindersNotice>(); });
+GALLERY_FORM("anap", [](shell::Context&) { return std::make_unique<reminders::RemindersNotice>(); });

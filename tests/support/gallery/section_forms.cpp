@@ -6,11 +6,12 @@
 #include "data/statements.h"
 #include "data/workspace.h"
 #include "register/directory_form.h"
+#include "sections/award_penalty_trip_sections.h"
 #include "sections/career_sections.h"
 #include "sections/holiday_calendar_form.h"
 #include "sections/liability_contract_form.h"
+#include "sections/personal_file_sections.h"
 #include "staff/small_directories.h"
-#include "sections/section_families.h"
 #include "sections/section_form.h"
 #include "sections/section_journals.h"
 #include "sections/vacation_section.h"
@@ -99,7 +100,7 @@ GALLERY_FORM("spattest", [](shell::Context& ctx) {
                           {u"srok"_qs, QDate(2028, 10, 2)}}});
 });
 GALLERY_FORM("sppovkv", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::trainingSection(sections::TrainingKind::QualificationUpgrade),
+    return sectionForm(ctx, sections::qualificationUpgradeSection(),
                        {V{{u"svedpov"_qs, u"Кадровое делопроизводство"_qs}, {u"sdat"_qs, QDate(2024, 2, 5)},
                           {u"datpov"_qs, QDate(2024, 2, 16)}, {u"vidpov"_qs, u"Краткосрочное обучение"_qs},
                           {u"namuch"_qs, u"АНО ДПО «Учебный центр»"_qs}, {u"viddoc"_qs, u"Удостоверение"_qs},
@@ -107,7 +108,7 @@ GALLERY_FORM("sppovkv", [](shell::Context& ctx) {
                           {u"osnov"_qs, u"План обучения"_qs}, {u"datoksv"_qs, QDate(2029, 2, 16)}}});
 });
 GALLERY_FORM("spperep", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::trainingSection(sections::TrainingKind::Retraining),
+    return sectionForm(ctx, sections::retrainingSection(),
                        {V{{u"datt"_qs, QDate(2022, 9, 1)}, {u"datpere"_qs, QDate(2023, 5, 31)},
                           {u"svpere"_qs, u"Управление персоналом"_qs}, {u"vidpere"_qs, u"Профессиональная"_qs},
                           {u"namuch"_qs, u"РАНХиГС"_qs}, {u"viddoc"_qs, u"Диплом"_qs}, {u"nomer"_qs, u"180000456"_qs},
@@ -121,7 +122,7 @@ GALLERY_FORM("spmatot", [](shell::Context& ctx) {
 });
 
 GALLERY_FORM("sptrud", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::plainSection(u"trud"),
+    return sectionForm(ctx, sections::labourBookSection(),
                        {V{{u"dattr"_qs, QDate(2015, 4, 1)}, {u"vidkadr"_qs, u"Прием"_qs},
                           {u"sveper"_qs, u"Принята в отдел кадров на должность специалиста по кадрам"_qs},
                           {u"otdel"_qs, u"Отдел кадров"_qs}, {u"dol"_qs, u"Специалист по кадрам"_qs},
@@ -132,17 +133,17 @@ GALLERY_FORM("sptrud", [](shell::Context& ctx) {
                           {u"osnov"_qs, u"Приказ"_qs}, {u"nomerdok"_qs, u"112-к"_qs}, {u"datadok"_qs, QDate(2019, 9, 13)}}});
 });
 GALLERY_FORM("spkla", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::plainSection(u"klass"),
+    return sectionForm(ctx, sections::classRanksSection(),
                        {V{{u"datt"_qs, QDate(2021, 6, 1)}, {u"nam"_qs, u"Советник 2 класса"_qs}, {u"nadb"_qs, 3500.0},
                           {u"osnov"_qs, u"Приказ № 54 от 28.05.2021"_qs}}});
 });
 GALLERY_FORM("spbol", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::plainSection(u"bol"),
+    return sectionForm(ctx, sections::sickLeaveSection(),
                        {V{{u"dat1"_qs, QDate(2025, 1, 13)}, {u"dat2"_qs, QDate(2025, 1, 22)}, {u"koldn"_qs, 10.0},
                           {u"vid"_qs, u"Заболевание"_qs}, {u"prim"_qs, u"ЭЛН 910123456789"_qs}}});
 });
 GALLERY_FORM("sobit", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::plainSection(u"sobit"),
+    return sectionForm(ctx, sections::eventsSection(),
                        {V{{u"dat"_qs, QDate(2026, 2, 1)}, {u"sobyt"_qs, u"Вручение почетной грамоты к юбилею"_qs}}});
 });
 
@@ -236,7 +237,7 @@ GALLERY_FORM("dogmat", [](shell::Context& ctx) {
 });
 
 GALLERY_FORM("sppoosh", [](shell::Context& ctx) {
-    return sectionForm(ctx, *sections::sectionForTable(u"poosh"),
+    return sectionForm(ctx, sections::awardSection(),
                        {V{{u"svpoosh"_qs, u"За высокие показатели в работе по итогам года"_qs},
                           {u"vidpoosh"_qs, u"Выдача премии"_qs}, {u"datpoo"_qs, QDate(2025, 12, 26)},
                           {u"ndoc"_qs, u"К-15/у"_qs}, {u"osnov"_qs, u"Представление руководителя"_qs},
@@ -245,7 +246,7 @@ GALLERY_FORM("sppoosh", [](shell::Context& ctx) {
                           {u"vidpoosh"_qs, u"Награждение почетной грамотой"_qs}, {u"n0"_qs, 2}}});
 });
 GALLERY_FORM("spvsiska", [](shell::Context& ctx) {
-    return sectionForm(ctx, *sections::sectionForTable(u"vsiska"),
+    return sectionForm(ctx, sections::penaltySection(),
                        {V{{u"svvsi"_qs, u"О применении дисциплинарного взыскания"_qs}, {u"ndoc"_qs, u"12-в"_qs},
                           {u"datvsi"_qs, QDate(2025, 4, 10)}, {u"prich"_qs, u"Опоздание на работу"_qs},
                           {u"dat"_qs, QDate(2025, 4, 7)}, {u"vidvsi"_qs, u"Замечание"_qs},
@@ -253,7 +254,7 @@ GALLERY_FORM("spvsiska", [](shell::Context& ctx) {
                           {u"datakt"_qs, QDate(2025, 4, 7)}}});
 });
 GALLERY_FORM("spkoma", [](shell::Context& ctx) {
-    return sectionForm(ctx, *sections::sectionForTable(u"koma"),
+    return sectionForm(ctx, sections::tripSection(),
                        {V{{u"kuda"_qs, u"Россия, г. Тверь"_qs}, {u"orgas"_qs, u"АО «Тверской вагонзавод»"_qs},
                           {u"prikaz"_qs, u"Т3-к"_qs}, {u"dapri"_qs, QDate(2024, 2, 20)},
                           {u"sdat"_qs, QDate(2024, 2, 28)}, {u"podat"_qs, QDate(2024, 3, 1)}, {u"koldn"_qs, 3.0},
@@ -262,7 +263,7 @@ GALLERY_FORM("spkoma", [](shell::Context& ctx) {
 });
 
 GALLERY_FORM("spsovmest", [](shell::Context& ctx) {
-    return sectionForm(ctx, *sections::sectionForTable(u"spsovmest"),
+    return sectionForm(ctx, sections::secondJobSection(),
                        {V{{u"vid"_qs, u"Внутреннее"_qs}, {u"spod"_qs, u"Бухгалтерия"_qs},
                           {u"dol"_qs, u"Кассир"_qs}, {u"stav"_qs, 0.5}, {u"per1"_qs, QDate(2024, 3, 1)},
                           {u"per2"_qs, QDate(2024, 8, 31)}, {u"npri"_qs, u"К-14/у"_qs},
@@ -272,48 +273,39 @@ GALLERY_FORM("spsovmest", [](shell::Context& ctx) {
                           {u"per1"_qs, QDate(2025, 1, 13)}}});
 });
 
-namespace {
-
-sections::SectionSpec personalFile(const char* table)
-{
-    return *sections::sectionForTable(QString::fromLatin1(table));
-}
-
-}  // namespace
-
 GALLERY_FORM("spjazik", [](shell::Context& ctx) {
-    return sectionForm(ctx, personalFile("jazik"),
+    return sectionForm(ctx, sections::languagesSection(),
                        {V{{u"njaz"_qs, u"021"_qs}, {u"jazz"_qs, u"Английский"_qs}, {u"uroven"_qs, u"владеет свободно"_qs}},
                         V{{u"njaz"_qs, u"481"_qs}, {u"jazz"_qs, u"Немецкий"_qs},
                           {u"uroven"_qs, u"читает и переводит со словарем"_qs}}});
 });
 GALLERY_FORM("spprofes", [](shell::Context& ctx) {
-    return sectionForm(ctx, personalFile("profes"),
+    return sectionForm(ctx, sections::professionsSection(),
                        {V{{u"nprof"_qs, u"27766"_qs}, {u"prof"_qs, u"Специалист по кадрам"_qs},
                           {u"klprof"_qs, u"служащие"_qs}, {u"kl"_qs, true}},
                         V{{u"nprof"_qs, u"20336"_qs}, {u"prof"_qs, u"Бухгалтер"_qs}, {u"klprof"_qs, u"служащие"_qs}}});
 });
 GALLERY_FORM("spmedob", [](shell::Context& ctx) {
-    return sectionForm(ctx, personalFile("medob"),
+    return sectionForm(ctx, sections::medicalExaminationsSection(),
                        {V{{u"medob"_qs, u"Периодический медицинский осмотр"_qs}, {u"datob"_qs, QDate(2025, 3, 12)},
                           {u"mestoob"_qs, u"ГБУЗ «Городская поликлиника № 3»"_qs}, {u"zakvra"_qs, u"Годна"_qs},
                           {u"srokdsp"_qs, QDate(2026, 3, 12)}, {u"sernom"_qs, u"АБ 0412"_qs}, {u"pdf"_qs, u"medob1.pdf"_qs}},
                         V{{u"medob"_qs, u"Психиатрическое освидетельствование"_qs}, {u"datob"_qs, QDate(2024, 9, 2)},
                           {u"zakvra"_qs, u"Противопоказаний нет"_qs}, {u"ned"_qs, true}}});
 });
-GALLERY_FORM("spmedk", [](shell::Context& ctx) { return sectionForm(ctx, personalFile("medk"), medicalBookRows()); });
+GALLERY_FORM("spmedk", [](shell::Context& ctx) { return sectionForm(ctx, sections::medicalBookSection(), medicalBookRows()); });
 // The large view card's read-only form, with the large layout's own caption.
 GALLERY_FORM("spmedkpq", [](shell::Context& ctx) {
-    return sectionForm(ctx, personalFile("medk"), medicalBookRows(), sections::Access::View, shell::FormVariant::Q);
+    return sectionForm(ctx, sections::medicalBookSection(), medicalBookRows(), sections::Access::View, shell::FormVariant::Q);
 });
 GALLERY_FORM("spintb", [](shell::Context& ctx) {
-    return sectionForm(ctx, personalFile("intb"),
+    return sectionForm(ctx, sections::briefingsSection(),
                        {V{{u"svintb"_qs, u"Вводный инструктаж"_qs}, {u"datpro"_qs, QDate(2015, 4, 1)}},
                         V{{u"svintb"_qs, u"Повторный инструктаж"_qs}, {u"datpro"_qs, QDate(2025, 10, 1)},
                           {u"datsle"_qs, QDate(2026, 4, 1)}}});
 });
 GALLERY_FORM("spdopsv", [](shell::Context& ctx) {
-    return sectionForm(ctx, personalFile("dopsv"),
+    return sectionForm(ctx, sections::additionalInformationSection(),
                        {V{{u"sved"_qs, u"Донор крови, удостоверение № 1234"_qs}},
                         V{{u"sved"_qs, u"Благодарственное письмо администрации района"_qs}, {u"file"_qs, u"file1a2.pdf"_qs}}});
 });

@@ -1,0 +1,179 @@
+#include "hr_documents/full_report_document.h"
+
+#include "hr_documents/full_report_sections.h"
+
+#include <QDate>
+
+namespace documents {
+
+namespace {
+
+const QString reportFont = QStringLiteral("Times New Roman");
+// The photo's width on the page; its height follows the picture's proportions.
+constexpr double photoWidthCm = 3.5;
+
+data::Status refused(const QString& why)
+{
+    return data::Status::localFailure(QStringLiteral("полный отчет о сотруднике"),
+                                      QStringLiteral("Отчет не сформирован: ") + why);
+}
+
+data::Status appendHeader(engine::Document& document, const QString& shortName)
+{
+    const QString header = QStringLiteral("Информация о сотруднике: ") + shortName;
+    engine::TableBlock table;
+    if (document.format() == engine::Format::Odf) {
+        table.widths = {1};
+        table.spanTextWidth = true;
+        table.body = {{true, 16, engine::Align::Left}, reportFont, false};
+        table.rows = {{QString()}, {header}};
+    } else {
+        table.widths = {480};
+        table.body = {{true, 12, engine::Align::Left}, {}, true};
+        table.rows = {{header}};
+    }
+    if (!document.appendTable(table))
+        return refused(QStringLiteral("заголовок не построен"));
+    return {};
+}
+
+data::Status appendPhoto(engine::Document& document, const ReportPhoto& photo)
+{
+    if (photo.bytes.isEmpty() || photo.suffix.isEmpty() || photo.size.isEmpty())
+        return refused(QStringLiteral("фотография сотрудника не прочитана"));
+    const double height = photoWidthCm * photo.size.height() / photo.size.width();
+    if (document.format() == engine::Format::Ooxml) {
+        document.appendParagraph();
+        document.appendParagraph();
+    }
+    if (!document.appendPhoto(photo.bytes, photo.suffix, photoWidthCm, height))
+        return refused(QStringLiteral("фотография сотрудника не вставлена"));
+    return {};
+}
+
+data::Status appendSection(engine::Document& document, const ReportTable& section, bool last)
+{
+    const bool office = document.format() == engine::Format::Odf;
+    engine::TableBlock title;
+    engine::TableBlock table;
+    table.widths = section.widths;
+    table.headerRows = 1;
+    table.header.borders = table.body.borders = true;
+    table.header.text.pointSize = table.body.text.pointSize = 8;
+    table.header.text.align = engine::Align::Left;
+    if (office) {
+        title.widths = {1};
+        title.spanTextWidth = true;
+        title.body = {{false, 14, engine::Align::Left, true}, reportFont, false};
+        title.rows = {{QString()}, {section.title}, {QString()}};
+        table.spanTextWidth = true;
+        table.header.font = reportFont;
+    } else {
+        double total = 0;
+        for (double width : section.widths)
+            total += width;
+        title.widths = {total};
+        title.body = {{true, 12, engine::Align::Left, true}, {}, true};
+        title.rows = {{section.title}};
+    }
+    table.rows.reserve(section.rows.size() + 1);
+    table.rows.push_back(section.headers);
+    table.rows.insert(table.rows.end(), section.rows.begin(), section.rows.end());
+    // A title never stands alone at the foot of a page.
+    const bool titled = document.appendTable(title);
+    if (!office)
+        document.appendParagraph({false, 0, std::nullopt, true});
+    if (!titled || !document.appendTable(table))
+        return refused(QStringLiteral("таблица «%1» не построена").arg(section.title.trimmed()));
+    if (!office && !last) {
+        document.appendParagraph();
+        document.appendParagraph();
+    }
+    return {};
+}
+
+}  // namespace
+
+data::Result<std::vector<ReportTable>> fullReportTables(ListContext& context, engine::Format format)
+{
+    const bool office = format == engine::Format::Odf;
+    std::vector<ReportTable> tables;
+    for (const ReportSection& section : fullReportSections()) {
+        const std::optional<ListMember> member = reportMember(section);
+        if (!member)
+            return refused(QStringLiteral("раздел «%1» не описан").arg(section.officeTitle));
+        data::Result<std::vector<ListBlock>> blocks = listBlocks(context, *member, ListScope::OneEmployee, format);
+        if (!blocks.status)
+            return blocks.status;
+        ReportTable table;
+        table.title = office ? section.officeTitle : section.wordTitle;
+        for (const ListColumn& column : member->columns)
+            table.headers.push_back(column.header(format));
+        table.widths = office ? officeColumnShares(*member) : wordColumnWidths(*member);
+        if (!blocks.value.empty())
+            table.rows = std::move(blocks.value.front().rows);
+        tables.push_back(std::move(table));
+    }
+    return data::Result<std::vector<ReportTable>>(std::move(tables));
+}
+
+data::Status summaryBlock(engine::Document& document, const std::vector<SummaryLine>& lines)
+{
+    if (document.format() == engine::Format::Odf) {
+        engine::TableBlock block;
+        block.widths = {1};
+        block.spanTextWidth = true;
+        block.rows = {{QString()}};
+        for (const SummaryLine& line : lines) {
+            block.rows.push_back({line.text()});
+            for (int i = 0; i < line.blankLinesAfter; ++i)
+                block.rows.push_back({QString()});
+        }
+        block.rows.push_back({QString()});
+        if (!document.appendTable(block))
+            return refused(QStringLiteral("сведения о сотруднике не построены"));
+        return {};
+    }
+    document.appendParagraph();
+    document.appendParagraph();
+    for (const SummaryLine& line : lines) {
+        document.appendParagraph(line.text(), {});
+        for (int i = 0; i < line.blankLinesAfter; ++i)
+            document.appendParagraph();
+    }
+    for (int i = 0; i < 3; ++i)
+        document.appendParagraph();
+    return {};
+}
+
+data::Status fillFullReport(engine::Document& document, const FullReport& report)
+{
+    const bool office = document.format() == engine::Format::Odf;
+    // The office suite's photo stands on the first page out of the text's flow, Word's in
+    // a cell between the header and the summary.
+    if (office && report.photo)
+        if (data::Status placed = appendPhoto(document, *report.photo); !placed)
+            return placed;
+    if (data::Status header = appendHeader(document, report.shortName); !header)
+        return header;
+    if (!office && report.photo)
+        if (data::Status placed = appendPhoto(document, *report.photo); !placed)
+            return placed;
+    if (data::Status summary = summaryBlock(document, report.summary); !summary)
+        return summary;
+    for (size_t k = 0; k < report.sections.size(); ++k)
+        if (data::Status section = appendSection(document, report.sections[k], k + 1 == report.sections.size()); !section)
+            return section;
+    if (office)
+        document.appendParagraph({false, 0, engine::Align::Centre});
+    if (!document.setPageMargins(20, 15, 20, 30))
+        return refused(QStringLiteral("поля страницы не заданы"));
+    return {};
+}
+
+QString fullReportName(qint64 employeeNumber, const QDate& day)
+{
+    return QStringLiteral("kart%1_%2").arg(employeeNumber).arg(day.toString(QStringLiteral("yyyyMMdd")));
+}
+
+}  // namespace documents

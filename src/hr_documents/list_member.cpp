@@ -1,0 +1,148 @@
+#include "hr_documents/list_member.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace documents {
+
+QVariant ListRecord::value(QStringView field) const
+{
+    const int index = table_.fieldIndex(field);
+    if (index < 0) {
+        if (missing_ && missing_->isEmpty())
+            *missing_ = field.toString();
+        return {};
+    }
+    return table_.valueAt(recno_, index);
+}
+
+QString ListRecord::stored(QStringView field) const
+{
+    return value(field).toString();
+}
+
+QString ListRecord::date(QStringView field) const
+{
+    const QDate d = value(field).toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("  .  .    ");
+}
+
+QString ListRecord::whole(QStringView field) const
+{
+    return QString::number(std::llround(value(field).toDouble()));
+}
+
+CellValue trimmedText(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) { return r.trimmed(field); };
+}
+
+CellValue storedText(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) { return r.stored(field); };
+}
+
+CellValue dateText(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) { return r.date(field); };
+}
+
+CellValue wholeNumber(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) { return r.whole(field); };
+}
+
+CellValue tableRowNumber()
+{
+    return [](const ListRecord& r, int line) { return QString::number(r.tableRow(line)); };
+}
+
+CellValue filledDate(QString field)
+{
+    return [field = std::move(field)](const ListRecord& r, int) {
+        const QString shown = r.date(field);
+        return shown.trimmed().isEmpty() || shown.at(0).isSpace() ? QString() : shown;
+    };
+}
+
+CellValue joinedFilled(std::vector<CellValue> parts, QString separator)
+{
+    return [parts = std::move(parts), separator = std::move(separator)](const ListRecord& r, int line) {
+        QStringList filled;
+        for (const CellValue& part : parts)
+            if (const QString text = part(r, line).trimmed(); !text.isEmpty())
+                filled << text;
+        return filled.join(separator);
+    };
+}
+
+ListColumn ordinalColumn()
+{
+    return {QStringLiteral("№пп"), {}, wholeNumber(QStringLiteral("nn1")), {}, 20};
+}
+
+ListColumn textColumn(const QString& header, const QString& field, double wordWidth, const QString& wordHeader)
+{
+    return {header, wordHeader, trimmedText(field), storedText(field), wordWidth};
+}
+
+ListColumn dateColumn(const QString& header, const QString& field, double wordWidth)
+{
+    return {header, {}, dateText(field), {}, wordWidth};
+}
+
+CellValue period(QString from, QString to)
+{
+    return [from = std::move(from), to = std::move(to)](const ListRecord& r, int) {
+        return QStringLiteral("с ") + r.date(from) + QStringLiteral(" по ") + r.date(to);
+    };
+}
+
+CellValue documentOf(QString kind, QString number, QString date)
+{
+    return [kind = std::move(kind), number = std::move(number), date = std::move(date)](const ListRecord& r, int) {
+        return r.trimmed(kind) + QStringLiteral(", номер ") + r.trimmed(number) + QStringLiteral(", дата ") + r.date(date);
+    };
+}
+
+const QString& ListColumn::header(engine::Format format, bool allEmployees) const
+{
+    if (allEmployees && format == engine::Format::Ooxml && !wordAllEmployeesHeader.isEmpty())
+        return wordAllEmployeesHeader;
+    return format == engine::Format::Ooxml && !wordHeader.isEmpty() ? wordHeader : officeHeader;
+}
+
+const CellValue& ListColumn::value(engine::Format format) const
+{
+    return format == engine::Format::Ooxml && wordValue ? wordValue : officeValue;
+}
+
+std::vector<double> officeColumnShares(const ListMember& member)
+{
+    const int n = static_cast<int>(member.columns.size());
+    std::vector<double> separators;
+    for (int k = 0; k + 1 < n; ++k) {
+        const int shift = k < static_cast<int>(member.separatorShifts.size()) ? member.separatorShifts[static_cast<size_t>(k)] : 0;
+        separators.push_back((k + 1) * 10000.0 / n + shift);
+    }
+    std::vector<double> shares;
+    double left = 0;
+    for (double separator : separators) {
+        shares.push_back(separator - left);
+        left = separator;
+    }
+    if (n > 0)
+        shares.push_back(10000.0 - left);
+    return shares;
+}
+
+std::vector<double> wordColumnWidths(const ListMember& member)
+{
+    std::vector<double> widths;
+    for (const ListColumn& column : member.columns)
+        widths.push_back(column.wordWidth);
+    return widths;
+}
+
+}  // namespace documents

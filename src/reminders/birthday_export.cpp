@@ -1,0 +1,114 @@
+#include "reminders/birthday_export.h"
+#include "shell/partial_workbook.h"
+
+#include "data/private_files.h"
+#include "data/values.h"
+#include "reminders/birthday_rule.h"
+#include "staff/employee_record.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <xlsxwriter.h>
+
+namespace reminders {
+
+std::vector<BirthdayExportRow> birthdayExportRows(const data::WorkTable& vade, int month, const QString& upravl)
+{
+    std::vector<BirthdayExportRow> rows;
+    for (int recno = 1; recno <= vade.recordCount(); ++recno) {
+        if (vade.isDeleted(recno) || !isInBirthdayMonth(vade, recno, month, upravl))
+            continue;
+        rows.push_back({vade.valueAt(recno, u"tn").toString().trimmed(), staff::fullName(vade, recno),
+                        vade.valueAt(recno, u"spod").toString().trimmed(),
+                        vade.valueAt(recno, u"doltru").toString().trimmed(),
+                        data::dateText(vade.valueAt(recno, u"drosh").toDate())});
+    }
+    return rows;
+}
+
+namespace {
+
+struct SheetPlan {
+    lxw_row_t headerRow;
+    QStringList headers;
+    double widths[5];
+};
+
+SheetPlan planFor(BirthdaySheetLayout layout)
+{
+    if (layout == BirthdaySheetLayout::OfficeSuite)
+        return {2,
+                {QStringLiteral("Таб.№"), QStringLiteral("Фамилия/Имя/Отчество"),
+                 QStringLiteral("Структурное подразделение(Отдел)"), QStringLiteral("Должность"),
+                 QStringLiteral("Дата рождения")},
+                {8, 34, 30, 28, 14}};
+    return {4,
+            {QStringLiteral("Таб №"), QStringLiteral("Фамилия/Имя/Отчество"), QStringLiteral("Отдел"),
+             QStringLiteral("Должность"), QStringLiteral("Дата рождения")},
+            {8, 30, 25, 25, 15}};
+}
+
+lxw_format* cellFormat(lxw_workbook* book, double size, bool bold)
+{
+    lxw_format* f = workbook_add_format(book);
+    format_set_font_size(f, size);
+    if (bold)
+        format_set_bold(f);
+    format_set_align(f, LXW_ALIGN_CENTER);
+    format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_text_wrap(f);
+    format_set_border(f, LXW_BORDER_THIN);
+    return f;
+}
+
+}  // namespace
+
+QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExportRow>& rows,
+                              BirthdaySheetLayout layout, const QString& root)
+{
+    shell::PartialWorkbook workbook(file, root);
+    lxw_workbook* book = workbook.book();
+    if (!book)
+        return workbook.why();
+    const QByteArray title = QStringLiteral("Список сотрудников").toUtf8();
+    lxw_worksheet* sheet = workbook.addSheet(QStringLiteral("Список сотрудников"));
+    const SheetPlan plan = planFor(layout);
+    const bool suite = layout == BirthdaySheetLayout::OfficeSuite;
+    lxw_format* header = cellFormat(book, suite ? 9 : 12, !suite);
+    lxw_format* cell = cellFormat(book, suite ? 9 : 12, false);
+    lxw_format* heading = workbook_add_format(book);
+    format_set_bold(heading);
+    format_set_font_size(heading, suite ? 11 : 14);
+
+    lxw_error error = LXW_NO_ERROR;
+    auto keep = [&error](lxw_error e) {
+        if (error == LXW_NO_ERROR)
+            error = e;
+    };
+    if (suite) {
+        format_set_align(heading, LXW_ALIGN_CENTER);
+        format_set_align(heading, LXW_ALIGN_VERTICAL_CENTER);
+        keep(worksheet_merge_range(sheet, 0, 0, 0, 5, title.constData(), heading));
+    } else {
+        worksheet_set_landscape(sheet);
+        worksheet_gridlines(sheet, LXW_SHOW_ALL_GRIDLINES);
+        keep(worksheet_write_string(sheet, 1, 1, title.constData(), heading));
+    }
+    for (lxw_col_t c = 0; c < 5; ++c) {
+        keep(worksheet_set_column(sheet, c, c, plan.widths[c], nullptr));
+        keep(worksheet_write_string(sheet, plan.headerRow, c, plan.headers[c].toUtf8().constData(), header));
+    }
+    lxw_row_t r = plan.headerRow + 1;
+    for (const BirthdayExportRow& row : rows) {
+        const QString values[5] = {row.tn, row.name, row.department, row.position, row.birth};
+        for (lxw_col_t c = 0; c < 5; ++c)
+            keep(worksheet_write_string(sheet, r, c, values[c].toUtf8().constData(), cell));
+        ++r;
+    }
+    return workbook.finish(error);
+}
+
+}  // namespace reminders

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/work_table.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace reminders {
+
+// One employee of the exported birthday list.
+struct BirthdayExportRow {
+    QString tn;
+    QString name;  // surname, first name and patronymic
+    QString department;
+    QString position;
+    QString birth;  // dd.mm.yyyy
+};
+
+// The month list's employees in the order the rows stand in `vade` (by record number),
+// whatever the grid's filter and order.
+std::vector<BirthdayExportRow> birthdayExportRows(const data::WorkTable& vade, int month, const QString& upravl);
+
+// The two sheet layouts: the office suite's (title over A1:F1, header in row 3) and
+// Excel's (title in B2, header in row 5, landscape page).
+enum class BirthdaySheetLayout { OfficeSuite, Excel };
+
+// Writes the workbook with one sheet "Список сотрудников": a title, the header row and
+// the rows. The file appears only complete; an older file of that name is replaced. It is
+// owner-only and has to lie below `root` (as for writeListWorkbook).
+// Returns an empty text on success, else the reason.
+QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExportRow>& rows,
+                              BirthdaySheetLayout layout, const QString& root = {});
+
+}  // namespace reminders

@@ -1,0 +1,27 @@
+#include "sections/row_file_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace sections {
+
+RowFileControls rowFileControls(QWidget* parent, const RowFileControlNames& names)
+{
+    RowFileControls c{new QLabel(QStringLiteral("Файл"), parent), new QLineEdit(parent),
+                      new QPushButton(QStringLiteral("Вставить"), parent),
+                      new QPushButton(QStringLiteral("Открыть"), parent), new QPushButton(parent)};
+    c.box->setObjectName(names.box);
+    c.box->setReadOnly(true);
+    c.attach->setObjectName(names.attach);
+    c.open->setObjectName(names.open);
+    c.remove->setObjectName(names.remove);
+    c.remove->setIcon(parent->style()->standardIcon(QStyle::SP_TrashIcon));
+    c.remove->setToolTip(QStringLiteral("Удалить файл"));
+    for (QPushButton* b : {c.attach, c.open, c.remove})
+        b->setAutoDefault(false);
+    return c;
+}
+
+}  // namespace sections

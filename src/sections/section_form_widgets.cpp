@@ -1,0 +1,188 @@
+// The widgets of a section form, made part by part in the order Tab goes through them.
+
+#include "sections/section_form_parts.h"
+
+#include "data/schema.h"
+#include "sections/section_cells.h"
+#include "shell/globals.h"
+#include "ui/grid_date_delegate.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace sections {
+
+namespace {
+
+// Keeps Esc from closing a form that the section says Esc does not close.
+class EscapeKept final : public QObject {
+public:
+    explicit EscapeKept(QDialog* form) : QObject(form) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void SectionForm::Parts::dressForm()
+{
+    form->setObjectName(shell::variantName(editing() ? spec.formName : spec.formName + u'p', variant));
+    form->setWindowTitle(large() && !spec.largeCaption.isEmpty() ? spec.largeCaption : spec.caption);
+    form->setWindowFlags(form->windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+    if (!(large() ? spec.escClosesLarge : spec.escCloses))
+        new EscapeKept(form);
+    shell::applyVariantType(form, variant);
+}
+
+void SectionForm::Parts::makeGrid()
+{
+    grid = new QTableView(form);
+    grid->setObjectName(QStringLiteral("Grid1"));
+    header = new ui::DirectoryHeader(grid);
+    grid->setHorizontalHeader(header);
+    header->setMinimumHeight(header->fontMetrics().height() * 3 + 8);
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click opens the directory of a directory column, so editing starts by
+    // typing, F2 or a click on the current cell.
+    grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                          | QAbstractItemView::SelectedClicked);
+    const auto refused = [this](const QString& message) { refuse(message); };
+    for (size_t i = 0; i < spec.columns.size(); ++i) {
+        const SectionColumn& c = spec.columns[i];
+        int width = 0;
+        for (const data::ColumnDef& column : table->columns)
+            if (c.field == QLatin1String(column.name) && column.kind == data::ColumnKind::Text)
+                width = data::textWidth(column);
+        QAbstractItemDelegate* cell = nullptr;
+        if (c.kind == ValueKind::Date)
+            cell = new ui::GridDateDelegate(ctx.prompter, grid,
+                                            [refused](const QString&) { refused(QStringLiteral("Неверная дата!")); });
+        else
+            cell = new SectionCellDelegate(c.kind, width, refused, grid);
+        grid->setItemDelegateForColumn(static_cast<int>(i), cell);
+    }
+}
+
+QHBoxLayout* SectionForm::Parts::makeLegend()
+{
+    legendBox = new QLineEdit(form);
+    legendBox->setObjectName(QStringLiteral("Text2"));
+    legendBox->setEnabled(false);
+    legendBox->setFixedWidth(40);
+    // The legend explains the directory colour, so only a section with directory columns has it.
+    const bool directories = std::any_of(spec.columns.begin(), spec.columns.end(),
+                                         [](const SectionColumn& c) { return c.kind == ValueKind::Pick; });
+    legendBox->setVisible(directories);
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(legendBox);
+    auto* legendText = new QLabel(spec.legend, form);
+    legendText->setVisible(directories);
+    legend->addWidget(legendText);
+    legend->addStretch(1);
+    return legend;
+}
+
+SectionForm::Parts::RowButtons SectionForm::Parts::makeRowButtons()
+{
+    RowButtons b;
+    b.add = new QPushButton(spec.addCaption, form);
+    b.add->setObjectName(spec.buttons.add);
+    b.remove = new QPushButton(spec.deleteCaption, form);
+    b.remove->setObjectName(spec.buttons.remove);
+    printButton = new QPushButton(form);
+    printButton->setObjectName(spec.buttons.print);
+    b.close = new QPushButton(QStringLiteral("Выход"), form);
+    b.close->setObjectName(spec.buttons.close);
+    for (QPushButton* button : {b.add, b.remove, printButton, b.close})
+        button->setAutoDefault(false);
+    b.add->setVisible(editing());
+    b.remove->setVisible(editing());
+    // A section without a list document has nothing to print.
+    printButton->setVisible(!spec.printMember.isEmpty());
+    return b;
+}
+
+QGroupBox* SectionForm::Parts::makePrintScope()
+{
+    auto* scope = new QGroupBox(form);
+    scope->setObjectName(QStringLiteral("Optiongroup1"));
+    auto* one = new QRadioButton(QStringLiteral("Для данного сотрудника"), scope);
+    one->setObjectName(QStringLiteral("Option1"));
+    one->setChecked(true);
+    allEmployees = new QRadioButton(QStringLiteral("Для всех сотрудников"), scope);
+    allEmployees->setObjectName(QStringLiteral("Option2"));
+    auto* scopeLayout = new QVBoxLayout(scope);
+    scopeLayout->setContentsMargins(6, 2, 6, 2);
+    scopeLayout->addWidget(one);
+    scopeLayout->addWidget(allEmployees);
+    scope->setVisible(!spec.printMember.isEmpty());
+    return scope;
+}
+
+QGridLayout* SectionForm::Parts::layButtons(const RowButtons& b)
+{
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(b.add, 0, 0);
+    buttons->addWidget(b.remove, 0, 1);
+    buttons->addWidget(printButton, 1, 0);
+    buttons->addWidget(b.close, 1, 1);
+    // The section's own buttons follow two to a column.
+    int placed = 0;
+    for (const SectionAction& action : spec.actions) {
+        if (action.editOnly && !editing())
+            continue;
+        auto* button = new QPushButton(action.caption, form);
+        button->setObjectName(action.objectName);
+        button->setAutoDefault(false);
+        buttons->addWidget(button, placed % 2, 2 + placed / 2);
+        ++placed;
+        QObject::connect(button, &QPushButton::clicked, form, [f = form, run = action.run] {
+            f->finishEdit();
+            run(*f);
+        });
+    }
+    return buttons;
+}
+
+void SectionForm::Parts::fitSize()
+{
+    int width = 40;
+    for (const SectionColumn& c : spec.columns)
+        width += c.width;
+    // A wide section scrolls in its grid rather than leave the screen; the large layout
+    // gives the grid more rows and room (its type a point larger, its columns as much wider).
+    int widest = 1000;
+    int height = 460;
+    if (large()) {
+        width = widthOf(width);
+        const bool higher = ctx.g.v1 >= 1024;
+        widest = higher ? 1500 : 1240;
+        height = higher ? 680 : 560;
+    }
+    // Never wider than the screen the layout is made for.
+    if (ctx.g.h1 > 0)
+        widest = std::min(widest, ctx.g.h1 - 20);
+    form->resize(std::clamp(width, std::min(720, widest), widest), height);
+}
+
+}  // namespace sections
