@@ -27,18 +27,24 @@ int placeRows(BoxBuilder& boxes, QGridLayout* grid, int row, std::span<const Box
     return row;
 }
 
-void keepCaptionsReadable(QWidget* page)
+void keepCaptionsReadable(QWidget* page, const CaptionWrap& wrap)
 {
     for (QLabel* caption : page->findChildren<QLabel*>()) {
         if (!caption->wordWrap())
             continue;
-        // Half the width, wider where the words do not break into two even lines.
+        const int lines = caption->text().size() > wrap.longestTwoLines ? 3 : 2;
+        // An even share of the width, wider where the words do not break into as many
+        // even lines (a line of the label measured as it lays its own lines out).
         const int whole = caption->fontMetrics().horizontalAdvance(caption->text());
-        const int twoLines = caption->fontMetrics().lineSpacing() * 2 + 2;
-        int width = whole / 2 + 12;
-        while (width < whole && caption->heightForWidth(width) > twoLines)
+        const int ownLines = static_cast<int>(caption->text().count(u'\n')) + 1;
+        const int mostHeight = caption->heightForWidth(whole + 12) / ownLines * lines + 2;
+        int width = whole / lines + 12;
+        while (width < whole && caption->heightForWidth(width) > mostHeight)
             width += 6;
         caption->setMinimumWidth(width);
+        // Three lines get room to set them off from the next row.
+        if (wrap.keepsHeight)
+            caption->setMinimumHeight(caption->heightForWidth(width) + (lines > 2 ? 4 : 0));
     }
 }
 

@@ -20,7 +20,8 @@ struct BoxRow {
 // returns the next free row. A line the card of this mode lacks leaves no gap.
 int placeRows(BoxBuilder& boxes, QGridLayout* grid, int row, std::span<const BoxRow> lines);
 
-// A caption that wraps takes two lines at most: narrower, it would grow taller than its row.
-void keepCaptionsReadable(QWidget* page);
+// A caption that wraps takes two lines at most, three when `wrap` gives so long a caption
+// three: narrower, it would grow taller than its row. It keeps their height if `wrap` says so.
+void keepCaptionsReadable(QWidget* page, const CaptionWrap& wrap);
 
 }  // namespace card

@@ -3,6 +3,7 @@
 #include "card/section_buttons.h"
 
 #include <array>
+#include <limits>
 
 namespace card {
 
@@ -263,14 +264,20 @@ const CardLayout smallLayout{
 };
 
 // Its type a point larger, as the large register's; a larger photo; room for every box of
-// a page without scrolling on a screen from 768 pixels high.
+// a page without scrolling on a screen from 768 pixels high. A screen narrower than the
+// card's least width (1 024 pixels) gets it as wide as the screen, its captions wrapping
+// sooner; on the edit card, wider by its calendar and scan buttons, the longest take three
+// lines. Every wrapped caption keeps the height of its lines.
 const CardLayout largeLayout{
     &smallLayout,
     shell::FormVariant::Q,
     {largePage1, {}, largePage3, {}},
     largeControls,
     largeSections,
-    {QSize(190, 240), QSize(1180, 0), QSize(580, 680)},
+    {QSize(190, 240), QSize(1180, 0), QSize(580, 680),
+     {26, std::numeric_limits<int>::max(), true},
+     {18, std::numeric_limits<int>::max(), true},
+     {18, 32, true}},
 };
 
 template <class Line>

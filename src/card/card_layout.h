@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <limits>
+
 #include <span>
 #include <vector>
 
@@ -54,12 +56,37 @@ struct ControlName {
     const char* caption = nullptr;
 };
 
+// Which captions of boxes may wrap where their page is narrower than one line needs: the
+// longest that never wraps and the longest that takes two lines at most (a longer one takes
+// up to three); and whether a wrapped caption keeps the height of its lines at its least
+// width, which its row otherwise may not give it (a page in a tab widget gets no height
+// for its width).
+struct CaptionWrap {
+    int longestOneLine = 26;
+    int longestTwoLines = std::numeric_limits<int>::max();
+    bool keepsHeight = false;
+};
+
 // How a layout looks beyond its names and its type (the variant's, shell/form_look.h):
-// the photo's size on page 1, the card's least size, the photo viewer's size.
+// the photo's size on page 1, the card's least size, the photo viewer's size, and where
+// its captions wrap on a screen as wide as that least size or wider, and on a narrower one
+// (where the card takes the screen's width) on the view and on the edit card.
 struct CardLook {
     QSize photo{150, 190};
     QSize least{0, 0};
     QSize viewer{480, 560};
+    CaptionWrap captions;
+    CaptionWrap narrowView = captions;
+    CaptionWrap narrowEdit = captions;
+
+    // Where captions of the card of `mode` wrap on a screen `screenWidth` pixels wide (0:
+    // not known).
+    const CaptionWrap& captionWrap(int screenWidth, CardMode mode) const
+    {
+        if (screenWidth <= 0 || screenWidth >= least.width())
+            return captions;
+        return mode == CardMode::Edit ? narrowEdit : narrowView;
+    }
 };
 
 // One layout of the card: the names of its boxes page by page, of its other controls and

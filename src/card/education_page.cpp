@@ -55,9 +55,9 @@ EducationPage::EducationPage(CardSession& session, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(columns, 1);
     layout->addWidget(buttonRow());
-    settlePageLook(this);
+    settlePageLook(this, captionWrapOf(session_));
     orderTabsAsLaidOut(this);
-    keepCaptionsReadable(this);
+    keepCaptionsReadable(this, captionWrapOf(session_));
 }
 
 void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)

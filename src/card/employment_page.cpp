@@ -90,9 +90,9 @@ EmploymentPage::EmploymentPage(CardSession& session, QWidget* parent)
     layout->addWidget(documentButtons());
     layout->addWidget(sectionGrid());
     layout->addStretch(1);
-    settlePageLook(this);
+    settlePageLook(this, captionWrapOf(session_));
     orderTabsAsLaidOut(this);
-    keepCaptionsReadable(this);
+    keepCaptionsReadable(this, captionWrapOf(session_));
 
     for (QWidget* box : boxes_.directoryBoxes())
         directoryBoxes_.push_back(box);

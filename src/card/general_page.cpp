@@ -92,7 +92,7 @@ GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
     page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(columns, 1);
     page->addWidget(footer());
-    settlePageLook(this);
+    settlePageLook(this, captionWrapOf(session_));
     orderTabsAsLaidOut(this);
 
     if (session_.editing()) {

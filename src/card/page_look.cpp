@@ -1,7 +1,11 @@
 #include "card/page_look.h"
 
+#include "card/card_session.h"
+#include "shell/context.h"
+#include "shell/globals.h"
 #include "ui/stored_colour.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -9,9 +13,6 @@
 namespace card {
 
 namespace {
-
-// Longer captions would take the width the boxes of their block need.
-constexpr int longestOneLineCaption = 26;
 
 // Qt draws a hint at half the text's strength, too faint on a white box; a third of the
 // way from the text to the background still reads as a hint and reads easily.
@@ -22,12 +23,21 @@ QColor readableHint(const QColor& text, const QColor& base)
                   between(text.blue(), base.blue()));
 }
 
+// A caption in the caption column of a block's grid.
+bool isBoxCaption(QLabel* label)
+{
+    auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+    return grid && grid->indexOf(label) >= 0;
+}
+
 }  // namespace
 
-void settlePageLook(QWidget* page)
+void settlePageLook(QWidget* page, const CaptionWrap& wrap)
 {
+    // Longer captions would take the width the boxes of their block need; a text of its
+    // own on a line (the legend) keeps its one line.
     for (QLabel* label : page->findChildren<QLabel*>())
-        if (label->text().size() > longestOneLineCaption)
+        if (label->text().size() > wrap.longestOneLine && isBoxCaption(label))
             label->setWordWrap(true);
     QPalette p = page->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
@@ -36,6 +46,11 @@ void settlePageLook(QWidget* page)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::PlaceholderText, hint);
     page->setPalette(p);
+}
+
+const CaptionWrap& captionWrapOf(const CardSession& session)
+{
+    return session.layout.look.captionWrap(session.ctx.g.h1, session.mode);
 }
 
 QColor directoryBoxColour(int ccc98)

@@ -92,7 +92,7 @@ PassportPage::PassportPage(CardSession& session, QWidget* parent)
     page->setContentsMargins(6, 6, 6, 6);
     page->addLayout(columns, 1);
     page->addWidget(footer());
-    settlePageLook(this);
+    settlePageLook(this, captionWrapOf(session_));
     orderTabsAsLaidOut(this);
 }
 

@@ -13,6 +13,8 @@
 #include "ui/field_binder.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -200,6 +202,77 @@ TEST_P(CardLayouts, TheLargeCardsNamesCaptionsAndTheirHireDateOnPageOne)
         EXPECT_EQ(d.findChild<QWidget*>(u"Page4"_qs)->findChild<QLineEdit*>(u"Text1"_qs)->text(), u"15.04.2021"_qs);
         d.reject();
     }, shell::FormVariant::Q);
+}
+
+// A section opened from the large edit card and closed again counts its rows on its button,
+// in the large layout's caption.
+TEST_P(CardLayouts, TheLargeEditCardCountsASectionAfterItsFormClosed)
+{
+    addEmployee(11, 2, "Борисов", "Борис", "Борисович");
+    loadRegister();
+    t->g.loklok = 1;
+    openCard(2, true, [&](QDialog& d) {
+        auto* sickLeave = d.findChild<QWidget*>(u"Page4"_qs)->findChild<QPushButton*>(u"Command26"_qs);
+        ASSERT_NE(sickLeave, nullptr);
+        EXPECT_EQ(sickLeave->text(), u"Больничные листы"_qs);
+        QString opened;
+        t->prompter.onForm([&](QDialog& form) {
+            opened = form.objectName();
+            form.findChild<QPushButton*>(u"Command1"_qs)->click();
+            form.findChild<QPushButton*>(u"Command4"_qs)->click();
+        });
+        sickLeave->click();
+        EXPECT_EQ(opened, u"spbolq"_qs);
+        EXPECT_EQ(serverCount("bol", QStringLiteral("nn = ?"), {2}), 1);
+        EXPECT_EQ(sickLeave->text(), u"Больничные листы (1)"_qs);
+        d.reject();
+    }, shell::FormVariant::Q);
+}
+
+// The large cards on the two screens they are laid out for: no wider than the screen and
+// short enough for its title bar and a panel beside, and on every page at that least size
+// each control within its page and each caption as tall as its wrapped lines.
+TEST_P(CardLayouts, TheLargeCardsFitTheirScreensWithNothingCut)
+{
+    addEmployee(11, 2, "Борисов", "Борис", "Борисович");
+    loadRegister();
+    struct Screen {
+        int width;
+        int height;
+    };
+    for (const Screen screen : {Screen{1024, 768}, Screen{1280, 1024}}) {
+        t->g.h1 = screen.width;
+        t->g.v1 = screen.height;
+        for (const bool edit : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(screen.width).arg(screen.height)
+                             .arg(edit ? u"edit" : u"view").toStdString());
+            openCard(2, edit, [&](QDialog& d) {
+                const QSize least = d.minimumSizeHint();
+                EXPECT_LE(least.width(), screen.width - 20);
+                EXPECT_LE(least.height(), screen.height - 80);
+                d.resize(d.minimumSize());
+                auto* pages = d.findChild<QTabWidget*>(u"Pageframe1"_qs);
+                for (int index = 0; index < pages->count(); ++index) {
+                    pages->setCurrentIndex(index);
+                    d.layout()->activate();
+                    QWidget* page = pages->widget(index);
+                    page->layout()->activate();
+                    for (QWidget* w : page->findChildren<QWidget*>()) {
+                        if (!w->isVisibleTo(page) || w->objectName().startsWith(u"qt_"))
+                            continue;
+                        const QRect within(w->mapTo(page, QPoint(0, 0)), w->size());
+                        EXPECT_TRUE(page->rect().contains(within))
+                            << index + 1 << ' ' << w->metaObject()->className() << ' ' << w->objectName().toStdString();
+                        if (auto* caption = qobject_cast<QLabel*>(w); caption && caption->wordWrap()) {
+                            EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()))
+                                << index + 1 << ' ' << caption->text().toStdString();
+                        }
+                    }
+                }
+                d.reject();
+            }, shell::FormVariant::Q);
+        }
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(CardLayouts);
