@@ -333,7 +333,7 @@ TEST(SectionListMembers, ListsWrittenAtOnceMakeTheSameFile)
         for (const auto& [id, scope] : lists) {
             SCOPED_TRACE(std::string(id) + (format == Format::Odf ? " office" : " Word")
                          + (scope == ListScope::AllEmployees ? " all" : " one"));
-            const documents::ListMember& member = *documents::findListMember(QString::fromLatin1(id));
+            const hr_documents::ListMember& member = *hr_documents::findListMember(QString::fromLatin1(id));
             std::vector<ListBlock> fitted = blocks;
             for (ListBlock& block : fitted)
                 for (std::vector<QString>& row : block.rows)
@@ -343,7 +343,7 @@ TEST(SectionListMembers, ListsWrittenAtOnceMakeTheSameFile)
                 EXPECT_TRUE(doc);
                 if (!doc)
                     return std::optional<documents::engine::Package>();
-                documents::ListDrawer drawer(*doc, member, scope, atOnce);
+                hr_documents::ListDrawer drawer(*doc, member, scope, atOnce);
                 for (const ListBlock& block : fitted)
                     EXPECT_TRUE(drawer.add(block));
                 EXPECT_TRUE(drawer.finish());
