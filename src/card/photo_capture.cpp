@@ -80,14 +80,15 @@ sections::RowFileKind photoKind(const CaptureFor& who)
 }
 
 // The employee's row of `vade`, 0 when it is gone (the card may have moved on since the
-// capture started).
+// capture started, and the row been deleted since): the user is told the photo was not
+// kept, so a picture taken for nobody is not mistaken for a stored one.
 int employeeRecno(shell::Context& ctx, const CaptureFor& who)
 {
-    data::WorkTable* vade = ctx.ws.find(u"vade");
-    if (vade)
+    if (data::WorkTable* vade = ctx.ws.find(u"vade"))
         for (int recno = 1; recno <= vade->recordCount(); ++recno)
             if (!vade->isDeleted(recno) && vade->valueAt(recno, u"nono").toLongLong() == who.key)
                 return recno;
+    ctx.prompter.error(QStringLiteral("Сотрудник не найден: фото не сохранено."));
     return 0;
 }
 

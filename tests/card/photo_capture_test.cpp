@@ -148,6 +148,27 @@ TEST_P(PhotoCapture, CameraResultGoesToTheEmployeeTheCaptureStartedFor)
     EXPECT_FALSE(poll()->isActive());
 }
 
+// A camera picture that arrives after the employee's row was deleted is kept for nobody,
+// and the user is told so rather than left to think it was stored.
+TEST_P(PhotoCapture, CameraPictureForADeletedEmployeeIsToldAndNotStored)
+{
+    t->g.filestream = 1;
+    useSource(true, false);
+    writeFile(inHome(QStringLiteral("use.exe")), "camera");
+    card::capturePhoto(*session);
+    ASSERT_NE(poll(), nullptr);
+
+    t->ws.table(u"vade").removeAt(recnoOf(12));
+    picture(QStringLiteral("foto1.jpg"));
+    QFile::rename(QDir(elsewhere.path()).filePath(QStringLiteral("foto1.jpg")), inHome(QStringLiteral("foto1.jpg")));
+    writeFile(inHome(QStringLiteral("oledb.sys")), "");
+    card::pollCamera(*session);
+
+    EXPECT_EQ(t->prompter.errors.size(), 1);
+    EXPECT_EQ(serverValue(12, "dopsv").toString(), QString());
+    EXPECT_EQ(storedRows("fotsot"), 0);
+}
+
 TEST_P(PhotoCapture, CameraProgramMissingIsToldAndNothingWaits)
 {
     useSource(true, false);
