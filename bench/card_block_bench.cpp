@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261226;
 constexpr int kVadeReadings = 5;
 
 QTextStream& out()
@@ -42,16 +41,11 @@ bool run(bench::BenchDatabase& target, int employees)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    data::Database& db = target.db();
-    const auto prepared = bench::prepareOrganisation(db, base, employees, kSeed);
+    const auto prepared = target.prepare(employees, bench::kDatasetSeed);
     if (!prepared)
         return false;
-    line(base, QStringLiteral("schema"), QString::number(data::allTables().size()) + QStringLiteral(" tables"),
-         qRound64(prepared->schemaMs));
-    line(base, QStringLiteral("generate"),
-         QString::number(employees) + QStringLiteral(" employees  ") + QString::number(prepared->rows)
-             + QStringLiteral(" rows"),
-         qRound64(prepared->generateMs));
+    out() << bench::describe(base, employees, *prepared) << Qt::endl;
+    data::Database& db = target.db();
     QElapsedTimer clock;
 
     // The first reading goes into an empty workspace, as when the register opens; the later

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261226;
 constexpr int kRowsPerEmployee = 3;
 
 QTextStream& out()
@@ -170,9 +169,9 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    data::Database& db = target.db();
-    if (!bench::prepareOrganisation(db, base, employees, kSeed))
+    if (!target.prepare(employees, bench::kDatasetSeed))
         return false;
+    data::Database& db = target.db();
     data::Workspace workspace;
     if (data::Status s = data::zapros(db, workspace, u"vade"); !s) {
         out() << base << "  vade: " << s.message() << Qt::endl;

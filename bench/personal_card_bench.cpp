@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261229;
 constexpr int kRuns = 20;
 
 QTextStream& out()
@@ -66,9 +65,9 @@ bool run(bench::BenchDatabase& target, int employees)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    data::Database& db = target.db();
-    if (!bench::prepareOrganisation(db, base, employees, kSeed))
+    if (!target.prepare(employees, bench::kDatasetSeed))
         return false;
+    data::Database& db = target.db();
     data::Workspace ws;
     for (const char16_t* table : {u"vade", u"intsta"})
         if (data::Status s = data::zapros(db, ws, QStringView(table)); !s) {

@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261226;
 constexpr int kImportRows = 20000;
 constexpr int kKeystrokes = 20;
 
@@ -86,10 +85,15 @@ struct BenchContext : testing_support::ShellTestContext {
 
 // ---- the workbook ----------------------------------------------------------------------
 
-// The 20,000-row workbook in Excel 97 format in `folder`, or '' with `why` set.
+// The 20,000-row workbook in Excel 97 format, or '' with `why` set: the one kept from an
+// earlier run, else written and converted in `folder`, then kept.
 QString makeWorkbook(const QString& folder, QString* why)
 {
 #ifdef SHTATORIA_BENCH_XLSXWRITER
+    const QString kept = QDir(bench::cacheFolder())
+                             .filePath(QStringLiteral("workbook_%1_%2.xls").arg(kImportRows).arg(bench::workbookFingerprint()));
+    if (QFileInfo::exists(kept))
+        return kept;
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         *why = QStringLiteral("soffice not found");
@@ -119,6 +123,12 @@ QString makeWorkbook(const QString& folder, QString* why)
         *why = QStringLiteral("soffice wrote no .xls: ") + QString::fromLocal8Bit(convert.readAll()).simplified();
         return {};
     }
+    // Kept whole or not at all; another run may have kept the same workbook meanwhile.
+    const QString part = kept + QStringLiteral(".part");
+    QFile::remove(part);
+    if (QFile::copy(xls, part) && (QFile::rename(part, kept) || QFileInfo::exists(kept)))
+        return kept;
+    QFile::remove(part);
     return xls;
 #else
     (void)folder;
@@ -367,14 +377,11 @@ bool run(bench::BenchDatabase& target, int employees, const QString& workbook, c
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    data::Database& db = target.db();
-    const auto prepared = bench::prepareOrganisation(db, base, employees, kSeed);
+    const auto prepared = target.prepare(employees, bench::kDatasetSeed);
     if (!prepared)
         return false;
-    line(base, QStringLiteral("generate"),
-         QString::number(employees) + QStringLiteral(" employees  ") + QString::number(prepared->rows)
-             + QStringLiteral(" rows"),
-         ms(prepared->generateMs));
+    out() << bench::describe(base, employees, *prepared) << Qt::endl;
+    data::Database& db = target.db();
 
     if (!openAndSearch(base, db, employees))
         return false;

@@ -3,7 +3,8 @@
 # PostgreSQL server, three times each, and prints the table of the README: for each figure
 # the range of its milliseconds over the three runs, with the load average (1 minute) read
 # before each run beside it. Figures from a busy machine are not quiet-machine figures: the
-# load column says which they are.
+# load column says which they are. The benchmarks work on copies of data sets generated
+# once per size (bench/README.md), so the first run of a size generates them.
 #   bench/run_all.sh [build folder]        (build/ of the worktree when left out)
 #   SIZES="10000" RUNS=1 bench/run_all.sh  fewer runs
 set -euo pipefail
@@ -26,7 +27,9 @@ for size in $SIZES; do
     for bench in "${BENCHES[@]}"; do
       load=$(cut -d' ' -f1 /proc/loadavg)
       echo "== $bench $size run $run load $load" >&2
+      started=$SECONDS
       "$BUILD/bench/$bench" "$size" 2>/dev/null | sed "s/^/$size\t$run\t$load\t$bench\t/" >>"$RAW" || true
+      echo "   $((SECONDS - started)) s" >&2
     done
   done
 done

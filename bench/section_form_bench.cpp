@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261228;
 constexpr int kReadings = 5;
 constexpr qint64 kTargetMs = 100;
 
@@ -37,7 +36,7 @@ bool run(bench::BenchDatabase& target, int employees)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    if (!bench::prepareOrganisation(target.db(), base, employees, kSeed))
+    if (!target.prepare(employees, bench::kDatasetSeed))
         return false;
     testing_support::ShellTestContext t(target.db());
     t.g.bal1 = employees / 2;

@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr unsigned kSeed = 20261228;
+// The in-memory vacations of the first figure.
+constexpr unsigned kVacationSeed = 20261228;
 constexpr int kVacations = 10;
 constexpr int kReadings = 20;
 constexpr qint64 kEntitlementTargetMs = 1000;
@@ -51,7 +52,7 @@ std::vector<QDate> holidays(int firstYear, int years)
 // Ten vacations over the last years of service, some with an additional part, a few unpaid.
 std::vector<staff::EntitlementInput> employees(int count, const QDate& today)
 {
-    std::mt19937 random(kSeed);
+    std::mt19937 random(kVacationSeed);
     std::uniform_int_distribution<int> hired(365 * 6, 365 * 15);
     std::uniform_int_distribution<int> shift(0, 300);
     std::uniform_int_distribution<int> kind(0, 9);
@@ -105,7 +106,7 @@ bool recalculation(bench::BenchDatabase& target, int employees)
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    if (!bench::prepareOrganisation(target.db(), base, employees, kSeed))
+    if (!target.prepare(employees, bench::kDatasetSeed))
         return false;
     for (const QDate& date : holidays(2020, 8)) {
         if (const data::Status s = data::insertRow(target.db(), data::declaredTable(u"rasp"), {{QStringLiteral("prdat"), date}});

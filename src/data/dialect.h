@@ -93,6 +93,16 @@ public:
         return {};
     }
 
+    // Before a transaction on `connection` rewrites rows filling about `bytes` of the
+    // database: room for the pages it changes to stay in the connection's memory until the
+    // commit. Nothing where the server keeps the pages itself; the room goes with the
+    // connection.
+    virtual Status roomForLargeWrite(Connection& connection, qint64 bytes) const
+    {
+        (void)connection, (void)bytes;
+        return {};
+    }
+
     // How many values one statement may bind, and how many rows one INSERT … VALUES may
     // list: the batches of data::RowWriter::add() stay within both.
     virtual int mostBoundValues() const { return 2000; }

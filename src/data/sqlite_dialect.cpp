@@ -10,11 +10,27 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 namespace data {
 
 namespace {
 
 using namespace dialect_steps;
+
+// Before the library's first connection in the process: it keeps no count of the memory
+// it uses. The count takes one lock of the whole process around each of its allocations,
+// on which the connections reading large tables at once waited for one another; nothing
+// here reads the count. Once a connection was opened the library refuses the change and
+// counts as before.
+void leaveMemoryUncounted()
+{
+    static const bool once = [] {
+        (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
 
 class SqliteDialect final : public Dialect {
 public:
@@ -23,6 +39,7 @@ public:
 
     QSqlDatabase addDatabase(const ConnectionSettings& s, const QString& qtName) const override
     {
+        leaveMemoryUncounted();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName);
         db.setDatabaseName(s.embeddedFile);
         // Other workstations' programs (or a second window) may hold the file for a moment.
@@ -136,6 +153,19 @@ public:
     QStringList existingTriggers(Connection& c) const override
     {
         return namesOf(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
+    }
+    Status roomForLargeWrite(Connection& c, qint64 bytes) const override
+    {
+        // The library's own cache of 2 MB spills the changed pages of a large transaction
+        // to the file before the commit, syncing the journal before each spill: rewriting
+        // the 50,000 rows of the employee table synced it about 150 times, with room for
+        // its pages 8 times, and read fewer pages back. A negative size is in kilobytes.
+        const qint64 kilobytes = bytes / 1024;
+        constexpr qint64 libraryDefault = 2000;
+        if (kilobytes <= libraryDefault)
+            return {};
+        return execText(c, QStringLiteral("запись большого числа строк"),
+                        QStringLiteral("PRAGMA cache_size = -") + QString::number(kilobytes));
     }
     // 32,766 since SQLite 3.32, older than the JSON functions the program needs.
     int mostBoundValues() const override { return 32000; }

@@ -163,6 +163,13 @@ QString jsonRows(const std::vector<const EmployeeTexts*>& changed, int from, int
     return rows.take();
 }
 
+// What an employee row takes in the database file: 111 columns, about 2.2 kB once its
+// texts are filled; a page holding a row whose texts change is written whole. The room
+// asked for them stays within 128 MB, beside the register's own tables in memory: the
+// pages of a larger organisation beyond it go to the file before the commit, as before.
+constexpr qint64 kEmployeeRowBytes = 2500;
+constexpr qint64 kMostRoomBytes = qint64{128} << 20;
+
 // Rows written by one statement of JSON rows: their text stays within a few hundred
 // kilobytes and the progress window moves a couple of dozen times over fifty thousand.
 constexpr int kRowsPerJsonStatement = 2000;
@@ -182,6 +189,8 @@ data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& r
     const int count = static_cast<int>(changed.size());
     if (progress && total > 0)
         progress(0, total);
+    if (data::Status room = c.dialect().roomForLargeWrite(c, std::min(count * kEmployeeRowBytes, kMostRoomBytes)); !room)
+        return room;
     QSqlQuery query(c.sql());
     QStringList columns;
     for (const char16_t* f : textFields)

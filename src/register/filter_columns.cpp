@@ -47,6 +47,8 @@ const FilterColumns::Texts& FilterColumns::texts(int field)
             column.chars_ += v.toString().trimmed();
         column.starts_.push_back(column.chars_.size());
     }
+    // Folding keeps the length of every text: each character folds to one of its own size.
+    column.chars_ = std::move(column.chars_).toCaseFolded();
     return texts_.emplace(field, std::move(column)).first->second;
 }
 

@@ -27,8 +27,10 @@ public:
     // True while the table is still the one copied, unchanged.
     bool current(const data::WorkTable& t) const { return &t == table_ && t.revision() == revision_; }
     std::uint8_t flags(int recno) const { return flags_[static_cast<size_t>(recno - 1)]; }
-    // The trimmed texts of one field of every record, side by side in one block of memory
-    // so that a pass over them reads it in order.
+    // The trimmed texts of one field of every record, case-folded, side by side in one
+    // block of memory so that a pass over them reads it in order. Folded once here, a
+    // keystroke compares them with its folded text character for character, in place of
+    // folding both at every comparison (what a comparison ignoring case does).
     class Texts {
     public:
         QStringView at(int recno) const

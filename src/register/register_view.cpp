@@ -38,17 +38,21 @@ std::vector<int> indexes(const data::WorkTable& vade, const QStringList& fields)
 }
 
 // An empty field never matches; an empty text starts every filled field but stands in none.
-// `v` is trimmed already.
-bool matchesTrimmed(QStringView v, const QString& text, bool prefix)
+// `v` is trimmed already; case is ignored, or `v` and `text` are case-folded already and
+// compared as they are (the same answer, without folding them at every comparison).
+bool matchesTrimmed(QStringView v, const QString& text, bool prefix, Qt::CaseSensitivity cs)
 {
     if (v.isEmpty())
         return false;
     if (prefix)
-        return v.startsWith(text, Qt::CaseInsensitive);
-    return !text.isEmpty() && v.contains(text, Qt::CaseInsensitive);
+        return v.startsWith(text, cs);
+    return !text.isEmpty() && v.contains(text, cs);
 }
 
-bool matches(QStringView value, const QString& text, bool prefix) { return matchesTrimmed(value.trimmed(), text, prefix); }
+bool matches(QStringView value, const QString& text, bool prefix)
+{
+    return matchesTrimmed(value.trimmed(), text, prefix, Qt::CaseInsensitive);
+}
 
 }  // namespace
 
@@ -128,13 +132,14 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
                 texts.push_back(&columns->texts(f));
         const bool prefix = item.prefix;
         const QString text = searchText.trimmed();
+        const QString folded = text.toCaseFolded();
         // Dismissed employees are found too; history rows and vacancies never.
-        return [k, fields, prefix, text, columns, texts](const data::WorkTable& t, int r) {
+        return [k, fields, prefix, text, folded, columns, texts](const data::WorkTable& t, int r) {
             if (columns->current(t)) {
                 if ((columns->flags(r) & (FilterColumns::Ours | FilterColumns::History)) != FilterColumns::Ours)
                     return false;
                 for (const FilterColumns::Texts* column : texts)
-                    if (matchesTrimmed(column->at(r), text, prefix))
+                    if (matchesTrimmed(column->at(r), folded, prefix, Qt::CaseSensitive))
                         return true;
                 return false;
             }

@@ -44,10 +44,13 @@ public:
         quint32 length = 0;
         if (!take(&length) || static_cast<quint64>(length) > static_cast<quint64>(data_.size() - at_))
             return false;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        *text = utf8(QByteArrayView(data_.constData() + at_, length));
+        if (length == 0) {
+            text->clear();
+            return true;
+        }
+        *text = utf8_(QByteArrayView(data_.constData() + at_, length));
         at_ += length;
-        return !utf8.hasError();
+        return !utf8_.hasError();
     }
     bool takeMark()
     {
@@ -62,6 +65,8 @@ public:
 private:
     const QByteArray& data_;
     qsizetype at_ = 0;
+    // One decoder for every text: an error stays marked, and the first one ends the answer.
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 
 }  // namespace

@@ -116,12 +116,34 @@ TEST_P(GridTableFormats, TablesWrittenAtOnceMakeTheSameFile)
         table.header.borders = table.body.borders = true;
         table.header.text.bold = true;
         table.body.font = QStringLiteral("Times New Roman");
+        // Texts each format marks up or escapes: blanks the office suite collapses, line
+        // breaks and tabs, characters XML gives meaning to or cannot carry, empty cells,
+        // letters outside the basic plane and a long text.
+        const QString tricky[] = {QString(),
+                                  QStringLiteral(" "),
+                                  QStringLiteral("  два   пробела \n  после\n\nстроки "),
+                                  QStringLiteral("a&b<c>d\"e'f ]]> &amp;"),
+                                  QStringLiteral("\t\tдва таба\t"),
+                                  QStringLiteral("\n"),
+                                  QStringLiteral("\x01\x1f"),
+                                  QStringLiteral("до\x0bпосле\rконец"),
+                                  QString::fromUtf8("𝔸 € ё \xef\xbf\xbe"),
+                                  QString(QChar(0xD800)) + QStringLiteral("одинокая"),
+                                  QStringLiteral("Длинный текст ").repeated(200)};
+        const qsizetype trickyCount = std::size(tricky);
         for (int k = 0; k < 300; ++k) {
             table.rows = {{QStringLiteral("Фамилия"), QStringLiteral("Имя"), QStringLiteral("Год")}};
             for (int r = 0; r < 30; ++r)
                 table.rows.push_back({QStringLiteral("О'Нил & <сын> %1").arg(r), QStringLiteral("Пётр\nПавлович"),
                                       QStringLiteral("\t \"%1\"").arg(1980 + k)});
+            for (qsizetype t = 0; t < trickyCount; ++t)
+                table.rows.push_back({tricky[t], tricky[(t + k) % trickyCount], tricky[(t + 2 * k) % trickyCount]});
             table.spanTextWidth = k % 2 == 1;
+            // Looks the tables of the documents take: no header, or one of lines other than the body's.
+            table.headerRows = k % 5 == 3 ? 0 : 1;
+            table.header.borders = k % 7 != 4;
+            table.body.text.keepWithNext = k % 3 == 2;
+            table.body.text.align = k % 4 == 1 ? std::optional(Align::Right) : std::nullopt;
             EXPECT_TRUE(doc.appendTable(table));
             doc.appendParagraph(QStringLiteral("Строка %1").arg(k), {true, 10, Align::Centre});
         }

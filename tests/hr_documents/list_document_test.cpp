@@ -315,6 +315,53 @@ TEST(SectionListMembers, ATableThatCannotBeDrawnIsRefused)
 // The heading table of each word processor and scope: the office one three rows with the
 // name in the middle, or for the all-employees attestation list one cell after a line
 // break; Word's one bold cell.
+TEST(SectionListMembers, ListsWrittenAtOnceMakeTheSameFile)
+{
+    // The employees' tables written out as text as they are drawn, as a list of every
+    // employee is made, give every part of the package byte for byte as the tables kept in
+    // the document do, whatever the texts hold.
+    const std::vector<ListBlock> blocks{
+        {QStringLiteral("Иванов & сыновья <ООО> \"Заря\""),
+         {{QStringLiteral("супруга"), QString(), QStringLiteral("  Мария\n  Ивановна"), QStringLiteral("\tг. Тула")},
+          {QStringLiteral("a&b<c>d'e"), QStringLiteral("\x02"), QStringLiteral("длинное ").repeated(300), QString()}}},
+        {QString(), {}},
+        {QStringLiteral("Петров"), {{QString(), QString(), QString(), QString()}}},
+    };
+    const std::vector<std::pair<const char*, ListScope>> lists{
+        {"semja", ListScope::AllEmployees}, {"semja", ListScope::OneEmployee}, {"attest", ListScope::AllEmployees}};
+    for (Format format : {Format::Odf, Format::Ooxml})
+        for (const auto& [id, scope] : lists) {
+            SCOPED_TRACE(std::string(id) + (format == Format::Odf ? " office" : " Word")
+                         + (scope == ListScope::AllEmployees ? " all" : " one"));
+            const documents::ListMember& member = *documents::findListMember(QString::fromLatin1(id));
+            std::vector<ListBlock> fitted = blocks;
+            for (ListBlock& block : fitted)
+                for (std::vector<QString>& row : block.rows)
+                    row.resize(member.columns.size(), QStringLiteral("ячейка"));
+            const auto written = [&](bool atOnce) {
+                auto doc = documents::engine::openTemplate(QStringLiteral("spisok"), format);
+                EXPECT_TRUE(doc);
+                if (!doc)
+                    return std::optional<documents::engine::Package>();
+                documents::ListDrawer drawer(*doc, member, scope, atOnce);
+                for (const ListBlock& block : fitted)
+                    EXPECT_TRUE(drawer.add(block));
+                EXPECT_TRUE(drawer.finish());
+                const std::optional<QByteArray> bytes = doc->bytes();
+                EXPECT_TRUE(bytes);
+                return bytes ? documents::engine::readPackage(*bytes) : std::nullopt;
+            };
+            const auto inTree = written(false);
+            const auto atOnce = written(true);
+            ASSERT_TRUE(inTree && atOnce);
+            ASSERT_EQ(atOnce->parts().size(), inTree->parts().size());
+            for (size_t k = 0; k < inTree->parts().size(); ++k) {
+                EXPECT_EQ(atOnce->parts()[k].first, inTree->parts()[k].first);
+                EXPECT_EQ(atOnce->parts()[k].second, inTree->parts()[k].second) << inTree->parts()[k].first.toStdString();
+            }
+        }
+}
+
 TEST(SectionListMembers, HeadingTableOfEachShape)
 {
     const QString heading = QStringLiteral("Сведения об аттестации сотрудника: Иванов Иван");

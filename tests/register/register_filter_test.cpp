@@ -1,4 +1,5 @@
 #include "register/register_view.h"
+#include "shell/globals.h"
 
 #include "data/loaders.h"
 #include "data/schema.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,49 @@ TEST(RegisterFilters, SexIsTheWholeTrimmedField)
                 if (changed)
                     vade->setValueAt(1, u"pol", QStringLiteral("ж"));
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using shell::RegisterFilter;
+
+// A search ignores case, in the copied columns (folded once) as in the rows themselves
+// once the table changed under the filter: the start of a field for the surname, a text
+// anywhere in it for the street and the e-mail, Cyrillic, Latin and "ё" alike.
+TEST(RegisterFilters, SearchIgnoresCaseInEitherReading)
+{
+    struct Case {
+        int sotsoh;
+        const char16_t* field;
+        const char16_t* value;
+        const char16_t* typed;
+        bool found;
+    };
+    const Case cases[] = {
+        {RegisterFilter::BySurname, u"family", u"Иванова", u"ИВ", true},
+        {RegisterFilter::BySurname, u"family", u"ИВАНОВА", u"ива", true},
+        {RegisterFilter::BySurname, u"family", u"Иванова", u"ванова", false},  // not the start
+        {RegisterFilter::BySurname, u"family", u"Ёлкина", u"ёл", true},
+        {RegisterFilter::ByStreet, u"mregul", u"ул. Садовая-Кудринская", u"КУДРИН", true},
+        {RegisterFilter::ByStreet, u"mregul", u"ул. Садовая", u"садовый", false},
+        {RegisterFilter::ByStreet, u"mregul", u"пр. Мира", u"", false},  // an empty text stands in none
+        {RegisterFilter::ByEmail, u"email", u"Ivanova@Mail.RU", u"mail.ru", true},
+        {RegisterFilter::ByEmail, u"email", u"  ivanova@mail.ru ", u"VA@M", true},
+    };
+    for (const Case& c : cases) {
+        for (bool changed : {false, true}) {
+            auto vade = employees({u"Петрова", u"Сидорова"});
+            vade->setValueAt(2, QStringView(c.field), QString::fromUtf16(c.value));
+            vade->setFilter(reg::currentFilter(*vade, QStringLiteral("1"), c.sotsoh, QString::fromUtf16(c.typed)));
+            if (changed)
+                vade->setValueAt(1, u"his", false);  // a write: the copied columns no longer serve
+            EXPECT_EQ(vade->view(), c.found ? std::vector<int>{2} : std::vector<int>{})
+                << QString::fromUtf16(c.value).toStdString() << " / " << QString::fromUtf16(c.typed).toStdString()
+                << (changed ? ", changed after" : "");
         }
     }
 }

@@ -53,6 +53,9 @@ public:
     virtual pugi::xml_node placeTable(pugi::xml_node root) = 0;
     // Makes the empty element `t` (of any document) the table; its styles go to this one's.
     virtual void fillTable(pugi::xml_node t, const TableBlock& table) = 0;
+    // The XML text of the table fillTable() makes, byte for byte, with its styles going to
+    // this document's; its rows are written straight as text.
+    virtual std::string tableText(const TableBlock& table) = 0;
     virtual void appendParagraph(pugi::xml_node root, const TextFormat& format) = 0;
     virtual void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) = 0;
     virtual void appendGrid(pugi::xml_node root, const PlacedTable& table) = 0;
@@ -77,6 +80,14 @@ QString xmlSafe(const QString& text);
 // XML text of a node and its descendants, as UTF-8 to QString.
 QString qs(const char* text);
 std::string utf8(const QString& text);
+// Appends `text`, already xmlSafe(), as UTF-8 with the characters XML gives meaning to
+// escaped, as the XML library writes a text (`attribute`: an attribute's value).
+void appendEscaped(std::string& out, QStringView text, bool attribute = false);
+// Appends the XML text of `node` and its descendants, as the document is written.
+void appendPrinted(std::string& out, pugi::xml_node node);
+// The XML text of `node` without its closing tag, for the text of its children to follow;
+// `node` must have children.
+std::string printedOpen(pugi::xml_node node);
 // Every element named `name` below `node`, in document order, not descending into
 // elements named `stopAt` below the first level (nested tables).
 std::vector<pugi::xml_node> descendants(pugi::xml_node node, const char* name);

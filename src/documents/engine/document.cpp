@@ -21,16 +21,6 @@ QString extension(Format format)
     return format == Format::Odf ? QStringLiteral("odt") : QStringLiteral("docx");
 }
 
-namespace {
-
-struct TextWriter final : pugi::xml_writer {
-    std::string& text;
-    explicit TextWriter(std::string& into) : text(into) {}
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-};
-
-}  // namespace
-
 struct Document::State {
     Format format = Format::Odf;
     Package package;
@@ -208,19 +198,11 @@ bool Document::appendTable(const TableBlock& table)
         s_->backend->appendTable(s_->root(), table);
         return true;
     }
-    // Built in a document of its own, which gives all its memory back once the table is
-    // text: in the document itself the few bytes of each mark would keep it.
+    // Written straight as text, never a tree: a list is tens of thousands of tables.
     pugi::xml_node mark = s_->backend->placeTable(s_->root());
     if (!mark)
         return true;
-    std::string text;
-    {
-        pugi::xml_document scratch;
-        pugi::xml_node t = scratch.append_child(mark.name());
-        s_->backend->fillTable(t, table);
-        TextWriter writer(text);
-        t.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    }
+    const std::string text = s_->backend->tableText(table);
     // The element stays, only changed: the backends' place for the next element may be it.
     mark.set_name(WrittenTables::markName());
     mark.append_attribute("n") = static_cast<unsigned long long>(s_->written->add(text));

@@ -47,6 +47,7 @@ public:
 
     pugi::xml_node placeTable(pugi::xml_node root) override;
     void fillTable(pugi::xml_node t, const TableBlock& table) override;
+    std::string tableText(const TableBlock& table) override;
     void appendParagraph(pugi::xml_node root, const TextFormat& format) override;
     void appendTextParagraph(pugi::xml_node root, const QString& value, const TextFormat& format) override;
     void appendGrid(pugi::xml_node root, const PlacedTable& table) override;
@@ -63,6 +64,13 @@ private:
     };
 
     void writeMargins(Package& package) const;
+
+    // The styles of a table's cells and their paragraphs, by look.
+    struct TableLooks {
+        std::string headerCell, headerText, bodyCell, bodyText;
+    };
+    // The table's name, style and columns.
+    TableLooks fillTableFrame(pugi::xml_node t, const TableBlock& table);
 
     // A style of the tables a generator builds whole, made once per look.
     std::string sharedStyle(const std::string& key, const char* prefix, const std::string& body);

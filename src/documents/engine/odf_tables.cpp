@@ -1,5 +1,7 @@
 #include "documents/engine/odf_backend.h"
 
+#include <algorithm>
+
 namespace documents::engine {
 
 std::vector<pugi::xml_node> OdfBackend::rows(pugi::xml_node table) const
@@ -135,7 +137,7 @@ pugi::xml_node OdfBackend::placeTable(pugi::xml_node root)
     return text ? addToText(text, "table:table") : pugi::xml_node();
 }
 
-void OdfBackend::fillTable(pugi::xml_node t, const TableBlock& table)
+OdfBackend::TableLooks OdfBackend::fillTableFrame(pugi::xml_node t, const TableBlock& table)
 {
     t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
     double total = 0;
@@ -145,10 +147,13 @@ void OdfBackend::fillTable(pugi::xml_node t, const TableBlock& table)
     for (double width : table.widths)
         t.append_child("table:table-column").append_attribute("table:style-name") =
             columnStyle(width, table.spanTextWidth).c_str();
-    const std::string headerCell = cellStyle(table.header.borders);
-    const std::string headerText = paragraphStyle(table.header.text, table.header.font);
-    const std::string bodyCell = cellStyle(table.body.borders);
-    const std::string bodyText = paragraphStyle(table.body.text, table.body.font);
+    return {cellStyle(table.header.borders), paragraphStyle(table.header.text, table.header.font),
+            cellStyle(table.body.borders), paragraphStyle(table.body.text, table.body.font)};
+}
+
+void OdfBackend::fillTable(pugi::xml_node t, const TableBlock& table)
+{
+    const TableLooks looks = fillTableFrame(t, table);
     pugi::xml_node headerRows;
     if (table.headerRows > 0)
         headerRows = t.append_child("table:table-header-rows");
@@ -157,13 +162,98 @@ void OdfBackend::fillTable(pugi::xml_node t, const TableBlock& table)
         pugi::xml_node row = (header ? headerRows : t).append_child("table:table-row");
         for (const QString& value : table.rows[r]) {
             pugi::xml_node cell = row.append_child("table:table-cell");
-            cell.append_attribute("table:style-name") = (header ? headerCell : bodyCell).c_str();
+            cell.append_attribute("table:style-name") = (header ? looks.headerCell : looks.bodyCell).c_str();
             cell.append_attribute("office:value-type") = "string";
             pugi::xml_node p = cell.append_child("text:p");
-            p.append_attribute("text:style-name") = (header ? headerText : bodyText).c_str();
+            p.append_attribute("text:style-name") = (header ? looks.headerText : looks.bodyText).c_str();
             appendOdfText(p, value);
         }
     }
+}
+
+namespace {
+
+// A row of fillTable() as text: the cells with their styles and appendOdfText()'s markup.
+void appendOdfRow(std::string& out, const std::vector<QString>& values, const std::string& cellStart,
+                  const std::string& paragraphStart)
+{
+    out += "<table:table-row>";
+    for (const QString& value : values) {
+        out += cellStart;
+        const QString text = xmlSafe(value);
+        if (text.isEmpty()) {
+            out += paragraphStart;
+            out += "/></table:table-cell>";
+            continue;
+        }
+        out += paragraphStart;
+        out += '>';
+        qsizetype pending = 0;  // where the text not yet written starts
+        auto flush = [&](qsizetype end) {
+            appendEscaped(out, QStringView(text).sliced(pending, end - pending));
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c == u'\n') {
+                flush(i);
+                out += "<text:line-break/>";
+                pending = i + 1;
+            } else if (c == u'\t') {
+                flush(i);
+                out += "<text:tab/>";
+                pending = i + 1;
+            } else if (c == u' ' && (i == 0 || text.at(i - 1) == u' ' || text.at(i - 1) == u'\n')) {
+                flush(i);
+                qsizetype run = 1;
+                while (i + run < text.size() && text.at(i + run) == u' ')
+                    ++run;
+                if (run > 1)
+                    out += "<text:s text:c=\"" + std::to_string(run) + "\"/>";
+                else
+                    out += "<text:s/>";
+                i += run - 1;
+                pending = i + 1;
+            }
+        }
+        flush(text.size());
+        out += "</text:p></table:table-cell>";
+    }
+    out += "</table:table-row>";
+}
+
+std::string attribute(const char* name, const std::string& value)
+{
+    std::string text = std::string(" ") + name + "=\"";
+    appendEscaped(text, QString::fromStdString(value), true);
+    return text + '"';
+}
+
+}  // namespace
+
+std::string OdfBackend::tableText(const TableBlock& table)
+{
+    pugi::xml_document scratch;
+    pugi::xml_node t = scratch.append_child("table:table");
+    const TableLooks looks = fillTableFrame(t, table);
+    std::string text = printedOpen(t);
+    const std::string headerCell =
+        "<table:table-cell" + attribute("table:style-name", looks.headerCell) + " office:value-type=\"string\">";
+    const std::string bodyCell =
+        "<table:table-cell" + attribute("table:style-name", looks.bodyCell) + " office:value-type=\"string\">";
+    const std::string headerText = "<text:p" + attribute("text:style-name", looks.headerText);
+    const std::string bodyText = "<text:p" + attribute("text:style-name", looks.bodyText);
+    const size_t headerRows = std::min(table.rows.size(), static_cast<size_t>(std::max(table.headerRows, 0)));
+    if (table.headerRows > 0 && headerRows == 0)
+        text += "<table:table-header-rows/>";
+    if (headerRows > 0) {
+        text += "<table:table-header-rows>";
+        for (size_t r = 0; r < headerRows; ++r)
+            appendOdfRow(text, table.rows[r], headerCell, headerText);
+        text += "</table:table-header-rows>";
+    }
+    for (size_t r = headerRows; r < table.rows.size(); ++r)
+        appendOdfRow(text, table.rows[r], bodyCell, bodyText);
+    return text + "</table:table>";
 }
 
 void OdfBackend::appendGrid(pugi::xml_node root, const PlacedTable& table)

@@ -47,6 +47,7 @@ public:
 
     pugi::xml_node placeTable(pugi::xml_node root) override { return appendToBody(root, "w:tbl"); }
     void fillTable(pugi::xml_node t, const TableBlock& table) override;
+    std::string tableText(const TableBlock& table) override;
     void appendParagraph(pugi::xml_node root, const TextFormat& format) override;
     void appendTextParagraph(pugi::xml_node root, const QString& text, const TextFormat& format) override;
     void appendGrid(pugi::xml_node root, const PlacedTable& table) override;
@@ -62,6 +63,19 @@ private:
     pugi::xml_node appendToBody(pugi::xml_node root, const char* name);
     static void appendLines(pugi::xml_node lines, bool shown, std::initializer_list<const char*> sides);
     static void appendParagraphProperties(pugi::xml_node p, const TextFormat& format);
+    // What a table's rows are made with: its grid in twips, whether its lines are said
+    // once for the whole table, and the run looks of its header and body.
+    struct TableLooks {
+        std::vector<long long> twips;
+        bool uniformLines = true;
+        pugi::xml_node headerRun, bodyRun;
+    };
+    // The table's properties and grid.
+    TableLooks fillTableFrame(pugi::xml_node t, const TableBlock& table);
+    // A cell of the column in the look, with its properties, at the end of `row`.
+    static void appendCellStart(pugi::xml_node row, const TableLooks& looks, size_t column, const CellLook& look);
+    // The text of the runs appendParagraphText() makes of a cell's text that is not empty.
+    static void appendRunText(std::string& out, const QString& text);
     static void appendParagraphText(pugi::xml_node cell, const QString& text, const TextFormat& format,
                                     pugi::xml_node runLook);
     pugi::xml_node gridRunProperties(const GridCell& c);

@@ -142,8 +142,9 @@ void OoxmlBackend::setBorders(pugi::xml_node table)
     }
 }
 
-void OoxmlBackend::fillTable(pugi::xml_node t, const TableBlock& table)
+OoxmlBackend::TableLooks OoxmlBackend::fillTableFrame(pugi::xml_node t, const TableBlock& table)
 {
+    TableLooks looks;
     double total = 0;
     for (double width : table.widths)
         total += width;
@@ -156,8 +157,8 @@ void OoxmlBackend::fillTable(pugi::xml_node t, const TableBlock& table)
     tblW.append_attribute("w:type") = table.spanTextWidth ? "pct" : "dxa";
     tblPr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
     // One look of lines for the whole table is said once, not in every cell.
-    const bool uniformLines = table.headerRows == 0 || table.header.borders == table.body.borders;
-    if (uniformLines)
+    looks.uniformLines = table.headerRows == 0 || table.header.borders == table.body.borders;
+    if (looks.uniformLines)
         appendLines(tblPr.append_child("w:tblBorders"), table.body.borders,
                     {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"});
     pugi::xml_node margins = tblPr.append_child("w:tblCellMar");
@@ -167,13 +168,29 @@ void OoxmlBackend::fillTable(pugi::xml_node t, const TableBlock& table)
         m.append_attribute("w:type") = "dxa";
     }
     pugi::xml_node grid = t.append_child("w:tblGrid");
-    std::vector<long long> twips;
     for (double width : table.widths) {
-        twips.push_back(std::llround(width * 20 * scale));
-        grid.append_child("w:gridCol").append_attribute("w:w") = twips.back();
+        looks.twips.push_back(std::llround(width * 20 * scale));
+        grid.append_child("w:gridCol").append_attribute("w:w") = looks.twips.back();
     }
-    const pugi::xml_node headerRun = runProperties(table.header.text, table.header.font);
-    const pugi::xml_node bodyRun = runProperties(table.body.text, table.body.font);
+    looks.headerRun = runProperties(table.header.text, table.header.font);
+    looks.bodyRun = runProperties(table.body.text, table.body.font);
+    return looks;
+}
+
+void OoxmlBackend::appendCellStart(pugi::xml_node row, const TableLooks& looks, size_t column, const CellLook& look)
+{
+    pugi::xml_node cell = row.append_child("w:tc");
+    pugi::xml_node tcPr = cell.append_child("w:tcPr");
+    pugi::xml_node w = tcPr.append_child("w:tcW");
+    w.append_attribute("w:w") = looks.twips[column];
+    w.append_attribute("w:type") = "dxa";
+    if (!looks.uniformLines)
+        appendLines(tcPr.append_child("w:tcBorders"), look.borders, {"w:top", "w:left", "w:bottom", "w:right"});
+}
+
+void OoxmlBackend::fillTable(pugi::xml_node t, const TableBlock& table)
+{
+    const TableLooks looks = fillTableFrame(t, table);
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const bool header = static_cast<int>(r) < table.headerRows;
         const CellLook& look = header ? table.header : table.body;
@@ -181,16 +198,59 @@ void OoxmlBackend::fillTable(pugi::xml_node t, const TableBlock& table)
         if (header)
             row.append_child("w:trPr").append_child("w:tblHeader");
         for (size_t c = 0; c < table.rows[r].size(); ++c) {
-            pugi::xml_node cell = row.append_child("w:tc");
-            pugi::xml_node tcPr = cell.append_child("w:tcPr");
-            pugi::xml_node w = tcPr.append_child("w:tcW");
-            w.append_attribute("w:w") = twips[c];
-            w.append_attribute("w:type") = "dxa";
-            if (!uniformLines)
-                appendLines(tcPr.append_child("w:tcBorders"), look.borders, {"w:top", "w:left", "w:bottom", "w:right"});
-            appendParagraphText(cell, table.rows[r][c], look.text, header ? headerRun : bodyRun);
+            appendCellStart(row, looks, c, look);
+            appendParagraphText(row.last_child(), table.rows[r][c], look.text, header ? looks.headerRun : looks.bodyRun);
         }
     }
+}
+
+std::string OoxmlBackend::tableText(const TableBlock& table)
+{
+    pugi::xml_document scratch;
+    pugi::xml_node t = scratch.append_child("w:tbl");
+    const TableLooks looks = fillTableFrame(t, table);
+    std::string text = printedOpen(t);
+    // What every cell of a look starts with, up to its text: made by the same calls as
+    // fillTable()'s and printed once.
+    struct RowLook {
+        std::vector<std::string> cellStarts;
+        std::string paragraphStart, runStart;
+    };
+    auto rowLook = [&](const CellLook& look, pugi::xml_node run) {
+        RowLook made;
+        pugi::xml_node row = scratch.append_child("w:tr");
+        for (size_t c = 0; c < looks.twips.size(); ++c) {
+            appendCellStart(row, looks, c, look);
+            made.cellStarts.push_back(printedOpen(row.last_child()));
+        }
+        pugi::xml_node p = scratch.append_child("w:p");
+        appendParagraphProperties(p, look.text);
+        made.paragraphStart = printedOpen(p);
+        made.runStart = "<w:r>";
+        if (run)
+            appendPrinted(made.runStart, run);
+        return made;
+    };
+    const RowLook header = rowLook(table.header, looks.headerRun);
+    const RowLook body = rowLook(table.body, looks.bodyRun);
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const bool inHeader = static_cast<int>(r) < table.headerRows;
+        const RowLook& look = inHeader ? header : body;
+        text += inHeader ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";
+        for (size_t c = 0; c < table.rows[r].size(); ++c) {
+            const QString& value = table.rows[r][c];
+            text += look.cellStarts[c];
+            text += look.paragraphStart;
+            if (!value.isEmpty()) {
+                text += look.runStart;
+                appendRunText(text, value);
+                text += "</w:r>";
+            }
+            text += "</w:p></w:tc>";
+        }
+        text += "</w:tr>";
+    }
+    return text + "</w:tbl>";
 }
 
 void OoxmlBackend::appendGrid(pugi::xml_node root, const PlacedTable& table)

@@ -197,6 +197,33 @@ void OoxmlBackend::appendParagraphText(pugi::xml_node cell, const QString& text,
     t.append_child(pugi::node_pcdata).set_value(utf8(xmlSafe(text)).c_str());
 }
 
+void OoxmlBackend::appendRunText(std::string& out, const QString& raw)
+{
+    const QString text = xmlSafe(raw);
+    const bool plain = !raw.contains(u'\n') && !raw.contains(u'\t');
+    qsizetype pending = 0;  // where the text not yet written starts
+    auto flush = [&](qsizetype end) {
+        if (end == pending && !plain)
+            return;
+        out += "<w:t xml:space=\"preserve\">";
+        appendEscaped(out, QStringView(text).sliced(pending, end - pending));
+        out += "</w:t>";
+    };
+    if (plain) {
+        flush(text.size());
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || c == u'\t') {
+            flush(i);
+            out += c == u'\n' ? "<w:br/>" : "<w:tab/>";
+            pending = i + 1;
+        }
+    }
+    flush(text.size());
+}
+
 pugi::xml_node OoxmlBackend::gridRunProperties(const GridCell& c)
 {
     TextFormat format;
