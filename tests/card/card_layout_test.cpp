@@ -13,7 +13,9 @@
 #include "shell/form_look.h"
 #include "ui/field_binder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -315,6 +317,33 @@ TEST_P(CardLayouts, TheLargeSectionFormsFitTheScreensOfTheLargeCards)
                 EXPECT_GE(opened.size(), 25) << opened.join(u' ').toStdString();
                 d.reject();
             }, shell::FormVariant::Q);
+        }
+    }
+}
+
+// Esc closes either card of either layout at once, whichever page is open, from the control
+// that holds the focus when the page is shown (the first box on the edit card's pages).
+TEST_P(CardLayouts, EscClosesTheCardFromEveryPage)
+{
+    addEmployee(11, 2, "Борисов", "Борис", "Борисович");
+    loadRegister();
+    for (const shell::FormVariant variant : {shell::FormVariant::Plain, shell::FormVariant::Q}) {
+        for (const bool edit : {false, true}) {
+            for (int index = 0; index < 4; ++index) {
+                SCOPED_TRACE(QStringLiteral("%1 page %2").arg(edit ? u"edit" : u"view").arg(index + 1).toStdString());
+                openCard(2, edit, [&](QDialog& d) {
+                    QApplication::setActiveWindow(&d);
+                    d.findChild<QTabWidget*>(u"Pageframe1"_qs)->setCurrentIndex(index);
+                    QApplication::processEvents();
+                    QWidget* focused = QApplication::focusWidget();
+                    ASSERT_NE(focused, nullptr);
+                    EXPECT_EQ(focused->window(), &d);
+                    QTest::keyClick(focused, Qt::Key_Escape);
+                    EXPECT_FALSE(d.isVisible()) << focused->metaObject()->className() << ' '
+                                                << focused->objectName().toStdString();
+                    EXPECT_EQ(d.result(), QDialog::Rejected);
+                }, variant);
+            }
         }
     }
 }
