@@ -62,8 +62,8 @@ constexpr int kReportRowsPerSection = 10;
 // where it is the family's.
 void fillReportSections(data::Workspace& workspace, qint64 nfam)
 {
-    for (const documents::ReportSection& section : documents::fullReportSections()) {
-        const std::optional<documents::ListMember> member = documents::reportMember(section);
+    for (const hr_documents::ReportSection& section : hr_documents::fullReportSections()) {
+        const std::optional<hr_documents::ListMember> member = hr_documents::reportMember(section);
         if (!member)
             continue;
         data::WorkTable* table = workspace.find(member->sectionTable);
@@ -101,10 +101,10 @@ bool runFullReport(const QString& base, data::Workspace& workspace, const QStrin
     fillReportSections(workspace, vade.valueAt(1, u"nfam").toLongLong());
     qint64 bal1 = 0;
     QString norga1;
-    documents::ListContext context{folder, workspace, 1, QStringLiteral("1"), bal1, norga1};
+    hr_documents::ListContext context{folder, workspace, 1, QStringLiteral("1"), bal1, norga1};
     QImage image(300, 400, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    documents::ReportPhoto photo{{}, QStringLiteral("png"), image.size()};
+    hr_documents::ReportPhoto photo{{}, QStringLiteral("png"), image.size()};
     QBuffer buffer(&photo.bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
@@ -112,11 +112,11 @@ bool runFullReport(const QString& base, data::Workspace& workspace, const QStrin
         const documents::engine::Format format = documents::engine::formatForSetting(oof);
         QElapsedTimer clock;
         clock.start();
-        documents::FullReport report;
+        hr_documents::FullReport report;
         report.shortName = QStringLiteral("Иванов И. И.");
-        report.summary = documents::summaryLines(vade, 1, documents::SummaryKind::FullReport, format);
+        report.summary = hr_documents::summaryLines(vade, 1, hr_documents::SummaryKind::FullReport, format);
         report.photo = photo;
-        data::Result<std::vector<documents::ReportTable>> tables = documents::fullReportTables(context, format);
+        data::Result<std::vector<hr_documents::ReportTable>> tables = hr_documents::fullReportTables(context, format);
         if (!tables.status) {
             out() << base << "  full report: " << tables.status.message() << Qt::endl;
             return false;
@@ -124,7 +124,7 @@ bool runFullReport(const QString& base, data::Workspace& workspace, const QStrin
         report.sections = std::move(tables.value);
         const data::Status made = documents::produceDocument(
             folder, oof, QStringLiteral("spisok"), QStringLiteral("kart_bench"),
-            [&](documents::engine::Document& document) { return documents::fillFullReport(document, report); });
+            [&](documents::engine::Document& document) { return hr_documents::fillFullReport(document, report); });
         const qint64 ms = clock.elapsed();
         if (!made) {
             out() << base << "  full report: " << made.message() << Qt::endl;
@@ -181,12 +181,12 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
     documents::engine::setDocumentOpener([](const QString&, int) {});
     qint64 bal1 = workspace.table(u"vade").valueAt(1, u"nfam").toLongLong();
     QString norga1;
-    documents::ListContext context{folder, workspace, 1, QStringLiteral("1"), bal1, norga1};
+    hr_documents::ListContext context{folder, workspace, 1, QStringLiteral("1"), bal1, norga1};
     for (int oof : {1, 2}) {
         const qint64 residentBefore = startPeak();
         QElapsedTimer clock;
         clock.start();
-        if (data::Status s = documents::printSectionList(context, u"semja", documents::ListScope::AllEmployees, oof); !s) {
+        if (data::Status s = hr_documents::printSectionList(context, u"semja", hr_documents::ListScope::AllEmployees, oof); !s) {
             out() << base << "  list: " << s.message() << Qt::endl;
             return false;
         }
@@ -195,15 +195,15 @@ bool run(bench::BenchDatabase& target, int employees, const QString& folder)
         const documents::engine::Format format = documents::engine::formatForSetting(oof);
         // Where the time goes: the rows as data, the tables in memory, the package.
         clock.restart();
-        const auto blocks = documents::listBlocks(context, *documents::findListMember(u"semja"),
-                                                  documents::ListScope::AllEmployees, format);
+        const auto blocks = hr_documents::listBlocks(context, *hr_documents::findListMember(u"semja"),
+                                                  hr_documents::ListScope::AllEmployees, format);
         const qint64 rowsMs = clock.restart();
         auto document = documents::engine::openTemplate(QStringLiteral("spisok"), format);
         if (!document || !blocks.status)
             return false;
-        documents::ListDrawer drawer(*document, *documents::findListMember(u"semja"), documents::ListScope::AllEmployees,
+        hr_documents::ListDrawer drawer(*document, *hr_documents::findListMember(u"semja"), hr_documents::ListScope::AllEmployees,
                                      true);
-        for (const documents::ListBlock& block : blocks.value)
+        for (const hr_documents::ListBlock& block : blocks.value)
             if (!drawer.add(block))
                 return false;
         if (!drawer.finish())

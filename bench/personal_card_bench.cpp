@@ -82,19 +82,19 @@ bool run(bench::BenchDatabase& target, int employees)
         }
     }
     const int recno = fullestEmployee(ws);
-    documents::OrganisationDetails organisation;
+    hr_documents::OrganisationDetails organisation;
     organisation.fullName = QStringLiteral("ООО «Бенчмарк»");
     QTemporaryDir folder;
     documents::engine::setDocumentOpener([](const QString&, int) {});
-    for (const documents::PersonalCardKind* kind : {&documents::t2Card(), &documents::t2gsCard()})
+    for (const hr_documents::PersonalCardKind* kind : {&hr_documents::t2Card(), &hr_documents::t2gsCard()})
     for (int oof : {1, 0}) {
         std::vector<qint64> times;
         for (int i = 0; i < kRuns; ++i) {
             QElapsedTimer clock;
             clock.start();
-            const documents::EmployeeCardFacts facts =
-                documents::gatherEmployeeCardFacts(ws, recno, QDate(2026, 12, 26), organisation);
-            if (data::Status s = documents::producePersonalCard(folder.path(), oof, ws, facts, *kind, QDate(2026, 12, 26));
+            const hr_documents::EmployeeCardFacts facts =
+                hr_documents::gatherEmployeeCardFacts(ws, recno, QDate(2026, 12, 26), organisation);
+            if (data::Status s = hr_documents::producePersonalCard(folder.path(), oof, ws, facts, *kind, QDate(2026, 12, 26));
                 !s) {
                 out() << base << "  " << kind->formName << ": " << s.message() << Qt::endl;
                 return false;
@@ -105,12 +105,12 @@ bool run(bench::BenchDatabase& target, int employees)
         // Where the time goes: the values, the document in memory, the package.
         QElapsedTimer clock;
         clock.start();
-        const documents::EmployeeCardFacts facts =
-            documents::gatherEmployeeCardFacts(ws, recno, QDate(2026, 12, 26), organisation);
+        const hr_documents::EmployeeCardFacts facts =
+            hr_documents::gatherEmployeeCardFacts(ws, recno, QDate(2026, 12, 26), organisation);
         const qint64 factsUs = clock.nsecsElapsed() / 1000;
         auto document = documents::engine::openTemplate(kind->templateName, documents::engine::formatForSetting(oof));
         const qint64 openUs = clock.nsecsElapsed() / 1000 - factsUs;
-        if (!document || !documents::fillPersonalCard(*document, ws, facts, *kind, QDate(2026, 12, 26)))
+        if (!document || !hr_documents::fillPersonalCard(*document, ws, facts, *kind, QDate(2026, 12, 26)))
             return false;
         const qint64 fillUs = clock.nsecsElapsed() / 1000 - factsUs - openUs;
         const bool packed = document->bytes().has_value();

@@ -8,7 +8,7 @@
 namespace card {
 
 DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
-                                        const documents::EmployerFacts& employer)
+                                        const hr_documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(vade, recno);
     DismissalOrderFacts f;

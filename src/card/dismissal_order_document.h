@@ -13,7 +13,7 @@ namespace card {
 
 // What the dismissal order T-8 prints, read from the employee's row.
 struct DismissalOrderFacts {
-    documents::EmployerFacts employer;
+    hr_documents::EmployerFacts employer;
     QString number;          // npruvol
     QString date;            // dapruv, or the date the user gave for the print
     QString contractDate;    // dztk
@@ -26,7 +26,7 @@ struct DismissalOrderFacts {
     QString ground;          // osuvol and osuvol1
 };
 DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
-                                        const documents::EmployerFacts& employer);
+                                        const hr_documents::EmployerFacts& employer);
 
 // The fields of the T-8 template `t8`.
 documents::engine::FieldTable dismissalOrderFields(const DismissalOrderFacts& facts);

@@ -17,7 +17,7 @@ namespace card {
 void printDismissalOrder(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    const documents::EmployerFacts employer = orders::currentEmployer(ctx);
+    const hr_documents::EmployerFacts employer = orders::currentEmployer(ctx);
     QDate printedDate;
     if (ctx.g.pripri != 1) {
         const QDate stored = s.employee().valueAt(s.record(), u"dapruv").toDate();

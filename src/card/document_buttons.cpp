@@ -26,8 +26,8 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
 
     const QString t2 = QStringLiteral("Личная карточка (Т-2)");
     const QString t2gs = QStringLiteral("Личная карточка (Т-2ГС)");
-    auto printT2 = [](CardSession& s) { printPersonalCard(s, documents::t2Card()); };
-    auto printT2gs = [](CardSession& s) { printPersonalCard(s, documents::t2gsCard()); };
+    auto printT2 = [](CardSession& s) { printPersonalCard(s, hr_documents::t2Card()); };
+    auto printT2gs = [](CardSession& s) { printPersonalCard(s, hr_documents::t2gsCard()); };
     t2Office_ = documentButton(t2, session.nameOf(Control::T2Office), printT2);
     t2Word_ = documentButton(t2, session.nameOf(Control::T2Word), printT2);
     t2gsOffice_ = documentButton(t2gs, session.nameOf(Control::T2gsOffice), printT2gs);

@@ -27,7 +27,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <array>
 #include <memory>
 
 namespace card {
@@ -45,13 +44,14 @@ struct ScanDocument {
     const char* nameCaption;
 };
 
-constexpr std::array<ScanDocument, 4> scanDocuments{{
-    {"fpas", "spfpas", "Фото общегражданского паспорта", 'p', "фото паспорта сотрудника ", "Наименование фото"},
-    {"fzpas", "spfzpas", "Фото заграничного паспорта", 'z', "фото заграничного паспорта сотрудника ",
-     "Наименование фото"},
-    {"fvoen", "spfvoen", "Фото военного билета", 'v', "фото военного билета сотрудника ", "Наименование Фото"},
-    {"ftru", "spftru", "Фото трудовой книжки", 't', "фото трудовой книжки сотрудника ", "Наименование Фото"},
-}};
+constexpr ScanDocument passport{"fpas", "spfpas", "Фото общегражданского паспорта", 'p', "фото паспорта сотрудника ",
+                                "Наименование фото"};
+constexpr ScanDocument foreignPassport{"fzpas", "spfzpas", "Фото заграничного паспорта", 'z',
+                                       "фото заграничного паспорта сотрудника ", "Наименование фото"};
+constexpr ScanDocument militaryCard{"fvoen", "spfvoen", "Фото военного билета", 'v',
+                                    "фото военного билета сотрудника ", "Наименование Фото"};
+constexpr ScanDocument labourBook{"ftru", "spftru", "Фото трудовой книжки", 't', "фото трудовой книжки сотрудника ",
+                                  "Наименование Фото"};
 
 sections::RowFileKind fileKindOf(const ScanDocument& document)
 {
@@ -196,28 +196,19 @@ QWidget* filePanel(CardSession& session, sections::SectionForm& form, const std:
     return panel;
 }
 
-}  // namespace
-
-std::optional<sections::SectionSpec> documentScanPage(CardSession& session, QStringView table)
+sections::SectionSpec scanPage(CardSession& session, const ScanDocument& document)
 {
-    const ScanDocument* document = nullptr;
-    for (const ScanDocument& d : scanDocuments)
-        if (table == QLatin1String(d.table))
-            document = &d;
-    if (!document)
-        return std::nullopt;
-
-    auto page = std::make_shared<PageState>(*document);
+    auto page = std::make_shared<PageState>(document);
     page->employee = session.ctx.g.bal1;
 
     sections::SectionSpec spec;
-    spec.table = QString::fromLatin1(document->table);
-    spec.formName = QString::fromLatin1(document->formName);
-    spec.caption = QString::fromUtf8(document->caption);
-    spec.journalText = QString::fromUtf8(document->journalText);
+    spec.table = QString::fromLatin1(document.table);
+    spec.formName = QString::fromLatin1(document.formName);
+    spec.caption = QString::fromUtf8(document.caption);
+    spec.journalText = QString::fromUtf8(document.journalText);
     spec.columns = {
         {QStringLiteral("nn1"), QStringLiteral("№пп"), 50, sections::ValueKind::Whole, false, {}},
-        {QStringLiteral("nam"), QString::fromUtf8(document->nameCaption), 440, sections::ValueKind::Text, false, {}},
+        {QStringLiteral("nam"), QString::fromUtf8(document.nameCaption), 440, sections::ValueKind::Text, false, {}},
         {QStringLiteral("pdf"), QStringLiteral("Фото"), 190, sections::ValueKind::Text, true, {}},
     };
     // The large layout's internal-passport page alone stays open on Esc.
@@ -239,5 +230,12 @@ std::optional<sections::SectionSpec> documentScanPage(CardSession& session, QStr
     };
     return spec;
 }
+
+}  // namespace
+
+sections::SectionSpec passportScanPage(CardSession& session) { return scanPage(session, passport); }
+sections::SectionSpec foreignPassportScanPage(CardSession& session) { return scanPage(session, foreignPassport); }
+sections::SectionSpec militaryCardScanPage(CardSession& session) { return scanPage(session, militaryCard); }
+sections::SectionSpec labourBookScanPage(CardSession& session) { return scanPage(session, labourBook); }
 
 }  // namespace card

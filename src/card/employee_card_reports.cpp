@@ -10,9 +10,9 @@ namespace card {
 
 namespace {
 
-bool mainData(documents::SummaryGroup group)
+bool mainData(hr_documents::SummaryGroup group)
 {
-    return group == documents::SummaryGroup::Personal || group == documents::SummaryGroup::Employment;
+    return group == hr_documents::SummaryGroup::Personal || group == hr_documents::SummaryGroup::Employment;
 }
 
 // "Таб. №:   " → "Таб. №": the caption column needs no colon.
@@ -49,11 +49,11 @@ ui::Report employeeCardReport(const data::WorkTable& vade, int recno, CardReport
     if (const QString state = rowState(vade, recno); !state.isEmpty())
         r.headerLines << state;
     r.columns = {{QStringLiteral("Сведения"), 40, false}, {QStringLiteral("Значение"), 0, false}};
-    const std::vector<documents::SummaryLine> lines =
-        documents::summaryLines(vade, recno, documents::SummaryKind::OnePage, documents::engine::Format::Odf);
+    const std::vector<hr_documents::SummaryLine> lines =
+        hr_documents::summaryLines(vade, recno, hr_documents::SummaryKind::OnePage, documents::engine::Format::Odf);
     // A date the row lacks is left empty here: a table cell keeps no shape of a date.
     const QString noDate = documents::dateText(QDate());
-    for (const documents::SummaryLine& line : lines) {
+    for (const hr_documents::SummaryLine& line : lines) {
         if (mainData(line.group) != main)
             continue;
         const QString value = line.value == noDate ? QString() : line.value.trimmed();

@@ -1,8 +1,6 @@
 #include "card/employee_photo.h"
 
 #include "data/error_handler.h"
-#include "data/schema.h"
-#include "data/statements.h"
 #include "data/stored_name.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
@@ -60,16 +58,6 @@ QString photoDisplayPath(shell::Context& ctx, const QString& photoValue)
         return QFileInfo(cached).isFile() ? cached : QString();
     }
     return QFileInfo(value).isFile() ? value : QString();
-}
-
-data::Status recordPhotoValue(shell::Context& ctx, qint64 nono, const QString& photoValue)
-{
-    const data::TableDef& table = data::declaredTable(u"vade");
-    data::WorkTable& vade = ctx.ws.table(u"vade");
-    for (int recno = 1; recno <= vade.recordCount(); ++recno)
-        if (!vade.isDeleted(recno) && vade.valueAt(recno, u"nono").toLongLong() == nono)
-            return data::saveField(ctx.db, table, vade, recno, QStringLiteral("dopsv"), photoValue);
-    return data::updateRow(ctx.db, table, nono, {{QStringLiteral("dopsv"), photoValue}});
 }
 
 void removeCachedPhoto(shell::Context& ctx, int vadeRecno)

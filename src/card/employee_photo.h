@@ -25,9 +25,6 @@ void fetchEmployeePhoto(shell::Context& ctx, int vadeRecno);
 // The file a photo value shows: the cached copy of a stored name, the picked file of a
 // full path; empty when there is nothing to show.
 QString photoDisplayPath(shell::Context& ctx, const QString& photoValue);
-// Writes the photo value `dopsv` of the employee row with key `nono`, on the server and,
-// once the server took it, into that row of `vade`.
-data::Status recordPhotoValue(shell::Context& ctx, qint64 nono, const QString& photoValue);
 // Deletes the cached photo of the employee at `vadeRecno` (when the card closes).
 void removeCachedPhoto(shell::Context& ctx, int vadeRecno);
 

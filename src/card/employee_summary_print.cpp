@@ -23,16 +23,16 @@ void printEmployeeSummary(CardSession& session, CardReport report, bool toWordPr
     const int recno = session.record();
     if (toWordProcessor) {
         const documents::engine::Format format = documents::engine::formatForSetting(ctx.g.oof);
-        const std::vector<documents::SummaryLine> lines =
-            documents::summaryLines(vade, recno, documents::SummaryKind::OnePage, format);
+        const std::vector<hr_documents::SummaryLine> lines =
+            hr_documents::summaryLines(vade, recno, hr_documents::SummaryKind::OnePage, format);
         const QString shortName = staff::shortName(vade, recno);
         produceCardDocument(ctx, QStringLiteral("spisok"), QStringLiteral("kart"),
                             [&](documents::engine::Document& document) {
-                                return documents::fillEmployeeSummary(document, shortName, lines);
+                                return hr_documents::fillEmployeeSummary(document, shortName, lines);
                             });
     } else {
-        const documents::EmployerFacts employer =
-            documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+        const hr_documents::EmployerFacts employer =
+            hr_documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
         const ui::Report printed = employeeCardReport(vade, recno, report, employer.name);
         if (const std::optional<bool> printer = ui::choosePrintTarget(ctx.prompter, session.window()))
             shell::printReport(ctx.prompter, session.window(), printed, !*printer);

@@ -8,7 +8,7 @@
 namespace card {
 
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const documents::EmployerFacts& employer, const QString& personnelOfficer)
+                        const hr_documents::EmployerFacts& employer, const QString& personnelOfficer)
 {
     const documents::DocumentRow row(vade, recno);
     auto extraText = [&](const char16_t* field) {
@@ -30,8 +30,8 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     f.composition = row.text(u"voisost");
     f.fitness = row.text(u"voigod");
     f.militaryCard = documents::joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
-    f.registrationAddress = documents::addressOf(vade, recno, u"mreg").line();
-    f.residenceAddress = documents::addressOf(vade, recno, u"mpro").line();
+    f.registrationAddress = hr_documents::addressOf(vade, recno, u"mreg").line();
+    f.residenceAddress = hr_documents::addressOf(vade, recno, u"mpro").line();
     f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
     f.hireOrder = documents::datedNumber(row.date(u"dapri"), row.text(u"nprtru"));
     f.dismissalOrder = documents::datedNumber(row.date(u"dapruv"), row.text(u"npruvol"));

@@ -14,7 +14,7 @@ namespace card {
 // the military commissariat — prints of one employee. `extra` is the employee's
 // additional record (military card, outgoing number), 0 when there is none.
 struct Form10Facts {
-    documents::EmployerFacts employer;
+    hr_documents::EmployerFacts employer;
     QString commissariat;
     QString fullName;
     QString birthDate;
@@ -35,7 +35,7 @@ struct Form10Facts {
     QString personnelOfficer;
 };
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const documents::EmployerFacts& employer, const QString& personnelOfficer);
+                        const hr_documents::EmployerFacts& employer, const QString& personnelOfficer);
 // The fields of the Form 10 template `forma10`, one page.
 documents::engine::FieldTable form10Fields(const Form10Facts& facts);
 

@@ -53,8 +53,8 @@ void printForm10(CardSession& s, bool allWorking)
         s.employee();
         return;
     }
-    const documents::EmployerFacts employer =
-        documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    const hr_documents::EmployerFacts employer =
+        hr_documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
     QString personnelOfficer;
     if (const data::WorkTable* chbas = ctx.ws.find(u"chbas"))
         for (int r = 1; r <= chbas->recordCount(); ++r)

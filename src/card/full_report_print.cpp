@@ -51,7 +51,7 @@ private:
 // here (the path of another workstation's link, bytes missing on the server, a file that
 // is no picture) leaves the photo out and says why in `missing`: the rest of the report
 // does not depend on it.
-std::optional<documents::ReportPhoto> employeePhoto(shell::Context& ctx, int recno, QString& missing)
+std::optional<hr_documents::ReportPhoto> employeePhoto(shell::Context& ctx, int recno, QString& missing)
 {
     const QString value = ctx.ws.table(u"vade").valueAt(recno, u"dopsv").toString().trimmed();
     if (value.isEmpty())
@@ -70,7 +70,7 @@ std::optional<documents::ReportPhoto> employeePhoto(shell::Context& ctx, int rec
         missing = QStringLiteral("файл фотографии «%1» не открыт: %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    documents::ReportPhoto photo;
+    hr_documents::ReportPhoto photo;
     photo.bytes = file.readAll();
     QBuffer buffer(&photo.bytes);
     QImageReader reader(&buffer);
@@ -86,8 +86,8 @@ std::optional<documents::ReportPhoto> employeePhoto(shell::Context& ctx, int rec
 // The employee's rows of every section as the server holds them now.
 data::Status refreshSections(shell::Context& ctx, qint64 employee)
 {
-    for (const documents::ReportSection& section : documents::fullReportSections()) {
-        const std::optional<documents::ListMember> member = documents::reportMember(section);
+    for (const hr_documents::ReportSection& section : hr_documents::fullReportSections()) {
+        const std::optional<hr_documents::ListMember> member = hr_documents::reportMember(section);
         const data::TableDef* table = member ? data::findTable(member->sectionTable) : nullptr;
         if (!table)
             continue;  // the report names the section it cannot print
@@ -108,19 +108,19 @@ data::Status produce(CardSession& session, QString& photoMissing)
         return refreshed;
 
     const documents::engine::Format format = documents::engine::formatForSetting(ctx.g.oof);
-    documents::FullReport report;
+    hr_documents::FullReport report;
     report.photo = employeePhoto(ctx, recno, photoMissing);
     report.shortName = staff::shortName(vade, recno);
-    report.summary = documents::summaryLines(vade, recno, documents::SummaryKind::FullReport, format);
-    documents::ListContext context{ctx.g.progdir, ctx.ws, recno, ctx.g.upravl, ctx.g.bal1, ctx.g.norga1};
-    data::Result<std::vector<documents::ReportTable>> tables = documents::fullReportTables(context, format);
+    report.summary = hr_documents::summaryLines(vade, recno, hr_documents::SummaryKind::FullReport, format);
+    hr_documents::ListContext context{ctx.g.progdir, ctx.ws, recno, ctx.g.upravl, ctx.g.bal1, ctx.g.norga1};
+    data::Result<std::vector<hr_documents::ReportTable>> tables = hr_documents::fullReportTables(context, format);
     if (!tables.status)
         return tables.status;
     report.sections = std::move(tables.value);
     return documents::produceDocument(ctx.g.progdir, ctx.g.oof, QStringLiteral("spisok"),
-                                      documents::fullReportName(employee, QDate::currentDate()),
+                                      hr_documents::fullReportName(employee, QDate::currentDate()),
                                       [&](documents::engine::Document& document) {
-                                          return documents::fillFullReport(document, report);
+                                          return hr_documents::fillFullReport(document, report);
                                       });
 }
 

@@ -20,7 +20,7 @@ documents::RoublesKopecks amountOrNothing(double amount)
 
 }  // namespace
 
-HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer)
+HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const hr_documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(vade, recno);
     HireOrderFacts f;

@@ -14,7 +14,7 @@ namespace card {
 
 // What the hire order T-1 prints, read from the employee's row.
 struct HireOrderFacts {
-    documents::EmployerFacts employer;
+    hr_documents::EmployerFacts employer;
     QString number;  // nprtru
     QString date;    // dapri
     QString from;    // dattru
@@ -32,7 +32,7 @@ struct HireOrderFacts {
     QString contractNumber;
     QString ktu;         // the KTU when above 0
 };
-HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const documents::EmployerFacts& employer);
+HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const hr_documents::EmployerFacts& employer);
 
 // The fields of the T-1 template `t1`.
 documents::engine::FieldTable hireOrderFields(const HireOrderFacts& facts);

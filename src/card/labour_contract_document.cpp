@@ -9,7 +9,7 @@
 namespace card {
 
 LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
-                                        const documents::EmployerFacts& employer)
+                                        const hr_documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(vade, recno);
     LabourContractFacts f;
@@ -18,7 +18,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.date = row.date(u"dztk");
     f.fullName = staff::fullName(vade, recno);
     f.shortName = staff::shortName(vade, recno);
-    f.calledWord = documents::calledWord(vade, recno);
+    f.calledWord = hr_documents::calledWord(vade, recno);
     f.position = row.text(u"doltru");
     f.department = row.text(u"spod");
     f.start = row.date(u"dattru");
@@ -28,8 +28,8 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.probation = probation > 0 ? QStringLiteral("Работнику устанавливается испытание продолжительностью ") +
                                       documents::countText(probation, u"день", u"дня", u"дней") + u'.'
                                 : QStringLiteral("Работник принимается без испытания.");
-    f.salary = documents::roublesOrPenBlank(vade.valueAt(recno, u"okl").toDouble());
-    f.allowance = documents::roublesOrPenBlank(vade.valueAt(recno, u"nadrub").toDouble());
+    f.salary = hr_documents::roublesOrPenBlank(vade.valueAt(recno, u"okl").toDouble());
+    f.allowance = hr_documents::roublesOrPenBlank(vade.valueAt(recno, u"nadrub").toDouble());
     f.workplace = row.text(u"tmrtru").isEmpty() ? QStringLiteral("основное место работы") : row.text(u"tmrtru");
     f.regime = row.text(u"reshim").isEmpty()
                    ? QStringLiteral("в соответствии с правилами внутреннего трудового распорядка")
@@ -37,8 +37,8 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.conditions = row.text(u"usltrud").isEmpty()
                        ? QStringLiteral("в соответствии с результатами специальной оценки условий труда")
                        : row.text(u"usltrud");
-    f.passport = documents::passportText(vade, recno);
-    f.address = documents::addressOf(vade, recno, u"mreg").line();
+    f.passport = hr_documents::passportText(vade, recno);
+    f.address = hr_documents::addressOf(vade, recno, u"mreg").line();
     return f;
 }
 
@@ -55,7 +55,7 @@ documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
             {2, valueOrPenBlank(f.date, 12)},
             {3, valueOrPenBlank(f.employer.city, 12)},
             {4, valueOrPenBlank(f.employer.name, 24)},
-            {5, documents::employerSignatory(f.employer)},
+            {5, hr_documents::employerSignatory(f.employer)},
             {6, valueOrPenBlank(f.fullName, 32)},
             {7, documents::quotedOrPenBlank(f.position, 24)},
             {8, documents::quotedOrPenBlank(f.department, 24)},

@@ -12,7 +12,7 @@ namespace card {
 
 // What the labour contract prints, read from the employee's row.
 struct LabourContractFacts {
-    documents::EmployerFacts employer;
+    hr_documents::EmployerFacts employer;
     QString number;      // ndtru
     QString date;        // dztk
     QString fullName;
@@ -32,7 +32,7 @@ struct LabourContractFacts {
     QString address;
 };
 LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
-                                        const documents::EmployerFacts& employer);
+                                        const hr_documents::EmployerFacts& employer);
 // The fields of the contract template `dogovor`.
 documents::engine::FieldTable labourContractFields(const LabourContractFacts& facts);
 

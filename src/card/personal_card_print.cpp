@@ -58,9 +58,9 @@ bool noticeSwitchedOff(const data::Workspace& ws)
 
 }  // namespace
 
-documents::OrganisationDetails organisationDetails(const shell::Globals& g)
+hr_documents::OrganisationDetails organisationDetails(const shell::Globals& g)
 {
-    documents::OrganisationDetails o;
+    hr_documents::OrganisationDetails o;
     o.city = g.gpgorod.trimmed();
     o.fullName = g.gpfulorg.trimmed();
     o.address = g.gpadorg.trimmed();
@@ -85,7 +85,7 @@ documents::OrganisationDetails organisationDetails(const shell::Globals& g)
     return o;
 }
 
-void printPersonalCard(CardSession& session, const documents::PersonalCardKind& kind)
+void printPersonalCard(CardSession& session, const hr_documents::PersonalCardKind& kind)
 {
     shell::Context& ctx = session.ctx;
     data::WorkTable& vade = session.employee();
@@ -107,10 +107,10 @@ void printPersonalCard(CardSession& session, const documents::PersonalCardKind& 
     if (!ctx.ws.isOpen(u"rasp"))
         if (const data::Status loaded = data::zapros(ctx.db, ctx.ws, u"rasp"); !loaded.ok())
             ctx.errors.report(loaded);
-    const documents::EmployeeCardFacts facts =
-        documents::gatherEmployeeCardFacts(ctx.ws, recno, asOf, organisationDetails(ctx.g));
+    const hr_documents::EmployeeCardFacts facts =
+        hr_documents::gatherEmployeeCardFacts(ctx.ws, recno, asOf, organisationDetails(ctx.g));
     produceCardDocument(ctx, kind.templateName, kind.outputName, [&](documents::engine::Document& document) {
-        return documents::fillPersonalCard(document, ctx.ws, facts, kind, ctx.g.dapr);
+        return hr_documents::fillPersonalCard(document, ctx.ws, facts, kind, ctx.g.dapr);
     });
     session.employee();
     session.formClosed();

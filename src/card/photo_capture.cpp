@@ -4,11 +4,11 @@
 #include "card/employee_photo.h"
 #include "ui/scanner_choice_form.h"
 #include "card/stored_file_opener.h"
-#include "data/error_handler.h"
 #include "data/file_store.h"
 #include "data/stored_name.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "sections/row_file.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
@@ -63,28 +63,43 @@ QString workingFolder(shell::Context& ctx)
     return cacheRoot(ctx.g);
 }
 
-// Stores the cached copy under its stored name and records it for the employee; the
-// value is recorded only once the photo is in the store.
-void storeAndRecord(CardSession& session, const CaptureFor& who, const data::StoredFile& file)
+// The employee's photo as a file of the employee's row: its stored name in `dopsv`, its
+// bytes in the employee's file row (`who` is fixed when "Фото" is pressed).
+sections::RowFileKind photoKind(const CaptureFor& who)
 {
-    shell::Context& ctx = session.ctx;
-    data::FileStore store = fileStoreOf(ctx);
-    if (const data::Status s = store.write(file, store.cachePath(file)); !s.ok()) {
-        ctx.errors.report(s);
-        return;
-    }
-    QString before;
-    if (const data::WorkTable* vade = ctx.ws.find(u"vade"))
+    sections::RowFileKind k(QStringLiteral("vade"), QStringLiteral("nono"), QStringLiteral("dopsv"),
+                            QStringLiteral("фото сотрудника"), [number = who.number](qint64, const QString& name) {
+                                return data::photoFile(number, name);
+                            });
+    k.storedName = [number = who.number](const data::WorkTable&, int, qint64, const QString& source) {
+        return data::photoStoredName(number, source);
+    };
+    k.pickCaption = QStringLiteral("Фотография сотрудника");
+    k.linkAllowed = true;  // in link mode the picked picture is shown where it lies
+    return k;
+}
+
+// The employee's row of `vade`, 0 when it is gone (the card may have moved on since the
+// capture started).
+int employeeRecno(shell::Context& ctx, const CaptureFor& who)
+{
+    data::WorkTable* vade = ctx.ws.find(u"vade");
+    if (vade)
         for (int recno = 1; recno <= vade->recordCount(); ++recno)
             if (!vade->isDeleted(recno) && vade->valueAt(recno, u"nono").toLongLong() == who.key)
-                before = vade->valueAt(recno, u"dopsv").toString();
-    if (const data::Status s = recordPhotoValue(ctx, who.key, file.name); !s.ok()) {
-        ctx.errors.report(s);
-        return;
-    }
-    // A photo of another extension leaves nothing of the one it replaced.
-    if (const data::Status s = store.removeReplaced(data::photoFile(who.number, before), file.name); !s.ok())
-        ctx.errors.report(s);
+                return recno;
+    return 0;
+}
+
+// The picture `file` becomes the employee's photo: its name, its bytes and the removal of
+// the photo it replaces in one transaction, so a failed step leaves nothing behind. The
+// card shows a fresh copy from the store.
+void storePhoto(CardSession& session, const CaptureFor& who, const sections::NewFile& file)
+{
+    shell::Context& ctx = session.ctx;
+    const int recno = employeeRecno(ctx, who);
+    if (recno > 0 && sections::storeRowFile(ctx, photoKind(who), ctx.ws.table(u"vade"), recno, file))
+        fetchEmployeePhoto(ctx, recno);
 }
 
 QTimer* cameraPoll(CardSession& session, bool create)
@@ -129,38 +144,24 @@ void fromCamera(CardSession& session, const CaptureFor& who)
 void fromFile(CardSession& session, const CaptureFor& who)
 {
     shell::Context& ctx = session.ctx;
-    const QString picked = ctx.prompter
-                               .chooseOpenFile(QStringLiteral("Фотография сотрудника"), QString(),
-                                               QStringLiteral("Фотографии JPG (*.jpg *.jpeg *.JPG *.JPEG)"))
-                               .trimmed();
-    if (picked.isEmpty())
-        return;
-    if (ctx.g.chear == 1) {
-        if (const data::Status s = recordPhotoValue(ctx, who.key, picked); !s.ok())
-            ctx.errors.report(s);
-        return;
-    }
-    if (!QFileInfo(picked).isFile()) {
-        ctx.prompter.error(QStringLiteral("Файл %1 не найден").arg(QDir::toNativeSeparators(picked)));
-        return;
-    }
-    const data::StoredFile file = data::photoFile(who.number, data::photoStoredName(who.number, picked));
-    data::FileStore store = fileStoreOf(ctx);
-    store.removeCached(file);
-    if (!store.putInCache(file, picked)) {
-        ctx.prompter.error(QStringLiteral("Не удалось скопировать файл %1").arg(QDir::toNativeSeparators(picked)));
-        return;
-    }
-    storeAndRecord(session, who, file);
+    const int recno = employeeRecno(ctx, who);
+    if (recno > 0
+        && sections::attachRowFile(ctx, photoKind(who), ctx.ws.table(u"vade"), recno,
+                                   QStringLiteral("Фотографии JPG (*.jpg *.jpeg *.JPG *.JPEG)")))
+        fetchEmployeePhoto(ctx, recno);
 }
 
 void fromScanner(CardSession& session, const CaptureFor& who)
 {
     shell::Context& ctx = session.ctx;
-    const data::StoredFile file = data::photoFile(who.number, QStringLiteral("photo%1.JPG").arg(who.number));
-    data::FileStore store = fileStoreOf(ctx);
-    if (ui::scanPicture(ctx.prompter, session.window(), cacheRoot(ctx.g), store.cachePath(file)))
-        storeAndRecord(session, who, file);
+    // The scanner writes its picture where the photo's cached copy lives; the store then
+    // takes it from there.
+    const QString scanned = fileStoreOf(ctx).cachePath(data::StoredItem::Photo,
+                                                       data::photoStoredName(who.number, QStringLiteral(".JPG")));
+    if (!ui::scanPicture(ctx.prompter, session.window(), cacheRoot(ctx.g), scanned))
+        return;
+    if (const std::optional<sections::NewFile> file = sections::readRowFile(ctx, scanned))
+        storePhoto(session, who, *file);
 }
 
 }  // namespace
@@ -209,13 +210,9 @@ bool pollCamera(CardSession& session)
         who.key = poll->property(kKeyProperty).toLongLong();
         poll->stop();
     }
-    if (who.number != 0) {
-        const data::StoredFile file = data::photoFile(who.number, QStringLiteral("photo%1.jpg").arg(who.number));
-        data::FileStore store = fileStoreOf(ctx);
-        store.removeCached(file);
-        if (QFileInfo(cameraImagePath(folder)).isFile() && store.putInCache(file, cameraImagePath(folder)))
-            storeAndRecord(session, who, file);
-    }
+    if (who.number != 0 && QFileInfo(cameraImagePath(folder)).isFile())
+        if (const std::optional<sections::NewFile> file = sections::readRowFile(ctx, cameraImagePath(folder)))
+            storePhoto(session, who, *file);
     QFile::remove(cameraImagePath(folder));
     QFile::remove(cameraMarkerPath(folder));
     session.refresh();

@@ -8,8 +8,8 @@ class CardSession;
 
 // "Фото" of the edit card: a new photo of the card's employee from the source the photo
 // source row `kff` names: the camera program, a picture file or a scanner. The photo is
-// stored, its name recorded for the employee the capture started for (also when a camera
-// result arrives after the card moved on) and the card refreshed.
+// stored and its name recorded, in one transaction, for the employee the capture started
+// for (also when a camera result arrives after the card moved on); the card is refreshed.
 void capturePhoto(CardSession& session);
 
 // One tick of the card's camera poll (`Timer1`): when the camera program has left its

@@ -27,7 +27,7 @@ namespace {
 
 // A section of the section form: the same description whichever card opens it.
 template <sections::SectionSpec (*build)()>
-std::optional<sections::SectionSpec> formOf(CardSession&, QStringView)
+sections::SectionSpec formOf(CardSession&)
 {
     return build();
 }
@@ -39,19 +39,19 @@ constexpr std::array<Section, 31> sectionTable{{
     {"semja", "Command1", "Command1", "Состав семьи", "Состав семьи", "Состав семьи",
      formOf<sections::familySection>},
     {"fpas", "Command1", "Command1", "ФотоПаспорта", "Фото паспорта", "Фото паспорта",
-     documentScanPage},
+     passportScanPage},
     {"fzpas", "Command2", "Command2", "Фото З.Паспорта", "Фото загр. паспорта", "Фото загр. паспорта",
-     documentScanPage},
+     foreignPassportScanPage},
     {"step", "Command4", "Command4", "Достижения", "Достижения", "Достижения",
      formOf<sections::achievementsSection>},
     {"fvoen", "Command3", "Command3", "Военный билет", "Военный билет", "Военный билет",
-     documentScanPage},
+     militaryCardScanPage},
     {"klass", "Command5", "Command5", "Классные чины, воинские звания", "Классные чины, воинские звания",
      "Классные чины, воинские звания", formOf<sections::classRanksSection>},
     {"trud", "Command22", "Command24", "Трудовая книжка", "Трудовая книжка", "Трудовая книжка",
      formOf<sections::labourBookSection>},
     {"ftru", "Command5", "Command5", "ФотоТруд.Книжки", "ФотоТруд.Книжки", "ФотоТруд.Книжки",
-     documentScanPage},
+     labourBookScanPage},
     {"dolsh", "Command2", "Command2", "Должности", "Должности", "Должности",
      formOf<sections::positionsHeldSection>},
     {"oklad", "Command17", "Command18", "Оклады", "Оклады", "Оклады",
@@ -168,13 +168,9 @@ QPushButton* sectionButton(CardSession& session, QStringView table, QWidget* par
     QObject::connect(button, &QPushButton::clicked, button, [&session, section] {
         nameEmployeeForForm(session);
         // A layout's own line renames the button; the form is the section's.
-        const QString sectionTable = QString::fromLatin1(section->table);
-        const Section* own = sectionOf(sectionTable);
-        std::optional<sections::SectionSpec> spec;
+        const Section* own = sectionOf(QString::fromLatin1(section->table));
         if (own && own->build)
-            spec = own->build(session, sectionTable);
-        if (spec)
-            sections::openSection(session.ctx, *spec,
+            sections::openSection(session.ctx, own->build(session),
                                   session.editing() ? sections::Access::Edit : sections::Access::View,
                                   session.variant);
         else

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
 #include <span>
 
 class QPushButton;
@@ -19,9 +18,8 @@ namespace card {
 
 class CardSession;
 
-// Builds the description of the form that the section of `table` opens in; nothing when the
-// card has none for it.
-using SectionBuilder = std::optional<sections::SectionSpec> (*)(CardSession& session, QStringView table);
+// Builds the description of the form that a section opens in, for the card's employee.
+using SectionBuilder = sections::SectionSpec (*)(CardSession& session);
 
 // One section of the employee's personal file: its working table (rows keyed by `nn`),
 // the buttons that open it on the two cards, the texts of their captions and the form.

@@ -211,19 +211,6 @@ Status FileStore::removeStored(Connection& connection, const StoredFile& file)
                 {file.name}, ZeroRows::Allowed);
 }
 
-Status FileStore::removeReplaced(const StoredFile& old, const QString& newName)
-{
-    const QString name = safeStoredName(old.name);
-    // Names that differ only in letter case are one file on a server or disk that ignores case.
-    if (name.isEmpty() || name.compare(newName.trimmed(), Qt::CaseInsensitive) == 0)
-        return {};
-    removeCached(old);
-    if (filestream_ == 0)
-        return {};
-    Connection c = db_.connect();
-    return removeStored(c, old);
-}
-
 Result<bool> FileStore::fetch(const StoredFile& file)
 {
     Result<bool> out;

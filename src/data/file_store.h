@@ -66,11 +66,6 @@ public:
     // Deletes what the store keeps of the file besides its owner row (the file table's row
     // of its name), inside the caller's transaction.
     Status removeStored(Connection& connection, const StoredFile& file);
-    // After a file was stored under `newName` in place of `old` (another extension, say),
-    // what was kept of the old one goes: its file table row and its cached copy. Nothing
-    // happens for the same name (in any letter case), an empty one or one that is no stored
-    // name (a link).
-    Status removeReplaced(const StoredFile& old, const QString& newName);
 
     // Writes the stored content into the cache folder, replacing a copy of that name.
     // The value is true when a copy was written; false when nothing is stored (or the copy

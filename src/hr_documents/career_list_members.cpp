@@ -1,6 +1,6 @@
 #include "hr_documents/list_member_families.h"
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::vector<ListMember> careerListMembers()
     return members;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -10,7 +10,7 @@
 
 #include <QStringList>
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -136,14 +136,14 @@ QString AddressFacts::streetLine() const
     const auto labelled = [](const char16_t* label, const QString& part) {
         return !part.isEmpty() && part.front().isDigit() ? QString::fromUtf16(label) + part : part;
     };
-    return joinedNonEmpty({city, street, labelled(u"д. ", house), labelled(u"корп. ", building),
+    return documents::joinedNonEmpty({city, street, labelled(u"д. ", house), labelled(u"корп. ", building),
                            labelled(u"кв. ", flat)},
                           u", ");
 }
 
 QString AddressFacts::line() const
 {
-    return joinedNonEmpty({index, streetLine()}, u", ");
+    return documents::joinedNonEmpty({index, streetLine()}, u", ");
 }
 
 std::vector<int> employeeRows(const data::WorkTable& table, qint64 employeeNumber)
@@ -158,17 +158,17 @@ std::vector<int> employeeRows(const data::WorkTable& table, qint64 employeeNumbe
     return rows;
 }
 
-ServiceResult serviceAsOf(const data::Workspace& ws, int recno, const QDate& asOf)
+documents::ServiceResult serviceAsOf(const data::Workspace& ws, int recno, const QDate& asOf)
 {
     const data::WorkTable& vade = *ws.find(u"vade");
     const data::WorkTable* intsta = ws.find(u"intsta");
-    const ServiceSubject subject = intsta ? serviceSubject(vade, recno, *intsta)
-                                          : serviceSubject(vade, recno, std::vector<ServicePeriod>());
-    ServiceOptions options;
+    const documents::ServiceSubject subject = intsta ? documents::serviceSubject(vade, recno, *intsta)
+                                          : documents::serviceSubject(vade, recno, std::vector<documents::ServicePeriod>());
+    documents::ServiceOptions options;
     options.lastCountedDay = asOf.addDays(-1);
     options.alternativeStart = false;
-    options.fallback = Fallback::OrganisationService;
-    return computeService(subject, options);
+    options.fallback = documents::Fallback::OrganisationService;
+    return documents::computeService(subject, options);
 }
 
 EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, const QDate& asOf,
@@ -183,10 +183,10 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
     f.organisation = organisation;
     f.employeeNumber = vade.valueAt(recno, u"nfam").toLongLong();
     f.asOf = asOf;
-    const ServiceResult service = serviceAsOf(ws, recno, asOf);
-    f.totalService = service[ServiceKind::Total];
-    f.continuousService = service[ServiceKind::Continuous];
-    f.organisationService = service[ServiceKind::Organisation];
+    const documents::ServiceResult service = serviceAsOf(ws, recno, asOf);
+    f.totalService = service[documents::ServiceKind::Total];
+    f.continuousService = service[documents::ServiceKind::Continuous];
+    f.organisationService = service[documents::ServiceKind::Organisation];
 
     f.surname = text(u"family");
     f.firstName = text(u"name");
@@ -275,7 +275,7 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
     f.totalPay = number(u"itogo");
     f.ktu = number(u"ktu");
     // Printed inside the card's sentence, so it begins in lower case.
-    f.salaryInWords = amountInWords(f.salary);
+    f.salaryInWords = documents::amountInWords(f.salary);
     if (!f.salaryInWords.isEmpty())
         f.salaryInWords[0] = f.salaryInWords[0].toLower();
     gatherFirstTransfer(ws, vade, recno, f);
@@ -288,4 +288,4 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
     return f;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

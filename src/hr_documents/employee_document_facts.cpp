@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace documents {
+namespace hr_documents {
 
 EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, const QString& shortName)
 {
@@ -31,7 +31,7 @@ EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, c
         f.kpp = text(u"kpp");
         f.headPosition = text(u"dol");
         f.headPositionGenitive = text(u"dolrod");
-        f.headName = initialsWithSurname(text(u"ruk"), text(u"ruk1"), text(u"ruk2"));
+        f.headName = documents::initialsWithSurname(text(u"ruk"), text(u"ruk1"), text(u"ruk2"));
         f.headNameGenitive = QStringList{text(u"rukrod"), text(u"rukrod1"), text(u"rukrod2")}.join(u' ').simplified();
         break;
     }
@@ -41,17 +41,17 @@ EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, c
 QString employerSignatory(const EmployerFacts& e)
 {
     if (!e.headNameGenitive.isEmpty())
-        return joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
-    const QString plain = joinedNonEmpty({e.headPosition, e.headName}, u" ");
+        return documents::joinedNonEmpty({e.headPositionGenitive, e.headNameGenitive}, u" ");
+    const QString plain = documents::joinedNonEmpty({e.headPosition, e.headName}, u" ");
     return plain.isEmpty() ? QStringLiteral("руководителя") : plain;
 }
 
 QString calledWord(const data::WorkTable& vade, int recno)
 {
-    const DocumentRow row(vade, recno);
-    switch (genderFromSex(row.text(u"pol"), row.text(u"name1"))) {
-    case Gender::Male: return QStringLiteral("именуемый");
-    case Gender::Female: return QStringLiteral("именуемая");
+    const documents::DocumentRow row(vade, recno);
+    switch (documents::genderFromSex(row.text(u"pol"), row.text(u"name1"))) {
+    case documents::Gender::Male: return QStringLiteral("именуемый");
+    case documents::Gender::Female: return QStringLiteral("именуемая");
     default: return QStringLiteral("именуемый(ая)");
     }
 }
@@ -59,19 +59,19 @@ QString calledWord(const data::WorkTable& vade, int recno)
 QString roublesOrPenBlank(double amount)
 {
     if (std::llround(amount * 100) == 0)
-        return penBlank();
-    const RoublesKopecks rk = roublesKopecks(amount);
+        return documents::penBlank();
+    const documents::RoublesKopecks rk = documents::roublesKopecks(amount);
     return QStringLiteral("%1 руб. %2 коп.").arg(rk.roubles, rk.kopecks);
 }
 
 QString passportText(const data::WorkTable& vade, int recno)
 {
-    const DocumentRow row(vade, recno);
-    const QString passport = joinedNonEmpty(
+    const documents::DocumentRow row(vade, recno);
+    const QString passport = documents::joinedNonEmpty(
         {row.text(u"serpas"), row.text(u"npas"),
          row.text(u"vorg").isEmpty() ? QString() : QStringLiteral("выдан ") + row.text(u"vorg"), row.date(u"dpas")},
         u" ");
     return passport.isEmpty() ? passport : QStringLiteral("паспорт ") + passport;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -13,7 +13,7 @@ class WorkTable;
 class Workspace;
 }
 
-namespace documents {
+namespace hr_documents {
 
 // What the personnel documents of one employee print about the employer: the current
 // organisation's row of `chbas`, empty texts when there is none.
@@ -44,9 +44,9 @@ QString roublesOrPenBlank(double amount);
 // when the row holds none.
 QString passportText(const data::WorkTable& vade, int recno);
 
-}  // namespace documents
+}  // namespace hr_documents
 
-namespace documents {
+namespace hr_documents {
 
 // The current organisation's details as the shell holds them (trimmed), and the
 // approval text of the settings: what the personal cards print of the employer.
@@ -106,7 +106,7 @@ struct MilitaryFacts {
 struct EmployeeCardFacts {
     qint64 employeeNumber = 0;  // `nfam`: the key of the employee's section rows
     QDate asOf;
-    ServiceLength totalService, continuousService, organisationService;
+    documents::ServiceLength totalService, continuousService, organisationService;
 
     QString surname, firstName, patronymic, fullName, fullNameGenitive;
     QString personnelNumber, sex, inn, snils;
@@ -158,10 +158,10 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
 
 // The lengths of service as of `asOf` (counted up to the day before it): the engine's
 // calculation with the card's fallback to the service at the organisation.
-ServiceResult serviceAsOf(const data::Workspace& ws, int recno, const QDate& asOf);
+documents::ServiceResult serviceAsOf(const data::Workspace& ws, int recno, const QDate& asOf);
 
 // The record numbers of the employee's live rows of a section table, in record order,
 // whatever filter or order the table carries.
 std::vector<int> employeeRows(const data::WorkTable& table, qint64 employeeNumber);
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -21,9 +21,9 @@ using G = SummaryGroup;
 // rank apart from its registration).
 using Blanks = std::array<int, 4>;
 
-int profile(SummaryKind kind, engine::Format format)
+int profile(SummaryKind kind, documents::engine::Format format)
 {
-    return (kind == SummaryKind::FullReport ? 2 : 0) + (format == engine::Format::Ooxml ? 1 : 0);
+    return (kind == SummaryKind::FullReport ? 2 : 0) + (format == documents::engine::Format::Ooxml ? 1 : 0);
 }
 
 // One line of the table. A label of the full report (or of Word's full report) stands
@@ -137,10 +137,10 @@ const std::vector<LineSpec>& lineTable()
     return lines;
 }
 
-QString labelOf(const LineSpec& line, SummaryKind kind, engine::Format format)
+QString labelOf(const LineSpec& line, SummaryKind kind, documents::engine::Format format)
 {
     if (kind == SummaryKind::FullReport) {
-        if (format == engine::Format::Ooxml && line.reportWordLabel)
+        if (format == documents::engine::Format::Ooxml && line.reportWordLabel)
             return QString::fromUtf16(line.reportWordLabel);
         if (line.reportLabel)
             return QString::fromUtf16(line.reportLabel);
@@ -152,7 +152,7 @@ QString labelOf(const LineSpec& line, SummaryKind kind, engine::Format format)
 
 QString summaryValue(const data::WorkTable& vade, int recno, QStringView field, SummaryValue value)
 {
-    const DocumentRow row(vade, recno);
+    const documents::DocumentRow row(vade, recno);
     switch (value) {
     case V::None:
         return {};
@@ -161,18 +161,18 @@ QString summaryValue(const data::WorkTable& vade, int recno, QStringView field, 
     case V::FullName:
         return staff::fullName(vade, recno);
     case V::Date:
-        return dateText(vade.valueAt(recno, field).toDate());
+        return documents::dateText(vade.valueAt(recno, field).toDate());
     case V::Money:
-        return amountText(vade.valueAt(recno, field).toDouble()).rightJustified(10);
+        return documents::amountText(vade.valueAt(recno, field).toDouble()).rightJustified(10);
     case V::Amount:
-        return amountText(vade.valueAt(recno, field).toDouble()).rightJustified(20);
+        return documents::amountText(vade.valueAt(recno, field).toDouble()).rightJustified(20);
     case V::Coefficient:
-        return amountText(vade.valueAt(recno, field).toDouble());
+        return documents::amountText(vade.valueAt(recno, field).toDouble());
     }
     return {};
 }
 
-std::vector<SummaryLine> summaryLines(const data::WorkTable& vade, int recno, SummaryKind kind, engine::Format format)
+std::vector<SummaryLine> summaryLines(const data::WorkTable& vade, int recno, SummaryKind kind, documents::engine::Format format)
 {
     const int p = profile(kind, format);
     std::vector<SummaryLine> out;
@@ -194,4 +194,4 @@ std::vector<SummaryLine> summaryLines(const data::WorkTable& vade, int recno, Su
     return out;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

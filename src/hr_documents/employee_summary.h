@@ -16,7 +16,7 @@ namespace data {
 class WorkTable;
 }
 
-namespace documents {
+namespace hr_documents {
 
 // The documents that print the lines. The summary block of the full report has one more
 // line (nationality) and a few labels of its own; in either document the office suite's
@@ -49,9 +49,9 @@ struct SummaryLine {
 
 // The lines of the employee at `recno` of `vade` (or of a table with its fields) as the
 // document `kind` prints them in `format`, in the document's order.
-std::vector<SummaryLine> summaryLines(const data::WorkTable& vade, int recno, SummaryKind kind, engine::Format format);
+std::vector<SummaryLine> summaryLines(const data::WorkTable& vade, int recno, SummaryKind kind, documents::engine::Format format);
 
 // A value of the row in the form `value`; a full name reads the row's name fields, whatever `field`.
 QString summaryValue(const data::WorkTable& vade, int recno, QStringView field, SummaryValue value);
 
-}  // namespace documents
+}  // namespace hr_documents

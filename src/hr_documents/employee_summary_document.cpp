@@ -1,6 +1,6 @@
 #include "hr_documents/employee_summary_document.h"
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -24,32 +24,32 @@ void appendLineRows(std::vector<std::vector<QString>>& rows, const std::vector<S
 
 }  // namespace
 
-data::Status fillEmployeeSummary(engine::Document& document, const QString& shortName,
+data::Status fillEmployeeSummary(documents::engine::Document& document, const QString& shortName,
                                  const std::vector<SummaryLine>& lines)
 {
-    engine::TableBlock body;
+    documents::engine::TableBlock body;
     body.widths = {1};
     body.spanTextWidth = true;
-    if (document.format() == engine::Format::Odf) {
+    if (document.format() == documents::engine::Format::Odf) {
         // Each table opens on an empty row, as the office suite's summary always has.
-        engine::TableBlock title = body;
-        title.body = {{true, 16, engine::Align::Left}, summaryFont, false};
+        documents::engine::TableBlock title = body;
+        title.body = {{true, 16, documents::engine::Align::Left}, summaryFont, false};
         title.rows = {{QString()}, {QStringLiteral("Информация о сотруднике: ") + shortName}, {QString()}};
         if (!document.appendTable(title))
             return refused(QStringLiteral("заголовок не построен"));
-        body.body = {{false, 12, engine::Align::Left}, summaryFont, false};
+        body.body = {{false, 12, documents::engine::Align::Left}, summaryFont, false};
         body.rows = {{QString()}};
     } else {
-        body.body = {{true, 14, engine::Align::Left}, summaryFont, false};
+        body.body = {{true, 14, documents::engine::Align::Left}, summaryFont, false};
         body.rows = {{QStringLiteral("Карточка сотрудника - ") + shortName}, {QString()}};
     }
     appendLineRows(body.rows, lines);
     if (!document.appendTable(body))
         return refused(QStringLiteral("строки сведений не построены"));
-    document.appendParagraph({false, 0, engine::Align::Centre});
+    document.appendParagraph({false, 0, documents::engine::Align::Centre});
     if (!document.setPageMargins(20, 15, 20, 30))
         return refused(QStringLiteral("поля страницы не заданы"));
     return {};
 }
 
-}  // namespace documents
+}  // namespace hr_documents

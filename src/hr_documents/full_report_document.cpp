@@ -4,7 +4,7 @@
 
 #include <QDate>
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -18,18 +18,18 @@ data::Status refused(const QString& why)
                                       QStringLiteral("Отчет не сформирован: ") + why);
 }
 
-data::Status appendHeader(engine::Document& document, const QString& shortName)
+data::Status appendHeader(documents::engine::Document& document, const QString& shortName)
 {
     const QString header = QStringLiteral("Информация о сотруднике: ") + shortName;
-    engine::TableBlock table;
-    if (document.format() == engine::Format::Odf) {
+    documents::engine::TableBlock table;
+    if (document.format() == documents::engine::Format::Odf) {
         table.widths = {1};
         table.spanTextWidth = true;
-        table.body = {{true, 16, engine::Align::Left}, reportFont, false};
+        table.body = {{true, 16, documents::engine::Align::Left}, reportFont, false};
         table.rows = {{QString()}, {header}};
     } else {
         table.widths = {480};
-        table.body = {{true, 12, engine::Align::Left}, {}, true};
+        table.body = {{true, 12, documents::engine::Align::Left}, {}, true};
         table.rows = {{header}};
     }
     if (!document.appendTable(table))
@@ -37,12 +37,12 @@ data::Status appendHeader(engine::Document& document, const QString& shortName)
     return {};
 }
 
-data::Status appendPhoto(engine::Document& document, const ReportPhoto& photo)
+data::Status appendPhoto(documents::engine::Document& document, const ReportPhoto& photo)
 {
     if (photo.bytes.isEmpty() || photo.suffix.isEmpty() || photo.size.isEmpty())
         return refused(QStringLiteral("фотография сотрудника не прочитана"));
     const double height = photoWidthCm * photo.size.height() / photo.size.width();
-    if (document.format() == engine::Format::Ooxml) {
+    if (document.format() == documents::engine::Format::Ooxml) {
         document.appendParagraph();
         document.appendParagraph();
     }
@@ -51,20 +51,20 @@ data::Status appendPhoto(engine::Document& document, const ReportPhoto& photo)
     return {};
 }
 
-data::Status appendSection(engine::Document& document, const ReportTable& section, bool last)
+data::Status appendSection(documents::engine::Document& document, const ReportTable& section, bool last)
 {
-    const bool office = document.format() == engine::Format::Odf;
-    engine::TableBlock title;
-    engine::TableBlock table;
+    const bool office = document.format() == documents::engine::Format::Odf;
+    documents::engine::TableBlock title;
+    documents::engine::TableBlock table;
     table.widths = section.widths;
     table.headerRows = 1;
     table.header.borders = table.body.borders = true;
     table.header.text.pointSize = table.body.text.pointSize = 8;
-    table.header.text.align = engine::Align::Left;
+    table.header.text.align = documents::engine::Align::Left;
     if (office) {
         title.widths = {1};
         title.spanTextWidth = true;
-        title.body = {{false, 14, engine::Align::Left, true}, reportFont, false};
+        title.body = {{false, 14, documents::engine::Align::Left, true}, reportFont, false};
         title.rows = {{QString()}, {section.title}, {QString()}};
         table.spanTextWidth = true;
         table.header.font = reportFont;
@@ -73,7 +73,7 @@ data::Status appendSection(engine::Document& document, const ReportTable& sectio
         for (double width : section.widths)
             total += width;
         title.widths = {total};
-        title.body = {{true, 12, engine::Align::Left, true}, {}, true};
+        title.body = {{true, 12, documents::engine::Align::Left, true}, {}, true};
         title.rows = {{section.title}};
     }
     table.rows.reserve(section.rows.size() + 1);
@@ -94,9 +94,9 @@ data::Status appendSection(engine::Document& document, const ReportTable& sectio
 
 }  // namespace
 
-data::Result<std::vector<ReportTable>> fullReportTables(ListContext& context, engine::Format format)
+data::Result<std::vector<ReportTable>> fullReportTables(ListContext& context, documents::engine::Format format)
 {
-    const bool office = format == engine::Format::Odf;
+    const bool office = format == documents::engine::Format::Odf;
     std::vector<ReportTable> tables;
     for (const ReportSection& section : fullReportSections()) {
         const std::optional<ListMember> member = reportMember(section);
@@ -117,10 +117,10 @@ data::Result<std::vector<ReportTable>> fullReportTables(ListContext& context, en
     return data::Result<std::vector<ReportTable>>(std::move(tables));
 }
 
-data::Status summaryBlock(engine::Document& document, const std::vector<SummaryLine>& lines)
+data::Status summaryBlock(documents::engine::Document& document, const std::vector<SummaryLine>& lines)
 {
-    if (document.format() == engine::Format::Odf) {
-        engine::TableBlock block;
+    if (document.format() == documents::engine::Format::Odf) {
+        documents::engine::TableBlock block;
         block.widths = {1};
         block.spanTextWidth = true;
         block.rows = {{QString()}};
@@ -146,9 +146,9 @@ data::Status summaryBlock(engine::Document& document, const std::vector<SummaryL
     return {};
 }
 
-data::Status fillFullReport(engine::Document& document, const FullReport& report)
+data::Status fillFullReport(documents::engine::Document& document, const FullReport& report)
 {
-    const bool office = document.format() == engine::Format::Odf;
+    const bool office = document.format() == documents::engine::Format::Odf;
     // The office suite's photo stands on the first page out of the text's flow, Word's in
     // a cell between the header and the summary.
     if (office && report.photo)
@@ -165,7 +165,7 @@ data::Status fillFullReport(engine::Document& document, const FullReport& report
         if (data::Status section = appendSection(document, report.sections[k], k + 1 == report.sections.size()); !section)
             return section;
     if (office)
-        document.appendParagraph({false, 0, engine::Align::Centre});
+        document.appendParagraph({false, 0, documents::engine::Align::Centre});
     if (!document.setPageMargins(20, 15, 20, 30))
         return refused(QStringLiteral("поля страницы не заданы"));
     return {};
@@ -176,4 +176,4 @@ QString fullReportName(qint64 employeeNumber, const QDate& day)
     return QStringLiteral("kart%1_%2").arg(employeeNumber).arg(day.toString(QStringLiteral("yyyyMMdd")));
 }
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace documents {
+namespace hr_documents {
 
 // One section as the report prints it: the title and the table of the employee's rows.
 struct ReportTable {
@@ -40,16 +40,16 @@ struct FullReport {
 // The tables of the 22 sections of the employee at `context.nomrec` in the cell values of
 // `format`, every section also without rows. A failure (a section the program cannot
 // print, a field its table lacks) says which.
-data::Result<std::vector<ReportTable>> fullReportTables(ListContext& context, engine::Format format);
+data::Result<std::vector<ReportTable>> fullReportTables(ListContext& context, documents::engine::Format format);
 
 // The summary block: the lines of the summary, the office suite's in a borderless table
 // that opens and ends on an empty row, Word's as plain paragraphs set apart by empty ones.
-data::Status summaryBlock(engine::Document& document, const std::vector<SummaryLine>& lines);
+data::Status summaryBlock(documents::engine::Document& document, const std::vector<SummaryLine>& lines);
 
 // Draws the whole report into `document`, opened from the blank template `spisok`.
-data::Status fillFullReport(engine::Document& document, const FullReport& report);
+data::Status fillFullReport(documents::engine::Document& document, const FullReport& report);
 
 // The report's file under shabl/: one of its own per employee and day, "kart125_20240301".
 QString fullReportName(qint64 employeeNumber, const QDate& day);
 
-}  // namespace documents
+}  // namespace hr_documents

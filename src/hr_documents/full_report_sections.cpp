@@ -3,7 +3,7 @@
 #include "documents/value_forms.h"
 #include "hr_documents/list_members.h"
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -52,7 +52,7 @@ ReportColumn own(const char* officeHeader, CellValue value, double wordWidth, co
 
 CellValue money(QString field)
 {
-    return [field = std::move(field)](const ListRecord& r, int) { return amountText(r.stored(field).toDouble()); };
+    return [field = std::move(field)](const ListRecord& r, int) { return documents::amountText(r.stored(field).toDouble()); };
 }
 
 // The sick leave's days right-aligned in ten characters, as the office has always printed them.
@@ -210,4 +210,4 @@ std::optional<ListMember> reportMember(const ReportSection& section)
     return member;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

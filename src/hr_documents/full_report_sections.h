@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace documents {
+namespace hr_documents {
 
 // A column of the report's table: a column of the list as it is or with some of its
 // parts read otherwise, or, where the list has none, a column of the report's own.
@@ -42,4 +42,4 @@ const std::vector<ReportSection>& fullReportSections();
 // names one the list lacks.
 std::optional<ListMember> reportMember(const ReportSection& section);
 
-}  // namespace documents
+}  // namespace hr_documents

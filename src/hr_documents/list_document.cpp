@@ -9,7 +9,7 @@
 #include <functional>
 #include <unordered_map>
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -52,7 +52,7 @@ ListRunGuard::~ListRunGuard()
     employees_.go(employeeRecord_);
 }
 
-data::Status forEachListBlock(ListContext& context, const ListMember& member, ListScope scope, engine::Format format,
+data::Status forEachListBlock(ListContext& context, const ListMember& member, ListScope scope, documents::engine::Format format,
                               const std::function<data::Status(const ListBlock&)>& take)
 {
     data::WorkTable* employees = context.workspace.find(u"vade");
@@ -126,7 +126,7 @@ data::Status forEachListBlock(ListContext& context, const ListMember& member, Li
 }
 
 data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const ListMember& member, ListScope scope,
-                                                engine::Format format)
+                                                documents::engine::Format format)
 {
     std::vector<ListBlock> blocks;
     const data::Status s = forEachListBlock(context, member, scope, format, [&](const ListBlock& block) {
@@ -138,13 +138,13 @@ data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const List
     return data::Result<std::vector<ListBlock>>(std::move(blocks));
 }
 
-ListDrawer::ListDrawer(engine::Document& document, const ListMember& member, ListScope scope, bool writeAtOnce)
-    : document_(document), member_(member), scope_(scope), office_(document.format() == engine::Format::Odf),
+ListDrawer::ListDrawer(documents::engine::Document& document, const ListMember& member, ListScope scope, bool writeAtOnce)
+    : document_(document), member_(member), scope_(scope), office_(document.format() == documents::engine::Format::Odf),
       shape_(scope == ListScope::OneEmployee ? member.oneEmployeeHeading : member.allEmployeesHeading)
 {
     if (writeAtOnce)
         document.writeTablesAtOnce();
-    const engine::Format format = document.format();
+    const documents::engine::Format format = document.format();
     const bool office = office_;
     const QString officeFont = QStringLiteral("Times New Roman");
     std::vector<QString>& headers = headers_;
@@ -153,16 +153,16 @@ ListDrawer::ListDrawer(engine::Document& document, const ListMember& member, Lis
     if (!office && scope == ListScope::AllEmployees && !member.wordAllEmployeesFirstHeader.isEmpty() && !headers.empty())
         headers.front() = member.wordAllEmployeesFirstHeader;
 
-    engine::TableBlock& heading = heading_;
-    engine::TableBlock& table = table_;
+    documents::engine::TableBlock& heading = heading_;
+    documents::engine::TableBlock& table = table_;
     table.headerRows = 1;
     table.header.borders = table.body.borders = true;
     table.header.text.pointSize = table.body.text.pointSize = 8;
-    table.header.text.align = engine::Align::Left;
+    table.header.text.align = documents::engine::Align::Left;
     if (office) {
         heading.widths = {1};
         heading.spanTextWidth = true;
-        heading.body = {{false, 14, engine::Align::Left}, officeFont, false};
+        heading.body = {{false, 14, documents::engine::Align::Left}, officeFont, false};
         table.widths = officeColumnShares(member);
         table.spanTextWidth = true;
         table.header.font = officeFont;
@@ -173,13 +173,13 @@ ListDrawer::ListDrawer(engine::Document& document, const ListMember& member, Lis
         for (double width : table.widths)
             total += width;
         heading.widths = {total};
-        heading.body = {{true, 12, engine::Align::Left}, {}, false};
+        heading.body = {{true, 12, documents::engine::Align::Left}, {}, false};
     }
 }
 
 data::Status ListDrawer::add(const ListBlock& block)
 {
-    engine::Document& document = document_;
+    documents::engine::Document& document = document_;
     if (!office_)
         heading_.rows = {{block.heading}};
     else if (shape_ == HeadingShape::MiddleOfThree)
@@ -203,13 +203,13 @@ data::Status ListDrawer::add(const ListBlock& block)
 
 data::Status ListDrawer::finish()
 {
-    document_.appendParagraph({false, 0, office_ ? std::optional(engine::Align::Centre) : std::nullopt});
+    document_.appendParagraph({false, 0, office_ ? std::optional(documents::engine::Align::Centre) : std::nullopt});
     if (!document_.setPageMargins(20, 15, 20, 30))
         return refused(member_, QStringLiteral("поля страницы не заданы"));
     return {};
 }
 
-data::Status fillListDocument(engine::Document& document, const ListMember& member, ListScope scope,
+data::Status fillListDocument(documents::engine::Document& document, const ListMember& member, ListScope scope,
                               const std::vector<ListBlock>& blocks)
 {
     ListDrawer drawer(document, member, scope);
@@ -221,9 +221,9 @@ data::Status fillListDocument(engine::Document& document, const ListMember& memb
 
 data::Status printSectionList(ListContext& context, const ListMember& member, ListScope scope, int oof)
 {
-    const engine::Format format = engine::formatForSetting(oof);
+    const documents::engine::Format format = documents::engine::formatForSetting(oof);
     // Each employee's block goes into the document as soon as it is made.
-    return produceDocument(context.programFolder, oof, listTemplate, member.outputName, [&](engine::Document& document) {
+    return documents::produceDocument(context.programFolder, oof, listTemplate, member.outputName, [&](documents::engine::Document& document) {
         // A list of every employee is thousands of tables: each is written out as it is drawn.
         ListDrawer drawer(document, member, scope, true);
         if (data::Status s = forEachListBlock(context, member, scope, format,
@@ -243,4 +243,4 @@ data::Status printSectionList(ListContext& context, QStringView memberId, ListSc
     return printSectionList(context, *member, scope, oof);
 }
 
-}  // namespace documents
+}  // namespace hr_documents

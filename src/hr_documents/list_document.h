@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-namespace documents {
+namespace hr_documents {
 
 enum class ListScope { OneEmployee, AllEmployees };
 
@@ -65,11 +65,11 @@ struct ListBlock {
 // in the employee table's record order, each one's rows in the section table's record
 // order. A failure (no such employee, a field the section table lacks) says why.
 data::Result<std::vector<ListBlock>> listBlocks(ListContext& context, const ListMember& member, ListScope scope,
-                                                engine::Format format);
+                                                documents::engine::Format format);
 
 // The same blocks handed to `take` one at a time, as each is made, so that a list of every
 // employee never holds all of them at once; a failure of `take` stops the run and is given.
-data::Status forEachListBlock(ListContext& context, const ListMember& member, ListScope scope, engine::Format format,
+data::Status forEachListBlock(ListContext& context, const ListMember& member, ListScope scope, documents::engine::Format format,
                               const std::function<data::Status(const ListBlock&)>& take);
 
 // Draws blocks one after another into `document`, opened from the template `spisok`; with
@@ -77,24 +77,24 @@ data::Status forEachListBlock(ListContext& context, const ListMember& member, Li
 // (engine::Document::writeTablesAtOnce()), else they stay in the document to be read.
 class ListDrawer {
 public:
-    ListDrawer(engine::Document& document, const ListMember& member, ListScope scope, bool writeAtOnce = false);
+    ListDrawer(documents::engine::Document& document, const ListMember& member, ListScope scope, bool writeAtOnce = false);
     data::Status add(const ListBlock& block);
     // The closing paragraph and the page margins, after the last block.
     data::Status finish();
 
 private:
-    engine::Document& document_;
+    documents::engine::Document& document_;
     const ListMember& member_;
     ListScope scope_;
     bool office_;
     HeadingShape shape_;
     std::vector<QString> headers_;
-    engine::TableBlock heading_;
-    engine::TableBlock table_;
+    documents::engine::TableBlock heading_;
+    documents::engine::TableBlock table_;
 };
 
 // Draws the blocks into `document`, opened from the template `spisok`.
-data::Status fillListDocument(engine::Document& document, const ListMember& member, ListScope scope,
+data::Status fillListDocument(documents::engine::Document& document, const ListMember& member, ListScope scope,
                               const std::vector<ListBlock>& blocks);
 
 // The print button of a section form: the list of the member `memberId` for `scope` in the
@@ -102,4 +102,4 @@ data::Status fillListDocument(engine::Document& document, const ListMember& memb
 data::Status printSectionList(ListContext& context, QStringView memberId, ListScope scope, int oof);
 data::Status printSectionList(ListContext& context, const ListMember& member, ListScope scope, int oof);
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace documents {
+namespace hr_documents {
 
 QVariant ListRecord::value(QStringView field) const
 {
@@ -106,16 +106,16 @@ CellValue documentOf(QString kind, QString number, QString date)
     };
 }
 
-const QString& ListColumn::header(engine::Format format, bool allEmployees) const
+const QString& ListColumn::header(documents::engine::Format format, bool allEmployees) const
 {
-    if (allEmployees && format == engine::Format::Ooxml && !wordAllEmployeesHeader.isEmpty())
+    if (allEmployees && format == documents::engine::Format::Ooxml && !wordAllEmployeesHeader.isEmpty())
         return wordAllEmployeesHeader;
-    return format == engine::Format::Ooxml && !wordHeader.isEmpty() ? wordHeader : officeHeader;
+    return format == documents::engine::Format::Ooxml && !wordHeader.isEmpty() ? wordHeader : officeHeader;
 }
 
-const CellValue& ListColumn::value(engine::Format format) const
+const CellValue& ListColumn::value(documents::engine::Format format) const
 {
-    return format == engine::Format::Ooxml && wordValue ? wordValue : officeValue;
+    return format == documents::engine::Format::Ooxml && wordValue ? wordValue : officeValue;
 }
 
 std::vector<double> officeColumnShares(const ListMember& member)
@@ -145,4 +145,4 @@ std::vector<double> wordColumnWidths(const ListMember& member)
     return widths;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

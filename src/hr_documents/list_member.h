@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-namespace documents {
+namespace hr_documents {
 
 // One record of a section table as the cell values of a list read it. A field the table
 // lacks reads as empty and is remembered, so that the generator refuses the list instead of
@@ -75,8 +75,8 @@ struct ListColumn {
     double wordWidth = 0;  // points
     QString wordAllEmployeesHeader = {};  // Word's list of all employees, where it is shorter
 
-    const QString& header(engine::Format format, bool allEmployees = false) const;
-    const CellValue& value(engine::Format format) const;
+    const QString& header(documents::engine::Format format, bool allEmployees = false) const;
+    const CellValue& value(documents::engine::Format format) const;
 };
 
 // Where the office document puts the employee's name: the middle row of a three-row table,
@@ -119,4 +119,4 @@ CellValue documentOf(QString kind, QString number, QString date);
 std::vector<double> officeColumnShares(const ListMember& member);
 std::vector<double> wordColumnWidths(const ListMember& member);
 
-}  // namespace documents
+}  // namespace hr_documents

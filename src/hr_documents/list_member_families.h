@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace documents {
+namespace hr_documents {
 
 // The list members of each family of sections; list_members.h offers them all.
 std::vector<ListMember> careerListMembers();  // semja, dolsh, attest, povkv, perepod, matot
@@ -14,4 +14,4 @@ std::vector<ListMember> plainListMembers();   // sobit, step, klass, trud, spsov
 std::vector<ListMember> orderListMembers();   // poosh, vsiska, koma
 std::vector<ListMember> personalFileListMembers();  // jazik, profes, medob, intb, dopsv, medk
 
-}  // namespace documents
+}  // namespace hr_documents

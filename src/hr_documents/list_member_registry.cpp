@@ -1,7 +1,7 @@
 #include "hr_documents/list_member_families.h"
 #include "hr_documents/list_members.h"
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -39,4 +39,4 @@ const ListMember* findListMember(QStringView id)
     return nullptr;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

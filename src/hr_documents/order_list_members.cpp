@@ -1,6 +1,6 @@
 #include "hr_documents/list_member_families.h"
 
-namespace documents {
+namespace hr_documents {
 
 std::vector<ListMember> orderListMembers()
 {
@@ -65,4 +65,4 @@ std::vector<ListMember> orderListMembers()
     return members;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -9,17 +9,17 @@
 
 #include <algorithm>
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
-using engine::Align;
-using engine::GridCell;
-using engine::GridRow;
-using engine::GridTable;
-using engine::Lines;
-using engine::VerticalAlign;
-using engine::Weight;
+using documents::engine::Align;
+using documents::engine::GridCell;
+using documents::engine::GridRow;
+using documents::engine::GridTable;
+using documents::engine::Lines;
+using documents::engine::VerticalAlign;
+using documents::engine::Weight;
 
 // How the fixed blocks' cells are written in a profile: the office suite's card names its
 // typeface and colour, Word's takes the template's.
@@ -130,7 +130,7 @@ void appendPassportAndAddress(std::vector<CardBlock>& out, const Pen& pen, const
                                   pen.cell((f.passportSeries + u' ' + f.passportNumber).trimmed(), 28.7, 9,
                                            Lines::under(), Align::Left, Weight::Normal),
                                   pen.cell(QStringLiteral("Дата выдачи"), 16.7, 9, {}, Align::Centre, Weight::Normal),
-                                  pen.cell(dateInWords(f.passportIssued), 28.7, 9, Lines::under(), Align::Left,
+                                  pen.cell(documents::dateInWords(f.passportIssued), 28.7, 9, Lines::under(), Align::Left,
                                            Weight::Normal),
                                   pen.cell(QString(), 4.7, 9)}}})));
     out.push_back(block(shares({{{pen.cell(QStringLiteral("      Выдан:"), 12, 9),
@@ -151,7 +151,7 @@ void appendPassportAndAddress(std::vector<CardBlock>& out, const Pen& pen, const
     address(QStringLiteral("По паспорту: "), f.registration);
     address(QStringLiteral("Фактический: "), f.residence);
     out.push_back(block(shares({{{pen.cell(QStringLiteral("Дата регистрации по месту жительства"), 38, 9),
-                                  pen.cell(dateInWords(f.registered), 62, 9, Lines::under())}}})));
+                                  pen.cell(documents::dateInWords(f.registered), 62, 9, Lines::under())}}})));
     out.push_back(block(shares({{{pen.cell(QStringLiteral("Номер телефона"), 21.3, 9),
                                   pen.cell(f.phone, 45.3, 9, Lines::under()),
                                   pen.cell(blank, 33.4, 9, {}, Align::Centre)}}})));
@@ -214,14 +214,14 @@ void appendDismissal(std::vector<CardBlock>& out, const Pen& pen, const Employee
     const bool word = pen.profile == CardProfile::Word;
     GridCell title = word ? pen.cell(kind.dismissalWordTitle, 36, 10, {}, Align::Left, Weight::Bold)
                           : pen.cell(kind.dismissalTitle, 36, 10);
-    out.push_back(block(shares({{{title, pen.cell(groundWithArticle(f.dismissalGround, f.dismissalGroundNote), 64, 10, Lines::under())}}})));
+    out.push_back(block(shares({{{title, pen.cell(documents::groundWithArticle(f.dismissalGround, f.dismissalGroundNote), 64, 10, Lines::under())}}})));
     out.push_back(block(shares({{{pen.cell(QStringLiteral("Дата увольнения"), 19.3, 10),
-                                  pen.cell(dateInWords(f.dismissed), 23.3, 10, Lines::under()),
+                                  pen.cell(documents::dateInWords(f.dismissed), 23.3, 10, Lines::under()),
                                   pen.cell(blank, 57.4, 10)}}})));
     out.push_back(block(shares({{{pen.cell(QStringLiteral("Приказ (распоряжение) №"), 28, 10),
                                   pen.cell(f.dismissalOrderNumber, 10, 10, Lines::under()),
                                   pen.cell(QStringLiteral(" от "), 6, 10, {}, Align::Centre),
-                                  pen.cell(dateInWords(f.dismissalOrderDate), 36, 10, Lines::under()),
+                                  pen.cell(documents::dateInWords(f.dismissalOrderDate), 36, 10, Lines::under()),
                                   pen.cell(blank, 20, 10)}}})));
     out.push_back(spacer(9));
 }
@@ -325,22 +325,22 @@ std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sectio
     return out;
 }
 
-data::Status fillPersonalCard(engine::Document& document, const data::Workspace& ws, const EmployeeCardFacts& facts,
+data::Status fillPersonalCard(documents::engine::Document& document, const data::Workspace& ws, const EmployeeCardFacts& facts,
                               const PersonalCardKind& kind, const QDate& sharedDate)
 {
-    if (data::Status filled = engine::fillFields(document, kind.templateName,
+    if (data::Status filled = documents::engine::fillFields(document, kind.templateName,
                                                  personalCardFields(facts, kind, document.format(), sharedDate),
-                                                 engine::MissingFields::Skip);
+                                                 documents::engine::MissingFields::Skip);
         !filled)
         return filled;
     // The personal card's margins: wide on the left, where the card is filed.
     document.setPageMargins(20, 15, 20, 30);
-    const CardProfile profile = document.format() == engine::Format::Odf ? CardProfile::Office : CardProfile::Word;
+    const CardProfile profile = document.format() == documents::engine::Format::Odf ? CardProfile::Office : CardProfile::Word;
     for (const CardBlock& b : personalCardBlocks(personalCardSections(ws, facts, kind), facts, kind, profile)) {
         if (b.pageBreak) {
             document.appendPageBreak();
         } else if (b.paragraph) {
-            engine::TextFormat format;
+            documents::engine::TextFormat format;
             format.pointSize = b.paragraphSize;
             document.appendParagraph(QString(), format);
         } else if (!document.appendGrid(b.table)) {
@@ -354,9 +354,9 @@ data::Status fillPersonalCard(engine::Document& document, const data::Workspace&
 data::Status producePersonalCard(const QString& programFolder, int oof, const data::Workspace& ws,
                                  const EmployeeCardFacts& facts, const PersonalCardKind& kind, const QDate& sharedDate)
 {
-    return produceDocument(programFolder, oof, kind.templateName, kind.outputName, [&](engine::Document& document) {
+    return documents::produceDocument(programFolder, oof, kind.templateName, kind.outputName, [&](documents::engine::Document& document) {
         return fillPersonalCard(document, ws, facts, kind, sharedDate);
     });
 }
 
-}  // namespace documents
+}  // namespace hr_documents

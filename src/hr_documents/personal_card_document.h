@@ -18,11 +18,11 @@ namespace data {
 class Workspace;
 }
 
-namespace documents {
+namespace hr_documents {
 
 // One part of the card after the template's page: a table, or a paragraph between tables.
 struct CardBlock {
-    engine::GridTable table;
+    documents::engine::GridTable table;
     bool paragraph = false;  // an empty paragraph of `paragraphSize` points in place of a table
     double paragraphSize = 6;
     bool pageBreak = false;  // and the paragraph starts a new page
@@ -30,7 +30,7 @@ struct CardBlock {
 
 // The table of one record section in `profile`: its heading rows, the column numbers, the
 // employee's rows and blank rows up to the section's minimum.
-engine::GridTable sectionTable(const CardSection& section, CardProfile profile);
+documents::engine::GridTable sectionTable(const CardSection& section, CardProfile profile);
 
 // Every block of the card after the template's page, in the order of the printed form.
 std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sections, const EmployeeCardFacts& facts,
@@ -38,7 +38,7 @@ std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sectio
 
 // The whole card of `kind` in the document's format, from the kind's template; the
 // failure that stopped it.
-data::Status fillPersonalCard(engine::Document& document, const data::Workspace& ws, const EmployeeCardFacts& facts,
+data::Status fillPersonalCard(documents::engine::Document& document, const data::Workspace& ws, const EmployeeCardFacts& facts,
                               const PersonalCardKind& kind, const QDate& sharedDate);
 
 // Writes the card of the employee to shabl/<the kind's output name>.odt (`oof` 1) or
@@ -46,4 +46,4 @@ data::Status fillPersonalCard(engine::Document& document, const data::Workspace&
 data::Status producePersonalCard(const QString& programFolder, int oof, const data::Workspace& ws,
                                  const EmployeeCardFacts& facts, const PersonalCardKind& kind, const QDate& sharedDate);
 
-}  // namespace documents
+}  // namespace hr_documents

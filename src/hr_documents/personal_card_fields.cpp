@@ -6,27 +6,27 @@
 
 #include <QStringList>
 
-namespace documents {
+namespace hr_documents {
 
-engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const PersonalCardKind& kind, engine::Format format,
+documents::engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const PersonalCardKind& kind, documents::engine::Format format,
                                       const QDate& sharedDate)
 {
     const OrganisationDetails& o = f.organisation;
     const QString registrationAddress = f.registration.line();
     const QString passportLine =
         QStringLiteral(" серия %1 номер %2").arg(f.passportSeries, f.passportNumber);
-    const QString issuedLine = joinedNonEmpty({trimmedDateText(f.passportIssued), f.passportIssuer}, u" ");
+    const QString issuedLine = documents::joinedNonEmpty({documents::trimmedDateText(f.passportIssued), f.passportIssuer}, u" ");
     const QString probationEnd =
-        f.hireDate.isValid() ? dateInWords(f.hireDate.addDays(f.probationDays)) : QString();
-    const QString headShort = surnameWithInitials(o.headSurname, o.headFirstName, o.headPatronymic);
+        f.hireDate.isValid() ? documents::dateInWords(f.hireDate.addDays(f.probationDays)) : QString();
+    const QString headShort = documents::surnameWithInitials(o.headSurname, o.headFirstName, o.headPatronymic);
 
-    engine::FieldTable fields = {
+    documents::engine::FieldTable fields = {
         {1, f.contractNumber},
         {2, o.city},
-        {3, dateInWords(f.contractDate)},
+        {3, documents::dateInWords(f.contractDate)},
         {4, o.fullName},
         {5, (o.headPositionGenitive + u' ' + o.headFullNameGenitive).trimmed()},
-        {6, joinedNonEmpty({f.fullName, f.passportSeries.isEmpty() && f.passportNumber.isEmpty() && issuedLine.isEmpty()
+        {6, documents::joinedNonEmpty({f.fullName, f.passportSeries.isEmpty() && f.passportNumber.isEmpty() && issuedLine.isEmpty()
                                             ? QString()
                                             : QStringLiteral("паспорт серия ") + f.passportSeries +
                                                   QStringLiteral(" номер ") + f.passportNumber +
@@ -40,19 +40,19 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {12, (o.address + u' ' + f.workplace).trimmed()},
         {13, f.workplaceType},
         {14, f.workCharacter},
-        {15, dateInWords(f.hireDate)},
-        {16, dateInWords(f.contractEnd)},
+        {15, documents::dateInWords(f.hireDate)},
+        {16, documents::dateInWords(f.contractEnd)},
         {17, QString()},
-        {18, countText(f.probationDays, u"день", u"дня", u"дней")},
-        {19, dateInWords(f.hireDate)},
+        {18, documents::countText(f.probationDays, u"день", u"дня", u"дней")},
+        {19, documents::dateInWords(f.hireDate)},
         {20, probationEnd},
-        {21, wholeRoubles(f.totalPay)},
+        {21, documents::wholeRoubles(f.totalPay)},
         {22, f.workKind},
         {23, f.duration},
         {24, f.surname},
         {25, f.firstName},
         {26, f.patronymic},
-        {27, trimmedDateText(f.birthDate)},
+        {27, documents::trimmedDateText(f.birthDate)},
         {28, registrationAddress},
         {29, passportLine},
         {30, issuedLine},
@@ -68,33 +68,33 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {40, o.kpp},
         {41, (o.headPosition + u' ' + o.headFullName).trimmed()},
         {42, o.city},
-        {43, dateInWords(f.contractDate)},
+        {43, documents::dateInWords(f.contractDate)},
         {44, headShort},
         {47, o.okpo},
-        {48, trimmedDateText(f.hireDate)},
-        {49, trimmedDateText(f.contractEnd)},
+        {48, documents::trimmedDateText(f.hireDate)},
+        {49, documents::trimmedDateText(f.contractEnd)},
         {50, f.hireOrderNumber},
-        {51, trimmedDateText(f.hireOrderDate)},
+        {51, documents::trimmedDateText(f.hireOrderDate)},
         {52, f.personnelNumber},
         {53, f.fullNameGenitive},
         {54, f.grade},
         {55, f.regime},
-        {56, wholeRoubles(f.salary)},
-        {57, wholeRoubles(f.allowance)},
-        {58, wholeNumber(f.ktu)},
-        {59, trimmedDateText(f.dismissalOrderDate)},
+        {56, documents::wholeRoubles(f.salary)},
+        {57, documents::wholeRoubles(f.allowance)},
+        {58, documents::wholeNumber(f.ktu)},
+        {59, documents::trimmedDateText(f.dismissalOrderDate)},
         {60, f.hireBasis},
         {61, o.headPosition},
         {62, o.headFullName},
         {63, f.dismissalOrderNumber},
-        {64, quotedDateInWords(f.dismissed)},
-        {65, groundWithArticle(f.dismissalGround, f.dismissalGroundNote)},
+        {64, documents::quotedDateInWords(f.dismissed)},
+        {65, documents::groundWithArticle(f.dismissalGround, f.dismissalGroundNote)},
         {66, f.dismissalGroundNote},
         {111, f.contractNumber},
         {120, f.salaryInWords},
         {121, f.snils},
-        {151, trimmedDateText(f.contractDate)},
-        {200, dateText(f.asOf)},
+        {151, documents::trimmedDateText(f.contractDate)},
+        {200, documents::dateText(f.asOf)},
         {201, f.surname},
         {202, f.firstName},
         {203, f.patronymic},
@@ -103,16 +103,16 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {206, f.languages[0].name},
         {207, f.languages[0].level},
         {208, f.education[0].kind},
-        {209, dateInWords(f.birthDate)},
+        {209, documents::dateInWords(f.birthDate)},
         {210, f.education[0].institution},
-        {211, yearText(f.education[0].graduation)},
+        {211, documents::yearText(f.education[0].graduation)},
         {212, f.education[0].documentName},
         {213, f.education[0].documentSeries},
         {214, f.education[0].documentNumber},
         {215, f.education[0].qualification},
         {216, f.education[0].speciality},
         {217, f.education[1].institution},
-        {218, yearText(f.education[1].graduation)},
+        {218, documents::yearText(f.education[1].graduation)},
         {219, f.education[1].documentName},
         {220, f.education[1].documentSeries},
         {221, f.education[1].documentNumber},
@@ -121,13 +121,13 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
         {224, f.postgraduate.kind},
         {225, f.postgraduate.organisation},
         {226, (f.postgraduate.documentNumber + u' ' +
-               (f.postgraduate.documentDate.isValid() ? dateText(f.postgraduate.documentDate) : QString()))
+               (f.postgraduate.documentDate.isValid() ? documents::dateText(f.postgraduate.documentDate) : QString()))
                   .trimmed()},
-        {227, yearText(f.postgraduate.documentDate)},
+        {227, documents::yearText(f.postgraduate.documentDate)},
         {228, f.postgraduate.direction},
         {229, f.professions[0].name},
         {230, f.professions[1].name},
-        {231, dateInWords(f.asOf)},
+        {231, documents::dateInWords(f.asOf)},
         {232, QString::number(f.totalService.days)},
         {233, QString::number(f.totalService.months)},
         {234, QString::number(f.totalService.years)},
@@ -166,9 +166,9 @@ engine::FieldTable personalCardFields(const EmployeeCardFacts& f, const Personal
     };
     for (const auto& [number, text] : kind.ownFields)
         fields.push_back({number, f.*text});
-    if (format == engine::Format::Ooxml)
-        fields.push_back({45, sharedDate.isValid() ? dateText(sharedDate) : QString()});
+    if (format == documents::engine::Format::Ooxml)
+        fields.push_back({45, sharedDate.isValid() ? documents::dateText(sharedDate) : QString()});
     return fields;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -5,12 +5,12 @@
 #include "hr_documents/employee_document_facts.h"
 #include "hr_documents/personal_card_kind.h"
 
-namespace documents {
+namespace hr_documents {
 
 // The numbered fields of a personal card's templates and their values: those every kind
 // prints, then the kind's own. Field 45 (the date handed between forms, `dapr`) is the
 // Word templates' alone.
-engine::FieldTable personalCardFields(const EmployeeCardFacts& facts, const PersonalCardKind& kind,
-                                      engine::Format format, const QDate& sharedDate);
+documents::engine::FieldTable personalCardFields(const EmployeeCardFacts& facts, const PersonalCardKind& kind,
+                                      documents::engine::Format format, const QDate& sharedDate);
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -1,6 +1,6 @@
 #include "hr_documents/personal_card_kind.h"
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -75,4 +75,4 @@ const PersonalCardKind& t2gsCard()
     return kind;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace documents {
+namespace hr_documents {
 
 // The record sections a card can print, each from its own working tables.
 enum class CardSectionKind {
@@ -65,4 +65,4 @@ struct PersonalCardKind {
 const PersonalCardKind& t2Card();
 const PersonalCardKind& t2gsCard();
 
-}  // namespace documents
+}  // namespace hr_documents

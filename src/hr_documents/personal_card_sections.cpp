@@ -12,7 +12,7 @@
 #include <cmath>
 #include <functional>
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -32,7 +32,7 @@ QDate dateAt(const data::WorkTable& t, int r, QStringView field)
 // A date in a table cell: empty when there is none, so that blank places stay blank.
 QString cellDate(const QDate& d)
 {
-    return d.isValid() ? dateText(d) : QString();
+    return d.isValid() ? documents::dateText(d) : QString();
 }
 
 QString date(const data::WorkTable& t, int r, QStringView field)
@@ -89,22 +89,22 @@ std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64
     if (!t)
         return rows;
     const data::WorkTable* rasp = ws.find(u"rasp");
-    const HolidayCalendar calendar = rasp ? holidayCalendar(*rasp) : HolidayCalendar();
+    const documents::HolidayCalendar calendar = rasp ? documents::holidayCalendar(*rasp) : documents::HolidayCalendar();
     for (int r : employeeRows(*t, employeeNumber)) {
-        const QString ground = orderReference(text(*t, r, u"plus"), date(*t, r, u"dapri"));
+        const QString ground = documents::orderReference(text(*t, r, u"plus"), date(*t, r, u"dapri"));
         const QString from = date(*t, r, u"period1");
         const QString to = date(*t, r, u"period2");
         const QDate start = dateAt(*t, r, u"nach");
         const int mainDays = static_cast<int>(std::llround(number(*t, r, u"koldn")));
         const int extraDays = static_cast<int>(std::llround(number(*t, r, u"dopot")));
         if (extraDays == 0) {
-            rows.push_back({text(*t, r, u"vidot"), from, to, wholeNumber(number(*t, r, u"vsego")), cellDate(start),
+            rows.push_back({text(*t, r, u"vidot"), from, to, documents::wholeNumber(number(*t, r, u"vsego")), cellDate(start),
                             date(*t, r, u"okonch"), ground});
             continue;
         }
         // Where the main part ends and the additional part begins, as the vacation's own
         // recalculation stored them; else laid out on the holiday calendar as it would.
-        const VacationSplit split = vacationSplit(*t, r, calendar);
+        const documents::VacationSplit split = documents::vacationSplit(*t, r, calendar);
         const QDate mainEnd = split.mainEnd;
         const QDate extraStart = split.extraStart;
         if (mainDays != 0)
@@ -126,8 +126,8 @@ CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, 
         CardSection s = recordSection({column(QStringLiteral("Степень родства (ближайшие родственники)"), {}, 23.3, 120),
                                        column(QStringLiteral("Фамилия, имя, отчество"), {}, 63.3, 300),
                                        column(QStringLiteral("Год рождения"), {}, 13.3, 60)});
-        s.columns[2].align = engine::Align::Centre;
-        s.titleAlign = engine::Align::Left;
+        s.columns[2].align = documents::engine::Align::Centre;
+        s.titleAlign = documents::engine::Align::Left;
         s.titlePointSize = 9;
         s.titleBold = false;
         s.headingRows = 1;
@@ -137,7 +137,7 @@ CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, 
             return std::vector<QString>{
                 text(t, r, u"who"),
                 QStringList{text(t, r, u"fam"), text(t, r, u"nam1"), text(t, r, u"nam2")}.join(u' ').simplified(),
-                yearText(dateAt(t, r, u"drosh"))};
+                documents::yearText(dateAt(t, r, u"drosh"))};
         });
         return s;
     }
@@ -153,10 +153,10 @@ CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, 
         // The hiring row first, then one row per transfer.
         s.rows.push_back({cellDate(f.hireDate), f.hireDepartment.isEmpty() ? f.department : f.hireDepartment,
                           f.hirePosition.isEmpty() ? f.position : f.hirePosition,
-                          payText(f.hireSalary, f.hireAllowance), f.hireBasis, QString()});
+                          documents::payText(f.hireSalary, f.hireAllowance), f.hireBasis, QString()});
         for (auto& row : rowsOf(ws, u"perev", nn, [](const data::WorkTable& t, int r) {
                  return std::vector<QString>{date(t, r, u"dperev"), text(t, r, u"newotd"), text(t, r, u"newdol"),
-                                             payText(number(t, r, u"newokl"), number(t, r, u"nnadrub")),
+                                             documents::payText(number(t, r, u"newokl"), number(t, r, u"nnadrub")),
                                              text(t, r, u"osnov"), QString()};
              }))
             s.rows.push_back(std::move(row));
@@ -170,9 +170,9 @@ CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, 
              column(QStringLiteral("Размер надбавки, руб"), {}, 16, 80), column(QStringLiteral("Основание"), {}, 16, 80),
              column(QStringLiteral("Личная подпись владельца трудовой книжки"), {}, 20, 70)});
         s.headingRows = 1;
-        s.columns[2].align = engine::Align::Right;
+        s.columns[2].align = documents::engine::Align::Right;
         s.rows = rowsOf(ws, u"klass", nn, [](const data::WorkTable& t, int r) {
-            return std::vector<QString>{date(t, r, u"datt"), text(t, r, u"nam"), wholeNumber(number(t, r, u"nadb")),
+            return std::vector<QString>{date(t, r, u"datt"), text(t, r, u"nam"), documents::wholeNumber(number(t, r, u"nadb")),
                                         text(t, r, u"osnov"), QString()};
         });
         return s;
@@ -247,7 +247,7 @@ CardSection buildSection(const data::Workspace& ws, const EmployeeCardFacts& f, 
              column(QStringLiteral("Колич. календ. дней отпуска"), {}, 8.3, 80),
              column(QStringLiteral("Дата"), QStringLiteral("начала"), 12.3, 45, 2),
              column({}, QStringLiteral("окончания"), 12.3, 45), column(QStringLiteral("Основание"), {}, 14.3, 70)});
-        s.columns[3].align = engine::Align::Centre;
+        s.columns[3].align = documents::engine::Align::Centre;
         for (int c : {1, 2, 4, 5})
             s.columns[static_cast<size_t>(c)].wordPointSize = 7;
         s.rows = vacationRows(ws, nn);
@@ -303,4 +303,4 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
     return out;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

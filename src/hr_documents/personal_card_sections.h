@@ -19,7 +19,7 @@ namespace data {
 class Workspace;
 }
 
-namespace documents {
+namespace hr_documents {
 
 // The two renderings of a card: the office suite's and Word's.
 enum class CardProfile { Office, Word };
@@ -34,7 +34,7 @@ struct SectionColumn {
     int span = 1;
     double officeShare = 1;  // proportions of the text width in each rendering
     double wordShare = 1;
-    std::optional<engine::Align> align;  // of the data cells; none: the profile's usual
+    std::optional<documents::engine::Align> align;  // of the data cells; none: the profile's usual
     double wordPointSize = 0;  // data cells in Word; 0: the section's size
 };
 
@@ -48,7 +48,7 @@ struct SectionProfile {
 struct CardSection {
     QString title;      // its own one-cell table above the section's table
     QString wordTitle;  // Word's, where it breaks the title otherwise; empty: `title`
-    engine::Align titleAlign = engine::Align::Centre;
+    documents::engine::Align titleAlign = documents::engine::Align::Centre;
     double titlePointSize = 10;
     bool titleBold = true;
     int headingRows = 2;  // 0, 1 or 2; a column-number row follows when there are any
@@ -76,4 +76,4 @@ std::vector<CardSection> personalCardSections(const data::Workspace& ws, const E
 // main and the additional part for one with it (the main part only when it has days).
 std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64 employeeNumber);
 
-}  // namespace documents
+}  // namespace hr_documents

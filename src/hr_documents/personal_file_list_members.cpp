@@ -1,6 +1,6 @@
 #include "hr_documents/list_member_families.h"
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::vector<ListMember> personalFileListMembers()
     return members;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

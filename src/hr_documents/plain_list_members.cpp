@@ -1,6 +1,6 @@
 #include "hr_documents/list_member_families.h"
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::vector<ListMember> plainListMembers()
     return members;
 }
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -2,7 +2,7 @@
 #include "hr_documents/list_member_families.h"
 
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -21,7 +21,7 @@ CellValue dateOrNothing(QString field)
 // Money with its kopecks, "1501,00", whatever the workstation's regional settings.
 CellValue amount(QString field)
 {
-    return [field = std::move(field)](const ListRecord& r, int) { return amountText(r.stored(field).toDouble()); };
+    return [field = std::move(field)](const ListRecord& r, int) { return documents::amountText(r.stored(field).toDouble()); };
 }
 
 // "№ приказа, дата": the number and the date joined by a comma, each only when there is
@@ -81,4 +81,4 @@ std::vector<ListMember> transferListMembers()
     return {transferMember(), salaryMember()};
 }
 
-}  // namespace documents
+}  // namespace hr_documents

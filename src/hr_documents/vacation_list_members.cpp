@@ -3,7 +3,7 @@
 #include "documents/document_row.h"
 #include "documents/vacation_layout.h"
 
-namespace documents {
+namespace hr_documents {
 
 namespace {
 
@@ -44,8 +44,8 @@ QString boundaryDate(const ListRecord& r, QStringView field)
 {
     r.date(field);  // a table without the field refuses the list
     const data::WorkTable* rasp = r.workspace() ? r.workspace()->find(u"rasp") : nullptr;
-    const VacationSplit split =
-        vacationSplit(r.table(), r.recno(), rasp ? holidayCalendar(*rasp) : HolidayCalendar());
+    const documents::VacationSplit split =
+        documents::vacationSplit(r.table(), r.recno(), rasp ? documents::holidayCalendar(*rasp) : documents::HolidayCalendar());
     const QDate date = field == u"pmm1" ? split.mainEnd : split.extraStart;
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("  .  .    ");
 }
@@ -84,7 +84,7 @@ CellValue partKind(bool wholeAsStored)
 CellValue orderOf()
 {
     return [](const ListRecord& r, int) {
-        return orderReference(r.trimmed(u"plus"), r.date(u"dapri"));
+        return documents::orderReference(r.trimmed(u"plus"), r.date(u"dapri"));
     };
 }
 
@@ -124,4 +124,4 @@ std::vector<ListMember> vacationListMembers()
     return {m};
 }
 
-}  // namespace documents
+}  // namespace hr_documents

@@ -43,12 +43,12 @@ OrderEmployee orderEmployee(shell::Context& ctx)
     return e;
 }
 
-documents::EmployerFacts currentEmployer(shell::Context& ctx)
+hr_documents::EmployerFacts currentEmployer(shell::Context& ctx)
 {
-    return documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
+    return hr_documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
 }
 
-ui::Report orderReport(const QString& objectName, const QString& title, const documents::EmployerFacts& employer,
+ui::Report orderReport(const QString& objectName, const QString& title, const hr_documents::EmployerFacts& employer,
                        const QString& number, const QString& date)
 {
     ui::Report r;
@@ -67,7 +67,7 @@ ui::Report orderReport(const QString& objectName, const QString& title, const do
     return r;
 }
 
-void signatures(ui::Report& r, const documents::EmployerFacts& employer)
+void signatures(ui::Report& r, const hr_documents::EmployerFacts& employer)
 {
     r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
                          .arg(employer.headPosition, employer.headName)

@@ -28,7 +28,7 @@ struct OrderEmployee {
 OrderEmployee orderEmployee(shell::Context& ctx);
 // The employer that issues the order: the current organisation (`basaooo`) as its row of
 // `chbas` describes it.
-documents::EmployerFacts currentEmployer(shell::Context& ctx);
+hr_documents::EmployerFacts currentEmployer(shell::Context& ctx);
 
 // One order as it prints: the fields of our template and, for the orders that have one,
 // the list-report layout.
@@ -41,10 +41,10 @@ struct OrderPrint {
 
 // The list report of an order: its layout name and title, the employer and the number
 // and date under the title (each only when there is one), the two columns of its lines.
-ui::Report orderReport(const QString& objectName, const QString& title, const documents::EmployerFacts& employer,
+ui::Report orderReport(const QString& objectName, const QString& title, const hr_documents::EmployerFacts& employer,
                        const QString& number, const QString& date);
 // The lines of the head's and the employee's signatures under the report.
-void signatures(ui::Report& report, const documents::EmployerFacts& employer);
+void signatures(ui::Report& report, const hr_documents::EmployerFacts& employer);
 
 // How the list report of an order goes out: straight to the preview, or first through
 // the choice between preview and printer.

@@ -32,7 +32,7 @@ OrderSource sourceRow(const char16_t* table, data::WorkTable& rows, int recno, c
 // and employer as they are at that moment.
 std::function<void(const OrderAnswer&)> printing(shell::Context& ctx, data::WorkTable& rows, int recno, QWidget* parent,
                                    OrderPrint (*build)(const data::WorkTable&, int, const OrderEmployee&,
-                                                       const documents::EmployerFacts&),
+                                                       const hr_documents::EmployerFacts&),
                                    ReportRoute registered, ReportRoute printOnly)
 {
     return [&ctx, &rows, recno, parent, build, registered, printOnly](const OrderAnswer& answer) {
@@ -63,7 +63,7 @@ QString tripPeriodPhrase(const QDate& from, const QDate& to)
 QString penaltyOrderTitle(const QString& penalty) { return QStringLiteral("Приказ ") + penalty.trimmed(); }
 
 OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderEmployee& employee,
-                           const documents::EmployerFacts& employer)
+                           const hr_documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(poosh, recno);
     const double amount = poosh.valueAt(recno, u"summ").toDouble();
@@ -100,7 +100,7 @@ OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderE
 }
 
 OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const OrderEmployee& employee,
-                             const documents::EmployerFacts& employer)
+                             const hr_documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(vsiska, recno);
     const QString event = row.date(u"dat");
@@ -126,7 +126,7 @@ OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const Ord
 }
 
 OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmployee& employee,
-                          const documents::EmployerFacts& employer)
+                          const hr_documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(koma, recno);
     const QString destination = documents::joinedNonEmpty({row.text(u"kuda"), row.text(u"orgas")}, u", ");
@@ -166,7 +166,7 @@ OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmp
 }
 
 OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const OrderEmployee& employee,
-                               const documents::EmployerFacts& employer)
+                               const hr_documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(spsovmest, recno);
     const double rate = spsovmest.valueAt(recno, u"stav").toDouble();

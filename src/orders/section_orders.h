@@ -31,13 +31,13 @@ OrderRun secondJobOrderRun(shell::Context& ctx, data::WorkTable& spsovmest, int 
 
 // What the orders print, read from the row, the employee and the employer.
 OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderEmployee& employee,
-                           const documents::EmployerFacts& employer);
+                           const hr_documents::EmployerFacts& employer);
 OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const OrderEmployee& employee,
-                             const documents::EmployerFacts& employer);
+                             const hr_documents::EmployerFacts& employer);
 OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmployee& employee,
-                          const documents::EmployerFacts& employer);
+                          const hr_documents::EmployerFacts& employer);
 OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const OrderEmployee& employee,
-                               const documents::EmployerFacts& employer);
+                               const hr_documents::EmployerFacts& employer);
 
 // The trip's period as the trip order writes it: с "1" марта 2024 года по "3" марта 2024
 // года. A missing date leaves its half out; with neither date the phrase is empty.

@@ -70,7 +70,7 @@ OrderSource sourceOf(shell::Context& ctx, QStringView table, int recno, const ch
 }  // namespace
 
 OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const OrderEmployee& employee,
-                              const documents::EmployerFacts& employer)
+                              const hr_documents::EmployerFacts& employer)
 {
     OrderPrint o;
     o.templateName = QStringLiteral("t5");
@@ -129,7 +129,7 @@ OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const Ord
 }
 
 OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const OrderEmployee& employee,
-                            const documents::EmployerFacts& employer)
+                            const hr_documents::EmployerFacts& employer)
 {
     OrderPrint o;
     o.templateName = QStringLiteral("okl");

@@ -16,10 +16,10 @@ namespace orders {
 
 // The transfer order T-5 of row `recno` of `perev`.
 OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const OrderEmployee& employee,
-                              const documents::EmployerFacts& employer);
+                              const hr_documents::EmployerFacts& employer);
 // The salary-change order of row `recno` of `oklad`; it has no list report.
 OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const OrderEmployee& employee,
-                            const documents::EmployerFacts& employer);
+                            const hr_documents::EmployerFacts& employer);
 
 // "Перевод (Т-5)" on row `recno` of `perev`: the order procedure with the labour-book
 // entry offered; a registered order goes straight to the report's preview.

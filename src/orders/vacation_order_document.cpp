@@ -56,7 +56,7 @@ QString periodPhrase(const QDate& from, const QDate& to)
 
 VacationOrderFacts vacationOrderFacts(const data::WorkTable& otpusk1, int recno, const data::WorkTable* vade,
                                       int employeeRecno, const QString& fullName,
-                                      const documents::EmployerFacts& employer)
+                                      const hr_documents::EmployerFacts& employer)
 {
     const documents::DocumentRow row(otpusk1, recno);
     const VacationDays days = vacationDays(otpusk1, recno);

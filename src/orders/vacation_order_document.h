@@ -35,7 +35,7 @@ QString periodPhrase(const QDate& from, const QDate& to);
 
 // What the order T-6 prints of a vacation row and its employee.
 struct VacationOrderFacts {
-    documents::EmployerFacts employer;
+    hr_documents::EmployerFacts employer;
     QString number;  // plus
     QString date;    // dapri
     QString employee;  // the full name in the dative when the card keeps it
@@ -55,7 +55,7 @@ struct VacationOrderFacts {
 // `employeeRecno` is the employee's row of `vade`, 0 when the table does not hold it.
 VacationOrderFacts vacationOrderFacts(const data::WorkTable& otpusk1, int recno, const data::WorkTable* vade,
                                       int employeeRecno, const QString& fullName,
-                                      const documents::EmployerFacts& employer);
+                                      const hr_documents::EmployerFacts& employer);
 
 // The fields of the T-6 template `t6`.
 documents::engine::FieldTable vacationOrderFields(const VacationOrderFacts& facts);

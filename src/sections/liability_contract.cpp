@@ -8,7 +8,7 @@
 namespace sections {
 
 LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, const data::WorkTable* vade,
-                                    int vadeRecno, const documents::EmployerFacts& employer, const QString& fullName)
+                                    int vadeRecno, const hr_documents::EmployerFacts& employer, const QString& fullName)
 {
     const documents::DocumentRow row(matot, recno);
     LiabilityContract c;
@@ -24,9 +24,9 @@ LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, con
         const documents::DocumentRow person(*vade, vadeRecno);
         c.position = person.text(u"doltru");
         c.shortName = staff::shortName(*vade, vadeRecno);
-        c.calledWord = documents::calledWord(*vade, vadeRecno);
-        c.passport = documents::passportText(*vade, vadeRecno);
-        c.address = documents::addressOf(*vade, vadeRecno, u"mreg").line();
+        c.calledWord = hr_documents::calledWord(*vade, vadeRecno);
+        c.passport = hr_documents::passportText(*vade, vadeRecno);
+        c.address = hr_documents::addressOf(*vade, vadeRecno, u"mreg").line();
     }
     return c;
 }
@@ -51,7 +51,7 @@ documents::engine::FieldTable liabilityContractFields(const LiabilityContract& c
             {2, valueOrPenBlank(c.date, 12)},
             {3, valueOrPenBlank(c.employer.city, 12)},
             {4, valueOrPenBlank(c.employer.name, 24)},
-            {5, documents::employerSignatory(c.employer)},
+            {5, hr_documents::employerSignatory(c.employer)},
             {6, valueOrPenBlank(c.fullName, 32)},
             {7, documents::quotedOrPenBlank(c.position, 24)},
             {8, work.isEmpty() ? QString() : blankBefore + QStringLiteral("и выполняющий работу «") + work + u'»'},

@@ -14,7 +14,7 @@ namespace sections {
 // What the agreement of full individual material liability prints: the contract of one row
 // of the material-liability section, with the employee and the employer it binds.
 struct LiabilityContract {
-    documents::EmployerFacts employer;
+    hr_documents::EmployerFacts employer;
     QString number;     // `ndog`
     QString date;       // `datzak`, dd.mm.yyyy
     QString liability;  // `svmat`: what the liability concerns
@@ -32,7 +32,7 @@ struct LiabilityContract {
 // The contract of row `recno` of `matot` for the employee at `vadeRecno` of `vade` (none:
 // the name only).
 LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, const data::WorkTable* vade,
-                                    int vadeRecno, const documents::EmployerFacts& employer, const QString& fullName);
+                                    int vadeRecno, const hr_documents::EmployerFacts& employer, const QString& fullName);
 
 // The fields of the template `dogmat`. What the row leaves empty reads as the standard
 // agreement words it stands for, or as a line for the pen, so no sentence is left half.

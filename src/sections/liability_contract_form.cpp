@@ -117,7 +117,7 @@ void printLiabilityContract(SectionForm& form)
     shell::Context& ctx = form.context();
     const LiabilityContract contract =
         liabilityContract(rows, recno, ctx.ws.find(u"vade"), ctx.g.nomrec,
-                          documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1),
+                          hr_documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1),
                           ctx.g.norga1);
     LiabilityContractForm contractForm(ctx, contract, &form);
     ctx.prompter.exec(contractForm);

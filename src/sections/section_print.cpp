@@ -11,15 +11,15 @@ namespace sections {
 
 void printSectionList(shell::Context& ctx, const QString& member, bool allEmployees)
 {
-    const documents::ListMember* list = documents::findListMember(member);
+    const hr_documents::ListMember* list = hr_documents::findListMember(member);
     if (!list) {
         ctx.prompter.message(QStringLiteral("Документ в разработке"), 1.5);
         return;
     }
-    documents::ListContext context{ctx.g.progdir, ctx.ws, ctx.g.nomrec, ctx.g.upravl, ctx.g.bal1, ctx.g.norga1};
-    const documents::ListScope scope =
-        allEmployees ? documents::ListScope::AllEmployees : documents::ListScope::OneEmployee;
-    if (const data::Status printed = documents::printSectionList(context, *list, scope, ctx.g.oof); !printed)
+    hr_documents::ListContext context{ctx.g.progdir, ctx.ws, ctx.g.nomrec, ctx.g.upravl, ctx.g.bal1, ctx.g.norga1};
+    const hr_documents::ListScope scope =
+        allEmployees ? hr_documents::ListScope::AllEmployees : hr_documents::ListScope::OneEmployee;
+    if (const data::Status printed = hr_documents::printSectionList(context, *list, scope, ctx.g.oof); !printed)
         ctx.errors.report(printed);
 }
 

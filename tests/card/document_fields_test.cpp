@@ -103,9 +103,9 @@ struct Employee {
                 {"rukrod", "Сидорова"}, {"rukrod1", "Петра"}, {"rukrod2", "Ильича"}},
                {{"nn", 1}});
     }
-    documents::EmployerFacts employer() const
+    hr_documents::EmployerFacts employer() const
     {
-        return documents::employerFacts(chbas.get(), 1, QStringLiteral("Ромашка"));
+        return hr_documents::employerFacts(chbas.get(), 1, QStringLiteral("Ромашка"));
     }
 };
 
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(BothFormats, DocumentFields,
 TEST(EmptyEmployeeDocuments, PrintNoBrokenSentenceAndNoZeroSum)
 {
     const Employee e(false);
-    const documents::EmployerFacts employer = e.employer();
+    const hr_documents::EmployerFacts employer = e.employer();
     const orders::OrderEmployee nobody;
     const std::unique_ptr<data::WorkTable> perev = data::makeWorkTable(data::declaredTable(u"perev"));
     const std::unique_ptr<data::WorkTable> poosh = data::makeWorkTable(data::declaredTable(u"poosh"));
@@ -289,7 +289,7 @@ TEST(EmployeeAddress, EveryDocumentPrintsOneLabelToAPart)
                                                              {"mregkor", c.building}, {"mregkv", c.flat}};
         for (const auto& [field, value] : parts)
             e.vade->setValueAt(e.recno, QString::fromLatin1(field), QString::fromUtf8(value));
-        EXPECT_EQ(documents::addressOf(*e.vade, e.recno, u"mreg").line().toStdString(), c.line);
+        EXPECT_EQ(hr_documents::addressOf(*e.vade, e.recno, u"mreg").line().toStdString(), c.line);
 
         const std::pair<const char*, std::pair<int, FieldTable>> printed[] = {
             {"dogovor", {24, card::labourContractFields(card::labourContractFacts(*e.vade, e.recno, e.employer()))}},

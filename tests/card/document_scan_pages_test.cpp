@@ -1,4 +1,3 @@
-#include "card/document_scan_pages.h"
 #include "card/section_buttons.h"
 #include "data/statements.h"
 #include "data/work_table.h"
@@ -43,9 +42,10 @@ protected:
     std::unique_ptr<sections::SectionForm> page(const char16_t* table, sections::Access access = sections::Access::Edit,
                                                 shell::FormVariant variant = shell::FormVariant::Plain)
     {
-        std::optional<sections::SectionSpec> spec = card::documentScanPage(*session, QStringView(table));
-        EXPECT_TRUE(spec.has_value());
-        return std::make_unique<sections::SectionForm>(t->ctx, *spec, access, variant);
+        // The page the card's list of sections gives the document.
+        const card::Section* section = card::sectionOf(QStringView(table));
+        EXPECT_NE(section, nullptr);
+        return std::make_unique<sections::SectionForm>(t->ctx, section->build(*session), access, variant);
     }
 
     // "Добавить Фото" from disk: the name typed at the prompt, then `path` picked.

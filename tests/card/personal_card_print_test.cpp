@@ -52,7 +52,7 @@ TEST_P(PersonalCardPrint, WritesTheCardAndLeavesTheRegistersViewAsItWas)
 
     answerDate(QDate(2024, 6, 20));
     t->prompter.onForm([](QDialog& d) { d.accept(); });
-    card::printPersonalCard(*session, documents::t2Card());
+    card::printPersonalCard(*session, hr_documents::t2Card());
     EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("vvtedat"), QStringLiteral("znap1")}));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().endsWith(QStringLiteral("/shabl/t2.odt")));
@@ -68,11 +68,11 @@ TEST_P(PersonalCardPrint, WritesTheCardAndLeavesTheRegistersViewAsItWas)
     t->prompter.forms.clear();
     answerDate(QDate(2024, 6, 20));
     t->prompter.onForm([](QDialog& d) { d.accept(); });
-    card::printPersonalCard(*session, documents::t2Card());
+    card::printPersonalCard(*session, hr_documents::t2Card());
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened.back().endsWith(QStringLiteral("/shabl/t2.docx")));
     answerDate(QDate(2024, 6, 20), false);
-    card::printPersonalCard(*session, documents::t2Card());
+    card::printPersonalCard(*session, hr_documents::t2Card());
     EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(vade().view(), view);
     EXPECT_EQ(vade().recno(), employee);
@@ -84,7 +84,7 @@ TEST_P(PersonalCardPrint, NoticeSwitchedOffIsNotShown)
     data::WorkTable& znap1 = t->ws.table(u"znap1");
     znap1.append({{"nn", true}});
     answerDate(QDate(2024, 1, 10));
-    card::printPersonalCard(*session, documents::t2Card());
+    card::printPersonalCard(*session, hr_documents::t2Card());
     EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("vvtedat")}));
     EXPECT_EQ(opened.size(), 1);
 }
@@ -98,7 +98,7 @@ TEST_P(PersonalCardPrint, CardThatCannotBeWrittenIsToldAndNothingIsOpened)
     blocker.close();
     answerDate(QDate(2024, 1, 10));
     t->prompter.onForm([](QDialog& d) { d.accept(); });
-    card::printPersonalCard(*session, documents::t2Card());
+    card::printPersonalCard(*session, hr_documents::t2Card());
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_EQ(t->prompter.errors.size(), 1);
     EXPECT_TRUE(t->prompter.errors.front().startsWith(QStringLiteral("Документ не записан")))

@@ -64,6 +64,37 @@ TEST_P(PhotoCapture, PictureFileIsStoredUnderTheEmployeeNumberAndShown)
     }
 }
 
+// The name, the bytes and the removal of the replaced photo stand or fall together: when
+// the employee's row is gone (another workstation deleted it), the new photo leaves no row
+// of the file table and no bytes in the employee's file row, and the old one stays.
+TEST_P(PhotoCapture, AFailedNameWriteLeavesTheStoreAsItWas)
+{
+    for (int filestream : {0, 1}) {
+        SCOPED_TRACE(filestream);
+        t->g.filestream = filestream;
+        useSource(false, false);
+        t->prompter.answerText(picture(QStringLiteral("ivanov.jpeg")));
+        card::capturePhoto(*session);
+        ASSERT_EQ(serverValue(12, "dopsv").toString(), QStringLiteral("photo12.jpeg"));
+        ASSERT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+        const QVariantList keptBytes = t->column("filesotr", "foto0", "nom");
+
+        run(QStringLiteral("DELETE FROM \"vade\" WHERE \"nono\" = 1"));
+        t->prompter.answerText(picture(QStringLiteral("ivanov.jpg"), Qt::blue));
+        card::capturePhoto(*session);
+
+        EXPECT_EQ(t->reported.size(), 1);
+        EXPECT_EQ(t->column("fotsot", "name"), filestream ? QVariantList{QStringLiteral("photo12.jpeg")} : QVariantList{});
+        EXPECT_EQ(t->column("filesotr", "foto0", "nom"), keptBytes);
+        EXPECT_EQ(t->ws.table(u"vade").valueAt(recnoOf(12), u"dopsv").toString(), QStringLiteral("photo12.jpeg"));
+
+        t->reported.clear();
+        run(QStringLiteral("DELETE FROM \"fotsot\""));
+        addEmployeeRow(1, 12, QString(), {{QStringLiteral("family"), QStringLiteral("Иванов")}});
+        t->ws.table(u"vade").setValueAt(recnoOf(12), u"dopsv", QString());
+    }
+}
+
 TEST_P(PhotoCapture, LinkModeRecordsThePickedPathAndStoresNothing)
 {
     t->g.filestream = 1;

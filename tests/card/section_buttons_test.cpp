@@ -148,10 +148,9 @@ TEST_F(SectionButtons, EverySectionBuildsTheFormOfItsTable)
     for (const card::Section& s : card::sections()) {
         SCOPED_TRACE(s.table);
         ASSERT_NE(s.build, nullptr);
-        const std::optional<sections::SectionSpec> spec = s.build(*session, QString::fromLatin1(s.table));
-        ASSERT_TRUE(spec.has_value());
-        EXPECT_EQ(spec->table, QString::fromLatin1(s.table));
-        EXPECT_FALSE(spec->formName.isEmpty());
+        const sections::SectionSpec spec = s.build(*session);
+        EXPECT_EQ(spec.table, QString::fromLatin1(s.table));
+        EXPECT_FALSE(spec.formName.isEmpty());
     }
 }
 

@@ -19,8 +19,8 @@
 
 namespace {
 
-using documents::CardProfile;
-using documents::CardSectionKind;
+using hr_documents::CardProfile;
+using hr_documents::CardSectionKind;
 using documents::engine::Format;
 
 class CivilServantCard : public testing::Test {
@@ -37,14 +37,14 @@ protected:
     }
     void TearDown() override { documents::engine::setDocumentOpener(nullptr); }
 
-    documents::EmployeeCardFacts facts(int recno = 2)
+    hr_documents::EmployeeCardFacts facts(int recno = 2)
     {
-        return documents::gatherEmployeeCardFacts(ws, recno, QDate(2023, 3, 16), personal_card_testing::organisation());
+        return hr_documents::gatherEmployeeCardFacts(ws, recno, QDate(2023, 3, 16), personal_card_testing::organisation());
     }
-    std::map<int, QString> fields(const documents::PersonalCardKind& kind, Format format, int recno = 2)
+    std::map<int, QString> fields(const hr_documents::PersonalCardKind& kind, Format format, int recno = 2)
     {
         std::map<int, QString> out;
-        for (const auto& f : documents::personalCardFields(facts(recno), kind, format, QDate(2024, 1, 9)))
+        for (const auto& f : hr_documents::personalCardFields(facts(recno), kind, format, QDate(2024, 1, 9)))
             out[f.number] = f.text;
         return out;
     }
@@ -56,8 +56,8 @@ protected:
 TEST_F(CivilServantCard, PrintsTheAcademicDegreeAndAgreesWithTheT2OnEveryOtherField)
 {
     for (Format format : {Format::Odf, Format::Ooxml}) {
-        const auto gs = fields(documents::t2gsCard(), format);
-        const auto t2 = fields(documents::t2Card(), format);
+        const auto gs = fields(hr_documents::t2gsCard(), format);
+        const auto t2 = fields(hr_documents::t2Card(), format);
         EXPECT_EQ(gs.size(), format == Format::Odf ? 137u : 138u);
         EXPECT_EQ(gs.at(249), QStringLiteral("кандидат экономических наук"));
         EXPECT_EQ(gs.at(262), QStringLiteral("08"));  // found whatever the letter case
@@ -67,7 +67,7 @@ TEST_F(CivilServantCard, PrintsTheAcademicDegreeAndAgreesWithTheT2OnEveryOtherFi
             EXPECT_TRUE(t2.count(number) || number == 249 || number == 262) << "field " << number;
     }
     // An employee without a degree prints none, and no code of another's.
-    const auto empty = fields(documents::t2gsCard(), Format::Odf, 1);
+    const auto empty = fields(hr_documents::t2gsCard(), Format::Odf, 1);
     EXPECT_EQ(empty.at(249), QString());
     EXPECT_EQ(empty.at(262), QString());
 }
@@ -89,16 +89,16 @@ TEST_F(CivilServantCard, SectionsKeepTheFormsOrderAndMinimumRows)
         {"XI. ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ", 0, 2, 3, 4},
     };
     personal_card_testing::expectSectionRows(
-        ws, [this](int employee) { return facts(employee); }, documents::t2gsCard(), cases);
+        ws, [this](int employee) { return facts(employee); }, hr_documents::t2gsCard(), cases);
     // Class ranks keep a free row for the next grant: three records fit the four rows, a
     // fourth brings a fifth row.
     auto rankRows = [&](CardProfile profile) {
-        const auto grown = documents::personalCardSections(ws, facts(), documents::t2gsCard());
-        return documents::sectionTable(grown[2], profile).rows.size() - 2;
+        const auto grown = hr_documents::personalCardSections(ws, facts(), hr_documents::t2gsCard());
+        return hr_documents::sectionTable(grown[2], profile).rows.size() - 2;
     };
     const std::pair<int, size_t> ranks[] = {{2, 4u}, {3, 4u}, {4, 5u}, {7, 8u}};
     for (const auto& [records, office] : ranks) {
-        while (static_cast<int>(documents::employeeRows(ws.table(u"klass"), 70).size()) < records)
+        while (static_cast<int>(hr_documents::employeeRows(ws.table(u"klass"), 70).size()) < records)
             ws.table(u"klass").append({{"nn", 70}, {"nam", QStringLiteral("советник 2 класса")}});
         EXPECT_EQ(rankRows(CardProfile::Office), office) << records;
         EXPECT_EQ(rankRows(CardProfile::Word), std::max<size_t>(office, 6u)) << records;
@@ -106,21 +106,21 @@ TEST_F(CivilServantCard, SectionsKeepTheFormsOrderAndMinimumRows)
     // Other sections' rows beyond the minimum leave no free row.
     for (int i = 0; i < 4; ++i)
         ws.table(u"attest").append({{"nn", 70}, {"reshkom", QStringLiteral("соответствует")}});
-    const auto grown = documents::personalCardSections(ws, facts(), documents::t2gsCard());
-    EXPECT_EQ(documents::sectionTable(grown[3], CardProfile::Office).rows.size(), 3u + 5u);
+    const auto grown = hr_documents::personalCardSections(ws, facts(), hr_documents::t2gsCard());
+    EXPECT_EQ(hr_documents::sectionTable(grown[3], CardProfile::Office).rows.size(), 3u + 5u);
 }
 
 TEST_F(CivilServantCard, ClassRanksPrintTheirDateRankAllowanceAndBasis)
 {
     ws.table(u"klass").append({{"nn", 70}, {"nam", QStringLiteral("  референт  ")}, {"nadb", 0.0}});
-    const auto sections = documents::personalCardSections(ws, facts(), documents::t2gsCard());
+    const auto sections = hr_documents::personalCardSections(ws, facts(), hr_documents::t2gsCard());
     EXPECT_EQ(sections[2].rows,
               (std::vector<std::vector<QString>>{
                   {QStringLiteral("01.04.2016"), QStringLiteral("советник 3 класса"), QStringLiteral("2501"),
                    QStringLiteral("Приказ № 21-к"), QString()},
                   {QString(), QStringLiteral("референт"), QStringLiteral("0"), QString(), QString()}}));
     // The allowance stands to the right of its column.
-    const auto table = documents::sectionTable(sections[2], CardProfile::Office);
+    const auto table = hr_documents::sectionTable(sections[2], CardProfile::Office);
     ASSERT_TRUE(table.rows[2].cells[2].align.has_value());
     EXPECT_EQ(*table.rows[2].cells[2].align, documents::engine::Align::Right);
 }
@@ -129,10 +129,10 @@ TEST_F(CivilServantCard, ClassRanksPrintTheirDateRankAllowanceAndBasis)
 // and a few widths differ.
 TEST_F(CivilServantCard, SharedSectionsPrintWhatTheT2Prints)
 {
-    const auto t2 = documents::personalCardSections(ws, facts(), documents::t2Card());
-    const auto gs = documents::personalCardSections(ws, facts(), documents::t2gsCard());
-    const auto& t2Kinds = documents::t2Card().sections;
-    const auto& gsKinds = documents::t2gsCard().sections;
+    const auto t2 = hr_documents::personalCardSections(ws, facts(), hr_documents::t2Card());
+    const auto gs = hr_documents::personalCardSections(ws, facts(), hr_documents::t2gsCard());
+    const auto& t2Kinds = hr_documents::t2Card().sections;
+    const auto& gsKinds = hr_documents::t2gsCard().sections;
     int shared = 0;
     for (size_t i = 0; i < t2Kinds.size(); ++i)
         for (size_t j = 0; j < gsKinds.size(); ++j)
@@ -151,7 +151,7 @@ TEST_P(CivilServantCardFormats, FullyFilledCardAsTheOfficeSuiteShowsIt)
     QTemporaryDir home;
     const int oof = GetParam() == Format::Odf ? 1 : 0;
     const data::Status made =
-        documents::producePersonalCard(home.path(), oof, ws, facts(), documents::t2gsCard(), QDate(2024, 1, 9));
+        hr_documents::producePersonalCard(home.path(), oof, ws, facts(), hr_documents::t2gsCard(), QDate(2024, 1, 9));
     ASSERT_TRUE(made.ok()) << made.message().toStdString();
     ASSERT_EQ(opened.size(), 1);
     // Its own file: never the T-2 of this or an earlier employee.

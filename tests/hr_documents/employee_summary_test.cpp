@@ -18,8 +18,8 @@
 
 namespace {
 
-using documents::SummaryKind;
-using documents::SummaryLine;
+using hr_documents::SummaryKind;
+using hr_documents::SummaryLine;
 using documents::engine::Format;
 
 class EmployeeSummary : public testing::Test {
@@ -43,7 +43,7 @@ protected:
     }
     std::vector<SummaryLine> lines(SummaryKind kind, Format format) const
     {
-        return documents::summaryLines(*vade, recno, kind, format);
+        return hr_documents::summaryLines(*vade, recno, kind, format);
     }
     // The first line whose label is `label`.
     static const SummaryLine* find(const std::vector<SummaryLine>& lines, const QString& label)
@@ -107,7 +107,7 @@ TEST_F(EmployeeSummary, LabelsAndBlankLinesFollowTheDocumentAndTheFormat)
 // The seven headings carry no value and open the parts the card reports choose by.
 TEST_F(EmployeeSummary, HeadingsOpenTheirParts)
 {
-    using G = documents::SummaryGroup;
+    using G = hr_documents::SummaryGroup;
     std::vector<std::pair<QString, G>> headings;
     for (const SummaryLine& line : lines(SummaryKind::OnePage, Format::Odf)) {
         if (line.heading) {
@@ -166,7 +166,7 @@ TEST_F(EmployeeSummary, ValuesTakeTheirForms)
     } coefficients[] = {{0, "0,00"}, {2, "2,00"}, {1.5, "1,50"}, {1.999, "2,00"}, {-1.5, "-1,50"}};
     for (const auto& c : coefficients) {
         vade->setValueAt(recno, u"ktu", c.ktu);
-        EXPECT_EQ(documents::summaryValue(*vade, recno, u"ktu", documents::SummaryValue::Coefficient),
+        EXPECT_EQ(hr_documents::summaryValue(*vade, recno, u"ktu", hr_documents::SummaryValue::Coefficient),
                   QString::fromLatin1(c.text))
             << c.ktu;
     }
@@ -193,7 +193,7 @@ TEST_P(OnePageSummary, IsWrittenOpenedAndReadsAsTheLines)
     const std::vector<SummaryLine> summary = lines(SummaryKind::OnePage, format);
     const data::Status made = documents::produceDocument(
         home.path(), oof, QStringLiteral("spisok"), QStringLiteral("kart"), [&](documents::engine::Document& d) {
-            return documents::fillEmployeeSummary(d, QStringLiteral("Соколова М."), summary);
+            return hr_documents::fillEmployeeSummary(d, QStringLiteral("Соколова М."), summary);
         });
     ASSERT_TRUE(made.ok()) << made.message().toStdString();
     const QString file = documents::engine::outputPath(home.path(), QStringLiteral("kart"), format);

@@ -185,19 +185,19 @@ protected:
     // The report written under shabl/ and opened; its file.
     QString produce(bool withPhoto)
     {
-        documents::ListContext context{home.path(), workspace, recno, QStringLiteral("1"), bal1, norga1};
-        data::Result<std::vector<documents::ReportTable>> tables = documents::fullReportTables(context, format());
+        hr_documents::ListContext context{home.path(), workspace, recno, QStringLiteral("1"), bal1, norga1};
+        data::Result<std::vector<hr_documents::ReportTable>> tables = hr_documents::fullReportTables(context, format());
         EXPECT_TRUE(tables.status) << tables.status.message().toStdString();
-        documents::FullReport report;
+        hr_documents::FullReport report;
         report.shortName = QStringLiteral("Соколова М. И.");
-        report.summary = documents::summaryLines(workspace.table(u"vade"), recno, documents::SummaryKind::FullReport, format());
+        report.summary = hr_documents::summaryLines(workspace.table(u"vade"), recno, hr_documents::SummaryKind::FullReport, format());
         if (withPhoto)
-            report.photo = documents::ReportPhoto{photoPng(), QStringLiteral("png"), QSize(90, 120)};
+            report.photo = hr_documents::ReportPhoto{photoPng(), QStringLiteral("png"), QSize(90, 120)};
         report.sections = std::move(tables.value);
-        const QString name = documents::fullReportName(7, QDate(2024, 3, 1));
+        const QString name = hr_documents::fullReportName(7, QDate(2024, 3, 1));
         const data::Status made = documents::produceDocument(home.path(), GetParam(), QStringLiteral("spisok"), name,
                                                              [&](documents::engine::Document& document) {
-                                                                 return documents::fillFullReport(document, report);
+                                                                 return hr_documents::fillFullReport(document, report);
                                                              });
         EXPECT_TRUE(made) << made.message().toStdString();
         return documents::engine::outputPath(home.path(), name, format());
@@ -215,7 +215,7 @@ protected:
 // in the values and headers of the document's word processor.
 TEST_P(FullReport, EverySectionPrintsItsTitleHeadersAndRows)
 {
-    ASSERT_EQ(documents::fullReportSections().size(), sectionCases().size());
+    ASSERT_EQ(hr_documents::fullReportSections().size(), sectionCases().size());
     const QString file = produce(false);
     EXPECT_EQ(opened, QStringList{file});
     EXPECT_TRUE(file.endsWith(GetParam() == 1 ? QStringLiteral("/shabl/kart7_20240301.odt")
@@ -293,12 +293,12 @@ TEST_P(FullReport, OfficeSuiteShowsTheWholeReport)
 // A photo that cannot be drawn stops the report: nothing is written or opened.
 TEST_P(FullReport, AnUnreadablePhotoLeavesNoDocument)
 {
-    documents::FullReport report;
-    report.photo = documents::ReportPhoto{QByteArray("not a picture"), QString(), QSize()};
+    hr_documents::FullReport report;
+    report.photo = hr_documents::ReportPhoto{QByteArray("not a picture"), QString(), QSize()};
     const data::Status made = documents::produceDocument(home.path(), GetParam(), QStringLiteral("spisok"),
                                                          QStringLiteral("kart7_20240301"),
                                                          [&](documents::engine::Document& document) {
-                                                             return documents::fillFullReport(document, report);
+                                                             return hr_documents::fillFullReport(document, report);
                                                          });
     EXPECT_FALSE(made);
     EXPECT_TRUE(made.message().contains(QStringLiteral("фотография"))) << made.message().toStdString();

@@ -19,8 +19,8 @@
 
 namespace {
 
-using documents::ListBlock;
-using documents::ListScope;
+using hr_documents::ListBlock;
+using hr_documents::ListScope;
 using documents::engine::Format;
 
 struct Person {
@@ -80,11 +80,11 @@ protected:
                                                  {"fam", QStringLiteral("Иванова ")}, {"drosh", born},
                                                  {"dol", QStringLiteral("инженер")}});
     }
-    documents::ListContext context(int nomrec)
+    hr_documents::ListContext context(int nomrec)
     {
         return {home.path(), workspace, nomrec, QStringLiteral("1"), bal1, norga1};
     }
-    const documents::ListMember& member(const char* id) const { return *documents::findListMember(QString::fromLatin1(id)); }
+    const hr_documents::ListMember& member(const char* id) const { return *hr_documents::findListMember(QString::fromLatin1(id)); }
 
     QTemporaryDir home;
     data::Workspace workspace;
@@ -120,8 +120,8 @@ TEST_F(SectionList, ListsTheEmployeesAndRowsOfItsScope)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        documents::ListContext ctx = context(c.nomrec);
-        const auto blocks = documents::listBlocks(ctx, member("semja"), c.scope, Format::Odf);
+        hr_documents::ListContext ctx = context(c.nomrec);
+        const auto blocks = hr_documents::listBlocks(ctx, member("semja"), c.scope, Format::Odf);
         ASSERT_TRUE(blocks.status) << blocks.status.message().toStdString();
         EXPECT_EQ(headings(blocks.value), c.headings);
         ASSERT_FALSE(blocks.value.empty());
@@ -136,13 +136,13 @@ TEST_F(SectionList, ListsTheEmployeesAndRowsOfItsScope)
 // its cells with its own line number, and the rows stay in the record's place.
 TEST_F(SectionList, ARecordMayPrintOnSeveralRows)
 {
-    documents::ListMember twoRows = member("semja");
-    twoRows.rowsPerRecord = [](const documents::ListRecord& r) { return r.trimmed(u"who") == QStringLiteral("сын") ? 2 : 1; };
-    twoRows.columns.front().officeValue = [](const documents::ListRecord& r, int line) {
+    hr_documents::ListMember twoRows = member("semja");
+    twoRows.rowsPerRecord = [](const hr_documents::ListRecord& r) { return r.trimmed(u"who") == QStringLiteral("сын") ? 2 : 1; };
+    twoRows.columns.front().officeValue = [](const hr_documents::ListRecord& r, int line) {
         return r.whole(u"nn1") + QString(QChar(u'a' + line));
     };
-    documents::ListContext ctx = context(1);
-    const auto blocks = documents::listBlocks(ctx, twoRows, ListScope::OneEmployee, Format::Odf);
+    hr_documents::ListContext ctx = context(1);
+    const auto blocks = hr_documents::listBlocks(ctx, twoRows, ListScope::OneEmployee, Format::Odf);
     ASSERT_TRUE(blocks.status);
     std::vector<QString> first;
     for (const auto& row : blocks.value.at(0).rows)
@@ -152,8 +152,8 @@ TEST_F(SectionList, ARecordMayPrintOnSeveralRows)
 
 TEST_F(SectionList, CellValuesFollowTheColumnsOfEachWordProcessor)
 {
-    documents::ListContext ctx = context(1);
-    const auto family = documents::listBlocks(ctx, member("semja"), ListScope::OneEmployee, Format::Odf);
+    hr_documents::ListContext ctx = context(1);
+    const auto family = hr_documents::listBlocks(ctx, member("semja"), ListScope::OneEmployee, Format::Odf);
     ASSERT_TRUE(family.status);
     const std::vector<QString> wife{QStringLiteral("1"), QStringLiteral("жена"), QStringLiteral("Иванова"), {}, {},
                                     QStringLiteral("  .  .    "), {}, {}, QStringLiteral("инженер")};
@@ -174,7 +174,7 @@ TEST_F(SectionList, CellValuesFollowTheColumnsOfEachWordProcessor)
                          QStringLiteral("03.02.2020"), QStringLiteral("15-к")}},
     };
     for (const auto& c : cases) {
-        const auto positions = documents::listBlocks(ctx, member("dolsh"), ListScope::OneEmployee, c.format);
+        const auto positions = hr_documents::listBlocks(ctx, member("dolsh"), ListScope::OneEmployee, c.format);
         ASSERT_TRUE(positions.status);
         EXPECT_EQ(positions.value[0].rows.at(0), c.row);
     }
@@ -232,9 +232,9 @@ TEST_F(SectionList, JoinedCellsAndWordHeaders)
         std::map<QString, QVariant> row = c.row;
         row["nn"] = 1;
         table.append(row);
-        documents::ListContext ctx = context(1);
-        const documents::ListMember& m = member(c.table);
-        const auto blocks = documents::listBlocks(ctx, m, ListScope::OneEmployee, c.format);
+        hr_documents::ListContext ctx = context(1);
+        const hr_documents::ListMember& m = member(c.table);
+        const auto blocks = hr_documents::listBlocks(ctx, m, ListScope::OneEmployee, c.format);
         ASSERT_TRUE(blocks.status) << blocks.status.message().toStdString();
         EXPECT_EQ(m.columns.at(static_cast<size_t>(c.column - 1)).header(c.format), c.header);
         EXPECT_EQ(blocks.value.at(0).rows.at(0).at(static_cast<size_t>(c.column - 1)), c.value);
@@ -257,9 +257,9 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        const documents::ListMember& m = *documents::findListMember(QString::fromLatin1(c.id));
-        EXPECT_EQ(documents::officeColumnShares(m), c.office);
-        EXPECT_EQ(documents::wordColumnWidths(m), c.word);
+        const hr_documents::ListMember& m = *hr_documents::findListMember(QString::fromLatin1(c.id));
+        EXPECT_EQ(hr_documents::officeColumnShares(m), c.office);
+        EXPECT_EQ(hr_documents::wordColumnWidths(m), c.word);
     }
 }
 
@@ -269,14 +269,14 @@ TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
     const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk", "perev", "oklad",
                          "sobit", "step", "klass", "trud", "spsovme", "spsovmest", "progul", "bol", "lgo",
                          "poosh", "vsiska", "koma", "jazik", "profes", "medob", "intb", "dopsv", "medk"};
-    EXPECT_EQ(documents::sectionListMembers().size(), std::size(ids));
+    EXPECT_EQ(hr_documents::sectionListMembers().size(), std::size(ids));
     for (const char* id : ids) {
         SCOPED_TRACE(id);
-        const documents::ListMember* m = documents::findListMember(QString::fromLatin1(id));
+        const hr_documents::ListMember* m = hr_documents::findListMember(QString::fromLatin1(id));
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->separatorShifts.size() + 1, m->columns.size());
         double total = 0;
-        for (double share : documents::officeColumnShares(*m)) {
+        for (double share : hr_documents::officeColumnShares(*m)) {
             EXPECT_GT(share, 0);
             total += share;
         }
@@ -284,8 +284,8 @@ TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
         const auto table = data::makeWorkTable(data::declaredTable(m->sectionTable));
         const int r = table->append();
         QString missing;
-        const documents::ListRecord record(*table, r, &missing);
-        for (const documents::ListColumn& column : m->columns)
+        const hr_documents::ListRecord record(*table, r, &missing);
+        for (const hr_documents::ListColumn& column : m->columns)
             for (Format format : {Format::Odf, Format::Ooxml})
                 column.value(format)(record, 0);
         EXPECT_EQ(missing, QString());
@@ -296,12 +296,12 @@ TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 // list is refused instead of written crooked.
 TEST(SectionListMembers, ATableThatCannotBeDrawnIsRefused)
 {
-    documents::ListMember crooked = *documents::findListMember(u"matot");
+    hr_documents::ListMember crooked = *hr_documents::findListMember(u"matot");
     crooked.separatorShifts = {-2500, 0, 0};
     std::optional<documents::engine::Document> doc = documents::engine::openTemplate(QStringLiteral("spisok"), Format::Odf);
     ASSERT_TRUE(doc);
     const std::vector<ListBlock> blocks{{QStringLiteral("Сведения"), {}}};
-    const data::Status drawn = documents::fillListDocument(*doc, crooked, ListScope::OneEmployee, blocks);
+    const data::Status drawn = hr_documents::fillListDocument(*doc, crooked, ListScope::OneEmployee, blocks);
     EXPECT_FALSE(drawn);
     EXPECT_TRUE(drawn.message().contains(QStringLiteral("не построена"))) << drawn.message().toStdString();
 
@@ -333,7 +333,7 @@ TEST(SectionListMembers, ListsWrittenAtOnceMakeTheSameFile)
         for (const auto& [id, scope] : lists) {
             SCOPED_TRACE(std::string(id) + (format == Format::Odf ? " office" : " Word")
                          + (scope == ListScope::AllEmployees ? " all" : " one"));
-            const documents::ListMember& member = *documents::findListMember(QString::fromLatin1(id));
+            const hr_documents::ListMember& member = *hr_documents::findListMember(QString::fromLatin1(id));
             std::vector<ListBlock> fitted = blocks;
             for (ListBlock& block : fitted)
                 for (std::vector<QString>& row : block.rows)
@@ -343,7 +343,7 @@ TEST(SectionListMembers, ListsWrittenAtOnceMakeTheSameFile)
                 EXPECT_TRUE(doc);
                 if (!doc)
                     return std::optional<documents::engine::Package>();
-                documents::ListDrawer drawer(*doc, member, scope, atOnce);
+                hr_documents::ListDrawer drawer(*doc, member, scope, atOnce);
                 for (const ListBlock& block : fitted)
                     EXPECT_TRUE(drawer.add(block));
                 EXPECT_TRUE(drawer.finish());
@@ -383,7 +383,7 @@ TEST(SectionListMembers, HeadingTableOfEachShape)
         auto doc = documents::engine::openTemplate(QStringLiteral("spisok"), c.format);
         ASSERT_TRUE(doc);
         const std::vector<ListBlock> blocks{{heading, {}}};
-        ASSERT_TRUE(documents::fillListDocument(*doc, *documents::findListMember(QString::fromLatin1(c.id)), c.scope, blocks));
+        ASSERT_TRUE(hr_documents::fillListDocument(*doc, *hr_documents::findListMember(QString::fromLatin1(c.id)), c.scope, blocks));
         EXPECT_EQ(doc->rowCount(1), c.rows);
         EXPECT_EQ(doc->cellText(1, 1, c.nameRow), c.text);
         EXPECT_EQ(doc->rowCount(2), 1);  // the header row alone
@@ -429,8 +429,8 @@ protected:
         values[QStringLiteral("nn")] = nn;
         return workspace.table(u"otpusk1").append(values);
     }
-    documents::ListContext context() { return {home.path(), workspace, 1, QStringLiteral("1"), bal1, norga1}; }
-    static const documents::ListMember& member() { return *documents::findListMember(u"otpusk"); }
+    hr_documents::ListContext context() { return {home.path(), workspace, 1, QStringLiteral("1"), bal1, norga1}; }
+    static const hr_documents::ListMember& member() { return *hr_documents::findListMember(u"otpusk"); }
 
     QTemporaryDir home;
     data::Workspace workspace;
@@ -458,8 +458,8 @@ TEST_F(VacationList, RowsOfEachPartInTheValuesOfEachWordProcessor)
     word[0][7] = QStringLiteral("2 дня ");
     for (const auto& [format, expected] : {std::pair{Format::Odf, office}, std::pair{Format::Ooxml, word}}) {
         SCOPED_TRACE(format == Format::Odf ? "office" : "Word");
-        documents::ListContext ctx = context();
-        const auto blocks = documents::listBlocks(ctx, member(), ListScope::OneEmployee, format);
+        hr_documents::ListContext ctx = context();
+        const auto blocks = hr_documents::listBlocks(ctx, member(), ListScope::OneEmployee, format);
         ASSERT_TRUE(blocks.status) << blocks.status.message().toStdString();
         ASSERT_EQ(blocks.value.size(), 1u);
         EXPECT_EQ(blocks.value[0].heading, QStringLiteral("Сведения об отпусках сотрудника: Иванов Анна Петровна"));
@@ -467,8 +467,8 @@ TEST_F(VacationList, RowsOfEachPartInTheValuesOfEachWordProcessor)
     }
 
     // All employees: the working ones with vacations, each numbered from 1.
-    documents::ListContext ctx = context();
-    const auto all = documents::listBlocks(ctx, member(), ListScope::AllEmployees, Format::Ooxml);
+    hr_documents::ListContext ctx = context();
+    const auto all = hr_documents::listBlocks(ctx, member(), ListScope::AllEmployees, Format::Ooxml);
     ASSERT_TRUE(all.status);
     ASSERT_EQ(all.value.size(), 2u);
     EXPECT_EQ(all.value[1].heading, QStringLiteral("Сведения об отпусках сотрудника: Белова Анна Петровна"));
@@ -483,8 +483,8 @@ TEST_F(VacationList, AnUnstoredBoundaryIsLaidOutOnTheCalendar)
     otpusk1.setValueAt(2, u"pmm1", QDate());
     otpusk1.setValueAt(2, u"pmm2", QDate());
     const auto boundary = [this] {
-        documents::ListContext ctx = context();
-        const auto blocks = documents::listBlocks(ctx, member(), ListScope::OneEmployee, Format::Odf);
+        hr_documents::ListContext ctx = context();
+        const auto blocks = hr_documents::listBlocks(ctx, member(), ListScope::OneEmployee, Format::Odf);
         EXPECT_TRUE(blocks.status) << blocks.status.message().toStdString();
         const auto& rows = blocks.value.at(0).rows;
         return std::pair{rows.at(1).at(4), rows.at(2).at(2)};
@@ -517,7 +517,7 @@ TEST_F(VacationList, HeadersOfEachListAndWordProcessor)
     for (const auto& c : cases) {
         auto doc = documents::engine::openTemplate(QStringLiteral("spisok"), c.format);
         ASSERT_TRUE(doc);
-        ASSERT_TRUE(documents::fillListDocument(*doc, member(), c.scope, {{QStringLiteral("Сведения"), {}}}));
+        ASSERT_TRUE(hr_documents::fillListDocument(*doc, member(), c.scope, {{QStringLiteral("Сведения"), {}}}));
         QStringList headers;
         for (int column = 1; column <= doc->columnCount(2, 1); ++column)
             headers << doc->cellText(2, column, 1);
@@ -526,13 +526,13 @@ TEST_F(VacationList, HeadersOfEachListAndWordProcessor)
     // From nine equal columns: the number narrower, the kind wider, the order column narrower.
     const double equal = 10000.0 / 9;
     const std::vector<double> shifts{-800, 1200, -50, -50, -50, -50, 50, -50, -200};
-    const std::vector<double> shares = documents::officeColumnShares(member());
+    const std::vector<double> shares = hr_documents::officeColumnShares(member());
     ASSERT_EQ(shares.size(), shifts.size());
     for (size_t i = 0; i < shares.size(); ++i)
         EXPECT_NEAR(shares[i], equal + shifts[i], 1e-6) << i;
     // Word's add up to the width between the page's margins.
     double word = 0;
-    for (double width : documents::wordColumnWidths(member()))
+    for (double width : hr_documents::wordColumnWidths(member()))
         word += width;
     EXPECT_EQ(word, 470);
 }
@@ -541,8 +541,8 @@ class WrittenVacationList : public VacationList, public testing::WithParamInterf
 
 TEST_P(WrittenVacationList, OfficeSuiteShowsTheList)
 {
-    documents::ListContext ctx = context();
-    const data::Status made = documents::printSectionList(ctx, u"otpusk", ListScope::OneEmployee, GetParam());
+    hr_documents::ListContext ctx = context();
+    const data::Status made = hr_documents::printSectionList(ctx, u"otpusk", ListScope::OneEmployee, GetParam());
     ASSERT_TRUE(made) << made.message().toStdString();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().endsWith(GetParam() == 1 ? QStringLiteral("/shabl/otp.odt") : QStringLiteral("/shabl/otp.docx")));
@@ -576,8 +576,8 @@ protected:
 
 TEST_P(WrittenSectionList, AllEmployeesListIsWrittenWholeAndOpened)
 {
-    documents::ListContext ctx = context(1);
-    const data::Status made = documents::printSectionList(ctx, u"semja", ListScope::AllEmployees, oof());
+    hr_documents::ListContext ctx = context(1);
+    const data::Status made = hr_documents::printSectionList(ctx, u"semja", ListScope::AllEmployees, oof());
     ASSERT_TRUE(made) << made.message().toStdString();
     const QString file = written("semja");
     EXPECT_EQ(opened, QStringList{file});
@@ -658,8 +658,8 @@ TEST_P(WrittenSectionList, PlainSectionsPrintTheirColumns)
         row["nn1"] = 1;
         table.append(row);
         opened.clear();
-        documents::ListContext ctx = context(1);
-        const data::Status made = documents::printSectionList(ctx, QString::fromLatin1(c.table), ListScope::OneEmployee, oof());
+        hr_documents::ListContext ctx = context(1);
+        const data::Status made = hr_documents::printSectionList(ctx, QString::fromLatin1(c.table), ListScope::OneEmployee, oof());
         ASSERT_TRUE(made) << made.message().toStdString();
         ASSERT_EQ(opened, QStringList{written(c.table)});
         QString error;
@@ -678,8 +678,8 @@ TEST_P(WrittenSectionList, PlainSectionsPrintTheirColumns)
 TEST_P(WrittenSectionList, OfficeSuiteShowsTheList)
 {
     SHTATORIA_REQUIRE_OFFICE();
-    documents::ListContext ctx = context(1);
-    ASSERT_TRUE(documents::printSectionList(ctx, u"semja", ListScope::AllEmployees, oof()));
+    hr_documents::ListContext ctx = context(1);
+    ASSERT_TRUE(hr_documents::printSectionList(ctx, u"semja", ListScope::AllEmployees, oof()));
     QTemporaryDir out;
     const auto shown = testing_support::renderWithOffice(written("semja"), out.path());
     ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
@@ -728,9 +728,9 @@ TEST_P(WrittenSectionList, OfficeSuiteShowsTheOrderSectionLists)
         row["nn"] = 1;
         row["nn1"] = 1;
         table.append(row);
-        documents::ListContext ctx = context(1);
+        hr_documents::ListContext ctx = context(1);
         const data::Status made =
-            documents::printSectionList(ctx, QString::fromLatin1(c.id), ListScope::OneEmployee, oof());
+            hr_documents::printSectionList(ctx, QString::fromLatin1(c.id), ListScope::OneEmployee, oof());
         ASSERT_TRUE(made) << made.message().toStdString();
         QTemporaryDir out;
         const auto shown = testing_support::renderWithOffice(written(c.output), out.path());
@@ -746,9 +746,9 @@ TEST_P(WrittenSectionList, OfficeSuiteShowsTheOrderSectionLists)
 // and one that succeeds both leave the program's employee, pointers and filter as they were.
 TEST_P(WrittenSectionList, RunPutsBackWhatItMovedOnEveryWayOut)
 {
-    documents::ListMember failing = member("semja");
+    hr_documents::ListMember failing = member("semja");
     failing.columns.push_back({QStringLiteral("Сломанная"), {},
-                               [](const documents::ListRecord& r, int) {
+                               [](const hr_documents::ListRecord& r, int) {
                                    return r.whole(u"nn") == QStringLiteral("8") ? r.stored(u"nosuch") : QString();
                                },
                                {}, 20});
@@ -766,14 +766,14 @@ TEST_P(WrittenSectionList, RunPutsBackWhatItMovedOnEveryWayOut)
     const std::vector<int> sectionView = semja.view();
     const struct {
         const char* name;
-        const documents::ListMember* member;
+        const hr_documents::ListMember* member;
         bool succeeds;
     } cases[] = {{"failure at the second employee", &failing, false}, {"success", &member("semja"), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         opened.clear();
-        documents::ListContext ctx = context(1);
-        const data::Status made = documents::printSectionList(ctx, *c.member, ListScope::AllEmployees, oof());
+        hr_documents::ListContext ctx = context(1);
+        const data::Status made = hr_documents::printSectionList(ctx, *c.member, ListScope::AllEmployees, oof());
         EXPECT_EQ(made.ok(), c.succeeds) << made.message().toStdString();
         EXPECT_EQ(vade.recno(), 1);
         EXPECT_EQ(bal1, 1);
@@ -826,8 +826,8 @@ TEST_P(WrittenSectionList, PersonalFileListsShowTheirOwnColumns)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.member) + (c.scope == ListScope::OneEmployee ? " one" : " all"));
-        documents::ListContext ctx = context(1);
-        const data::Status made = documents::printSectionList(ctx, QString::fromLatin1(c.member), c.scope, oof());
+        hr_documents::ListContext ctx = context(1);
+        const data::Status made = hr_documents::printSectionList(ctx, QString::fromLatin1(c.member), c.scope, oof());
         ASSERT_TRUE(made) << made.message().toStdString();
         QString error;
         auto doc = testing_support::readWrittenDocument(written(c.member), &error);

@@ -35,21 +35,21 @@ struct SectionRowsCase {
 // Each section of `kind` in its order, for the full employee (2) and the empty one (1):
 // its own rows, and blank rows up to the minimum in each rendering. The empty employee
 // still has the hiring row of the second section.
-inline void expectSectionRows(const data::Workspace& ws, const std::function<documents::EmployeeCardFacts(int)>& facts,
-                              const documents::PersonalCardKind& kind, std::span<const SectionRowsCase> cases)
+inline void expectSectionRows(const data::Workspace& ws, const std::function<hr_documents::EmployeeCardFacts(int)>& facts,
+                              const hr_documents::PersonalCardKind& kind, std::span<const SectionRowsCase> cases)
 {
-    using documents::CardProfile;
+    using hr_documents::CardProfile;
     for (int employee : {2, 1}) {
-        const auto sections = documents::personalCardSections(ws, facts(employee), kind);
+        const auto sections = hr_documents::personalCardSections(ws, facts(employee), kind);
         ASSERT_EQ(sections.size(), cases.size());
         for (size_t i = 0; i < sections.size(); ++i) {
             const SectionRowsCase& c = cases[i];
             EXPECT_TRUE(sections[i].title.startsWith(QString::fromUtf8(c.title))) << c.title;
             const int own = employee == 2 ? c.rows : (i == 1 ? 1 : 0);
             EXPECT_EQ(static_cast<int>(sections[i].rows.size()), own) << c.title;
-            for (CardProfile profile : documents::cardProfiles) {
+            for (CardProfile profile : hr_documents::cardProfiles) {
                 const int minimum = profile == CardProfile::Office ? c.office : c.word;
-                EXPECT_EQ(static_cast<int>(documents::sectionTable(sections[i], profile).rows.size()),
+                EXPECT_EQ(static_cast<int>(hr_documents::sectionTable(sections[i], profile).rows.size()),
                           c.headRows + std::max(own, minimum))
                     << c.title << (profile == CardProfile::Office ? " office" : " word");
             }
@@ -62,9 +62,9 @@ inline data::WorkTable& open(data::Workspace& ws, const char16_t* name)
     return ws.put(data::makeWorkTable(data::declaredTable(QStringView(name))));
 }
 
-inline documents::OrganisationDetails organisation()
+inline hr_documents::OrganisationDetails organisation()
 {
-    documents::OrganisationDetails o;
+    hr_documents::OrganisationDetails o;
     o.fullName = QStringLiteral("ООО «Северный ветер»");
     o.city = QStringLiteral("Архангельск");
     o.address = QStringLiteral("г. Архангельск, ул. Поморская, д. 1");

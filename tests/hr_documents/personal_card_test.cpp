@@ -22,7 +22,7 @@
 
 namespace {
 
-using documents::CardProfile;
+using hr_documents::CardProfile;
 using documents::engine::Format;
 
 class PersonalCard : public testing::Test {
@@ -40,14 +40,14 @@ protected:
     }
     void TearDown() override { documents::engine::setDocumentOpener(nullptr); }
 
-    documents::EmployeeCardFacts facts(int recno = 2, const QDate& asOf = QDate(2023, 3, 16))
+    hr_documents::EmployeeCardFacts facts(int recno = 2, const QDate& asOf = QDate(2023, 3, 16))
     {
-        return documents::gatherEmployeeCardFacts(ws, recno, asOf, personal_card_testing::organisation());
+        return hr_documents::gatherEmployeeCardFacts(ws, recno, asOf, personal_card_testing::organisation());
     }
     std::map<int, QString> fields(Format format, int recno = 2)
     {
         std::map<int, QString> out;
-        for (const auto& f : documents::personalCardFields(facts(recno), documents::t2Card(), format, QDate(2024, 1, 9)))
+        for (const auto& f : hr_documents::personalCardFields(facts(recno), hr_documents::t2Card(), format, QDate(2024, 1, 9)))
             out[f.number] = f.text;
         return out;
     }
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PersonalCard, AnEmptyEmployeePrintsNoStrayPoints)
 {
     const int empty = ws.table(u"vade").append({{"nfam", 555}, {"nfil", QStringLiteral("1")}});
-    for (const documents::PersonalCardKind* kind : {&documents::t2Card(), &documents::t2gsCard()}) {
-        for (const auto& f : documents::personalCardFields(facts(empty), *kind, Format::Odf, QDate(2024, 1, 9))) {
+    for (const hr_documents::PersonalCardKind* kind : {&hr_documents::t2Card(), &hr_documents::t2gsCard()}) {
+        for (const auto& f : hr_documents::personalCardFields(facts(empty), *kind, Format::Odf, QDate(2024, 1, 9))) {
             const QString t = f.text.trimmed();
             EXPECT_FALSE(t.contains(u'.') && QString(t).remove(u'.').trimmed().isEmpty()) << "field " << f.number;
             EXPECT_FALSE(t.startsWith(u',') || t.endsWith(u',')) << "field " << f.number;
@@ -164,7 +164,7 @@ TEST_F(PersonalCard, TemplatesCarryTheFormsFields)
         ASSERT_TRUE(doc);
         const auto values = fields(format);
         ASSERT_TRUE(documents::engine::fillFields(*doc, QStringLiteral("t2"),
-                                                  documents::personalCardFields(facts(), documents::t2Card(), format, QDate(2024, 1, 9)),
+                                                  hr_documents::personalCardFields(facts(), hr_documents::t2Card(), format, QDate(2024, 1, 9)),
                                                   documents::engine::MissingFields::Skip)
                         .ok());
         for (int number : {1, 8, 47, 151, 200, 201, 202, 203, 204, 205, 206, 207, 209, 210, 211, 216, 224, 229, 230,
@@ -193,7 +193,7 @@ TEST(PersonalCardValues, AmountsAndDatesInTheirForms)
 
 TEST_F(PersonalCard, HiringRowTakesThePostAndPayBeforeTheFirstTransfer)
 {
-    const auto sections = documents::personalCardSections(ws, facts(), documents::t2Card());
+    const auto sections = hr_documents::personalCardSections(ws, facts(), hr_documents::t2Card());
     const auto& transfers = sections[1].rows;
     ASSERT_EQ(transfers.size(), 2u);  // the hiring row and the one live transfer of the employee
     EXPECT_EQ(transfers[0], (std::vector<QString>{QStringLiteral("02.03.2015"), QStringLiteral("Касса"),
@@ -206,7 +206,7 @@ TEST_F(PersonalCard, TwoPartVacationSplitsWhereItsMainPartEnds)
 {
     data::WorkTable& otpusk1 = ws.table(u"otpusk1");
     // Counted from the holidays when the recalculation stored no split dates.
-    auto rows = documents::vacationRows(ws, 70);
+    auto rows = hr_documents::vacationRows(ws, 70);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][3], QStringLiteral("14"));
     EXPECT_EQ(rows[1][5], QStringLiteral("29.01.2024"));
@@ -215,13 +215,13 @@ TEST_F(PersonalCard, TwoPartVacationSplitsWhereItsMainPartEnds)
     // The stored split dates are taken as they are; a main part of no days prints no row.
     otpusk1.setValueAt(2, u"pmm1", QDate(2024, 1, 28));
     otpusk1.setValueAt(2, u"pmm2", QDate(2024, 1, 29));
-    rows = documents::vacationRows(ws, 70);
+    rows = hr_documents::vacationRows(ws, 70);
     EXPECT_EQ(rows[1][5], QStringLiteral("28.01.2024"));
     EXPECT_EQ(rows[2][4], QStringLiteral("29.01.2024"));
     otpusk1.setValueAt(2, u"koldn", 0);
     otpusk1.setValueAt(2, u"pmm1", QDate());
     otpusk1.setValueAt(2, u"pmm2", QDate());
-    rows = documents::vacationRows(ws, 70);
+    rows = hr_documents::vacationRows(ws, 70);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][4], QStringLiteral("25.12.2023"));
 }
@@ -242,13 +242,13 @@ TEST_F(PersonalCard, SectionsKeepTheirMinimumRowsInBothRenderings)
         {"X. ДОПОЛНИТЕЛЬНЫЕ СВЕДЕНИЯ", 0, 2, 3, 4},
     };
     personal_card_testing::expectSectionRows(
-        ws, [this](int employee) { return facts(employee); }, documents::t2Card(), cases);
+        ws, [this](int employee) { return facts(employee); }, hr_documents::t2Card(), cases);
     // Rows beyond the minimum each get a row of their own.
     for (int i = 0; i < 7; ++i)
         ws.table(u"attest").append({{"nn", 70}, {"reshkom", QStringLiteral("соответствует")}});
-    const auto grown = documents::personalCardSections(ws, facts(), documents::t2Card());
-    EXPECT_EQ(documents::sectionTable(grown[2], CardProfile::Office).rows.size(), 3u + 8u);
-    EXPECT_EQ(documents::sectionTable(grown[2], CardProfile::Word).rows.size(), 3u + 8u);
+    const auto grown = hr_documents::personalCardSections(ws, facts(), hr_documents::t2Card());
+    EXPECT_EQ(hr_documents::sectionTable(grown[2], CardProfile::Office).rows.size(), 3u + 8u);
+    EXPECT_EQ(hr_documents::sectionTable(grown[2], CardProfile::Word).rows.size(), 3u + 8u);
 }
 
 class PersonalCardFormats : public PersonalCard, public testing::WithParamInterface<Format> {};
@@ -257,7 +257,7 @@ TEST_P(PersonalCardFormats, FullyFilledCardAsTheOfficeSuiteShowsIt)
 {
     QTemporaryDir home;
     const int oof = GetParam() == Format::Odf ? 1 : 0;
-    const data::Status made = documents::producePersonalCard(home.path(), oof, ws, facts(), documents::t2Card(), QDate(2024, 1, 9));
+    const data::Status made = hr_documents::producePersonalCard(home.path(), oof, ws, facts(), hr_documents::t2Card(), QDate(2024, 1, 9));
     ASSERT_TRUE(made.ok()) << made.message().toStdString();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.front().endsWith(GetParam() == Format::Odf ? QStringLiteral("/shabl/t2.odt")

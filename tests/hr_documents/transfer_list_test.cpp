@@ -18,7 +18,7 @@
 
 namespace {
 
-using documents::ListScope;
+using hr_documents::ListScope;
 
 class WrittenTransferList : public testing::TestWithParam<int> {
 protected:
@@ -52,8 +52,8 @@ protected:
     }
     QString print(const char* member)
     {
-        documents::ListContext ctx{home.path(), ws, 1, QStringLiteral("1"), bal1, norga1};
-        const data::Status made = documents::printSectionList(ctx, QString::fromLatin1(member), ListScope::OneEmployee, GetParam());
+        hr_documents::ListContext ctx{home.path(), ws, 1, QStringLiteral("1"), bal1, norga1};
+        const data::Status made = hr_documents::printSectionList(ctx, QString::fromLatin1(member), ListScope::OneEmployee, GetParam());
         EXPECT_TRUE(made) << made.message().toStdString();
         return documents::engine::outputPath(home.path(), QString::fromLatin1(member == std::string("perev") ? "perev" : "okl"),
                                              documents::engine::formatForSetting(GetParam()));

@@ -96,7 +96,7 @@ TEST_P(WrittenOrders, OfficeSuiteShowsEachOrder)
     QStringList opened;
     documents::engine::setDocumentOpener([&](const QString& file, int) { opened << file; });
     const orders::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
-    documents::EmployerFacts employer;
+    hr_documents::EmployerFacts employer;
     employer.name = u"ООО «Ромашка»"_qs;
     employer.okpo = u"12345678"_qs;
     employer.headPosition = u"Директор"_qs;

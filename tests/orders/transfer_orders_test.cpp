@@ -178,7 +178,7 @@ TEST_P(WrittenTransferOrder, OfficeSuiteShowsTheOrders)
     const int period = oklad.append({{u"tema"_qs, u"Об изменении оклада"_qs}, {u"dat1"_qs, QDate(2024, 7, 1)},
                                      {u"okl"_qs, 45200.75}, {u"stv"_qs, 1}, {u"proktu"_qs, 10}, {u"ktu"_qs, 4520.08},
                                      {u"dop1"_qs, 1.25}, {u"soder"_qs, u"в связи с индексацией"_qs}});
-    documents::EmployerFacts employer;
+    hr_documents::EmployerFacts employer;
     employer.name = u"ООО «Ромашка»"_qs;
     employer.headPosition = u"Директор"_qs;
     employer.headName = u"И.И. Иванов"_qs;

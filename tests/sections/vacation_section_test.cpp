@@ -314,7 +314,7 @@ TEST_P(VacationForm, ACalendarChangeReachesTheFormTheCardAndTheOrder)
     ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 
     // The T-2 prints a two-part vacation as two rows.
-    const std::vector<std::vector<QString>> card = documents::vacationRows(t->ws, 7);
+    const std::vector<std::vector<QString>> card = hr_documents::vacationRows(t->ws, 7);
     ASSERT_EQ(card.size(), 5u);
     size_t cardRow = 0;
     t->g.pripri = 1;
@@ -360,7 +360,7 @@ TEST_P(VacationForm, ACalendarChangeReachesTheFormTheCardAndTheOrder)
     const int twoParts = form->rows().view().at(1);
     rows.setValueAt(twoParts, u"pmm1", QDate());
     rows.setValueAt(twoParts, u"pmm2", QDate());
-    const std::vector<std::vector<QString>> laidOut = documents::vacationRows(t->ws, 7);
+    const std::vector<std::vector<QString>> laidOut = hr_documents::vacationRows(t->ws, 7);
     EXPECT_EQ(laidOut[1][5], u"09.03.2024"_qs);
     EXPECT_EQ(laidOut[2][4], u"10.03.2024"_qs);
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();

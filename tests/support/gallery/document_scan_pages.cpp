@@ -1,7 +1,7 @@
 #include "gallery.h"
 
 #include "card/card_session.h"
-#include "card/document_scan_pages.h"
+#include "card/section_buttons.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -46,7 +46,7 @@ public:
         ctx.g.norga1 = QStringLiteral("Андреева Мария Викторовна");
         ctx.g.ccc98 = 0xC0FFFF;
         session_ = std::make_unique<card::CardSession>(ctx, card::CardMode::Edit);
-        page_ = new sections::SectionForm(ctx, *card::documentScanPage(*session_, table), sections::Access::Edit,
+        page_ = new sections::SectionForm(ctx, card::sectionOf(table)->build(*session_), sections::Access::Edit,
                                        shell::FormVariant::Plain, {}, this);
         page_->setWindowFlags(Qt::Widget);
         auto* layout = new QVBoxLayout(this);
@@ -65,3 +65,5 @@ private:
 
 GALLERY_FORM("spfvoen", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fvoen", 'v'); });
 GALLERY_FORM("spfpas", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fpas", 'p'); });
+GALLERY_FORM("spfzpas", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fzpas", 'z'); });
+GALLERY_FORM("spftru", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"ftru", 't'); });
