@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -20,6 +22,10 @@ namespace sections {
 
 struct ReminderBlock::Parts {
     std::unique_ptr<ui::FieldBinder> binder;
+    QVBoxLayout* rows = nullptr;
+    QHBoxLayout* days = nullptr;  // the day count, and the switch beside it until stacked
+    QSpacerItem* gap = nullptr;   // between the day count and the switch beside it (owned here when stacked)
+    QCheckBox* on = nullptr;
 };
 
 ReminderBlock::ReminderBlock(shell::Context& ctx, const ReminderFields& fields, bool editing, QWidget* parent)
@@ -32,14 +38,18 @@ ReminderBlock::ReminderBlock(shell::Context& ctx, const ReminderFields& fields, 
     days->setAlignment(Qt::AlignRight);
     auto* on = new QCheckBox(QStringLiteral("Включить напоминание"), this);
     on->setObjectName(QStringLiteral("Check1"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Напоминать за "), this));
-    layout->addWidget(days);
-    layout->addWidget(new QLabel(QStringLiteral("дней"), this));
-    layout->addSpacing(12);
-    layout->addWidget(on);
-    layout->addStretch(1);
+    parts_->on = on;
+    parts_->rows = new QVBoxLayout(this);
+    parts_->rows->setContentsMargins(0, 0, 0, 0);
+    parts_->days = new QHBoxLayout;
+    parts_->rows->addLayout(parts_->days);
+    parts_->days->addWidget(new QLabel(QStringLiteral("Напоминать за "), this));
+    parts_->days->addWidget(days);
+    parts_->days->addWidget(new QLabel(QStringLiteral("дней"), this));
+    parts_->gap = new QSpacerItem(12, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    parts_->days->addSpacerItem(parts_->gap);
+    parts_->days->addWidget(on);
+    parts_->days->addStretch(1);
 
     const data::TableDef& table = *data::findTable(u"opomed");
     if (const data::Status loaded = data::zapros(ctx.db, ctx.ws, u"opomed"); !loaded.ok())
@@ -73,6 +83,29 @@ ReminderBlock::ReminderBlock(shell::Context& ctx, const ReminderFields& fields, 
     parts_->binder->refresh();
 }
 
-ReminderBlock::~ReminderBlock() = default;
+ReminderBlock::~ReminderBlock()
+{
+    if (parts_->days->indexOf(parts_->gap) < 0)
+        delete parts_->gap;
+}
+
+void ReminderBlock::setStacked(bool stacked)
+{
+    Parts& p = *parts_;
+    if (stacked == (p.days->indexOf(p.on) < 0))
+        return;
+    if (stacked) {
+        p.days->removeItem(p.gap);
+        p.days->removeWidget(p.on);
+        p.rows->addWidget(p.on);
+    } else {
+        p.rows->removeWidget(p.on);
+        // Before the stretch that ends the row.
+        p.days->insertSpacerItem(p.days->count() - 1, p.gap);
+        p.days->insertWidget(p.days->count() - 1, p.on);
+    }
+    // The row the block stands in measures it anew at once, not only at the next layout pass.
+    updateGeometry();
+}
 
 }  // namespace sections

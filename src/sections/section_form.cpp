@@ -195,8 +195,9 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     top->addWidget(nameBox, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(legend);
-    if (p.spec.reminder)
-        left->addWidget(new ReminderBlock(ctx, *p.spec.reminder, p.editing(), this));
+    ReminderBlock* reminder = p.spec.reminder ? new ReminderBlock(ctx, *p.spec.reminder, p.editing(), this) : nullptr;
+    if (reminder)
+        left->addWidget(reminder);
     left->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(left, 1);
@@ -220,6 +221,8 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
             layout->insertWidget(1, panel);
     }
     p.paint();
+    // Measured with the print button's caption, which paint() gives.
+    p.fitBottom(*layout, *bottom, *left, reminder);
 
     connect(rowButtons.add, &QPushButton::clicked, this, [this] {
         finishEdit();

@@ -21,13 +21,17 @@
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QBoxLayout;
 class QKeyEvent;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
 
 namespace sections {
+
+class ReminderBlock;
 
 struct SectionForm::Parts {
     // Without a printer of its own the form prints the section's list document.
@@ -76,6 +80,12 @@ struct SectionForm::Parts {
     RowButtons makeRowButtons();  // with the print button
     QGroupBox* makePrintScope();  // "Для данного сотрудника" or all employees
     QGridLayout* layButtons(const RowButtons& rowButtons);  // and the section's own after them
+    // The width the form may take at most on the screen its layout is made for.
+    int widest() const;
+    // A bottom row wider than that takes the reminder's switch under its day count, or
+    // when that is not enough puts the notes beside the buttons (the legend, the reminder)
+    // on a row of their own above them.
+    void fitBottom(QBoxLayout& formLayout, QBoxLayout& bottom, QLayout& notes, ReminderBlock* reminder) const;
     void fitSize();
 
     bool editing() const { return access == Access::Edit; }

@@ -3,6 +3,7 @@
 #include "sections/section_form_parts.h"
 
 #include "data/schema.h"
+#include "sections/reminder_block.h"
 #include "sections/section_cells.h"
 #include "shell/globals.h"
 #include "ui/grid_date_delegate.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,25 +166,60 @@ QGridLayout* SectionForm::Parts::layButtons(const RowButtons& b)
     return buttons;
 }
 
+// A wide section scrolls in its grid rather than leave the screen; the large layout gives
+// the grid more room (its type a point larger, its columns as much wider).
+int SectionForm::Parts::widest() const
+{
+    int widest = large() ? (ctx.g.v1 >= 1024 ? 1500 : 1240) : 1000;
+    // Never wider than the screen the layout is made for.
+    if (ctx.g.h1 > 0)
+        widest = std::min(widest, ctx.g.h1 - 20);
+    return widest;
+}
+
+namespace {
+
+// What a layout and the layouts in it remember of their sizes, measured again when asked.
+void forgetSizes(QLayoutItem& item)
+{
+    item.invalidate();
+    if (QLayout* layout = item.layout())
+        for (int i = 0; i < layout->count(); ++i)
+            forgetSizes(*layout->itemAt(i));
+}
+
+}  // namespace
+
+void SectionForm::Parts::fitBottom(QBoxLayout& formLayout, QBoxLayout& bottom, QLayout& notes,
+                                   ReminderBlock* reminder) const
+{
+    const auto fits = [&] {
+        forgetSizes(formLayout);
+        return formLayout.totalMinimumSize().width() <= widest();
+    };
+    if (fits())
+        return;
+    if (reminder) {
+        reminder->setStacked(true);
+        if (fits())
+            return;
+        reminder->setStacked(false);
+    }
+    // The notes take the row above the buttons, which keep their place on the right.
+    bottom.removeItem(&notes);
+    formLayout.insertLayout(formLayout.indexOf(&bottom), &notes);
+    bottom.insertStretch(0, 1);
+}
+
 void SectionForm::Parts::fitSize()
 {
     int width = 40;
     for (const SectionColumn& c : spec.columns)
         width += c.width;
-    // A wide section scrolls in its grid rather than leave the screen; the large layout
-    // gives the grid more rows and room (its type a point larger, its columns as much wider).
-    int widest = 1000;
-    int height = 460;
-    if (large()) {
-        width = widthOf(width);
-        const bool higher = ctx.g.v1 >= 1024;
-        widest = higher ? 1500 : 1240;
-        height = higher ? 680 : 560;
-    }
-    // Never wider than the screen the layout is made for.
-    if (ctx.g.h1 > 0)
-        widest = std::min(widest, ctx.g.h1 - 20);
-    form->resize(std::clamp(width, std::min(720, widest), widest), height);
+    // The large layout gives the grid more rows too.
+    const int height = large() ? (ctx.g.v1 >= 1024 ? 680 : 560) : 460;
+    const int most = widest();
+    form->resize(std::clamp(widthOf(width), std::min(720, most), most), height);
 }
 
 }  // namespace sections

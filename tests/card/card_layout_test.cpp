@@ -5,6 +5,7 @@
 #include "card/card_layout.h"
 #include "card/document_buttons.h"
 #include "card/employee_card.h"
+#include "card/section_buttons.h"
 
 #include "card_fixture.h"
 #include "data/schema.h"
@@ -12,7 +13,9 @@
 #include "shell/form_look.h"
 #include "ui/field_binder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -271,6 +274,76 @@ TEST_P(CardLayouts, TheLargeCardsFitTheirScreensWithNothingCut)
                 }
                 d.reject();
             }, shell::FormVariant::Q);
+        }
+    }
+}
+
+// Every section form the large cards open, on both screens they are laid out for: at its
+// least size no wider than the screen and short enough for its title bar and a panel beside.
+TEST_P(CardLayouts, TheLargeSectionFormsFitTheScreensOfTheLargeCards)
+{
+    addEmployee(11, 2, "Борисов", "Борис", "Борисович");
+    loadRegister();
+    const card::CardLayout& layout = card::cardLayout(shell::FormVariant::Q);
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        t->g.h1 = screen.width();
+        t->g.v1 = screen.height();
+        for (const card::CardMode mode : {card::CardMode::View, card::CardMode::Edit}) {
+            const bool edit = mode == card::CardMode::Edit;
+            SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height())
+                             .arg(edit ? u"edit" : u"view").toStdString());
+            openCard(2, edit, [&](QDialog& d) {
+                QStringList opened;
+                for (const card::Section& section : card::sections()) {
+                    const card::Section* line = layout.section(QString::fromLatin1(section.table), mode);
+                    if (!line)
+                        continue;
+                    const QString name = QString::fromLatin1(edit ? line->editButton : line->viewButton);
+                    QPushButton* button = nullptr;
+                    for (QPushButton* b : d.findChildren<QPushButton*>(name))
+                        if (b->text().startsWith(QString::fromUtf8(line->fixed)))
+                            button = b;
+                    if (!button)
+                        continue;
+                    t->prompter.onForm([&](QDialog& form) {
+                        opened << form.objectName();
+                        const QSize least = form.minimumSizeHint();
+                        EXPECT_LE(least.width(), screen.width() - 20) << form.objectName().toStdString();
+                        EXPECT_LE(least.height(), screen.height() - 80) << form.objectName().toStdString();
+                        form.reject();
+                    });
+                    button->click();
+                }
+                EXPECT_GE(opened.size(), 25) << opened.join(u' ').toStdString();
+                d.reject();
+            }, shell::FormVariant::Q);
+        }
+    }
+}
+
+// Esc closes either card of either layout at once, whichever page is open, from the control
+// that holds the focus when the page is shown (the first box on the edit card's pages).
+TEST_P(CardLayouts, EscClosesTheCardFromEveryPage)
+{
+    addEmployee(11, 2, "Борисов", "Борис", "Борисович");
+    loadRegister();
+    for (const shell::FormVariant variant : {shell::FormVariant::Plain, shell::FormVariant::Q}) {
+        for (const bool edit : {false, true}) {
+            for (int index = 0; index < 4; ++index) {
+                SCOPED_TRACE(QStringLiteral("%1 page %2").arg(edit ? u"edit" : u"view").arg(index + 1).toStdString());
+                openCard(2, edit, [&](QDialog& d) {
+                    QApplication::setActiveWindow(&d);
+                    d.findChild<QTabWidget*>(u"Pageframe1"_qs)->setCurrentIndex(index);
+                    QApplication::processEvents();
+                    QWidget* focused = QApplication::focusWidget();
+                    ASSERT_NE(focused, nullptr);
+                    EXPECT_EQ(focused->window(), &d);
+                    QTest::keyClick(focused, Qt::Key_Escape);
+                    EXPECT_FALSE(d.isVisible()) << focused->metaObject()->className() << ' '
+                                                << focused->objectName().toStdString();
+                    EXPECT_EQ(d.result(), QDialog::Rejected);
+                }, variant);
+            }
         }
     }
 }

@@ -171,9 +171,8 @@ void addVacationSamples(shell::Context& ctx)
     ctx.g.nomrec = 1;
 }
 
-}  // namespace
-
-GALLERY_FORM("spotpusk", [](shell::Context& ctx) {
+std::unique_ptr<QWidget> vacationForm(shell::Context& ctx, sections::Access access, shell::FormVariant variant)
+{
     addVacationSamples(ctx);
     const QString annual = u"Ежегодный оплачиваемый"_qs;
     return sectionForm(
@@ -189,7 +188,21 @@ GALLERY_FORM("spotpusk", [](shell::Context& ctx) {
            {u"dop2"_qs, u"Коллективный договор"_qs}, {u"godop"_qs, 3.0}, {u"n0"_qs, 2}},
          V{{u"vidot"_qs, u"Без сохранения заработной платы"_qs}, {u"neop"_qs, true}, {u"nach"_qs, QDate(2026, 3, 10)},
            {u"koldn"_qs, 5}, {u"vsego"_qs, 5}, {u"okonch"_qs, QDate(2026, 3, 14)}, {u"osnov"_qs, u"Заявление"_qs},
-           {u"n0"_qs, 3}}});
+           {u"n0"_qs, 3}}},
+        access, variant);
+}
+
+}  // namespace
+
+GALLERY_FORM("spotpusk", [](shell::Context& ctx) {
+    return vacationForm(ctx, sections::Access::Edit, shell::FormVariant::Plain);
+});
+// The widest sections in the large layout, on both cards.
+GALLERY_FORM("spotpuskq", [](shell::Context& ctx) {
+    return vacationForm(ctx, sections::Access::Edit, shell::FormVariant::Q);
+});
+GALLERY_FORM("spotpuskpq", [](shell::Context& ctx) {
+    return vacationForm(ctx, sections::Access::View, shell::FormVariant::Q);
 });
 
 GALLERY_FORM("rasp", [](shell::Context& ctx) {
@@ -298,11 +311,23 @@ GALLERY_FORM("spmedk", [](shell::Context& ctx) { return sectionForm(ctx, section
 GALLERY_FORM("spmedkpq", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::medicalBookSection(), medicalBookRows(), sections::Access::View, shell::FormVariant::Q);
 });
-GALLERY_FORM("spintb", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::briefingsSection(),
-                       {V{{u"svintb"_qs, u"Вводный инструктаж"_qs}, {u"datpro"_qs, QDate(2015, 4, 1)}},
-                        V{{u"svintb"_qs, u"Повторный инструктаж"_qs}, {u"datpro"_qs, QDate(2025, 10, 1)},
-                          {u"datsle"_qs, QDate(2026, 4, 1)}}});
+namespace {
+
+std::vector<data::FieldValues> briefingRows()
+{
+    return {V{{u"svintb"_qs, u"Вводный инструктаж"_qs}, {u"datpro"_qs, QDate(2015, 4, 1)}},
+            V{{u"svintb"_qs, u"Повторный инструктаж"_qs}, {u"datpro"_qs, QDate(2025, 10, 1)},
+              {u"datsle"_qs, QDate(2026, 4, 1)}}};
+}
+
+}  // namespace
+
+GALLERY_FORM("spintb", [](shell::Context& ctx) { return sectionForm(ctx, sections::briefingsSection(), briefingRows()); });
+GALLERY_FORM("spintbq", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::briefingsSection(), briefingRows(), sections::Access::Edit, shell::FormVariant::Q);
+});
+GALLERY_FORM("spmedkq", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::medicalBookSection(), medicalBookRows(), sections::Access::Edit, shell::FormVariant::Q);
 });
 GALLERY_FORM("spdopsv", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::additionalInformationSection(),
