@@ -11,6 +11,28 @@
 
 namespace documents::engine {
 
+namespace {
+
+// The document's text from the end of mark `last` to `mark`, when they lie side by side in
+// one element.
+std::optional<std::string> textBetween(pugi::xml_node last, pugi::xml_node mark)
+{
+    if (!last || last.parent() != mark.parent())
+        return std::nullopt;
+    struct Writer final : pugi::xml_writer {
+        std::string text;
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    } writer;
+    pugi::xml_node node = last.next_sibling();
+    for (; node && node != mark; node = node.next_sibling())
+        node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    if (node != mark)
+        return std::nullopt;
+    return std::move(writer.text);
+}
+
+}  // namespace
+
 Format formatForSetting(int oof)
 {
     return oof == 1 ? Format::Odf : Format::Ooxml;
@@ -31,6 +53,7 @@ struct Document::State {
     // writes reads them as it is packed.
     bool tablesAtOnce = false;
     std::unique_ptr<WrittenTables> written = std::make_unique<WrittenTables>();
+    pugi::xml_node lastMark;  // of the table written last
 
     pugi::xml_node root() const { return xml.document_element(); }
     pugi::xml_node table(int number) const
@@ -205,7 +228,8 @@ bool Document::appendTable(const TableBlock& table)
     const std::string text = s_->backend->tableText(table);
     // The element stays, only changed: the backends' place for the next element may be it.
     mark.set_name(WrittenTables::markName());
-    mark.append_attribute("n") = static_cast<unsigned long long>(s_->written->add(text));
+    mark.append_attribute("n") = static_cast<unsigned long long>(s_->written->add(text, textBetween(s_->lastMark, mark)));
+    s_->lastMark = mark;
     return true;
 }
 

@@ -38,6 +38,12 @@ zip_int64_t readSource(void* state, void* data, zip_uint64_t length, zip_source_
         zip_stat_init(stat);
         stat->size = static_cast<zip_uint64_t>(source->size());
         stat->valid |= ZIP_STAT_SIZE;
+        if (const std::optional<PartSource::Deflated> deflated = source->deflated()) {
+            stat->comp_size = static_cast<zip_uint64_t>(deflated->packedSize);
+            stat->comp_method = ZIP_CM_DEFLATE;
+            stat->crc = deflated->crc;
+            stat->valid |= ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        }
         return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_ERROR: {
@@ -189,6 +195,10 @@ std::optional<QByteArray> writePackage(const Package& package, QString* error)
             zip_discard(archive);
             return std::nullopt;
         }
+        // A part deflated already keeps the archive's default method, which takes the
+        // source's stream as it is.
+        if (source && source->deflated())
+            continue;
         // A large part (the text of a list of thousands of employees) is packed at the
         // quickest level: a little larger, several times sooner.
         const qint64 size = source ? source->size() : bytes.size();

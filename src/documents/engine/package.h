@@ -14,11 +14,20 @@ namespace documents::engine {
 // of them in all, read() from the start after each rewind().
 class PartSource {
 public:
+    // A part that comes already deflated: read() gives the raw deflate stream, `packedSize`
+    // bytes of it, and size() and `crc` (CRC-32) are still of the part's own bytes. The
+    // archive takes the stream as it is.
+    struct Deflated {
+        qint64 packedSize = 0;
+        quint32 crc = 0;
+    };
+
     virtual ~PartSource() = default;
     virtual qint64 size() const = 0;
     virtual void rewind() = 0;
     // Up to `most` bytes into `into`; how many (0 at the end).
     virtual qint64 read(char* into, qint64 most) = 0;
+    virtual std::optional<Deflated> deflated() const { return std::nullopt; }
 };
 
 // The files of an .odt or .docx package, in the order they are written. An ODF package

@@ -1,5 +1,7 @@
 #include "documents/engine/written_tables.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,6 +10,48 @@ namespace documents::engine {
 namespace {
 
 constexpr qsizetype kPieceSize = 1 << 20;
+constexpr qsizetype kStep = 1 << 16;  // of output per deflate call
+constexpr qint64 kMostIn = 1 << 30;   // of input per deflate call, which counts in 32 bits
+
+// A part of more than this is deflated at the quickest level, as the package does with its parts.
+constexpr qsizetype kLargePart = 1 << 20;
+
+// Deflates `size` bytes (none for a flush alone) with `flush`, appending the stream to
+// `pieces`, a new piece begun whenever the last is full.
+void deflateInto(z_stream& z, const char* data, qint64 size, int flush, std::vector<QByteArray>& pieces,
+                 qint64& total)
+{
+    do {
+        const qint64 in = std::min(size, kMostIn);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        z.avail_in = static_cast<uInt>(in);
+        data += in;
+        size -= in;
+        const int now = size > 0 ? Z_NO_FLUSH : flush;
+        do {
+            if (pieces.empty() || pieces.back().size() + kStep > pieces.back().capacity()) {
+                pieces.emplace_back();
+                pieces.back().reserve(kPieceSize + kStep);
+            }
+            QByteArray& piece = pieces.back();
+            const qsizetype before = piece.size();
+            piece.resize(before + kStep);
+            z.next_out = reinterpret_cast<Bytef*>(piece.data() + before);
+            z.avail_out = static_cast<uInt>(kStep);
+            deflate(&z, now);  // Z_BUF_ERROR only when a flush finds nothing to write: fine
+            const qsizetype wrote = kStep - static_cast<qsizetype>(z.avail_out);
+            piece.resize(before + wrote);
+            total += wrote;
+        } while (z.avail_out == 0);
+    } while (size > 0);
+}
+
+// A raw deflate stream, the one setting all the streams here share so that they join.
+bool beginDeflate(z_stream& z, int level)
+{
+    z = z_stream{};
+    return deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+}
 
 // A mark of the main text: where it starts and ends, and its number.
 struct Mark {
@@ -35,26 +79,88 @@ std::vector<Mark> marksOf(const QByteArray& text)
     return marks;
 }
 
+// Bytes read from a list of pieces one after another.
+class Pieces {
+public:
+    explicit Pieces(std::vector<QByteArray> pieces) : pieces_(std::move(pieces)) {}
+    void rewind()
+    {
+        piece_ = 0;
+        at_ = 0;
+    }
+    qint64 read(char* into, qint64 most)
+    {
+        qint64 done = 0;
+        while (done < most && piece_ < pieces_.size()) {
+            const QByteArray& piece = pieces_[piece_];
+            const qint64 n = std::min<qint64>(most - done, piece.size() - at_);
+            std::memcpy(into + done, piece.constData() + at_, static_cast<size_t>(n));
+            done += n;
+            at_ += n;
+            if (at_ >= piece.size()) {
+                ++piece_;
+                at_ = 0;
+            }
+        }
+        return done;
+    }
+
+private:
+    std::vector<QByteArray> pieces_;
+    size_t piece_ = 0;
+    qsizetype at_ = 0;
+};
+
+// The main part deflated: the document's text around the runs deflated now, each run's
+// stream as it was packed, and the last block.
+class AsPacked final : public PartSource {
+public:
+    AsPacked(std::vector<QByteArray> pieces, qint64 size, qint64 packedSize, quint32 crc)
+        : pieces_(std::move(pieces)), size_(size), deflated_{packedSize, crc}
+    {
+    }
+    qint64 size() const override { return size_; }
+    void rewind() override { pieces_.rewind(); }
+    qint64 read(char* into, qint64 most) override { return pieces_.read(into, most); }
+    std::optional<Deflated> deflated() const override { return deflated_; }
+
+private:
+    Pieces pieces_;
+    qint64 size_;
+    PartSource::Deflated deflated_;
+};
+
 // The main text as the tables come in order: the text up to a mark, the mark's table, on.
+// The text packed between two tables of a run is passed over: the document's own is read.
 class InOrder final : public PartSource {
 public:
-    InOrder(QByteArray text, std::vector<Mark> marks, std::vector<qint64> lengths, const WrittenTables& tables, qint64 size)
-        : text_(std::move(text)), marks_(std::move(marks)), lengths_(std::move(lengths)), tables_(tables), size_(size),
-          reader_(tables)
+    InOrder(QByteArray text, std::vector<Mark> marks, std::vector<WrittenTables::Table> tables,
+            const WrittenTables& written, qint64 size)
+        : text_(std::move(text)), marks_(std::move(marks)), tables_(std::move(tables)), written_(written),
+          size_(size), reader_(written)
     {
     }
     qint64 size() const override { return size_; }
     void rewind() override
     {
-        reader_ = WrittenTables::Reader(tables_);
+        reader_ = WrittenTables::Reader(written_);
         at_ = 0;
         mark_ = 0;
         tableLeft_ = -1;
+        skipLeft_ = 0;
     }
     qint64 read(char* into, qint64 most) override
     {
         qint64 done = 0;
         while (done < most) {
+            if (skipLeft_ > 0) {
+                char scratch[4096];
+                const qint64 got = reader_.read(scratch, std::min<qint64>(skipLeft_, sizeof scratch));
+                if (got <= 0)
+                    return -1;
+                skipLeft_ -= got;
+                continue;
+            }
             if (tableLeft_ > 0) {
                 const qint64 got = reader_.read(into + done, std::min(most - done, tableLeft_));
                 if (got <= 0)
@@ -72,7 +178,9 @@ public:
             if (at_ >= until) {
                 if (mark_ >= marks_.size())
                     break;
-                tableLeft_ = lengths_[mark_];
+                const WrittenTables::Table& table = tables_[mark_];
+                tableLeft_ = table.length;
+                skipLeft_ = table.joined ? table.between.size() : 0;
                 continue;
             }
             const qint64 n = std::min<qint64>(most - done, until - at_);
@@ -86,106 +194,236 @@ public:
 private:
     QByteArray text_;
     std::vector<Mark> marks_;
-    std::vector<qint64> lengths_;  // of each mark's table
-    const WrittenTables& tables_;
+    std::vector<WrittenTables::Table> tables_;  // of each mark
+    const WrittenTables& written_;
     qint64 size_;
     WrittenTables::Reader reader_;
     qsizetype at_ = 0;
     size_t mark_ = 0;
     qint64 tableLeft_ = -1;  // of the mark's table still to read; -1 in the document's text
+    qint64 skipLeft_ = 0;    // of the packed text before the mark's table still to pass over
 };
 
 // The whole text at once, for marks out of the order the tables were written in.
 class Whole final : public PartSource {
 public:
-    explicit Whole(QByteArray text) : text_(std::move(text)) {}
-    qint64 size() const override { return text_.size(); }
-    void rewind() override { at_ = 0; }
-    qint64 read(char* into, qint64 most) override
-    {
-        const qint64 n = std::min<qint64>(most, text_.size() - at_);
-        std::memcpy(into, text_.constData() + at_, static_cast<size_t>(n));
-        at_ += n;
-        return n;
-    }
+    explicit Whole(QByteArray text) : size_(text.size()), text_({std::move(text)}) {}
+    qint64 size() const override { return size_; }
+    void rewind() override { text_.rewind(); }
+    qint64 read(char* into, qint64 most) override { return text_.read(into, most); }
 
 private:
-    QByteArray text_;
-    qsizetype at_ = 0;
+    qint64 size_;
+    Pieces text_;
 };
 
 }  // namespace
 
+struct WrittenTables::Deflater {
+    z_stream z{};
+    bool ready = false;
+    Deflater() { ready = beginDeflate(z, 1); }
+    ~Deflater()
+    {
+        if (ready)
+            deflateEnd(&z);
+    }
+};
+
+struct WrittenTables::Reader::Inflater {
+    z_stream z{};
+    bool ready = false;
+    size_t piece = 0;  // the next piece of the stream to give the inflater
+    Inflater() { ready = inflateInit2(&z, -MAX_WBITS) == Z_OK; }
+    ~Inflater()
+    {
+        if (ready)
+            inflateEnd(&z);
+    }
+};
+
+WrittenTables::WrittenTables() = default;
+WrittenTables::~WrittenTables() = default;
+
 const char* WrittenTables::markName() { return "shtatoria-written"; }
 
-size_t WrittenTables::add(const std::string& text)
+void WrittenTables::feed(const char* data, qint64 size)
 {
-    pending_.append(text.data(), static_cast<qsizetype>(text.size()));
-    lengths_.push_back(static_cast<qint64>(text.size()));
-    if (pending_.size() >= kPieceSize)
-        pack();
-    return lengths_.size() - 1;
+    Run& run = runs_.back();
+    for (qint64 left = size; left > 0;) {
+        const qint64 n = std::min(left, kMostIn);
+        run.crc = crc32(run.crc, reinterpret_cast<const Bytef*>(data + (size - left)), static_cast<uInt>(n));
+        left -= n;
+    }
+    run.size += size;
+    if (size > 0)
+        deflateInto(deflater_->z, data, size, Z_NO_FLUSH, packed_, packedSize_);
 }
 
-void WrittenTables::pack()
+void WrittenTables::closeRun()
 {
-    packed_.push_back(qCompress(pending_, 1));
-    pending_.clear();
+    if (!open_)
+        return;
+    // A full flush ends the run on a byte boundary and forgets what came before it, so the
+    // run's bytes can stand anywhere in a stream.
+    deflateInto(deflater_->z, nullptr, 0, Z_FULL_FLUSH, packed_, packedSize_);
+    runs_.back().to = packedSize_;
+    open_ = false;
 }
+
+size_t WrittenTables::add(const std::string& text, std::optional<std::string_view> between)
+{
+    if (!deflater_) {
+        deflater_ = std::make_unique<Deflater>();
+        if (!deflater_->ready)
+            throw std::bad_alloc();
+    }
+    Table table;
+    table.length = static_cast<qint64>(text.size());
+    table.joined = open_ && between;
+    if (!table.joined) {
+        closeRun();
+        Run run;
+        run.first = run.end = tables_.size();
+        run.from = run.to = packedSize_;
+        run.crc = static_cast<quint32>(crc32(0, nullptr, 0));
+        runs_.push_back(run);
+        open_ = true;
+    } else {
+        const QByteArrayView given(between->data(), static_cast<qsizetype>(between->size()));
+        // Mostly the same text between every two tables: kept once.
+        if (tables_.back().joined && tables_.back().between == given)
+            table.between = tables_.back().between;
+        else
+            table.between = given.toByteArray();
+        feed(between->data(), static_cast<qint64>(between->size()));
+    }
+    feed(text.data(), table.length);
+    tables_.push_back(std::move(table));
+    runs_.back().end = tables_.size();
+    return tables_.size() - 1;
+}
+
+WrittenTables::Reader::Reader(const WrittenTables& tables) : tables_(&tables), inflater_(std::make_unique<Inflater>()) {}
+WrittenTables::Reader::~Reader() = default;
+WrittenTables::Reader::Reader(Reader&&) noexcept = default;
+WrittenTables::Reader& WrittenTables::Reader::operator=(Reader&&) noexcept = default;
 
 qint64 WrittenTables::Reader::read(char* into, qint64 most)
 {
+    if (!inflater_->ready)
+        return -1;
+    z_stream& z = inflater_->z;
+    const std::vector<QByteArray>& pieces = tables_->packed_;
     qint64 done = 0;
     while (done < most) {
-        if (!loaded_) {
-            if (piece_ < tables_->packed_.size())
-                text_ = qUncompress(tables_->packed_[piece_]);
-            else if (piece_ == tables_->packed_.size())
-                text_ = tables_->pending_;
-            else
-                break;
-            loaded_ = true;
-            at_ = 0;
+        if (z.avail_in == 0 && inflater_->piece < pieces.size()) {
+            const QByteArray& piece = pieces[inflater_->piece++];
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.constData()));
+            z.avail_in = static_cast<uInt>(piece.size());
         }
-        if (at_ >= text_.size()) {
-            ++piece_;
-            loaded_ = false;
-            text_.clear();
-            continue;
-        }
-        const qint64 n = std::min<qint64>(most - done, text_.size() - at_);
-        std::memcpy(into + done, text_.constData() + at_, static_cast<size_t>(n));
-        done += n;
-        at_ += n;
+        const uInt room = static_cast<uInt>(std::min(most - done, kMostIn));
+        z.next_out = reinterpret_cast<Bytef*>(into + done);
+        z.avail_out = room;
+        const uInt inBefore = z.avail_in;
+        const int result = inflate(&z, Z_NO_FLUSH);
+        done += room - z.avail_out;
+        if (result != Z_OK && result != Z_BUF_ERROR)
+            break;  // the stream has no last block, so this is its end or damage
+        const bool moved = z.avail_out != room || z.avail_in != inBefore;
+        if (!moved && (z.avail_in > 0 || inflater_->piece >= pieces.size()))
+            break;
     }
     return done;
 }
 
-std::shared_ptr<PartSource> WrittenTables::mainPart(QByteArray text) const
+std::shared_ptr<PartSource> WrittenTables::mainPart(QByteArray text)
 {
+    closeRun();
     std::vector<Mark> marks = marksOf(text);
-    bool inOrder = marks.size() == lengths_.size();
+    bool inOrder = marks.size() == tables_.size();
     for (size_t i = 0; inOrder && i < marks.size(); ++i)
         inOrder = marks[i].number == i;
     if (inOrder) {
         qint64 size = text.size();
         for (size_t i = 0; i < marks.size(); ++i)
-            size += lengths_[i] - (marks[i].end - marks[i].start);
-        return std::make_shared<InOrder>(std::move(text), std::move(marks), lengths_, *this, size);
+            size += tables_[i].length - (marks[i].end - marks[i].start);
+        // The text between two tables of a run as packed, still the document's?
+        bool asPacked = true;
+        for (size_t i = 1; asPacked && i < marks.size(); ++i)
+            asPacked = !tables_[i].joined
+                       || QByteArrayView(text.constData() + marks[i - 1].end, marks[i].start - marks[i - 1].end)
+                              == tables_[i].between;
+        if (!asPacked)
+            return std::make_shared<InOrder>(std::move(text), std::move(marks), tables_, *this, size);
+
+        std::vector<QByteArray> pieces;
+        qint64 packedSize = 0;
+        quint32 crc = static_cast<quint32>(crc32(0, nullptr, 0));
+        bool deflated = true;
+        // The document's own text from `from` to `to`, deflated alone.
+        const auto around = [&](qsizetype from, qsizetype to) {
+            if (to <= from)
+                return;
+            z_stream z;
+            if (!beginDeflate(z, to - from > kLargePart ? 1 : Z_DEFAULT_COMPRESSION)) {
+                deflated = false;
+                return;
+            }
+            for (qsizetype at = from; at < to;) {
+                const qint64 n = std::min<qint64>(to - at, kMostIn);
+                crc = static_cast<quint32>(crc32(crc, reinterpret_cast<const Bytef*>(text.constData() + at),
+                                                 static_cast<uInt>(n)));
+                at += n;
+            }
+            std::vector<QByteArray> stream;
+            deflateInto(z, text.constData() + from, to - from, Z_SYNC_FLUSH, stream, packedSize);
+            deflateEnd(&z);
+            for (QByteArray& piece : stream) {
+                piece.squeeze();
+                pieces.push_back(std::move(piece));
+            }
+        };
+        qsizetype at = 0;
+        for (const Run& run : runs_) {
+            around(at, marks[run.first].start);
+            // The run's bytes as they lie in the packed pieces, not copied.
+            qint64 pieceStart = 0;
+            for (const QByteArray& piece : packed_) {
+                const qint64 from = std::max(run.from, pieceStart), to = std::min(run.to, pieceStart + piece.size());
+                if (from < to)
+                    pieces.push_back(QByteArray::fromRawData(piece.constData() + (from - pieceStart), to - from));
+                pieceStart += piece.size();
+            }
+            packedSize += run.to - run.from;
+            crc = static_cast<quint32>(crc32_combine(crc, run.crc, static_cast<z_off_t>(run.size)));
+            at = marks[run.end - 1].end;
+        }
+        around(at, text.size());
+        // The last block: empty, fixed codes.
+        pieces.push_back(QByteArrayLiteral("\x03\x00"));
+        packedSize += 2;
+        if (deflated)
+            return std::make_shared<AsPacked>(std::move(pieces), size, packedSize, crc);
+        return std::make_shared<InOrder>(std::move(text), std::move(marks), tables_, *this, size);
     }
     // Tables placed before ones written earlier: every table unpacked, each put in its place.
-    std::vector<qint64> offsets{0};
-    for (qint64 length : lengths_)
-        offsets.push_back(offsets.back() + length);
-    QByteArray all(static_cast<qsizetype>(offsets.back()), Qt::Uninitialized);
+    std::vector<qint64> offsets;  // of each table's text in the unpacked stream
+    qint64 unpacked = 0;
+    for (const Table& table : tables_) {
+        unpacked += table.joined ? table.between.size() : 0;
+        offsets.push_back(unpacked);
+        unpacked += table.length;
+    }
+    QByteArray all(static_cast<qsizetype>(unpacked), Qt::Uninitialized);
     Reader reader(*this);
     reader.read(all.data(), all.size());
     QByteArray out;
     qsizetype from = 0;
     for (const Mark& m : marks) {
         out.append(text.constData() + from, m.start - from);
-        if (m.number < lengths_.size())
-            out.append(all.constData() + offsets[m.number], static_cast<qsizetype>(lengths_[m.number]));
+        if (m.number < tables_.size())
+            out.append(all.constData() + offsets[m.number], static_cast<qsizetype>(tables_[m.number].length));
         from = m.end;
     }
     out.append(text.constData() + from, text.size() - from);
