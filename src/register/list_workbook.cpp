@@ -32,11 +32,6 @@ const std::array<QString, 10>& headers()
     return h;
 }
 
-QString text(const data::WorkTable& t, int recno, QStringView field)
-{
-    return t.valueAt(recno, field).toString();
-}
-
 lxw_format* format(lxw_workbook* book, double size, bool bold, bool framed, bool centred)
 {
     lxw_format* f = workbook_add_format(book);
@@ -61,26 +56,34 @@ double suiteWidth(int hundredthsOfMm)
 
 }  // namespace
 
-std::vector<ListSheetRow> listSheetRows(const data::WorkTable& sotrud1)
+ListSheetRows listSheetRows(const data::WorkTable& sotrud1)
 {
-    std::vector<ListSheetRow> rows;
-    for (int recno = 1; recno <= sotrud1.recordCount(); ++recno) {
-        if (sotrud1.isDeleted(recno) || !sotrud1.valueAt(recno, u"vibex").toBool())
-            continue;
-        rows.push_back({QString::number(sotrud1.valueAt(recno, u"pornom").toLongLong()),
-                        text(sotrud1, recno, u"tn").trimmed(), staff::fullName(sotrud1, recno),
-                        text(sotrud1, recno, u"spod").trimmed(), text(sotrud1, recno, u"doltru").trimmed(),
-                        data::dateText(sotrud1.valueAt(recno, u"dattru").toDate()),
-                        data::dateText(sotrud1.valueAt(recno, u"sdtru").toDate()), text(sotrud1, recno, u"staob"),
-                        text(sotrud1, recno, u"stanep"), text(sotrud1, recno, u"stamsm")});
-    }
-    return rows;
+    const int pornom = sotrud1.fieldIndex(u"pornom"), vibex = sotrud1.fieldIndex(u"vibex"),
+              tn = sotrud1.fieldIndex(u"tn"), spod = sotrud1.fieldIndex(u"spod"), doltru = sotrud1.fieldIndex(u"doltru"),
+              dattru = sotrud1.fieldIndex(u"dattru"), sdtru = sotrud1.fieldIndex(u"sdtru"),
+              staob = sotrud1.fieldIndex(u"staob"), stanep = sotrud1.fieldIndex(u"stanep"),
+              stamsm = sotrud1.fieldIndex(u"stamsm");
+    return [&sotrud1, recno = 0, pornom, vibex, tn, spod, doltru, dattru, sdtru, staob, stanep,
+            stamsm](ListSheetRow& row) mutable {
+        while (++recno <= sotrud1.recordCount()) {
+            if (sotrud1.isDeleted(recno) || !sotrud1.valueAt(recno, vibex).toBool())
+                continue;
+            const auto text = [&](int field) { return sotrud1.valueAt(recno, field).toString(); };
+            row = {QString::number(sotrud1.valueAt(recno, pornom).toLongLong()), text(tn).trimmed(),
+                   staff::fullName(sotrud1, recno), text(spod).trimmed(), text(doltru).trimmed(),
+                   data::dateText(sotrud1.valueAt(recno, dattru).toDate()),
+                   data::dateText(sotrud1.valueAt(recno, sdtru).toDate()), text(staob), text(stanep), text(stamsm)};
+            return true;
+        }
+        return false;
+    };
 }
 
-QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& rows, int total,
-                          ListSheetLayout layout, const QString& root)
+QString writeListWorkbook(const QString& file, const ListSheetRows& rows, int total, ListSheetLayout layout,
+                          const QString& root)
 {
-    shell::PartialWorkbook workbook(file, root);
+    // Row by row: every cell goes into the sheet's file as it is written, in row order.
+    shell::PartialWorkbook workbook(file, root, shell::PartialWorkbook::Rows::Streamed);
     lxw_workbook* book = workbook.book();
     if (!book)
         return workbook.why();
@@ -125,7 +128,7 @@ QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& 
         put(headerRow, c, headers()[c], header);
 
     lxw_row_t r = headerRow + 1;
-    for (const ListSheetRow& row : rows) {
+    for (ListSheetRow row; rows(row);) {
         for (lxw_col_t c = 0; c < 10; ++c) {
             // The office suite gets the service texts trimmed; Excel gets a blank before
             // every value up to the end of contract, as its users are used to seeing it.

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <array>
-#include <vector>
+#include <functional>
 
 namespace reg {
 
@@ -14,19 +14,24 @@ namespace reg {
 // three service texts as stored.
 using ListSheetRow = std::array<QString, 10>;
 
+// The rows of a sheet one at a time, as it is written: each call fills `row` with the next
+// one and says whether there was one.
+using ListSheetRows = std::function<bool(ListSheetRow& row)>;
+
 // The rows of `sotrud1` by record number, skipping rows not marked with `vibex` and
-// deleted ones.
-std::vector<ListSheetRow> listSheetRows(const data::WorkTable& sotrud1);
+// deleted ones. The table must outlive the rows.
+ListSheetRows listSheetRows(const data::WorkTable& sotrud1);
 
 // The office suite's layout (title over A1:J1, header in row 3, landscape, one page wide)
 // and Excel's (sheet "Список сотрудников", title in B2, header in row 5, landscape at 75 %).
 enum class ListSheetLayout { OfficeSuite, Excel };
 
 // Writes the workbook with the title, the header row, the rows and " Всего:   " with
-// `total` below them. The file appears only complete: it is written beside its name and
+// `total` below them. Each row goes into the file as it is read: a list of every employee
+// is never held whole. The file appears only complete: it is written beside its name and
 // renamed, replacing an older file; it is owner-only and has to lie below `root` (the
 // program folder; by default the file's own folder) with no link on its way. Returns an empty text on success, else the reason.
-QString writeListWorkbook(const QString& file, const std::vector<ListSheetRow>& rows, int total,
+QString writeListWorkbook(const QString& file, const ListSheetRows& rows, int total,
                           ListSheetLayout layout, const QString& root = {});
 
 }  // namespace reg

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -33,9 +34,12 @@ std::vector<OutputWriter> writers()
          }},
         {"employee list", "shabl/Список сотрудников.xlsx",
          [](const QString& file, const QString& root) {
-             reg::ListSheetRow row;
-             row.fill(QStringLiteral("1"));
-             return reg::writeListWorkbook(file, {row}, 1, reg::ListSheetLayout::Excel, root);
+             bool given = false;
+             const auto oneRow = [&given](reg::ListSheetRow& row) {
+                 row.fill(QStringLiteral("1"));
+                 return !std::exchange(given, true);
+             };
+             return reg::writeListWorkbook(file, oneRow, 1, reg::ListSheetLayout::Excel, root);
          }},
         {"birthday list", "shabl/Список именинников - Апрель.xlsx",
          [](const QString& file, const QString& root) {
