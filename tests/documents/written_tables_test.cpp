@@ -53,7 +53,18 @@ struct RunCase {
 std::vector<RunCase> runCases()
 {
     const std::string big = noise(3 << 20, 7);
+    // Three thousand tables of a kilobyte and a half, with a paragraph between each two:
+    // the run goes on over several blocks, which meet inside a table's text.
+    RunCase many{"many tables over several blocks", {}, {{"<doc>"}}, true};
+    for (int k = 0; k < 3000; ++k) {
+        many.tables.push_back({noise(1500, static_cast<unsigned>(k)), k == 0 ? std::nullopt : std::optional<std::string>("<p/>")});
+        if (k > 0)
+            many.main.push_back({"<p/>"});
+        many.main.push_back({"", k});
+    }
+    many.main.push_back({"</doc>"});
     return {
+        many,
         {"one run with the text between as packed",
          {{"<t>один</t>", {}}, {"<t>два</t>", "<p/>"}, {"<t>три</t>", ""}},
          {{"<doc>"}, {"", 0}, {"<p/>"}, {"", 1}, {"", 2}, {"</doc>"}},

@@ -4,53 +4,59 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace documents::engine {
 
 namespace {
 
-constexpr qsizetype kPieceSize = 1 << 20;
-constexpr qsizetype kStep = 1 << 16;  // of output per deflate call
-constexpr qint64 kMostIn = 1 << 30;   // of input per deflate call, which counts in 32 bits
+constexpr qsizetype kBlockSize = 1 << 20;  // of text deflated at once, on a thread of its own
+constexpr size_t kBlocksInFlight = 4;
+constexpr qint64 kMostIn = 1 << 30;  // of input per zlib call, which counts in 32 bits
 
 // A part of more than this is deflated at the quickest level, as the package does with its parts.
 constexpr qsizetype kLargePart = 1 << 20;
 
-// Deflates `size` bytes (none for a flush alone) with `flush`, appending the stream to
-// `pieces`, a new piece begun whenever the last is full.
-void deflateInto(z_stream& z, const char* data, qint64 size, int flush, std::vector<QByteArray>& pieces,
-                 qint64& total)
+// `size` bytes deflated alone as raw deflate blocks that end on a byte boundary with no
+// last block, so that such streams can follow one another.
+QByteArray deflatedAlone(const char* data, qint64 size, int level)
 {
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+    QByteArray out;
+    qint64 wrote = 0;
     do {
         const qint64 in = std::min(size, kMostIn);
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
         z.avail_in = static_cast<uInt>(in);
         data += in;
         size -= in;
-        const int now = size > 0 ? Z_NO_FLUSH : flush;
         do {
-            if (pieces.empty() || pieces.back().size() + kStep > pieces.back().capacity()) {
-                pieces.emplace_back();
-                pieces.back().reserve(kPieceSize + kStep);
-            }
-            QByteArray& piece = pieces.back();
-            const qsizetype before = piece.size();
-            piece.resize(before + kStep);
-            z.next_out = reinterpret_cast<Bytef*>(piece.data() + before);
-            z.avail_out = static_cast<uInt>(kStep);
-            deflate(&z, now);  // Z_BUF_ERROR only when a flush finds nothing to write: fine
-            const qsizetype wrote = kStep - static_cast<qsizetype>(z.avail_out);
-            piece.resize(before + wrote);
-            total += wrote;
+            if (out.size() - wrote < 64)
+                out.resize(wrote + static_cast<qsizetype>(deflateBound(&z, z.avail_in)) + 64);
+            z.next_out = reinterpret_cast<Bytef*>(out.data() + wrote);
+            z.avail_out = static_cast<uInt>(std::min<qint64>(out.size() - wrote, kMostIn));
+            const uInt room = z.avail_out;
+            deflate(&z, size > 0 ? Z_NO_FLUSH : Z_SYNC_FLUSH);
+            wrote += room - z.avail_out;
         } while (z.avail_out == 0);
     } while (size > 0);
+    deflateEnd(&z);
+    out.resize(wrote);
+    out.squeeze();
+    return out;
 }
 
-// A raw deflate stream, the one setting all the streams here share so that they join.
-bool beginDeflate(z_stream& z, int level)
+quint32 crcOf(const char* data, qint64 size, quint32 crc = static_cast<quint32>(crc32(0, nullptr, 0)))
 {
-    z = z_stream{};
-    return deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    for (qint64 at = 0; at < size;) {
+        const qint64 n = std::min(size - at, kMostIn);
+        crc = static_cast<quint32>(crc32(crc, reinterpret_cast<const Bytef*>(data + at), static_cast<uInt>(n)));
+        at += n;
+    }
+    return crc;
 }
 
 // A mark of the main text: where it starts and ends, and its number.
@@ -219,15 +225,11 @@ private:
 
 }  // namespace
 
-struct WrittenTables::Deflater {
-    z_stream z{};
-    bool ready = false;
-    Deflater() { ready = beginDeflate(z, 1); }
-    ~Deflater()
-    {
-        if (ready)
-            deflateEnd(&z);
-    }
+struct WrittenTables::Block {
+    QByteArray deflated;
+    quint32 crc = 0;  // of its text
+    qint64 size = 0;
+    size_t run = 0;
 };
 
 struct WrittenTables::Reader::Inflater {
@@ -249,35 +251,52 @@ const char* WrittenTables::markName() { return "shtatoria-written"; }
 
 void WrittenTables::feed(const char* data, qint64 size)
 {
-    Run& run = runs_.back();
-    for (qint64 left = size; left > 0;) {
-        const qint64 n = std::min(left, kMostIn);
-        run.crc = crc32(run.crc, reinterpret_cast<const Bytef*>(data + (size - left)), static_cast<uInt>(n));
-        left -= n;
-    }
-    run.size += size;
-    if (size > 0)
-        deflateInto(deflater_->z, data, size, Z_NO_FLUSH, packed_, packedSize_);
+    raw_.append(data, static_cast<qsizetype>(size));
+    if (raw_.size() >= kBlockSize)
+        submit();
+}
+
+void WrittenTables::submit()
+{
+    // Each block is deflated alone, on a thread while the next tables are made: its stream
+    // refers to nothing before it and ends on a byte boundary, so the blocks join.
+    inFlight_.push_back(std::async([text = std::exchange(raw_, QByteArray()), run = runs_.size() - 1] {
+        Block block;
+        block.deflated = deflatedAlone(text.constData(), text.size(), 1);
+        block.crc = crcOf(text.constData(), text.size());
+        block.size = text.size();
+        block.run = run;
+        return block;
+    }));
+    while (inFlight_.size() > kBlocksInFlight)
+        collect();
+}
+
+void WrittenTables::collect()
+{
+    Block block = inFlight_.front().get();
+    inFlight_.pop_front();
+    Run& run = runs_[block.run];
+    if (run.from < 0)
+        run.from = packedSize_;
+    packedSize_ += block.deflated.size();
+    run.to = packedSize_;
+    run.crc = static_cast<quint32>(crc32_combine(run.crc, block.crc, static_cast<z_off_t>(block.size)));
+    run.size += block.size;
+    packed_.push_back(std::move(block.deflated));
 }
 
 void WrittenTables::closeRun()
 {
     if (!open_)
         return;
-    // A full flush ends the run on a byte boundary and forgets what came before it, so the
-    // run's bytes can stand anywhere in a stream.
-    deflateInto(deflater_->z, nullptr, 0, Z_FULL_FLUSH, packed_, packedSize_);
-    runs_.back().to = packedSize_;
+    // Every run has a block, if only an empty one, so it has its place in the stream.
+    submit();
     open_ = false;
 }
 
 size_t WrittenTables::add(const std::string& text, std::optional<std::string_view> between)
 {
-    if (!deflater_) {
-        deflater_ = std::make_unique<Deflater>();
-        if (!deflater_->ready)
-            throw std::bad_alloc();
-    }
     Table table;
     table.length = static_cast<qint64>(text.size());
     table.joined = open_ && between;
@@ -285,7 +304,6 @@ size_t WrittenTables::add(const std::string& text, std::optional<std::string_vie
         closeRun();
         Run run;
         run.first = run.end = tables_.size();
-        run.from = run.to = packedSize_;
         run.crc = static_cast<quint32>(crc32(0, nullptr, 0));
         runs_.push_back(run);
         open_ = true;
@@ -340,6 +358,8 @@ qint64 WrittenTables::Reader::read(char* into, qint64 most)
 std::shared_ptr<PartSource> WrittenTables::mainPart(QByteArray text)
 {
     closeRun();
+    while (!inFlight_.empty())
+        collect();
     std::vector<Mark> marks = marksOf(text);
     bool inOrder = marks.size() == tables_.size();
     for (size_t i = 0; inOrder && i < marks.size(); ++i)
@@ -360,29 +380,14 @@ std::shared_ptr<PartSource> WrittenTables::mainPart(QByteArray text)
         std::vector<QByteArray> pieces;
         qint64 packedSize = 0;
         quint32 crc = static_cast<quint32>(crc32(0, nullptr, 0));
-        bool deflated = true;
         // The document's own text from `from` to `to`, deflated alone.
         const auto around = [&](qsizetype from, qsizetype to) {
             if (to <= from)
                 return;
-            z_stream z;
-            if (!beginDeflate(z, to - from > kLargePart ? 1 : Z_DEFAULT_COMPRESSION)) {
-                deflated = false;
-                return;
-            }
-            for (qsizetype at = from; at < to;) {
-                const qint64 n = std::min<qint64>(to - at, kMostIn);
-                crc = static_cast<quint32>(crc32(crc, reinterpret_cast<const Bytef*>(text.constData() + at),
-                                                 static_cast<uInt>(n)));
-                at += n;
-            }
-            std::vector<QByteArray> stream;
-            deflateInto(z, text.constData() + from, to - from, Z_SYNC_FLUSH, stream, packedSize);
-            deflateEnd(&z);
-            for (QByteArray& piece : stream) {
-                piece.squeeze();
-                pieces.push_back(std::move(piece));
-            }
+            crc = crcOf(text.constData() + from, to - from, crc);
+            pieces.push_back(deflatedAlone(text.constData() + from, to - from,
+                                           to - from > kLargePart ? 1 : Z_DEFAULT_COMPRESSION));
+            packedSize += pieces.back().size();
         };
         qsizetype at = 0;
         for (const Run& run : runs_) {
@@ -403,9 +408,7 @@ std::shared_ptr<PartSource> WrittenTables::mainPart(QByteArray text)
         // The last block: empty, fixed codes.
         pieces.push_back(QByteArrayLiteral("\x03\x00"));
         packedSize += 2;
-        if (deflated)
-            return std::make_shared<AsPacked>(std::move(pieces), size, packedSize, crc);
-        return std::make_shared<InOrder>(std::move(text), std::move(marks), tables_, *this, size);
+        return std::make_shared<AsPacked>(std::move(pieces), size, packedSize, crc);
     }
     // Tables placed before ones written earlier: every table unpacked, each put in its place.
     std::vector<qint64> offsets;  // of each table's text in the unpacked stream

@@ -5,7 +5,8 @@
 // text with each table's mark replaced by the table. A list of fifty thousand employees is
 // hundreds of megabytes of text.
 //
-// The tables are deflated in runs: a table whose mark lies right after the one before,
+// The tables are deflated in runs, each in blocks of about a megabyte deflated alone on
+// threads of their own while the next tables are made: a table whose mark lies right after the one before,
 // with only known text between them (an empty paragraph, say), joins that one's run with
 // the text between. When the main part is made and its text between the marks is still
 // that, each run goes into the package deflated as it is, and only the document's own
@@ -15,6 +16,8 @@
 
 #include <QByteArray>
 
+#include <deque>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,18 +72,21 @@ public:
     // stream, ending on a byte boundary without a last block.
     struct Run {
         size_t first = 0, end = 0;
-        qint64 from = 0, to = 0;
+        qint64 from = -1, to = -1;
         qint64 size = 0;  // of its text
         quint32 crc = 0;  // of its text
     };
 
 private:
-    struct Deflater;
+    struct Block;
     void feed(const char* data, qint64 size);
+    void submit();   // deflates the text since the last block as the next block of the run
+    void collect();  // takes the oldest block deflated into the stream
     void closeRun();
 
-    std::unique_ptr<Deflater> deflater_;
-    std::vector<QByteArray> packed_;  // the stream, in pieces of about a megabyte
+    QByteArray raw_;  // the run's text since its last block
+    std::deque<std::future<Block>> inFlight_;
+    std::vector<QByteArray> packed_;  // the stream, a block a piece
     qint64 packedSize_ = 0;
     std::vector<Table> tables_;
     std::vector<Run> runs_;
