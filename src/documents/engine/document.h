@@ -28,6 +28,8 @@ struct TextFormat {
     // On the same page as what follows it (a title with its table); in a table built whole
     // the body's setting keeps the whole table with what follows.
     bool keepWithNext = false;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 // The look of a cell of a table a generator builds whole (Document::appendTable): its
@@ -36,6 +38,8 @@ struct CellLook {
     TextFormat text;
     QString font;
     bool borders = false;
+
+    bool operator==(const CellLook&) const = default;
 };
 
 // A table built whole at the end of the text: one list of cell texts per row, every row as

@@ -82,6 +82,20 @@ private:
     // The run properties of a look, made once and copied into every run of that look.
     pugi::xml_node runProperties(const TextFormat& format, const QString& font, const QString& colour = {});
 
+    // What every cell of a row of a look starts with, up to its text, printed.
+    struct PrintedRow {
+        std::vector<std::string> cellStarts;
+        std::string paragraphStart, runStart;
+    };
+    // A look of table printed once: its opening up to the rows, and its rows' starts. A
+    // list writes tens of thousands of tables in two looks.
+    struct PrintedLook {
+        TableBlock frame;  // the table's looks, without rows
+        std::string open;
+        PrintedRow header, body;
+    };
+    const PrintedLook& printedLook(const TableBlock& table);
+
     struct Picture {
         std::string id;
         QString part;
@@ -91,6 +105,7 @@ private:
     pugi::xml_node after_;  // the anchor's paragraph, then the last element appended after it
     pugi::xml_document looks_;
     std::map<QString, pugi::xml_node> runLooks_;
+    std::vector<PrintedLook> printedLooks_;
     int pictures_ = 0;
     std::vector<Picture> pictureParts_;
 };

@@ -204,38 +204,59 @@ void OoxmlBackend::fillTable(pugi::xml_node t, const TableBlock& table)
     }
 }
 
-std::string OoxmlBackend::tableText(const TableBlock& table)
+const OoxmlBackend::PrintedLook& OoxmlBackend::printedLook(const TableBlock& table)
 {
+    const auto sameLook = [&table](const PrintedLook& known) {
+        const TableBlock& f = known.frame;
+        return f.widths == table.widths && f.spanTextWidth == table.spanTextWidth && f.headerRows == table.headerRows
+               && f.header == table.header && f.body == table.body;
+    };
+    for (const PrintedLook& known : printedLooks_)
+        if (sameLook(known))
+            return known;
+    PrintedLook made;
+    made.frame.widths = table.widths;
+    made.frame.spanTextWidth = table.spanTextWidth;
+    made.frame.headerRows = table.headerRows;
+    made.frame.header = table.header;
+    made.frame.body = table.body;
     pugi::xml_document scratch;
     pugi::xml_node t = scratch.append_child("w:tbl");
     const TableLooks looks = fillTableFrame(t, table);
-    std::string text = printedOpen(t);
-    // What every cell of a look starts with, up to its text: made by the same calls as
-    // fillTable()'s and printed once.
-    struct RowLook {
-        std::vector<std::string> cellStarts;
-        std::string paragraphStart, runStart;
-    };
+    made.open = printedOpen(t);
+    // Made by the same calls as fillTable()'s.
     auto rowLook = [&](const CellLook& look, pugi::xml_node run) {
-        RowLook made;
-        pugi::xml_node row = scratch.append_child("w:tr");
+        PrintedRow row;
+        pugi::xml_node tr = scratch.append_child("w:tr");
         for (size_t c = 0; c < looks.twips.size(); ++c) {
-            appendCellStart(row, looks, c, look);
-            made.cellStarts.push_back(printedOpen(row.last_child()));
+            appendCellStart(tr, looks, c, look);
+            row.cellStarts.push_back(printedOpen(tr.last_child()));
         }
         pugi::xml_node p = scratch.append_child("w:p");
         appendParagraphProperties(p, look.text);
-        made.paragraphStart = printedOpen(p);
-        made.runStart = "<w:r>";
+        row.paragraphStart = printedOpen(p);
+        row.runStart = "<w:r>";
         if (run)
-            appendPrinted(made.runStart, run);
-        return made;
+            appendPrinted(row.runStart, run);
+        return row;
     };
-    const RowLook header = rowLook(table.header, looks.headerRun);
-    const RowLook body = rowLook(table.body, looks.bodyRun);
+    made.header = rowLook(table.header, looks.headerRun);
+    made.body = rowLook(table.body, looks.bodyRun);
+    // A document of tables in ever new looks keeps only the first few.
+    constexpr size_t kKept = 8;
+    if (printedLooks_.size() >= kKept)
+        printedLooks_.erase(printedLooks_.begin());
+    printedLooks_.push_back(std::move(made));
+    return printedLooks_.back();
+}
+
+std::string OoxmlBackend::tableText(const TableBlock& table)
+{
+    const PrintedLook& printed = printedLook(table);
+    std::string text = printed.open;
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const bool inHeader = static_cast<int>(r) < table.headerRows;
-        const RowLook& look = inHeader ? header : body;
+        const PrintedRow& look = inHeader ? printed.header : printed.body;
         text += inHeader ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";
         for (size_t c = 0; c < table.rows[r].size(); ++c) {
             const QString& value = table.rows[r][c];
