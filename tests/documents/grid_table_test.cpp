@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace documents::engine;
@@ -176,6 +178,57 @@ TEST_P(GridTableFormats, TablesWrittenAtOnceMakeTheSameFile)
         // The tables written out are no longer counted.
         EXPECT_EQ(atOnce.tableCount(), 0);
     }
+}
+
+TEST_P(GridTableFormats, TablesWrittenAtOnceKeepTheirOwnLooks)
+{
+    // Each look differs from the first in one thing only, and comes between tables of the
+    // first: a look printed once and kept must never stand for another.
+    TableBlock first;
+    first.widths = {40, 80, 30};
+    first.headerRows = 1;
+    first.header.borders = first.body.borders = true;
+    first.header.text.pointSize = first.body.text.pointSize = 8;
+    first.rows = {{QStringLiteral("№"), QStringLiteral("Фамилия"), QStringLiteral("Год")},
+                  {QStringLiteral("1"), QStringLiteral("Петров"), QStringLiteral("1980")}};
+    std::vector<std::pair<const char*, std::function<void(TableBlock&)>>> changes{
+        {"widths", [](TableBlock& t) { t.widths[2] = 35; }},
+        {"spans the text width", [](TableBlock& t) { t.spanTextWidth = true; }},
+        {"no header", [](TableBlock& t) { t.headerRows = 0; }},
+        {"header without lines", [](TableBlock& t) { t.header.borders = false; }},
+        {"body without lines", [](TableBlock& t) { t.body.borders = false; }},
+        {"header bold", [](TableBlock& t) { t.header.text.bold = true; }},
+        {"body size", [](TableBlock& t) { t.body.text.pointSize = 10; }},
+        {"body right", [](TableBlock& t) { t.body.text.align = Align::Right; }},
+        {"body with what follows", [](TableBlock& t) { t.body.text.keepWithNext = true; }},
+        {"header typeface", [](TableBlock& t) { t.header.font = QStringLiteral("Arial"); }},
+        {"body typeface", [](TableBlock& t) { t.body.font = QStringLiteral("Arial"); }},
+    };
+    const auto fill = [&](Document& doc, bool atOnce) {
+        if (atOnce)
+            doc.writeTablesAtOnce();
+        for (const auto& [name, change] : changes) {
+            TableBlock other = first;
+            change(other);
+            EXPECT_TRUE(doc.appendTable(first));
+            EXPECT_TRUE(doc.appendTable(other)) << name;
+        }
+        EXPECT_TRUE(doc.appendTable(first));
+    };
+    const auto mainPart = [](const Document& doc) {
+        const std::optional<QByteArray> bytes = doc.bytes();
+        const std::optional<Package> package = bytes ? readPackage(*bytes) : std::nullopt;
+        return package ? package->part(GetParam() == Format::Odf ? QStringLiteral("content.xml")
+                                                                 : QStringLiteral("word/document.xml"))
+                       : QByteArray();
+    };
+    Document inTree = markedDocument(GetParam());
+    Document atOnce = markedDocument(GetParam());
+    fill(inTree, false);
+    fill(atOnce, true);
+    const QByteArray expected = mainPart(inTree);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(mainPart(atOnce) == expected);
 }
 
 TEST_P(GridTableFormats, TablesGoAfterTheBookmarkInTheOrderAppended)
