@@ -95,4 +95,37 @@ std::vector<pugi::xml_node> childrenNamed(pugi::xml_node node, const char* name)
 // An XML fragment parsed and appended to `parent` (before `before` when given).
 pugi::xml_node appendFragment(pugi::xml_node parent, const std::string& xml, pugi::xml_node before = {});
 
+// What a backend prints once per look of table (widths, header rows, cell looks: all but the
+// rows) and keeps for the next tables of that look: a list writes tens of thousands of
+// tables in two looks. A document of tables in ever new looks keeps only the last few.
+template <class Printed>
+class PrintedLooks {
+public:
+    const Printed* find(const TableBlock& table) const
+    {
+        for (const auto& [look, printed] : kept_)
+            if (look.widths == table.widths && look.spanTextWidth == table.spanTextWidth
+                && look.headerRows == table.headerRows && look.header == table.header && look.body == table.body)
+                return &printed;
+        return nullptr;
+    }
+    const Printed& keep(const TableBlock& table, Printed printed)
+    {
+        constexpr size_t kKept = 8;
+        if (kept_.size() >= kKept)
+            kept_.erase(kept_.begin());
+        TableBlock look;
+        look.widths = table.widths;
+        look.spanTextWidth = table.spanTextWidth;
+        look.headerRows = table.headerRows;
+        look.header = table.header;
+        look.body = table.body;
+        kept_.emplace_back(std::move(look), std::move(printed));
+        return kept_.back().second;
+    }
+
+private:
+    std::vector<std::pair<TableBlock, Printed>> kept_;
+};
+
 }  // namespace documents::engine

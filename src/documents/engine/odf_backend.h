@@ -95,6 +95,13 @@ private:
     pugi::xml_node after_;  // the anchor's paragraph, then the last element appended after it
     int styleCount_ = 0;
     int tables_ = 0;
+    // A look of table printed: its opening after the table's name up to the rows, and
+    // what its cells and their paragraphs start with.
+    struct PrintedLook {
+        std::string afterName;
+        std::string headerCell, headerText, bodyCell, bodyText;
+    };
+    PrintedLooks<PrintedLook> printedLooks_;
     std::map<std::string, std::string> sharedStyles_;
     std::optional<Margins> margins_;
     std::string pageBreakStyle_;

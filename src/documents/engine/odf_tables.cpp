@@ -4,6 +4,21 @@
 
 namespace documents::engine {
 
+namespace {
+
+std::string tableName(int number)
+{
+    return "EngTable" + std::to_string(number);
+}
+
+// The start of a table's printed opening, up to its name.
+std::string tableNameOpening(int number)
+{
+    return "<table:table table:name=\"" + tableName(number) + "\"";
+}
+
+}  // namespace
+
 std::vector<pugi::xml_node> OdfBackend::rows(pugi::xml_node table) const
 {
     std::vector<pugi::xml_node> found;
@@ -139,7 +154,7 @@ pugi::xml_node OdfBackend::placeTable(pugi::xml_node root)
 
 OdfBackend::TableLooks OdfBackend::fillTableFrame(pugi::xml_node t, const TableBlock& table)
 {
-    t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
+    t.append_attribute("table:name") = tableName(++tables_).c_str();
     double total = 0;
     for (double width : table.widths)
         total += width;
@@ -232,16 +247,34 @@ std::string attribute(const char* name, const std::string& value)
 
 std::string OdfBackend::tableText(const TableBlock& table)
 {
-    pugi::xml_document scratch;
-    pugi::xml_node t = scratch.append_child("table:table");
-    const TableLooks looks = fillTableFrame(t, table);
-    std::string text = printedOpen(t);
-    const std::string headerCell =
-        "<table:table-cell" + attribute("table:style-name", looks.headerCell) + " office:value-type=\"string\">";
-    const std::string bodyCell =
-        "<table:table-cell" + attribute("table:style-name", looks.bodyCell) + " office:value-type=\"string\">";
-    const std::string headerText = "<text:p" + attribute("text:style-name", looks.headerText);
-    const std::string bodyText = "<text:p" + attribute("text:style-name", looks.bodyText);
+    const PrintedLook* printed = printedLooks_.find(table);
+    std::string text;
+    PrintedLook made;
+    if (printed) {
+        // The look's styles exist already; only the table's own name is new.
+        text = tableNameOpening(++tables_) + printed->afterName;
+    } else {
+        pugi::xml_document scratch;
+        pugi::xml_node t = scratch.append_child("table:table");
+        const TableLooks looks = fillTableFrame(t, table);
+        text = printedOpen(t);
+        made.headerCell =
+            "<table:table-cell" + attribute("table:style-name", looks.headerCell) + " office:value-type=\"string\">";
+        made.bodyCell =
+            "<table:table-cell" + attribute("table:style-name", looks.bodyCell) + " office:value-type=\"string\">";
+        made.headerText = "<text:p" + attribute("text:style-name", looks.headerText);
+        made.bodyText = "<text:p" + attribute("text:style-name", looks.bodyText);
+        const std::string opening = tableNameOpening(tables_);
+        made.afterName = text.substr(std::min(opening.size(), text.size()));
+        if (text.starts_with(opening))
+            printed = &printedLooks_.keep(table, std::move(made));
+        else
+            printed = &made;  // never so; printed afresh for each table then
+    }
+    const std::string& headerCell = printed->headerCell;
+    const std::string& bodyCell = printed->bodyCell;
+    const std::string& headerText = printed->headerText;
+    const std::string& bodyText = printed->bodyText;
     const size_t headerRows = std::min(table.rows.size(), static_cast<size_t>(std::max(table.headerRows, 0)));
     if (table.headerRows > 0 && headerRows == 0)
         text += "<table:table-header-rows/>";
@@ -266,7 +299,7 @@ void OdfBackend::appendGrid(pugi::xml_node root, const PlacedTable& table)
     for (double width : table.columns)
         total += width;
     pugi::xml_node t = addToText(text, "table:table");
-    t.append_attribute("table:name") = ("EngTable" + std::to_string(++tables_)).c_str();
+    t.append_attribute("table:name") = tableName(++tables_).c_str();
     // Shares fill the width between the margins; the nominal width only carries them.
     t.append_attribute("table:style-name") = tableStyle(shares ? 481.9 : total, shares).c_str();
     for (double width : table.columns)

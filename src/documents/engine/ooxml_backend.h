@@ -87,10 +87,8 @@ private:
         std::vector<std::string> cellStarts;
         std::string paragraphStart, runStart;
     };
-    // A look of table printed once: its opening up to the rows, and its rows' starts. A
-    // list writes tens of thousands of tables in two looks.
+    // A look of table printed: its opening up to the rows, and its rows' starts.
     struct PrintedLook {
-        TableBlock frame;  // the table's looks, without rows
         std::string open;
         PrintedRow header, body;
     };
@@ -105,7 +103,7 @@ private:
     pugi::xml_node after_;  // the anchor's paragraph, then the last element appended after it
     pugi::xml_document looks_;
     std::map<QString, pugi::xml_node> runLooks_;
-    std::vector<PrintedLook> printedLooks_;
+    PrintedLooks<PrintedLook> printedLooks_;
     int pictures_ = 0;
     std::vector<Picture> pictureParts_;
 };

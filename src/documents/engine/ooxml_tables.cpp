@@ -206,20 +206,9 @@ void OoxmlBackend::fillTable(pugi::xml_node t, const TableBlock& table)
 
 const OoxmlBackend::PrintedLook& OoxmlBackend::printedLook(const TableBlock& table)
 {
-    const auto sameLook = [&table](const PrintedLook& known) {
-        const TableBlock& f = known.frame;
-        return f.widths == table.widths && f.spanTextWidth == table.spanTextWidth && f.headerRows == table.headerRows
-               && f.header == table.header && f.body == table.body;
-    };
-    for (const PrintedLook& known : printedLooks_)
-        if (sameLook(known))
-            return known;
+    if (const PrintedLook* known = printedLooks_.find(table))
+        return *known;
     PrintedLook made;
-    made.frame.widths = table.widths;
-    made.frame.spanTextWidth = table.spanTextWidth;
-    made.frame.headerRows = table.headerRows;
-    made.frame.header = table.header;
-    made.frame.body = table.body;
     pugi::xml_document scratch;
     pugi::xml_node t = scratch.append_child("w:tbl");
     const TableLooks looks = fillTableFrame(t, table);
@@ -242,12 +231,7 @@ const OoxmlBackend::PrintedLook& OoxmlBackend::printedLook(const TableBlock& tab
     };
     made.header = rowLook(table.header, looks.headerRun);
     made.body = rowLook(table.body, looks.bodyRun);
-    // A document of tables in ever new looks keeps only the first few.
-    constexpr size_t kKept = 8;
-    if (printedLooks_.size() >= kKept)
-        printedLooks_.erase(printedLooks_.begin());
-    printedLooks_.push_back(std::move(made));
-    return printedLooks_.back();
+    return printedLooks_.keep(table, std::move(made));
 }
 
 std::string OoxmlBackend::tableText(const TableBlock& table)
