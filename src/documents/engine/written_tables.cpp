@@ -35,7 +35,7 @@ QByteArray deflatedAlone(const char* data, qint64 size, int level)
         size -= in;
         do {
             if (out.size() - wrote < 64)
-                out.resize(wrote + static_cast<qsizetype>(deflateBound(&z, z.avail_in)) + 64);
+                out.resize(wrote + std::max<qsizetype>(static_cast<qsizetype>(deflateBound(&z, z.avail_in)) + 64, 1 << 16));
             z.next_out = reinterpret_cast<Bytef*>(out.data() + wrote);
             z.avail_out = static_cast<uInt>(std::min<qint64>(out.size() - wrote, kMostIn));
             const uInt room = z.avail_out;
@@ -268,6 +268,7 @@ void WrittenTables::submit()
         block.run = run;
         return block;
     }));
+    raw_.reserve(kBlockSize + kBlockSize / 4);  // the next block's tables appended without a copy
     while (inFlight_.size() > kBlocksInFlight)
         collect();
 }
