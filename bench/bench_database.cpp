@@ -1,5 +1,6 @@
 #include "bench_database.h"
 
+#include "data/dialect.h"
 #include "data/odbc_part_connections.h"
 #include "data/schema_update.h"
 #include "data/statements.h"
@@ -257,6 +258,20 @@ std::optional<PreparedOrganisation> BenchDatabase::preparePostgres(int employees
     s.database = name;
     db_ = std::make_unique<data::Database>(s);
     return prepared;
+}
+
+bool BenchDatabase::settle(const QString& table)
+{
+    if (kind_ == Kind::Sqlite)
+        return true;
+    data::Connection c = db_->connect();
+    const data::Status s = c.isOpen() ? data::exec(c, QStringLiteral("vacuum"), QStringLiteral("VACUUM ANALYZE ")
+                                                                                 + data::Dialect::quote(table),
+                                                   {}, data::ZeroRows::Allowed)
+                                      : data::Status::failure(QStringLiteral("vacuum"), c.error());
+    if (!s)
+        out() << label() << "  " << s.message() << Qt::endl;
+    return s.ok();
 }
 
 QString describe(const QString& base, int employees, const PreparedOrganisation& prepared)

@@ -55,6 +55,13 @@ public:
     std::optional<PreparedOrganisation> prepare(int employees, unsigned seed);
     data::Database& db() { return *db_; }  // once prepared
 
+    // After a benchmark's untimed step rewrote the rows of `table`: the table as the server
+    // leaves it for the next day. A PostgreSQL server's autovacuum clears the old versions of
+    // the rows and counts them anew within minutes of such a change; here it is done at once,
+    // so that it neither runs during the timed step nor leaves the step to clear them. SQLite
+    // reuses a row's room in place and needs nothing. False, the reason printed, on a failure.
+    bool settle(const QString& table);
+
 private:
     std::optional<PreparedOrganisation> prepareSqlite(int employees, unsigned seed);
     std::optional<PreparedOrganisation> preparePostgres(int employees, unsigned seed);

@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <unistd.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,30 +290,52 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     return true;
 }
 
-bool dailyRecalculation(const QString& base, data::Database& db)
+// The check of `day` with the recalculation on, in a context of its own that reads `vade`
+// first as the register's loading step does; the time the check took, or nothing when it
+// failed or did not recalculate (the reason printed). `employees` is set to the current
+// employees the check went over.
+std::optional<double> recalculate(const QString& base, data::Database& db, const QDate& day, int* employees)
 {
     BenchContext t(db);
     t.g.stara = 1;
     if (data::Status s = data::zapros(db, t.ws, u"vade"); !s) {
         out() << base << "  vade: " << s.message() << Qt::endl;
-        return false;
+        return std::nullopt;
     }
-    const int employees = currentEmployees(t.ws.table(u"vade"));
-    // The day after the stored one: the check runs.
-    const QDate day = QDate::currentDate().addDays(1);
+    *employees = currentEmployees(t.ws.table(u"vade"));
     QElapsedTimer clock;
     clock.start();
     const bool ran = reg::runDailyCheck(t.ctx, day);
     const double took = elapsedMs(clock);
     processEvents();
     if (!t.clean(base, QStringLiteral("daily recalculation")))
-        return false;
+        return std::nullopt;
     if (!ran) {
         out() << base << "  daily recalculation: the check did not recalculate" << Qt::endl;
-        return false;
+        return std::nullopt;
     }
+    return took;
+}
+
+// The recalculation of a day as an HR officer meets it: the rows hold the texts of the day
+// before, which the next day's texts replace (the day counts move, so nearly every row is
+// written). The generated rows have no texts at all, and a first recalculation that fills
+// them makes every row longer, which no later day does: it is run first, untimed, then the
+// server is left as it is the morning after, and the next day is timed.
+bool dailyRecalculation(bench::BenchDatabase& target)
+{
+    const QString base = target.label();
+    data::Database& db = target.db();
+    int employees = 0;
+    // The days after the stored one: each check runs.
+    const QDate dayBefore = QDate::currentDate().addDays(1);
+    if (!recalculate(base, db, dayBefore, &employees) || !target.settle(QStringLiteral("vade")))
+        return false;
+    const std::optional<double> took = recalculate(base, db, dayBefore.addDays(1), &employees);
+    if (!took)
+        return false;
     line(base, QStringLiteral("daily recalculation"), QString::number(employees) + QStringLiteral(" current employees"),
-         ms(took), QStringLiteral("2 s"));
+         ms(*took), QStringLiteral("2 s"));
     return true;
 }
 
@@ -385,7 +408,7 @@ bool run(bench::BenchDatabase& target, int employees, const QString& workbook, c
 
     if (!openAndSearch(base, db, employees))
         return false;
-    if (!dailyRecalculation(base, db))
+    if (!dailyRecalculation(target))
         return false;
     if (!listExport(base, db))
         return false;

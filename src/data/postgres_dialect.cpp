@@ -175,7 +175,10 @@ public:
     int mostRowsPerInsert() const override { return 4000; }
     QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
     {
-        return updateFromJson(table, key, columns, QStringLiteral("json_array_elements(CAST(? AS json)) AS r"),
+        // jsonb, not json: the rows are parsed once, where json parses each row's text again
+        // for every value taken out of it, which was a large part of the server's time in
+        // the daily recalculation of tens of thousands of employees.
+        return updateFromJson(table, key, columns, QStringLiteral("jsonb_array_elements(CAST(? AS jsonb)) AS r"),
                               QStringLiteral("r ->> %1"), QStringLiteral("CAST(r ->> 0 AS bigint)"));
     }
     QStringList existingTriggers(Connection& c) const override
