@@ -1,9 +1,14 @@
 // Times opening a section form of one employee on a large organisation, as the card opens
-// it with the card block read: the employee's rows are read again and shown. SQLite always,
+// it with the card block read: the employee's rows are read again and shown. The employee
+// is the one with the most rows of the section, so that the figure shows rows. Each opening
+// is timed twice: right after the card block read the table (the first opening of the
+// section since), and again on the table as the previous opening left it. SQLite always,
 // PostgreSQL when a server is configured. It reports figures only.
 
 #include "bench_database.h"
-#include "data/loaders.h"
+#include "data/connection.h"
+#include "data/table_stamps.h"
+#include "data/work_table.h"
 #include "data/workspace.h"
 #include "sections/career_sections.h"
 #include "sections/section_form.h"
@@ -16,6 +21,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -29,6 +35,35 @@ QTextStream& out()
     return s;
 }
 
+// The employee with the most rows of the table (the smallest number of those), found in
+// one pass; 0 when the table has none.
+qint64 employeeWithMostRows(const data::WorkTable& rows)
+{
+    const int nn = rows.fieldIndex(u"nn");
+    std::unordered_map<qint64, int> counts;
+    for (int recno = 1; recno <= rows.recordCount(); ++recno)
+        if (!rows.isDeleted(recno))
+            ++counts[rows.storedAt(recno, nn).toLongLong()];
+    qint64 best = 0;
+    int most = 0;
+    for (const auto& [employee, count] : counts)
+        if (count > most || (count == most && employee < best)) {
+            best = employee;
+            most = count;
+        }
+    return best;
+}
+
+QString figures(std::vector<qint64> readings)
+{
+    std::sort(readings.begin(), readings.end());
+    return QStringLiteral("fastest of %1 %2 ms, median %3 ms  (target < %4 ms)")
+        .arg(readings.size())
+        .arg(readings.front())
+        .arg(readings[readings.size() / 2])
+        .arg(kTargetMs);
+}
+
 bool run(bench::BenchDatabase& target, int employees)
 {
     const QString base = target.label();
@@ -39,31 +74,43 @@ bool run(bench::BenchDatabase& target, int employees)
     if (!target.prepare(employees, bench::kDatasetSeed))
         return false;
     testing_support::ShellTestContext t(target.db());
-    t.g.bal1 = employees / 2;
     t.g.norga1 = QStringLiteral("Сотрудник");
     for (const sections::SectionSpec& spec : {sections::familySection(), sections::attestationSection()}) {
-        // The card opens its sections with their tables read by the card block.
-        if (const data::Status loaded = data::zapros(target.db(), t.ws, spec.table); !loaded.ok()) {
-            out() << base << "  " << spec.table << ": " << loaded.message() << Qt::endl;
+        // The card opens its sections with their tables read by the card block, which keeps
+        // the change stamp each was read at.
+        const auto readTable = [&] {
+            t.ws.close(spec.table);
+            data::Connection c = target.db().connect();
+            const data::Status loaded = data::refreshTables(c, t.ws, {spec.table});
+            if (!loaded.ok())
+                out() << base << "  " << spec.table << ": " << loaded.message() << Qt::endl;
+            return loaded.ok();
+        };
+        if (!readTable())
             return false;
-        }
-        std::vector<qint64> readings;
+        t.g.bal1 = employeeWithMostRows(t.ws.table(spec.table));
+        std::vector<qint64> afterRead, again;
         int shown = 0;
         for (int k = 0; k < kReadings; ++k) {
-            QElapsedTimer clock;
-            clock.start();
-            sections::SectionForm form(t.ctx, spec, sections::Access::Edit);
-            readings.push_back(clock.elapsed());
-            shown = form.grid()->model()->rowCount();
+            if (!readTable())
+                return false;
+            for (std::vector<qint64>* readings : {&afterRead, &again}) {
+                QElapsedTimer clock;
+                clock.start();
+                sections::SectionForm form(t.ctx, spec, sections::Access::Edit);
+                readings->push_back(clock.elapsed());
+                shown = form.grid()->model()->rowCount();
+            }
         }
         if (!t.reported.isEmpty()) {
             out() << base << "  " << spec.formName << ": " << t.reported.join(QStringLiteral("; ")) << Qt::endl;
             return false;
         }
-        std::sort(readings.begin(), readings.end());
-        out() << base << "  open " << spec.formName << "  " << t.ws.table(spec.table).recordCount() << " rows, "
-              << shown << " shown  fastest of " << kReadings << " " << readings.front() << " ms, median "
-              << readings[readings.size() / 2] << " ms  (target < " << kTargetMs << " ms)" << Qt::endl;
+        const QString opened = base + QStringLiteral("  open ") + spec.formName + QStringLiteral("  ")
+                               + QString::number(t.ws.table(spec.table).recordCount()) + QStringLiteral(" rows, ")
+                               + QString::number(shown) + QStringLiteral(" shown");
+        out() << opened << "  after the read: " << figures(afterRead) << Qt::endl;
+        out() << opened << "  again: " << figures(again) << Qt::endl;
     }
     return true;
 }

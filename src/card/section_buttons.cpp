@@ -6,6 +6,7 @@
 #include "data/workspace.h"
 #include "sections/award_penalty_trip_sections.h"
 #include "sections/career_sections.h"
+#include "sections/employee_rows.h"
 #include "sections/personal_file_sections.h"
 #include "sections/salary_history_section.h"
 #include "sections/section_form.h"
@@ -123,18 +124,17 @@ const Section* sectionOf(QStringView table)
 int countSectionRows(data::WorkTable& table, qint64 employee)
 {
     table.clearFilter();
-    const int nn = table.fieldIndex(u"nn");
-    if (nn < 0)
+    if (!table.hasField(u"nn"))
         return 0;
-    const auto belongs = [nn, employee](const data::WorkTable& t, int recno) {
-        return t.valueAt(recno, nn).toLongLong() == employee;
-    };
-    if (!table.locate(belongs))
+    // Through the employee's rows kept for the table: every activation counts every section,
+    // and a view of a whole table (sorted by the order a section form left) cost its rows.
+    if (sections::employeeRecords(table, employee).empty()) {
+        table.go(0);
         return 0;
-    table.setFilter(belongs);
+    }
+    sections::filterToEmployee(table, employee);
     const int count = table.viewCount();
-    table.last();
-    table.next();
+    table.go(0);
     return count;
 }
 

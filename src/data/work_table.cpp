@@ -198,6 +198,19 @@ const std::vector<int>& WorkTable::view() const
     if (viewValid_)
         return view_;
     view_.clear();
+    if (filter_ && amongRevision_ == revision_) {
+        // Stably sorting the rows kept gives the sequence picking them out of every row
+        // sorted gives.
+        for (int r : among_)
+            if (r >= 1 && r <= recordCount() && !deleted_[static_cast<size_t>(r - 1)] && filter_(*this, r))
+                view_.push_back(r);
+        if (!order_.isEmpty()) {
+            const Less& less = tags_.at(order_);
+            std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) { return less(*this, a, b); });
+        }
+        viewValid_ = true;
+        return view_;
+    }
     view_.reserve(rows_.size());
     const auto byFields = order_.isEmpty() ? fieldTags_.end() : fieldTags_.find(order_);
     if (byFields != fieldTags_.end()) {
@@ -279,6 +292,18 @@ int WorkTable::viewPosition(int recno) const
 void WorkTable::setFilter(Filter filter)
 {
     filter_ = std::move(filter);
+    among_.clear();
+    amongRevision_ = 0;
+    invalidate();
+}
+
+void WorkTable::setFilter(Filter filter, std::vector<int> among)
+{
+    std::sort(among.begin(), among.end());
+    among.erase(std::unique(among.begin(), among.end()), among.end());
+    filter_ = std::move(filter);
+    among_ = std::move(among);
+    amongRevision_ = revision_;
     invalidate();
 }
 

@@ -75,6 +75,10 @@ public:
     quint64 revision() const { return revision_; }
 
     void setFilter(Filter filter);
+    // The same filter for a few rows of a large table, told the rows it can keep (`among`,
+    // record numbers): while the table stays at its present revision the view asks the filter
+    // of those rows alone and sorts only the rows kept; once the rows change, of every row.
+    void setFilter(Filter filter, std::vector<int> among);
     void clearFilter() { setFilter({}); }
     bool hasFilter() const { return static_cast<bool>(filter_); }
     const Filter& filter() const { return filter_; }
@@ -151,6 +155,8 @@ private:
     mutable QString sortedTag_;
     mutable bool sortedValid_ = false;
     quint64 revision_ = 0;
+    std::vector<int> among_;     // the rows the filter can keep, ascending
+    quint64 amongRevision_ = 0;  // the revision they were told at; 0: not told
     QString order_;
     int recno_ = 0;
     mutable std::vector<int> view_;

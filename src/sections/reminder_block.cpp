@@ -28,7 +28,8 @@ struct ReminderBlock::Parts {
     QCheckBox* on = nullptr;
 };
 
-ReminderBlock::ReminderBlock(shell::Context& ctx, const ReminderFields& fields, bool editing, QWidget* parent)
+ReminderBlock::ReminderBlock(shell::Context& ctx, const ReminderFields& fields, bool editing,
+                             data::Connection& connection, QWidget* parent)
     : QWidget(parent), parts_(std::make_unique<Parts>())
 {
     setObjectName(QStringLiteral("ReminderBlock"));
@@ -52,7 +53,7 @@ ReminderBlock::ReminderBlock(shell::Context& ctx, const ReminderFields& fields, 
     parts_->days->addStretch(1);
 
     const data::TableDef& table = *data::findTable(u"opomed");
-    if (const data::Status loaded = data::zapros(ctx.db, ctx.ws, u"opomed"); !loaded.ok())
+    if (const data::Status loaded = data::zapros0h(connection, ctx.ws, u"opomed"); !loaded.ok())
         ctx.errors.report(loaded);
     if (!ctx.ws.isOpen(u"opomed"))
         ctx.ws.put(data::makeWorkTable(table));

@@ -2,6 +2,7 @@
 
 #include "sections/section_form_parts.h"
 
+#include "data/connection.h"
 #include "data/counter.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
@@ -77,9 +78,10 @@ void SectionForm::Parts::runAfterSaved()
         spec.afterCellSaved(*form, recno, field);
 }
 
-void SectionForm::Parts::load()
+void SectionForm::Parts::load(data::Connection* connection)
 {
-    report(refreshEmployeeRows(ctx.db, ctx.ws, *table, ctx.g.bal1));
+    report(connection ? refreshEmployeeRows(*connection, ctx.ws, *table, ctx.g.bal1)
+                      : refreshEmployeeRows(ctx.db, ctx.ws, *table, ctx.g.bal1));
     // A section that could not be read is shown empty rather than not at all.
     if (!ctx.ws.isOpen(spec.table))
         ctx.ws.put(data::makeWorkTable(*table));
@@ -94,11 +96,7 @@ void SectionForm::Parts::load()
 
 void SectionForm::Parts::filterToEmployee()
 {
-    const int nn = rows->fieldIndex(u"nn");
-    const qint64 employee = ctx.g.bal1;
-    rows->setFilter([nn, employee](const data::WorkTable& t, int recno) {
-        return nn >= 0 && t.valueAt(recno, nn).toLongLong() == employee;
-    });
+    sections::filterToEmployee(*rows, ctx.g.bal1);
     rows->first();
 }
 
@@ -181,6 +179,9 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     Q_ASSERT(p.table);
     p.dressForm();
 
+    // What the opening reads goes over one connection: on a server, making a connection
+    // costs more than reading the employee's rows or the reminder settings.
+    data::Connection opening = ctx.db.connect();
     // The widgets are made in the order Tab goes through them.
     auto* nameBox = new QLineEdit(ctx.g.norga1.trimmed(), this);
     nameBox->setObjectName(QStringLiteral("Text1"));
@@ -195,7 +196,7 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     top->addWidget(nameBox, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(legend);
-    ReminderBlock* reminder = p.spec.reminder ? new ReminderBlock(ctx, *p.spec.reminder, p.editing(), this) : nullptr;
+    ReminderBlock* reminder = p.spec.reminder ? new ReminderBlock(ctx, *p.spec.reminder, p.editing(), opening, this) : nullptr;
     if (reminder)
         left->addWidget(reminder);
     left->addStretch(1);
@@ -211,7 +212,8 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
 
     if (p.editing() && p.spec.opening)
         p.spec.opening(ctx);
-    p.load();
+    p.load(&opening);
+    opening.close();
     ctx.journal(p.spec.journalText + ctx.g.norga1.trimmed() + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
     p.bind();
     p.showRow(0);

@@ -29,6 +29,10 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
+namespace data {
+class Connection;
+}
+
 namespace sections {
 
 class ReminderBlock;
@@ -94,7 +98,8 @@ struct SectionForm::Parts {
         if (!status.ok())
             ctx.errors.report(status);
     }
-    void load();
+    // Reads the employee's rows again on `connection` (a connection of its own when none).
+    void load(data::Connection* connection = nullptr);
     void bind();
     void filterToEmployee();
     void showRow(int recno);

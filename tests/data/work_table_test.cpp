@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using data::FieldKind;
 using data::WorkTable;
@@ -172,6 +173,73 @@ TEST(WorkTable, AFilteredViewHoldsTheRowsOfTheWholeOrderThatPassInThatOrder)
     std::vector<int> moved(whole.begin() + 1, whole.end());
     moved.push_back(whole.front());
     EXPECT_EQ(t.view(), moved);
+}
+
+// A filter told the rows it can keep must give the view the same filter gives alone, in
+// the tag's order with equal keys in record order, whatever happened to the rows since.
+TEST(WorkTable, AFilterToldItsRowsViewsWhatTheFilterAloneViews)
+{
+    const auto make = [] {
+        WorkTable t(QStringLiteral("family"), {{QStringLiteral("nn"), FieldKind::Integer},
+                                               {QStringLiteral("nn1"), FieldKind::Integer},
+                                               {QStringLiteral("fam"), FieldKind::Text}});
+        // Employee 7 has rows 1, 4, 5 and 8; its positions 2 and 3 twice, given out of order.
+        const std::vector<std::tuple<int, int, const char16_t*>> rows{
+            {7, 3, u"Петрова"}, {8, 1, u"Сидоров"}, {9, 1, u"Орлов"}, {7, 2, u"петров"},
+            {7, 2, u"Абрамов"}, {8, 2, u"Сидорова"}, {9, 2, u"Орлова"}, {7, 3, u"Ёлкина"}};
+        for (const auto& [nn, nn1, fam] : rows)
+            t.append({{QStringLiteral("nn"), nn}, {QStringLiteral("nn1"), nn1}, {QStringLiteral("fam"), QString::fromUtf16(fam)}});
+        return t;
+    };
+    const auto ofSeven = [](const WorkTable& w, int r) { return w.valueAt(r, u"nn").toLongLong() == 7; };
+    const struct {
+        const char* what;
+        std::vector<int> among;  // told with the filter
+        std::function<void(WorkTable&)> change;  // made after the filter was set
+    } cases[] = {
+        {"nothing changed", {1, 4, 5, 8}, [](WorkTable&) {}},
+        {"told out of order, twice and with rows the filter drops", {8, 2, 5, 1, 4, 1, 3}, [](WorkTable&) {}},
+        {"a row of the employee appended",
+         {1, 4, 5, 8},
+         [](WorkTable& w) { w.append({{QStringLiteral("nn"), 7}, {QStringLiteral("nn1"), 1}}); }},
+        {"a row of the employee removed", {1, 4, 5, 8}, [](WorkTable& w) { w.removeAt(4); }},
+        {"a row moved to another employee", {1, 4, 5, 8}, [](WorkTable& w) { w.setValueAt(1, u"nn", 8); }},
+        {"a row moved to the employee", {1, 4, 5, 8}, [](WorkTable& w) { w.setValueAt(3, u"nn", 7); }},
+        {"a row of the employee renumbered", {1, 4, 5, 8}, [](WorkTable& w) { w.setValueAt(8, u"nn1", 1); }},
+        {"every row cleared and others appended",
+         {1, 4, 5, 8},
+         [](WorkTable& w) {
+             w.clear();
+             for (int nn : {8, 7, 7})
+                 w.append({{QStringLiteral("nn"), nn}, {QStringLiteral("nn1"), 10 - nn}});
+         }},
+    };
+    for (const QString& order : {QString(), QStringLiteral("nn1"), QStringLiteral("fam")}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", order " + order.toStdString());
+            WorkTable told = make(), alone = make();
+            for (WorkTable* t : {&told, &alone}) {
+                t->defineTag(QStringLiteral("nn1"), QStringList{QStringLiteral("nn1")});
+                t->defineTag(QStringLiteral("fam"), QStringList{QStringLiteral("fam")});
+                ASSERT_TRUE(t->setOrder(order));
+            }
+            told.setFilter(ofSeven, c.among);
+            alone.setFilter(ofSeven);
+            c.change(told);
+            c.change(alone);
+            EXPECT_EQ(told.view(), alone.view());
+            told.first();
+            alone.first();
+            EXPECT_EQ(told.recno(), alone.recno());
+        }
+    }
+    // Worked by hand: position 2 (rows 4 and 5, equal keys in record order), then 3 (rows 1
+    // and 8).
+    WorkTable t = make();
+    t.defineTag(QStringLiteral("nn1"), QStringList{QStringLiteral("nn1")});
+    t.setOrder(QStringLiteral("nn1"));
+    t.setFilter(ofSeven, {1, 4, 5, 8});
+    EXPECT_EQ(t.view(), (std::vector<int>{4, 5, 1, 8}));
 }
 
 TEST(WorkTable, DeletedRowsAreHiddenAndRecordNumbersStayStable)

@@ -1,6 +1,7 @@
 #include "section_form_fixture.h"
 
 #include "data/loaders.h"
+#include "data/table_stamps.h"
 #include "data/workspace.h"
 #include "documents/engine/document_file.h"
 #include "sections/career_sections.h"
@@ -8,6 +9,9 @@
 
 #include <QDate>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
@@ -100,6 +104,111 @@ TEST_P(FamilyForm, OpeningShowsTheEmployeesRowsAsTheServerHasThem)
     data::WorkTable& rows = t->ws.table(u"semja"_qs);
     rows.clearFilter();
     EXPECT_EQ(rows.viewCount(), 4);  // employee 8's row as the card read it
+}
+
+// The form finds the employee's rows of the working table through what it kept of the
+// table before; after each change of the table, by this form, by another employee's form
+// or by the card reading the table again, the next opening must still take out of the
+// working table exactly the employee's rows and leave every other row as it was.
+TEST_P(FamilyForm, EachOpeningAfterAChangeOfTheTableHoldsTheServersRows)
+{
+    serverRow("vade", {{u"nono"_qs, 8000}, {u"nfam"_qs, 8}});
+    const auto otherForm = [this](const std::function<void(sections::SectionForm&)>& step) {
+        t->g.bal1 = 8;
+        sections::SectionForm other(t->ctx, sections::familySection(), sections::Access::Edit);
+        step(other);
+        t->g.bal1 = 7;
+    };
+    const auto deleteFirst = [this](sections::SectionForm& f) {
+        f.grid()->setCurrentIndex(f.grid()->model()->index(0, 0));
+        t->prompter.answer(true);
+        f.deleteRow();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"this form adds a row", [this] { form->addRow(); }},
+        {"this form deletes a row", [&] { deleteFirst(*form); }},
+        {"another employee's form adds a row", [&] { otherForm([](sections::SectionForm& f) { f.addRow(); }); }},
+        {"another employee's form deletes a row", [&] { otherForm(deleteFirst); }},
+        {"another workstation adds a row",
+         [this] { serverRow("semja", {{u"nn"_qs, 7}, {u"nn1"_qs, 9}, {u"nono"_qs, 30}, {u"fam"_qs, u"Орлов"_qs}}); }},
+        {"the card reads the table again", [this] { ASSERT_TRUE(data::zapros(db(), t->ws, u"semja"_qs).ok()); }},
+        {"a row of the employee is changed elsewhere",
+         [this] { serverUpdate("semja", 30, {{u"fam"_qs, u"Орлова"_qs}}); }},
+    };
+    // Each row as employee:position:surname.
+    const auto line = [](const QVariant& nn, const QVariant& nn1, const QVariant& fam) {
+        return nn.toString() + u':' + nn1.toString() + u':' + fam.toString().trimmed();
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        open(sections::familySection());
+        ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+        QStringList server;
+        const QVariantList nn = t->column("semja", "nn", "nono"), nn1 = t->column("semja", "nn1", "nono"),
+                           fam = t->column("semja", "fam", "nono");
+        for (qsizetype i = 0; i < nn.size(); ++i)
+            server << line(nn[i], nn1[i], fam[i]);
+        server.sort();  // the positions stay below 10, so the text order is theirs
+        QStringList shownRows, held;
+        data::WorkTable& rows = t->ws.table(u"semja"_qs);
+        for (int recno : rows.view())
+            shownRows << line(rows.valueAt(recno, u"nn"), rows.valueAt(recno, u"nn1"), rows.valueAt(recno, u"fam"));
+        EXPECT_EQ(model().rowCount(), shownRows.size());
+        rows.clearFilter();
+        for (int recno : rows.view())
+            held << line(rows.valueAt(recno, u"nn"), rows.valueAt(recno, u"nn1"), rows.valueAt(recno, u"fam"));
+        held.sort();
+        EXPECT_EQ(held, server);
+        EXPECT_EQ(shownRows, server.filter(QRegularExpression(u"^7:"_qs))) << "the employee's rows in their order";
+        open(sections::familySection());
+    }
+}
+
+// The card block reads the table whole and keeps the server's change stamp it read it at;
+// an opening then shows what the server holds now, whatever other workstations did since.
+TEST_P(FamilyForm, AfterTheCardBlockReadAnOpeningShowsTheServersRowsOfNow)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;  // by another workstation, after the card block read
+        QStringList shown;             // position and surname of each row of the grid
+    } steps[] = {
+        {"nothing changed", [] {}, {u"1 Петрова"_qs, u"2 Петров"_qs, u"3 Петрова"_qs}},
+        {"a row added",
+         [this] { serverRow("semja", {{u"nn"_qs, 7}, {u"nn1"_qs, 4}, {u"nono"_qs, 15}, {u"fam"_qs, u"Орлова"_qs}}); },
+         {u"1 Петрова"_qs, u"2 Петров"_qs, u"3 Петрова"_qs, u"4 Орлова"_qs}},
+        {"a row changed", [this] { serverUpdate("semja", 11, {{u"fam"_qs, u"Кузнецова"_qs}}); },
+         {u"1 Кузнецова"_qs, u"2 Петров"_qs, u"3 Петрова"_qs}},
+        {"a row deleted",
+         [this] {
+             data::Connection c = db().connect();
+             ASSERT_TRUE(data::exec(c, u"test"_qs, u"DELETE FROM \"semja\" WHERE \"nono\" = 12"_qs, {}).ok());
+         },
+         {u"1 Петрова"_qs, u"3 Петрова"_qs}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        // Each step on the rows of the fixture, as the card block reads them.
+        data::Connection c = db().connect();
+        ASSERT_TRUE(data::exec(c, u"test"_qs, u"DELETE FROM \"semja\" WHERE \"nono\" = 15"_qs, {}, data::ZeroRows::Allowed).ok());
+        serverUpdate("semja", 11, {{u"fam"_qs, u"Петрова"_qs}});
+        if (t->column("semja", "nono", "nono").size() < 4)
+            serverRow("semja", {{u"nn"_qs, 7}, {u"nn1"_qs, 2}, {u"nono"_qs, 12}, {u"fam"_qs, u"Петров"_qs}});
+        form.reset();
+        t->ws.close(u"semja"_qs);
+        ASSERT_TRUE(data::refreshTables(c, t->ws, {u"semja"_qs}).ok());
+        ASSERT_TRUE(t->ws.stamp(u"semja"_qs).has_value());
+        step.change();
+        open(sections::familySection());
+        QStringList shownRows;
+        for (int row = 0; row < model().rowCount(); ++row)
+            shownRows << shown(row, "nn1") + u' ' + shown(row, "fam");
+        EXPECT_EQ(shownRows, step.shown);
+    }
 }
 
 TEST_P(FamilyForm, AnEmployeeWithoutRowsStartsAtOne)
