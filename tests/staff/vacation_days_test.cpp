@@ -129,6 +129,39 @@ TEST(VacationSpans, AStoredDayCountBeyondAnyVacationIsHeldToACentury)
     EXPECT_EQ(span.end, QDate(2124, 1, 1));
 }
 
+// The first words of a type are compared letter by letter in place: each case here differs
+// from its neighbours in what the comparison may get wrong (the letter case on either side,
+// Ё, blanks before and after, a type shorter than the word, capitals longer than their letter).
+TEST(VacationTypes, BeginWithAWordWhateverTheCaseBlanksAndYo)
+{
+    const struct {
+        const char* type;
+        const char* word;
+        bool begins;
+    } cases[] = {
+        {"Ежегодный оплачиваемый", "ЕЖЕГОДНЫЙ", true},
+        {"ЕЖЕГОДНЫЙ", "ежегодный", true},
+        {"  учебный", "УЧЕБНЫЙ", true},
+        {"\tпо уходу за ребёнком до 3 лет", "ПО УХОДУ ЗА РЕБЕНКОМ", true},
+        {"ПО УХОДУ ЗА РЕБЕНКОМ", "по уходу за ребёнком", true},
+        {"\u00a0Учебный", "УЧЕБНЫЙ", true},
+        {"Учебный ", " УЧЕБНЫЙ ", true},
+        {"Учеб", "УЧЕБНЫЙ", false},
+        {"Учебный", "УЧЕБНЫЙ ОТПУСК", false},
+        {"Дополнительный учебный", "УЧЕБНЫЙ", false},
+        {"Учебный", "", true},
+        {"   ", "", false},
+        {"", "УЧЕБНЫЙ", false},
+        // Beyond the two alphabets a capital may be two letters: ß is SS.
+        {"Straße", "STRASSE", true},
+        {"Straße", "STRASSEN", false},
+        {"Ärztlich verordnet", "ärztlich", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(staff::typeBegins(QString::fromUtf8(c.type), QString::fromUtf8(c.word)), c.begins)
+            << c.type << " / " << c.word;
+}
+
 TEST(WorkingYear, EndsTheDayBeforeTheSameDateAYearOn)
 {
     EXPECT_EQ(staff::workingYearEnd(d("15.03.2024")), d("14.03.2025"));
