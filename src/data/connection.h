@@ -33,11 +33,8 @@ public:
     // Why the connection failed; holds no part of the connection string.
     const QString& error() const { return error_; }
     // Ends the operation: the physical connection is kept for the next operation when it is
-    // idle (no transaction, no statement under way), else closed.
+    // idle (no transaction, no statement under way, its usual page cache), else closed.
     void close();
-    // Closed at the end of the operation, never kept: for a connection whose settings now
-    // outlast its statements (a page cache made large for one large write).
-    void closeAfterUse() { keepable_ = false; }
 
     // The query an earlier statement of the text `sql` prepared on this physical connection
     // and left for the next, taken out of the connection's keeping; none when there is none.
@@ -48,6 +45,7 @@ public:
 
 private:
     friend class Database;
+    void closeAfterUse() { keepable_ = false; }
     Connection(int handle, QString qtName, const Dialect* dialect, QString error,
                std::weak_ptr<KeptConnections> keeper = {}, std::unique_ptr<PreparedStatements> prepared = {});
 

@@ -33,7 +33,15 @@ bool idleSqlite(sqlite3* handle)
     for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
         if (sqlite3_stmt_busy(s))
             return false;
-    return true;
+    // A cache made larger for one large write (up to 128 MB) would keep its pages while
+    // kept; only a connection with the library's own cache of 2 MB is.
+    constexpr sqlite3_int64 kLibraryCacheSize = -2000;
+    sqlite3_stmt* cacheSize = nullptr;
+    const bool usual = sqlite3_prepare_v2(handle, "PRAGMA cache_size", -1, &cacheSize, nullptr) == SQLITE_OK
+                       && sqlite3_step(cacheSize) == SQLITE_ROW
+                       && sqlite3_column_int64(cacheSize, 0) == kLibraryCacheSize;
+    sqlite3_finalize(cacheSize);
+    return usual;
 }
 
 bool idleOdbc(SQLHDBC dbc)

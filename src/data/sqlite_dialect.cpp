@@ -164,8 +164,6 @@ public:
         constexpr qint64 libraryDefault = 2000;
         if (kilobytes <= libraryDefault)
             return {};
-        // The pages held would stay with the connection kept after the write.
-        c.closeAfterUse();
         return execText(c, QStringLiteral("запись большого числа строк"),
                         QStringLiteral("PRAGMA cache_size = -") + QString::number(kilobytes));
     }
