@@ -97,11 +97,13 @@ void entitlements(int count)
         readings.push_back(clock.elapsed());
     }
     std::sort(readings.begin(), readings.end());
+    const QString share = count == kEntitlementTargetEmployees
+                              ? QString()
+                              : QStringLiteral(", %1 ms for %2").arg(kEntitlementTargetMs).arg(kEntitlementTargetEmployees);
     out() << "memory  remaining days of " << count << " employees, " << kVacations << " vacations each  fastest "
           << readings.front() << " ms, median " << readings[readings.size() / 2] << " ms  (target < "
-          << kEntitlementTargetMs * count / kEntitlementTargetEmployees << " ms, " << kEntitlementTargetMs
-          << " ms for " << kEntitlementTargetEmployees << "; check " << static_cast<qint64>(sum) % 1000 << ")"
-          << Qt::endl;
+          << kEntitlementTargetMs * count / kEntitlementTargetEmployees << " ms" << share << "; check "
+          << static_cast<qint64>(sum) % 1000 << ")" << Qt::endl;
 }
 
 bool recalculation(bench::BenchDatabase& target, int employees)

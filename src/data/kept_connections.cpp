@@ -100,13 +100,25 @@ std::optional<IdleConnection> KeptConnections::keep(IdleConnection idle)
     }
     idle.idle.start();
     kept_.push_back({std::move(idle), QDeadlineTimer(kKeptMs)});
-    // Closed on time by the program's event loop, where there is one on this thread.
-    if (QCoreApplication* app = QCoreApplication::instance(); app && thread_ == app->thread())
-        QTimer::singleShot(kKeptMs + 1000, app, [kept = weak_from_this()] {
-            if (const std::shared_ptr<KeptConnections> k = kept.lock())
-                k->closeExpired();
-        });
+    scheduleClosing();
     return std::nullopt;
+}
+
+void KeptConnections::scheduleClosing()
+{
+    // Closed on time by the program's event loop, where there is one on this thread: one
+    // timer at a time, for the connection idle the longest, however many operations ran.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (closingScheduled_ || kept_.empty() || !app || thread_ != app->thread())
+        return;
+    closingScheduled_ = true;
+    QTimer::singleShot(kept_.front().until.remainingTime() + 1000, app, [kept = weak_from_this()] {
+        if (const std::shared_ptr<KeptConnections> k = kept.lock()) {
+            k->closingScheduled_ = false;
+            k->closeExpired();
+            k->scheduleClosing();
+        }
+    });
 }
 
 void KeptConnections::closeAll()

@@ -58,9 +58,11 @@ private:
     };
 
     void closeExpired();
+    void scheduleClosing();
 
     QThread* thread_;
     std::vector<Kept> kept_;  // the longest idle first
+    bool closingScheduled_ = false;
 };
 
 // Whether the open connection is idle, so that the next operation may take it as if new:
