@@ -1,6 +1,7 @@
 // The physical connections an operation leaves idle serve the next operations: each must
 // start as a new connection would, and see what every other workstation wrote.
 
+#include "data/dialect.h"
 #include "data/schema.h"
 #include "data/statements.h"
 
@@ -118,6 +119,25 @@ TEST_P(KeptConnections, ASessionTheServerEndedIsMadeAgain)
     QThread::msleep(1100);
     EXPECT_TRUE(data::updateRow(db(), vade(), 1, {{QStringLiteral("family"), QStringLiteral("Петров")}}).ok());
     EXPECT_EQ(elsewhere(), (std::map<qint64, QString>{{1, QStringLiteral("Петров")}}));
+}
+
+// The room a large write made in an SQLite connection's page cache goes with the connection:
+// the next operation gets one with the library's own 2 MB.
+TEST_P(KeptConnections, ACacheMadeLargerForOneWriteIsNotHandedOn)
+{
+    if (scratch().settings().kind != data::ServerKind::Embedded)
+        GTEST_SKIP() << "the page cache is the embedded database's";
+    const auto cacheSize = [](data::Connection& c) {
+        QSqlQuery q(c.sql());
+        return q.exec(QStringLiteral("PRAGMA cache_size")) && q.next() ? q.value(0).toLongLong() : 0;
+    };
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(c.dialect().roomForLargeWrite(c, qint64{64} << 20).ok());
+        EXPECT_EQ(cacheSize(c), -65536);
+    }
+    data::Connection next = db().connect();
+    EXPECT_EQ(cacheSize(next), -2000);
 }
 
 SHTATORIA_ON_EACH_DATABASE(KeptConnections);
