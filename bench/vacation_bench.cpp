@@ -1,9 +1,9 @@
 // Times the vacation figures: the remaining days of every employee of a large organisation,
-// each with ten vacations, over ten years of public holidays (in memory, target < 1 s for
-// 10,000 employees), and the recalculation of one vacation row as the form makes it when a
-// cell is left (the row laid out and its changed values written, target < 5 ms) on the
-// generated organisation. SQLite always, PostgreSQL when a server is configured. It reports
-// figures only.
+// each with ten vacations, over eighteen years of public holidays (in memory, target < 1 s
+// for 50,000 employees, and as much less for fewer), and the recalculation of one vacation
+// row as the form makes it when a cell is left (the row laid out and its changed values
+// written, target < 5 ms) on the generated organisation. SQLite always, PostgreSQL when a
+// server is configured. It reports figures only.
 
 #include "bench_database.h"
 #include "data/loaders.h"
@@ -28,7 +28,10 @@ namespace {
 constexpr unsigned kVacationSeed = 20261228;
 constexpr int kVacations = 10;
 constexpr int kReadings = 20;
+// The remaining days of 50,000 employees in a second: the target of a smaller organisation
+// is its share of it.
 constexpr qint64 kEntitlementTargetMs = 1000;
+constexpr qint64 kEntitlementTargetEmployees = 50000;
 constexpr double kRecalculationTargetMs = 5;
 
 QTextStream& out()
@@ -94,9 +97,13 @@ void entitlements(int count)
         readings.push_back(clock.elapsed());
     }
     std::sort(readings.begin(), readings.end());
+    const QString share = count == kEntitlementTargetEmployees
+                              ? QString()
+                              : QStringLiteral(", %1 ms for %2").arg(kEntitlementTargetMs).arg(kEntitlementTargetEmployees);
     out() << "memory  remaining days of " << count << " employees, " << kVacations << " vacations each  fastest "
           << readings.front() << " ms, median " << readings[readings.size() / 2] << " ms  (target < "
-          << kEntitlementTargetMs << " ms; check " << static_cast<qint64>(sum) % 1000 << ")" << Qt::endl;
+          << kEntitlementTargetMs * count / kEntitlementTargetEmployees << " ms" << share << "; check "
+          << static_cast<qint64>(sum) % 1000 << ")" << Qt::endl;
 }
 
 bool recalculation(bench::BenchDatabase& target, int employees)

@@ -1,20 +1,24 @@
 #include "data/connection.h"
 
 #include "data/dialect.h"
+#include "data/kept_connections.h"
 
 #include <QSqlError>
 #include <QUuid>
 
 namespace data {
 
-Connection::Connection(int handle, QString qtName, const Dialect* dialect, QString error)
-    : handle_(handle), qtName_(std::move(qtName)), dialect_(dialect), error_(std::move(error))
+Connection::Connection(int handle, QString qtName, const Dialect* dialect, QString error,
+                       std::weak_ptr<KeptConnections> keeper, std::unique_ptr<PreparedStatements> prepared)
+    : handle_(handle), qtName_(std::move(qtName)), dialect_(dialect), error_(std::move(error)),
+      keeper_(std::move(keeper)), prepared_(std::move(prepared))
 {
 }
 
 Connection::Connection(Connection&& other) noexcept
     : handle_(other.handle_), qtName_(std::move(other.qtName_)), dialect_(other.dialect_),
-      error_(std::move(other.error_))
+      error_(std::move(other.error_)), keeper_(std::move(other.keeper_)), prepared_(std::move(other.prepared_)),
+      keepable_(other.keepable_)
 {
     other.handle_ = -1;
     other.qtName_.clear();
@@ -28,6 +32,9 @@ Connection& Connection::operator=(Connection&& other) noexcept
         qtName_ = std::move(other.qtName_);
         dialect_ = other.dialect_;
         error_ = std::move(other.error_);
+        keeper_ = std::move(other.keeper_);
+        prepared_ = std::move(other.prepared_);
+        keepable_ = other.keepable_;
         other.handle_ = -1;
         other.qtName_.clear();
     }
@@ -42,19 +49,36 @@ void Connection::close()
 {
     if (qtName_.isEmpty())
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(qtName_, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(qtName_);
+    const std::shared_ptr<KeptConnections> keeper = keeper_.lock();
+    const bool keep = keeper && keepable_ && idleConnection(*this);
+    IdleConnection physical{std::move(qtName_), std::move(prepared_), {}};
     qtName_.clear();
+    if (keep) {
+        if (std::optional<IdleConnection> refused = keeper->keep(std::move(physical)))
+            closeConnection(std::move(*refused));
+    } else {
+        closeConnection(std::move(physical));
+    }
     if (handle_ > 0)
         handle_ = -handle_;
 }
 
+std::optional<QSqlQuery> Connection::takePrepared(const QString& sql)
+{
+    return prepared_ ? prepared_->take(sql) : std::nullopt;
+}
+
+void Connection::keepPrepared(const QString& sql, QSqlQuery query)
+{
+    if (!isOpen())
+        return;
+    if (!prepared_)
+        prepared_ = std::make_unique<PreparedStatements>();
+    prepared_->keep(sql, std::move(query));
+}
+
 Database::Database(ConnectionSettings settings)
-    : settings_(std::move(settings)), dialect_(makeDialect(settings_.kind))
+    : settings_(std::move(settings)), dialect_(makeDialect(settings_.kind)), kept_(std::make_shared<KeptConnections>())
 {
 }
 
@@ -63,6 +87,13 @@ Database::~Database() = default;
 Connection Database::connect()
 {
     const int handle = ++lastHandle_;
+    while (std::optional<IdleConnection> kept = kept_->take()) {
+        const qint64 idleMs = kept->idle.elapsed();
+        Connection c(handle, std::move(kept->qtName), dialect_.get(), QString(), kept_, std::move(kept->prepared));
+        if (idleConnection(c) && stillConnected(c, idleMs))
+            return c;
+        c.closeAfterUse();
+    }
     const QString qtName = QStringLiteral("shtatoria-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString error;
     {
@@ -76,7 +107,7 @@ Connection Database::connect()
         QSqlDatabase::removeDatabase(qtName);
         return Connection(-1, QString(), dialect_.get(), error);
     }
-    return Connection(handle, qtName, dialect_.get(), QString());
+    return Connection(handle, qtName, dialect_.get(), QString(), kept_);
 }
 
 }  // namespace data

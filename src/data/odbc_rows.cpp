@@ -25,8 +25,6 @@
 
 namespace data {
 
-namespace {
-
 SQLHDBC odbcHandle(Connection& connection)
 {
     if (!connection.isOpen())
@@ -40,6 +38,8 @@ SQLHDBC odbcHandle(Connection& connection)
         return nullptr;
     return *static_cast<SQLHDBC const*>(handle.constData());
 }
+
+namespace {
 
 // A PostgreSQL server sends each row as the text of one record: the driver then hands out
 // one value a row in place of one a column, which took most of the time of a large table.

@@ -11,7 +11,12 @@
 
 #include <optional>
 
+#include <sql.h>
+
 namespace data {
+
+// The ODBC handle of an open connection through ODBC; null for another database.
+SQLHDBC odbcHandle(Connection& connection);
 
 // Reading rows of a server reached through ODBC with the ODBC library itself, on the
 // connection's own handle, into the working table's field forms. Qt's driver describes

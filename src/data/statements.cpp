@@ -101,11 +101,14 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql, 
     if (!connection.isOpen())
         return Status::failure(purpose, connection.error().isEmpty() ? QStringLiteral("нет соединения с базой данных")
                                                                      : connection.error());
-    QSqlQuery query(connection.sql());
-    if (!query.prepare(sql))
+    // The same statement again on the same physical connection (a form's row written once
+    // a cell is left) runs the query prepared the first time.
+    std::optional<QSqlQuery> kept = connection.takePrepared(sql);
+    QSqlQuery query = kept ? *std::move(kept) : QSqlQuery(connection.sql());
+    if (!kept && !query.prepare(sql))
         return Status::failure(purpose, query.lastError().text());
-    for (const QVariant& p : params)
-        query.addBindValue(p);
+    for (int i = 0; i < params.size(); ++i)
+        query.bindValue(i, params[i]);
     if (!query.exec())
         return Status::failure(purpose, query.lastError().text());
     // Read before the results are drained: the count belongs to the statement's own.
@@ -116,6 +119,9 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql, 
     }
     if (query.lastError().isValid())
         return Status::failure(purpose, query.lastError().text());
+    // Finished, the query holds nothing of the database (no lock, no cursor) while kept.
+    query.finish();
+    connection.keepPrepared(sql, std::move(query));
     if (reachedNone)
         return Status::rowGone(purpose);
     return {};

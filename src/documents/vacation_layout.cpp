@@ -52,10 +52,35 @@ HolidayCalendar holidayCalendar(const data::WorkTable& rasp)
     return HolidayCalendar(std::move(dates));
 }
 
+// Letters whose capital is one letter that QChar gives as QString does: the Latin and the
+// Cyrillic ones the vacation types are written in. Elsewhere a capital may be several
+// letters (ß gives SS).
+bool capitalisedAlone(QChar c) { return c.unicode() < 0x80 || (c.unicode() >= 0x400 && c.unicode() < 0x530); }
+
+char16_t folded(QChar c)
+{
+    const char16_t capital = c.toUpper().unicode();
+    return capital == u'Ё' ? u'Е' : capital;
+}
+
 bool typeBegins(const QString& type, const QString& word)
 {
-    const QString text = normalised(type);
-    return !text.isEmpty() && text.startsWith(normalised(word));
+    // The layout and the count ask this of every part of every vacation, several words
+    // each: the letters are compared in place, where the texts made in capitals cost two
+    // allocations a word. A letter outside the two alphabets takes the long way.
+    const QStringView text = QStringView(type).trimmed();
+    const QStringView first = QStringView(word).trimmed();
+    if (text.isEmpty())
+        return false;
+    const qsizetype shared = std::min(text.size(), first.size());
+    for (qsizetype i = 0; i < shared; ++i) {
+        if (!capitalisedAlone(text[i]) || !capitalisedAlone(first[i]))
+            return normalised(type).startsWith(normalised(word));
+        if (folded(text[i]) != folded(first[i]))
+            return false;
+    }
+    // Capitals are never shorter than their letters: a shorter type cannot begin with the word.
+    return first.size() <= text.size();
 }
 
 const std::vector<QString>& calendarLeaveWords()
@@ -99,13 +124,20 @@ int holidayExtension(const HolidayCalendar& calendar, const QDate& start, int da
 
 VacationSpan vacationSpan(const VacationParts& parts, const HolidayCalendar& calendar, const QDate& previousEnd)
 {
+    return vacationSpan(parts, calendar, previousEnd, extensionExempt(parts.mainType, parts.mainUnpaid),
+                        extensionExempt(parts.extraType, parts.extraUnpaid));
+}
+
+VacationSpan vacationSpan(const VacationParts& parts, const HolidayCalendar& calendar, const QDate& previousEnd,
+                          bool mainExempt, bool extraExempt)
+{
     VacationSpan span;
     span.total = parts.mainDays + parts.extraDays;
-    if (!extensionExempt(parts.mainType, parts.mainUnpaid))
+    if (!mainExempt)
         span.mainExtension = holidayExtension(calendar, parts.start, parts.mainDays);
     span.extraStart = plusDays(parts.start, parts.mainDays + span.mainExtension);
     span.mainEnd = parts.mainDays > 0 ? plusDays(span.extraStart, -1) : span.extraStart;
-    if (!extensionExempt(parts.extraType, parts.extraUnpaid))
+    if (!extraExempt)
         span.extraExtension = holidayExtension(calendar, span.extraStart, parts.extraDays);
     span.end = span.total != 0
                    ? plusDays(parts.start, span.total - 1 + span.mainExtension + span.extraExtension)

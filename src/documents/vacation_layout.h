@@ -77,6 +77,9 @@ struct VacationSpan {
 // The layout of a vacation, each part lengthened by its holidays unless exempt. A vacation
 // of no days keeps `previousEnd` as its end; one without a start has no dates.
 VacationSpan vacationSpan(const VacationParts& parts, const HolidayCalendar& calendar, const QDate& previousEnd);
+// The same for parts whose exemptions the caller read from their types already.
+VacationSpan vacationSpan(const VacationParts& parts, const HolidayCalendar& calendar, const QDate& previousEnd,
+                          bool mainExempt, bool extraExempt);
 
 // A row of a working table of `otpusk1` as the layout reads it.
 VacationParts vacationPartsOf(const data::WorkTable& otpusk1, int recno);

@@ -11,25 +11,31 @@ namespace {
 
 constexpr int kUnpaidDaysFree = 14;  // unpaid days a year that still count as service
 
-// What the first words of a type make of a part, read once per type.
+// What the first words of a type make of a part, read once per part: for the count and
+// for the part's layout.
 struct TypeKind {
     bool calendar = false;    // not annual paid leave: childcare, maternity, childbirth, study
     bool childcare = false;
     bool unpaid = false;      // one of the kinds that count as unpaid days with the unpaid mark
+    bool withoutPay = false;  // unpaid leave by name, which holidays never lengthen
 };
 
 TypeKind kindOf(const QString& type)
 {
-    static const std::vector<QString> unpaidWords{QStringLiteral("АДМИНИСТРАТИВНЫЙ"), QStringLiteral("ЗА СВОЙ СЧЕТ"),
-                                                  documents::withoutPayWord()};
+    static const QString administrative = QStringLiteral("АДМИНИСТРАТИВНЫЙ");
+    static const QString ownExpense = QStringLiteral("ЗА СВОЙ СЧЕТ");
     const std::vector<QString>& calendarWords = documents::calendarLeaveWords();
     const auto begins = [&type](const QString& word) { return documents::typeBegins(type, word); };
     TypeKind k;
-    k.calendar = std::any_of(calendarWords.begin(), calendarWords.end(), begins);
     k.childcare = begins(calendarWords.front());
-    k.unpaid = std::any_of(unpaidWords.begin(), unpaidWords.end(), begins);
+    k.calendar = k.childcare || std::any_of(calendarWords.begin() + 1, calendarWords.end(), begins);
+    k.withoutPay = begins(documents::withoutPayWord());
+    k.unpaid = k.withoutPay || begins(administrative) || begins(ownExpense);
     return k;
 }
+
+// As extensionExempt() reads it.
+bool exempt(const TypeKind& kind, bool unpaidMark) { return unpaidMark || kind.withoutPay || kind.calendar; }
 
 // An empty date is earlier than every date.
 bool later(const QDate& a, const QDate& b)
@@ -122,7 +128,8 @@ Entitlement vacationEntitlement(const EntitlementInput& input, const HolidayCale
         const VacationParts& p = row.parts;
         const TypeKind mainKind = kindOf(p.mainType);
         const TypeKind extraKind = kindOf(p.extraType);
-        const VacationSpan span = vacationSpan(p, calendar, row.end);
+        const VacationSpan span =
+            vacationSpan(p, calendar, row.end, exempt(mainKind, p.mainUnpaid), exempt(extraKind, p.extraUnpaid));
         // Childcare leave never takes holidays, so its days are its calendar days.
         if (mainKind.childcare)
             out.childcareDays += daysUpTo(p.start, p.mainDays, out.countEnd);

@@ -129,6 +129,39 @@ TEST(VacationSpans, AStoredDayCountBeyondAnyVacationIsHeldToACentury)
     EXPECT_EQ(span.end, QDate(2124, 1, 1));
 }
 
+// The first words of a type are compared letter by letter in place: each case here differs
+// from its neighbours in what the comparison may get wrong (the letter case on either side,
+// Ё, blanks before and after, a type shorter than the word, capitals longer than their letter).
+TEST(VacationTypes, BeginWithAWordWhateverTheCaseBlanksAndYo)
+{
+    const struct {
+        const char* type;
+        const char* word;
+        bool begins;
+    } cases[] = {
+        {"Ежегодный оплачиваемый", "ЕЖЕГОДНЫЙ", true},
+        {"ЕЖЕГОДНЫЙ", "ежегодный", true},
+        {"  учебный", "УЧЕБНЫЙ", true},
+        {"\tпо уходу за ребёнком до 3 лет", "ПО УХОДУ ЗА РЕБЕНКОМ", true},
+        {"ПО УХОДУ ЗА РЕБЕНКОМ", "по уходу за ребёнком", true},
+        {"\u00a0Учебный", "УЧЕБНЫЙ", true},
+        {"Учебный ", " УЧЕБНЫЙ ", true},
+        {"Учеб", "УЧЕБНЫЙ", false},
+        {"Учебный", "УЧЕБНЫЙ ОТПУСК", false},
+        {"Дополнительный учебный", "УЧЕБНЫЙ", false},
+        {"Учебный", "", true},
+        {"   ", "", false},
+        {"", "УЧЕБНЫЙ", false},
+        // Beyond the two alphabets a capital may be two letters: ß is SS.
+        {"Straße", "STRASSE", true},
+        {"Straße", "STRASSEN", false},
+        {"Ärztlich verordnet", "ärztlich", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(staff::typeBegins(QString::fromUtf8(c.type), QString::fromUtf8(c.word)), c.begins)
+            << c.type << " / " << c.word;
+}
+
 TEST(WorkingYear, EndsTheDayBeforeTheSameDateAYearOn)
 {
     EXPECT_EQ(staff::workingYearEnd(d("15.03.2024")), d("14.03.2025"));
@@ -235,6 +268,31 @@ INSTANTIATE_TEST_SUITE_P(
                         employee("01.02.2015", "10.06.2021",
                                  {vacation(parts("01.07.2020", 14, 0), "01.02.2020", "31.01.2021")}, "15.07.2020"),
                         0, 0, 0, 10.8333, "25", "25,28"},
+        // From 15.06.2020 to 10.06.2021 (11 months 25 days): 12.06 lengthens a paid part to
+        // end on the count's first day, so it was taken within the count; a part holidays
+        // never lengthen ends the day before and was not.
+        EntitlementCase{"AHolidayLengthensAPaidVacationIntoTheCount",
+                        employee("01.02.2015", "10.06.2021",
+                                 {vacation(parts("01.06.2020", 14, 0), "01.02.2020", "31.01.2021")}, "15.06.2020"),
+                        0, 0, 14, 11.8333, "13", "13,61"},
+        EntitlementCase{"LeaveWithoutPayByNameIsNotLengthenedIntoTheCount",
+                        employee("01.02.2015", "10.06.2021",
+                                 {vacation(parts("01.06.2020", 14, 0, "Без сохранения заработной платы"), "01.02.2020",
+                                           "31.01.2021")},
+                                 "15.06.2020"),
+                        0, 0, 0, 11.8333, "27", "27,61"},
+        EntitlementCase{"AHolidayLengthensThePaidAdditionalPartIntoTheCount",
+                        employee("01.02.2015", "10.06.2021",
+                                 {vacation(parts("01.06.2020", 7, 7, "Ежегодный", false, "Дополнительный"), "01.02.2020",
+                                           "31.01.2021")},
+                                 "15.06.2020"),
+                        0, 0, 7, 11.8333, "20", "20,61"},
+        EntitlementCase{"AnAdditionalPartWithoutPayByNameIsNot",
+                        employee("01.02.2015", "10.06.2021",
+                                 {vacation(parts("01.06.2020", 7, 7, "Ежегодный", false, "без сохранения заработной платы"),
+                                           "01.02.2020", "31.01.2021")},
+                                 "15.06.2020"),
+                        0, 0, 0, 11.8333, "27", "27,61"},
         // Childcare that starts on the count end counts no day; a day earlier, two.
         EntitlementCase{"ChildcareStartingOnTheCountEndCountsNoDay",
                         employee("01.01.2020", "10.06.2021",
