@@ -46,18 +46,19 @@ int plainType(FieldKind kind)
 
 }  // namespace
 
-RowBlock::Column RowBlock::emptyColumn(FieldKind kind)
+RowBlock::Segment RowBlock::emptySegment(size_t start) const
 {
-    Column c;
-    c.kind = kind;
-    return c;
+    Segment segment;
+    segment.start = start;
+    segment.columns.resize(kinds_.size());
+    for (size_t i = 0; i < kinds_.size(); ++i)
+        segment.columns[i].kind = kinds_[i];
+    return segment;
 }
 
-RowBlock::RowBlock(const std::vector<FieldKind>& kinds)
+RowBlock::RowBlock(const std::vector<FieldKind>& kinds) : kinds_(kinds)
 {
-    columns_.resize(kinds.size());
-    for (size_t i = 0; i < kinds.size(); ++i)
-        columns_[i].kind = kinds[i];
+    segments_.push_back(emptySegment(0));
 }
 
 size_t RowBlock::Column::size() const
@@ -169,49 +170,68 @@ QVariant RowBlock::Column::at(size_t row) const
     return {};
 }
 
+std::pair<size_t, size_t> RowBlock::place(size_t row) const
+{
+    if (row >= rows_)
+        throw std::out_of_range("no such row");
+    if (segments_.size() == 1)
+        return {0, row};
+    const auto after = std::upper_bound(segments_.begin(), segments_.end(), row,
+                                        [](size_t r, const Segment& s) { return r < s.start; });
+    const auto segment = static_cast<size_t>(after - segments_.begin()) - 1;
+    return {segment, row - segments_[segment].start};
+}
+
 QVariant RowBlock::value(size_t row, int column) const
 {
-    return columns_.at(static_cast<size_t>(column)).at(row);
+    const auto [segment, at] = place(row);
+    return segments_[segment].columns.at(static_cast<size_t>(column)).at(at);
 }
 
 QStringView RowBlock::text(size_t row, int column, QString& spare) const
 {
-    const Column& c = columns_.at(static_cast<size_t>(column));
+    const auto [segment, at] = place(row);
+    const Column& c = segments_[segment].columns.at(static_cast<size_t>(column));
     if (c.kind == FieldKind::Text) {
-        const Span span = c.spans[row];
+        const Span span = c.spans[at];
         if (span.size == kNullText)
             return {};
         if (span.size >= 0)
             return QStringView(c.chars.data() + span.start, span.size);
     }
-    spare = c.at(row).toString();
+    spare = c.at(at).toString();
     return spare;
 }
 
 void RowBlock::setValue(size_t row, int column, const QVariant& value)
 {
-    columns_.at(static_cast<size_t>(column)).put(row, value);
+    const auto [segment, at] = place(row);
+    segments_[segment].columns.at(static_cast<size_t>(column)).put(at, value);
 }
 
 void RowBlock::appendRow(const std::vector<QVariant>& values)
 {
-    if (values.size() != columns_.size())
+    if (values.size() != kinds_.size())
         throw std::invalid_argument("a row needs one value per field");
+    Segment& last = segments_.back();
     for (size_t i = 0; i < values.size(); ++i)
-        columns_[i].push(values[i]);
+        last.columns[i].push(values[i]);
+    ++last.rows;
     ++rows_;
 }
 
 void RowBlock::appendBlankRow()
 {
-    for (Column& c : columns_)
+    Segment& last = segments_.back();
+    for (Column& c : last.columns)
         c.push(blankValue(c.kind));
+    ++last.rows;
     ++rows_;
 }
 
 RowBlock::Column& RowBlock::next()
 {
-    return columns_[filling_++];
+    return segments_.back().columns.at(filling_++);
 }
 
 void RowBlock::addValue(const QVariant& value) { next().push(value); }
@@ -286,100 +306,62 @@ void RowBlock::addLogical(bool value)
 
 void RowBlock::endRow()
 {
-    if (filling_ != columns_.size())
+    if (filling_ != kinds_.size())
         throw std::logic_error("a row needs one value per field");
     filling_ = 0;
+    ++segments_.back().rows;
     ++rows_;
-}
-
-void RowBlock::reserveFor(const std::vector<const RowBlock*>& others)
-{
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        Column& c = columns_[i];
-        size_t rows = c.size(), chars = c.chars.size();
-        for (const RowBlock* o : others) {
-            if (o->columns_.size() != columns_.size())
-                continue;
-            rows += o->rows_;
-            chars += o->columns_[i].chars.size();
-        }
-        switch (c.kind) {
-        case FieldKind::Text:
-            c.spans.reserve(rows);
-            c.chars.reserve(chars);
-            break;
-        case FieldKind::Number: c.numbers.reserve(rows); break;
-        case FieldKind::Integer:
-        case FieldKind::Date: c.integers.reserve(rows); break;
-        case FieldKind::Logical: c.logicals.reserve(rows); break;
-        case FieldKind::DateTime:
-        case FieldKind::Binary: c.variants.reserve(rows); break;
-        }
-    }
 }
 
 void RowBlock::append(RowBlock&& other)
 {
-    if (other.rows_ == 0 && other.columns_.empty())
+    if (other.kinds_ != kinds_) {
+        if (other.rows_ == 0 && other.kinds_.empty())
+            return;
+        if (rows_ == 0 && kinds_.empty()) {
+            *this = std::move(other);
+            return;
+        }
+        throw std::invalid_argument("rows of other fields");
+    }
+    if (other.rows_ == 0)
         return;
-    if (rows_ == 0 && columns_.empty()) {
+    if (rows_ == 0) {
         *this = std::move(other);
         return;
     }
-    if (other.columns_.size() != columns_.size())
-        throw std::invalid_argument("rows of other fields");
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].kind != other.columns_[i].kind)
-            throw std::invalid_argument("rows of other fields");
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        Column& c = columns_[i];
-        Column& o = other.columns_[i];
-        const size_t firstRow = c.size();
-        if (c.kind == FieldKind::Text) {
-            if (c.chars.size() + o.chars.size() > kMostChars) {
-                // Past what offsets reach (never for a real table): value by value, aside.
-                for (size_t r = 0; r < o.spans.size(); ++r)
-                    c.push(o.at(r));
-                continue;
-            }
-            const auto shift = static_cast<std::uint32_t>(c.chars.size());
-            c.chars.insert(c.chars.end(), o.chars.begin(), o.chars.end());
-            for (Span s : o.spans) {
-                if (s.size >= 0)
-                    s.start += shift;
-                c.spans.push_back(s);
-            }
-        } else {
-            c.numbers.insert(c.numbers.end(), o.numbers.begin(), o.numbers.end());
-            c.integers.insert(c.integers.end(), o.integers.begin(), o.integers.end());
-            c.logicals.insert(c.logicals.end(), o.logicals.begin(), o.logicals.end());
-            c.variants.insert(c.variants.end(), std::make_move_iterator(o.variants.begin()),
-                              std::make_move_iterator(o.variants.end()));
-        }
-        for (auto& [row, v] : o.aside)
-            c.aside.emplace(static_cast<std::uint32_t>(firstRow + row), std::move(v));
-        o = emptyColumn(o.kind);
+    if (segments_.back().rows == 0)
+        segments_.pop_back();
+    for (Segment& s : other.segments_) {
+        if (s.rows == 0)
+            continue;
+        s.start += rows_;
+        segments_.push_back(std::move(s));
     }
     rows_ += other.rows_;
+    other.segments_.clear();
+    other.segments_.push_back(other.emptySegment(0));
     other.rows_ = 0;
 }
 
 void RowBlock::squeeze()
 {
-    for (Column& c : columns_) {
-        c.chars.shrink_to_fit();
-        c.spans.shrink_to_fit();
-        c.numbers.shrink_to_fit();
-        c.integers.shrink_to_fit();
-        c.logicals.shrink_to_fit();
-        c.variants.shrink_to_fit();
+    for (Segment& s : segments_) {
+        for (Column& c : s.columns) {
+            c.chars.shrink_to_fit();
+            c.spans.shrink_to_fit();
+            c.numbers.shrink_to_fit();
+            c.integers.shrink_to_fit();
+            c.logicals.shrink_to_fit();
+            c.variants.shrink_to_fit();
+        }
     }
 }
 
 void RowBlock::clear()
 {
-    for (Column& c : columns_)
-        c = emptyColumn(c.kind);
+    segments_.clear();
+    segments_.push_back(emptySegment(0));
     rows_ = 0;
     filling_ = 0;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -26,14 +27,15 @@ QVariant blankValue(FieldKind kind);
 // a null text stays null, an empty one empty.
 //
 // A block is filled by one thread at a time; reading threads fill blocks of their own,
-// which are then joined.
+// which are then joined: each keeps its arrays as a segment of the whole, so joining
+// copies nothing.
 class RowBlock {
 public:
-    RowBlock() = default;
+    RowBlock() : RowBlock(std::vector<FieldKind>{}) {}
     explicit RowBlock(const std::vector<FieldKind>& kinds);
 
-    int columnCount() const { return static_cast<int>(columns_.size()); }
-    FieldKind kind(int column) const { return columns_[static_cast<size_t>(column)].kind; }
+    int columnCount() const { return static_cast<int>(kinds_.size()); }
+    FieldKind kind(int column) const { return kinds_[static_cast<size_t>(column)]; }
     size_t rowCount() const { return rows_; }
 
     QVariant value(size_t row, int column) const;
@@ -59,8 +61,7 @@ public:
 
     // The rows of `other` (of the same columns, or an empty block of none) after these.
     void append(RowBlock&& other);
-    // Reserves room for `others` to be appended, so that joining keeps no spare capacity.
-    void reserveFor(const std::vector<const RowBlock*>& others);
+    // Gives back the room reserved for more rows.
     void squeeze();
     void clear();
 
@@ -92,10 +93,20 @@ private:
         void pushText(QStringView text);
     };
 
-    static Column emptyColumn(FieldKind kind);
+    // Rows `start`… of the block.
+    struct Segment {
+        size_t start = 0;
+        size_t rows = 0;
+        std::vector<Column> columns;
+    };
+
+    Segment emptySegment(size_t start) const;
+    // The segment that holds the row, and the row's place in it.
+    std::pair<size_t, size_t> place(size_t row) const;
     Column& next();
 
-    std::vector<Column> columns_;
+    std::vector<FieldKind> kinds_;
+    std::vector<Segment> segments_;  // one at least; rows are added to the last
     size_t rows_ = 0;
     size_t filling_ = 0;  // the column the row being added goes on with
 };

@@ -93,19 +93,9 @@ bool joinPieces(std::vector<KeyPiece>& pieces, std::vector<TableRead>& tables)
     std::stable_sort(pieces.begin(), pieces.end(), [](const KeyPiece& a, const KeyPiece& b) {
         return a.table != b.table ? a.table < b.table : a.low < b.low;
     });
-    // Room for every piece first, so the joined rows keep no spare capacity; each piece is
-    // let go once it is joined.
-    std::vector<std::vector<const RowBlock*>> parts(tables.size());
-    for (const KeyPiece& p : pieces)
-        parts[p.table].push_back(&p.rows);
-    for (size_t k = 0; k < tables.size(); ++k) {
-        if (parts[k].empty())
-            continue;
-        if (tables[k].rows.rowCount() == 0)
-            tables[k].rows = emptyRows(*tables[k].table);
-        tables[k].rows.reserveFor(parts[k]);
-    }
     for (KeyPiece& p : pieces) {
+        if (tables[p.table].rows.rowCount() == 0)
+            tables[p.table].rows = emptyRows(*tables[p.table].table);
         tables[p.table].rows.append(std::move(p.rows));
         p.rows = RowBlock();
     }

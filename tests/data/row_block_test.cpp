@@ -215,7 +215,8 @@ TEST(RowBlock, Utf8TextsReadLikeQString)
     }
 }
 
-// Pieces read apart join in order, values kept aside moving with their rows.
+// Pieces read apart join in order, values kept aside moving with their rows; a joined
+// block takes rows and changes like any other.
 TEST(RowBlock, JoinedPiecesKeepTheirRowsInOrder)
 {
     const std::vector<FieldKind> kinds = {FieldKind::Text, FieldKind::Integer};
@@ -231,7 +232,6 @@ TEST(RowBlock, JoinedPiecesKeepTheirRowsInOrder)
     second.setValue(1, 0, QVariant(true));
 
     RowBlock joined;
-    joined.reserveFor({&first, &empty, &second});
     joined.append(std::move(first));
     joined.append(std::move(empty));
     joined.append(std::move(second));
@@ -244,6 +244,14 @@ TEST(RowBlock, JoinedPiecesKeepTheirRowsInOrder)
     for (size_t r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c)
             EXPECT_TRUE(same(joined.value(r, c), want[r][c])) << "row " << r << " column " << c;
+    joined.appendRow({QStringLiteral("row 5"), qint64{5}});
+    joined.setValue(2, 0, QStringLiteral("a longer text in the first piece"));
+    joined.setValue(4, 1, QString());
+    EXPECT_TRUE(same(joined.value(5, 0), QStringLiteral("row 5")));
+    EXPECT_TRUE(same(joined.value(2, 0), QStringLiteral("a longer text in the first piece")));
+    EXPECT_TRUE(same(joined.value(3, 0), QStringLiteral("row 3")));
+    EXPECT_TRUE(same(joined.value(4, 1), QString()));
+    EXPECT_THROW(joined.value(6, 0), std::out_of_range);
     EXPECT_THROW(joined.append(RowBlock({FieldKind::Integer, FieldKind::Text})), std::invalid_argument);
 }
 
