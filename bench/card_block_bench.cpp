@@ -83,6 +83,10 @@ bool run(bench::BenchDatabase& target, int employees)
             rows += workspace.table(table).recordCount();
         out() << base << "  card block  " << data::cardBlockTables().size() << " tables  " << rows << " rows  "
               << qRound64(cost.wallMs) << " ms  (target < 200 ms)" << Qt::endl;
+        // What the employees and a card's tables hold once read, as when the register and a
+        // card are open (without their forms).
+        out() << base << "  resident with vade and the card block  " << bench::residentBytes() / 1048576 << " MB"
+              << (employees >= 100000 ? "  (target < 1.5 GB with the forms)" : "") << Qt::endl;
         // The same rows read the plainest way, against the reading's CPU time.
         QString why;
         const std::optional<bench::RawRead> raw = bench::rawRead(c, data::cardBlockTables(), &why);

@@ -23,6 +23,10 @@ Cost costOf(Job&& job);
 
 double processCpuMs();
 
+// The process's resident memory in bytes, from the kernel's count of its pages; 0 where
+// there is none to read.
+qint64 residentBytes();
+
 // What the plainest reading of the same rows costs: on SQLite one sqlite3_step loop per
 // table reading every column as stored (texts as their bytes), on PostgreSQL the rows as
 // the program asks for them (one record text a row, through ODBC) fetched into a buffer,

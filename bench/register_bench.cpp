@@ -38,7 +38,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,17 +177,6 @@ QString searchText(const data::WorkTable& vade, const reg::SearchField& field)
 
 void processEvents() { QApplication::processEvents(); }
 
-// The process's resident memory in bytes, from the kernel's count of its pages; 0 where
-// there is none to read.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -209,7 +197,7 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     BenchContext t(db);
     const QString count = QString::number(employees) + QStringLiteral(" employees");
 
-    const qint64 residentBefore = residentBytes();
+    const qint64 residentBefore = bench::residentBytes();
     data::Status loaded;
     const bench::Cost loadingCost = bench::costOf([&] { loaded = reg::loadRegister(t.ctx); });
     if (!loaded) {
@@ -230,7 +218,7 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
          ms(loading + first) + QStringLiteral(" (loading ") + ms(loading) + QStringLiteral(", form and first activation ")
              + ms(first) + QStringLiteral(")"),
          employees <= 10000 ? QStringLiteral("250 ms") : QStringLiteral("1 s"));
-    const qint64 grown = residentBytes() - residentBefore;
+    const qint64 grown = bench::residentBytes() - residentBefore;
     {
         // The same rows read the plainest way, against the loading's CPU time.
         QStringList tables;
