@@ -3,6 +3,7 @@
 // PostgreSQL. It reports figures only.
 
 #include "bench_database.h"
+#include "raw_read.h"
 #include "data/card_block.h"
 
 #include "data/connection.h"
@@ -69,21 +70,33 @@ bool run(bench::BenchDatabase& target, int employees)
 
     // The first card of a session: every table of the block read, as the card opens it, on
     // the connections the employee table's reading left kept.
-    clock.restart();
     qint64 rows = 0;
     {
         data::Connection c = db.connect();
-        if (data::Status s = data::loadCardBlock(c, workspace); !s) {
-            out() << base << "  card block: " << s.message() << Qt::endl;
+        data::Status loaded;
+        const bench::Cost cost = bench::costOf([&] { loaded = data::loadCardBlock(c, workspace); });
+        if (!loaded) {
+            out() << base << "  card block: " << loaded.message() << Qt::endl;
             return false;
         }
         for (const QString& table : data::cardBlockTables())
             rows += workspace.table(table).recordCount();
+        out() << base << "  card block  " << data::cardBlockTables().size() << " tables  " << rows << " rows  "
+              << qRound64(cost.wallMs) << " ms  (target < 200 ms)" << Qt::endl;
+        // What the employees and a card's tables hold once read, as when the register and a
+        // card are open (without their forms).
+        out() << base << "  resident with vade and the card block  " << bench::residentBytes() / 1048576 << " MB"
+              << (employees >= 100000 ? "  (target < 1.5 GB with the forms)" : "") << Qt::endl;
+        // The same rows read the plainest way, against the reading's CPU time.
+        QString why;
+        const std::optional<bench::RawRead> raw = bench::rawRead(c, data::cardBlockTables(), &why);
+        if (!raw) {
+            out() << base << "  raw read: " << why << Qt::endl;
+            return false;
+        }
+        out() << base << "  card block reading  " << bench::cpuAgainstRaw(cost.cpuMs, *raw) << "  (target < 1.5 times)"
+              << Qt::endl;
     }
-    line(base, QStringLiteral("card block"),
-         QString::number(data::cardBlockTables().size()) + QStringLiteral(" tables  ") + QString::number(rows)
-             + QStringLiteral(" rows"),
-         clock.elapsed());
 
     // The same first card when the server connections of the register's reading are no
     // longer kept (more than two minutes later): each reading connection is made anew.

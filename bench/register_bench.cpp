@@ -5,6 +5,7 @@
 // configured, on PostgreSQL. It reports figures only.
 
 #include "bench_database.h"
+#include "raw_read.h"
 
 #include "data/connection.h"
 #include "data/loaders.h"
@@ -37,7 +38,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -178,17 +178,6 @@ QString searchText(const data::WorkTable& vade, const reg::SearchField& field)
 
 void processEvents() { QApplication::processEvents(); }
 
-// The process's resident memory in bytes, from the kernel's count of its pages; 0 where
-// there is none to read.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -209,15 +198,16 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     BenchContext t(db);
     const QString count = QString::number(employees) + QStringLiteral(" employees");
 
-    const qint64 residentBefore = residentBytes();
-    QElapsedTimer clock;
-    clock.start();
-    if (data::Status s = reg::loadRegister(t.ctx); !s) {
-        out() << base << "  register loading: " << s.message() << Qt::endl;
+    const qint64 residentBefore = bench::residentBytes();
+    data::Status loaded;
+    const bench::Cost loadingCost = bench::costOf([&] { loaded = reg::loadRegister(t.ctx); });
+    if (!loaded) {
+        out() << base << "  register loading: " << loaded.message() << Qt::endl;
         return false;
     }
-    const double loading = elapsedMs(clock);
-    clock.restart();
+    const double loading = loadingCost.wallMs;
+    QElapsedTimer clock;
+    clock.start();
     auto form = std::make_unique<reg::RegisterForm>(t.ctx, shell::formVariant(t.g.v1));
     form->showMaximized();
     form->activate();
@@ -228,8 +218,25 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     line(base, QStringLiteral("register open"), count,
          ms(loading + first) + QStringLiteral(" (loading ") + ms(loading) + QStringLiteral(", form and first activation ")
              + ms(first) + QStringLiteral(")"),
-         employees <= 10000 ? QStringLiteral("300 ms") : QStringLiteral("1 s"));
-    const qint64 grown = residentBytes() - residentBefore;
+         employees <= 10000 ? QStringLiteral("250 ms") : QStringLiteral("1 s"));
+    const qint64 grown = bench::residentBytes() - residentBefore;
+    {
+        // The same rows read the plainest way, against the loading's CPU time.
+        QStringList tables;
+        for (const QString& name : t.ws.names())
+            if (data::findTable(name))
+                tables << name;
+        data::Connection c = db.connect();
+        QString why;
+        const std::optional<bench::RawRead> raw = bench::rawRead(c, tables, &why);
+        if (!raw) {
+            out() << base << "  raw read: " << why << Qt::endl;
+            return false;
+        }
+        line(base, QStringLiteral("register reading"),
+             QString::number(tables.size()) + QStringLiteral(" tables  ") + QString::number(raw->rows) + QStringLiteral(" rows"),
+             bench::cpuAgainstRaw(loadingCost.cpuMs, *raw), QStringLiteral("1.5 times"));
+    }
     line(base, QStringLiteral("register memory"), count,
          QString::number(grown / 1024.0 / employees, 'f', 1) + QStringLiteral(" kB per employee (")
              + QString::number(grown / 1048576.0, 'f', 0) + QStringLiteral(" MB resident more once open)"),

@@ -43,7 +43,7 @@ qint64 employeeWithMostRows(const data::WorkTable& rows)
     std::unordered_map<qint64, int> counts;
     for (int recno = 1; recno <= rows.recordCount(); ++recno)
         if (!rows.isDeleted(recno))
-            ++counts[rows.storedAt(recno, nn).toLongLong()];
+            ++counts[rows.valueAt(recno, nn).toLongLong()];
     qint64 best = 0;
     int most = 0;
     for (const auto& [employee, count] : counts)

@@ -54,13 +54,14 @@ Status readThroughDriver(Connection& connection, const TableDef& table, const QS
     if (!query.exec())
         return Status::failure(purpose, query.lastError().text());
     const int n = static_cast<int>(table.columns.size());
+    RowBlock rows = emptyRows(table);
     while (query.next()) {
-        std::vector<QVariant> row;
-        row.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            row.push_back(fromServer(table.columns[static_cast<size_t>(i)], query.value(i)));
-        into.appendRow(std::move(row));
+            rows.addValue(fromServer(table.columns[static_cast<size_t>(i)], query.value(i)));
+        rows.endRow();
     }
+    rows.squeeze();
+    into.appendRows(std::move(rows));
     if (query.lastError().isValid())
         return Status::failure(purpose, query.lastError().text());
     return {};
@@ -81,7 +82,7 @@ Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& t
     auto t = makeWorkTable(table);
     if (name.compare(QString::fromLatin1(table.name), Qt::CaseInsensitive) != 0)
         t = std::make_unique<WorkTable>(name, t->fields());
-    std::optional<Status> direct = readSqliteRows(connection, table, select, where, params, *t, workspace.find(name));
+    std::optional<Status> direct = readSqliteRows(connection, table, select, where, params, *t);
     if (!direct)
         direct = readOdbcRows(connection, table, select, where, params, *t);
     if (direct) {
@@ -112,13 +113,11 @@ Status loadTables(Connection& connection, Workspace& workspace, const QStringLis
         if (!def)
             return zapros0h(connection, workspace, name);  // which says what is missing
         fresh.push_back(makeWorkTable(*def));
-        const WorkTable* previous = workspace.find(name);
-        reads.push_back({def, previous && previous->fields() == fresh.back()->fields() ? previous : nullptr, {}, false});
+        reads.push_back({def, {}, false});
     }
     if (reads.size() > 1 && (readSqliteTables(connection, reads) || readOdbcTables(connection, reads))) {
         for (size_t k = 0; k < reads.size(); ++k) {
-            for (std::vector<QVariant>& row : reads[k].rows)
-                fresh[k]->appendRow(std::move(row));
+            fresh[k]->appendRows(std::move(reads[k].rows));
             fresh[k]->first();
             workspace.put(std::move(fresh[k]));
         }

@@ -203,7 +203,7 @@ bool fieldValue(RowValues& values, SQLUSMALLINT column, const ColumnDef& def, QV
 enum class RowForm { Columns, Record };
 
 // Runs the statement on the connection and appends its rows; the driver's reason when it failed.
-std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef& table, RowForm form, Rows& rows)
+std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef& table, RowForm form, RowBlock& rows)
 {
     Statement statement;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle)))
@@ -230,10 +230,8 @@ std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef&
             bool null = false;
             if (!values.textView(1, record, null))
                 return diagnostic(statement.handle);
-            std::optional<std::vector<QVariant>> row = recordValues(record, table);
-            if (!row)
+            if (!addRecord(record, table, rows))
                 return QStringLiteral("строка таблицы пришла в неожиданном виде");
-            rows.push_back(std::move(*row));
             continue;
         }
         std::vector<QVariant> row(table.columns.size());
@@ -241,7 +239,7 @@ std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef&
             if (!fieldValue(values, static_cast<SQLUSMALLINT>(c + 1), table.columns[static_cast<size_t>(c)],
                             row[static_cast<size_t>(c)]))
                 return diagnostic(statement.handle);
-        rows.push_back(std::move(row));
+        rows.appendRow(row);
     }
 }
 
@@ -489,7 +487,7 @@ bool readPieces(Connection& connection, SQLHDBC dbc, std::vector<TableRead>& tab
     const bool whole = readInSnapshot(connection, parts, pieces.size(), [&](SQLHDBC handle, size_t item) {
         KeyPiece& p = pieces[item];
         const TableRead& t = tables[p.table];
-        p.rows.clear();  // of a reading started again
+        p.rows = emptyRows(*t.table);  // of a reading started again too
         p.read = !readRows(handle, pieceSql(t, p), *t.table, RowForm::Record, p.rows);
         return p.read;
     });
@@ -514,18 +512,19 @@ std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table
     if (form == RowForm::Columns && !readable(table))
         return std::nullopt;
     const QString statement = form == RowForm::Record ? recordSelect(table) : select;
-    Rows rows;
+    RowBlock rows = emptyRows(table);
     // A large table is read in pieces at once; a small one, or one that could not be, here.
-    std::vector<TableRead> whole{{&table, nullptr, {}, false}};
+    std::vector<TableRead> whole{{&table, {}, false}};
     if (where.isEmpty() && readPieces(connection, dbc, whole, 2)) {
         rows = std::move(whole.front().rows);
     } else if (std::optional<QString> error =
                    readRows(dbc, where.isEmpty() ? statement : statement + QStringLiteral(" WHERE ") + where, table,
                             form, rows)) {
         return Status::failure(QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name), *error);
+    } else {
+        rows.squeeze();
     }
-    for (std::vector<QVariant>& row : rows)
-        into.appendRow(std::move(row));
+    into.appendRows(std::move(rows));
     return Status{};
 }
 

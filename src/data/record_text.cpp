@@ -1,5 +1,6 @@
 #include "data/record_text.h"
 
+#include "data/row_parts.h"
 #include "data/values.h"
 
 #include <QString>
@@ -105,36 +106,47 @@ int hexDigit(QChar c)
     return -1;
 }
 
-// The value fromServer() makes of the driver's, made straight from the text for the kinds
-// every table is full of: a value of a table is read here hundreds of thousands of times.
-QVariant valueOf(const ColumnDef& column, QStringView text, bool null)
+// The value fromServer() makes of the driver's, made straight from the text into the
+// block for the kinds every table is full of: a value of a table is read here hundreds of
+// thousands of times.
+void addValueOf(const ColumnDef& column, QStringView text, bool null, RowBlock& rows)
 {
-    if (null)
-        return fromServer(column, QVariant());
+    if (null) {
+        rows.addValue(fromServer(column, QVariant()));
+        return;
+    }
     switch (column.kind) {
     case ColumnKind::Text:
     case ColumnKind::Memo:
-    case ColumnKind::Guid: return QVariant(text.trimmed().toString());
-    case ColumnKind::DateText: return QVariant(parseDateText(text));
+    case ColumnKind::Guid: rows.addText(text.trimmed()); return;
+    case ColumnKind::DateText: rows.addDate(parseDateText(text)); return;
     case ColumnKind::Number:
-        if (const std::optional<double> d = decimalOf(text))
-            return QVariant(*d);
+        if (const std::optional<double> d = decimalOf(text)) {
+            rows.addNumber(*d);
+            return;
+        }
         break;
     case ColumnKind::Integer:
-        if (const std::optional<qint64> n = wholeOf(text))
-            return QVariant(*n);
+        if (const std::optional<qint64> n = wholeOf(text)) {
+            rows.addInteger(*n);
+            return;
+        }
         break;
     case ColumnKind::Logical:
-        if (const std::optional<qint64> n = wholeOf(text))
-            return QVariant(*n != 0);
+        if (const std::optional<qint64> n = wholeOf(text)) {
+            rows.addLogical(*n != 0);
+            return;
+        }
         break;
     case ColumnKind::Binary:
-        if (std::optional<QByteArray> bytes = byteaBytes(text))
-            return fromServer(column, QVariant(std::move(*bytes)));
+        if (std::optional<QByteArray> bytes = byteaBytes(text)) {
+            rows.addValue(fromServer(column, QVariant(std::move(*bytes))));
+            return;
+        }
         break;
     case ColumnKind::DateTimeText: break;
     }
-    return fromServer(column, QVariant(text.toString()));
+    rows.addValue(fromServer(column, QVariant(text.toString())));
 }
 
 }  // namespace
@@ -177,27 +189,38 @@ std::optional<QByteArray> byteaBytes(QStringView text)
     return out;
 }
 
-std::optional<std::vector<QVariant>> recordValues(QStringView record, const TableDef& table)
+bool addRecord(QStringView record, const TableDef& table, RowBlock& rows)
 {
     if (record.size() < 2 || record.front() != u'(' || table.columns.empty())
-        return std::nullopt;
-    std::vector<QVariant> row;
-    row.reserve(table.columns.size());
+        return false;
     QString scratch;
     qsizetype at = 1;
     for (size_t c = 0; c < table.columns.size(); ++c) {
         QStringView value;
         bool null = false;
         if (!nextField(record, at, scratch, value, null))
-            return std::nullopt;
+            return false;
         const bool last = c + 1 == table.columns.size();
         if (record[at] != (last ? u')' : u','))
-            return std::nullopt;
-        row.push_back(valueOf(table.columns[c], value, null));
+            return false;
+        addValueOf(table.columns[c], value, null, rows);
         ++at;
     }
     if (at != record.size())
+        return false;
+    rows.endRow();
+    return true;
+}
+
+std::optional<std::vector<QVariant>> recordValues(QStringView record, const TableDef& table)
+{
+    RowBlock rows = emptyRows(table);
+    if (!addRecord(record, table, rows))
         return std::nullopt;
+    std::vector<QVariant> row;
+    row.reserve(table.columns.size());
+    for (int c = 0; c < rows.columnCount(); ++c)
+        row.push_back(rows.value(0, c));
     return row;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/row_block.h"
 #include "data/schema.h"
 
 #include <QStringView>
@@ -17,6 +18,10 @@ namespace data {
 // column, so a table reads alike either way. Empty when the text is no record of the
 // table's columns.
 std::optional<std::vector<QVariant>> recordValues(QStringView record, const TableDef& table);
+// The same values added as a row of `rows` (a block of the table's columns), texts copied
+// straight from the record; false when the text is no record of the table's columns, and
+// the block is then to be dropped (the row may be half added).
+bool addRecord(QStringView record, const TableDef& table, RowBlock& rows);
 
 // The bytes of a bytea as the server writes them: hex ("\x0a1b") or the older escape
 // form ("ab\\001"). Empty when the text is neither.

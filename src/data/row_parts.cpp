@@ -1,11 +1,11 @@
 #include "data/row_parts.h"
 
 #include "data/parts.h"
+#include "data/values.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
 
 namespace data {
 
@@ -16,6 +16,15 @@ namespace {
 constexpr qint64 kMostSpan = 1'000'000'000;
 
 }  // namespace
+
+RowBlock emptyRows(const TableDef& table)
+{
+    std::vector<FieldKind> kinds;
+    kinds.reserve(table.columns.size());
+    for (const ColumnDef& c : table.columns)
+        kinds.push_back(fieldKind(c.kind));
+    return RowBlock(kinds);
+}
 
 std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std::vector<KeyRange>& ranges,
                                 size_t connections)
@@ -84,13 +93,12 @@ bool joinPieces(std::vector<KeyPiece>& pieces, std::vector<TableRead>& tables)
     std::stable_sort(pieces.begin(), pieces.end(), [](const KeyPiece& a, const KeyPiece& b) {
         return a.table != b.table ? a.table < b.table : a.low < b.low;
     });
-    std::vector<size_t> counts(tables.size(), 0);
-    for (const KeyPiece& p : pieces)
-        counts[p.table] += p.rows.size();
-    for (size_t k = 0; k < tables.size(); ++k)
-        tables[k].rows.reserve(counts[k]);
-    for (KeyPiece& p : pieces)
-        std::move(p.rows.begin(), p.rows.end(), std::back_inserter(tables[p.table].rows));
+    for (KeyPiece& p : pieces) {
+        if (tables[p.table].rows.rowCount() == 0)
+            tables[p.table].rows = emptyRows(*tables[p.table].table);
+        tables[p.table].rows.append(std::move(p.rows));
+        p.rows = RowBlock();
+    }
     for (TableRead& t : tables)
         t.read = true;
     return true;

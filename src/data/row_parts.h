@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/row_block.h"
 #include "data/schema.h"
-#include "data/work_table.h"
 
 #include <QVariant>
 
@@ -11,18 +11,16 @@
 
 namespace data {
 
-using Rows = std::vector<std::vector<QVariant>>;
-
 // How many connections at most read tables at once.
 constexpr size_t kMostTableConnections = 8;
 
-// One of the whole tables read at once (one or several), and what was read. `previous` is
-// the working table a reload replaces, when it has the same fields (texts equal to its own
-// may be shared).
+// An empty block of the table's columns in their working-table forms.
+RowBlock emptyRows(const TableDef& table);
+
+// One of the whole tables read at once (one or several), and what was read.
 struct TableRead {
     const TableDef* table = nullptr;
-    const WorkTable* previous = nullptr;
-    Rows rows;
+    RowBlock rows;
     bool read = false;
 };
 
@@ -35,7 +33,7 @@ struct KeyPiece {
     bool first = true;
     bool last = true;
     double values = 0;  // rows the range spans times the table's columns
-    Rows rows;
+    RowBlock rows;
     bool read = false;
 };
 

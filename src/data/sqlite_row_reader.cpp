@@ -2,11 +2,9 @@
 
 #include "data/values.h"
 
-#include <QAnyStringView>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
-#include <QUtf8StringView>
 
 #include <sqlite3.h>
 
@@ -28,36 +26,6 @@ QString columnText(sqlite3_stmt* statement, int i, bool utf8)
     const QByteArrayView bytes = storedBytes(statement, i, utf8);
     if (bytes.isEmpty())
         return QStringLiteral("");
-    return QString::fromUtf8(bytes);
-}
-
-// True when the first and the last character of a UTF-8 text are surely not blanks: ASCII
-// letters, digits and signs, or Cyrillic letters (lead bytes D0..D3). Anything else is
-// left to QString::trimmed, which knows every Unicode blank.
-bool surelyTrimmed(QByteArrayView t)
-{
-    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(t[k]); };
-    const auto plainAscii = [](unsigned char c) { return c > 0x20 && c < 0x7f; };
-    const auto cyrillicLead = [](unsigned char c) { return c >= 0xd0 && c <= 0xd3; };
-    const qsizetype n = t.size();
-    if (n == 0 || !(plainAscii(at(0)) || cyrillicLead(at(0))))
-        return false;
-    if (plainAscii(at(n - 1)))
-        return true;
-    return n >= 2 && at(n - 1) >= 0x80 && at(n - 1) <= 0xbf && cyrillicLead(at(n - 2));
-}
-
-// The trimmed text, or the previous reading's value when it holds the same text.
-QVariant trimmedText(sqlite3_stmt* statement, int i, bool utf8, const QVariant* previous)
-{
-    const QByteArrayView bytes = storedBytes(statement, i, utf8);
-    if (bytes.isEmpty())
-        return QStringLiteral("");
-    if (!surelyTrimmed(bytes))
-        return QString::fromUtf8(bytes).trimmed();
-    if (previous && previous->typeId() == QMetaType::QString
-        && QAnyStringView::equal(*static_cast<const QString*>(previous->constData()), QUtf8StringView(bytes)))
-        return *previous;
     return QString::fromUtf8(bytes);
 }
 
@@ -93,47 +61,63 @@ QVariant driverValue(sqlite3_stmt* statement, int i, bool utf8)
     }
 }
 
-QVariant fieldValue(sqlite3_stmt* statement, int i, const ColumnDef& column, const QVariant& blank, bool utf8,
-                    const QVariant* previous)
+void addField(sqlite3_stmt* statement, int i, const ColumnDef& column, const QVariant& blank, bool utf8,
+              RowBlock& rows)
 {
     const int type = sqlite3_column_type(statement, i);
-    if (type == SQLITE_NULL)
-        return blank;
+    if (type == SQLITE_NULL) {
+        rows.addValue(blank);
+        return;
+    }
     switch (column.kind) {
     case ColumnKind::Text:
     case ColumnKind::Memo:
     case ColumnKind::Guid:
-        if (type == SQLITE_TEXT)
-            return trimmedText(statement, i, utf8, previous);
+        if (type == SQLITE_TEXT) {
+            rows.addTrimmedUtf8(storedBytes(statement, i, utf8));
+            return;
+        }
         break;
     case ColumnKind::DateText:
         if (type == SQLITE_TEXT) {
             const QByteArrayView text = storedBytes(statement, i, utf8);
-            if (text.isEmpty())
-                return QDate();
+            if (text.isEmpty()) {
+                rows.addDate(QDate());
+                return;
+            }
             if (const QDate d = fixedDate(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-                d.isValid())
-                return d;
+                d.isValid()) {
+                rows.addDate(d);
+                return;
+            }
         }
         break;
     case ColumnKind::Number:
-        if (type == SQLITE_FLOAT)
-            return sqlite3_column_double(statement, i);
-        if (type == SQLITE_INTEGER)
-            return static_cast<double>(sqlite3_column_int64(statement, i));
+        if (type == SQLITE_FLOAT) {
+            rows.addNumber(sqlite3_column_double(statement, i));
+            return;
+        }
+        if (type == SQLITE_INTEGER) {
+            rows.addNumber(static_cast<double>(sqlite3_column_int64(statement, i)));
+            return;
+        }
         break;
     case ColumnKind::Integer:
-        if (type == SQLITE_INTEGER)
-            return qint64{sqlite3_column_int64(statement, i)};
+        if (type == SQLITE_INTEGER) {
+            rows.addInteger(sqlite3_column_int64(statement, i));
+            return;
+        }
         break;
     case ColumnKind::Logical:
-        if (type == SQLITE_INTEGER)
-            return sqlite3_column_int64(statement, i) != 0;
+        if (type == SQLITE_INTEGER) {
+            rows.addLogical(sqlite3_column_int64(statement, i) != 0);
+            return;
+        }
         break;
     case ColumnKind::DateTimeText:
     case ColumnKind::Binary: break;
     }
-    return fromServer(column, driverValue(statement, i, utf8));
+    rows.addValue(fromServer(column, driverValue(statement, i, utf8)));
 }
 
 // Whether the texts of the database are stored as UTF-8 (the encoding a new database gets).
@@ -156,23 +140,16 @@ RowReader::RowReader(sqlite3* db, const TableDef& table) : table_(table), utf8_(
         blanks_.push_back(fromServer(c, QVariant()));
 }
 
-int RowReader::readAll(sqlite3_stmt* statement, const WorkTable* previous, int firstRecno,
-                       std::vector<std::vector<QVariant>>& rows) const
+int RowReader::readAll(sqlite3_stmt* statement, RowBlock& rows) const
 {
     const int n = static_cast<int>(table_.columns.size());
-    const int known = previous ? previous->recordCount() : 0;
-    for (int recno = firstRecno;; ++recno) {
+    for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc != SQLITE_ROW)
             return rc;
-        const bool before = recno <= known;
-        std::vector<QVariant> row;
-        row.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            row.push_back(fieldValue(statement, i, table_.columns[static_cast<size_t>(i)],
-                                     blanks_[static_cast<size_t>(i)], utf8_,
-                                     before ? &previous->storedAt(recno, i) : nullptr));
-        rows.push_back(std::move(row));
+            addField(statement, i, table_.columns[static_cast<size_t>(i)], blanks_[static_cast<size_t>(i)], utf8_, rows);
+        rows.endRow();
     }
 }
 

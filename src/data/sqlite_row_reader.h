@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/row_block.h"
 #include "data/schema.h"
-#include "data/work_table.h"
 
 #include <QVariant>
 
@@ -14,17 +14,15 @@ namespace data::sqlite {
 
 // Makes the rows of one table out of SQLite's values, in the working table's field forms:
 // the values fromServer() gives for what Qt's driver would hand back, without the driver's
-// QVariant per value. One reader may serve statements on several connections at once.
+// QVariant per value; texts go from SQLite's bytes straight into the block's characters.
+// One reader may serve statements on several connections at once.
 class RowReader {
 public:
     RowReader(sqlite3* db, const TableDef& table);
 
-    // Steps the statement to its end and appends a row per result row. `previous`, when
-    // given, is the table a reload replaces, with the fields of this one; the first row read
-    // here stands in its row `firstRecno`, and a text equal to the one in the same place
-    // there is shared with it. Returns SQLITE_DONE, or SQLite's code of the failure.
-    int readAll(sqlite3_stmt* statement, const WorkTable* previous, int firstRecno,
-                std::vector<std::vector<QVariant>>& rows) const;
+    // Steps the statement to its end and appends a row per result row to `rows` (a block of
+    // the table's columns). Returns SQLITE_DONE, or SQLite's code of the failure.
+    int readAll(sqlite3_stmt* statement, RowBlock& rows) const;
 
 private:
     const TableDef& table_;

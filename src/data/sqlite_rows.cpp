@@ -183,14 +183,10 @@ bool readPieces(sqlite3* db, std::vector<TableRead>& tables, size_t leastConnect
         const QString condition = pieceCondition(p, QStringLiteral("rowid"));
         const QString sql = selects[p.table] + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition)
                             + QStringLiteral(" ORDER BY rowid");
-        // Where the piece's rows stood in the previous reading is guessed from the row ids as
-        // if none had been deleted: a text is shared only when it is equal to the one there,
-        // so a wrong guess costs a copy, never a wrong value.
-        const int firstRecno = p.first || !ranges[p.table] ? 1 : static_cast<int>(p.low - ranges[p.table]->first) + 1;
         Statement statement;
+        p.rows = emptyRows(*tables[p.table].table);
         p.read = on && statement.prepare(on, sql.toUtf8())
-                 && readers[p.table]->readAll(statement.handle, tables[p.table].previous, firstRecno, p.rows)
-                        == SQLITE_DONE;
+                 && readers[p.table]->readAll(statement.handle, p.rows) == SQLITE_DONE;
     });
     return joinPieces(pieces, tables);
 }
@@ -208,8 +204,7 @@ bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
 }
 
 std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& select,
-                                     const QString& where, const QVariantList& params, WorkTable& into,
-                                     const WorkTable* previous)
+                                     const QString& where, const QVariantList& params, WorkTable& into)
 {
     sqlite3* db = sqliteHandle(connection);
     if (!db)
@@ -230,22 +225,22 @@ std::optional<Status> readSqliteRows(Connection& connection, const TableDef& tab
     if (sqlite3_column_count(statement.handle) != static_cast<int>(table.columns.size()))
         return Status::failure(purpose, QStringLiteral("число столбцов запроса не совпадает с описанием таблицы"));
 
-    if (previous && previous->fields() != into.fields())
-        previous = nullptr;
     const sqlite::RowReader reader(db, table);
-    Rows rows;
+    RowBlock rows = emptyRows(table);
     // Rows another connection reads could not show what this one has not committed yet.
     std::optional<ReadTransaction> transaction;
     if (where.isEmpty() && sqlite3_get_autocommit(db))
         transaction.emplace(db);
     // A large table is read in pieces at once; a small one, or one that could not be, here.
-    std::vector<TableRead> whole{{&table, previous, {}, false}};
-    if (transaction && transaction->open() && readPieces(db, whole, 2))
+    std::vector<TableRead> whole{{&table, {}, false}};
+    if (transaction && transaction->open() && readPieces(db, whole, 2)) {
         rows = std::move(whole.front().rows);
-    else if (reader.readAll(statement.handle, previous, 1, rows) != SQLITE_DONE)
-        return failure();
-    for (std::vector<QVariant>& row : rows)
-        into.appendRow(std::move(row));
+    } else {
+        if (reader.readAll(statement.handle, rows) != SQLITE_DONE)
+            return failure();
+        rows.squeeze();
+    }
+    into.appendRows(std::move(rows));
     return Status{};
 }
 

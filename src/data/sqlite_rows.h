@@ -31,16 +31,10 @@ sqlite3* sqliteHandle(Connection& connection);
 // whole number; else the order its rows were added in); a large one of a database file is
 // read in parts at once on connections of their own, all reading one state of the database.
 //
-// `previous`, when given, is the same table read before (the one a reload replaces): a text
-// equal to the one in the same place there is shared with it rather than made again, so a
-// reload of an unchanged table neither builds nor, when the old table goes, frees most of
-// its texts.
-//
 // Empty when the direct path does not apply (not an SQLite connection, or a parameter of
 // a kind the direct path does not bind): the caller then reads through QSqlQuery.
 std::optional<Status> readSqliteRows(Connection& connection, const TableDef& table, const QString& select,
-                                     const QString& where, const QVariantList& params, WorkTable& into,
-                                     const WorkTable* previous = nullptr);
+                                     const QString& where, const QVariantList& params, WorkTable& into);
 
 // Several whole tables of a database file read at once, each in the order of its row ids,
 // the largest first, on up to kMostTableConnections read-only connections while this one

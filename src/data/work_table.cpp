@@ -10,20 +10,6 @@
 
 namespace data {
 
-QVariant blankValue(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Text: return QString();
-    case FieldKind::Number: return 0.0;
-    case FieldKind::Integer: return qint64{0};
-    case FieldKind::Date: return QDate();
-    case FieldKind::DateTime: return QDateTime();
-    case FieldKind::Logical: return false;
-    case FieldKind::Binary: return QByteArray();
-    }
-    return {};
-}
-
 namespace {
 
 // Below this many rows a part of the key making is not worth a thread.
@@ -57,8 +43,21 @@ void WorkTable::rowsChanged()
     revision_ = nextRevision();
 }
 
+namespace {
+
+std::vector<FieldKind> kindsOf(const std::vector<FieldDef>& fields)
+{
+    std::vector<FieldKind> kinds;
+    kinds.reserve(fields.size());
+    for (const FieldDef& f : fields)
+        kinds.push_back(f.kind);
+    return kinds;
+}
+
+}  // namespace
+
 WorkTable::WorkTable(QString name, std::vector<FieldDef> fields)
-    : name_(std::move(name)), fields_(std::move(fields)), revision_(nextRevision())
+    : name_(std::move(name)), fields_(std::move(fields)), rows_(kindsOf(fields_)), revision_(nextRevision())
 {
     for (int i = 0; i < fieldCount(); ++i)
         fieldIndex_.insert(fields_[static_cast<size_t>(i)].name.toLower(), i);
@@ -92,16 +91,24 @@ bool WorkTable::isDeleted(int recno) const
     return deleted_[static_cast<size_t>(recno - 1)] != 0;
 }
 
+void WorkTable::checkField(int fieldIdx) const
+{
+    if (fieldIdx < 0 || fieldIdx >= fieldCount())
+        throw std::out_of_range("working table " + name_.toStdString() + ": no field " + std::to_string(fieldIdx));
+}
+
 QVariant WorkTable::valueAt(int recno, int fieldIdx) const
 {
     checkRecno(recno);
-    return rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx));
+    checkField(fieldIdx);
+    return rows_.value(static_cast<size_t>(recno - 1), fieldIdx);
 }
 
-const QVariant& WorkTable::storedAt(int recno, int fieldIdx) const
+QStringView WorkTable::textAt(int recno, int fieldIdx, QString& spare) const
 {
     checkRecno(recno);
-    return rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx));
+    checkField(fieldIdx);
+    return rows_.text(static_cast<size_t>(recno - 1), fieldIdx, spare);
 }
 
 QVariant WorkTable::valueAt(int recno, QStringView fieldName) const
@@ -123,7 +130,8 @@ bool WorkTable::sortsBy(const QString& tag, int fieldIdx) const
 void WorkTable::setValueAt(int recno, int fieldIdx, const QVariant& value)
 {
     checkRecno(recno);
-    rows_[static_cast<size_t>(recno - 1)].at(static_cast<size_t>(fieldIdx)) = value;
+    checkField(fieldIdx);
+    rows_.setValue(static_cast<size_t>(recno - 1), fieldIdx, value);
     // A mark set on every row (a list's `vibex`) keeps the sorted rows and their keys:
     // sorting fifty thousand rows again after each mark made a list of all employees slow.
     if (sortsBy(keyedTag_, fieldIdx) && static_cast<size_t>(recno - 1) < rowKeys_.size())
@@ -141,11 +149,7 @@ void WorkTable::setValueAt(int recno, QStringView fieldName, const QVariant& val
 
 int WorkTable::append()
 {
-    std::vector<QVariant> row;
-    row.reserve(fields_.size());
-    for (const auto& f : fields_)
-        row.push_back(blankValue(f.kind));
-    rows_.push_back(std::move(row));
+    rows_.appendBlankRow();
     deleted_.push_back(0);
     rowsChanged();
     recno_ = recordCount();
@@ -160,15 +164,33 @@ int WorkTable::append(const std::map<QString, QVariant>& values)
     return r;
 }
 
-int WorkTable::appendRow(std::vector<QVariant> values)
+int WorkTable::appendRow(const std::vector<QVariant>& values)
 {
     if (values.size() != fields_.size())
         throw std::invalid_argument("working table " + name_.toStdString() + ": a row needs one value per field");
-    rows_.push_back(std::move(values));
+    rows_.appendRow(values);
     deleted_.push_back(0);
     rowsChanged();
     recno_ = recordCount();
     return recno_;
+}
+
+void WorkTable::appendRows(RowBlock&& rows)
+{
+    if (rows.rowCount() == 0)
+        return;
+    bool same = rows.columnCount() == fieldCount();
+    for (int i = 0; same && i < fieldCount(); ++i)
+        same = rows.kind(i) == fields_[static_cast<size_t>(i)].kind;
+    if (!same)
+        throw std::invalid_argument("working table " + name_.toStdString() + ": rows of other fields");
+    deleted_.resize(deleted_.size() + rows.rowCount(), 0);
+    if (rows_.rowCount() == 0)
+        rows_ = std::move(rows);
+    else
+        rows_.append(std::move(rows));
+    rowsChanged();
+    recno_ = recordCount();
 }
 
 void WorkTable::removeAt(int recno)
@@ -211,7 +233,7 @@ const std::vector<int>& WorkTable::view() const
         viewValid_ = true;
         return view_;
     }
-    view_.reserve(rows_.size());
+    view_.reserve(rows_.rowCount());
     const auto byFields = order_.isEmpty() ? fieldTags_.end() : fieldTags_.find(order_);
     if (byFields != fieldTags_.end()) {
         // Picking the filtered rows out of all rows sorted stably gives the same sequence
@@ -255,7 +277,7 @@ void WorkTable::pickInOrder(const std::vector<int>& sorted) const
         });
         return;
     }
-    std::vector<char> found(rows_.size(), 0);
+    std::vector<char> found(rows_.rowCount(), 0);
     for (int r : view_)
         found[static_cast<size_t>(r - 1)] = 1;
     view_.clear();
@@ -269,12 +291,12 @@ const std::vector<int>& WorkTable::sortedRows(const FieldOrder& order) const
     if (sortedValid_ && sortedTag_ == order_)
         return sortedAll_;
     sortedAll_.clear();
-    sortedAll_.reserve(rows_.size());
+    sortedAll_.reserve(rows_.rowCount());
     for (int r = 1; r <= recordCount(); ++r)
         if (!deleted_[static_cast<size_t>(r - 1)])
             sortedAll_.push_back(r);
     sortByFields(order, sortedAll_);
-    sortedPlace_.assign(rows_.size(), -1);
+    sortedPlace_.assign(rows_.rowCount(), -1);
     for (size_t i = 0; i < sortedAll_.size(); ++i)
         sortedPlace_[static_cast<size_t>(sortedAll_[i] - 1)] = static_cast<int>(i);
     sortedTag_ = order_;
@@ -321,25 +343,10 @@ void WorkTable::defineTag(const QString& tag, Less less)
 
 namespace {
 
-int compareValues(const QVariant& a, const QVariant& b, FieldKind kind, const QCollator& collator)
+int compareValues(const QVariant& a, const QVariant& b, FieldKind kind)
 {
     switch (kind) {
-    case FieldKind::Text: {
-        // Compared in place: copying and trimming both texts on every comparison was most
-        // of the time a search spent re-sorting the register.
-        QString copyA, copyB;
-        const QString* x = a.typeId() == QMetaType::QString ? static_cast<const QString*>(a.constData()) : nullptr;
-        const QString* y = b.typeId() == QMetaType::QString ? static_cast<const QString*>(b.constData()) : nullptr;
-        if (!x) {
-            copyA = a.toString();
-            x = &copyA;
-        }
-        if (!y) {
-            copyB = b.toString();
-            y = &copyB;
-        }
-        return collator.compare(QStringView(*x).trimmed(), QStringView(*y).trimmed());
-    }
+    case FieldKind::Text: return 0;  // compared as texts above
     case FieldKind::Number: {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (y < x ? 1 : 0);
@@ -367,6 +374,20 @@ int compareValues(const QVariant& a, const QVariant& b, FieldKind kind, const QC
     return 0;
 }
 
+// Rows `a` and `b` (0-based) of `rows` compared by the field.
+int compareValues(const RowBlock& rows, size_t a, size_t b, int field, FieldKind kind, const QCollator& collator)
+{
+    if (kind == FieldKind::Text) {
+        // Compared in place: copying and trimming both texts on every comparison was most
+        // of the time a search spent re-sorting the register.
+        QString spareA, spareB;
+        return collator.compare(rows.text(a, field, spareA).trimmed(), rows.text(b, field, spareB).trimmed());
+    }
+    const QVariant va = rows.value(a, field);
+    const QVariant vb = rows.value(b, field);
+    return compareValues(va, vb, kind);
+}
+
 }  // namespace
 
 void WorkTable::defineTag(const QString& tag, const QStringList& fieldNames)
@@ -380,10 +401,8 @@ void WorkTable::defineTag(const QString& tag, const QStringList& fieldNames)
     const QCollator collator = textCollator();
     FieldOrder order{idx, kinds};
     defineTag(tag, [idx, kinds, collator](const WorkTable& t, int a, int b) {
-        const auto& ra = t.rows_[static_cast<size_t>(a - 1)];
-        const auto& rb = t.rows_[static_cast<size_t>(b - 1)];
         for (size_t i = 0; i < idx.size(); ++i) {
-            const int c = compareValues(ra[static_cast<size_t>(idx[i])], rb[static_cast<size_t>(idx[i])],
+            const int c = compareValues(t.rows_, static_cast<size_t>(a - 1), static_cast<size_t>(b - 1), idx[i],
                                         kinds[i], collator);
             if (c != 0)
                 return c < 0;
@@ -401,7 +420,7 @@ void WorkTable::sortByFields(const FieldOrder& order, std::vector<int>& rows) co
         rowKeys_.clear();
         keyedTag_ = order_;
     }
-    rowKeys_.resize(rows_.size());
+    rowKeys_.resize(rows_.rowCount());
     std::vector<int> unkeyed;
     for (int r : rows)
         if (!rowKeys_[static_cast<size_t>(r - 1)])
@@ -416,6 +435,7 @@ void WorkTable::sortByFields(const FieldOrder& order, std::vector<int>& rows) co
         const QCollator& collator = k > 0 ? *own : *collator_;
         const size_t from = unkeyed.size() * k / parts;
         const size_t to = unkeyed.size() * (k + 1) / parts;
+        QString spare;
         for (size_t u = from; u < to; ++u) {
             const size_t at = static_cast<size_t>(unkeyed[u] - 1);
             RowKeys& keys = rowKeys_[at].emplace();
@@ -423,7 +443,7 @@ void WorkTable::sortByFields(const FieldOrder& order, std::vector<int>& rows) co
             for (size_t i = 0; i < order.fields.size(); ++i) {
                 if (order.kinds[i] == FieldKind::Text)
                     keys.texts.emplace_back(
-                        collator.sortKey(rows_[at][static_cast<size_t>(order.fields[i])].toString().trimmed()));
+                        collator.sortKey(rows_.text(at, order.fields[i], spare).trimmed().toString()));
                 else
                     keys.texts.emplace_back();
             }
@@ -432,12 +452,11 @@ void WorkTable::sortByFields(const FieldOrder& order, std::vector<int>& rows) co
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
         const RowKeys& ka = *rowKeys_[static_cast<size_t>(a - 1)];
         const RowKeys& kb = *rowKeys_[static_cast<size_t>(b - 1)];
-        const auto& ra = rows_[static_cast<size_t>(a - 1)];
-        const auto& rb = rows_[static_cast<size_t>(b - 1)];
         for (size_t i = 0; i < order.fields.size(); ++i) {
-            const size_t f = static_cast<size_t>(order.fields[i]);
-            const int c = order.kinds[i] == FieldKind::Text ? ka.texts[i]->compare(*kb.texts[i])
-                                                            : compareValues(ra[f], rb[f], order.kinds[i], *collator_);
+            const int c = order.kinds[i] == FieldKind::Text
+                              ? ka.texts[i]->compare(*kb.texts[i])
+                              : compareValues(rows_, static_cast<size_t>(a - 1), static_cast<size_t>(b - 1),
+                                              order.fields[i], order.kinds[i], *collator_);
             if (c != 0)
                 return c < 0;
         }

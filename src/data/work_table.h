@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/row_block.h"
+
 #include <QByteArray>
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -17,16 +19,12 @@
 
 namespace data {
 
-enum class FieldKind { Text, Number, Integer, Date, DateTime, Logical, Binary };
-
 struct FieldDef {
     QString name;
     FieldKind kind = FieldKind::Text;
 };
 inline bool operator==(const FieldDef& a, const FieldDef& b) { return a.name == b.name && a.kind == b.kind; }
 
-
-QVariant blankValue(FieldKind kind);
 
 // The local record set of one server table (or of a query): typed fields, rows with
 // stable 1-based record numbers, a record pointer, hidden deleted rows, a filter and
@@ -47,13 +45,14 @@ public:
     bool hasField(QStringView fieldName) const { return fieldIndex(fieldName) >= 0; }
 
     // Rows. Record numbers run 1..recordCount() in the order of appending, deleted rows included.
-    int recordCount() const { return static_cast<int>(rows_.size()); }
+    int recordCount() const { return static_cast<int>(rows_.rowCount()); }
     bool isDeleted(int recno) const;
     QVariant valueAt(int recno, int fieldIndex) const;
     QVariant valueAt(int recno, QStringView fieldName) const;
-    // The stored value itself, valid until the row changes: for loops that read a field of
-    // every row (a filter on each keystroke) without copying it.
-    const QVariant& storedAt(int recno, int fieldIndex) const;
+    // The stored text itself when the field holds one (a null view for a null text), else
+    // the value converted into `spare`; valid until the table changes: for loops that read
+    // a field of every row (a filter on each keystroke) without copying it.
+    QStringView textAt(int recno, int fieldIndex, QString& spare) const;
     void setValueAt(int recno, int fieldIndex, const QVariant& value);
     void setValueAt(int recno, QStringView fieldName, const QVariant& value);
 
@@ -61,7 +60,9 @@ public:
     int append();
     int append(const std::map<QString, QVariant>& values);
     // Appends a whole row, one value per field in field order (the loaders' fast path).
-    int appendRow(std::vector<QVariant> values);
+    int appendRow(const std::vector<QVariant>& values);
+    // Appends the rows of a block of this table's fields; the last becomes current.
+    void appendRows(RowBlock&& rows);
     void removeAt(int recno);  // hidden from every view from now on
     void clear();
 
@@ -121,11 +122,12 @@ private:
     // Whether the order `tag` reads the field (true for an order of its own comparison).
     bool sortsBy(const QString& tag, int fieldIdx) const;
     void checkRecno(int recno) const;
+    void checkField(int fieldIndex) const;
 
     QString name_;
     std::vector<FieldDef> fields_;
     QHash<QString, int> fieldIndex_;
-    std::vector<std::vector<QVariant>> rows_;
+    RowBlock rows_;
     std::vector<char> deleted_;
     Filter filter_;
     std::map<QString, Less> tags_;

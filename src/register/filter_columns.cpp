@@ -39,12 +39,9 @@ const FilterColumns::Texts& FilterColumns::texts(int field)
     Texts column;
     column.starts_.reserve(flags_.size() + 1);
     column.starts_.push_back(0);
+    QString spare;
     for (int r = 1; r <= static_cast<int>(flags_.size()); ++r) {
-        const QVariant& v = table_->storedAt(r, field);
-        if (v.typeId() == QMetaType::QString)
-            column.chars_ += QStringView(*static_cast<const QString*>(v.constData())).trimmed();
-        else
-            column.chars_ += v.toString().trimmed();
+        column.chars_ += table_->textAt(r, field, spare).trimmed();
         column.starts_.push_back(column.chars_.size());
     }
     // Folding keeps the length of every text: each character folds to one of its own size.

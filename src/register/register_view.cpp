@@ -18,17 +18,6 @@ namespace {
 using shell::RegisterFilter;
 using shell::RegisterSort;
 
-// A stored text read in place, or converted into `spare` when the field holds another kind:
-// the filters read several fields of every row on each keystroke.
-QStringView storedText(const data::WorkTable& t, int recno, int field, QString& spare)
-{
-    const QVariant& v = t.storedAt(recno, field);
-    if (v.typeId() == QMetaType::QString)
-        return *static_cast<const QString*>(v.constData());
-    spare = v.toString();
-    return spare;
-}
-
 std::vector<int> indexes(const data::WorkTable& vade, const QStringList& fields)
 {
     std::vector<int> out;
@@ -120,7 +109,7 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
                        && sexes->at(r).compare(sex, Qt::CaseInsensitive) == 0;
             QString spare;
             return k.working(t, r)
-                   && storedText(t, r, pol, spare).trimmed().compare(sex, Qt::CaseInsensitive) == 0;
+                   && t.textAt(r, pol, spare).trimmed().compare(sex, Qt::CaseInsensitive) == 0;
         };
     }
     if (sotsoh >= RegisterFilter::BySurname && sotsoh <= RegisterFilter::ByDuties) {
@@ -147,7 +136,7 @@ data::WorkTable::Filter currentFilter(const data::WorkTable& vade, const QString
                 return false;
             QString spare;
             for (int f : fields)
-                if (f >= 0 && matches(storedText(t, r, f, spare), text, prefix))
+                if (f >= 0 && matches(t.textAt(r, f, spare), text, prefix))
                     return true;
             return false;
         };

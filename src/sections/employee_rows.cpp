@@ -35,8 +35,8 @@ bool sameRows(const data::WorkTable& rows, const std::vector<int>& held, const d
         return false;
     for (size_t i = 0; i < held.size(); ++i)
         for (int f = 0; f < rows.fieldCount(); ++f) {
-            const QVariant& a = rows.storedAt(held[i], f);
-            const QVariant& b = fresh.storedAt(read[i], f);
+            const QVariant a = rows.valueAt(held[i], f);
+            const QVariant b = fresh.valueAt(read[i], f);
             if (a.typeId() != b.typeId() || a.isNull() != b.isNull() || a != b)
                 return false;
         }
@@ -74,7 +74,7 @@ const EmployeeIndex& indexOf(const data::WorkTable& table, int nn)
     index.rows.reserve(static_cast<size_t>(table.recordCount()));
     for (int recno = 1; recno <= table.recordCount(); ++recno)
         if (!table.isDeleted(recno))
-            index.rows.emplace_back(table.storedAt(recno, nn).toLongLong(), recno);
+            index.rows.emplace_back(table.valueAt(recno, nn).toLongLong(), recno);
     // Tables are mostly read in the order their rows were written, employee by employee.
     if (!std::is_sorted(index.rows.begin(), index.rows.end()))
         std::sort(index.rows.begin(), index.rows.end());

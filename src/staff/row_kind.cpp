@@ -6,20 +6,11 @@ namespace staff {
 
 namespace {
 
-// Stored values read in place where they have the expected type: a filter reads several
-// fields of every row on each keystroke.
-bool isValidDate(const QVariant& v)
+// The text read in place: a filter reads several fields of every row on each keystroke.
+bool sameTrimmed(const data::WorkTable& t, int recno, int field, const QString& trimmed)
 {
-    if (v.typeId() == QMetaType::QDate)
-        return static_cast<const QDate*>(v.constData())->isValid();
-    return v.toDate().isValid();
-}
-
-bool sameTrimmed(const QVariant& v, const QString& trimmed)
-{
-    if (v.typeId() == QMetaType::QString)
-        return QStringView(*static_cast<const QString*>(v.constData())).trimmed() == trimmed;
-    return v.toString().trimmed() == trimmed;
+    QString spare;
+    return t.textAt(recno, field, spare).trimmed() == trimmed;
 }
 
 }  // namespace
@@ -32,22 +23,22 @@ RowClassifier::RowClassifier(const data::WorkTable& vade, const QString& organis
 
 bool RowClassifier::history(const data::WorkTable& t, int recno) const
 {
-    return t.storedAt(recno, his_).toBool();
+    return t.valueAt(recno, his_).toBool();
 }
 
 bool RowClassifier::dismissed(const data::WorkTable& t, int recno) const
 {
-    return isValidDate(t.storedAt(recno, duvol_));
+    return t.valueAt(recno, duvol_).toDate().isValid();
 }
 
 bool RowClassifier::ours(const data::WorkTable& t, int recno) const
 {
-    return sameTrimmed(t.storedAt(recno, nfil_), organisation_);
+    return sameTrimmed(t, recno, nfil_, organisation_);
 }
 
 qint64 RowClassifier::employee(const data::WorkTable& t, int recno) const
 {
-    return t.storedAt(recno, nfam_).toLongLong();
+    return t.valueAt(recno, nfam_).toLongLong();
 }
 
 RowKind RowClassifier::kind(const data::WorkTable& t, int recno) const

@@ -43,7 +43,7 @@ TEST(KeyPieces, CoverEveryTableOnceLargestFirst)
     std::vector<data::TableRead> tables;
     std::vector<data::KeyRange> ranges;
     for (const auto& c : cases) {
-        tables.push_back({&table(c.table), nullptr, {}, false});
+        tables.push_back({&table(c.table), {}, false});
         ranges.push_back(c.range);
     }
     const std::vector<data::KeyPiece> pieces = data::keyPieces(tables, ranges, 8);
@@ -80,27 +80,29 @@ TEST(KeyPieces, CoverEveryTableOnceLargestFirst)
 // read moves nothing.
 TEST(KeyPieces, JoinInTheOrderOfTheirKeys)
 {
-    std::vector<data::TableRead> tables{{&table("vade"), nullptr, {}, false}, {&table("ldds"), nullptr, {}, false}};
-    const auto piece = [](size_t t, qint64 low, int value) {
+    std::vector<data::TableRead> tables{{&table("vade"), {}, false}, {&table("ldds"), {}, false}};
+    const auto piece = [&](size_t t, qint64 low, int value) {
         data::KeyPiece p;
         p.table = t;
         p.low = low;
-        p.rows = {{QVariant(value)}};
+        p.rows = data::emptyRows(*tables[t].table);
+        p.rows.appendBlankRow();
+        p.rows.setValue(0, 0, QVariant(value));
         p.read = true;
         return p;
     };
     std::vector<data::KeyPiece> pieces{piece(0, 200, 3), piece(1, 0, 9), piece(0, 1, 1), piece(0, 100, 2)};
     pieces[1].read = false;
     EXPECT_FALSE(data::joinPieces(pieces, tables));
-    EXPECT_TRUE(tables[0].rows.empty());
+    EXPECT_EQ(tables[0].rows.rowCount(), 0u);
 
     pieces[1].read = true;
     ASSERT_TRUE(data::joinPieces(pieces, tables));
     std::vector<int> vade;
-    for (const auto& row : tables[0].rows)
-        vade.push_back(row.at(0).toInt());
+    for (size_t r = 0; r < tables[0].rows.rowCount(); ++r)
+        vade.push_back(tables[0].rows.value(r, 0).toInt());
     EXPECT_EQ(vade, (std::vector<int>{1, 2, 3}));
-    ASSERT_EQ(tables[1].rows.size(), 1u);
+    ASSERT_EQ(tables[1].rows.rowCount(), 1u);
     EXPECT_TRUE(tables[0].read && tables[1].read);
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/connection.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace bench {
+
+// The CPU time and the wall time of a job, both in milliseconds; CPU time counts every
+// thread of the process.
+struct Cost {
+    double cpuMs = 0;
+    double wallMs = 0;
+};
+
+// Measures the job's cost.
+template <typename Job>
+Cost costOf(Job&& job);
+
+double processCpuMs();
+
+// The process's resident memory in bytes, from the kernel's count of its pages; 0 where
+// there is none to read.
+qint64 residentBytes();
+
+// What the plainest reading of the same rows costs: on SQLite one sqlite3_step loop per
+// table reading every column as stored (texts as their bytes), on PostgreSQL the rows as
+// the program asks for them (one record text a row, through ODBC) fetched into a buffer,
+// with no conversion either way. One thread; nothing kept.
+struct RawRead {
+    Cost cost;
+    qint64 rows = 0;
+};
+std::optional<RawRead> rawRead(data::Connection& connection, const QStringList& tables, QString* why);
+
+// "CPU 123 ms (raw read 45 ms, 2.7 times)".
+QString cpuAgainstRaw(double cpuMs, const RawRead& raw);
+
+template <typename Job>
+Cost costOf(Job&& job)
+{
+    const double cpu = processCpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    job();
+    return {processCpuMs() - cpu, static_cast<double>(clock.nsecsElapsed()) / 1e6};
+}
+
+}  // namespace bench

@@ -1,0 +1,369 @@
+#include "data/row_block.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace data {
+
+QVariant blankValue(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return QString();
+    case FieldKind::Number: return 0.0;
+    case FieldKind::Integer: return qint64{0};
+    case FieldKind::Date: return QDate();
+    case FieldKind::DateTime: return QDateTime();
+    case FieldKind::Logical: return false;
+    case FieldKind::Binary: return QByteArray();
+    }
+    return {};
+}
+
+namespace {
+
+// The characters of a column are placed by 32-bit offsets.
+constexpr size_t kMostChars = std::numeric_limits<std::uint32_t>::max();
+
+// The type a value of the field kind is kept in without being put aside.
+int plainType(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return QMetaType::QString;
+    case FieldKind::Number: return QMetaType::Double;
+    case FieldKind::Integer: return QMetaType::LongLong;
+    case FieldKind::Date: return QMetaType::QDate;
+    case FieldKind::Logical: return QMetaType::Bool;
+    case FieldKind::DateTime:
+    case FieldKind::Binary: break;
+    }
+    return QMetaType::UnknownType;  // any: kept as a QVariant
+}
+
+}  // namespace
+
+RowBlock::Segment RowBlock::emptySegment(size_t start) const
+{
+    Segment segment;
+    segment.start = start;
+    segment.columns.resize(kinds_.size());
+    for (size_t i = 0; i < kinds_.size(); ++i)
+        segment.columns[i].kind = kinds_[i];
+    return segment;
+}
+
+RowBlock::RowBlock(const std::vector<FieldKind>& kinds) : kinds_(kinds)
+{
+    segments_.push_back(emptySegment(0));
+}
+
+size_t RowBlock::Column::size() const
+{
+    switch (kind) {
+    case FieldKind::Text: return spans.size();
+    case FieldKind::Number: return numbers.size();
+    case FieldKind::Integer:
+    case FieldKind::Date: return integers.size();
+    case FieldKind::Logical: return logicals.size();
+    case FieldKind::DateTime:
+    case FieldKind::Binary: return variants.size();
+    }
+    return 0;
+}
+
+void RowBlock::Column::pushText(QStringView text)
+{
+    // Texts are written after the rest: the span's place is reserved first.
+    spans.emplace_back();
+    putText(spans.size() - 1, text);
+}
+
+void RowBlock::Column::putText(size_t row, QStringView text)
+{
+    Span& span = spans[row];
+    if (span.size == kAside)
+        aside.erase(static_cast<std::uint32_t>(row));
+    if (text.isNull()) {
+        span = {0, kNullText};
+        return;
+    }
+    const auto size = static_cast<size_t>(text.size());
+    // A text no longer than the one it replaces takes its place; a longer one goes at the end.
+    if (span.size < 0 || static_cast<size_t>(span.size) < size) {
+        if (chars.size() + size > kMostChars) {
+            aside[static_cast<std::uint32_t>(row)] = text.toString();
+            span = {0, kAside};
+            return;
+        }
+        span.start = static_cast<std::uint32_t>(chars.size());
+        chars.insert(chars.end(), text.utf16(), text.utf16() + size);
+    } else {
+        std::copy(text.utf16(), text.utf16() + size, chars.begin() + span.start);
+    }
+    span.size = static_cast<std::int32_t>(size);
+}
+
+void RowBlock::Column::push(const QVariant& value)
+{
+    switch (kind) {
+    case FieldKind::Text: spans.emplace_back(); break;
+    case FieldKind::Number: numbers.push_back(0); break;
+    case FieldKind::Integer: integers.push_back(0); break;
+    case FieldKind::Date: integers.push_back(0); break;
+    case FieldKind::Logical: logicals.push_back(0); break;
+    case FieldKind::DateTime:
+    case FieldKind::Binary: variants.emplace_back(); break;
+    }
+    put(size() - 1, value);
+}
+
+void RowBlock::Column::put(size_t row, const QVariant& value)
+{
+    const int plain = plainType(kind);
+    if (plain != QMetaType::UnknownType && value.typeId() != plain) {
+        if (kind == FieldKind::Text)
+            spans[row] = {0, kAside};
+        aside[static_cast<std::uint32_t>(row)] = value;
+        return;
+    }
+    if (kind != FieldKind::Text && !aside.empty())
+        aside.erase(static_cast<std::uint32_t>(row));
+    switch (kind) {
+    case FieldKind::Text: putText(row, *static_cast<const QString*>(value.constData())); break;
+    case FieldKind::Number: numbers[row] = value.toDouble(); break;
+    case FieldKind::Integer: integers[row] = value.toLongLong(); break;
+    case FieldKind::Date: integers[row] = value.toDate().toJulianDay(); break;
+    case FieldKind::Logical: logicals[row] = value.toBool() ? 1 : 0; break;
+    case FieldKind::DateTime:
+    case FieldKind::Binary: variants[row] = value; break;
+    }
+}
+
+QVariant RowBlock::Column::at(size_t row) const
+{
+    if (kind == FieldKind::Text) {
+        const Span span = spans[row];
+        if (span.size == kNullText)
+            return QString();
+        if (span.size == kAside)
+            return aside.at(static_cast<std::uint32_t>(row));
+        if (span.size == 0)
+            return QStringLiteral("");
+        return QString(reinterpret_cast<const QChar*>(chars.data() + span.start), span.size);
+    }
+    if (!aside.empty())
+        if (const auto it = aside.find(static_cast<std::uint32_t>(row)); it != aside.end())
+            return it->second;
+    switch (kind) {
+    case FieldKind::Text: break;
+    case FieldKind::Number: return numbers[row];
+    case FieldKind::Integer: return integers[row];
+    case FieldKind::Date: return QDate::fromJulianDay(integers[row]);
+    case FieldKind::Logical: return logicals[row] != 0;
+    case FieldKind::DateTime:
+    case FieldKind::Binary: return variants[row];
+    }
+    return {};
+}
+
+std::pair<size_t, size_t> RowBlock::place(size_t row) const
+{
+    if (row >= rows_)
+        throw std::out_of_range("no such row");
+    if (segments_.size() == 1)
+        return {0, row};
+    const auto after = std::upper_bound(segments_.begin(), segments_.end(), row,
+                                        [](size_t r, const Segment& s) { return r < s.start; });
+    const auto segment = static_cast<size_t>(after - segments_.begin()) - 1;
+    return {segment, row - segments_[segment].start};
+}
+
+QVariant RowBlock::value(size_t row, int column) const
+{
+    const auto [segment, at] = place(row);
+    return segments_[segment].columns.at(static_cast<size_t>(column)).at(at);
+}
+
+QStringView RowBlock::text(size_t row, int column, QString& spare) const
+{
+    const auto [segment, at] = place(row);
+    const Column& c = segments_[segment].columns.at(static_cast<size_t>(column));
+    if (c.kind == FieldKind::Text) {
+        const Span span = c.spans[at];
+        if (span.size == kNullText)
+            return {};
+        if (span.size >= 0)
+            return QStringView(c.chars.data() + span.start, span.size);
+    }
+    spare = c.at(at).toString();
+    return spare;
+}
+
+void RowBlock::setValue(size_t row, int column, const QVariant& value)
+{
+    const auto [segment, at] = place(row);
+    segments_[segment].columns.at(static_cast<size_t>(column)).put(at, value);
+}
+
+void RowBlock::appendRow(const std::vector<QVariant>& values)
+{
+    if (values.size() != kinds_.size())
+        throw std::invalid_argument("a row needs one value per field");
+    Segment& last = segments_.back();
+    for (size_t i = 0; i < values.size(); ++i)
+        last.columns[i].push(values[i]);
+    ++last.rows;
+    ++rows_;
+}
+
+void RowBlock::appendBlankRow()
+{
+    Segment& last = segments_.back();
+    for (Column& c : last.columns)
+        c.push(blankValue(c.kind));
+    ++last.rows;
+    ++rows_;
+}
+
+RowBlock::Column& RowBlock::next()
+{
+    return segments_.back().columns.at(filling_++);
+}
+
+void RowBlock::addValue(const QVariant& value) { next().push(value); }
+
+void RowBlock::addText(QStringView text)
+{
+    Column& c = next();
+    if (c.kind == FieldKind::Text)
+        c.pushText(text);
+    else
+        c.push(text.isNull() ? QString() : text.toString());
+}
+
+void RowBlock::addTrimmedUtf8(QByteArrayView utf8)
+{
+    Column& c = next();
+    if (c.kind != FieldKind::Text || c.chars.size() + static_cast<size_t>(utf8.size()) > kMostChars) {
+        c.push(QString::fromUtf8(utf8).trimmed());
+        return;
+    }
+    // Converted straight into the column's characters: a UTF-8 text never has fewer bytes
+    // than UTF-16 units. A stateless decoder reads each text on its own, and drops a byte
+    // order mark at its start as QString::fromUtf8 does.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const size_t at = c.chars.size();
+    c.chars.resize(at + static_cast<size_t>(utf8.size()));
+    char16_t* const begin = c.chars.data() + at;
+    const auto* end = reinterpret_cast<const char16_t*>(decoder.appendToBuffer(reinterpret_cast<QChar*>(begin), utf8));
+    const QStringView trimmed = QStringView(begin, end).trimmed();
+    const auto lead = static_cast<size_t>(trimmed.utf16() - begin);
+    if (lead > 0)
+        std::copy(begin + lead, begin + lead + static_cast<size_t>(trimmed.size()), begin);
+    c.chars.resize(at + static_cast<size_t>(trimmed.size()));
+    c.spans.push_back({static_cast<std::uint32_t>(at), static_cast<std::int32_t>(trimmed.size())});
+}
+
+void RowBlock::addNumber(double value)
+{
+    Column& c = next();
+    if (c.kind == FieldKind::Number)
+        c.numbers.push_back(value);
+    else
+        c.push(value);
+}
+
+void RowBlock::addInteger(qint64 value)
+{
+    Column& c = next();
+    if (c.kind == FieldKind::Integer)
+        c.integers.push_back(value);
+    else
+        c.push(value);
+}
+
+void RowBlock::addDate(QDate value)
+{
+    Column& c = next();
+    if (c.kind == FieldKind::Date)
+        c.integers.push_back(value.toJulianDay());
+    else
+        c.push(value);
+}
+
+void RowBlock::addLogical(bool value)
+{
+    Column& c = next();
+    if (c.kind == FieldKind::Logical)
+        c.logicals.push_back(value ? 1 : 0);
+    else
+        c.push(value);
+}
+
+void RowBlock::endRow()
+{
+    if (filling_ != kinds_.size())
+        throw std::logic_error("a row needs one value per field");
+    filling_ = 0;
+    ++segments_.back().rows;
+    ++rows_;
+}
+
+void RowBlock::append(RowBlock&& other)
+{
+    if (other.kinds_ != kinds_) {
+        if (other.rows_ == 0 && other.kinds_.empty())
+            return;
+        if (rows_ == 0 && kinds_.empty()) {
+            *this = std::move(other);
+            return;
+        }
+        throw std::invalid_argument("rows of other fields");
+    }
+    if (other.rows_ == 0)
+        return;
+    if (rows_ == 0) {
+        *this = std::move(other);
+        return;
+    }
+    if (segments_.back().rows == 0)
+        segments_.pop_back();
+    for (Segment& s : other.segments_) {
+        if (s.rows == 0)
+            continue;
+        s.start += rows_;
+        segments_.push_back(std::move(s));
+    }
+    rows_ += other.rows_;
+    other.segments_.clear();
+    other.segments_.push_back(other.emptySegment(0));
+    other.rows_ = 0;
+}
+
+void RowBlock::squeeze()
+{
+    for (Segment& s : segments_) {
+        for (Column& c : s.columns) {
+            c.chars.shrink_to_fit();
+            c.spans.shrink_to_fit();
+            c.numbers.shrink_to_fit();
+            c.integers.shrink_to_fit();
+            c.logicals.shrink_to_fit();
+            c.variants.shrink_to_fit();
+        }
+    }
+}
+
+void RowBlock::clear()
+{
+    segments_.clear();
+    segments_.push_back(emptySegment(0));
+    rows_ = 0;
+    filling_ = 0;
+}
+
+}  // namespace data
