@@ -93,6 +93,16 @@ public:
         return {};
     }
 
+    // An INSERT of `columns` of `table` for many rows in one statement: its one parameter is
+    // a JSON array of rows, each an array of the columns' server values in their order, as
+    // texts (null for NULL). Empty where the server has no table of JSON rows, or for a
+    // column it cannot take that way; the rows are then listed in the statement.
+    virtual QString insertFromJsonRows(const TableDef& table, const std::vector<const ColumnDef*>& columns) const
+    {
+        (void)table, (void)columns;
+        return {};
+    }
+
     // Before a transaction on `connection` rewrites rows filling about `bytes` of the
     // database: room for the pages it changes to stay in the connection's memory until the
     // commit. Nothing where the server keeps the pages itself; the room goes with the

@@ -55,6 +55,9 @@ RowWriter::RowWriter(Connection& connection, const TableDef& table, const QStrin
     const Dialect& dialect = connection.dialect();
     rowsPerStatement_ = std::max(1, std::min(dialect.mostRowsPerInsert(),
                                              dialect.mostBoundValues() / std::max<int>(1, fieldCount())));
+    jsonInsert_ = dialect.insertFromJsonRows(table_, columns_);
+    if (!jsonInsert_.isEmpty())
+        rowsPerStatement_ = std::max(1, dialect.mostRowsPerInsert());
     query_.emplace(connection.sql());
     batch_.emplace(connection.sql());
     if (!query_->prepare(insert(1)))
@@ -156,6 +159,16 @@ Status RowWriter::add(const QVariantList& values)
         return s;
     if (direct_)
         return writeDirect(values);
+    if (!jsonInsert_.isEmpty()) {
+        QVariantList row;
+        row.reserve(values.size());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            row.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
+        json_.add(row);
+        if (++jsonRows_ < rowsPerStatement_)
+            return {};
+        return sendJson();
+    }
     for (qsizetype i = 0; i < values.size(); ++i)
         gathered_.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
     if (gathered_.size() < static_cast<qsizetype>(rowsPerStatement_) * fieldCount())
@@ -167,6 +180,8 @@ Status RowWriter::flush()
 {
     if (!prepared_)
         return prepared_;
+    if (!jsonInsert_.isEmpty())
+        return jsonRows_ > 0 ? sendJson() : Status{};
     if (gathered_.isEmpty())
         return {};
     return send(static_cast<int>(gathered_.size() / std::max(1, fieldCount())));
@@ -186,6 +201,21 @@ Status RowWriter::send(int rows)
     for (qsizetype i = 0; i < gathered_.size(); ++i)
         batch_->bindValue(static_cast<int>(i), gathered_[i]);
     gathered_.clear();
+    if (!batch_->exec())
+        return Status::failure(purpose_, batch_->lastError().text());
+    return {};
+}
+
+Status RowWriter::sendJson()
+{
+    jsonRows_ = 0;
+    const QString rows = json_.take();
+    if (!jsonPrepared_) {
+        if (!batch_->prepare(jsonInsert_))
+            return Status::failure(purpose_, batch_->lastError().text());
+        jsonPrepared_ = true;
+    }
+    batch_->bindValue(0, rows);
     if (!batch_->exec())
         return Status::failure(purpose_, batch_->lastError().text());
     return {};

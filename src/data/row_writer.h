@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/connection.h"
+#include "data/json_rows.h"
 #include "data/schema.h"
 #include "data/status.h"
 
@@ -42,7 +43,8 @@ public:
     Status write(const QVariantList& values);
 
     // Rows gathered and written many to one statement, as many as the server takes values
-    // in one: the round trip of a statement per row was most of a large import. add()
+    // in one (where the server reads rows from one JSON parameter, that many rows as one
+    // text): the round trip of a statement per row was most of a large import. add()
     // checks and converts a row as write() does (a refusal comes back at once and the row
     // is not kept) and sends the gathered rows once they fill a statement; flush() sends
     // the rest. A statement that fails writes none of its rows: the caller rolls back its
@@ -60,6 +62,7 @@ private:
     Status writeDirect(const QVariantList& values);
     QString insert(int rows) const;
     Status send(int rows);
+    Status sendJson();
 
     const TableDef& table_;
     std::vector<const ColumnDef*> columns_;
@@ -72,6 +75,11 @@ private:
     int batchPrepared_ = 0;  // rows the statement in batch_ is prepared for
     int rowsPerStatement_ = 1;
     QVariantList gathered_;  // server values of the rows not yet sent, row after row
+    // Where the server takes rows as JSON: the statement, and the rows not yet sent.
+    QString jsonInsert_;
+    bool jsonPrepared_ = false;
+    JsonRows json_;
+    int jsonRows_ = 0;
     // On SQLite the row's statement runs straight through the sqlite3 library: Qt's driver
     // looks every bound value up by a name it made for it, which cost more than the insert.
     sqlite3* sqlite_ = nullptr;
