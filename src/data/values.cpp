@@ -15,7 +15,19 @@ QVariant serverText(const QString& text) { return text.isNull() ? QVariant(QStri
 
 QString dateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(kDateFormat) : QString();
+    if (!date.isValid())
+        return {};
+    // Written by hand for the years of four digits: QDate::toString with a format goes
+    // through the calendar and the locale, and a batch writes a date in every date column.
+    const int y = date.year();
+    if (y < 1 || y > 9999)
+        return date.toString(kDateFormat);
+    const auto digit = [](int n) { return QChar(char16_t(u'0' + n)); };
+    const QChar text[10] = {digit(date.day() / 10),   digit(date.day() % 10),   u'.',
+                            digit(date.month() / 10), digit(date.month() % 10), u'.',
+                            digit(y / 1000),          digit(y / 100 % 10),      digit(y / 10 % 10),
+                            digit(y % 10)};
+    return QString(text, 10);
 }
 
 namespace {
@@ -157,7 +169,8 @@ bool isFloating(const QVariant& v)
 
 QString valueRefusal(const ColumnDef& column, const QVariant& v)
 {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    // Made only for a refusal: a batch checks millions of values that pass.
+    const auto russian = [] { return QLocale(QLocale::Russian, QLocale::Russia); };
     switch (column.kind) {
     case ColumnKind::Text:
     case ColumnKind::Memo: {
@@ -176,7 +189,7 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
         const double rounded = std::round(v.toDouble() * factor) / factor;
         if (std::isfinite(rounded) && std::abs(rounded) < bound)
             return {};
-        return limits(russian.toString(bound - 1.0 / factor, 'f', column.scale));
+        return limits(russian().toString(bound - 1.0 / factor, 'f', column.scale));
     }
     case ColumnKind::Integer: {
         if (!isFloating(v))
@@ -185,7 +198,7 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
         // 2^63 is exactly a double; every whole double below it converts.
         if (std::isfinite(d) && std::abs(d) < 9223372036854775808.0)
             return {};
-        return limits(russian.toString(std::numeric_limits<qint64>::max()));
+        return limits(russian().toString(std::numeric_limits<qint64>::max()));
     }
     case ColumnKind::DateText:
     case ColumnKind::DateTimeText:
