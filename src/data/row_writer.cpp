@@ -1,6 +1,7 @@
 #include "data/row_writer.h"
 
 #include "data/dialect.h"
+#include "data/json_rows.h"
 #include "data/sqlite_rows.h"
 #include "data/values.h"
 
@@ -55,8 +56,9 @@ RowWriter::RowWriter(Connection& connection, const TableDef& table, const QStrin
     const Dialect& dialect = connection.dialect();
     rowsPerStatement_ = std::max(1, std::min(dialect.mostRowsPerInsert(),
                                              dialect.mostBoundValues() / std::max<int>(1, fieldCount())));
-    jsonInsert_ = dialect.insertFromJsonRows(table_, columns_);
-    if (!jsonInsert_.isEmpty())
+    dialect_ = &dialect;
+    json_ = !dialect.insertFromJsonRows(table_, columns_, {}).isEmpty();
+    if (json_)
         rowsPerStatement_ = std::max(1, dialect.mostRowsPerInsert());
     query_.emplace(connection.sql());
     batch_.emplace(connection.sql());
@@ -96,10 +98,13 @@ Status RowWriter::checked(const QVariantList& values) const
 
 void RowWriter::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-// The values bound as Qt's SQLite driver binds them.
+// The values bound as Qt's SQLite driver binds them, but texts as UTF-8, the database's own
+// encoding: bound as UTF-16, each was copied and then converted by the library.
 Status RowWriter::writeDirect(const QVariantList& values)
 {
     sqlite3_stmt* statement = direct_.get();
+    texts_.clear();  // the bound texts stay here until the row is written
+    texts_.reserve(static_cast<size_t>(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QVariant v = toServer(*columns_[static_cast<size_t>(i)], values[i]);
         const int at = static_cast<int>(i) + 1;
@@ -119,15 +124,15 @@ Status RowWriter::writeDirect(const QVariantList& values)
             case QMetaType::LongLong:
             case QMetaType::UInt: rc = sqlite3_bind_int64(statement, at, v.toLongLong()); break;
             default: {
-                const QString text = v.toString();
-                rc = sqlite3_bind_text16(statement, at, text.utf16(), static_cast<int>(text.size() * sizeof(QChar)),
-                                         SQLITE_TRANSIENT);
+                const QByteArray& text = texts_.emplace_back(v.toString().toUtf8());
+                rc = sqlite3_bind_text(statement, at, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
                 break;
             }
             }
         }
         if (rc != SQLITE_OK) {
             sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
             return Status::failure(purpose_, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
         }
     }
@@ -136,6 +141,8 @@ Status RowWriter::writeDirect(const QVariantList& values)
     if (rc != SQLITE_DONE)
         out = Status::failure(purpose_, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
     sqlite3_reset(statement);
+    // Every value is bound again for the next row; a text bound in place must not outlive
+    // its bytes all the same.
     sqlite3_clear_bindings(statement);
     return out;
 }
@@ -159,13 +166,12 @@ Status RowWriter::add(const QVariantList& values)
         return s;
     if (direct_)
         return writeDirect(values);
-    if (!jsonInsert_.isEmpty()) {
-        QVariantList row;
+    if (json_) {
+        QVariantList& row = pending_.emplace_back();
         row.reserve(values.size());
         for (qsizetype i = 0; i < values.size(); ++i)
             row.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
-        json_.add(row);
-        if (++jsonRows_ < rowsPerStatement_)
+        if (static_cast<int>(pending_.size()) < rowsPerStatement_)
             return {};
         return sendJson();
     }
@@ -180,8 +186,8 @@ Status RowWriter::flush()
 {
     if (!prepared_)
         return prepared_;
-    if (!jsonInsert_.isEmpty())
-        return jsonRows_ > 0 ? sendJson() : Status{};
+    if (json_)
+        return pending_.empty() ? Status{} : sendJson();
     if (gathered_.isEmpty())
         return {};
     return send(static_cast<int>(gathered_.size() / std::max(1, fieldCount())));
@@ -208,14 +214,37 @@ Status RowWriter::send(int rows)
 
 Status RowWriter::sendJson()
 {
-    jsonRows_ = 0;
-    const QString rows = json_.take();
-    if (!jsonPrepared_) {
-        if (!batch_->prepare(jsonInsert_))
+    const std::vector<QVariantList> rows = std::exchange(pending_, {});
+    // A column with one value in every row of the statement (the many a new row takes from
+    // its template) is bound once: the server reads each value of the JSON text.
+    const size_t count = columns_.size();
+    std::vector<bool> shared(count, true);
+    for (size_t k = 0; k < count; ++k)
+        for (size_t r = 1; r < rows.size() && shared[k]; ++r)
+            shared[k] = rows[r][static_cast<qsizetype>(k)] == rows[0][static_cast<qsizetype>(k)];
+    std::vector<const ColumnDef*> own, once;
+    for (size_t k = 0; k < count; ++k)
+        (shared[k] ? once : own).push_back(columns_[k]);
+    if (shared != jsonShared_) {
+        jsonShared_.clear();
+        if (!batch_->prepare(dialect_->insertFromJsonRows(table_, own, once)))
             return Status::failure(purpose_, batch_->lastError().text());
-        jsonPrepared_ = true;
+        jsonShared_ = shared;
     }
-    batch_->bindValue(0, rows);
+    JsonRows json;
+    QVariantList values;
+    for (const QVariantList& row : rows) {
+        values.clear();
+        for (size_t k = 0; k < count; ++k)
+            if (!shared[k])
+                values.push_back(row[static_cast<qsizetype>(k)]);
+        json.add(values);
+    }
+    int at = 0;
+    for (size_t k = 0; k < count; ++k)
+        if (shared[k])
+            batch_->bindValue(at++, rows[0][static_cast<qsizetype>(k)]);
+    batch_->bindValue(at, json.take());
     if (!batch_->exec())
         return Status::failure(purpose_, batch_->lastError().text());
     return {};

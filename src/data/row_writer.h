@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/connection.h"
-#include "data/json_rows.h"
 #include "data/schema.h"
 #include "data/status.h"
 
@@ -18,6 +17,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace data {
+
+class Dialect;
 
 // One INSERT of a declared table with a fixed list of fields, prepared once and executed
 // for many rows on one connection: the writer of batch jobs (generated data sets, the
@@ -75,11 +76,12 @@ private:
     int batchPrepared_ = 0;  // rows the statement in batch_ is prepared for
     int rowsPerStatement_ = 1;
     QVariantList gathered_;  // server values of the rows not yet sent, row after row
-    // Where the server takes rows as JSON: the statement, and the rows not yet sent.
-    QString jsonInsert_;
-    bool jsonPrepared_ = false;
-    JsonRows json_;
-    int jsonRows_ = 0;
+    // Where the server takes rows as JSON: the server values of the rows not yet sent, and
+    // the statement last prepared, for the columns whose values those rows shared.
+    const Dialect* dialect_ = nullptr;
+    bool json_ = false;
+    std::vector<QVariantList> pending_;
+    std::vector<bool> jsonShared_;
     // On SQLite the row's statement runs straight through the sqlite3 library: Qt's driver
     // looks every bound value up by a name it made for it, which cost more than the insert.
     sqlite3* sqlite_ = nullptr;
@@ -87,6 +89,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     std::unique_ptr<sqlite3_stmt, Finalize> direct_;
+    std::vector<QByteArray> texts_;  // the texts bound to the row of direct_
 };
 
 }  // namespace data
