@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/counter.h"
+#include "data/dialect.h"
 #include "data/row_writer.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -225,6 +227,13 @@ private:
     int lastPending_ = 0;
 };
 
+// What a loaded sheet row takes in the database file: the employee row of 233 columns,
+// about 2 kB with the sheet's texts, its companion rows and their index entries. The room
+// asked for them stays within 128 MB; the pages of a larger sheet beyond it go to the file
+// before the commit, as before.
+constexpr qint64 kSheetRowBytes = 3000;
+constexpr qint64 kMostRoomBytes = qint64{128} << 20;
+
 // The progress window moves on every this many rows.
 constexpr int kRowsPerProgress = 200;
 
@@ -290,6 +299,8 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
     if (out.status = tx.beginCounterDraw(QStringLiteral("lastn12")); !out.status)
         return out;
     const int n = static_cast<int>(rows.size());
+    if (out.status = c.dialect().roomForLargeWrite(c, std::min(n * kSheetRowBytes, kMostRoomBytes)); !out.status)
+        return out;
     const auto firstNfam = data::reserveNumbers(c, QStringLiteral("lastn12"), n);
     if (!firstNfam) {
         out.status = firstNfam.status;
