@@ -1,6 +1,7 @@
 #include "data/values.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace data {
@@ -160,6 +161,15 @@ QString limits(const QString& bound)
     return QStringLiteral("Число должно быть в пределах от -") + bound + QStringLiteral(" до ") + bound;
 }
 
+// 10^n, from a table where the double is exact (as std::pow gives it), for the many values
+// of a batch.
+double powerOfTen(int n)
+{
+    static constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n >= 0 && n < static_cast<int>(std::size(exact)) ? exact[n] : std::pow(10.0, n);
+}
+
 bool isFloating(const QVariant& v)
 {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
@@ -174,7 +184,10 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
     switch (column.kind) {
     case ColumnKind::Text:
     case ColumnKind::Memo: {
-        const QString text = v.toString().trimmed();
+        // A text held as one is looked at where it is: a batch checks millions of them.
+        const bool held = v.typeId() == QMetaType::QString;
+        const QString converted = held ? QString() : v.toString();
+        const QStringView text = QStringView(held ? *static_cast<const QString*>(v.constData()) : converted).trimmed();
         if (text.contains(QChar(0)))
             return QStringLiteral("Текст содержит недопустимый символ (код 0)");
         if (column.kind == ColumnKind::Text && text.size() > textWidth(column))
@@ -184,8 +197,8 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
     }
     case ColumnKind::Number: {
         // What the column holds after rounding to its decimals: below 10^(precision - scale).
-        const double bound = std::pow(10.0, numberPrecision(column) - column.scale);
-        const double factor = std::pow(10.0, column.scale);
+        const double bound = powerOfTen(numberPrecision(column) - column.scale);
+        const double factor = powerOfTen(column.scale);
         const double rounded = std::round(v.toDouble() * factor) / factor;
         if (std::isfinite(rounded) && std::abs(rounded) < bound)
             return {};
@@ -232,7 +245,7 @@ QVariant toServer(const ColumnDef& column, const QVariant& v)
             return serverText(dateTimeText(v.toDateTime()));
         return serverText(dateTimeText(parseDateTimeText(v.toString())));
     case ColumnKind::Number: {
-        const double factor = std::pow(10.0, column.scale);
+        const double factor = powerOfTen(column.scale);
         return std::round(v.toDouble() * factor) / factor;
     }
     case ColumnKind::Integer: return v.toLongLong();
