@@ -54,7 +54,8 @@ void JsonRows::add(std::span<const QVariant> values)
     for (const QVariant& v : values) {
         if (!std::exchange(first, false))
             text_ += u',';
-        if (v.isNull()) {
+        // A null text is NULL too, as the drivers bind it.
+        if (v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull())) {
             text_ += u"null";
             continue;
         }

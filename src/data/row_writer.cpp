@@ -26,6 +26,23 @@ const ColumnDef& declaredColumn(const TableDef& table, const QString& name)
     throw std::invalid_argument("table " + std::string(table.name) + " has no field " + name.toStdString());
 }
 
+// Whether two server values bind as one: of one type, a null text or value alike, and
+// equal exactly (QVariant's comparison may take nearby doubles for one).
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() != b.typeId() || a.isNull() != b.isNull())
+        return false;
+    switch (a.typeId()) {
+    case QMetaType::Double: return a.toDouble() == b.toDouble();
+    case QMetaType::QString: {
+        const QString& x = *static_cast<const QString*>(a.constData());
+        const QString& y = *static_cast<const QString*>(b.constData());
+        return x.isNull() == y.isNull() && x == y;
+    }
+    default: return a == b;
+    }
+}
+
 }  // namespace
 
 RowWriter::RowWriter(Connection& connection, const TableDef& table, const QStringList& fieldNames)
@@ -221,7 +238,7 @@ Status RowWriter::sendJson()
     std::vector<bool> shared(count, true);
     for (size_t k = 0; k < count; ++k)
         for (size_t r = 1; r < rows.size() && shared[k]; ++r)
-            shared[k] = rows[r][static_cast<qsizetype>(k)] == rows[0][static_cast<qsizetype>(k)];
+            shared[k] = sameValue(rows[r][static_cast<qsizetype>(k)], rows[0][static_cast<qsizetype>(k)]);
     std::vector<const ColumnDef*> own, once;
     for (size_t k = 0; k < count; ++k)
         (shared[k] ? once : own).push_back(columns_[k]);
