@@ -93,6 +93,19 @@ public:
         return {};
     }
 
+    // An INSERT of many rows of `table` in one statement: the values of `rowColumns` come
+    // from its last parameter, a JSON array of rows, each an array of those columns' server
+    // values in their order, as texts (null for NULL); each of `sharedColumns` takes one
+    // value for every row, bound before it in their order. Empty where the server has no
+    // table of JSON rows, or for a column it cannot take that way; the rows are then listed
+    // in the statement.
+    virtual QString insertFromJsonRows(const TableDef& table, const std::vector<const ColumnDef*>& rowColumns,
+                                       const std::vector<const ColumnDef*>& sharedColumns) const
+    {
+        (void)table, (void)rowColumns, (void)sharedColumns;
+        return {};
+    }
+
     // Before a transaction on `connection` rewrites rows filling about `bytes` of the
     // database: room for the pages it changes to stay in the connection's memory until the
     // commit. Nothing where the server keeps the pages itself; the room goes with the

@@ -1,5 +1,7 @@
 #include "data/json_rows.h"
 
+#include <QLocale>
+
 #include <utility>
 
 namespace data {
@@ -40,6 +42,33 @@ void JsonRows::add(qint64 key, std::span<const QString> texts)
     for (const QString& t : texts) {
         text_ += u',';
         appendString(text_, t);
+    }
+    text_ += u']';
+}
+
+void JsonRows::add(std::span<const QVariant> values)
+{
+    text_ += text_.isEmpty() ? u'[' : u',';
+    text_ += u'[';
+    bool first = true;
+    for (const QVariant& v : values) {
+        if (!std::exchange(first, false))
+            text_ += u',';
+        // A null text is NULL too, as the drivers bind it.
+        if (v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull())) {
+            text_ += u"null";
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::QString: appendString(text_, v.toString()); break;
+        // The shortest digits that give the double back: for a value already rounded to its
+        // column's decimals, the digits the server keeps of it bound as a double.
+        case QMetaType::Double:
+            appendString(text_, QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
+            break;
+        case QMetaType::Bool: text_ += v.toBool() ? u"\"1\"" : u"\"0\""; break;
+        default: appendString(text_, v.toString()); break;
+        }
     }
     text_ += u']';
 }

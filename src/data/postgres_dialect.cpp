@@ -181,6 +181,32 @@ public:
         return updateFromJson(table, key, columns, QStringLiteral("jsonb_array_elements(CAST(? AS jsonb)) AS r"),
                               QStringLiteral("r ->> %1"), QStringLiteral("CAST(r ->> 0 AS bigint)"));
     }
+    QString insertFromJsonRows(const TableDef& table, const std::vector<const ColumnDef*>& rowColumns,
+                               const std::vector<const ColumnDef*>& sharedColumns) const override
+    {
+        // Every bound value of a statement is a round trip's worth of work for the driver:
+        // one JSON text carries thousands of rows, and a value the rows share is bound once.
+        // A text goes into its column as it is (a text too long for it is refused as a bound
+        // one is); the other kinds are cast from their texts, which the server then stores
+        // as it stores a bound value.
+        QStringList names, values;
+        const auto add = [&](const ColumnDef& c, const QString& value) {
+            names << quote(QString::fromLatin1(c.name));
+            const bool text = c.kind == ColumnKind::Text || c.kind == ColumnKind::Memo || c.kind == ColumnKind::DateText
+                              || c.kind == ColumnKind::DateTimeText;
+            values << (text ? value : QStringLiteral("CAST(%1 AS %2)").arg(value, columnType(c)));
+        };
+        for (const auto* columns : {&rowColumns, &sharedColumns})
+            for (const ColumnDef* c : *columns)
+                if (c->kind == ColumnKind::Binary)
+                    return {};
+        for (size_t i = 0; i < rowColumns.size(); ++i)
+            add(*rowColumns[i], QStringLiteral("r ->> %1").arg(i));
+        for (const ColumnDef* c : sharedColumns)
+            add(*c, QStringLiteral("?"));
+        return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM jsonb_array_elements(CAST(? AS jsonb)) AS r")
+            .arg(quote(QString::fromLatin1(table.name)), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    }
     QStringList existingTriggers(Connection& c) const override
     {
         return namesOf(c, QStringLiteral("SELECT t.tgname FROM pg_trigger t JOIN pg_class r ON r.oid = t.tgrelid "

@@ -1,6 +1,7 @@
 #include "data/row_writer.h"
 
 #include "data/dialect.h"
+#include "data/json_rows.h"
 #include "data/sqlite_rows.h"
 #include "data/values.h"
 
@@ -23,6 +24,23 @@ const ColumnDef& declaredColumn(const TableDef& table, const QString& name)
     if (const ColumnDef* c = table.column(name))
         return *c;
     throw std::invalid_argument("table " + std::string(table.name) + " has no field " + name.toStdString());
+}
+
+// Whether two server values bind as one: of one type, a null text or value alike, and
+// equal exactly (QVariant's comparison may take nearby doubles for one).
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() != b.typeId() || a.isNull() != b.isNull())
+        return false;
+    switch (a.typeId()) {
+    case QMetaType::Double: return a.toDouble() == b.toDouble();
+    case QMetaType::QString: {
+        const QString& x = *static_cast<const QString*>(a.constData());
+        const QString& y = *static_cast<const QString*>(b.constData());
+        return x.isNull() == y.isNull() && x == y;
+    }
+    default: return a == b;
+    }
 }
 
 }  // namespace
@@ -55,6 +73,10 @@ RowWriter::RowWriter(Connection& connection, const TableDef& table, const QStrin
     const Dialect& dialect = connection.dialect();
     rowsPerStatement_ = std::max(1, std::min(dialect.mostRowsPerInsert(),
                                              dialect.mostBoundValues() / std::max<int>(1, fieldCount())));
+    dialect_ = &dialect;
+    json_ = !dialect.insertFromJsonRows(table_, columns_, {}).isEmpty();
+    if (json_)
+        rowsPerStatement_ = std::max(1, dialect.mostRowsPerInsert());
     query_.emplace(connection.sql());
     batch_.emplace(connection.sql());
     if (!query_->prepare(insert(1)))
@@ -93,10 +115,13 @@ Status RowWriter::checked(const QVariantList& values) const
 
 void RowWriter::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-// The values bound as Qt's SQLite driver binds them.
+// The values bound as Qt's SQLite driver binds them, but texts as UTF-8, the database's own
+// encoding: bound as UTF-16, each was copied and then converted by the library.
 Status RowWriter::writeDirect(const QVariantList& values)
 {
     sqlite3_stmt* statement = direct_.get();
+    texts_.clear();  // the bound texts stay here until the row is written
+    texts_.reserve(static_cast<size_t>(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QVariant v = toServer(*columns_[static_cast<size_t>(i)], values[i]);
         const int at = static_cast<int>(i) + 1;
@@ -116,15 +141,15 @@ Status RowWriter::writeDirect(const QVariantList& values)
             case QMetaType::LongLong:
             case QMetaType::UInt: rc = sqlite3_bind_int64(statement, at, v.toLongLong()); break;
             default: {
-                const QString text = v.toString();
-                rc = sqlite3_bind_text16(statement, at, text.utf16(), static_cast<int>(text.size() * sizeof(QChar)),
-                                         SQLITE_TRANSIENT);
+                const QByteArray& text = texts_.emplace_back(v.toString().toUtf8());
+                rc = sqlite3_bind_text(statement, at, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
                 break;
             }
             }
         }
         if (rc != SQLITE_OK) {
             sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
             return Status::failure(purpose_, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
         }
     }
@@ -133,6 +158,8 @@ Status RowWriter::writeDirect(const QVariantList& values)
     if (rc != SQLITE_DONE)
         out = Status::failure(purpose_, QString::fromUtf8(sqlite3_errmsg(sqlite_)));
     sqlite3_reset(statement);
+    // Every value is bound again for the next row; a text bound in place must not outlive
+    // its bytes all the same.
     sqlite3_clear_bindings(statement);
     return out;
 }
@@ -156,6 +183,15 @@ Status RowWriter::add(const QVariantList& values)
         return s;
     if (direct_)
         return writeDirect(values);
+    if (json_) {
+        QVariantList& row = pending_.emplace_back();
+        row.reserve(values.size());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            row.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
+        if (static_cast<int>(pending_.size()) < rowsPerStatement_)
+            return {};
+        return sendJson();
+    }
     for (qsizetype i = 0; i < values.size(); ++i)
         gathered_.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
     if (gathered_.size() < static_cast<qsizetype>(rowsPerStatement_) * fieldCount())
@@ -167,6 +203,8 @@ Status RowWriter::flush()
 {
     if (!prepared_)
         return prepared_;
+    if (json_)
+        return pending_.empty() ? Status{} : sendJson();
     if (gathered_.isEmpty())
         return {};
     return send(static_cast<int>(gathered_.size() / std::max(1, fieldCount())));
@@ -186,6 +224,44 @@ Status RowWriter::send(int rows)
     for (qsizetype i = 0; i < gathered_.size(); ++i)
         batch_->bindValue(static_cast<int>(i), gathered_[i]);
     gathered_.clear();
+    if (!batch_->exec())
+        return Status::failure(purpose_, batch_->lastError().text());
+    return {};
+}
+
+Status RowWriter::sendJson()
+{
+    const std::vector<QVariantList> rows = std::exchange(pending_, {});
+    // A column with one value in every row of the statement (the many a new row takes from
+    // its template) is bound once: the server reads each value of the JSON text.
+    const size_t count = columns_.size();
+    std::vector<bool> shared(count, true);
+    for (size_t k = 0; k < count; ++k)
+        for (size_t r = 1; r < rows.size() && shared[k]; ++r)
+            shared[k] = sameValue(rows[r][static_cast<qsizetype>(k)], rows[0][static_cast<qsizetype>(k)]);
+    std::vector<const ColumnDef*> own, once;
+    for (size_t k = 0; k < count; ++k)
+        (shared[k] ? once : own).push_back(columns_[k]);
+    if (shared != jsonShared_) {
+        jsonShared_.clear();
+        if (!batch_->prepare(dialect_->insertFromJsonRows(table_, own, once)))
+            return Status::failure(purpose_, batch_->lastError().text());
+        jsonShared_ = shared;
+    }
+    JsonRows json;
+    QVariantList values;
+    for (const QVariantList& row : rows) {
+        values.clear();
+        for (size_t k = 0; k < count; ++k)
+            if (!shared[k])
+                values.push_back(row[static_cast<qsizetype>(k)]);
+        json.add(values);
+    }
+    int at = 0;
+    for (size_t k = 0; k < count; ++k)
+        if (shared[k])
+            batch_->bindValue(at++, rows[0][static_cast<qsizetype>(k)]);
+    batch_->bindValue(at, json.take());
     if (!batch_->exec())
         return Status::failure(purpose_, batch_->lastError().text());
     return {};

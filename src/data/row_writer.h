@@ -18,6 +18,8 @@ struct sqlite3_stmt;
 
 namespace data {
 
+class Dialect;
+
 // One INSERT of a declared table with a fixed list of fields, prepared once and executed
 // for many rows on one connection: the writer of batch jobs (generated data sets, the
 // workbook import, the daily recalculation), which run it inside one Transaction so the
@@ -42,7 +44,8 @@ public:
     Status write(const QVariantList& values);
 
     // Rows gathered and written many to one statement, as many as the server takes values
-    // in one: the round trip of a statement per row was most of a large import. add()
+    // in one (where the server reads rows from one JSON parameter, that many rows as one
+    // text): the round trip of a statement per row was most of a large import. add()
     // checks and converts a row as write() does (a refusal comes back at once and the row
     // is not kept) and sends the gathered rows once they fill a statement; flush() sends
     // the rest. A statement that fails writes none of its rows: the caller rolls back its
@@ -60,6 +63,7 @@ private:
     Status writeDirect(const QVariantList& values);
     QString insert(int rows) const;
     Status send(int rows);
+    Status sendJson();
 
     const TableDef& table_;
     std::vector<const ColumnDef*> columns_;
@@ -72,6 +76,12 @@ private:
     int batchPrepared_ = 0;  // rows the statement in batch_ is prepared for
     int rowsPerStatement_ = 1;
     QVariantList gathered_;  // server values of the rows not yet sent, row after row
+    // Where the server takes rows as JSON: the server values of the rows not yet sent, and
+    // the statement last prepared, for the columns whose values those rows shared.
+    const Dialect* dialect_ = nullptr;
+    bool json_ = false;
+    std::vector<QVariantList> pending_;
+    std::vector<bool> jsonShared_;
     // On SQLite the row's statement runs straight through the sqlite3 library: Qt's driver
     // looks every bound value up by a name it made for it, which cost more than the insert.
     sqlite3* sqlite_ = nullptr;
@@ -79,6 +89,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     std::unique_ptr<sqlite3_stmt, Finalize> direct_;
+    std::vector<QByteArray> texts_;  // the texts bound to the row of direct_
 };
 
 }  // namespace data

@@ -1,6 +1,7 @@
 #include "data/values.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace data {
@@ -15,7 +16,19 @@ QVariant serverText(const QString& text) { return text.isNull() ? QVariant(QStri
 
 QString dateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(kDateFormat) : QString();
+    if (!date.isValid())
+        return {};
+    // Written by hand for the years of four digits: QDate::toString with a format goes
+    // through the calendar and the locale, and a batch writes a date in every date column.
+    const int y = date.year();
+    if (y < 1 || y > 9999)
+        return date.toString(kDateFormat);
+    const auto digit = [](int n) { return QChar(char16_t(u'0' + n)); };
+    const QChar text[10] = {digit(date.day() / 10),   digit(date.day() % 10),   u'.',
+                            digit(date.month() / 10), digit(date.month() % 10), u'.',
+                            digit(y / 1000),          digit(y / 100 % 10),      digit(y / 10 % 10),
+                            digit(y % 10)};
+    return QString(text, 10);
 }
 
 namespace {
@@ -148,6 +161,15 @@ QString limits(const QString& bound)
     return QStringLiteral("Число должно быть в пределах от -") + bound + QStringLiteral(" до ") + bound;
 }
 
+// 10^n, from a table where the double is exact (as std::pow gives it), for the many values
+// of a batch.
+double powerOfTen(int n)
+{
+    static constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n >= 0 && n < static_cast<int>(std::size(exact)) ? exact[n] : std::pow(10.0, n);
+}
+
 bool isFloating(const QVariant& v)
 {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
@@ -157,11 +179,15 @@ bool isFloating(const QVariant& v)
 
 QString valueRefusal(const ColumnDef& column, const QVariant& v)
 {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    // Made only for a refusal: a batch checks millions of values that pass.
+    const auto russian = [] { return QLocale(QLocale::Russian, QLocale::Russia); };
     switch (column.kind) {
     case ColumnKind::Text:
     case ColumnKind::Memo: {
-        const QString text = v.toString().trimmed();
+        // A text held as one is looked at where it is: a batch checks millions of them.
+        const bool held = v.typeId() == QMetaType::QString;
+        const QString converted = held ? QString() : v.toString();
+        const QStringView text = QStringView(held ? *static_cast<const QString*>(v.constData()) : converted).trimmed();
         if (text.contains(QChar(0)))
             return QStringLiteral("Текст содержит недопустимый символ (код 0)");
         if (column.kind == ColumnKind::Text && text.size() > textWidth(column))
@@ -171,12 +197,12 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
     }
     case ColumnKind::Number: {
         // What the column holds after rounding to its decimals: below 10^(precision - scale).
-        const double bound = std::pow(10.0, numberPrecision(column) - column.scale);
-        const double factor = std::pow(10.0, column.scale);
+        const double bound = powerOfTen(numberPrecision(column) - column.scale);
+        const double factor = powerOfTen(column.scale);
         const double rounded = std::round(v.toDouble() * factor) / factor;
         if (std::isfinite(rounded) && std::abs(rounded) < bound)
             return {};
-        return limits(russian.toString(bound - 1.0 / factor, 'f', column.scale));
+        return limits(russian().toString(bound - 1.0 / factor, 'f', column.scale));
     }
     case ColumnKind::Integer: {
         if (!isFloating(v))
@@ -185,7 +211,7 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
         // 2^63 is exactly a double; every whole double below it converts.
         if (std::isfinite(d) && std::abs(d) < 9223372036854775808.0)
             return {};
-        return limits(russian.toString(std::numeric_limits<qint64>::max()));
+        return limits(russian().toString(std::numeric_limits<qint64>::max()));
     }
     case ColumnKind::DateText:
     case ColumnKind::DateTimeText:
@@ -219,7 +245,7 @@ QVariant toServer(const ColumnDef& column, const QVariant& v)
             return serverText(dateTimeText(v.toDateTime()));
         return serverText(dateTimeText(parseDateTimeText(v.toString())));
     case ColumnKind::Number: {
-        const double factor = std::pow(10.0, column.scale);
+        const double factor = powerOfTen(column.scale);
         return std::round(v.toDouble() * factor) / factor;
     }
     case ColumnKind::Integer: return v.toLongLong();

@@ -81,7 +81,7 @@ QString readWorkbookStage(shell::Context& ctx, const QString& workbook)
         return refused.message();
     }
     QString why;
-    if (!saveSbase(read.table, local, &why))
+    if (!saveSbaseAnswer(read.answer, local, &why))
         return QStringLiteral("Не удалось записать таблицу sbase в папку с программой: ") + why;
     ctx.ws.closeAll();
     return {};

@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/counter.h"
+#include "data/dialect.h"
 #include "data/row_writer.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -42,6 +44,14 @@ public:
             target_.push_back({index_.value(QString::fromLatin1(column.field)), textWidth(c),
                                c && c->kind == data::ColumnKind::Integer});
         }
+        salary_ = sheetColumn("CQ");
+        for (size_t i = 0; i < std::size(kPercents); ++i)
+            percents_[i] = {indexOf(kPercents[i].field), sheetColumn(kPercents[i].letter)};
+        for (size_t i = 0; i < std::size(kTotal); ++i)
+            total_[i] = sheetColumn(kTotal[i]);
+        totalAt_ = indexOf("itogo");
+        familyAt_ = indexOf("family");
+        vacancyAt_ = indexOf("his");
     }
 
     const QStringList& fields() const { return fields_; }
@@ -103,8 +113,8 @@ public:
             }
         }
         addPay(row.values, numbers);
-        row.vacancy = row.values[indexOf("family")].toString().isEmpty();
-        set(row.values, "his", row.vacancy);
+        row.vacancy = row.values[familyAt_].toString().isEmpty();
+        row.values[vacancyAt_] = row.vacancy;
         return row;
     }
 
@@ -123,25 +133,35 @@ private:
         values[index_.value(QString::fromLatin1(field))] = value;
     }
 
-    double cell(const std::vector<double>& numbers, const char* letter) const
+    // The sheet column of a letter of workbookColumns().
+    static size_t sheetColumn(const char* letter)
     {
         const auto layout = workbookColumns();
         for (size_t i = 0; i < layout.size(); ++i)
             if (qstrcmp(layout[i].letter, letter) == 0)
-                return numbers[i];
-        return 0.0;
+                return i;
+        Q_ASSERT(false);
+        return 0;
     }
 
     // The allowances as percents of the salary (all 0 without a salary) and the total pay:
     // the salary with the main allowance and the additional allowances 1 and 2.
+    struct Percent {
+        const char* field;
+        const char* letter;
+    };
+    static constexpr Percent kPercents[] = {{"nadpro", "CR"}, {"nadpro1", "CS"}, {"nadpro2", "CT"},
+                                            {"upr", "CU"},    {"npnd", "CV"},    {"chepriz", "CW"}};
+    static constexpr const char* kTotal[] = {"CR", "CS", "CT"};
     void addPay(QVariantList& values, const std::vector<double>& numbers) const
     {
-        const double salary = cell(numbers, "CQ");
-        const std::pair<const char*, const char*> percents[] = {
-            {"nadpro", "CR"}, {"nadpro1", "CS"}, {"nadpro2", "CT"}, {"upr", "CU"}, {"npnd", "CV"}, {"chepriz", "CW"}};
-        for (const auto& [field, letter] : percents)
-            set(values, field, salary == 0.0 ? 0.0 : std::round(cell(numbers, letter) / salary * 10000.0) / 100.0);
-        set(values, "itogo", salary + cell(numbers, "CR") + cell(numbers, "CS") + cell(numbers, "CT"));
+        const double salary = numbers[salary_];
+        for (const auto& [field, column] : percents_)
+            values[field] = salary == 0.0 ? 0.0 : std::round(numbers[column] / salary * 10000.0) / 100.0;
+        double total = salary;
+        for (const size_t column : total_)
+            total += numbers[column];
+        values[totalAt_] = total;
     }
 
     // Where a sheet column goes: its place in the row, the width of a text, whether a
@@ -154,6 +174,13 @@ private:
 
     const data::TableDef& vade_;
     std::vector<Target> target_;  // one per column of workbookColumns()
+    // The places of the pay's columns, looked up once.
+    size_t salary_ = 0;
+    std::pair<int, size_t> percents_[std::size(kPercents)];  // the field's place, the sheet column
+    size_t total_[std::size(kTotal)] = {};
+    int totalAt_ = 0;
+    int familyAt_ = 0;
+    int vacancyAt_ = 0;
     QStringList fields_;
     QHash<QString, int> index_;
     QVariantList template_;
@@ -199,6 +226,13 @@ private:
     int firstPending_ = 0;
     int lastPending_ = 0;
 };
+
+// What a loaded sheet row takes in the database file: the employee row of 233 columns,
+// about 2 kB with the sheet's texts, its companion rows and their index entries. The room
+// asked for them stays within 128 MB; the pages of a larger sheet beyond it go to the file
+// before the commit, as before.
+constexpr qint64 kSheetRowBytes = 3000;
+constexpr qint64 kMostRoomBytes = qint64{128} << 20;
 
 // The progress window moves on every this many rows.
 constexpr int kRowsPerProgress = 200;
@@ -265,6 +299,8 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
     if (out.status = tx.beginCounterDraw(QStringLiteral("lastn12")); !out.status)
         return out;
     const int n = static_cast<int>(rows.size());
+    if (out.status = c.dialect().roomForLargeWrite(c, std::min(n * kSheetRowBytes, kMostRoomBytes)); !out.status)
+        return out;
     const auto firstNfam = data::reserveNumbers(c, QStringLiteral("lastn12"), n);
     if (!firstNfam) {
         out.status = firstNfam.status;

@@ -112,7 +112,10 @@ SheetRead readWorkbook(const QString& path, const ReaderProcess& reader)
     }
     using Kind = ReaderAnswer::Kind;
     switch (answer->kind) {
-    case Kind::Sheet: out.table.rows = answer->rows; break;
+    case Kind::Sheet:
+        out.table.rows = answer->rows;
+        out.answer = run.output;
+        break;
     case Kind::NotWorkbook: out.error = notWorkbook(path); break;
     case Kind::Protected:
         out.error = QStringLiteral("Книга «%1» защищена паролем. Снимите защиту и повторите загрузку.").arg(shown(path));

@@ -15,6 +15,7 @@ struct SheetTable {
 
 struct SheetRead {
     SheetTable table;
+    QByteArray answer;  // the reader's answer the table was read from
     QString error;  // why the workbook could not be read, as the user is told
     bool ok() const { return error.isEmpty(); }
 };

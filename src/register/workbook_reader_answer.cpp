@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <cstring>
+
 namespace reg {
 
 namespace {
@@ -69,22 +71,87 @@ private:
     QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 
+// The length of the well-formed UTF-8 sequence at `p` and its code point in `c`; 0 for a
+// sequence that Qt's decoder may not give back byte for byte: one not well-formed, beyond
+// three bytes, a byte-order mark or a noncharacter.
+int sequenceAt(const unsigned char* p, const unsigned char* end, char32_t* c)
+{
+    const unsigned char lead = p[0];
+    if (lead < 0x80) {
+        *c = lead;
+        return 1;
+    }
+    const auto follows = [&](int i) { return end - p > i && (p[i] & 0xC0) == 0x80; };
+    if (lead >= 0xC2 && lead <= 0xDF && follows(1)) {
+        *c = (char32_t(lead & 0x1F) << 6) | (p[1] & 0x3F);
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF && follows(1) && follows(2)) {
+        const char32_t code = (char32_t(lead & 0x0F) << 12) | (char32_t(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+        if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFEFF || (code >= 0xFDD0 && code <= 0xFDEF)
+            || code >= 0xFFFE)
+            return 0;
+        *c = code;
+        return 3;
+    }
+    return 0;
+}
+
 }  // namespace
+
+SheetAnswerWriter::SheetAnswerWriter(quint32 rows, qsizetype expectedBytes)
+{
+    out_.reserve(kMarkSize + 5 + expectedBytes);
+    out_.append(kMark, kMarkSize);
+    out_.append(static_cast<char>(ReaderAnswer::Kind::Sheet));
+    put(out_, rows);
+}
+
+void SheetAnswerWriter::addCell(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    put(out_, static_cast<quint32>(bytes.size()));
+    out_.append(bytes);
+}
+
+void SheetAnswerWriter::addTrimmedUtf8(const char* text)
+{
+    const auto* const begin = reinterpret_cast<const unsigned char*>(text);
+    const auto* const end = begin + std::strlen(text);
+    const unsigned char* first = end;  // where the first character that is no blank starts
+    const unsigned char* last = end;   // where the last one ends
+    for (const unsigned char* p = begin; p < end;) {
+        char32_t c = 0;
+        const int length = sequenceAt(p, end, &c);
+        if (length == 0) {
+            addCell(QString::fromUtf8(text).trimmed());
+            return;
+        }
+        if (!QChar::isSpace(c)) {
+            if (first == end)
+                first = p;
+            last = p + length;
+        }
+        p += length;
+    }
+    const auto size = static_cast<qsizetype>(last - first);
+    put(out_, static_cast<quint32>(size));
+    out_.append(reinterpret_cast<const char*>(first), size);
+}
 
 QByteArray encodeReaderAnswer(const ReaderAnswer& answer)
 {
+    if (answer.kind == ReaderAnswer::Kind::Sheet) {
+        SheetAnswerWriter out(static_cast<quint32>(answer.rows.size()));
+        for (const QStringList& row : answer.rows)
+            for (const QString& cell : row)
+                out.addCell(cell);
+        return out.take();
+    }
     QByteArray out(kMark, kMarkSize);
     out.append(static_cast<char>(answer.kind));
     switch (answer.kind) {
-    case ReaderAnswer::Kind::Sheet:
-        put(out, static_cast<quint32>(answer.rows.size()));
-        for (const QStringList& row : answer.rows)
-            for (const QString& cell : row) {
-                const QByteArray text = cell.toUtf8();
-                put(out, static_cast<quint32>(text.size()));
-                out.append(text);
-            }
-        break;
+    case ReaderAnswer::Kind::Sheet: break;
     case ReaderAnswer::Kind::Narrow: put(out, answer.columns); break;
     case ReaderAnswer::Kind::UnreadableCell:
         put(out, answer.row);

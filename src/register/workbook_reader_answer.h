@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -35,6 +36,22 @@ struct ReaderAnswer {
 inline constexpr quint32 kMaxSheetRows = 65536;
 
 QByteArray encodeReaderAnswer(const ReaderAnswer& answer);
+
+// The answer of a sheet written cell by cell as the reader walks it, bytes as
+// encodeReaderAnswer() writes them: the reader never holds the sheet's two million texts.
+// Exactly `rows` rows of A to DJ are to follow.
+class SheetAnswerWriter {
+public:
+    explicit SheetAnswerWriter(quint32 rows, qsizetype expectedBytes = 0);
+    void addCell(QStringView text);
+    // The same as addCell(QString::fromUtf8(text).trimmed()), without the text made: a
+    // well-formed text is copied as it is, past the blanks at its ends.
+    void addTrimmedUtf8(const char* text);
+    QByteArray take() { return std::move(out_); }
+
+private:
+    QByteArray out_;
+};
 // Nothing for bytes that are not exactly one well-formed answer: a wrong mark, a length
 // past the end, a text that is not UTF-8, a row not as wide as A to DJ, bytes left over.
 std::optional<ReaderAnswer> decodeReaderAnswer(const QByteArray& bytes);

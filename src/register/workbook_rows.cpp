@@ -14,11 +14,13 @@ QString cell(const QStringList& cells, int column)
 }
 
 // A control character (a tab and line breaks aside) is typed into no cell: it comes from
-// bytes of the file read as text.
+// bytes of the file read as text. The control characters are U+0000 to U+001F and U+007F
+// to U+009F, a set Unicode never changes.
 bool holdsControl(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar ch) {
-        return ch.category() == QChar::Other_Control && ch != u'\t' && ch != u'\n' && ch != u'\r';
+        const char16_t c = ch.unicode();
+        return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c <= 0x9F);
     });
 }
 

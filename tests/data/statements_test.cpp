@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -332,6 +333,68 @@ TEST_P(Statements, RowsUpdatedFromJsonRowsGetTheirOwnTextsExactly)
         EXPECT_EQ(onServer(nono, "name").toString(), texts[nono - 1][1]) << nono;
     }
     EXPECT_EQ(onServer(99, "family"), QVariant(QStringLiteral("<no row>")));
+}
+
+// Rows gathered many to a statement are stored as each would be written alone, across the
+// statements' boundaries, with a column whose rows share one value in one statement and
+// differ in the next; a statement the server refuses midway leaves nothing once the
+// transaction is rolled back.
+TEST_P(Statements, RowsAddedManyToAStatementAreStoredAsRowsWrittenOneByOne)
+{
+    const QStringList fields{QStringLiteral("nono"), QStringLiteral("family"), QStringLiteral("name"),
+                             QStringLiteral("okl"),  QStringLiteral("dokl"),   QStringLiteral("his"),
+                             QStringLiteral("duvol"), QStringLiteral("datizm"), QStringLiteral("pornom")};
+    data::Connection c = db().connect();
+    data::RowWriter batch(c, table("vade"), fields);
+    data::RowWriter single(c, table("vade"), fields);
+    ASSERT_TRUE(batch.status().ok()) << batch.status().message().toStdString();
+    const int perStatement = batch.rowsPerStatement();
+    const int count = 2 * perStatement + 3;
+    const QString texts[] = {QStringLiteral("О'Нил \"младший\""), QStringLiteral("C:\\кадры\\"),
+                             QStringLiteral("две\nстроки\tи знак"), QString(), QStringLiteral("ё ∑ 😀")};
+    const auto row = [&](qint64 i, qint64 nono) -> QVariantList {
+        return {nono,
+                texts[i % 5],
+                i <= perStatement ? QStringLiteral("Анна") : QStringLiteral("Имя %1").arg(i),
+                i % 7 == 0 ? 0.0 : 1234.57 + static_cast<double>(i),
+                0.125,
+                i % 2 == 0,
+                i % 3 == 0 ? QDate() : QDate(2024, 3, 5).addDays(i),
+                QDateTime(QDate(2020, 1, 1).addDays(i), QTime(9, 7, static_cast<int>(i % 60))),
+                i * 1000003};
+    };
+    for (qint64 i = 1; i <= count; ++i)
+        ASSERT_TRUE(batch.add(row(i, i)).ok()) << i;
+    ASSERT_TRUE(batch.flush().ok());
+    const std::set<qint64> samples{1, 2, 3, perStatement, perStatement + 1, 2 * perStatement + 1, count};
+    for (const qint64 i : samples)
+        ASSERT_TRUE(single.write(row(i, 100000 + i)).ok()) << i;
+    for (const qint64 i : samples)
+        for (const char* column : {"family", "name", "okl", "dokl", "his", "duvol0", "datizm0", "pornom"})
+            EXPECT_EQ(onServer(i, column), onServer(100000 + i, column)) << i << " " << column;
+    EXPECT_EQ(onServer(count, "name").toString(), QStringLiteral("Имя %1").arg(count));
+    EXPECT_EQ(onServer(1, "family").toString(), texts[1]);
+    EXPECT_DOUBLE_EQ(onServer(1, "okl").toDouble(), 1235.57);
+    EXPECT_EQ(onServer(count, "pornom").toLongLong(), qint64{count} * 1000003);
+    EXPECT_EQ(onServer(4, "duvol0").toDate(), QDate(2024, 3, 9));
+    EXPECT_EQ(onServer(3, "duvol0").toDate(), QDate());
+
+    // The second statement carries a key already there.
+    {
+        data::Transaction tx(c);
+        ASSERT_TRUE(tx.begin(QStringLiteral("test")).ok());
+        data::RowWriter failing(c, table("vade"), fields);
+        data::Status s;
+        for (qint64 i = 1; i <= count && s.ok(); ++i)
+            s = failing.add(row(i, i == perStatement + 2 ? 1 : 200000 + i));
+        if (s.ok())
+            s = failing.flush();
+        EXPECT_FALSE(s.ok());
+    }
+    data::Connection check = db().connect();
+    auto left = data::select(check, QStringLiteral("test"), QStringLiteral("SELECT COUNT(*) FROM \"vade\" WHERE \"nono\" > 200000"));
+    ASSERT_TRUE(left.ok());
+    EXPECT_EQ(left.value->valueAt(1, 0).toLongLong(), 0);
 }
 
 SHTATORIA_ON_EACH_DATABASE(Statements);

@@ -46,6 +46,40 @@ TEST(ReaderAnswer, EveryKindOfAnswerComesBackAsItWasSent)
     }
 }
 
+// The reader copies a library text's bytes past its blanks: what arrives must be what the
+// text decoded and trimmed by Qt would have given, whatever the bytes are.
+TEST(ReaderAnswer, ATextCellArrivesAsItsTrimmedTextWhateverItsBytes)
+{
+    struct Case {
+        const char* bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"", QString()},
+        {"   \t\r\n", QString()},
+        {"Иванова", QStringLiteral("Иванова")},
+        {"  О'Нил  ", QStringLiteral("О'Нил")},
+        {"\xC2\xA0Петров\xC2\xA0", QStringLiteral("Петров")},              // no-break spaces
+        {"\xE3\x80\x80Приказ \xE2\x84\x96 5\xE2\x80\xA8", QStringLiteral("Приказ № 5")},  // ideographic space, line separator
+        {"a\xC2\xA0" "b", QStringLiteral("a\u00A0b")},                      // blanks inside stay
+        {"\xEF\xBB\xBFтекст", QStringLiteral("текст")},                   // a byte-order mark in front is dropped
+        {"смайл \xF0\x9F\x98\x80", QStringLiteral("смайл 😀")},
+        {"плохой \xD0 байт", QStringLiteral("плохой \uFFFD байт")},        // broken bytes: the replacement character
+        {"\xC0\xAF", QStringLiteral("\uFFFD\uFFFD")},                    // an overlong form is no slash
+        {"\xED\xA0\x80x", QStringLiteral("\uFFFD\uFFFD\uFFFDx")},      // nor is an encoded surrogate a character
+    };
+    for (const Case& c : cases) {
+        reg::SheetAnswerWriter out(1);
+        out.addTrimmedUtf8(c.bytes);
+        for (int column = 1; column < reg::kWorkbookColumnCount; ++column)
+            out.addCell(QString());
+        const std::optional<ReaderAnswer> back = reg::decodeReaderAnswer(out.take());
+        ASSERT_TRUE(back.has_value()) << c.bytes;
+        EXPECT_EQ(back->rows.front().front(), c.text) << c.bytes;
+        EXPECT_EQ(back->rows.front().front(), QString::fromUtf8(c.bytes).trimmed()) << c.bytes;
+    }
+}
+
 TEST(ReaderAnswer, AnythingButOneWellFormedAnswerIsRefused)
 {
     const QByteArray good = reg::encodeReaderAnswer(twoRows());

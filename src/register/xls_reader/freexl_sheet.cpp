@@ -6,10 +6,13 @@
 
 #include <freexl.h>
 
+#include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <QFile>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace reg {
@@ -46,46 +49,119 @@ QString numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-// The text of one cell. Dates become 'dd.mm.yyyy' (with the time where the cell has one and
-// the column is no date column); a number in a date column is an Excel serial day.
-QString cellText(const FreeXL_CellValue& cell, CellKind kind, bool system1904)
+// 'dd.mm.yyyy' written by hand for the years of four digits: QDate::toString with a format
+// goes through the calendar and the locale, and a sheet has a date in every date column of
+// every row.
+QString dayText(const QDate& day)
+{
+    const int y = day.year();
+    if (y < 1 || y > 9999)
+        return day.toString(QStringLiteral("dd.MM.yyyy"));
+    const auto digit = [](int n) { return QChar(char16_t(u'0' + n)); };
+    const QChar text[10] = {digit(day.day() / 10),   digit(day.day() % 10),   u'.',
+                            digit(day.month() / 10), digit(day.month() % 10), u'.',
+                            digit(y / 1000),         digit(y / 100 % 10),     digit(y / 10 % 10),
+                            digit(y % 10)};
+    return QString(text, 10);
+}
+
+// FreeXL writes a date cell as 'yyyy-mm-dd' and a date and time as 'yyyy-mm-dd hh:mm:ss'.
+struct Moment {
+    QDate day;
+    QTime time;  // none for a date alone
+};
+
+std::optional<Moment> readMoment(const char* text)
+{
+    const auto number = [&](int at, int digits, int* value) {
+        *value = 0;
+        for (int i = at; i < at + digits; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            *value = *value * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    const size_t length = std::strlen(text);
+    int y = 0, m = 0, d = 0;
+    if ((length != 10 && length != 19) || text[4] != '-' || text[7] != '-' || !number(0, 4, &y) || !number(5, 2, &m)
+        || !number(8, 2, &d))
+        return std::nullopt;
+    Moment out{QDate(y, m, d), QTime()};
+    if (!out.day.isValid())
+        return std::nullopt;
+    if (length == 19) {
+        int hh = 0, mm = 0, ss = 0;
+        if (text[10] != ' ' || text[13] != ':' || text[16] != ':' || !number(11, 2, &hh) || !number(14, 2, &mm)
+            || !number(17, 2, &ss) || !QTime::isValid(hh, mm, ss))
+            return std::nullopt;
+        out.time = QTime(hh, mm, ss);
+    }
+    return out;
+}
+
+// Writes the text of one cell. Dates become 'dd.mm.yyyy' (with the time where the cell has
+// one and the column is no date column); a number in a date column is an Excel serial day.
+void addCell(SheetAnswerWriter& out, const FreeXL_CellValue& cell, CellKind kind, bool system1904)
 {
     switch (cell.type) {
     case FREEXL_CELL_INT:
     case FREEXL_CELL_DOUBLE: {
         const double v = cell.type == FREEXL_CELL_INT ? cell.value.int_value : cell.value.double_value;
         if (kind == CellKind::Date)
-            if (const std::optional<QDate> day = excelSerialDay(v, system1904))
-                return day->toString(QStringLiteral("dd.MM.yyyy"));
-        return numberText(v);
+            if (const std::optional<QDate> day = excelSerialDay(v, system1904)) {
+                out.addCell(dayText(*day));
+                return;
+            }
+        out.addCell(numberText(v));
+        return;
     }
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
-        return QString::fromUtf8(cell.value.text_value).trimmed();
+    case FREEXL_CELL_TIME: out.addTrimmedUtf8(cell.value.text_value); return;
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME: {
+        if (const std::optional<Moment> moment = readMoment(cell.value.text_value)) {
+            QString text = dayText(moment->day);
+            if (moment->time.isValid() && kind != CellKind::Date)
+                text += moment->time.toString(QStringLiteral(" HH:mm:ss"));
+            out.addCell(text);
+            return;
+        }
+        // Whatever else the library wrote: read with Qt's parsers, as it is where they fail.
         const QString iso = QString::fromUtf8(cell.value.text_value).trimmed();
         const QDateTime moment = QDateTime::fromString(iso, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (moment.isValid() && kind != CellKind::Date)
-            return moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        if (moment.isValid() && kind != CellKind::Date) {
+            out.addCell(moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+            return;
+        }
         const QDate day = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
-        return day.isValid() ? day.toString(QStringLiteral("dd.MM.yyyy")) : iso;
+        out.addCell(day.isValid() ? dayText(day) : iso);
+        return;
     }
-    case FREEXL_CELL_TIME: return QString::fromUtf8(cell.value.text_value).trimmed();
-    default: return {};
+    default: out.addCell(QString()); return;
     }
 }
 
-ReaderAnswer failure(ReaderAnswer::Kind kind)
+QByteArray failure(ReaderAnswer::Kind kind)
 {
     ReaderAnswer out;
     out.kind = kind;
-    return out;
+    return encodeReaderAnswer(out);
+}
+
+QByteArray unreadable(unsigned int row, int column)
+{
+    ReaderAnswer out;
+    out.kind = ReaderAnswer::Kind::UnreadableCell;
+    out.row = row;
+    out.column = static_cast<quint32>(column);
+    return encodeReaderAnswer(out);
 }
 
 }  // namespace
 
-ReaderAnswer readWithFreeXL(const char* path)
+QByteArray readWithFreeXL(const char* path)
 {
     using Kind = ReaderAnswer::Kind;
     Workbook book(path);
@@ -109,44 +185,35 @@ ReaderAnswer readWithFreeXL(const char* path)
     if (rows == 0)
         return failure(Kind::EmptySheet);
     if (columns < kWorkbookColumnCount) {
-        ReaderAnswer out = failure(Kind::Narrow);
-        out.columns = columns;
-        return out;
+        ReaderAnswer narrow;
+        narrow.kind = Kind::Narrow;
+        narrow.columns = columns;
+        return encodeReaderAnswer(narrow);
     }
     // The library gives what it could not reach as empty cells: the records themselves say
     // which rows and cells the sheet holds.
     QFile file(QString::fromLocal8Bit(path));
     if (!file.open(QIODevice::ReadOnly))
         return failure(Kind::NotWorkbook);
-    const std::optional<SheetRecords> records = walkSheetRecords(file.readAll(), kWorkbookColumnCount);
+    const QByteArray bytes = file.readAll();
+    const std::optional<SheetRecords> records = walkSheetRecords(bytes, kWorkbookColumnCount);
     // Damaged: records the library's rows leave out, or rows it gives that no record is about.
     if (!records || records->valuedRows > rows || records->rowsHeld < rows)
         return failure(Kind::Damaged);
     const auto layout = workbookColumns();
-    ReaderAnswer out;
-    out.rows.reserve(static_cast<qsizetype>(rows));
+    // The texts take about what the file does.
+    SheetAnswerWriter out(rows, bytes.size() + static_cast<qsizetype>(rows) * kWorkbookColumnCount * 4);
     for (unsigned int r = 0; r < rows; ++r) {
-        QStringList row;
-        row.reserve(kWorkbookColumnCount);
         for (int c = 0; c < kWorkbookColumnCount; ++c) {
             FreeXL_CellValue cell;
-            if (freexl_get_cell_value(book.handle(), r, static_cast<unsigned short>(c), &cell) != FREEXL_OK) {
-                ReaderAnswer bad = failure(Kind::UnreadableCell);
-                bad.row = r;
-                bad.column = static_cast<quint32>(c);
-                return bad;
-            }
-            if (cell.type == FREEXL_CELL_NULL && records->hasValue(r, c)) {
-                ReaderAnswer bad = failure(Kind::UnreadableCell);
-                bad.row = r;
-                bad.column = static_cast<quint32>(c);
-                return bad;
-            }
-            row << cellText(cell, layout[static_cast<size_t>(c)].kind, system1904);
+            if (freexl_get_cell_value(book.handle(), r, static_cast<unsigned short>(c), &cell) != FREEXL_OK)
+                return unreadable(r, c);
+            if (cell.type == FREEXL_CELL_NULL && records->hasValue(r, c))
+                return unreadable(r, c);
+            addCell(out, cell, layout[static_cast<size_t>(c)].kind, system1904);
         }
-        out.rows << row;
     }
-    return out;
+    return out.take();
 }
 
 }  // namespace reg

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     // workbook's personal data behind.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    const QByteArray answer = reg::encodeReaderAnswer(reg::readWithFreeXL(argv[1]));
+    const QByteArray answer = reg::readWithFreeXL(argv[1]);
     if (std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), stdout) != static_cast<size_t>(answer.size())
         || std::fflush(stdout) != 0)
         return 1;
