@@ -2,6 +2,7 @@
 
 #include "card/card_session.h"
 #include "card/document_scan_pages.h"
+#include "data/employee_records.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "sections/award_penalty_trip_sections.h"
@@ -128,7 +129,7 @@ int countSectionRows(data::WorkTable& table, qint64 employee)
         return 0;
     // Through the employee's rows kept for the table: every activation counts every section,
     // and a view of a whole table (sorted by the order a section form left) cost its rows.
-    if (sections::employeeRecords(table, employee).empty()) {
+    if (data::employeeRecords(table, employee).empty()) {
         table.go(0);
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "hr_documents/employee_document_facts.h"
 
+#include "data/employee_records.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/amount_in_words.h"
@@ -48,7 +49,7 @@ void gatherLanguages(const data::Workspace& ws, qint64 nn, EmployeeCardFacts& f)
     const data::WorkTable* jazik = ws.find(u"jazik");
     if (!jazik)
         return;
-    const std::vector<int> rows = employeeRows(*jazik, nn);
+    const std::vector<int> rows = data::employeeRecords(*jazik, nn);
     auto language = [&](int r) {
         return LanguageFacts{textOf(*jazik, r, u"jazz"), textOf(*jazik, r, u"uroven"), textOf(*jazik, r, u"njaz")};
     };
@@ -76,7 +77,7 @@ void gatherProfessions(const data::Workspace& ws, qint64 nn, EmployeeCardFacts& 
     const data::WorkTable* profes = ws.find(u"profes");
     if (!profes)
         return;
-    const std::vector<int> rows = employeeRows(*profes, nn);
+    const std::vector<int> rows = data::employeeRecords(*profes, nn);
     auto profession = [&](int r) {
         return ProfessionFacts{textOf(*profes, r, u"prof"), textOf(*profes, r, u"nprof"),
                                textOf(*profes, r, u"klprof")};
@@ -110,7 +111,7 @@ void gatherFirstTransfer(const data::Workspace& ws, const data::WorkTable& vade,
     const data::WorkTable* perev = ws.find(u"perev");
     if (!perev || !perev->hasField(u"fir"))
         return;
-    for (int r : employeeRows(*perev, f.employeeNumber)) {
+    for (int r : data::employeeRecords(*perev, f.employeeNumber)) {
         if (!perev->valueAt(r, u"fir").toBool())
             continue;
         f.hasFirstTransfer = true;
@@ -144,18 +145,6 @@ QString AddressFacts::streetLine() const
 QString AddressFacts::line() const
 {
     return documents::joinedNonEmpty({index, streetLine()}, u", ");
-}
-
-std::vector<int> employeeRows(const data::WorkTable& table, qint64 employeeNumber)
-{
-    std::vector<int> rows;
-    const int nn = table.fieldIndex(u"nn");
-    if (nn < 0)
-        return rows;
-    for (int r = 1; r <= table.recordCount(); ++r)
-        if (!table.isDeleted(r) && table.valueAt(r, nn).toLongLong() == employeeNumber)
-            rows.push_back(r);
-    return rows;
 }
 
 documents::ServiceResult serviceAsOf(const data::Workspace& ws, int recno, const QDate& asOf)

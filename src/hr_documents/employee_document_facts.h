@@ -160,8 +160,4 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
 // calculation with the card's fallback to the service at the organisation.
 documents::ServiceResult serviceAsOf(const data::Workspace& ws, int recno, const QDate& asOf);
 
-// The record numbers of the employee's live rows of a section table, in record order,
-// whatever filter or order the table carries.
-std::vector<int> employeeRows(const data::WorkTable& table, qint64 employeeNumber);
-
 }  // namespace hr_documents

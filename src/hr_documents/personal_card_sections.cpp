@@ -1,5 +1,6 @@
 #include "hr_documents/personal_card_sections.h"
 
+#include "data/employee_records.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/document_row.h"
@@ -49,7 +50,7 @@ std::vector<std::vector<QString>> rowsOf(const data::Workspace& ws, QStringView 
 {
     std::vector<std::vector<QString>> rows;
     if (const data::WorkTable* t = ws.find(table))
-        for (int r : employeeRows(*t, nn))
+        for (int r : data::employeeRecords(*t, nn))
             rows.push_back(row(*t, r));
     return rows;
 }
@@ -90,7 +91,7 @@ std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64
         return rows;
     const data::WorkTable* rasp = ws.find(u"rasp");
     const documents::HolidayCalendar calendar = rasp ? documents::holidayCalendar(*rasp) : documents::HolidayCalendar();
-    for (int r : employeeRows(*t, employeeNumber)) {
+    for (int r : data::employeeRecords(*t, employeeNumber)) {
         const QString ground = documents::orderReference(text(*t, r, u"plus"), date(*t, r, u"dapri"));
         const QString from = date(*t, r, u"period1");
         const QString to = date(*t, r, u"period2");

@@ -1,6 +1,7 @@
 #include "sections/employee_rows.h"
 
 #include "data/connection.h"
+#include "data/employee_records.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/table_stamps.h"
@@ -57,45 +58,7 @@ bool unchangedSinceRead(data::Connection& connection, const data::Workspace& ws,
     return it != now.value.end() && it->second == *read;
 }
 
-// Every live row of a table by employee, as (employee, record) in that order.
-struct EmployeeIndex {
-    quint64 revision = 0;
-    std::vector<std::pair<qint64, int>> rows;
-};
-
-const EmployeeIndex& indexOf(const data::WorkTable& table, int nn)
-{
-    // One index per table name: a table read again has a revision no other table had.
-    static std::map<QString, EmployeeIndex> kept;
-    EmployeeIndex& index = kept[data::Workspace::key(table.name())];
-    if (index.revision == table.revision())
-        return index;
-    index.rows.clear();
-    index.rows.reserve(static_cast<size_t>(table.recordCount()));
-    for (int recno = 1; recno <= table.recordCount(); ++recno)
-        if (!table.isDeleted(recno))
-            index.rows.emplace_back(table.valueAt(recno, nn).toLongLong(), recno);
-    // Tables are mostly read in the order their rows were written, employee by employee.
-    if (!std::is_sorted(index.rows.begin(), index.rows.end()))
-        std::sort(index.rows.begin(), index.rows.end());
-    index.revision = table.revision();
-    return index;
-}
-
 }  // namespace
-
-std::vector<int> employeeRecords(const data::WorkTable& rows, qint64 employee)
-{
-    const int nn = rows.fieldIndex(u"nn");
-    if (nn < 0)
-        return {};
-    const EmployeeIndex& index = indexOf(rows, nn);
-    const auto from = std::lower_bound(index.rows.begin(), index.rows.end(), std::pair<qint64, int>{employee, 0});
-    std::vector<int> out;
-    for (auto it = from; it != index.rows.end() && it->first == employee; ++it)
-        out.push_back(it->second);
-    return out;
-}
 
 void filterToEmployee(data::WorkTable& rows, qint64 employee)
 {
@@ -104,7 +67,7 @@ void filterToEmployee(data::WorkTable& rows, qint64 employee)
         [nn, employee](const data::WorkTable& t, int recno) {
             return nn >= 0 && t.valueAt(recno, nn).toLongLong() == employee;
         },
-        employeeRecords(rows, employee));
+        data::employeeRecords(rows, employee));
 }
 
 data::Status refreshEmployeeRows(data::Connection& connection, data::Workspace& ws, const data::TableDef& table,
@@ -130,7 +93,7 @@ data::Status refreshEmployeeRows(data::Connection& connection, data::Workspace& 
         return data::zapros0h(connection, ws, name);
     }
 
-    const std::vector<int> held = employeeRecords(*rows, employee);
+    const std::vector<int> held = data::employeeRecords(*rows, employee);
     if (!sameRows(*rows, held, *fresh)) {
         for (int recno : held)
             rows->removeAt(recno);

@@ -29,12 +29,6 @@ data::Status refreshEmployeeRows(data::Connection& connection, data::Workspace& 
 data::Status refreshEmployeeRows(data::Database& db, data::Workspace& ws, const data::TableDef& table,
                                  qint64 employee);
 
-// The live rows of `employee` (`nn`) in a section's working table, in record order; none
-// when the table has no `nn`. The rows of every employee are found in one pass over the
-// table and kept while it stays at that revision, so that a further look costs the
-// employee's rows alone.
-std::vector<int> employeeRecords(const data::WorkTable& rows, qint64 employee);
-
 // Filters a section's working table to the rows of `employee`, its view reading only them.
 void filterToEmployee(data::WorkTable& rows, qint64 employee);
 

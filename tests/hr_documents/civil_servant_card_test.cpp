@@ -3,6 +3,7 @@
 // marks), that it agrees with the T-2 of the same employee everywhere else, and the
 // whole card in both formats as the office suite shows it.
 
+#include "data/employee_records.h"
 #include "documents/engine/document_file.h"
 #include "hr_documents/personal_card_document.h"
 #include "hr_documents/personal_card_fields.h"
@@ -98,7 +99,7 @@ TEST_F(CivilServantCard, SectionsKeepTheFormsOrderAndMinimumRows)
     };
     const std::pair<int, size_t> ranks[] = {{2, 4u}, {3, 4u}, {4, 5u}, {7, 8u}};
     for (const auto& [records, office] : ranks) {
-        while (static_cast<int>(hr_documents::employeeRows(ws.table(u"klass"), 70).size()) < records)
+        while (static_cast<int>(data::employeeRecords(ws.table(u"klass"), 70).size()) < records)
             ws.table(u"klass").append({{"nn", 70}, {"nam", QStringLiteral("советник 2 класса")}});
         EXPECT_EQ(rankRows(CardProfile::Office), office) << records;
         EXPECT_EQ(rankRows(CardProfile::Word), std::max<size_t>(office, 6u)) << records;

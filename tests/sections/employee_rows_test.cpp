@@ -1,3 +1,4 @@
+#include "data/employee_records.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/work_table.h"
@@ -61,15 +62,15 @@ TEST(EmployeeRows, FollowEveryChangeOfTheTable)
         data::WorkTable& rows = ws.table(u"semja");
         step.change(rows);
         for (qint64 employee : {7, 8, 9, 10})
-            EXPECT_EQ(sections::employeeRecords(rows, employee), scanned(rows, employee)) << employee;
+            EXPECT_EQ(data::employeeRecords(rows, employee), scanned(rows, employee)) << employee;
     }
 
     // A table read again in place of the one looked at: the same name, other rows.
     ws.put(data::makeWorkTable(*data::findTable(u"semja")));
     for (int nn : {7, 7, 8})
         appendRow(ws.table(u"semja"), nn, 1);
-    EXPECT_EQ(sections::employeeRecords(ws.table(u"semja"), 7), (std::vector<int>{1, 2}));
-    EXPECT_EQ(sections::employeeRecords(ws.table(u"semja"), 9), std::vector<int>{});
+    EXPECT_EQ(data::employeeRecords(ws.table(u"semja"), 7), (std::vector<int>{1, 2}));
+    EXPECT_EQ(data::employeeRecords(ws.table(u"semja"), 9), std::vector<int>{});
 }
 
 // The filter to an employee views what a filter asking every row views, before and after
