@@ -82,7 +82,9 @@ bool run(bench::BenchDatabase& target, int employees)
         for (const QString& table : data::cardBlockTables())
             rows += workspace.table(table).recordCount();
         out() << base << "  card block  " << data::cardBlockTables().size() << " tables  " << rows << " rows  "
-              << qRound64(cost.wallMs) << " ms  (target < 200 ms)" << Qt::endl;
+              << qRound64(cost.wallMs) << " ms"
+              << (employees <= 10000 ? "  (target < 200 ms)" : employees >= 100000 ? "  (target < 1 s)" : "")
+              << Qt::endl;
         // What the employees and a card's tables hold once read, as when the register and a
         // card are open (without their forms).
         out() << base << "  resident with vade and the card block  " << bench::residentBytes() / 1048576 << " MB"
