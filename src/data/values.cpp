@@ -1,5 +1,7 @@
 #include "data/values.h"
 
+#include "data/date_text.h"
+
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -7,7 +9,6 @@
 namespace data {
 
 namespace {
-const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
 // The drivers bind a null QString as NULL; an empty text must reach the server as ''.
 QVariant serverText(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
@@ -16,19 +17,7 @@ QVariant serverText(const QString& text) { return text.isNull() ? QVariant(QStri
 
 QString dateText(const QDate& date)
 {
-    if (!date.isValid())
-        return {};
-    // Written by hand for the years of four digits: QDate::toString with a format goes
-    // through the calendar and the locale, and a batch writes a date in every date column.
-    const int y = date.year();
-    if (y < 1 || y > 9999)
-        return date.toString(kDateFormat);
-    const auto digit = [](int n) { return QChar(char16_t(u'0' + n)); };
-    const QChar text[10] = {digit(date.day() / 10),   digit(date.day() % 10),   u'.',
-                            digit(date.month() / 10), digit(date.month() % 10), u'.',
-                            digit(y / 1000),          digit(y / 100 % 10),      digit(y / 10 % 10),
-                            digit(y % 10)};
-    return QString(text, 10);
+    return date.isValid() ? dayMonthYearText(date) : QString();
 }
 
 namespace {

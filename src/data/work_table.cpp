@@ -220,38 +220,32 @@ const std::vector<int>& WorkTable::view() const
     if (viewValid_)
         return view_;
     view_.clear();
-    if (filter_ && amongRevision_ == revision_) {
-        // Stably sorting the rows kept gives the sequence picking them out of every row
-        // sorted gives.
+    // A filter told the rows it can keep asks only those while the rows stay as they were
+    // then; stably sorting the rows it keeps gives the sequence picking them out of every
+    // row sorted gives.
+    const bool told = filter_ && amongRevision_ == revision_;
+    const auto keeps = [this](int r) { return !deleted_[static_cast<size_t>(r - 1)] && (!filter_ || filter_(*this, r)); };
+    if (told) {
         for (int r : among_)
-            if (r >= 1 && r <= recordCount() && !deleted_[static_cast<size_t>(r - 1)] && filter_(*this, r))
+            if (r >= 1 && r <= recordCount() && keeps(r))
                 view_.push_back(r);
-        if (!order_.isEmpty()) {
-            const Less& less = tags_.at(order_);
-            std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) { return less(*this, a, b); });
+    } else {
+        view_.reserve(rows_.rowCount());
+        const auto byFields = order_.isEmpty() ? fieldTags_.end() : fieldTags_.find(order_);
+        if (byFields != fieldTags_.end()) {
+            // Picking the filtered rows out of all rows sorted stably gives the same sequence
+            // as sorting the filtered rows stably.
+            const std::vector<int>& sorted = sortedRows(byFields->second);
+            if (filter_)
+                pickInOrder(sorted);
+            else
+                view_ = sorted;
+            viewValid_ = true;
+            return view_;
         }
-        viewValid_ = true;
-        return view_;
-    }
-    view_.reserve(rows_.rowCount());
-    const auto byFields = order_.isEmpty() ? fieldTags_.end() : fieldTags_.find(order_);
-    if (byFields != fieldTags_.end()) {
-        // Picking the filtered rows out of all rows sorted stably gives the same sequence
-        // as sorting the filtered rows stably.
-        const std::vector<int>& sorted = sortedRows(byFields->second);
-        if (filter_)
-            pickInOrder(sorted);
-        else
-            view_ = sorted;
-        viewValid_ = true;
-        return view_;
-    }
-    for (int r = 1; r <= recordCount(); ++r) {
-        if (deleted_[static_cast<size_t>(r - 1)])
-            continue;
-        if (filter_ && !filter_(*this, r))
-            continue;
-        view_.push_back(r);
+        for (int r = 1; r <= recordCount(); ++r)
+            if (keeps(r))
+                view_.push_back(r);
     }
     if (!order_.isEmpty()) {
         const Less& less = tags_.at(order_);

@@ -1,5 +1,6 @@
 #include "register/xls_reader/freexl_sheet.h"
 
+#include "data/date_text.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
 #include "register/xls_reader/sheet_records.h"
@@ -49,22 +50,6 @@ QString numberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-// 'dd.mm.yyyy' written by hand for the years of four digits: QDate::toString with a format
-// goes through the calendar and the locale, and a sheet has a date in every date column of
-// every row.
-QString dayText(const QDate& day)
-{
-    const int y = day.year();
-    if (y < 1 || y > 9999)
-        return day.toString(QStringLiteral("dd.MM.yyyy"));
-    const auto digit = [](int n) { return QChar(char16_t(u'0' + n)); };
-    const QChar text[10] = {digit(day.day() / 10),   digit(day.day() % 10),   u'.',
-                            digit(day.month() / 10), digit(day.month() % 10), u'.',
-                            digit(y / 1000),         digit(y / 100 % 10),     digit(y / 10 % 10),
-                            digit(y % 10)};
-    return QString(text, 10);
-}
-
 // FreeXL writes a date cell as 'yyyy-mm-dd' and a date and time as 'yyyy-mm-dd hh:mm:ss'.
 struct Moment {
     QDate day;
@@ -110,7 +95,7 @@ void addCell(SheetAnswerWriter& out, const FreeXL_CellValue& cell, CellKind kind
         const double v = cell.type == FREEXL_CELL_INT ? cell.value.int_value : cell.value.double_value;
         if (kind == CellKind::Date)
             if (const std::optional<QDate> day = excelSerialDay(v, system1904)) {
-                out.addCell(dayText(*day));
+                out.addCell(data::dayMonthYearText(*day));
                 return;
             }
         out.addCell(numberText(v));
@@ -122,7 +107,7 @@ void addCell(SheetAnswerWriter& out, const FreeXL_CellValue& cell, CellKind kind
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME: {
         if (const std::optional<Moment> moment = readMoment(cell.value.text_value)) {
-            QString text = dayText(moment->day);
+            QString text = data::dayMonthYearText(moment->day);
             if (moment->time.isValid() && kind != CellKind::Date)
                 text += moment->time.toString(QStringLiteral(" HH:mm:ss"));
             out.addCell(text);
@@ -136,7 +121,7 @@ void addCell(SheetAnswerWriter& out, const FreeXL_CellValue& cell, CellKind kind
             return;
         }
         const QDate day = QDate::fromString(iso.left(10), QStringLiteral("yyyy-MM-dd"));
-        out.addCell(day.isValid() ? dayText(day) : iso);
+        out.addCell(day.isValid() ? data::dayMonthYearText(day) : iso);
         return;
     }
     default: out.addCell(QString()); return;
