@@ -1,8 +1,12 @@
 #include "data/loaders.h"
+#include "data/odbc_part_connections.h"
 
 #include "employee_table_fixture.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -120,32 +124,43 @@ TEST_P(LargeTables, AreReadWholeOnNewConnectionsWhenTheServerClosedTheKeptOnes)
     // The connections of a reading in parts are kept for the next; the server may have
     // closed them since (restarted, or ending idle sessions).
     addEmployees(6000);
-    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
-    const auto others = [&] {
+    const QString server = scratch.db().connect().sql().databaseName();
+    const auto one = [&](const QString& sql) {
         data::Connection c = scratch.db().connect();
-        auto rows = data::select(c, QStringLiteral("тест"),
-                                 QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                                "AND pid <> pg_backend_pid()"));
-        return rows.ok() && rows.value->recordCount() == 1 ? rows.value->valueAt(1, 0).toInt() : -1;
+        auto rows = data::select(c, QStringLiteral("тест"), sql);
+        return rows.ok() && rows.value->recordCount() == 1 ? rows.value->valueAt(1, 0).toString() : QString();
     };
-    // All of them, or some: the first then leads a reading started again on new connections,
-    // or a closed one among the others leaves its share of the rows to the rest.
+    // How many connections a reading makes depends on how fast the server lets them in
+    // against how fast the rows come, so the kept ones are made here: three, the first of
+    // them the first a reading takes. All of them closed, or the first: the reading starts
+    // again on new connections; the others closed: the first leaves no share unread.
     const struct {
         const char* closed;
         const char* name;
-    } cases[] = {{"", "Ирина"}, {" AND pid % 2 = 0", "Алла"}};
+    } cases[] = {{"", "Ирина"}, {" ORDER BY backend_start LIMIT 1", "Алла"}, {" ORDER BY backend_start OFFSET 1", "Ольга"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.closed);
-        ASSERT_GT(others(), 1);
-        exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                            "AND pid <> pg_backend_pid()")
-             + QString::fromLatin1(c.closed));
+        SCOPED_TRACE(c.name);
+        data::closeKeptPartConnections();
+        // Sessions closed before may linger a moment on the server: only those begun since count.
+        const QString since = one(QStringLiteral("SELECT clock_timestamp()::text"));
+        ASSERT_FALSE(since.isEmpty());
+        const QString sessions = QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                                                "AND pid <> pg_backend_pid() AND backend_start > '%1'")
+                                     .arg(since);
+        const auto count = [&] { return one(QStringLiteral("SELECT count(*) FROM (%1) AS s").arg(sessions)).toInt(); };
+        for (int k = 0; k < 3; ++k) {
+            data::keepPartConnection(server, std::make_unique<data::PartConnection>(server));
+            QThread::msleep(5);  // their starts in the order they were kept
+        }
+        ASSERT_EQ(count(), 3);
+        exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM (%1%2) AS closed")
+                 .arg(sessions, QString::fromLatin1(c.closed)));
         exec(QStringLiteral("UPDATE \"vade\" SET \"name\" = '%1' WHERE \"nfam\" % 10 = 1").arg(QString::fromUtf8(c.name)));
 
         ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
         EXPECT_EQ(firstDifference(ws.table(u"vade"), throughDriver()), "");
-        // Read in parts again, on connections now kept in place of the closed ones.
-        EXPECT_GT(others(), 1);
+        // What the reading read on is kept in place of the closed ones.
+        EXPECT_GE(count(), 1);
     }
 }
 
