@@ -201,6 +201,13 @@ TEST(RowBlock, Utf8TextsReadLikeQString)
         QByteArray("broken \xFF\xFE bytes"),
         QByteArray("cut short \xD0"),
         QByteArray("a\0b", 3),
+        // The edges of two-byte characters: the first and the last, a next-line blank, too
+        // long a form of one byte, a lead byte without its second, a second without its lead.
+        QByteArray("\xC2\x80" "first and last" "\xDF\xBF"),
+        QByteArray("\xC2\x85" "next-line blanks" "\xC2\x85"),
+        QByteArray("too long \xC0\x80 \xC1\xBF"),
+        QByteArray("lead alone \xD0 x"),
+        QByteArray("\x80 second alone"),
     };
     RowBlock block({FieldKind::Text, FieldKind::Integer});
     for (const QByteArray& bytes : cases) {
