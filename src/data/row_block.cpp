@@ -373,6 +373,23 @@ void RowBlock::append(RowBlock&& other)
     other.rows_ = 0;
 }
 
+void RowBlock::reserve(size_t rows)
+{
+    Segment& s = segments_.back();
+    const size_t room = s.rows + rows;
+    for (Column& c : s.columns) {
+        switch (c.kind) {
+        case FieldKind::Text: c.spans.reserve(room); break;
+        case FieldKind::Number: c.numbers.reserve(room); break;
+        case FieldKind::Integer:
+        case FieldKind::Date: c.integers.reserve(room); break;
+        case FieldKind::Logical: c.logicals.reserve(room); break;
+        case FieldKind::DateTime:
+        case FieldKind::Binary: c.variants.reserve(room); break;
+        }
+    }
+}
+
 void RowBlock::squeeze()
 {
     for (Segment& s : segments_) {

@@ -61,6 +61,9 @@ public:
 
     // The rows of `other` (of the same columns, or an empty block of none) after these.
     void append(RowBlock&& other);
+    // Room for `rows` rows more in the arrays of the values (the texts' characters aside,
+    // whose length is not known), for a reader that knows about how many rows will come.
+    void reserve(size_t rows);
     // Gives back the room reserved for more rows.
     void squeeze();
     void clear();

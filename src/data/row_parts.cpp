@@ -26,6 +26,15 @@ RowBlock emptyRows(const TableDef& table)
     return RowBlock(kinds);
 }
 
+RowBlock emptyRows(const TableDef& table, const KeyPiece& piece)
+{
+    constexpr qint64 kMostRowsReserved = 65'536;
+    RowBlock rows = emptyRows(table);
+    if (piece.high >= piece.low)
+        rows.reserve(static_cast<size_t>(std::min(piece.high - piece.low + 1, kMostRowsReserved)));
+    return rows;
+}
+
 std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std::vector<KeyRange>& ranges,
                                 size_t connections)
 {

@@ -46,6 +46,11 @@ using KeyRange = std::optional<std::pair<qint64, qint64>>;
 std::vector<KeyPiece> keyPieces(const std::vector<TableRead>& tables, const std::vector<KeyRange>& ranges,
                                 size_t connections);
 
+// An empty block for the rows of `piece`, with room for as many as its range spans, up to a
+// limit (the keys of a range may lie far apart): its arrays then seldom grow while it is read,
+// each growth a copy of what was read and room left over.
+RowBlock emptyRows(const TableDef& table, const KeyPiece& piece);
+
 // How many connections read `pieces`: one a quarter of a million values (a connection and a
 // thread cost more than they save on fewer), at most one a piece and kMostTableConnections.
 size_t connectionsFor(const std::vector<KeyPiece>& pieces);

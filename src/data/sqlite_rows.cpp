@@ -184,7 +184,7 @@ bool readPieces(sqlite3* db, std::vector<TableRead>& tables, size_t leastConnect
         const QString sql = selects[p.table] + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition)
                             + QStringLiteral(" ORDER BY rowid");
         Statement statement;
-        p.rows = emptyRows(*tables[p.table].table);
+        p.rows = emptyRows(*tables[p.table].table, p);
         p.read = on && statement.prepare(on, sql.toUtf8())
                  && readers[p.table]->readAll(statement.handle, p.rows) == SQLITE_DONE;
     });
