@@ -144,9 +144,11 @@ ListSheetRows listSheetRows(const data::WorkTable& sotrud1)
         while (++recno <= sotrud1.recordCount()) {
             if (sotrud1.isDeleted(recno) || !sotrud1.valueAt(recno, vibex).toBool())
                 continue;
-            const auto text = [&](int field) { return sotrud1.valueAt(recno, field).toString(); };
-            row = {QString::number(sotrud1.valueAt(recno, pornom).toLongLong()), text(tn).trimmed(),
-                   staff::fullName(sotrud1, recno), text(spod).trimmed(), text(doltru).trimmed(),
+            QString spare;
+            const auto text = [&](int field) { return sotrud1.textAt(recno, field, spare).toString(); };
+            const auto trimmed = [&](int field) { return sotrud1.textAt(recno, field, spare).trimmed().toString(); };
+            row = {QString::number(sotrud1.valueAt(recno, pornom).toLongLong()), trimmed(tn),
+                   staff::fullName(sotrud1, recno), trimmed(spod), trimmed(doltru),
                    data::dateText(sotrud1.valueAt(recno, dattru).toDate()),
                    data::dateText(sotrud1.valueAt(recno, sdtru).toDate()), text(staob), text(stanep), text(stamsm)};
             return true;
