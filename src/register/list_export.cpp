@@ -1,6 +1,7 @@
 #include "register/list_export.h"
 
 #include "data/index_orders.h"
+#include "data/row_block.h"
 #include "data/values.h"
 #include "data/workspace.h"
 #include "documents/engine/document_file.h"
@@ -54,20 +55,33 @@ int prepareListRows(shell::Context& ctx, qint64 nomer)
         if (!vade.isDeleted(recno))
             vade.setValueAt(recno, vibex, false);
     auto sotrud1 = makeSotrud1();
-    std::vector<int> from;  // the field of `vade` each field of sotrud1 is copied from
-    for (const data::FieldDef& f : sotrud1->fields())
+    std::vector<data::FieldKind> kinds;
+    std::vector<int> from;     // the field of `vade` each field of sotrud1 is copied from
+    std::vector<bool> asText;  // a text field copied from a text field
+    for (const data::FieldDef& f : sotrud1->fields()) {
+        kinds.push_back(f.kind);
         from.push_back(vade.fieldIndex(f.name));
+        asText.push_back(f.kind == data::FieldKind::Text && vade.field(from.back()).kind == data::FieldKind::Text);
+    }
+    // The rows go in as one block, column by column: each text is copied from the table's
+    // own characters, not made a text of its own and a value first (a list of every
+    // employee is hundreds of thousands of them).
+    data::RowBlock block(kinds);
+    QString spare;
     int number = 0;
     for (int recno : rows) {
         vade.setValueAt(recno, vibex, true);
-        std::vector<QVariant> row;
-        row.reserve(from.size());
-        for (int f : from)
-            row.push_back(vade.valueAt(recno, f));
-        row[0] = ++number;  // pornom
-        row[1] = true;      // vibex
-        sotrud1->appendRow(std::move(row));
+        block.addInteger(++number);  // pornom
+        block.addLogical(true);      // vibex
+        for (size_t i = 2; i < from.size(); ++i) {
+            if (asText[i])
+                block.addText(vade.textAt(recno, from[i], spare));
+            else
+                block.addValue(vade.valueAt(recno, from[i]));
+        }
+        block.endRow();
     }
+    sotrud1->appendRows(std::move(block));
     sotrud1->first();
     ctx.ws.put(std::move(sotrud1));
     return number;

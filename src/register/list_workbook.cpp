@@ -1,15 +1,17 @@
 #include "register/list_workbook.h"
-#include "shell/partial_workbook.h"
 
 #include "data/private_files.h"
 #include "data/values.h"
+#include "documents/engine/deflated_blocks.h"
+#include "documents/engine/package.h"
+#include "register/list_workbook_parts.h"
 #include "staff/employee_record.h"
 
-#include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
-#include <QStringList>
 
-#include <xlsxwriter.h>
+#include <charconv>
+#include <memory>
 
 namespace reg {
 
@@ -32,27 +34,101 @@ const std::array<QString, 10>& headers()
     return h;
 }
 
-lxw_format* format(lxw_workbook* book, double size, bool bold, bool framed, bool centred)
-{
-    lxw_format* f = workbook_add_format(book);
-    format_set_font_size(f, size);
-    if (bold)
-        format_set_bold(f);
-    if (centred) {
-        format_set_align(f, LXW_ALIGN_CENTER);
-        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
-        format_set_text_wrap(f);
-    }
-    if (framed)
-        format_set_border(f, LXW_BORDER_THIN);
-    return f;
-}
+// The longest text a cell takes, in characters (Excel's limit).
+constexpr qsizetype kMostInCell = 32767;
 
-// Column widths in characters: the office suite's are given in hundredths of a millimetre.
-double suiteWidth(int hundredthsOfMm)
-{
-    return hundredthsOfMm / 190.0;
-}
+// The sheet's rows as the sheet part's XML, a row at a time: every text inline in its cell.
+class SheetXml {
+public:
+    explicit SheetXml(documents::engine::DeflatedText& part) : part_(part) { xml_.reserve(4096); }
+
+    void beginRow(int row)
+    {
+        row_ = row;
+        xml_ += "<row r=\"";
+        number(row + 1);
+        xml_ += "\">";
+    }
+    void endRow()
+    {
+        xml_ += "</row>";
+        part_.append(xml_);
+        xml_.clear();
+    }
+    // An empty text is a blank cell with the format. `blankFirst` puts a blank before the text.
+    void text(int column, QStringView value, int format, bool blankFirst = false)
+    {
+        if (value.size() + (blankFirst ? 1 : 0) > kMostInCell) {
+            tooLong_ = true;
+            return;
+        }
+        if (value.isEmpty() && !blankFirst) {
+            blank(column, format);
+            return;
+        }
+        const QByteArray utf8 = value.toUtf8();
+        cellStart(column, format);
+        xml_ += " t=\"inlineStr\"><is><t";
+        // Blanks at either end are the text's own: without the mark a reader drops them.
+        const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+        if (blankFirst || isBlank(utf8.front()) || isBlank(utf8.back()))
+            xml_ += " xml:space=\"preserve\"";
+        xml_ += '>';
+        if (blankFirst)
+            xml_ += ' ';
+        escaped(utf8);
+        xml_ += "</t></is></c>";
+    }
+    void blank(int column, int format)
+    {
+        cellStart(column, format);
+        xml_ += "/>";
+    }
+    // A text longer than a cell takes was met: the workbook is not to be written.
+    bool tooLong() const { return tooLong_; }
+
+private:
+    void number(int n)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        xml_.append(digits, end - digits);
+    }
+    void cellStart(int column, int format)
+    {
+        xml_ += "<c r=\"";
+        xml_ += static_cast<char>('A' + column);
+        number(row_ + 1);
+        xml_ += "\" s=\"";
+        number(format);
+        xml_ += '"';
+    }
+    // The markup characters as entities and the control characters XML has no place for
+    // as Excel's _xHHHH_ (tab and line feed stay as they are).
+    void escaped(const QByteArray& utf8)
+    {
+        static const char hex[] = "0123456789ABCDEF";
+        for (const char c : utf8) {
+            switch (c) {
+            case '&': xml_ += "&amp;"; break;
+            case '<': xml_ += "&lt;"; break;
+            case '>': xml_ += "&gt;"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
+                    const char code[] = {'_', 'x', '0', '0', hex[(c >> 4) & 0xf], hex[c & 0xf], '_'};
+                    xml_.append(code, sizeof code);
+                } else {
+                    xml_ += c;
+                }
+            }
+        }
+    }
+
+    documents::engine::DeflatedText& part_;
+    QByteArray xml_;
+    int row_ = 0;
+    bool tooLong_ = false;
+};
 
 }  // namespace
 
@@ -68,9 +144,11 @@ ListSheetRows listSheetRows(const data::WorkTable& sotrud1)
         while (++recno <= sotrud1.recordCount()) {
             if (sotrud1.isDeleted(recno) || !sotrud1.valueAt(recno, vibex).toBool())
                 continue;
-            const auto text = [&](int field) { return sotrud1.valueAt(recno, field).toString(); };
-            row = {QString::number(sotrud1.valueAt(recno, pornom).toLongLong()), text(tn).trimmed(),
-                   staff::fullName(sotrud1, recno), text(spod).trimmed(), text(doltru).trimmed(),
+            QString spare;
+            const auto text = [&](int field) { return sotrud1.textAt(recno, field, spare).toString(); };
+            const auto trimmed = [&](int field) { return sotrud1.textAt(recno, field, spare).trimmed().toString(); };
+            row = {QString::number(sotrud1.valueAt(recno, pornom).toLongLong()), trimmed(tn),
+                   staff::fullName(sotrud1, recno), trimmed(spod), trimmed(doltru),
                    data::dateText(sotrud1.valueAt(recno, dattru).toDate()),
                    data::dateText(sotrud1.valueAt(recno, sdtru).toDate()), text(staob), text(stanep), text(stamsm)};
             return true;
@@ -82,71 +160,74 @@ ListSheetRows listSheetRows(const data::WorkTable& sotrud1)
 QString writeListWorkbook(const QString& file, const ListSheetRows& rows, int total, ListSheetLayout layout,
                           const QString& root)
 {
-    // Row by row: every cell goes into the sheet's file as it is written, in row order.
-    shell::PartialWorkbook workbook(file, root, shell::PartialWorkbook::Rows::Streamed);
-    lxw_workbook* book = workbook.book();
-    if (!book)
-        return workbook.why();
-    const QByteArray title = QStringLiteral("Список сотрудников").toUtf8();
-    lxw_worksheet* sheet = workbook.addSheet(QStringLiteral("Список сотрудников"));
+    using namespace list_parts;
     const bool suite = layout == ListSheetLayout::OfficeSuite;
-    const double size = suite ? 9 : 12;
-    lxw_format* header = format(book, size, !suite, true, true);
-    lxw_format* cell = format(book, size, false, true, true);
-    lxw_format* below = format(book, size, false, false, true);
-    lxw_format* sum = format(book, suite ? 11 : 12, true, false, !suite);
-
-    lxw_error error = LXW_NO_ERROR;
-    auto keep = [&error](lxw_error e) {
-        if (error == LXW_NO_ERROR)
-            error = e;
-    };
-    auto put = [&](lxw_row_t r, lxw_col_t c, const QString& value, lxw_format* f) {
-        keep(worksheet_write_string(sheet, r, c, value.toUtf8().constData(), f));
-    };
-
-    worksheet_set_landscape(sheet);
-    worksheet_set_paper(sheet, 9);  // A4
-    const lxw_row_t headerRow = suite ? 2 : 4;
-    if (suite) {
-        worksheet_fit_to_pages(sheet, 1, 0);
-        lxw_format* heading = format(book, 11, true, false, true);
-        keep(worksheet_merge_range(sheet, 0, 0, 0, 9, title.constData(), heading));
-        const int widths[10] = {1000, 2000, 6000, 4500, 4500, 3000, 3000, 3000, 3000, 3000};
-        for (lxw_col_t c = 0; c < 10; ++c)
-            keep(worksheet_set_column(sheet, c, c, suiteWidth(widths[c]), nullptr));
+    const SheetPlan plan = planOf(layout);
+    // The sheet's text is deflated as its rows come, a block at a time on other threads:
+    // only the packed text of a long list is held.
+    auto sheet = std::make_shared<documents::engine::DeflatedText>();
+    SheetXml xml(*sheet);
+    const QString title = QStringLiteral("Список сотрудников");
+    if (suite) {  // the title merged over the ten columns
+        xml.beginRow(0);
+        xml.text(0, title, plan.title);
+        for (int c = 1; c < 10; ++c)
+            xml.blank(c, plan.title);
     } else {
-        worksheet_set_print_scale(sheet, 75);
-        worksheet_gridlines(sheet, LXW_SHOW_ALL_GRIDLINES);
-        lxw_format* heading = format(book, 14, true, false, false);
-        put(1, 1, QStringLiteral("Список сотрудников"), heading);
-        const double widths[10] = {7, 8, 25, 24, 24, 15, 15, 15, 15, 15};
-        for (lxw_col_t c = 0; c < 10; ++c)
-            keep(worksheet_set_column(sheet, c, c, widths[c], nullptr));
+        xml.beginRow(1);
+        xml.text(plan.titleColumn, title, plan.title);
     }
-    for (lxw_col_t c = 0; c < 10; ++c)
-        put(headerRow, c, headers()[c], header);
+    xml.endRow();
+    xml.beginRow(plan.headerRow);
+    for (int c = 0; c < 10; ++c)
+        xml.text(c, headers()[c], plan.header);
+    xml.endRow();
 
-    lxw_row_t r = headerRow + 1;
-    for (ListSheetRow row; rows(row);) {
-        for (lxw_col_t c = 0; c < 10; ++c) {
+    int r = plan.headerRow + 1;
+    for (ListSheetRow row; rows(row); ++r) {
+        xml.beginRow(r);
+        for (int c = 0; c < 10; ++c) {
             // The office suite gets the service texts trimmed; Excel gets a blank before
             // every value up to the end of contract, as its users are used to seeing it.
-            QString value = row[c];
+            const QStringView value(row[c]);
             if (suite && c >= 7)
-                value = value.trimmed();
+                xml.text(c, value.trimmed(), plan.cell);
             else if (!suite && c < 7)
-                value = QLatin1Char(' ') + value.trimmed();
-            put(r, c, value, cell);
+                xml.text(c, value.trimmed(), plan.cell, true);
+            else
+                xml.text(c, value, plan.cell);
         }
-        ++r;
+        xml.endRow();
     }
-    if (suite)  // the formatted block reaches one row beyond the last data row
-        for (lxw_col_t c = 0; c < 10; ++c)
-            keep(worksheet_write_blank(sheet, r, c, below));
-    put(r + 1, 2, QStringLiteral(" Всего:   ") + QString::number(total), sum);
+    if (suite) {  // the formatted block reaches one row beyond the last data row
+        xml.beginRow(r);
+        for (int c = 0; c < 10; ++c)
+            xml.blank(c, plan.below);
+        xml.endRow();
+    }
+    xml.beginRow(r + 1);
+    xml.text(2, QStringLiteral(" Всего:   ") + QString::number(total), plan.total);
+    xml.endRow();
+    sheet->append(sheetTail(layout));
+    sheet->finish(sheetHead(layout, r + 1));
+    if (xml.tooLong())
+        return QStringLiteral("ошибка записи таблицы: в ячейке больше %1 знаков").arg(kMostInCell);
 
-    return workbook.finish(error);
+    documents::engine::Package package;
+    package.setPart(QStringLiteral("[Content_Types].xml"), contentTypes());
+    package.setPart(QStringLiteral("_rels/.rels"), packageRelations());
+    package.setPart(QStringLiteral("docProps/app.xml"), appProperties());
+    package.setPart(QStringLiteral("docProps/core.xml"), coreProperties(QDateTime::currentDateTimeUtc()));
+    package.setPart(QStringLiteral("xl/workbook.xml"), workbook());
+    package.setPart(QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRelations());
+    package.setPart(QStringLiteral("xl/styles.xml"), styles(layout));
+    package.setPart(QStringLiteral("xl/theme/theme1.xml"), theme());
+    package.setPart(QStringLiteral("xl/worksheets/sheet1.xml"), sheet);
+    QString why;
+    const std::optional<QByteArray> bytes = documents::engine::writePackage(package, &why);
+    if (!bytes)
+        return QStringLiteral("ошибка записи таблицы: ") + why;
+    return data::writePrivateFile(root.isEmpty() ? QFileInfo(file).absolutePath() : root, file, *bytes);
 }
 
 }  // namespace reg

@@ -27,10 +27,12 @@ ListSheetRows listSheetRows(const data::WorkTable& sotrud1);
 enum class ListSheetLayout { OfficeSuite, Excel };
 
 // Writes the workbook with the title, the header row, the rows and " Всего:   " with
-// `total` below them. Each row goes into the file as it is read: a list of every employee
-// is never held whole. The file appears only complete: it is written beside its name and
-// renamed, replacing an older file; it is owner-only and has to lie below `root` (the
-// program folder; by default the file's own folder) with no link on its way. Returns an empty text on success, else the reason.
+// `total` below them. Each row's text is deflated as it is read, a block of rows at a time
+// on other threads: a list of every employee is held only packed, never as its text. The
+// file appears only complete: it is written beside its name and renamed, replacing an
+// older file; it is owner-only and has to lie below `root` (the program folder; by default
+// the file's own folder) with no link on its way. Returns an empty text on success, else
+// the reason.
 QString writeListWorkbook(const QString& file, const ListSheetRows& rows, int total,
                           ListSheetLayout layout, const QString& root = {});
 

@@ -8,15 +8,13 @@
 
 namespace shell {
 
-PartialWorkbook::PartialWorkbook(const QString& file, const QString& root, Rows rows) : file_(file)
+PartialWorkbook::PartialWorkbook(const QString& file, const QString& root) : file_(file)
 {
     why_ = preparePartialFile(root.isEmpty() ? QFileInfo(file).absolutePath() : root, file);
     if (!why_.isEmpty())
         return;
     partial_ = partialFileOf(file);
-    lxw_workbook_options options{};
-    options.constant_memory = rows == Rows::Streamed ? LXW_TRUE : LXW_FALSE;
-    book_ = workbook_new_opt(QFile::encodeName(partial_).constData(), &options);
+    book_ = workbook_new(QFile::encodeName(partial_).constData());
     if (!book_)
         why_ = QStringLiteral("не удалось создать файл ") + partial_;
 }

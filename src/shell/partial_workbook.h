@@ -14,14 +14,9 @@ namespace shell {
 // the owner-only mask spans the whole life of the object.
 class PartialWorkbook {
 public:
-    // How the sheets' cells are kept: all in memory until the workbook is closed, or each
-    // row written out once the next one is begun, which needs the rows in order and keeps
-    // each text in its cell rather than in the workbook's table of texts.
-    enum class Rows { Kept, Streamed };
-
     // `root` is the folder the file must lie below (the program folder); empty for the
     // file's own folder.
-    PartialWorkbook(const QString& file, const QString& root, Rows rows = Rows::Kept);
+    PartialWorkbook(const QString& file, const QString& root);
     ~PartialWorkbook();
     PartialWorkbook(const PartialWorkbook&) = delete;
     PartialWorkbook& operator=(const PartialWorkbook&) = delete;

@@ -1,3 +1,4 @@
+#include "documents/engine/deflated_blocks.h"
 #include "documents/engine/package.h"
 #include "documents/engine/written_tables.h"
 
@@ -178,6 +179,46 @@ TEST(WrittenTables, TablesAddedAfterTheMainPartWasMadeGoInToo)
         throughPackage(tables.mainPart(QByteArray::fromStdString(first + "<p/>" + mark(2) + mark(3) + "</doc>")));
     ASSERT_TRUE(part);
     EXPECT_EQ(part->toStdString(), "<doc><t>один</t><p/><t>два</t><p/><t>три</t></doc>");
+}
+
+// A part deflated as its text comes, with a head put before it at the end, as a sheet
+// is written: the package holds the head and the pieces in order, whatever the blocks.
+TEST(DeflatedText, PackageHoldsTheHeadAndThePiecesInOrder)
+{
+    const std::string big = noise((3 << 20) + 12345, 3);
+    struct Case {
+        const char* name;
+        std::vector<std::string> pieces;
+        std::string head;
+    };
+    std::vector<std::string> small;  // a row at a time, over several blocks
+    for (size_t at = 0; at < big.size(); at += 700)
+        small.push_back(big.substr(at, 700));
+    const std::vector<Case> cases{
+        {"nothing at all", {}, ""},
+        {"a head only", {}, "<head/>"},
+        {"pieces over several blocks after a head", small, "<worksheet><dimension ref=\"A1:J9\"/>"},
+        {"one piece of exactly a block", {std::string(1 << 20, 'x')}, "<h>"},
+        {"one piece larger than the blocks, no head", {big}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto text = std::make_shared<documents::engine::DeflatedText>();
+        std::string expected = c.head;
+        for (const std::string& piece : c.pieces) {
+            text->append(QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+            expected += piece;
+        }
+        text->finish(QByteArrayView(c.head.data(), static_cast<qsizetype>(c.head.size())));
+        EXPECT_EQ(text->size(), static_cast<qint64>(expected.size()));
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(time == 1 ? "first package" : "the same part again");
+            const std::optional<QByteArray> part = throughPackage(text);
+            ASSERT_TRUE(part);
+            EXPECT_EQ(part->size(), static_cast<qsizetype>(expected.size()));
+            EXPECT_TRUE(*part == QByteArray::fromStdString(expected));
+        }
+    }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include "data/schema.h"
 #include "data/workspace.h"
 #include "register/list_export.h"
+#include "register/list_workbook.h"
 #include "register/register_view.h"
 #include "register/vacancies.h"
 #include "shell/globals.h"
 #include "shell_test_context.h"
 #include "office_text.h"
 #include "test_databases.h"
+#include "written_sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -204,5 +212,136 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SheetCase{"OfficeSuite", 1, 3, QStringLiteral("1"), QStringLiteral("5 лет 3 месяца 12 дней")},
                       SheetCase{"Excel", 0, 5, QStringLiteral(" 1"), QStringLiteral(" 5 лет 3 месяца 12 дней ")}),
     [](const ::testing::TestParamInfo<SheetCase>& p) { return std::string(p.param.name); });
+
+// One row of awkward texts as each layout writes it, the sheet's XML read back: markup
+// characters as entities, control characters in Excel's _xHHHH_ form, blanks at either
+// end kept, empty texts as framed blank cells, and the title, the row below and the total.
+struct AwkwardCase {
+    const char* name;
+    reg::ListSheetLayout layout;
+    std::string dimension;
+    int rows;  // <row> elements
+    // reference, format, text ("" with no text: a blank cell), blanks kept
+    std::vector<std::tuple<std::string, int, std::string, bool>> cells;
+    std::vector<std::string> absent;
+};
+
+class AwkwardTexts : public ::testing::TestWithParam<AwkwardCase> {};
+
+TEST_P(AwkwardTexts, StandInTheSheetAsAReaderTakesThem)
+{
+    const AwkwardCase& c = GetParam();
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("list.xlsx"));
+    bool given = false;
+    const auto oneRow = [&given](reg::ListSheetRow& row) {
+        row = {QStringLiteral("1"), QStringLiteral("7&8"), QStringLiteral("<Петров> \"П\" 'П'"), QStringLiteral(" Склад "),
+               QStringLiteral("a\x01z\rb"), QStringLiteral("01.02.2020"), QString(), QStringLiteral(" 5 лет "), QString(),
+               QStringLiteral("x\ty")};
+        return !std::exchange(given, true);
+    };
+    ASSERT_EQ(reg::writeListWorkbook(file, oneRow, 1, c.layout), QString());
+    QString error;
+    const std::optional<testing_support::WrittenSheet> sheet = testing_support::readWrittenSheet(file, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->dimension, c.dimension);
+    EXPECT_EQ(sheet->rows, c.rows);
+    for (const auto& [ref, format, text, kept] : c.cells) {
+        SCOPED_TRACE(ref);
+        const auto cell = sheet->cells.find(ref);
+        ASSERT_NE(cell, sheet->cells.end());
+        EXPECT_EQ(cell->second.format, format);
+        EXPECT_EQ(cell->second.hasText, !text.empty());
+        EXPECT_EQ(cell->second.text, text);
+        EXPECT_EQ(cell->second.keepsBlanks, kept);
+    }
+    for (const std::string& ref : c.absent)
+        EXPECT_EQ(sheet->cells.count(ref), 0u) << ref;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, AwkwardTexts,
+    ::testing::Values(
+        // Header in row 3 and the row in 4, both in format 2; the service texts trimmed, the
+        // rest as given; a framed blank row below, the total in C6.
+        AwkwardCase{"OfficeSuite",
+                    reg::ListSheetLayout::OfficeSuite,
+                    "A1:J6",
+                    5,
+                    {{"A1", 1, "Список сотрудников", false},
+                     {"J1", 1, "", false},
+                     {"A3", 2, "№пп", false},
+                     {"A4", 2, "1", false},
+                     {"B4", 2, "7&8", false},
+                     {"C4", 2, "<Петров> \"П\" 'П'", false},
+                     {"D4", 2, " Склад ", true},
+                     {"E4", 2, "a_x0001_z_x000D_b", false},
+                     {"F4", 2, "01.02.2020", false},
+                     {"G4", 2, "", false},
+                     {"H4", 2, "5 лет", false},
+                     {"I4", 2, "", false},
+                     {"J4", 2, "x\ty", false},
+                     {"A5", 3, "", false},
+                     {"J5", 3, "", false},
+                     {"C6", 4, " Всего:   1", true}},
+                    {"A6", "K4"}},
+        // Title in B2 alone, header in row 5 (format 2) and the row in 6 (format 3): a blank
+        // before each value up to the end of contract, the service texts as stored; no row
+        // below, the total in C8.
+        AwkwardCase{"Excel",
+                    reg::ListSheetLayout::Excel,
+                    "A2:J8",
+                    4,
+                    {{"B2", 1, "Список сотрудников", false},
+                     {"A5", 2, "№пп", false},
+                     {"A6", 3, " 1", true},
+                     {"B6", 3, " 7&8", true},
+                     {"C6", 3, " <Петров> \"П\" 'П'", true},
+                     {"D6", 3, " Склад", true},
+                     {"E6", 3, " a_x0001_z_x000D_b", true},
+                     {"G6", 3, " ", true},
+                     {"H6", 3, " 5 лет ", true},
+                     {"I6", 3, "", false},
+                     {"J6", 3, "x\ty", false},
+                     {"C8", 4, " Всего:   1", true}},
+                    {"A2", "A7", "C7"}}),
+    [](const ::testing::TestParamInfo<AwkwardCase>& p) { return std::string(p.param.name); });
+
+// A list whose sheet text runs over several deflated blocks: every row in its place and in
+// order, the extent and the total after the last one.
+TEST(ListWorkbookRows, ALongListKeepsEveryRowInOrder)
+{
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("list.xlsx"));
+    constexpr int kRows = 4000;  // about 4 MB of sheet text
+    const QString filler(60, QChar(u'щ'));
+    int given = 0;
+    const auto rows = [&](reg::ListSheetRow& row) {
+        if (given == kRows)
+            return false;
+        ++given;
+        row.fill(filler);
+        row[0] = QString::number(given);
+        return true;
+    };
+    ASSERT_EQ(reg::writeListWorkbook(file, rows, kRows, reg::ListSheetLayout::OfficeSuite), QString());
+    QString error;
+    const std::optional<testing_support::WrittenSheet> sheet = testing_support::readWrittenSheet(file, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    // Title, header, the rows from row 4, the blank row and the total two rows below the last.
+    EXPECT_EQ(sheet->dimension, "A1:J" + std::to_string(kRows + 5));
+    EXPECT_EQ(sheet->rows, kRows + 4);
+    int inPlace = 0;
+    for (int k = 1; k <= kRows; ++k) {
+        const auto number = sheet->cells.find("A" + std::to_string(k + 3));
+        const auto last = sheet->cells.find("J" + std::to_string(k + 3));
+        inPlace += number != sheet->cells.end() && number->second.text == std::to_string(k) && last != sheet->cells.end()
+                   && last->second.text == filler.toStdString();
+    }
+    EXPECT_EQ(inPlace, kRows);
+    const auto total = sheet->cells.find("C" + std::to_string(kRows + 5));
+    ASSERT_NE(total, sheet->cells.end());
+    EXPECT_EQ(total->second.text, " Всего:   4000");
+}
 
 }  // namespace

@@ -1,63 +1,21 @@
 #include "documents/engine/written_tables.h"
 
+#include "documents/engine/deflated_blocks.h"
+
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <utility>
 
 namespace documents::engine {
 
 namespace {
 
-constexpr qsizetype kBlockSize = 1 << 20;  // of text deflated at once, on a thread of its own
-constexpr size_t kBlocksInFlight = 4;
-constexpr qint64 kMostIn = 1 << 30;  // of input per zlib call, which counts in 32 bits
+constexpr qint64 kMostIn = 1 << 30;  // of output per zlib call, which counts in 32 bits
 
 // A part of more than this is deflated at the quickest level, as the package does with its parts.
 constexpr qsizetype kLargePart = 1 << 20;
-
-// `size` bytes deflated alone as raw deflate blocks that end on a byte boundary with no
-// last block, so that such streams can follow one another.
-QByteArray deflatedAlone(const char* data, qint64 size, int level)
-{
-    z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    QByteArray out;
-    qint64 wrote = 0;
-    do {
-        const qint64 in = std::min(size, kMostIn);
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        z.avail_in = static_cast<uInt>(in);
-        data += in;
-        size -= in;
-        do {
-            if (out.size() - wrote < 64)
-                out.resize(wrote + std::max<qsizetype>(static_cast<qsizetype>(deflateBound(&z, z.avail_in)) + 64, 1 << 16));
-            z.next_out = reinterpret_cast<Bytef*>(out.data() + wrote);
-            z.avail_out = static_cast<uInt>(std::min<qint64>(out.size() - wrote, kMostIn));
-            const uInt room = z.avail_out;
-            deflate(&z, size > 0 ? Z_NO_FLUSH : Z_SYNC_FLUSH);
-            wrote += room - z.avail_out;
-        } while (z.avail_out == 0);
-    } while (size > 0);
-    deflateEnd(&z);
-    out.resize(wrote);
-    out.squeeze();
-    return out;
-}
-
-quint32 crcOf(const char* data, qint64 size, quint32 crc = static_cast<quint32>(crc32(0, nullptr, 0)))
-{
-    for (qint64 at = 0; at < size;) {
-        const qint64 n = std::min(size - at, kMostIn);
-        crc = static_cast<quint32>(crc32(crc, reinterpret_cast<const Bytef*>(data + at), static_cast<uInt>(n)));
-        at += n;
-    }
-    return crc;
-}
 
 // A mark of the main text: where it starts and ends, and its number.
 struct Mark {
@@ -84,38 +42,6 @@ std::vector<Mark> marksOf(const QByteArray& text)
     }
     return marks;
 }
-
-// Bytes read from a list of pieces one after another.
-class Pieces {
-public:
-    explicit Pieces(std::vector<QByteArray> pieces) : pieces_(std::move(pieces)) {}
-    void rewind()
-    {
-        piece_ = 0;
-        at_ = 0;
-    }
-    qint64 read(char* into, qint64 most)
-    {
-        qint64 done = 0;
-        while (done < most && piece_ < pieces_.size()) {
-            const QByteArray& piece = pieces_[piece_];
-            const qint64 n = std::min<qint64>(most - done, piece.size() - at_);
-            std::memcpy(into + done, piece.constData() + at_, static_cast<size_t>(n));
-            done += n;
-            at_ += n;
-            if (at_ >= piece.size()) {
-                ++piece_;
-                at_ = 0;
-            }
-        }
-        return done;
-    }
-
-private:
-    std::vector<QByteArray> pieces_;
-    size_t piece_ = 0;
-    qsizetype at_ = 0;
-};
 
 // The main part deflated: the document's text around the runs deflated now, each run's
 // stream as it was packed, and the last block.
@@ -225,13 +151,6 @@ private:
 
 }  // namespace
 
-struct WrittenTables::Block {
-    QByteArray deflated;
-    quint32 crc = 0;  // of its text
-    qint64 size = 0;
-    size_t run = 0;
-};
-
 struct WrittenTables::Reader::Inflater {
     z_stream z{};
     bool ready = false;
@@ -244,40 +163,19 @@ struct WrittenTables::Reader::Inflater {
     }
 };
 
-WrittenTables::WrittenTables() = default;
+WrittenTables::WrittenTables() : deflater_([this](BlockDeflater::Block block) { collect(std::move(block)); }) {}
 WrittenTables::~WrittenTables() = default;
 
 const char* WrittenTables::markName() { return "shtatoria-written"; }
 
 void WrittenTables::feed(const char* data, qint64 size)
 {
-    raw_.append(data, static_cast<qsizetype>(size));
-    if (raw_.size() >= kBlockSize)
-        submit();
+    deflater_.append(data, size, runs_.size() - 1);
 }
 
-void WrittenTables::submit()
+void WrittenTables::collect(BlockDeflater::Block block)
 {
-    // Each block is deflated alone, on a thread while the next tables are made: its stream
-    // refers to nothing before it and ends on a byte boundary, so the blocks join.
-    inFlight_.push_back(std::async([text = std::exchange(raw_, QByteArray()), run = runs_.size() - 1] {
-        Block block;
-        block.deflated = deflatedAlone(text.constData(), text.size(), 1);
-        block.crc = crcOf(text.constData(), text.size());
-        block.size = text.size();
-        block.run = run;
-        return block;
-    }));
-    raw_.reserve(kBlockSize + kBlockSize / 4);  // the next block's tables appended without a copy
-    while (inFlight_.size() > kBlocksInFlight)
-        collect();
-}
-
-void WrittenTables::collect()
-{
-    Block block = inFlight_.front().get();
-    inFlight_.pop_front();
-    Run& run = runs_[block.run];
+    Run& run = runs_[block.tag];
     if (run.from < 0)
         run.from = packedSize_;
     packedSize_ += block.deflated.size();
@@ -292,7 +190,7 @@ void WrittenTables::closeRun()
     if (!open_)
         return;
     // Every run has a block, if only an empty one, so it has its place in the stream.
-    submit();
+    deflater_.submit(runs_.size() - 1);
     open_ = false;
 }
 
@@ -359,8 +257,7 @@ qint64 WrittenTables::Reader::read(char* into, qint64 most)
 std::shared_ptr<PartSource> WrittenTables::mainPart(QByteArray text)
 {
     closeRun();
-    while (!inFlight_.empty())
-        collect();
+    deflater_.finish();
     std::vector<Mark> marks = marksOf(text);
     bool inOrder = marks.size() == tables_.size();
     for (size_t i = 0; inOrder && i < marks.size(); ++i)
@@ -407,7 +304,7 @@ std::shared_ptr<PartSource> WrittenTables::mainPart(QByteArray text)
         }
         around(at, text.size());
         // The last block: empty, fixed codes.
-        pieces.push_back(QByteArrayLiteral("\x03\x00"));
+        pieces.push_back(lastDeflateBlock());
         packedSize += 2;
         return std::make_shared<AsPacked>(std::move(pieces), size, packedSize, crc);
     }

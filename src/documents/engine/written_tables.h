@@ -12,12 +12,11 @@
 // that, each run goes into the package deflated as it is, and only the document's own
 // text around the runs is deflated then: nothing is deflated twice.
 
+#include "documents/engine/deflated_blocks.h"
 #include "documents/engine/package.h"
 
 #include <QByteArray>
 
-#include <deque>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,19 +77,16 @@ public:
     };
 
 private:
-    struct Block;
-    void feed(const char* data, qint64 size);
-    void submit();   // deflates the text since the last block as the next block of the run
-    void collect();  // takes the oldest block deflated into the stream
+    void feed(const char* data, qint64 size);  // of the last run
+    void collect(BlockDeflater::Block block);  // a block deflated, into the stream
     void closeRun();
 
-    QByteArray raw_;  // the run's text since its last block
-    std::deque<std::future<Block>> inFlight_;
     std::vector<QByteArray> packed_;  // the stream, a block a piece
     qint64 packedSize_ = 0;
     std::vector<Table> tables_;
     std::vector<Run> runs_;
     bool open_ = false;  // the last run still takes tables
+    BlockDeflater deflater_;  // last: its blocks in flight finish before the rest goes
 };
 
 }  // namespace documents::engine
