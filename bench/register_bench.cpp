@@ -9,6 +9,7 @@
 
 #include "data/connection.h"
 #include "data/loaders.h"
+#include "data/schema_update.h"
 #include "data/workspace.h"
 #include "register/daily_recalculation.h"
 #include "register/list_export.h"
@@ -188,8 +189,19 @@ double median(std::vector<double> values)
 // The register opened and searched. False when a step failed; its reason is printed.
 bool openAndSearch(const QString& base, data::Database& db, int employees)
 {
-    // The day is already checked, as on every opening after the first of the day.
+    // The program's start begins making the loading's reading connections on its first
+    // connection (reg::prepareRegisterLoading), then checks the schema; its settings, notices
+    // and login come after, which here are left out. The day is already checked, as on every
+    // opening after the first of the day.
     {
+        {
+            data::Connection c = db.connect();
+            reg::prepareRegisterLoading(c);
+        }
+        if (const auto updated = data::obnovlenie(db, data::NewDatabaseEntries::Usual); !updated.ok()) {
+            out() << base << "  schema check: " << updated.status.message() << Qt::endl;
+            return false;
+        }
         BenchContext before(db);
         reg::runDailyCheck(before.ctx, QDate::currentDate());
         if (!before.clean(base, QStringLiteral("day check")))

@@ -3,6 +3,7 @@
 #include "register/card_programs.h"
 #include "register/cross_search_form.h"
 #include "register/register_form.h"
+#include "register/register_loading.h"
 #include "register/workbook_import.h"
 #include "reminders/reminder_programs.h"
 #include "shell/startup.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     ui::QtPrompter prompter;
     shell::Application shtatoria(prompter);
     shtatoria.hooks.openRegister = [](shell::Context& c) { reg::openRegister(c); };
+    shtatoria.hooks.prepareRegister = [](data::Connection& c) { reg::prepareRegisterLoading(c); };
     shtatoria.hooks.workbookImport = [](shell::Context& c) { reg::runWorkbookImport(c); };
     shtatoria.hooks.crossSearch = [](shell::Context& c) { reg::openCrossSearch(c); };
     reg::provideCardPrograms(shtatoria.hooks);

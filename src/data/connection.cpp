@@ -2,6 +2,7 @@
 
 #include "data/dialect.h"
 #include "data/kept_connections.h"
+#include "data/odbc_part_connections.h"
 
 #include <QSqlError>
 #include <QUuid>
@@ -98,6 +99,10 @@ Connection Database::connect()
     QString error;
     {
         QSqlDatabase db = dialect_->addDatabase(settings_, qtName);
+        // Through ODBC in turn with the reading connections made on other threads.
+        std::unique_lock<std::mutex> connecting;
+        if (db.driverName() == QLatin1String("QODBC"))
+            connecting = std::unique_lock(odbcConnecting());
         if (!db.open()) {
             // A driver may echo the connection string with the password in it.
             error = maskPasswords(db.lastError().text());

@@ -11,7 +11,9 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace data {
@@ -31,6 +33,7 @@ public:
     std::unique_ptr<PartConnection> take(const QByteArray& server)
     {
         const std::lock_guard lock(mutex_);
+        ++takes_;
         dropExpired();
         const auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.server == server; });
         if (it == kept_.end())
@@ -50,12 +53,36 @@ public:
                 kept_.erase(kept_.begin());
             kept_.push_back({std::move(server), std::move(connection), QDeadlineTimer(kKeptMs)});
         }
-        // Closed on time by the program's event loop, where there is one to ask.
-        if (QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread())
-            QTimer::singleShot(kKeptMs + 1000, app, [this] {
-                const std::lock_guard lock(mutex_);
-                dropExpired();
-            });
+        // Closed on time by the program's event loop, where there is one to ask; a connection
+        // kept on another thread asks it through its queue.
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            const auto closeOnTime = [this, app] {
+                QTimer::singleShot(kKeptMs + 1000, app, [this] {
+                    const std::lock_guard lock(mutex_);
+                    dropExpired();
+                });
+            };
+            if (QThread::currentThread() == app->thread())
+                closeOnTime();
+            else
+                QMetaObject::invokeMethod(app, closeOnTime, Qt::QueuedConnection);
+        }
+    }
+
+    // How many connections to `server` are kept.
+    size_t count(const QByteArray& server)
+    {
+        const std::lock_guard lock(mutex_);
+        dropExpired();
+        return static_cast<size_t>(
+            std::count_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.server == server; }));
+    }
+
+    // How many times a reading has asked for a kept connection.
+    quint64 takes()
+    {
+        const std::lock_guard lock(mutex_);
+        return takes_;
     }
 
     void closeAll()
@@ -78,12 +105,71 @@ private:
 
     std::mutex mutex_;
     std::vector<Kept> kept_;
+    quint64 takes_ = 0;
 };
 
 KeptConnections& keptConnections()
 {
     static KeptConnections kept;
     return kept;
+}
+
+// The thread making connections ahead of a reading; joined before the kept connections go,
+// at the end of the process too.
+class Preparing {
+public:
+    ~Preparing() { end(true); }
+
+    void start(const QString& connectionString, QByteArray server, size_t count)
+    {
+        const std::lock_guard lock(mutex_);
+        if (thread_.joinable()) {
+            if (!done_)
+                return;  // the one under way goes on
+            thread_.join();
+        }
+        done_ = false;
+        const quint64 takesBefore = keptConnections().takes();
+        thread_ = std::jthread([this, connectionString, server = std::move(server), count, takesBefore](std::stop_token stop) {
+            for (size_t k = 0; k < count; ++k) {
+                if (stop.stop_requested() || keptConnections().takes() != takesBefore
+                    || keptConnections().count(server) >= count)
+                    break;
+                std::unique_ptr<PartConnection> c;
+                {
+                    const std::lock_guard connecting(odbcConnecting());
+                    c = std::make_unique<PartConnection>(connectionString);
+                }
+                if (!c->endReading())
+                    break;
+                keptConnections().keep(server, std::move(c));
+            }
+            done_ = true;
+        });
+    }
+
+    // Joins the thread, asking it first to make no more when `stop`.
+    void end(bool stop)
+    {
+        const std::lock_guard lock(mutex_);
+        if (thread_.joinable()) {
+            if (stop)
+                thread_.request_stop();
+            thread_.join();
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::jthread thread_;
+    std::atomic<bool> done_{true};
+};
+
+Preparing& preparing()
+{
+    keptConnections();  // made first, so gone only after the thread was joined
+    static Preparing p;
+    return p;
 }
 
 QByteArray serverOf(const QString& connectionString)
@@ -132,9 +218,26 @@ bool PartConnection::beginRepeatableRead()
 
 bool PartConnection::endReading() { return connected_ && SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK)); }
 
+std::mutex& odbcConnecting()
+{
+    static std::mutex m;
+    return m;
+}
+
 std::unique_ptr<PartConnection> keptPartConnection(const QString& connectionString)
 {
     return keptConnections().take(serverOf(connectionString));
+}
+
+std::unique_ptr<PartConnection> newPartConnection(const QString& connectionString, bool kept)
+{
+    if (std::unique_ptr<PartConnection> c = kept ? keptPartConnection(connectionString) : nullptr)
+        return c;
+    const std::lock_guard connecting(odbcConnecting());
+    // One made ahead of the reading may have been kept while this thread waited for its turn.
+    if (std::unique_ptr<PartConnection> c = kept ? keptPartConnection(connectionString) : nullptr)
+        return c;
+    return std::make_unique<PartConnection>(connectionString);
 }
 
 void keepPartConnection(const QString& connectionString, std::unique_ptr<PartConnection> connection)
@@ -143,6 +246,17 @@ void keepPartConnection(const QString& connectionString, std::unique_ptr<PartCon
         keptConnections().keep(serverOf(connectionString), std::move(connection));
 }
 
-void closeKeptPartConnections() { keptConnections().closeAll(); }
+void closeKeptPartConnections()
+{
+    preparing().end(true);
+    keptConnections().closeAll();
+}
+
+void preparePartConnections(const QString& connectionString, size_t count)
+{
+    preparing().start(connectionString, serverOf(connectionString), std::min(count, kMostTableConnections));
+}
+
+void waitForPreparedPartConnections() { preparing().end(false); }
 
 }  // namespace data

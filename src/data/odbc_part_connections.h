@@ -8,10 +8,12 @@
 #include <sql.h>
 
 #include <memory>
+#include <mutex>
 
 namespace data {
 
-// A connection of its own to the server of the program's connection, for one part.
+// A connection of its own to the server of the program's connection, for one part. Made
+// while odbcConnecting() is held (newPartConnection holds it).
 class PartConnection {
 public:
     explicit PartConnection(const QString& connectionString);
@@ -37,6 +39,10 @@ private:
 // several at once within a minute of each other.
 std::unique_ptr<PartConnection> keptPartConnection(const QString& connectionString);
 
+// A kept connection to the server of `connectionString` when `kept` and there is one, else a
+// new one (made in turn, see odbcConnecting()).
+std::unique_ptr<PartConnection> newPartConnection(const QString& connectionString, bool kept);
+
 // Keeps `connection`, which has ended its reading, for the next reading on the same server:
 // at most a reading's worth of connections, and for two minutes after their last reading,
 // so that an idle workstation holds none of the server's connections.
@@ -44,5 +50,19 @@ void keepPartConnection(const QString& connectionString, std::unique_ptr<PartCon
 
 // Closes every kept connection.
 void closeKeptPartConnections();
+
+// Held while any thread of the process makes a connection through psqlODBC: the driver sets
+// the process's locale for a moment while it connects, which no other connecting thread may
+// meet.
+std::mutex& odbcConnecting();
+
+// Starts making, on a thread of its own and one after another, up to `count` connections to
+// the server of `connectionString`, each kept as a reading leaves its own, so that a reading
+// to come finds them made. It stops once a reading takes a kept connection (that reading makes
+// what it lacks itself), or when one cannot be made. A making still under way is left to end.
+void preparePartConnections(const QString& connectionString, size_t count);
+
+// Waits until the making preparePartConnections started has ended.
+void waitForPreparedPartConnections();
 
 }  // namespace data

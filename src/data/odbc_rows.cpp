@@ -329,19 +329,16 @@ private:
 // repeatable-read transaction the next statement opens.
 std::unique_ptr<PartConnection> partConnection(const QString& connectionString, bool kept)
 {
-    std::unique_ptr<PartConnection> c = kept ? keptPartConnection(connectionString) : nullptr;
-    if (!c)
-        c = std::make_unique<PartConnection>(connectionString);
+    std::unique_ptr<PartConnection> c = newPartConnection(connectionString, kept);
     return c->beginRepeatableRead() ? std::move(c) : nullptr;
 }
 
 // Runs read(handle, item) for every item 0 … items - 1 on `count` connections of one
 // snapshot; false when the first connection could not be had, or an item was not read
 // (read returns false). The first connection exports the snapshot of its transaction and
-// starts reading at once, while one thread makes the others, one after another (the driver
-// sets the process's locale for a moment while it connects, which no other connecting thread
-// may meet); each takes the snapshot up and joins in as it comes. One that cannot be had
-// leaves its share to the others.
+// starts reading at once, while one thread makes the others, one after another (see
+// odbcConnecting()), or takes those kept or made ahead of the reading; each takes the snapshot
+// up and joins in as it comes. One that cannot be had leaves its share to the others.
 template <class Read>
 bool readInSnapshot(const QString& connectionString, size_t count, size_t items, bool kept, const Read& read)
 {
@@ -500,6 +497,23 @@ bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables)
 {
     SQLHDBC dbc = odbcHandle(connection);
     return dbc && tables.size() >= 2 && readPieces(connection, dbc, tables, 2);
+}
+
+void prepareReadingConnections(Connection& connection, const QStringList& tables)
+{
+    SQLHDBC dbc = odbcHandle(connection);
+    if (!dbc || !asRecords(connection) || !outsideTransaction(dbc))
+        return;
+    std::vector<TableRead> reads;
+    for (const QString& name : tables)
+        if (const TableDef* def = findTable(name))
+            reads.push_back({def, {}, false});
+    if (reads.empty())
+        return;
+    // As many as the reading would make (readPieces).
+    const size_t parts = connectionsFor(keyPieces(reads, keyRanges(dbc, reads), kMostTableConnections));
+    if (parts >= 2)
+        preparePartConnections(connection.sql().databaseName(), parts);
 }
 
 std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table, const QString& select,

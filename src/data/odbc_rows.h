@@ -7,6 +7,7 @@
 #include "data/work_table.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -44,5 +45,11 @@ std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table
 // could not be made) or a table could not be read: the caller then reads them one after
 // another.
 bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables);
+
+// Starts making, in the background, the connections of their own a reading of `tables` (as
+// loadTables reads them, at their present size) will read on, so that it finds them kept
+// (preparePartConnections): for a reading that follows soon, while the program does something
+// else. Nothing when such a reading would read on the program's connection alone.
+void prepareReadingConnections(Connection& connection, const QStringList& tables);
 
 }  // namespace data

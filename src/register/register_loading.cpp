@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/loaders.h"
+#include "data/odbc_rows.h"
 #include "data/schema.h"
 #include "data/table_stamps.h"
 #include "data/workspace.h"
@@ -11,7 +12,10 @@
 
 namespace reg {
 
-data::Status loadRegister(shell::Context& ctx)
+namespace {
+
+// The tables the loading step reads, those the schema describes.
+QStringList registerTables()
 {
     static const char* const tables[] = {"vade",  "ldds",  "intsta", "chbas",  "prikj",         "prikjko",
                                          "trudog", "dop2", "namnad", "videos", "znap1",         "amenfirstnames"};
@@ -19,6 +23,20 @@ data::Status loadRegister(shell::Context& ctx)
     for (const char* name : tables)
         if (data::findTable(QString::fromLatin1(name)))
             present << QString::fromLatin1(name);
+    return present;
+}
+
+}  // namespace
+
+void prepareRegisterLoading(data::Connection& connection)
+{
+    if (connection.isOpen())
+        data::prepareReadingConnections(connection, registerTables());
+}
+
+data::Status loadRegister(shell::Context& ctx)
+{
+    const QStringList present = registerTables();
     {
         // Read at once; the employees only when they changed since they were last read.
         data::Connection c = ctx.db.connect();

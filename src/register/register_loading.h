@@ -2,6 +2,10 @@
 
 #include "data/status.h"
 
+namespace data {
+class Connection;
+}
+
 namespace shell {
 struct Context;
 }
@@ -14,5 +18,11 @@ namespace reg {
 // then the journal entry "журнал сотрудников базы - …" and the daily service check.
 // A table that cannot be read stops the step and is returned.
 data::Status loadRegister(shell::Context& ctx);
+
+// Starts, in the background, what the loading step can have done beforehand: on PostgreSQL
+// the connections it reads the employees on (data::prepareReadingConnections), so that the
+// register opening after the program's start, its schema check, notices and login, finds
+// them made. `connection` is the program's, outside a transaction.
+void prepareRegisterLoading(data::Connection& connection);
 
 }  // namespace reg

@@ -10,6 +10,7 @@
 class QWidget;
 
 namespace data {
+class Connection;
 class Database;
 class ErrorHandler;
 class Workspace;
@@ -35,6 +36,10 @@ struct Globals;
 // register. A test sets the ones it needs; an empty one runs nothing.
 struct ProgramHooks {
     std::function<void(Context&)> openRegister;      // the register through its launcher form `prmso`
+    // At start-up, on the program's first connection to the database: what the register's
+    // opening can start beforehand, while the schema check, settings, notices and login come
+    // first.
+    std::function<void(data::Connection&)> prepareRegister;
     std::function<void(Context&)> workbookImport;    // employees from a workbook
     std::function<void(Context&)> crossSearch;       // "Поиск по базам"
     std::function<void(Context&)> openMailing;       // "E-mail рассылка по базе"

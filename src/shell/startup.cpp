@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/embedded_database.h"
 #include "data/loaders.h"
+#include "data/odbc_part_connections.h"
 #include "data/private_files.h"
 #include "data/schema_update.h"
 #include "shell/connection_form.h"
@@ -33,7 +34,12 @@ Application::Application(ui::Prompter& p)
 {
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // The reading connections made or kept for the server go with the program's database, and
+    // before the application object whose event loop was to close them on time.
+    data::closeKeptPartConnections();
+}
 
 namespace {
 
@@ -147,6 +153,8 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
             app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
             return StartupOutcome::Ended;
         }
+        if (app.hooks.prepareRegister)
+            app.hooks.prepareRegister(test);
         // A database that lacks tables or columns gets them before anything is read from it.
         if (auto updated = data::obnovlenie(*app.db, data::NewDatabaseEntries::Usual); !updated.ok()) {
             app.errors.report(updated.status);
