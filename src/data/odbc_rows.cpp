@@ -484,7 +484,7 @@ bool readPieces(Connection& connection, SQLHDBC dbc, std::vector<TableRead>& tab
     const bool whole = readInSnapshot(connection, parts, pieces.size(), [&](SQLHDBC handle, size_t item) {
         KeyPiece& p = pieces[item];
         const TableRead& t = tables[p.table];
-        p.rows = emptyRows(*t.table);  // of a reading started again too
+        p.rows = emptyRows(*t.table, p);  // of a reading started again too
         p.read = !readRows(handle, pieceSql(t, p), *t.table, RowForm::Record, p.rows);
         return p.read;
     });
