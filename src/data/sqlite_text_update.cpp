@@ -3,8 +3,11 @@
 #include "data/dialect.h"
 #include "data/sqlite_rows.h"
 
+#include <QStringEncoder>
+
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace data {
@@ -33,8 +36,18 @@ void SqliteTextUpdate::add(qint64 key, std::span<const QString> texts)
         throw std::invalid_argument("SqliteTextUpdate: " + std::to_string(texts.size()) + " texts for "
                                     + std::to_string(columns_) + " columns");
     keys_.push_back(key);
-    for (const QString& t : texts)
-        texts_.push_back(t.toUtf8());
+    for (const QString& t : texts) {
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        const qsizetype start = bytes_.size();
+        const qsizetype most = start + utf8.requiredSpace(t.size());
+        if (most > bytes_.capacity())
+            bytes_.reserve(std::max(most, 2 * bytes_.capacity()));
+        bytes_.resize(most);
+        const char* end = utf8.appendToBuffer(bytes_.data() + start, t);
+        const qsizetype length = end - (bytes_.constData() + start);
+        bytes_.resize(start + length);
+        texts_.emplace_back(start, length);
+    }
 }
 
 Status SqliteTextUpdate::send()
@@ -62,6 +75,7 @@ Status SqliteTextUpdate::send()
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
             keys_.clear();
+            bytes_.clear();
             texts_.clear();
             return Status::failure(purpose_, QString::fromUtf8(sqlite3_errmsg(db_)));
         }
@@ -75,9 +89,9 @@ Status SqliteTextUpdate::send()
         rc = sqlite3_bind_int64(statement, at++, keys_[static_cast<size_t>(r)]);
         for (int i = 0; i < columns_ && rc == SQLITE_OK; ++i) {
             // A null text is bound as an empty one, not as NULL.
-            const QByteArray& text = texts_[static_cast<size_t>(r * columns_ + i)];
-            rc = sqlite3_bind_text(statement, at++, text.isNull() ? "" : text.constData(), static_cast<int>(text.size()),
-                                   SQLITE_STATIC);
+            const auto [start, length] = texts_[static_cast<size_t>(r * columns_ + i)];
+            rc = sqlite3_bind_text(statement, at++, length > 0 ? bytes_.constData() + start : "",
+                                   static_cast<int>(length), SQLITE_STATIC);
         }
     }
     if (rc == SQLITE_OK)
@@ -89,6 +103,7 @@ Status SqliteTextUpdate::send()
     // The texts bound in place go now; the statement must not keep pointing at them.
     sqlite3_clear_bindings(statement);
     keys_.clear();
+    bytes_.resize(0);  // its room kept for the next rows
     texts_.clear();
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -55,7 +56,10 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalize> statement_;
     int preparedRows_ = 0;
     std::vector<qint64> keys_;
-    std::vector<QByteArray> texts_;  // row after row, bound in place until the statement ran
+    // The texts row after row as UTF-8, one after another in one buffer (a QByteArray of
+    // each cost more than the rest of the gathering), bound in place until the statement ran.
+    QByteArray bytes_;
+    std::vector<std::pair<qsizetype, qsizetype>> texts_;  // where each starts in bytes_, its length
 };
 
 }  // namespace data
