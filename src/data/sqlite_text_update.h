@@ -21,9 +21,8 @@ namespace data {
 // an SQLite connection straight through the sqlite3 library: the rows gathered go in one
 // statement as a list of VALUES, each row's key and texts bound as they are. The same rows
 // as one JSON parameter (Dialect::updateFromJsonRows) made the library render each row's
-// array as a text and parse it again for every column: for the service texts of fifty
-// thousand employees a fifth of the instructions of the whole write. An updater must not
-// outlive its connection.
+// array as a text and parse it again for every column: the daily service texts took about
+// a tenth more instructions that way. An updater must not outlive its connection.
 class SqliteTextUpdate {
 public:
     // Nothing applies (applies() false) where the connection is not SQLite.
