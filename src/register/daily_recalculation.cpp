@@ -8,6 +8,7 @@
 #include "data/one_transaction.h"
 #include "data/parts.h"
 #include "data/schema.h"
+#include "data/sqlite_text_update.h"
 #include "data/statements.h"
 #include "data/values.h"
 #include "data/workspace.h"
@@ -170,15 +171,17 @@ QString jsonRows(const std::vector<const EmployeeTexts*>& changed, int from, int
 constexpr qint64 kEmployeeRowBytes = 2500;
 constexpr qint64 kMostRoomBytes = qint64{128} << 20;
 
-// Rows written by one statement of JSON rows: their text stays within a few hundred
-// kilobytes and the progress window moves a couple of dozen times over fifty thousand.
-constexpr int kRowsPerJsonStatement = 2000;
+// Rows written by one statement that takes them as one list (JSON rows, or on SQLite rows
+// of VALUES, 12,000 bound values): the list stays within a few hundred kilobytes and the
+// progress window moves a couple of dozen times over fifty thousand.
+constexpr int kRowsPerListStatement = 2000;
 
-// Writes the texts of the rows that changed, as few statements as the server allows: where
-// it reads a table of JSON rows, a couple of thousand rows to one parameter, else a hundred
-// rows to a statement of CASEs. The rows reached are not counted: the texts are worked out
-// again from each row's own dates every day, and an employee another workstation deleted
-// since the reading needs none.
+// Writes the texts of the rows that changed, as few statements as the server allows: on
+// SQLite a couple of thousand rows to a statement of VALUES run straight through the
+// library, where the server reads a table of JSON rows as many to one parameter, else a
+// hundred rows to a statement of CASEs. The rows reached are not counted: the texts are
+// worked out again from each row's own dates every day, and an employee another
+// workstation deleted since the reading needs none.
 data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& rows, const Progress& progress)
 {
     std::vector<const EmployeeTexts*> changed;
@@ -195,25 +198,35 @@ data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& r
     QStringList columns;
     for (const char16_t* f : textFields)
         columns << QString::fromUtf16(f);
-    const QString fromJson = c.dialect().updateFromJsonRows(QStringLiteral("vade"), QStringLiteral("nono"), columns);
+    data::SqliteTextUpdate direct(c, purposeText(), QStringLiteral("vade"), QStringLiteral("nono"), columns);
+    const QString fromJson = direct.applies() ? QString()
+                                              : c.dialect().updateFromJsonRows(QStringLiteral("vade"),
+                                                                               QStringLiteral("nono"), columns);
     // A server library too old for it refuses the statement here, before anything is written.
     const bool json = !fromJson.isEmpty() && query.prepare(fromJson);
-    const int perStatement = json ? kRowsPerJsonStatement : kRowsPerStatement;
+    const int perStatement = direct.applies() || json ? kRowsPerListStatement : kRowsPerStatement;
     int prepared = 0;
     for (int from = 0; from < count; from += perStatement) {
         const int n = std::min(perStatement, count - from);
-        if (json) {
-            query.bindValue(0, jsonRows(changed, from, n));
+        if (direct.applies()) {
+            for (int i = from; i < from + n; ++i)
+                direct.add(changed[static_cast<size_t>(i)]->nono, changed[static_cast<size_t>(i)]->texts);
+            if (data::Status s = direct.send(); !s)
+                return s;
         } else {
-            if (n != prepared) {
-                if (!query.prepare(textsUpdate(n)))
-                    return data::Status::failure(purposeText(), query.lastError().text());
-                prepared = n;
+            if (json) {
+                query.bindValue(0, jsonRows(changed, from, n));
+            } else {
+                if (n != prepared) {
+                    if (!query.prepare(textsUpdate(n)))
+                        return data::Status::failure(purposeText(), query.lastError().text());
+                    prepared = n;
+                }
+                bindCases(query, changed, from, n);
             }
-            bindCases(query, changed, from, n);
+            if (!query.exec())
+                return data::Status::failure(purposeText(), query.lastError().text());
         }
-        if (!query.exec())
-            return data::Status::failure(purposeText(), query.lastError().text());
         if (progress)
             progress(static_cast<int>(static_cast<qint64>(from + n) * total / count), total);
     }

@@ -3,6 +3,7 @@
 #include "data/loaders.h"
 #include "data/row_writer.h"
 #include "data/schema.h"
+#include "data/sqlite_text_update.h"
 #include "data/statements.h"
 #include "data/values.h"
 #include "data/workspace.h"
@@ -14,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -333,6 +336,67 @@ TEST_P(Statements, RowsUpdatedFromJsonRowsGetTheirOwnTextsExactly)
         EXPECT_EQ(onServer(nono, "name").toString(), texts[nono - 1][1]) << nono;
     }
     EXPECT_EQ(onServer(99, "family"), QVariant(QStringLiteral("<no row>")));
+}
+
+// On SQLite the rows written as VALUES straight through the library store the very bytes,
+// as texts, that the same rows as JSON store, whatever JSON must escape; a key without a
+// row changes nothing; a send of another number of rows, then of the first number again,
+// writes its own rows only; a statement the library refuses is a failure that keeps no row.
+TEST_P(Statements, RowsUpdatedAsSqliteValuesStoreWhatJsonRowsStore)
+{
+    data::Connection c = db().connect();
+    const QStringList columns{QStringLiteral("family"), QStringLiteral("name")};
+    data::SqliteTextUpdate update(c, QStringLiteral("test"), QStringLiteral("vade"), QStringLiteral("nono"), columns);
+    if (!update.applies())
+        GTEST_SKIP() << "the direct path is SQLite's";
+    const QString texts[][2] = {
+        {QStringLiteral("1 год 2 месяца \"ровно\""), QStringLiteral("C:\\кадры\\")},
+        {QStringLiteral("две\nстроки\tи\u0001знак"), QString()},
+        {QStringLiteral("{\"a\": [1, 2]}"), QStringLiteral("ё ∑ 😀")},
+        {QStringLiteral("О'Нил"), QStringLiteral("")},
+    };
+    // Rows 1…4 from JSON, 11…14 as VALUES: two rows, then one, then two again.
+    for (qint64 nono : {1, 2, 3, 4, 11, 12, 13, 14, 15})
+        addEmployee(nono, QStringLiteral("Петрова"));
+    data::JsonRows json;
+    for (qint64 i = 0; i < 4; ++i)
+        json.add(i + 1, texts[i]);
+    QSqlQuery query(c.sql());
+    ASSERT_TRUE(query.prepare(db().dialect().updateFromJsonRows(QStringLiteral("vade"), QStringLiteral("nono"), columns)));
+    query.bindValue(0, json.take());
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+
+    update.add(13, texts[2]);
+    update.add(99, texts[0]);
+    ASSERT_TRUE(update.send().ok());
+    update.add(11, texts[0]);
+    ASSERT_TRUE(update.send().ok());
+    update.add(14, texts[3]);
+    update.add(12, texts[1]);
+    ASSERT_TRUE(update.send().ok());
+    EXPECT_TRUE(update.send().ok());  // nothing gathered
+
+    const auto stored = [&](qint64 nono, const QString& column) {
+        QSqlQuery q(c.sql());
+        q.prepare(QStringLiteral("SELECT typeof(\"%1\") || ':' || hex(\"%1\") FROM \"vade\" WHERE \"nono\" = ?").arg(column));
+        q.addBindValue(nono);
+        return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("<no row>");
+    };
+    for (qint64 i = 0; i < 4; ++i)
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(stored(11 + i, columns[k]), stored(1 + i, columns[k])) << i << " " << k;
+            EXPECT_EQ(onServer(11 + i, columns[k].toLatin1().constData()).toString(), texts[i][k]) << i << " " << k;
+        }
+    EXPECT_EQ(stored(14, QStringLiteral("name")), QStringLiteral("text:"));
+    EXPECT_EQ(onServer(15, "family").toString(), QStringLiteral("Петрова"));
+    EXPECT_EQ(onServer(99, "family"), QVariant(QStringLiteral("<no row>")));
+
+    data::SqliteTextUpdate refused(c, QStringLiteral("test"), QStringLiteral("vade"), QStringLiteral("nono"),
+                                   {QStringLiteral("no_such_column")});
+    refused.add(15, std::array{QStringLiteral("x")});
+    EXPECT_FALSE(refused.send().ok());
+    EXPECT_TRUE(refused.send().ok());  // the refused row is not kept
+    EXPECT_THROW(refused.add(15, texts[0]), std::invalid_argument);
 }
 
 // Rows gathered many to a statement are stored as each would be written alone, across the
