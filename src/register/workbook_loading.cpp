@@ -240,7 +240,7 @@ constexpr qint64 kSheetRowBytes = 3000;
 constexpr qint64 kMostRoomBytes = qint64{128} << 20;
 
 // Sheet rows checked and built on one thread: a part of fewer is not worth a thread.
-constexpr size_t kRowsPerPart = 2000;
+constexpr size_t kRowsPerPart = 500;
 constexpr size_t kMostParts = 8;
 
 // The progress window moves on every this many rows.

@@ -26,7 +26,7 @@ void put(QByteArray& out, quint32 value)
 }
 
 // Rows of a sheet decoded on one thread: a part of fewer is not worth a thread.
-constexpr size_t kRowsPerPart = 2000;
+constexpr size_t kRowsPerPart = 500;
 constexpr size_t kMostParts = 8;
 
 class Cursor {
@@ -122,6 +122,13 @@ SheetAnswerWriter::SheetAnswerWriter(quint32 rows, qsizetype expectedBytes)
     out_.append(kMark, kMarkSize);
     out_.append(static_cast<char>(ReaderAnswer::Kind::Sheet));
     put(out_, rows);
+}
+
+SheetAnswerWriter SheetAnswerWriter::someRows(qsizetype expectedBytes)
+{
+    SheetAnswerWriter out;
+    out.out_.reserve(expectedBytes);
+    return out;
 }
 
 void SheetAnswerWriter::addCell(QStringView text)
