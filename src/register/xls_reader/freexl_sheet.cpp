@@ -178,8 +178,10 @@ QByteArray readWithFreeXL(const char* path)
 {
     using Kind = ReaderAnswer::Kind;
     // The records are walked on a thread of their own while the library reads the file (its
-    // opening reads the whole sheet); what they say is looked at where it was before.
-    std::future<WalkedFile> walking = std::async(std::launch::async, [path] { return walkFile(path); });
+    // opening reads the whole sheet); what they say is looked at where it was before. Where
+    // the system gives no thread, they are walked when they are asked for.
+    std::future<WalkedFile> walking =
+        std::async(std::launch::async | std::launch::deferred, [path] { return walkFile(path); });
     Workbook book(path);
     if (book.opened() != FREEXL_OK)
         return failure(Kind::NotWorkbook);
