@@ -281,7 +281,7 @@ PreparedSheet prepareSheet(const shell::Globals& g, const SheetTable& table, con
     std::vector<PreparedSheet> done(parts);
     data::runInParts(parts, [&](size_t k) {
         const auto bound = [&](size_t part) {
-            return 1 + static_cast<int>(static_cast<qint64>(count - 1) * static_cast<qint64>(part) / static_cast<qint64>(parts));
+            return 1 + static_cast<int>(static_cast<size_t>(count - 1) * part / parts);
         };
         PreparedSheet& part = done[k];
         for (int r = bound(k), end = bound(k + 1); r < end; ++r) {
@@ -357,7 +357,8 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
     std::vector<data::RowWriter::ReadyRow> ready(static_cast<size_t>(n));
     const size_t parts = data::partCount(static_cast<size_t>(n), kRowsPerPart, kMostParts);
     data::runInParts(parts, [&](size_t k) {
-        for (size_t i = static_cast<size_t>(n) * k / parts, end = static_cast<size_t>(n) * (k + 1) / parts; i < end; ++i) {
+        const size_t rowCount = static_cast<size_t>(n);
+        for (size_t i = rowCount * k / parts, end = rowCount * (k + 1) / parts; i < end; ++i) {
             PreparedRow& row = rows[i];
             // Every row uses up an employee number, a vacancy too, whose number goes to no row.
             row.values[nonoAt] = firstNono.value + static_cast<qint64>(i);

@@ -230,7 +230,7 @@ QByteArray readWithFreeXL(const char* path)
     const size_t parts = data::partCount(rows, kRowsPerPart, kMostParts);
     std::vector<Part> done(parts);
     data::runInParts(parts, [&](size_t k) {
-        const auto bound = [&](size_t part) { return static_cast<unsigned int>(static_cast<quint64>(rows) * part / parts); };
+        const auto bound = [&](size_t part) { return static_cast<unsigned int>(size_t{rows} * part / parts); };
         Part& part = done[k];
         part.out = SheetAnswerWriter::someRows(expectedBytes / static_cast<qsizetype>(parts));
         for (unsigned int r = bound(k), end = bound(k + 1); r < end; ++r) {
