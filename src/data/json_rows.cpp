@@ -73,6 +73,20 @@ void JsonRows::add(std::span<const QVariant> values)
     text_ += u']';
 }
 
+void JsonRows::append(JsonRows&& other)
+{
+    if (other.text_.isEmpty())
+        return;
+    if (text_.isEmpty()) {
+        text_ = std::exchange(other.text_, {});
+        return;
+    }
+    // Each text starts the array with '[' where the rows' ',' goes between the two.
+    text_ += u',';
+    text_ += QStringView(other.text_).sliced(1);
+    other.text_.clear();
+}
+
 QString JsonRows::take()
 {
     if (text_.isEmpty())

@@ -18,6 +18,9 @@ public:
     // A row of server values (Dialect::insertFromJsonRows): each as its text, a number with
     // the digits a bound one keeps, NULL as null.
     void add(std::span<const QVariant> values);
+    // The rows of `other` after these, `other` left empty: parts of one array can be written
+    // on several threads and joined.
+    void append(JsonRows&& other);
     bool isEmpty() const { return text_.isEmpty(); }
     // The array, and the writer empty again.
     QString take();

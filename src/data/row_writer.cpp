@@ -2,6 +2,7 @@
 
 #include "data/dialect.h"
 #include "data/json_rows.h"
+#include "data/parts.h"
 #include "data/sqlite_rows.h"
 #include "data/values.h"
 
@@ -15,6 +16,12 @@
 namespace data {
 
 namespace {
+
+// The parts a statement's rows are compared and written as JSON in: fewer rows or columns
+// than these are not worth a thread.
+constexpr size_t kJsonRowsPerPart = 500;
+constexpr size_t kColumnsPerPart = 16;
+constexpr size_t kMostParts = 8;
 
 const ColumnDef& declaredColumn(const TableDef& table, const QString& name)
 {
@@ -115,18 +122,59 @@ Status RowWriter::checked(const QVariantList& values) const
 
 void RowWriter::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
+namespace {
+
 // The values bound as Qt's SQLite driver binds them, but texts as UTF-8, the database's own
 // encoding: bound as UTF-16, each was copied and then converted by the library.
-Status RowWriter::writeDirect(const QVariantList& values)
+bool boundAsText(const QVariant& v)
+{
+    if (v.isNull())
+        return false;
+    switch (v.typeId()) {
+    case QMetaType::QByteArray:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::UInt: return false;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+RowWriter::ReadyRow RowWriter::ready(const QVariantList& values) const
+{
+    ReadyRow row;
+    if (row.status = checked(values); !row.status)
+        return row;
+    row.values.reserve(values.size());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        row.values.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
+    if (direct_) {
+        for (const QVariant& v : std::as_const(row.values))
+            if (boundAsText(v)) {
+                row.utf8 += v.toString().toUtf8();
+                row.utf8Ends.push_back(static_cast<int>(row.utf8.size()));
+            }
+    }
+    return row;
+}
+
+Status RowWriter::writeDirect(const ReadyRow& row)
 {
     sqlite3_stmt* statement = direct_.get();
-    texts_.clear();  // the bound texts stay here until the row is written
-    texts_.reserve(static_cast<size_t>(values.size()));
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const QVariant v = toServer(*columns_[static_cast<size_t>(i)], values[i]);
+    size_t text = 0;
+    int textStart = 0;
+    for (qsizetype i = 0; i < row.values.size(); ++i) {
+        const QVariant& v = row.values[i];
         const int at = static_cast<int>(i) + 1;
         int rc = SQLITE_OK;
-        if (v.isNull()) {
+        if (boundAsText(v)) {
+            const int end = row.utf8Ends[text++];
+            rc = sqlite3_bind_text(statement, at, row.utf8.constData() + textStart, end - textStart, SQLITE_STATIC);
+            textStart = end;
+        } else if (v.isNull()) {
             rc = sqlite3_bind_null(statement, at);
         } else {
             switch (v.typeId()) {
@@ -138,13 +186,7 @@ Status RowWriter::writeDirect(const QVariantList& values)
             case QMetaType::Bool:
             case QMetaType::Int: rc = sqlite3_bind_int(statement, at, v.toInt()); break;
             case QMetaType::Double: rc = sqlite3_bind_double(statement, at, v.toDouble()); break;
-            case QMetaType::LongLong:
-            case QMetaType::UInt: rc = sqlite3_bind_int64(statement, at, v.toLongLong()); break;
-            default: {
-                const QByteArray& text = texts_.emplace_back(v.toString().toUtf8());
-                rc = sqlite3_bind_text(statement, at, text.constData(), static_cast<int>(text.size()), SQLITE_STATIC);
-                break;
-            }
+            default: rc = sqlite3_bind_int64(statement, at, v.toLongLong()); break;
             }
         }
         if (rc != SQLITE_OK) {
@@ -166,10 +208,10 @@ Status RowWriter::writeDirect(const QVariantList& values)
 
 Status RowWriter::write(const QVariantList& values)
 {
+    if (direct_)
+        return add(ready(values));
     if (Status s = checked(values); !s)
         return s;
-    if (direct_)
-        return writeDirect(values);
     for (qsizetype i = 0; i < values.size(); ++i)
         query_->bindValue(static_cast<int>(i), toServer(*columns_[static_cast<size_t>(i)], values[i]));
     if (!query_->exec())
@@ -177,23 +219,21 @@ Status RowWriter::write(const QVariantList& values)
     return {};
 }
 
-Status RowWriter::add(const QVariantList& values)
+Status RowWriter::add(const QVariantList& values) { return add(ready(values)); }
+
+Status RowWriter::add(ReadyRow row)
 {
-    if (Status s = checked(values); !s)
-        return s;
+    if (!row.status)
+        return row.status;
     if (direct_)
-        return writeDirect(values);
+        return writeDirect(row);
     if (json_) {
-        QVariantList& row = pending_.emplace_back();
-        row.reserve(values.size());
-        for (qsizetype i = 0; i < values.size(); ++i)
-            row.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
+        pending_.push_back(std::move(row.values));
         if (static_cast<int>(pending_.size()) < rowsPerStatement_)
             return {};
         return sendJson();
     }
-    for (qsizetype i = 0; i < values.size(); ++i)
-        gathered_.push_back(toServer(*columns_[static_cast<size_t>(i)], values[i]));
+    gathered_.append(row.values);
     if (gathered_.size() < static_cast<qsizetype>(rowsPerStatement_) * fieldCount())
         return {};
     return send(rowsPerStatement_);
@@ -234,11 +274,17 @@ Status RowWriter::sendJson()
     const std::vector<QVariantList> rows = std::exchange(pending_, {});
     // A column with one value in every row of the statement (the many a new row takes from
     // its template) is bound once: the server reads each value of the JSON text.
+    // Both the comparison and the text are made in parts at once: of a statement of
+    // thousands of rows they were most of the client's time.
     const size_t count = columns_.size();
-    std::vector<bool> shared(count, true);
-    for (size_t k = 0; k < count; ++k)
-        for (size_t r = 1; r < rows.size() && shared[k]; ++r)
-            shared[k] = sameValue(rows[r][static_cast<qsizetype>(k)], rows[0][static_cast<qsizetype>(k)]);
+    std::vector<char> sharedByColumn(count, 1);
+    const size_t columnParts = partCount(count, kColumnsPerPart, kMostParts);
+    runInParts(columnParts, [&](size_t p) {
+        for (size_t k = count * p / columnParts, end = count * (p + 1) / columnParts; k < end; ++k)
+            for (size_t r = 1; r < rows.size() && sharedByColumn[k]; ++r)
+                sharedByColumn[k] = sameValue(rows[r][static_cast<qsizetype>(k)], rows[0][static_cast<qsizetype>(k)]);
+    });
+    const std::vector<bool> shared(sharedByColumn.begin(), sharedByColumn.end());
     std::vector<const ColumnDef*> own, once;
     for (size_t k = 0; k < count; ++k)
         (shared[k] ? once : own).push_back(columns_[k]);
@@ -248,15 +294,21 @@ Status RowWriter::sendJson()
             return Status::failure(purpose_, batch_->lastError().text());
         jsonShared_ = shared;
     }
-    JsonRows json;
-    QVariantList values;
-    for (const QVariantList& row : rows) {
-        values.clear();
-        for (size_t k = 0; k < count; ++k)
-            if (!shared[k])
-                values.push_back(row[static_cast<qsizetype>(k)]);
-        json.add(values);
-    }
+    const size_t rowParts = partCount(rows.size(), kJsonRowsPerPart, kMostParts);
+    std::vector<JsonRows> texts(rowParts);
+    runInParts(rowParts, [&](size_t p) {
+        QVariantList values;
+        for (size_t r = rows.size() * p / rowParts, end = rows.size() * (p + 1) / rowParts; r < end; ++r) {
+            values.clear();
+            for (size_t k = 0; k < count; ++k)
+                if (!shared[k])
+                    values.push_back(rows[r][static_cast<qsizetype>(k)]);
+            texts[p].add(values);
+        }
+    });
+    JsonRows json = std::move(texts[0]);
+    for (size_t p = 1; p < rowParts; ++p)
+        json.append(std::move(texts[p]));
     int at = 0;
     for (size_t k = 0; k < count; ++k)
         if (shared[k])

@@ -52,6 +52,20 @@ public:
     // transaction. Rows still gathered when the writer goes are not written.
     Status add(const QVariantList& values);
     Status flush();
+
+    // add() in two steps, so that the rows of a large write can be checked and converted on
+    // several threads at once: ready() checks and converts a row as add() does and changes
+    // nothing of the writer (it may run on any thread while the writer sends other rows);
+    // add() then takes the row as it came out, a refused one returning its refusal.
+    struct ReadyRow {
+        Status status;                  // a value refused: nothing else is set
+        QVariantList values;            // the server values, in the order of the fields
+        // On SQLite the texts among them as UTF-8, one after the other, and where each ends.
+        QByteArray utf8;
+        std::vector<int> utf8Ends;
+    };
+    ReadyRow ready(const QVariantList& values) const;
+    Status add(ReadyRow row);
     // How many rows one statement of add() carries on this server.
     int rowsPerStatement() const { return rowsPerStatement_; }
 
@@ -60,7 +74,7 @@ public:
 
 private:
     Status checked(const QVariantList& values) const;
-    Status writeDirect(const QVariantList& values);
+    Status writeDirect(const ReadyRow& row);
     QString insert(int rows) const;
     Status send(int rows);
     Status sendJson();
@@ -89,7 +103,6 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     std::unique_ptr<sqlite3_stmt, Finalize> direct_;
-    std::vector<QByteArray> texts_;  // the texts bound to the row of direct_
 };
 
 }  // namespace data

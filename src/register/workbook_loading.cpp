@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/counter.h"
 #include "data/dialect.h"
+#include "data/parts.h"
 #include "data/row_writer.h"
 #include "data/schema.h"
 #include "data/statements.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -204,9 +206,11 @@ public:
     }
     const data::Status& status() const { return writer_.status(); }
 
-    data::Status add(const QVariantList& values, int sheetRow)
+    data::Status add(const QVariantList& values, int sheetRow) { return add(writer_.ready(values), sheetRow); }
+    // A row data::RowWriter::ready() made of the values of sheet row `sheetRow`.
+    data::Status add(data::RowWriter::ReadyRow row, int sheetRow)
     {
-        const data::Status s = writer_.add(values);
+        const data::Status s = writer_.add(std::move(row));
         if (s.refused())
             return atRows(s, sheetRow, sheetRow);
         if (!s.ok())
@@ -219,6 +223,7 @@ public:
         return s;
     }
     data::Status flush() { return atRows(writer_.flush(), firstPending_, lastPending_); }
+    const data::RowWriter& writer() const { return writer_; }
 
 private:
     data::RowWriter writer_;
@@ -233,6 +238,10 @@ private:
 // before the commit, as before.
 constexpr qint64 kSheetRowBytes = 3000;
 constexpr qint64 kMostRoomBytes = qint64{128} << 20;
+
+// Sheet rows checked and built on one thread: a part of fewer is not worth a thread.
+constexpr size_t kRowsPerPart = 500;
+constexpr size_t kMostParts = 8;
 
 // The progress window moves on every this many rows.
 constexpr int kRowsPerProgress = 200;
@@ -264,18 +273,37 @@ PreparedSheet prepareSheet(const shell::Globals& g, const SheetTable& table, con
         return out;
     const RowBuilder builder(g, today);
     out.fields = builder.fields();
+    // The rows are checked and built in parts at once, each part up to its first refusal;
+    // the parts are then joined in sheet order up to the first part that was refused, so
+    // the refusal is that of the first row that has one, as row by row.
     const int count = static_cast<int>(table.rows.size());
-    for (int r = 1; r < count; ++r) {
-        const QStringList& cells = table.rows[r];
-        if (isEmptyRow(cells))
-            continue;
-        if (out.refusal = checkRowHolds(cells, r + 1); !out.ok())
+    const size_t parts = data::partCount(static_cast<size_t>(count - 1), kRowsPerPart, kMostParts);
+    std::vector<PreparedSheet> done(parts);
+    data::runInParts(parts, [&](size_t k) {
+        const auto bound = [&](size_t part) {
+            return 1 + static_cast<int>(static_cast<size_t>(count - 1) * part / parts);
+        };
+        PreparedSheet& part = done[k];
+        for (int r = bound(k), end = bound(k + 1); r < end; ++r) {
+            const QStringList& cells = table.rows[r];
+            if (isEmptyRow(cells))
+                continue;
+            if (part.refusal = checkRowHolds(cells, r + 1); !part.ok())
+                break;
+            std::optional<PreparedRow> row = builder.build(cells, r + 1, &part.refusal);
+            if (!row)
+                break;
+            ++(row->vacancy ? part.vacancies : part.employees);
+            part.rows.push_back(std::move(*row));
+        }
+    });
+    out.rows.reserve(static_cast<size_t>(count));
+    for (PreparedSheet& part : done) {
+        std::move(part.rows.begin(), part.rows.end(), std::back_inserter(out.rows));
+        out.employees += part.employees;
+        out.vacancies += part.vacancies;
+        if (out.refusal = part.refusal; !out.ok())
             break;
-        std::optional<PreparedRow> row = builder.build(cells, r + 1, &out.refusal);
-        if (!row)
-            break;
-        ++(row->vacancy ? out.vacancies : out.employees);
-        out.rows.push_back(std::move(*row));
     }
     if (!out.ok()) {
         out.rows.clear();
@@ -324,15 +352,27 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
     const int nonoAt = static_cast<int>(sheet.fields.indexOf(QStringLiteral("nono")));
     const int nfamAt = static_cast<int>(sheet.fields.indexOf(QStringLiteral("nfam")));
     Q_ASSERT(nonoAt >= 0 && nfamAt >= 0);  // prepareSheet() gives every column of `vade`
+    // The employee rows are numbered, checked and converted for the server in parts at once
+    // (what each row cost the writing was mostly this); they are then sent in sheet order.
+    std::vector<data::RowWriter::ReadyRow> ready(static_cast<size_t>(n));
+    const size_t parts = data::partCount(static_cast<size_t>(n), kRowsPerPart, kMostParts);
+    data::runInParts(parts, [&](size_t k) {
+        const size_t rowCount = static_cast<size_t>(n);
+        for (size_t i = rowCount * k / parts, end = rowCount * (k + 1) / parts; i < end; ++i) {
+            PreparedRow& row = rows[i];
+            // Every row uses up an employee number, a vacancy too, whose number goes to no row.
+            row.values[nonoAt] = firstNono.value + static_cast<qint64>(i);
+            row.values[nfamAt] = row.vacancy ? qint64{0} : firstNfam.value + static_cast<qint64>(i);
+            ready[i] = vade.writer().ready(row.values);
+            row.values = QVariantList();
+        }
+    });
     for (int i = 0; i < n; ++i) {
         if (progress && i % kRowsPerProgress == 0)
             progress(n - 1 - i, i, n);
-        PreparedRow& row = rows[static_cast<size_t>(i)];
-        // Every row uses up an employee number, a vacancy too, whose number goes to no row.
+        const PreparedRow& row = rows[static_cast<size_t>(i)];
         const qint64 nfam = firstNfam.value + i;
-        row.values[nonoAt] = firstNono.value + i;
-        row.values[nfamAt] = row.vacancy ? qint64{0} : nfam;
-        if (out.status = vade.add(row.values, row.sheetRow); !out.status)
+        if (out.status = vade.add(std::move(ready[static_cast<size_t>(i)]), row.sheetRow); !out.status)
             return out;
         if (row.vacancy) {
             ++out.vacancies;

@@ -1,11 +1,14 @@
 #include "register/workbook_reader_answer.h"
 
+#include "data/parts.h"
 #include "register/workbook_columns.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace reg {
 
@@ -22,9 +25,13 @@ void put(QByteArray& out, quint32 value)
     out.append(bytes, 4);
 }
 
+// Rows of a sheet decoded on one thread: a part of fewer is not worth a thread.
+constexpr size_t kRowsPerPart = 500;
+constexpr size_t kMostParts = 8;
+
 class Cursor {
 public:
-    explicit Cursor(const QByteArray& bytes) : data_(bytes) {}
+    explicit Cursor(const QByteArray& bytes, qsizetype at = 0) : data_(bytes), at_(at) {}
 
     bool take(quint32* value)
     {
@@ -54,6 +61,15 @@ public:
         at_ += length;
         return !utf8_.hasError();
     }
+    // Past a text, its length checked as takeText() checks it.
+    bool skipText()
+    {
+        quint32 length = 0;
+        if (!take(&length) || static_cast<quint64>(length) > static_cast<quint64>(data_.size() - at_))
+            return false;
+        at_ += length;
+        return true;
+    }
     bool takeMark()
     {
         if (data_.size() - at_ < kMarkSize || QByteArrayView(data_.constData() + at_, kMarkSize) != QByteArrayView(kMark))
@@ -63,6 +79,7 @@ public:
     }
     bool atEnd() const { return at_ == data_.size(); }
     qsizetype left() const { return data_.size() - at_; }
+    qsizetype position() const { return at_; }
 
 private:
     const QByteArray& data_;
@@ -105,6 +122,13 @@ SheetAnswerWriter::SheetAnswerWriter(quint32 rows, qsizetype expectedBytes)
     out_.append(kMark, kMarkSize);
     out_.append(static_cast<char>(ReaderAnswer::Kind::Sheet));
     put(out_, rows);
+}
+
+SheetAnswerWriter SheetAnswerWriter::someRows(qsizetype expectedBytes)
+{
+    SheetAnswerWriter out;
+    out.out_.reserve(expectedBytes);
+    return out;
 }
 
 void SheetAnswerWriter::addCell(QStringView text)
@@ -181,18 +205,35 @@ std::optional<ReaderAnswer> decodeReaderAnswer(const QByteArray& bytes)
         if (!in.take(&rows) || rows == 0 || rows > kMaxSheetRows
             || static_cast<quint64>(rows) * kWorkbookColumnCount * 4 > static_cast<quint64>(in.left()))
             return std::nullopt;
-        answer.rows.reserve(rows);
+        // Where each row starts, every length checked against what is left; then the texts
+        // of the rows are made in parts at once, each part with a decoder of its own.
+        std::vector<qsizetype> starts(rows);
         for (quint32 r = 0; r < rows; ++r) {
-            QStringList row;
-            row.reserve(kWorkbookColumnCount);
-            for (int c = 0; c < kWorkbookColumnCount; ++c) {
-                QString cell;
-                if (!in.takeText(&cell))
+            starts[r] = in.position();
+            for (int c = 0; c < kWorkbookColumnCount; ++c)
+                if (!in.skipText())
                     return std::nullopt;
-                row << cell;
-            }
-            answer.rows << row;
         }
+        answer.rows.resize(rows);
+        QStringList* const decoded = answer.rows.data();
+        const size_t parts = data::partCount(rows, kRowsPerPart, kMostParts);
+        std::vector<char> wellFormed(parts, 1);
+        data::runInParts(parts, [&](size_t k) {
+            const quint32 first = static_cast<quint32>(static_cast<quint64>(rows) * k / parts);
+            const quint32 end = static_cast<quint32>(static_cast<quint64>(rows) * (k + 1) / parts);
+            Cursor part(bytes, first < rows ? starts[first] : 0);
+            for (quint32 r = first; r < end && wellFormed[k]; ++r) {
+                QStringList& row = decoded[r];
+                row.resize(kWorkbookColumnCount);
+                for (QString& cell : row)
+                    if (!part.takeText(&cell)) {
+                        wellFormed[k] = 0;
+                        break;
+                    }
+            }
+        });
+        if (std::find(wellFormed.begin(), wellFormed.end(), 0) != wellFormed.end())
+            return std::nullopt;
         break;
     }
     case static_cast<quint8>(ReaderAnswer::Kind::Narrow):

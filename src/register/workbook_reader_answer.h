@@ -43,6 +43,11 @@ QByteArray encodeReaderAnswer(const ReaderAnswer& answer);
 class SheetAnswerWriter {
 public:
     explicit SheetAnswerWriter(quint32 rows, qsizetype expectedBytes = 0);
+    // Cells of some of the rows written apart from the answer's start (on a thread of their
+    // own), to be appended in their order with append().
+    static SheetAnswerWriter someRows(qsizetype expectedBytes);
+    void append(const SheetAnswerWriter& rows) { out_.append(rows.out_); }
+    qsizetype size() const { return out_.size(); }
     void addCell(QStringView text);
     // The same as addCell(QString::fromUtf8(text).trimmed()), without the text made: a
     // well-formed text is copied as it is, past the blanks at its ends.
@@ -50,6 +55,7 @@ public:
     QByteArray take() { return std::move(out_); }
 
 private:
+    SheetAnswerWriter() = default;
     QByteArray out_;
 };
 // Nothing for bytes that are not exactly one well-formed answer: a wrong mark, a length

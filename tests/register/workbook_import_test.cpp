@@ -420,6 +420,24 @@ TEST_P(WorkbookImport, ASheetOfManyStatementsStoresEveryRowInOrderAndARefusalLat
     EXPECT_EQ(col("sotrdop", "nfam", nullptr).size(), employees);
 }
 
+// The rows of a large sheet are converted for the server in parts at once: of two values
+// refused far apart, the first is named, and nothing is written.
+TEST_P(WorkbookImport, OfTwoRefusedValuesInALargeSheetTheFirstIsNamedAndNothingIsWritten)
+{
+    std::vector<std::vector<std::pair<int, QString>>> cells;
+    for (int i = 1; i <= 9000; ++i)
+        cells.push_back({{1, QStringLiteral("Фамилия%1").arg(i)}, {94, QStringLiteral("1000")}});
+    cells[4999].push_back({94, QStringLiteral("100000000000")});  // sheet row 5001
+    cells[7999].push_back({94, QStringLiteral("200000000000")});  // sheet row 8001
+    const reg::LoadResult refused = reg::loadSheet(db(), t->g, sheet(cells));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.message().contains(u"строка 5001 файла")) << str(refused.message());
+    EXPECT_TRUE(refused.message().contains(u"(поле okl)")) << str(refused.message());
+    EXPECT_EQ(col("vade", "nono", nullptr).size(), 0);
+    EXPECT_EQ(col("sotrdop", "nfam", nullptr).size(), 0);
+    EXPECT_EQ(col("filesotr", "nom", nullptr).size(), 0);
+}
+
 TEST_P(WorkbookImport, TitlesAloneWriteNothingAndASecondImportMakesNewPeople)
 {
     const reg::LoadResult titles = reg::loadSheet(db(), t->g, sheet({}));

@@ -121,6 +121,31 @@ TEST(ReaderAnswer, AnythingButOneWellFormedAnswerIsRefused)
         EXPECT_FALSE(reg::decodeReaderAnswer(bytes).has_value()) << what;
 }
 
+// A sheet of thousands of rows is read in parts at once: it comes back whole and in order,
+// and one cell that is not UTF-8, wherever it is, refuses all of it.
+TEST(ReaderAnswer, AnAnswerOfManyRowsComesBackWholeAndOneBadCellAnywhereRefusesIt)
+{
+    ReaderAnswer sent = twoRows();
+    for (int r = 2; r < 9000; ++r) {
+        QStringList row(reg::kWorkbookColumnCount);
+        row[1] = QStringLiteral("Фамилия%1").arg(r);
+        row[r % reg::kWorkbookColumnCount] += QStringLiteral(" ячейка %1").arg(r);
+        sent.rows << row;
+    }
+    const QByteArray good = reg::encodeReaderAnswer(sent);
+    const std::optional<ReaderAnswer> back = reg::decodeReaderAnswer(good);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, sent);
+
+    for (int r : {2, 4500, 8999}) {
+        QByteArray bad = good;
+        // The first byte of the surname's first letter, where no UTF-8 text has 0xFF.
+        bad[bad.indexOf(QStringLiteral("Фамилия%1").arg(r).toUtf8())] = '\xff';
+        EXPECT_FALSE(reg::decodeReaderAnswer(bad).has_value()) << r;
+    }
+    EXPECT_FALSE(reg::decodeReaderAnswer(good.chopped(1)).has_value());
+}
+
 // ---- the reader process ----------------------------------------------------------------------
 
 // A workbook for the stand-in reader: its first word says how the reader behaves.

@@ -106,4 +106,42 @@ TEST(WorkbookRows, EmployeesAndVacanciesAreCountedAndEmptyRowsLeftOut)
     EXPECT_EQ(sheetRows, (std::vector<int>{2, 4, 6}));
 }
 
+// A sheet of thousands of rows is checked in parts at once: the rows come in sheet order
+// across the parts, and of two bad rows far apart the first is named, as row by row.
+TEST(WorkbookRows, ALargeSheetKeepsItsRowOrderAndIsRefusedAtItsFirstBadRow)
+{
+    std::vector<Cells> rows;
+    std::vector<std::string> surnames(9000);
+    std::vector<int> expected;
+    for (int i = 0; i < 9000; ++i) {
+        const int sheetRow = i + 2;
+        if (i % 997 == 0) {
+            rows.push_back({});  // left out
+            continue;
+        }
+        surnames[i] = "Фамилия" + std::to_string(sheetRow);
+        rows.push_back({{"B", surnames[i].c_str()}});
+        expected.push_back(sheetRow);
+    }
+    const shell::Globals g;
+    const reg::PreparedSheet whole = reg::prepareSheet(g, sheet(titles(), rows));
+    ASSERT_TRUE(whole.ok()) << str(whole.refusal);
+    std::vector<int> sheetRows;
+    for (const reg::PreparedRow& r : whole.rows)
+        sheetRows.push_back(r.sheetRow);
+    EXPECT_EQ(sheetRows, expected);
+    EXPECT_EQ(whole.employees, static_cast<int>(expected.size()));
+    EXPECT_EQ(whole.vacancies, 0);
+    const int familyAt = static_cast<int>(whole.fields.indexOf(QStringLiteral("family")));
+    ASSERT_GE(familyAt, 0);
+    EXPECT_EQ(whole.rows.back().values[familyAt].toString(), QStringLiteral("Фамилия9001"));
+
+    rows[5000].push_back({"G", "31.02.2020"});  // sheet row 5002
+    rows[8000] = {{"C", "Анна"}};               // sheet row 8002, no surname
+    const reg::PreparedSheet refused = reg::prepareSheet(g, sheet(titles(), rows));
+    EXPECT_TRUE(refused.refusal.startsWith(QStringLiteral("В строке 5002, столбце G"))) << str(refused.refusal);
+    EXPECT_TRUE(refused.rows.empty());
+    EXPECT_EQ(refused.employees + refused.vacancies, 0);
+}
+
 }  // namespace

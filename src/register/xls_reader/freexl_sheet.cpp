@@ -1,6 +1,7 @@
 #include "register/xls_reader/freexl_sheet.h"
 
 #include "data/date_text.h"
+#include "data/parts.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
 #include "register/xls_reader/sheet_records.h"
@@ -14,7 +15,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace reg {
 
@@ -144,11 +148,40 @@ QByteArray unreadable(unsigned int row, int column)
     return encodeReaderAnswer(out);
 }
 
+// Rows of the sheet written on one thread: a part of fewer is not worth a thread.
+constexpr size_t kRowsPerPart = 250;
+constexpr size_t kMostParts = 8;
+
+// The sheet's records as the file holds them, walked apart from the library.
+struct WalkedFile {
+    bool read = false;  // the file could be read
+    qsizetype size = 0;
+    std::optional<SheetRecords> records;
+};
+
+WalkedFile walkFile(const char* path)
+{
+    WalkedFile out;
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    const QByteArray bytes = file.readAll();
+    out.read = true;
+    out.size = bytes.size();
+    out.records = walkSheetRecords(bytes, kWorkbookColumnCount);
+    return out;
+}
+
 }  // namespace
 
 QByteArray readWithFreeXL(const char* path)
 {
     using Kind = ReaderAnswer::Kind;
+    // The records are walked on a thread of their own while the library reads the file (its
+    // opening reads the whole sheet); what they say is looked at where it was before. Where
+    // the system gives no thread, they are walked when they are asked for.
+    std::future<WalkedFile> walking =
+        std::async(std::launch::async | std::launch::deferred, [path] { return walkFile(path); });
     Workbook book(path);
     if (book.opened() != FREEXL_OK)
         return failure(Kind::NotWorkbook);
@@ -177,27 +210,50 @@ QByteArray readWithFreeXL(const char* path)
     }
     // The library gives what it could not reach as empty cells: the records themselves say
     // which rows and cells the sheet holds.
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const WalkedFile walked = walking.get();
+    if (!walked.read)
         return failure(Kind::NotWorkbook);
-    const QByteArray bytes = file.readAll();
-    const std::optional<SheetRecords> records = walkSheetRecords(bytes, kWorkbookColumnCount);
+    const std::optional<SheetRecords>& records = walked.records;
     // Damaged: records the library's rows leave out, or rows it gives that no record is about.
     if (!records || records->valuedRows > rows || records->rowsHeld < rows)
         return failure(Kind::Damaged);
     const auto layout = workbookColumns();
+    // The rows are written in parts at once (the library only looks its cells up), each part
+    // up to its first cell that cannot be read; the first such cell in sheet order is the one
+    // told, as row by row.
+    struct Part {
+        SheetAnswerWriter out = SheetAnswerWriter::someRows(0);
+        std::optional<std::pair<unsigned int, int>> unreadable;
+    };
     // The texts take about what the file does.
-    SheetAnswerWriter out(rows, bytes.size() + static_cast<qsizetype>(rows) * kWorkbookColumnCount * 4);
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (int c = 0; c < kWorkbookColumnCount; ++c) {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(book.handle(), r, static_cast<unsigned short>(c), &cell) != FREEXL_OK)
-                return unreadable(r, c);
-            if (cell.type == FREEXL_CELL_NULL && records->hasValue(r, c))
-                return unreadable(r, c);
-            addCell(out, cell, layout[static_cast<size_t>(c)].kind, system1904);
+    const qsizetype expectedBytes = walked.size + static_cast<qsizetype>(rows) * kWorkbookColumnCount * 4;
+    const size_t parts = data::partCount(rows, kRowsPerPart, kMostParts);
+    std::vector<Part> done(parts);
+    data::runInParts(parts, [&](size_t k) {
+        const auto bound = [&](size_t part) { return static_cast<unsigned int>(size_t{rows} * part / parts); };
+        Part& part = done[k];
+        part.out = SheetAnswerWriter::someRows(expectedBytes / static_cast<qsizetype>(parts));
+        for (unsigned int r = bound(k), end = bound(k + 1); r < end; ++r) {
+            for (int c = 0; c < kWorkbookColumnCount; ++c) {
+                FreeXL_CellValue cell;
+                if (freexl_get_cell_value(book.handle(), r, static_cast<unsigned short>(c), &cell) != FREEXL_OK
+                    || (cell.type == FREEXL_CELL_NULL && records->hasValue(r, c))) {
+                    part.unreadable = {r, c};
+                    return;
+                }
+                addCell(part.out, cell, layout[static_cast<size_t>(c)].kind, system1904);
+            }
         }
+    });
+    qsizetype size = 0;
+    for (const Part& part : done) {
+        if (part.unreadable)
+            return unreadable(part.unreadable->first, part.unreadable->second);
+        size += part.out.size();
     }
+    SheetAnswerWriter out(rows, size);
+    for (Part& part : done)
+        out.append(std::exchange(part.out, SheetAnswerWriter::someRows(0)));
     return out.take();
 }
 
