@@ -27,6 +27,11 @@ double processCpuMs();
 // there is none to read.
 qint64 residentBytes();
 
+// Gives what the allocator holds free back to the system (where the C library can), so that
+// a resident size read next is not of memory that a job about to be measured would reuse or
+// the allocator give back while it runs.
+void returnFreeMemory();
+
 // What the plainest reading of the same rows costs: on SQLite one sqlite3_step loop per
 // table reading every column as stored (texts as their bytes), on PostgreSQL the rows as
 // the program asks for them (one record text a row, through ODBC) fetched into a buffer,

@@ -42,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,6 +211,8 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     BenchContext t(db);
     const QString count = QString::number(employees) + QStringLiteral(" employees");
 
+    bench::returnFreeMemory();
+    bench::returnFreeMemory();
     const qint64 residentBefore = bench::residentBytes();
     data::Status loaded;
     const bench::Cost loadingCost = bench::costOf([&] { loaded = reg::loadRegister(t.ctx); });
@@ -249,10 +252,15 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
              QString::number(tables.size()) + QStringLiteral(" tables  ") + QString::number(raw->rows) + QStringLiteral(" rows"),
              bench::cpuAgainstRaw(loadingCost.cpuMs, *raw), QStringLiteral("1.5 times"));
     }
-    line(base, QStringLiteral("register memory"), count,
-         QString::number(grown / 1024.0 / employees, 'f', 1) + QStringLiteral(" kB per employee (")
-             + QString::number(grown / 1048576.0, 'f', 0) + QStringLiteral(" MB resident more once open)"),
-         employees > 10000 ? QStringLiteral("13 kB per employee") : QString());
+    // Only the process's first register: memory an earlier run left in use is given back
+    // while a later one loads and counts against it (the PostgreSQL run after the SQLite one
+    // showed from 2 MB to 300 MB less resident once open than before).
+    static bool firstRegister = true;
+    if (std::exchange(firstRegister, false))
+        line(base, QStringLiteral("register memory"), count,
+             QString::number(grown / 1024.0 / employees, 'f', 1) + QStringLiteral(" kB per employee (")
+                 + QString::number(grown / 1048576.0, 'f', 0) + QStringLiteral(" MB resident more once open)"),
+             employees > 10000 ? QStringLiteral("13 kB per employee") : QString());
 
     clock.restart();
     form->activate();
