@@ -67,6 +67,19 @@ void line(const QString& base, const QString& what, const QString& count, const 
     out() << Qt::endl;
 }
 
+// The targets hold up to the sizes they are set for (the register's opening up to 100 000
+// employees, the whole-organisation jobs up to 50 000): beyond them none is printed.
+QString openingTarget(int employees)
+{
+    if (employees <= 10000)
+        return QStringLiteral("250 ms");
+    if (employees <= 50000)
+        return QStringLiteral("1 s");
+    return employees <= 100000 ? QStringLiteral("2 s") : QString();
+}
+
+QString wholeOrganisationTarget(int employees) { return employees <= 50000 ? QStringLiteral("2 s") : QString(); }
+
 double elapsedMs(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
 
 // What a register routine is handed (the tests' context: organisation 1 current, password
@@ -233,7 +246,7 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
     line(base, QStringLiteral("register open"), count,
          ms(loading + first) + QStringLiteral(" (loading ") + ms(loading) + QStringLiteral(", form and first activation ")
              + ms(first) + QStringLiteral(")"),
-         employees <= 10000 ? QStringLiteral("250 ms") : QStringLiteral("1 s"));
+         openingTarget(employees));
     const qint64 grown = bench::residentBytes() - residentBefore;
     {
         // The same rows read the plainest way, against the loading's CPU time.
@@ -349,7 +362,7 @@ std::optional<double> recalculate(const QString& base, data::Database& db, const
 // written). The generated rows have no texts at all, and a first recalculation that fills
 // them makes every row longer, which no later day does: it is run first, untimed, then the
 // server is left as it is the morning after, and the next day is timed.
-bool dailyRecalculation(bench::BenchDatabase& target)
+bool dailyRecalculation(bench::BenchDatabase& target, int size)
 {
     const QString base = target.label();
     data::Database& db = target.db();
@@ -362,13 +375,13 @@ bool dailyRecalculation(bench::BenchDatabase& target)
     if (!took)
         return false;
     line(base, QStringLiteral("daily recalculation"), QString::number(employees) + QStringLiteral(" current employees"),
-         ms(*took), QStringLiteral("2 s"));
+         ms(*took), wholeOrganisationTarget(size));
     return true;
 }
 
 // The list of all current employees exported as a workbook in both layouts, as the
 // register's list print with the export box ticked makes it (the file not opened).
-bool listExport(const QString& base, data::Database& db)
+bool listExport(const QString& base, data::Database& db, int size)
 {
     BenchContext t(db);
     if (data::Status s = reg::loadRegister(t.ctx); !s) {
@@ -392,7 +405,7 @@ bool listExport(const QString& base, data::Database& db)
         line(base, QStringLiteral("employee list export"),
              QString::number(t.ws.table(u"sotrud1").recordCount()) + QStringLiteral(" employees  ")
                  + (oof == 1 ? QStringLiteral("office suite layout") : QStringLiteral("Excel layout")),
-             ms(took), QStringLiteral("2 s"));
+             ms(took), wholeOrganisationTarget(size));
     }
     return true;
 }
@@ -435,9 +448,9 @@ bool run(bench::BenchDatabase& target, int employees, const QString& workbook, c
 
     if (!openAndSearch(base, db, employees))
         return false;
-    if (!dailyRecalculation(target))
+    if (!dailyRecalculation(target, employees))
         return false;
-    if (!listExport(base, db))
+    if (!listExport(base, db, employees))
         return false;
     if (workbook.isEmpty()) {
         out() << base << "  import  skipped: " << noWorkbook << Qt::endl;
