@@ -16,7 +16,8 @@ void SqliteTextUpdate::Finalize::operator()(sqlite3_stmt* statement) const { sql
 
 SqliteTextUpdate::SqliteTextUpdate(Connection& connection, const QString& purpose, const QString& table,
                                    const QString& key, const QStringList& columns)
-    : purpose_(purpose), columns_(static_cast<int>(columns.size())), db_(sqliteHandle(connection))
+    : purpose_(purpose), columns_(static_cast<int>(columns.size())),
+      db_(sqlite3_libversion_number() >= 3033000 ? sqliteHandle(connection) : nullptr)
 {
     // VALUES names its columns column1, column2, …: the key first, then the texts.
     QStringList sets;

@@ -25,7 +25,8 @@ namespace data {
 // a tenth more instructions that way. An updater must not outlive its connection.
 class SqliteTextUpdate {
 public:
-    // Nothing applies (applies() false) where the connection is not SQLite.
+    // Nothing applies (applies() false) where the connection is not SQLite, or its library
+    // is older than UPDATE … FROM (3.33): the caller then writes the texts its other way.
     SqliteTextUpdate(Connection& connection, const QString& purpose, const QString& table, const QString& key,
                      const QStringList& columns);
     SqliteTextUpdate(const SqliteTextUpdate&) = delete;
