@@ -70,6 +70,9 @@ public:
     // Whether the database just connected to can be read at all: a damaged embedded file, or
     // one another program holds locked, is reported as that before anything is made in it.
     virtual Status checkReadable(Connection&) const { return {}; }
+    // What a database with no table yet is given before its first one: settings of the
+    // file's layout that only a new database takes.
+    virtual Status prepareNewDatabase(Connection&) const { return {}; }
 
     // The triggers that advance the change stamp of `table` (its `tabver` row) with every
     // statement that writes it, each as its name and the statement that makes it; and the

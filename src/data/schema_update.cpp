@@ -65,6 +65,12 @@ Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
         return out;
     }
     const QStringList present = dialect.existingTables(c);
+    if (present.isEmpty()) {
+        if (Status s = dialect.prepareNewDatabase(c); !s) {
+            out.status = s;
+            return out;
+        }
+    }
     const QSet<QString> existing(present.begin(), present.end());
     QSet<QString> created;
 

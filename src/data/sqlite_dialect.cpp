@@ -88,6 +88,16 @@ public:
                                    .arg(QDir::toNativeSeparators(c.sql().databaseName()), q.lastError().text()));
     }
 
+    Status prepareNewDatabase(Connection& c) const override
+    {
+        // A filled employee row takes about 2 kB: on the library's usual 4 kB pages most of
+        // them have a page of their own, half of it empty, and the daily recalculation of
+        // the service texts, which changes every current employee's row, writes the file's
+        // largest table twice over (to the journal and to the file). Seven rows share a
+        // 16 kB page. An older database keeps the pages it was made with.
+        return execText(c, QStringLiteral("создание базы данных"), QStringLiteral("PRAGMA page_size = 16384"));
+    }
+
     Status lockCounter(Connection& c, const QString& counter) const override
     {
         // SQLite locks the whole file for writing at a transaction's first write, and not

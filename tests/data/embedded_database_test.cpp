@@ -68,6 +68,9 @@ TEST(EmbeddedDatabase, IsMadeWholeAndOwnerOnlyAndAnExistingDatabaseIsKept)
         EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM \"sprodd\"")), 12);
         EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM \"vidot\"")), 6);
         EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM \"gra\" WHERE \"nam\" = 'Российская Федерация'")), 1);
+        // The size is taken only before the first table is written: a later setting is
+        // ignored without an error.
+        EXPECT_EQ(countOf(db, QStringLiteral("PRAGMA page_size")), 16384);
     }
     EXPECT_EQ(QFileInfo(s.embeddedFile).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
               QFile::ReadOwner | QFile::WriteOwner);
