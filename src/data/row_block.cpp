@@ -5,6 +5,10 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
 #include <limits>
 #include <stdexcept>
 
@@ -54,6 +58,32 @@ const char16_t* decodeShortUtf8(QByteArrayView utf8, char16_t* out)
     return out;
 }
 
+// Whether a UTF-16 unit may be a blank that trimming takes off: false for every letter,
+// digit and sign of ASCII, and for the letters of Cyrillic and the other alphabets below
+// U+1680, none of which is a blank; true for the rest, which trimmed() then judges.
+inline bool mayBeBlank(char16_t c)
+{
+    return c <= u' ' || (c >= 0x7F && (c < 0x100 || c >= 0x1680));
+}
+
+// Decodes what decodeShortUtf8 leaves as QString::fromUtf8 does: a stateless decoder reads
+// each text on its own and drops a byte order mark at its start.
+Q_NEVER_INLINE const char16_t* decodeAnyUtf8(QByteArrayView utf8, char16_t* out)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return reinterpret_cast<const char16_t*>(decoder.appendToBuffer(reinterpret_cast<QChar*>(out), utf8));
+}
+
+// Trims the `size` characters at `text` in place like QString::trimmed; their new count.
+Q_NEVER_INLINE size_t trimInPlace(char16_t* text, size_t size)
+{
+    const QStringView trimmed = QStringView(text, static_cast<qsizetype>(size)).trimmed();
+    const auto lead = static_cast<size_t>(trimmed.utf16() - text);
+    if (lead > 0)
+        std::copy(text + lead, text + lead + static_cast<size_t>(trimmed.size()), text);
+    return static_cast<size_t>(trimmed.size());
+}
+
 // The type a value of the field kind is kept in without being put aside.
 int plainType(FieldKind kind)
 {
@@ -70,6 +100,68 @@ int plainType(FieldKind kind)
 }
 
 }  // namespace
+
+RowBlock::Chars::Chars(const Chars& other) : size_(other.size_), capacity_(other.size_)
+{
+    if (size_ == 0)
+        return;
+    data_ = static_cast<char16_t*>(std::malloc(size_ * sizeof(char16_t)));
+    if (!data_)
+        throw std::bad_alloc();
+    std::memcpy(data_, other.data_, size_ * sizeof(char16_t));
+}
+
+RowBlock::Chars::Chars(Chars&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0))
+{
+}
+
+RowBlock::Chars& RowBlock::Chars::operator=(Chars other) noexcept
+{
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+}
+
+RowBlock::Chars::~Chars() { std::free(data_); }
+
+char16_t* RowBlock::Chars::room(size_t n)
+{
+    if (capacity_ - size_ < n) {
+        const size_t capacity = std::max(size_ + n, capacity_ + capacity_ / 2 + 256);
+        auto* grown = static_cast<char16_t*>(std::realloc(data_, capacity * sizeof(char16_t)));
+        if (!grown)
+            throw std::bad_alloc();
+        data_ = grown;
+        capacity_ = capacity;
+    }
+    return data_ + size_;
+}
+
+void RowBlock::Chars::append(const char16_t* begin, size_t n)
+{
+    if (n == 0)
+        return;
+    std::memcpy(room(n), begin, n * sizeof(char16_t));
+    size_ += n;
+}
+
+void RowBlock::Chars::shrinkToFit()
+{
+    if (size_ == capacity_)
+        return;
+    if (size_ == 0) {
+        std::free(std::exchange(data_, nullptr));
+        capacity_ = 0;
+        return;
+    }
+    if (auto* fitted = static_cast<char16_t*>(std::realloc(data_, size_ * sizeof(char16_t)))) {
+        data_ = fitted;
+        capacity_ = size_;
+    }
+}
 
 RowBlock::Segment RowBlock::emptySegment(size_t start) const
 {
@@ -125,9 +217,9 @@ void RowBlock::Column::putText(size_t row, QStringView text)
             return;
         }
         span.start = static_cast<std::uint32_t>(chars.size());
-        chars.insert(chars.end(), text.utf16(), text.utf16() + size);
+        chars.append(text.utf16(), size);
     } else {
-        std::copy(text.utf16(), text.utf16() + size, chars.begin() + span.start);
+        std::copy(text.utf16(), text.utf16() + size, chars.data() + span.start);
     }
     span.size = static_cast<std::int32_t>(size);
 }
@@ -254,11 +346,6 @@ void RowBlock::appendBlankRow()
     ++rows_;
 }
 
-RowBlock::Column& RowBlock::next()
-{
-    return segments_.back().columns.at(filling_++);
-}
-
 void RowBlock::addValue(const QVariant& value) { next().push(value); }
 
 void RowBlock::addText(QStringView text)
@@ -280,21 +367,19 @@ void RowBlock::addTrimmedUtf8(QByteArrayView utf8)
     // Converted straight into the column's characters: a UTF-8 text never has fewer bytes
     // than UTF-16 units.
     const size_t at = c.chars.size();
-    c.chars.resize(at + static_cast<size_t>(utf8.size()));
-    char16_t* const begin = c.chars.data() + at;
-    const char16_t* end = decodeShortUtf8(utf8, begin);
-    if (!end) {
-        // A stateless decoder reads each text on its own, and drops a byte order mark at its
-        // start as QString::fromUtf8 does.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        end = reinterpret_cast<const char16_t*>(decoder.appendToBuffer(reinterpret_cast<QChar*>(begin), utf8));
+    if (utf8.isEmpty()) {
+        c.spans.push_back({static_cast<std::uint32_t>(at), 0});
+        return;
     }
-    const QStringView trimmed = QStringView(begin, end).trimmed();
-    const auto lead = static_cast<size_t>(trimmed.utf16() - begin);
-    if (lead > 0)
-        std::copy(begin + lead, begin + lead + static_cast<size_t>(trimmed.size()), begin);
-    c.chars.resize(at + static_cast<size_t>(trimmed.size()));
-    c.spans.push_back({static_cast<std::uint32_t>(at), static_cast<std::int32_t>(trimmed.size())});
+    char16_t* const begin = c.chars.room(static_cast<size_t>(utf8.size()));
+    const char16_t* end = decodeShortUtf8(utf8, begin);
+    if (!end)
+        end = decodeAnyUtf8(utf8, begin);
+    auto size = static_cast<size_t>(end - begin);
+    if (size > 0 && (mayBeBlank(begin[0]) || mayBeBlank(end[-1])))
+        size = trimInPlace(begin, size);
+    c.chars.resize(at + size);
+    c.spans.push_back({static_cast<std::uint32_t>(at), static_cast<std::int32_t>(size)});
 }
 
 void RowBlock::addNumber(double value)
@@ -394,7 +479,7 @@ void RowBlock::squeeze()
 {
     for (Segment& s : segments_) {
         for (Column& c : s.columns) {
-            c.chars.shrink_to_fit();
+            c.chars.shrinkToFit();
             c.spans.shrink_to_fit();
             c.numbers.shrink_to_fit();
             c.integers.shrink_to_fit();

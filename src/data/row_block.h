@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -78,9 +79,35 @@ private:
     static constexpr std::int32_t kNullText = -1;
     static constexpr std::int32_t kAside = -2;
 
+    // The characters of a column's texts. A text read is decoded straight into the room
+    // made for it, which is neither zeroed first nor touched before it is written; the
+    // block grows and shrinks by realloc, which moves a large one by remapping its pages.
+    class Chars {
+    public:
+        Chars() = default;
+        Chars(const Chars& other);
+        Chars(Chars&& other) noexcept;
+        Chars& operator=(Chars other) noexcept;
+        ~Chars();
+
+        size_t size() const { return size_; }
+        char16_t* data() { return data_; }
+        const char16_t* data() const { return data_; }
+        // Room for `n` characters after the last, valid until the block grows again.
+        char16_t* room(size_t n);
+        void resize(size_t size) { size_ = size; }  // no larger than the room made
+        void append(const char16_t* begin, size_t n);
+        void shrinkToFit();
+
+    private:
+        char16_t* data_ = nullptr;
+        size_t size_ = 0;
+        size_t capacity_ = 0;
+    };
+
     struct Column {
         FieldKind kind = FieldKind::Text;
-        std::vector<char16_t> chars;  // texts
+        Chars chars;                  // texts
         std::vector<Span> spans;      // texts
         std::vector<double> numbers;
         std::vector<qint64> integers;  // integers, and dates as Julian days
@@ -106,7 +133,12 @@ private:
     Segment emptySegment(size_t start) const;
     // The segment that holds the row, and the row's place in it.
     std::pair<size_t, size_t> place(size_t row) const;
-    Column& next();
+    Column& next()
+    {
+        if (filling_ >= kinds_.size())
+            throw std::logic_error("a row needs one value per field");
+        return segments_.back().columns[filling_++];
+    }
 
     std::vector<FieldKind> kinds_;
     std::vector<Segment> segments_;  // one at least; rows are added to the last

@@ -14,16 +14,16 @@ namespace {
 
 // The bytes of a text value as stored. Asking for them as a blob spares SQLite the copy it
 // makes to end the text with a zero; they are UTF-8 in a database of that encoding.
-QByteArrayView storedBytes(sqlite3_stmt* statement, int i, bool utf8)
+QByteArrayView storedBytes(sqlite3_value* value, bool utf8)
 {
-    const auto* bytes = static_cast<const char*>(utf8 ? sqlite3_column_blob(statement, i)
-                                                      : static_cast<const void*>(sqlite3_column_text(statement, i)));
-    return QByteArrayView(bytes, sqlite3_column_bytes(statement, i));
+    const auto* bytes = static_cast<const char*>(utf8 ? sqlite3_value_blob(value)
+                                                      : static_cast<const void*>(sqlite3_value_text(value)));
+    return QByteArrayView(bytes, sqlite3_value_bytes(value));
 }
 
-QString columnText(sqlite3_stmt* statement, int i, bool utf8)
+QString columnText(sqlite3_value* value, bool utf8)
 {
-    const QByteArrayView bytes = storedBytes(statement, i, utf8);
+    const QByteArrayView bytes = storedBytes(value, utf8);
     if (bytes.isEmpty())
         return QStringLiteral("");
     return QString::fromUtf8(bytes);
@@ -47,24 +47,24 @@ QDate fixedDate(const unsigned char* t, int bytes)
 }
 
 // What Qt's driver hands back for the value, for the rare storage forms read the slow way.
-QVariant driverValue(sqlite3_stmt* statement, int i, bool utf8)
+QVariant driverValue(sqlite3_value* value, bool utf8)
 {
-    switch (sqlite3_column_type(statement, i)) {
-    case SQLITE_INTEGER: return qint64{sqlite3_column_int64(statement, i)};
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, i);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return qint64{sqlite3_value_int64(value)};
+    case SQLITE_FLOAT: return sqlite3_value_double(value);
     case SQLITE_BLOB: {
-        const auto* blob = static_cast<const char*>(sqlite3_column_blob(statement, i));
-        return QByteArray(blob, sqlite3_column_bytes(statement, i));
+        const auto* blob = static_cast<const char*>(sqlite3_value_blob(value));
+        return QByteArray(blob, sqlite3_value_bytes(value));
     }
     case SQLITE_NULL: return {};
-    default: return columnText(statement, i, utf8);
+    default: return columnText(value, utf8);
     }
 }
 
-void addField(sqlite3_stmt* statement, int i, const ColumnDef& column, const QVariant& blank, bool utf8,
+void addField(sqlite3_value* value, const ColumnDef& column, const QVariant& blank, bool utf8,
               RowBlock& rows)
 {
-    const int type = sqlite3_column_type(statement, i);
+    const int type = sqlite3_value_type(value);
     if (type == SQLITE_NULL) {
         rows.addValue(blank);
         return;
@@ -74,13 +74,13 @@ void addField(sqlite3_stmt* statement, int i, const ColumnDef& column, const QVa
     case ColumnKind::Memo:
     case ColumnKind::Guid:
         if (type == SQLITE_TEXT) {
-            rows.addTrimmedUtf8(storedBytes(statement, i, utf8));
+            rows.addTrimmedUtf8(storedBytes(value, utf8));
             return;
         }
         break;
     case ColumnKind::DateText:
         if (type == SQLITE_TEXT) {
-            const QByteArrayView text = storedBytes(statement, i, utf8);
+            const QByteArrayView text = storedBytes(value, utf8);
             if (text.isEmpty()) {
                 rows.addDate(QDate());
                 return;
@@ -94,30 +94,30 @@ void addField(sqlite3_stmt* statement, int i, const ColumnDef& column, const QVa
         break;
     case ColumnKind::Number:
         if (type == SQLITE_FLOAT) {
-            rows.addNumber(sqlite3_column_double(statement, i));
+            rows.addNumber(sqlite3_value_double(value));
             return;
         }
         if (type == SQLITE_INTEGER) {
-            rows.addNumber(static_cast<double>(sqlite3_column_int64(statement, i)));
+            rows.addNumber(static_cast<double>(sqlite3_value_int64(value)));
             return;
         }
         break;
     case ColumnKind::Integer:
         if (type == SQLITE_INTEGER) {
-            rows.addInteger(sqlite3_column_int64(statement, i));
+            rows.addInteger(sqlite3_value_int64(value));
             return;
         }
         break;
     case ColumnKind::Logical:
         if (type == SQLITE_INTEGER) {
-            rows.addLogical(sqlite3_column_int64(statement, i) != 0);
+            rows.addLogical(sqlite3_value_int64(value) != 0);
             return;
         }
         break;
     case ColumnKind::DateTimeText:
     case ColumnKind::Binary: break;
     }
-    rows.addValue(fromServer(column, driverValue(statement, i, utf8)));
+    rows.addValue(fromServer(column, driverValue(value, utf8)));
 }
 
 // Whether the texts of the database are stored as UTF-8 (the encoding a new database gets).
@@ -147,8 +147,11 @@ int RowReader::readAll(sqlite3_stmt* statement, RowBlock& rows) const
         const int rc = sqlite3_step(statement);
         if (rc != SQLITE_ROW)
             return rc;
+        // A column's value is taken once and read without the connection's lock, which each
+        // sqlite3_column_* call takes: the connection is this thread's alone while it reads.
         for (int i = 0; i < n; ++i)
-            addField(statement, i, table_.columns[static_cast<size_t>(i)], blanks_[static_cast<size_t>(i)], utf8_, rows);
+            addField(sqlite3_column_value(statement, i), table_.columns[static_cast<size_t>(i)],
+                     blanks_[static_cast<size_t>(i)], utf8_, rows);
         rows.endRow();
     }
 }

@@ -208,6 +208,11 @@ TEST(RowBlock, Utf8TextsReadLikeQString)
         QByteArray("too long \xC0\x80 \xC1\xBF"),
         QByteArray("lead alone \xD0 x"),
         QByteArray("\x80 second alone"),
+        // Blanks beyond Latin-1, and the letters next to them in the code table.
+        QByteArray("\xE1\x9A\x80" "ogham blanks" "\xE1\x9A\x80"),
+        QByteArray("\xE2\x80\x89" "thin blank, ideographic one after" "\xE3\x80\x80"),
+        QByteArray("\xC4\x80" "letters by the blanks' edges" "\xE1\x99\xBF"),
+        QByteArray("\xC3\xBF" "Latin-1's last letter at both ends" "\xC3\xBF"),
     };
     RowBlock block({FieldKind::Text, FieldKind::Integer});
     for (const QByteArray& bytes : cases) {
