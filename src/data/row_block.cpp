@@ -144,7 +144,13 @@ void RowBlock::Chars::append(const char16_t* begin, size_t n)
 {
     if (n == 0)
         return;
-    std::memcpy(room(n), begin, n * sizeof(char16_t));
+    // A text taken from these very characters stays readable while they move to grow.
+    const auto at = reinterpret_cast<std::uintptr_t>(begin);
+    const auto first = reinterpret_cast<std::uintptr_t>(data_);
+    const bool inside = data_ && at >= first && at < first + size_ * sizeof(char16_t);
+    const size_t offset = inside ? static_cast<size_t>(begin - data_) : 0;
+    char16_t* const to = room(n);
+    std::memcpy(to, inside ? data_ + offset : begin, n * sizeof(char16_t));
     size_ += n;
 }
 

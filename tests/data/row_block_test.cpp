@@ -227,6 +227,24 @@ TEST(RowBlock, Utf8TextsReadLikeQString)
     }
 }
 
+// A text given as a view of the block's own characters is copied whole even when the
+// characters move to make room for it.
+TEST(RowBlock, ATextTakenFromTheBlockItselfSurvivesItsGrowth)
+{
+    RowBlock block({FieldKind::Text});
+    const QString first = QStringLiteral("Иванова Мария Александровна");
+    block.addText(first);
+    block.endRow();
+    QString spare;
+    for (int i = 0; i < 2000; ++i) {
+        block.addText(block.text(block.rowCount() - 1, 0, spare));
+        block.endRow();
+    }
+    for (size_t r = 0; r < block.rowCount(); r += 250)
+        EXPECT_TRUE(same(block.value(r, 0), first)) << r;
+    EXPECT_TRUE(same(block.value(block.rowCount() - 1, 0), first));
+}
+
 // Pieces read apart join in order, values kept aside moving with their rows; a joined
 // block takes rows and changes like any other.
 TEST(RowBlock, JoinedPiecesKeepTheirRowsInOrder)
