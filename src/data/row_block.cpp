@@ -319,7 +319,10 @@ QStringView RowBlock::text(size_t row, int column, QString& spare) const
         const Span span = c.spans[at];
         if (span.size == kNullText)
             return {};
-        if (span.size >= 0)
+        // A column of empty texts holds no characters at all, and a view of none is null.
+        if (span.size == 0)
+            return QStringView(u"");
+        if (span.size > 0)
             return QStringView(c.chars.data() + span.start, span.size);
     }
     spare = c.at(at).toString();

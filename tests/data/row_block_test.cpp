@@ -181,6 +181,17 @@ TEST(RowBlock, TextAtReadsTextsInPlaceAndConvertsTheRest)
     EXPECT_EQ(t.textAt(3, column(FieldKind::Text), spare), u"3.5");
     EXPECT_THROW(t.textAt(1, t.fieldCount(), spare), std::out_of_range);
     EXPECT_THROW(t.valueAt(4, 0), std::out_of_range);
+
+    // An empty text stays empty, not null, in a column that holds no characters at all.
+    RowBlock empty({FieldKind::Text});
+    empty.addTrimmedUtf8("");
+    empty.endRow();
+    empty.addText(u"");
+    empty.endRow();
+    for (size_t r = 0; r < empty.rowCount(); ++r) {
+        const QStringView text = empty.text(r, 0, spare);
+        EXPECT_TRUE(text.isEmpty() && !text.isNull()) << r;
+    }
 }
 
 // A text read from the database's bytes is what QString::fromUtf8(bytes).trimmed() makes of
