@@ -9,7 +9,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <string_view>
 
 namespace data {
@@ -38,6 +40,20 @@ bool nextField(TextOf<Char> record, size_t& at, std::basic_string<Char>& scratch
     }
     ++at;
     const size_t start = at;
+    if constexpr (sizeof(Char) == 1) {
+        // Most quoted fields hold no quote and no backslash: their end is the first quote,
+        // found a block of bytes at a time.
+        const char* const text = record.data();
+        const auto* quote = static_cast<const char*>(std::memchr(text + start, '"', record.size() - start));
+        if (!quote)
+            return false;
+        const auto end = static_cast<size_t>(quote - text);
+        if ((end + 1 >= record.size() || text[end + 1] != '"') && !std::memchr(text + start, '\\', end - start)) {
+            value = record.substr(start, end - start);
+            at = end + 1;
+            return at < record.size();
+        }
+    }
     bool escaped = false;
     for (; at < record.size(); ++at) {
         const Char c = record[at];
@@ -65,11 +81,68 @@ bool nextField(TextOf<Char> record, size_t& at, std::basic_string<Char>& scratch
     return at < record.size();
 }
 
-// A number of `T` written in all of `text`, which the server writes in ASCII.
+// A number the way the server writes nearly all of them, "-1234.50": an optional minus,
+// digits, a point and more digits, fifteen digits at most, so that they make an exact whole
+// number of a double. Its digits as that number and how many of them follow the point;
+// none for any other text.
+struct PlainNumber {
+    bool negative = false;
+    std::int64_t digits = 0;
+    int decimals = 0;
+};
+
+template <class Char>
+std::optional<PlainNumber> plainNumber(TextOf<Char> text)
+{
+    constexpr int kMostDigits = 15;
+    PlainNumber n;
+    size_t k = 0;
+    if (k < text.size() && text[k] == Char('-')) {
+        n.negative = true;
+        ++k;
+    }
+    int count = 0;
+    bool point = false;
+    bool digitBeforePoint = false;
+    for (; k < text.size(); ++k) {
+        const Char c = text[k];
+        if (c >= Char('0') && c <= Char('9')) {
+            if (++count > kMostDigits)
+                return std::nullopt;
+            n.digits = n.digits * 10 + (c - Char('0'));
+            if (point)
+                ++n.decimals;
+            else
+                digitBeforePoint = true;
+        } else if (c == Char('.') && !point && digitBeforePoint) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digitBeforePoint || (point && n.decimals == 0))
+        return std::nullopt;
+    return n;
+}
+
+// A number of `T` written in all of `text`, which the server writes in ASCII. A plain one is
+// made by hand: a whole number of fifteen digits at most divided by an exact power of ten is
+// the double nearest to the decimal, as std::from_chars makes it.
 template <class T, class Char>
 std::optional<T> numberOf(TextOf<Char> text)
 {
-    std::array<char, 64> buffer{};
+    if (const std::optional<PlainNumber> n = plainNumber(text)) {
+        if constexpr (std::is_integral_v<T>) {
+            if (n->decimals == 0)
+                return n->negative ? -n->digits : n->digits;
+        } else {
+            static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double value = static_cast<double>(n->digits) / kPowers[n->decimals];
+            return n->negative ? -value : value;
+        }
+    }
+    std::array<char, 64> buffer;
     const char* begin = nullptr;
     const size_t length = text.size();
     if (length >= buffer.size())

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -74,6 +76,59 @@ TEST(RecordText, EveryFieldReadsAsTheServerWroteIt)
             EXPECT_EQ((*row)[4].toBool(), c.his);
             EXPECT_EQ((*row)[5].toByteArray(), c.pdf);
         }
+}
+
+// Numbers read as the nearest double to the decimal the server wrote (here as the compiler
+// reads the same literal), whichever way the reader takes: by hand for the short plain ones,
+// through the library for longer ones and other forms.
+TEST(RecordText, NumbersReadAsTheNearestDouble)
+{
+    const struct {
+        const char16_t* okl;
+        double value;
+    } numbers[] = {
+        {u"0.1", 0.1},
+        {u"0.3", 0.3},
+        {u"2.675", 2.675},
+        {u"-12.25", -12.25},
+        {u"00012.50", 12.5},
+        {u"123456789012.34", 123456789012.34},
+        {u"999999999999999", 999999999999999.0},
+        {u"9999999999999999", 9999999999999999.0},
+        {u"1234567.123456789", 1234567.123456789},
+        {u"1.7976931348623157e308", 1.7976931348623157e308},
+        {u"-2.5e-3", -2.5e-3},
+    };
+    for (const auto& n : numbers) {
+        const QString record = QStringLiteral("(1,,%1,,0,)").arg(QString::fromUtf16(n.okl));
+        SCOPED_TRACE(record.toStdString());
+        for (const auto& row : bothForms(reinterpret_cast<const char16_t*>(record.utf16()), sample())) {
+            ASSERT_TRUE(row);
+            EXPECT_EQ((*row)[2].toDouble(), n.value);
+        }
+    }
+    const QString negativeZero = QStringLiteral("(-0,,-0.00,,0,)");
+    for (const auto& row : bothForms(reinterpret_cast<const char16_t*>(negativeZero.utf16()), sample())) {
+        ASSERT_TRUE(row);
+        EXPECT_EQ((*row)[0].toLongLong(), 0);
+        EXPECT_TRUE(std::signbit((*row)[2].toDouble()));
+    }
+    const struct {
+        const char16_t* nono;
+        qint64 value;
+    } wholes[] = {{u"-9223372036854775808", std::numeric_limits<qint64>::min()},
+                  {u"123456789012345", 123456789012345LL},
+                  {u"1234567890123456", 1234567890123456LL},
+                  {u"42.00", 42},
+                  {u"-7.9", -7}};
+    for (const auto& n : wholes) {
+        const QString record = QStringLiteral("(%1,,0,,0,)").arg(QString::fromUtf16(n.nono));
+        SCOPED_TRACE(record.toStdString());
+        for (const auto& row : bothForms(reinterpret_cast<const char16_t*>(record.utf16()), sample())) {
+            ASSERT_TRUE(row);
+            EXPECT_EQ((*row)[0].toLongLong(), n.value);
+        }
+    }
 }
 
 TEST(RecordText, ATextThatIsNoRecordOfTheTableIsRefused)
