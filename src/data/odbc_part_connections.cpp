@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,28 @@ namespace data {
 namespace {
 
 SQLPOINTER attributeValue(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(value); }
+
+// Whether the connection hands a text over as SQL_C_CHAR in the server's UTF-8 as it came:
+// a text of two- and three-byte characters fetched so comes back byte for byte.
+bool fetchesUtf8(SQLHDBC dbc)
+{
+    static constexpr char kSample[] = "\xd0\x96\xd1\x91\xe2\x82\xac";  // "Жё€"
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement)))
+        return false;
+    std::u16string sql = u"SELECT text 'Жё€'";
+    char got[32] = {};
+    SQLLEN length = 0;
+    const bool same = SQL_SUCCEEDED(SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(sql.data()),
+                                                   static_cast<SQLINTEGER>(sql.size())))
+                      && SQL_SUCCEEDED(SQLFetch(statement))
+                      && SQLGetData(statement, 1, SQL_C_CHAR, got, sizeof got, &length) == SQL_SUCCESS
+                      && length == static_cast<SQLLEN>(sizeof kSample - 1)
+                      && std::equal(kSample, kSample + sizeof kSample - 1, got);
+    SQLFreeStmt(statement, SQL_CLOSE);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return same;
+}
 
 constexpr int kKeptMs = 120'000;
 
@@ -142,6 +165,7 @@ public:
                 }
                 if (!c->endReading())
                     break;
+                c->utf8Texts();  // asked here, not by the reading that takes it
                 keptConnections().keep(server, std::move(c));
             }
             done_ = true;
@@ -195,6 +219,13 @@ PartConnection::PartConnection(const QString& connectionString)
                                                  static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
                                                  SQL_DRIVER_NOPROMPT));
     std::fill(text.begin(), text.end(), u'\0');  // it holds the password
+}
+
+bool PartConnection::utf8Texts()
+{
+    if (!utf8Texts_)
+        utf8Texts_ = connected_ && fetchesUtf8(dbc_);
+    return *utf8Texts_;
 }
 
 PartConnection::~PartConnection()

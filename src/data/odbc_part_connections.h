@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace data {
 
@@ -26,11 +27,19 @@ public:
     // Ends the transaction of a reading, so that the connection can be kept for the next.
     bool endReading();
     SQLHDBC handle() const { return dbc_; }
+    // Whether a text fetched as SQL_C_CHAR comes as the server's UTF-8, unconverted. psqlODBC
+    // hands it so when the locale it found while connecting has the client encoding's
+    // character set; under another locale it converts it into that one's, and under the C
+    // locale refuses every character beyond ASCII. A UTF-16 fetch is the same text either
+    // way, but costs the driver two passes over it and a block of memory for every value.
+    // Asked of the server the first time (one statement), outside odbcConnecting().
+    bool utf8Texts();
 
 private:
     SQLHENV env_ = SQL_NULL_HENV;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     bool connected_ = false;
+    std::optional<bool> utf8Texts_;
 };
 
 // A connection to the server of `connectionString` kept from an earlier reading, or none.

@@ -146,6 +146,47 @@ public:
         }
     }
 
+    // The bytes of a column fetched as SQL_C_CHAR, as a view that lasts until the next call;
+    // false when the driver failed.
+    bool bytesView(SQLUSMALLINT column, QByteArrayView& out, bool& null)
+    {
+        out = {};
+        null = false;
+        if (bytes_.empty())
+            bytes_.resize(text_.size() * sizeof(SQLWCHAR));
+        bool any = false;
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(statement_, column, SQL_C_CHAR, bytes_.data(),
+                                            static_cast<SQLLEN>(bytes_.size()), &indicator);
+            if (rc == SQL_NO_DATA)
+                return true;
+            if (!SQL_SUCCEEDED(rc))
+                return false;
+            if (indicator == SQL_NULL_DATA) {
+                null = true;
+                return true;
+            }
+            // A longer text comes in pieces, each filling the buffer but for its final zero.
+            const qsizetype room = static_cast<qsizetype>(bytes_.size()) - 1;
+            const qsizetype got =
+                indicator == SQL_NO_TOTAL || indicator > room ? room : static_cast<qsizetype>(indicator);
+            const QByteArrayView piece(bytes_.data(), got);
+            if (rc == SQL_SUCCESS && !any) {
+                out = piece;
+                return true;
+            }
+            if (!any)
+                longBytes_.clear();
+            longBytes_ += piece;
+            any = true;
+            if (rc == SQL_SUCCESS) {
+                out = longBytes_;
+                return true;
+            }
+        }
+    }
+
     template <class Value>
     bool number(SQLUSMALLINT column, SQLSMALLINT form, Value& out, bool& null)
     {
@@ -160,6 +201,8 @@ private:
     SQLHSTMT statement_;
     std::vector<SQLWCHAR> text_;
     QString long_;
+    std::vector<char> bytes_;
+    QByteArray longBytes_;
 };
 
 // The value as fromServer() makes it of what Qt's driver hands back; false when the driver failed.
@@ -199,8 +242,8 @@ bool fieldValue(RowValues& values, SQLUSMALLINT column, const ColumnDef& def, QV
 }
 
 // How a statement's answer holds a row: a value per column, or one record text (see
-// record_text.h).
-enum class RowForm { Columns, Record };
+// record_text.h), fetched as UTF-16 or as the server's UTF-8 (PartConnection::utf8Texts).
+enum class RowForm { Columns, Record, Utf8Record };
 
 // Runs the statement on the connection and appends its rows; the driver's reason when it failed.
 std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef& table, RowForm form, RowBlock& rows)
@@ -213,18 +256,28 @@ std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef&
                                       static_cast<SQLINTEGER>(text.size()))))
         return diagnostic(statement.handle);
     SQLSMALLINT columns = 0;
-    const size_t expected = form == RowForm::Record ? 1 : table.columns.size();
+    const bool oneRecord = form != RowForm::Columns;
+    const size_t expected = oneRecord ? 1 : table.columns.size();
     if (!SQL_SUCCEEDED(SQLNumResultCols(statement.handle, &columns)) || columns != static_cast<SQLSMALLINT>(expected))
         return QStringLiteral("число столбцов запроса не совпадает с описанием таблицы");
 
     // A record of the employee table is about two thousand characters: one piece mostly.
-    RowValues values(statement.handle, form == RowForm::Record ? 8192 : 512);
+    RowValues values(statement.handle, oneRecord ? 8192 : 512);
     for (;;) {
         const SQLRETURN rc = SQLFetch(statement.handle);
         if (rc == SQL_NO_DATA)
             return std::nullopt;
         if (!SQL_SUCCEEDED(rc))
             return diagnostic(statement.handle);
+        if (form == RowForm::Utf8Record) {
+            QByteArrayView utf8;
+            bool null = false;
+            if (!values.bytesView(1, utf8, null))
+                return diagnostic(statement.handle);
+            if (!addRecord(utf8, table, rows))
+                return QStringLiteral("строка таблицы пришла в неожиданном виде");
+            continue;
+        }
         if (form == RowForm::Record) {
             QStringView record;
             bool null = false;
@@ -330,10 +383,11 @@ private:
 std::unique_ptr<PartConnection> partConnection(const QString& connectionString, bool kept)
 {
     std::unique_ptr<PartConnection> c = newPartConnection(connectionString, kept);
+    c->utf8Texts();  // asked outside the reading's transaction, where no statement may come first
     return c->beginRepeatableRead() ? std::move(c) : nullptr;
 }
 
-// Runs read(handle, item) for every item 0 … items - 1 on `count` connections of one
+// Runs read(connection, item) for every item 0 … items - 1 on `count` connections of one
 // snapshot; false when the first connection could not be had, or an item was not read
 // (read returns false). The first connection exports the snapshot of its transaction and
 // starts reading at once, while one thread makes the others, one after another (see
@@ -360,14 +414,14 @@ bool readInSnapshot(const QString& connectionString, size_t count, size_t items,
     std::condition_variable connected;
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
-    const auto readOn = [&](SQLHDBC handle) {
+    const auto readOn = [&](PartConnection& on) {
         for (size_t item = next.fetch_add(1); item < items; item = next.fetch_add(1))
-            if (!read(handle, item))
+            if (!read(on, item))
                 failed = true;
     };
     runInParts(count + 1, [&](size_t part) {
         if (part == 0) {
-            readOn(own[0].handle());
+            readOn(own[0]);
         } else if (part == 1) {
             for (size_t k = 1; k < count; ++k) {
                 std::unique_ptr<PartConnection> c = next < items ? partConnection(connectionString, kept) : nullptr;
@@ -388,7 +442,7 @@ bool readInSnapshot(const QString& connectionString, size_t count, size_t items,
                 on = others[part - 1].get();
             }
             if (on)
-                readOn(on->handle());
+                readOn(*on);
         }
     });
     for (std::unique_ptr<PartConnection>& c : others)
@@ -481,11 +535,12 @@ bool readPieces(Connection& connection, SQLHDBC dbc, std::vector<TableRead>& tab
     const size_t parts = connectionsFor(pieces);
     if (parts < leastConnections)
         return false;
-    const bool whole = readInSnapshot(connection, parts, pieces.size(), [&](SQLHDBC handle, size_t item) {
+    const bool whole = readInSnapshot(connection, parts, pieces.size(), [&](PartConnection& on, size_t item) {
         KeyPiece& p = pieces[item];
         const TableRead& t = tables[p.table];
         p.rows = emptyRows(*t.table, p);  // of a reading started again too
-        p.read = !readRows(handle, pieceSql(t, p), *t.table, RowForm::Record, p.rows);
+        const RowForm form = on.utf8Texts() ? RowForm::Utf8Record : RowForm::Record;
+        p.read = !readRows(on.handle(), pieceSql(t, p), *t.table, form, p.rows);
         return p.read;
     });
     return whole && joinPieces(pieces, tables);

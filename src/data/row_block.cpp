@@ -33,10 +33,11 @@ namespace {
 // The characters of a column are placed by 32-bit offsets.
 constexpr size_t kMostChars = std::numeric_limits<std::uint32_t>::max();
 
-// Decodes a UTF-8 text of one- and two-byte characters only (ASCII, Latin, Cyrillic: what
-// nearly every stored text is) into `out`, and returns the end of what it wrote; nullptr at
-// anything else (a longer character, a byte order mark, a broken sequence), which is left to
-// Qt's decoder, so that every text comes out as QString::fromUtf8 makes it. Qt's decoder is
+// Decodes a UTF-8 text of characters of one UTF-16 unit (ASCII, Latin, Cyrillic, and the
+// dashes, quotes and "№" of three bytes: what nearly every stored text is) into `out`, and
+// returns the end of what it wrote; nullptr at anything else (a character of four bytes, a
+// byte order mark, a broken or overlong sequence, a surrogate), which is left to Qt's
+// decoder, so that every text comes out as QString::fromUtf8 makes it. Qt's decoder is
 // quick for ASCII alone and costs a call per text: this way the card block is read with
 // about a sixth less CPU.
 const char16_t* decodeShortUtf8(QByteArrayView utf8, char16_t* out)
@@ -51,6 +52,12 @@ const char16_t* decodeShortUtf8(QByteArrayView utf8, char16_t* out)
         } else if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
             *out++ = static_cast<char16_t>(((b & 0x1F) << 6) | (p[1] & 0x3F));
             p += 2;
+        } else if (b >= 0xE0 && b <= 0xEF && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            const char16_t c = static_cast<char16_t>(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFEFF)
+                return nullptr;
+            *out++ = c;
+            p += 3;
         } else {
             return nullptr;
         }

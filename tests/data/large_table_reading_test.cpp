@@ -37,6 +37,26 @@ TEST_P(LargeTables, ComeWholeInTheOrderOfTheirKey)
     EXPECT_EQ(vade.valueAt(vade.recordCount(), u"family").toString(), QStringLiteral("Последняя"));
 }
 
+TEST_P(LargeTables, ReadEveryTextAsTheDriverReadsIt)
+{
+    // Characters of two, three and four bytes, blanks beyond ASCII that trimming takes off,
+    // quotes and backslashes, and duties longer than one fetch takes, one of them with a
+    // character cut between two fetches whichever the length of what comes before it.
+    addEmployees(6000);
+    exec(QStringLiteral("UPDATE \"vade\" SET \"family\" = '\u00a0Ёжик «№5» — 𝄞\u3000', "
+                        "\"name\" = 'say \"hi\" \\ (back), ok', \"usltrud\" = '%1' WHERE \"nfam\" % 7 = 0")
+             .arg(QString(9000, QChar(u'Ж'))));
+    exec(QStringLiteral("UPDATE \"vade\" SET \"usltrud\" = 'a%1 ' WHERE \"nfam\" % 7 = 1")
+             .arg(QStringLiteral("Щ€").repeated(5000)));
+    ASSERT_TRUE(data::zapros(scratch.db(), ws, u"vade").ok());
+    const data::WorkTable& vade = ws.table(u"vade");
+    EXPECT_EQ(firstDifference(vade, throughDriver()), "");
+    EXPECT_EQ(vade.valueAt(7, u"family").toString(), QStringLiteral("Ёжик «№5» — 𝄞"));
+    EXPECT_EQ(vade.valueAt(7, u"name").toString(), QStringLiteral("say \"hi\" \\ (back), ok"));
+    EXPECT_EQ(vade.valueAt(7, u"usltrud").toString(), QString(9000, QChar(u'Ж')));
+    EXPECT_EQ(vade.valueAt(8, u"usltrud").toString().size(), 1 + 2 * 5000);
+}
+
 // The rows of a working table in the order of a whole-number field, for tables whose rows
 // come in the order the server gives.
 std::vector<std::vector<QVariant>> rowsByKey(const data::WorkTable& t, QStringView key)

@@ -224,6 +224,15 @@ TEST(RowBlock, Utf8TextsReadLikeQString)
         QByteArray("\xE2\x80\x89" "thin blank, ideographic one after" "\xE3\x80\x80"),
         QByteArray("\xC4\x80" "letters by the blanks' edges" "\xE1\x99\xBF"),
         QByteArray("\xC3\xBF" "Latin-1's last letter at both ends" "\xC3\xBF"),
+        // The same for three bytes: the first and the last, the dash, quotes and number sign
+        // of Russian texts, too long forms, the surrogates and their neighbours, a lead byte
+        // cut short or followed by ASCII.
+        QByteArray("\xE0\xA0\x80" "first and last" "\xEF\xBF\xBF"),
+        QByteArray("\xE2\x84\x96 5 \xE2\x80\x94 \xE2\x80\x9E\xD0\xB0\xE2\x80\x9C"),
+        QByteArray("too long \xE0\x80\x80 \xE0\x9F\xBF"),
+        QByteArray("surrogates \xED\xA0\x80 \xED\xBF\xBF, around them \xED\x9F\xBF \xEE\x80\x80"),
+        QByteArray("cut short \xE2\x84"),
+        QByteArray("lead of three \xE2\x41\x41"),
     };
     RowBlock block({FieldKind::Text, FieldKind::Integer});
     for (const QByteArray& bytes : cases) {
