@@ -2,6 +2,7 @@
 
 #include "data/dialect.h"
 #include "data/loaders.h"
+#include "data/odbc_part_connections.h"
 #include "data/schema.h"
 
 #include <QFile>
@@ -78,6 +79,8 @@ qint64 sqliteRows(sqlite3* db, const data::TableDef& table, quint64& sum, QStrin
     return rows;
 }
 
+// The records fetched in the cheaper of the driver's two forms the loaders use: the server's
+// UTF-8 bytes where the connection hands them over unconverted, else UTF-16.
 qint64 odbcRows(SQLHDBC dbc, const data::TableDef& table, quint64& sum, QString* why)
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
@@ -88,6 +91,8 @@ qint64 odbcRows(SQLHDBC dbc, const data::TableDef& table, quint64& sum, QString*
     std::u16string sql = (QStringLiteral("SELECT ROW(") + data::columnList(table) + QStringLiteral(")::text FROM ")
                           + data::Dialect::quote(QString::fromLatin1(table.name)))
                              .toStdU16String();
+    const bool utf8 = data::fetchesUtf8(dbc);
+    const SQLSMALLINT form = utf8 ? SQL_C_CHAR : SQL_C_WCHAR;
     qint64 rows = -1;
     if (SQL_SUCCEEDED(SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(sql.data()), static_cast<SQLINTEGER>(sql.size())))) {
         rows = 0;
@@ -97,8 +102,8 @@ qint64 odbcRows(SQLHDBC dbc, const data::TableDef& table, quint64& sum, QString*
             SQLLEN indicator = 0;
             SQLRETURN rc;
             // A longer record comes in several calls.
-            while ((rc = SQLGetData(statement, 1, SQL_C_WCHAR, buffer.data(),
-                                    static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR)), &indicator))
+            while ((rc = SQLGetData(statement, 1, form, buffer.data(), static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR)),
+                                    &indicator))
                        != SQL_NO_DATA
                    && SQL_SUCCEEDED(rc)) {
                 sum += buffer[0];

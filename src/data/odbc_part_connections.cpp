@@ -23,28 +23,6 @@ namespace {
 
 SQLPOINTER attributeValue(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(value); }
 
-// Whether the connection hands a text over as SQL_C_CHAR in the server's UTF-8 as it came:
-// a text of two- and three-byte characters fetched so comes back byte for byte.
-bool fetchesUtf8(SQLHDBC dbc)
-{
-    static constexpr char kSample[] = "\xd0\x96\xd1\x91\xe2\x82\xac";  // "Жё€"
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement)))
-        return false;
-    std::u16string sql = u"SELECT text 'Жё€'";
-    char got[32] = {};
-    SQLLEN length = 0;
-    const bool same = SQL_SUCCEEDED(SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(sql.data()),
-                                                   static_cast<SQLINTEGER>(sql.size())))
-                      && SQL_SUCCEEDED(SQLFetch(statement))
-                      && SQLGetData(statement, 1, SQL_C_CHAR, got, sizeof got, &length) == SQL_SUCCESS
-                      && length == static_cast<SQLLEN>(sizeof kSample - 1)
-                      && std::equal(kSample, kSample + sizeof kSample - 1, got);
-    SQLFreeStmt(statement, SQL_CLOSE);
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    return same;
-}
-
 constexpr int kKeptMs = 120'000;
 
 // The kept connections, each with the server it reaches (a digest of the connection string,
@@ -219,6 +197,26 @@ PartConnection::PartConnection(const QString& connectionString)
                                                  static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
                                                  SQL_DRIVER_NOPROMPT));
     std::fill(text.begin(), text.end(), u'\0');  // it holds the password
+}
+
+bool fetchesUtf8(SQLHDBC dbc)
+{
+    static constexpr char kSample[] = "\xd0\x96\xd1\x91\xe2\x82\xac";  // "Жё€"
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement)))
+        return false;
+    std::u16string sql = u"SELECT text 'Жё€'";
+    char got[32] = {};
+    SQLLEN length = 0;
+    const bool same = SQL_SUCCEEDED(SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(sql.data()),
+                                                   static_cast<SQLINTEGER>(sql.size())))
+                      && SQL_SUCCEEDED(SQLFetch(statement))
+                      && SQLGetData(statement, 1, SQL_C_CHAR, got, sizeof got, &length) == SQL_SUCCESS
+                      && length == static_cast<SQLLEN>(sizeof kSample - 1)
+                      && std::equal(kSample, kSample + sizeof kSample - 1, got);
+    SQLFreeStmt(statement, SQL_CLOSE);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return same;
 }
 
 bool PartConnection::utf8Texts()

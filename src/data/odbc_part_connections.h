@@ -42,6 +42,11 @@ private:
     std::optional<bool> utf8Texts_;
 };
 
+// Whether the ODBC connection hands a text over as SQL_C_CHAR in the server's UTF-8 as it
+// came (see PartConnection::utf8Texts): a text of two- and three-byte characters fetched so
+// comes back byte for byte.
+bool fetchesUtf8(SQLHDBC dbc);
+
 // A connection to the server of `connectionString` kept from an earlier reading, or none.
 // Making one costs the server a process and the login's key derivation (about 15 ms on a
 // local server), more than reading a mid-sized table, and the register and a card read on
