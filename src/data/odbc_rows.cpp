@@ -110,81 +110,16 @@ public:
     // The text of a column as a view that lasts until the next call; false when the driver failed.
     bool textView(SQLUSMALLINT column, QStringView& out, bool& null)
     {
-        out = {};
-        null = false;
-        bool any = false;
-        for (;;) {
-            SQLLEN indicator = 0;
-            const SQLRETURN rc = SQLGetData(statement_, column, SQL_C_WCHAR, text_.data(),
-                                            static_cast<SQLLEN>(text_.size() * sizeof(SQLWCHAR)), &indicator);
-            if (rc == SQL_NO_DATA)
-                return true;
-            if (!SQL_SUCCEEDED(rc))
-                return false;
-            if (indicator == SQL_NULL_DATA) {
-                null = true;
-                return true;
-            }
-            // A longer text comes in pieces, each filling the buffer but for its final zero.
-            const qsizetype room = static_cast<qsizetype>(text_.size()) - 1;
-            const qsizetype got = indicator == SQL_NO_TOTAL || indicator / static_cast<SQLLEN>(sizeof(SQLWCHAR)) > room
-                                      ? room
-                                      : static_cast<qsizetype>(indicator / static_cast<SQLLEN>(sizeof(SQLWCHAR)));
-            const QStringView piece(reinterpret_cast<const char16_t*>(text_.data()), got);
-            if (rc == SQL_SUCCESS && !any) {
-                out = piece;
-                return true;
-            }
-            if (!any)
-                long_.clear();
-            long_ += piece;
-            any = true;
-            if (rc == SQL_SUCCESS) {
-                out = long_;
-                return true;
-            }
-        }
+        return pieceView(column, SQL_C_WCHAR, text_, long_, out, null);
     }
 
     // The bytes of a column fetched as SQL_C_CHAR, as a view that lasts until the next call;
     // false when the driver failed.
     bool bytesView(SQLUSMALLINT column, QByteArrayView& out, bool& null)
     {
-        out = {};
-        null = false;
         if (bytes_.empty())
             bytes_.resize(text_.size() * sizeof(SQLWCHAR));
-        bool any = false;
-        for (;;) {
-            SQLLEN indicator = 0;
-            const SQLRETURN rc = SQLGetData(statement_, column, SQL_C_CHAR, bytes_.data(),
-                                            static_cast<SQLLEN>(bytes_.size()), &indicator);
-            if (rc == SQL_NO_DATA)
-                return true;
-            if (!SQL_SUCCEEDED(rc))
-                return false;
-            if (indicator == SQL_NULL_DATA) {
-                null = true;
-                return true;
-            }
-            // A longer text comes in pieces, each filling the buffer but for its final zero.
-            const qsizetype room = static_cast<qsizetype>(bytes_.size()) - 1;
-            const qsizetype got =
-                indicator == SQL_NO_TOTAL || indicator > room ? room : static_cast<qsizetype>(indicator);
-            const QByteArrayView piece(bytes_.data(), got);
-            if (rc == SQL_SUCCESS && !any) {
-                out = piece;
-                return true;
-            }
-            if (!any)
-                longBytes_.clear();
-            longBytes_ += piece;
-            any = true;
-            if (rc == SQL_SUCCESS) {
-                out = longBytes_;
-                return true;
-            }
-        }
+        return pieceView(column, SQL_C_CHAR, bytes_, longBytes_, out, null);
     }
 
     template <class Value>
@@ -197,6 +132,52 @@ public:
     }
 
 private:
+    static QStringView viewOf(const SQLWCHAR* units, qsizetype n)
+    {
+        return QStringView(reinterpret_cast<const char16_t*>(units), n);
+    }
+    static QByteArrayView viewOf(const char* bytes, qsizetype n) { return QByteArrayView(bytes, n); }
+
+    // The column fetched as `form` into `buffer`, as a view of it or, for a value longer
+    // than the buffer, of the pieces joined in `joined`.
+    template <class Unit, class View, class Joined>
+    bool pieceView(SQLUSMALLINT column, SQLSMALLINT form, std::vector<Unit>& buffer, Joined& joined, View& out, bool& null)
+    {
+        out = {};
+        null = false;
+        bool any = false;
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(statement_, column, form, buffer.data(),
+                                            static_cast<SQLLEN>(buffer.size() * sizeof(Unit)), &indicator);
+            if (rc == SQL_NO_DATA)
+                return true;
+            if (!SQL_SUCCEEDED(rc))
+                return false;
+            if (indicator == SQL_NULL_DATA) {
+                null = true;
+                return true;
+            }
+            // A longer value comes in pieces, each filling the buffer but for its final zero.
+            const qsizetype room = static_cast<qsizetype>(buffer.size()) - 1;
+            const SQLLEN units = indicator / static_cast<SQLLEN>(sizeof(Unit));
+            const qsizetype got = indicator == SQL_NO_TOTAL || units > room ? room : static_cast<qsizetype>(units);
+            const View piece = viewOf(buffer.data(), got);
+            if (rc == SQL_SUCCESS && !any) {
+                out = piece;
+                return true;
+            }
+            if (!any)
+                joined.clear();
+            joined.append(piece);
+            any = true;
+            if (rc == SQL_SUCCESS) {
+                out = joined;
+                return true;
+            }
+        }
+    }
+
     static constexpr size_t kChunk = 512;
     SQLHSTMT statement_;
     std::vector<SQLWCHAR> text_;
