@@ -250,21 +250,22 @@ std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef&
             return std::nullopt;
         if (!SQL_SUCCEEDED(rc))
             return diagnostic(statement.handle);
-        if (form == RowForm::Utf8Record) {
-            QByteArrayView utf8;
+        if (oneRecord) {
             bool null = false;
-            if (!values.bytesView(1, utf8, null))
+            bool fetched = false;
+            bool added = false;
+            if (form == RowForm::Utf8Record) {
+                QByteArrayView record;
+                fetched = values.bytesView(1, record, null);
+                added = fetched && addRecord(record, table, rows);
+            } else {
+                QStringView record;
+                fetched = values.textView(1, record, null);
+                added = fetched && addRecord(record, table, rows);
+            }
+            if (!fetched)
                 return diagnostic(statement.handle);
-            if (!addRecord(utf8, table, rows))
-                return QStringLiteral("строка таблицы пришла в неожиданном виде");
-            continue;
-        }
-        if (form == RowForm::Record) {
-            QStringView record;
-            bool null = false;
-            if (!values.textView(1, record, null))
-                return diagnostic(statement.handle);
-            if (!addRecord(record, table, rows))
+            if (!added)
                 return QStringLiteral("строка таблицы пришла в неожиданном виде");
             continue;
         }
