@@ -92,11 +92,13 @@ bool run(bench::BenchDatabase& target, int employees)
         // The same rows read the plainest way, against the reading's CPU time.
         QString why;
         const std::optional<bench::RawRead> raw = bench::rawRead(c, data::cardBlockTables(), &why);
-        if (!raw) {
+        const std::optional<bench::RawRead> inParts =
+            raw ? bench::rawReadInParts(c, data::cardBlockTables(), &why) : std::nullopt;
+        if (!inParts) {
             out() << base << "  raw read: " << why << Qt::endl;
             return false;
         }
-        out() << base << "  card block reading  " << bench::cpuAgainstRaw(cost.cpuMs, *raw) << "  (target < 1.5 times)"
+        out() << base << "  card block reading  " << bench::cpuAgainstRaw(cost.cpuMs, *raw, *inParts) << "  (target < 1.5 times)"
               << Qt::endl;
     }
 

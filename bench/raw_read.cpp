@@ -3,6 +3,8 @@
 #include "data/dialect.h"
 #include "data/loaders.h"
 #include "data/odbc_part_connections.h"
+#include "data/parts.h"
+#include "data/row_parts.h"
 #include "data/schema.h"
 
 #include <QFile>
@@ -19,6 +21,9 @@
 #endif
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace bench {
@@ -49,10 +54,10 @@ void returnFreeMemory()
 
 namespace {
 
-// Every column of every row: the sum keeps the compiler from leaving a read out.
-qint64 sqliteRows(sqlite3* db, const data::TableDef& table, quint64& sum, QString* why)
+// Every column of every row `select` gives: the sum keeps the compiler from leaving a read out.
+qint64 sqliteRows(sqlite3* db, const QString& select, quint64& sum, QString* why)
 {
-    const QByteArray sql = (data::selectStatement(table) + QStringLiteral(" ORDER BY rowid")).toUtf8();
+    const QByteArray sql = select.toUtf8();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
         *why = QString::fromUtf8(sqlite3_errmsg(db));
@@ -81,16 +86,14 @@ qint64 sqliteRows(sqlite3* db, const data::TableDef& table, quint64& sum, QStrin
 
 // The records fetched in the cheaper of the driver's two forms the loaders use: the server's
 // UTF-8 bytes where the connection hands them over unconverted, else UTF-16.
-qint64 odbcRows(SQLHDBC dbc, const data::TableDef& table, quint64& sum, QString* why)
+qint64 odbcRows(SQLHDBC dbc, const QString& select, quint64& sum, QString* why)
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement))) {
         *why = QStringLiteral("ODBC gave no statement");
         return -1;
     }
-    std::u16string sql = (QStringLiteral("SELECT ROW(") + data::columnList(table) + QStringLiteral(")::text FROM ")
-                          + data::Dialect::quote(QString::fromLatin1(table.name)))
-                             .toStdU16String();
+    std::u16string sql = select.toStdU16String();
     const bool utf8 = data::fetchesUtf8(dbc);
     const SQLSMALLINT form = utf8 ? SQL_C_CHAR : SQL_C_WCHAR;
     qint64 rows = -1;
@@ -130,28 +133,146 @@ Handle driverHandle(data::Connection& connection, const char* type)
     return *static_cast<Handle const*>(handle.constData());
 }
 
-}  // namespace
+// The database library's handle of the program's connection: one of the two.
+struct Handles {
+    sqlite3* lite = nullptr;
+    SQLHDBC dbc = nullptr;
+};
 
-std::optional<RawRead> rawRead(data::Connection& connection, const QStringList& tables, QString* why)
+std::optional<Handles> handles(data::Connection& connection, QString* why)
 {
     if (!connection.isOpen()) {
         *why = connection.error();
         return std::nullopt;
     }
-    const bool postgres = connection.dialect().kind() == data::ServerKind::PostgreSql;
-    sqlite3* lite = postgres ? nullptr : driverHandle<sqlite3*>(connection, "sqlite3*");
-    SQLHDBC dbc = postgres ? driverHandle<SQLHDBC>(connection, nullptr) : nullptr;
-    if (!lite && !dbc) {
+    Handles h;
+    if (connection.dialect().kind() == data::ServerKind::PostgreSql)
+        h.dbc = driverHandle<SQLHDBC>(connection, nullptr);
+    else
+        h.lite = driverHandle<sqlite3*>(connection, "sqlite3*");
+    if (!h.lite && !h.dbc) {
         *why = QStringLiteral("no handle of the database library");
         return std::nullopt;
     }
+    return h;
+}
+
+// What selects the table's rows as the loaders ask for them, with `where` when not empty.
+QString selectOf(const Handles& h, const data::TableDef& table, const QString& where)
+{
+    const QString filter = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+    if (h.lite)
+        return data::selectStatement(table) + filter + QStringLiteral(" ORDER BY rowid");
+    return QStringLiteral("SELECT ROW(") + data::columnList(table) + QStringLiteral(")::text FROM ")
+           + data::Dialect::quote(QString::fromLatin1(table.name)) + filter;
+}
+
+// The column the pieces of a table are cut by, quoted; empty for one read whole.
+QString pieceKey(const Handles& h, const data::TableDef& table)
+{
+    if (h.lite)
+        return QStringLiteral("rowid");
+    for (const data::ColumnDef& c : table.columns)
+        if (table.key && qstrcmp(c.name, table.key) == 0 && c.kind == data::ColumnKind::Integer)
+            return data::Dialect::quote(QString::fromLatin1(c.name));
+    return {};
+}
+
+// The lowest and the highest value of `key` in the table, as the loaders cut it.
+data::KeyRange keyRange(const Handles& h, const data::TableDef& table, const QString& key)
+{
+    if (key.isEmpty())
+        return std::nullopt;
+    const QString sql = QStringLiteral("SELECT min(%1), max(%1) FROM %2")
+                            .arg(key, data::Dialect::quote(QString::fromLatin1(table.name)));
+    qint64 ends[2] = {0, 0};
+    bool found = false;
+    if (h.lite) {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(h.lite, utf8.constData(), static_cast<int>(utf8.size()), &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL) {
+            ends[0] = sqlite3_column_int64(statement, 0);
+            ends[1] = sqlite3_column_int64(statement, 1);
+            found = true;
+        }
+        sqlite3_finalize(statement);
+    } else {
+        SQLHSTMT statement = SQL_NULL_HSTMT;
+        std::u16string text = sql.toStdU16String();
+        if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, h.dbc, &statement))
+            && SQL_SUCCEEDED(SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                            static_cast<SQLINTEGER>(text.size())))
+            && SQL_SUCCEEDED(SQLFetch(statement))) {
+            SQLLEN nulls[2] = {0, 0};
+            found = SQL_SUCCEEDED(SQLGetData(statement, 1, SQL_C_SBIGINT, &ends[0], 0, &nulls[0]))
+                    && SQL_SUCCEEDED(SQLGetData(statement, 2, SQL_C_SBIGINT, &ends[1], 0, &nulls[1]))
+                    && nulls[0] != SQL_NULL_DATA && nulls[1] != SQL_NULL_DATA;
+        }
+        if (statement != SQL_NULL_HSTMT)
+            SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+    return found ? data::KeyRange{std::pair{ends[0], ends[1]}} : std::nullopt;
+}
+
+// A connection of its own for one part of a reading in parts: a read-only one to the
+// SQLite file, or a kept or new one to the PostgreSQL server, kept again when done.
+class PartHandle {
+public:
+    // The first part of a reading on SQLite reads on the program's connection, as the loaders'.
+    PartHandle(const Handles& h, const QString& postgres, bool first) : h_(h), postgres_(postgres), first_(first) {}
+    PartHandle(const PartHandle&) = delete;
+    PartHandle& operator=(const PartHandle&) = delete;
+    ~PartHandle()
+    {
+        if (lite_)
+            sqlite3_close_v2(lite_);
+        if (part_ && part_->endReading())
+            data::keepPartConnection(postgres_, std::move(part_));
+    }
+    Handles open()
+    {
+        if (h_.lite && first_)
+            return h_;
+        if (h_.lite && !lite_) {
+            const char* file = sqlite3_db_filename(h_.lite, "main");
+            if (sqlite3_open_v2(file, &lite_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+                sqlite3_close_v2(lite_);
+                lite_ = nullptr;
+            }
+        } else if (h_.dbc && !part_) {
+            part_ = data::newPartConnection(postgres_, true);
+        }
+        return {lite_, part_ ? part_->handle() : nullptr};
+    }
+
+private:
+    Handles h_;
+    QString postgres_;
+    bool first_ = false;
+    sqlite3* lite_ = nullptr;
+    std::unique_ptr<data::PartConnection> part_;
+};
+
+qint64 rowsOf(const Handles& h, const QString& select, quint64& sum, QString* why)
+{
+    return h.lite ? sqliteRows(h.lite, select, sum, why) : h.dbc ? odbcRows(h.dbc, select, sum, why) : -1;
+}
+
+}  // namespace
+
+std::optional<RawRead> rawRead(data::Connection& connection, const QStringList& tables, QString* why)
+{
+    const std::optional<Handles> h = handles(connection, why);
+    if (!h)
+        return std::nullopt;
     RawRead raw;
     quint64 sum = 0;
     bool fine = true;
     raw.cost = costOf([&] {
         for (const QString& name : tables) {
             const data::TableDef* table = data::findTable(name);
-            const qint64 rows = !table ? -1 : lite ? sqliteRows(lite, *table, sum, why) : odbcRows(dbc, *table, sum, why);
+            const qint64 rows = table ? rowsOf(*h, selectOf(*h, *table, QString()), sum, why) : -1;
             if (rows < 0) {
                 fine = false;
                 return;
@@ -161,14 +282,73 @@ std::optional<RawRead> rawRead(data::Connection& connection, const QStringList& 
     });
     if (!fine)
         return std::nullopt;
+    raw.sum = sum;
     return raw;
 }
 
-QString cpuAgainstRaw(double cpuMs, const RawRead& raw)
+std::optional<RawRead> rawReadInParts(data::Connection& connection, const QStringList& tables, QString* why)
+{
+    const std::optional<Handles> h = handles(connection, why);
+    if (!h)
+        return std::nullopt;
+    std::vector<data::TableRead> reads;
+    for (const QString& name : tables)
+        if (const data::TableDef* table = data::findTable(name))
+            reads.push_back({table, {}, false});
+    RawRead raw;
+    std::atomic<qint64> rows{0};
+    std::atomic<quint64> total{0};
+    std::atomic<bool> fine{true};
+    QString failure;
+    std::mutex failing;
+    raw.cost = costOf([&] {
+        std::vector<QString> keys;
+        std::vector<data::KeyRange> ranges;
+        for (const data::TableRead& t : reads) {
+            keys.push_back(pieceKey(*h, *t.table));
+            ranges.push_back(keyRange(*h, *t.table, keys.back()));
+        }
+        const std::vector<data::KeyPiece> pieces = data::keyPieces(reads, ranges, data::kMostTableConnections);
+        const size_t parts = data::connectionsFor(pieces);
+        raw.parts = parts;
+        std::vector<std::unique_ptr<PartHandle>> own;
+        for (size_t k = 0; k < parts; ++k)
+            own.push_back(std::make_unique<PartHandle>(*h, connection.sql().databaseName(), k == 0));
+        data::runQueued(parts, pieces.size(), [&](size_t part, size_t item) {
+            const data::KeyPiece& p = pieces[item];
+            const data::TableDef& table = *reads[p.table].table;
+            quint64 sum = 0;
+            QString error;
+            const qint64 n = rowsOf(own[part]->open(), selectOf(*h, table, data::pieceCondition(p, keys[p.table])), sum, &error);
+            if (n < 0) {
+                const std::lock_guard lock(failing);
+                failure = error.isEmpty() ? QStringLiteral("a part connection could not be made") : error;
+                fine = false;
+            } else {
+                rows += n;
+                total += sum;
+            }
+        });
+    });
+    if (!fine) {
+        *why = failure;
+        return std::nullopt;
+    }
+    raw.rows = rows;
+    raw.sum = total;
+    return raw;
+}
+
+QString cpuAgainstRaw(double cpuMs, const RawRead& raw, const RawRead& inParts)
 {
     const auto ms = [](double v) { return QString::number(v, 'f', 0) + QStringLiteral(" ms"); };
+    const auto times = [&](const RawRead& r) {
+        return QString::number(r.cost.cpuMs > 0 ? cpuMs / r.cost.cpuMs : 0, 'f', 2) + QStringLiteral(" times");
+    };
     return QStringLiteral("CPU ") + ms(cpuMs) + QStringLiteral(" (raw read ") + ms(raw.cost.cpuMs) + QStringLiteral(", ")
-           + QString::number(raw.cost.cpuMs > 0 ? cpuMs / raw.cost.cpuMs : 0, 'f', 2) + QStringLiteral(" times)");
+           + times(raw) + QStringLiteral("; raw read in the same ") + QString::number(inParts.parts)
+           + QStringLiteral(" parts at once ") + ms(inParts.cost.cpuMs) + QStringLiteral(", ") + times(inParts)
+           + QStringLiteral(")");
 }
 
 }  // namespace bench

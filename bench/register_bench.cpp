@@ -257,13 +257,14 @@ bool openAndSearch(const QString& base, data::Database& db, int employees)
         data::Connection c = db.connect();
         QString why;
         const std::optional<bench::RawRead> raw = bench::rawRead(c, tables, &why);
-        if (!raw) {
+        const std::optional<bench::RawRead> inParts = raw ? bench::rawReadInParts(c, tables, &why) : std::nullopt;
+        if (!inParts) {
             out() << base << "  raw read: " << why << Qt::endl;
             return false;
         }
         line(base, QStringLiteral("register reading"),
              QString::number(tables.size()) + QStringLiteral(" tables  ") + QString::number(raw->rows) + QStringLiteral(" rows"),
-             bench::cpuAgainstRaw(loadingCost.cpuMs, *raw), QStringLiteral("1.5 times"));
+             bench::cpuAgainstRaw(loadingCost.cpuMs, *raw, *inParts), QStringLiteral("1.5 times"));
     }
     // Only the process's first register: memory an earlier run left in use is given back
     // while a later one loads and counts against it (the PostgreSQL run after the SQLite one
