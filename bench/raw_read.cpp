@@ -86,7 +86,7 @@ qint64 sqliteRows(sqlite3* db, const QString& select, quint64& sum, QString* why
 
 // The records fetched in the cheaper of the driver's two forms the loaders use: the server's
 // UTF-8 bytes where the connection hands them over unconverted, else UTF-16.
-qint64 odbcRows(SQLHDBC dbc, const QString& select, quint64& sum, QString* why)
+qint64 odbcRows(SQLHDBC dbc, bool utf8, const QString& select, quint64& sum, QString* why)
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement))) {
@@ -94,7 +94,6 @@ qint64 odbcRows(SQLHDBC dbc, const QString& select, quint64& sum, QString* why)
         return -1;
     }
     std::u16string sql = select.toStdU16String();
-    const bool utf8 = data::fetchesUtf8(dbc);
     const SQLSMALLINT form = utf8 ? SQL_C_CHAR : SQL_C_WCHAR;
     qint64 rows = -1;
     if (SQL_SUCCEEDED(SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(sql.data()), static_cast<SQLINTEGER>(sql.size())))) {
@@ -133,10 +132,12 @@ Handle driverHandle(data::Connection& connection, const char* type)
     return *static_cast<Handle const*>(handle.constData());
 }
 
-// The database library's handle of the program's connection: one of the two.
+// The database library's handle of the program's connection: one of the two; for ODBC,
+// whether it hands texts over as UTF-8.
 struct Handles {
     sqlite3* lite = nullptr;
     SQLHDBC dbc = nullptr;
+    bool utf8 = false;
 };
 
 std::optional<Handles> handles(data::Connection& connection, QString* why)
@@ -146,10 +147,12 @@ std::optional<Handles> handles(data::Connection& connection, QString* why)
         return std::nullopt;
     }
     Handles h;
-    if (connection.dialect().kind() == data::ServerKind::PostgreSql)
+    if (connection.dialect().kind() == data::ServerKind::PostgreSql) {
         h.dbc = driverHandle<SQLHDBC>(connection, nullptr);
-    else
+        h.utf8 = h.dbc && data::fetchesUtf8(h.dbc);
+    } else {
         h.lite = driverHandle<sqlite3*>(connection, "sqlite3*");
+    }
     if (!h.lite && !h.dbc) {
         *why = QStringLiteral("no handle of the database library");
         return std::nullopt;
@@ -243,7 +246,7 @@ public:
         } else if (h_.dbc && !part_) {
             part_ = data::newPartConnection(postgres_, true);
         }
-        return {lite_, part_ ? part_->handle() : nullptr};
+        return {lite_, part_ ? part_->handle() : nullptr, part_ && part_->utf8Texts()};
     }
 
 private:
@@ -256,7 +259,7 @@ private:
 
 qint64 rowsOf(const Handles& h, const QString& select, quint64& sum, QString* why)
 {
-    return h.lite ? sqliteRows(h.lite, select, sum, why) : h.dbc ? odbcRows(h.dbc, select, sum, why) : -1;
+    return h.lite ? sqliteRows(h.lite, select, sum, why) : h.dbc ? odbcRows(h.dbc, h.utf8, select, sum, why) : -1;
 }
 
 }  // namespace
