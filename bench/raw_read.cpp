@@ -3,12 +3,13 @@
 #include "data/dialect.h"
 #include "data/loaders.h"
 #include "data/odbc_part_connections.h"
+#include "data/odbc_rows.h"
 #include "data/parts.h"
 #include "data/row_parts.h"
 #include "data/schema.h"
+#include "data/sqlite_rows.h"
 
 #include <QFile>
-#include <QSqlDriver>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -120,18 +121,6 @@ qint64 odbcRows(SQLHDBC dbc, bool utf8, const QString& select, quint64& sum, QSt
     return rows;
 }
 
-template <typename Handle>
-Handle driverHandle(data::Connection& connection, const char* type)
-{
-    const QSqlDriver* driver = connection.sql().driver();
-    if (!driver)
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || (type && qstrcmp(handle.typeName(), type) != 0))
-        return nullptr;
-    return *static_cast<Handle const*>(handle.constData());
-}
-
 // The database library's handle of the program's connection: one of the two; for ODBC,
 // whether it hands texts over as UTF-8.
 struct Handles {
@@ -147,12 +136,9 @@ std::optional<Handles> handles(data::Connection& connection, QString* why)
         return std::nullopt;
     }
     Handles h;
-    if (connection.dialect().kind() == data::ServerKind::PostgreSql) {
-        h.dbc = driverHandle<SQLHDBC>(connection, nullptr);
-        h.utf8 = h.dbc && data::fetchesUtf8(h.dbc);
-    } else {
-        h.lite = driverHandle<sqlite3*>(connection, "sqlite3*");
-    }
+    h.lite = data::sqliteHandle(connection);
+    h.dbc = h.lite ? nullptr : data::odbcHandle(connection);
+    h.utf8 = h.dbc && data::fetchesUtf8(h.dbc);
     if (!h.lite && !h.dbc) {
         *why = QStringLiteral("no handle of the database library");
         return std::nullopt;
@@ -170,52 +156,10 @@ QString selectOf(const Handles& h, const data::TableDef& table, const QString& w
            + data::Dialect::quote(QString::fromLatin1(table.name)) + filter;
 }
 
-// The column the pieces of a table are cut by, quoted; empty for one read whole.
+// The column a table's pieces are cut by, quoted, as the loaders cut it.
 QString pieceKey(const Handles& h, const data::TableDef& table)
 {
-    if (h.lite)
-        return QStringLiteral("rowid");
-    for (const data::ColumnDef& c : table.columns)
-        if (table.key && qstrcmp(c.name, table.key) == 0 && c.kind == data::ColumnKind::Integer)
-            return data::Dialect::quote(QString::fromLatin1(c.name));
-    return {};
-}
-
-// The lowest and the highest value of `key` in the table, as the loaders cut it.
-data::KeyRange keyRange(const Handles& h, const data::TableDef& table, const QString& key)
-{
-    if (key.isEmpty())
-        return std::nullopt;
-    const QString sql = QStringLiteral("SELECT min(%1), max(%1) FROM %2")
-                            .arg(key, data::Dialect::quote(QString::fromLatin1(table.name)));
-    qint64 ends[2] = {0, 0};
-    bool found = false;
-    if (h.lite) {
-        sqlite3_stmt* statement = nullptr;
-        const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v2(h.lite, utf8.constData(), static_cast<int>(utf8.size()), &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_type(statement, 0) != SQLITE_NULL) {
-            ends[0] = sqlite3_column_int64(statement, 0);
-            ends[1] = sqlite3_column_int64(statement, 1);
-            found = true;
-        }
-        sqlite3_finalize(statement);
-    } else {
-        SQLHSTMT statement = SQL_NULL_HSTMT;
-        std::u16string text = sql.toStdU16String();
-        if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, h.dbc, &statement))
-            && SQL_SUCCEEDED(SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                            static_cast<SQLINTEGER>(text.size())))
-            && SQL_SUCCEEDED(SQLFetch(statement))) {
-            SQLLEN nulls[2] = {0, 0};
-            found = SQL_SUCCEEDED(SQLGetData(statement, 1, SQL_C_SBIGINT, &ends[0], 0, &nulls[0]))
-                    && SQL_SUCCEEDED(SQLGetData(statement, 2, SQL_C_SBIGINT, &ends[1], 0, &nulls[1]))
-                    && nulls[0] != SQL_NULL_DATA && nulls[1] != SQL_NULL_DATA;
-        }
-        if (statement != SQL_NULL_HSTMT)
-            SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    }
-    return found ? data::KeyRange{std::pair{ends[0], ends[1]}} : std::nullopt;
+    return h.lite ? QStringLiteral("rowid") : data::Dialect::quote(QString::fromLatin1(table.key));
 }
 
 // A connection of its own for one part of a reading in parts: a read-only one to the
@@ -305,12 +249,7 @@ std::optional<RawRead> rawReadInParts(data::Connection& connection, const QStrin
     QString failure;
     std::mutex failing;
     raw.cost = costOf([&] {
-        std::vector<QString> keys;
-        std::vector<data::KeyRange> ranges;
-        for (const data::TableRead& t : reads) {
-            keys.push_back(pieceKey(*h, *t.table));
-            ranges.push_back(keyRange(*h, *t.table, keys.back()));
-        }
+        const std::vector<data::KeyRange> ranges = h->lite ? data::rowIdRanges(h->lite, reads) : data::keyRanges(h->dbc, reads);
         const std::vector<data::KeyPiece> pieces = data::keyPieces(reads, ranges, data::kMostTableConnections);
         const size_t parts = data::connectionsFor(pieces);
         raw.parts = parts;
@@ -322,7 +261,7 @@ std::optional<RawRead> rawReadInParts(data::Connection& connection, const QStrin
             const data::TableDef& table = *reads[p.table].table;
             quint64 sum = 0;
             QString error;
-            const qint64 n = rowsOf(own[part]->open(), selectOf(*h, table, data::pieceCondition(p, keys[p.table])), sum, &error);
+            const qint64 n = rowsOf(own[part]->open(), selectOf(*h, table, data::pieceCondition(p, pieceKey(*h, table))), sum, &error);
             if (n < 0) {
                 const std::lock_guard lock(failing);
                 failure = error.isEmpty() ? QStringLiteral("a part connection could not be made") : error;

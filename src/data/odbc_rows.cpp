@@ -466,11 +466,11 @@ const ColumnDef* wholeNumberKey(const TableDef& table)
     return nullptr;
 }
 
-// The lowest and the highest key of each table that has a whole-number key, in one
-// statement, through the key's index: nothing is counted.
-std::vector<std::optional<std::pair<qint64, qint64>>> keyRanges(SQLHDBC dbc, const std::vector<TableRead>& tables)
+}  // namespace
+
+std::vector<KeyRange> keyRanges(SQLHDBC dbc, const std::vector<TableRead>& tables)
 {
-    std::vector<std::optional<std::pair<qint64, qint64>>> out(tables.size());
+    std::vector<KeyRange> out(tables.size());
     QStringList selects;
     for (size_t k = 0; k < tables.size(); ++k)
         if (const ColumnDef* key = wholeNumberKey(*tables[k].table))
@@ -493,6 +493,8 @@ std::vector<std::optional<std::pair<qint64, qint64>>> keyRanges(SQLHDBC dbc, con
     }
     return out;
 }
+
+namespace {
 
 QString pieceSql(const TableRead& table, const KeyPiece& piece)
 {

@@ -46,6 +46,11 @@ std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table
 // another.
 bool readOdbcTables(Connection& connection, std::vector<TableRead>& tables);
 
+// The lowest and the highest key of each of `tables` that has a whole-number key (none for
+// the others), as a reading in parts cuts them: in one statement, through the keys'
+// indexes, nothing counted.
+std::vector<KeyRange> keyRanges(SQLHDBC dbc, const std::vector<TableRead>& tables);
+
 // Starts making, in the background, the connections of their own a reading of `tables` (as
 // loadTables reads them, at their present size) will read on, so that it finds them kept
 // (preparePartConnections): for a reading that follows soon, while the program does something

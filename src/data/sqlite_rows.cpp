@@ -160,11 +160,7 @@ bool readPieces(sqlite3* db, std::vector<TableRead>& tables, size_t leastConnect
     const char* file = sqlite3_db_filename(db, "main");
     if (!file || !*file || !sqlite3_threadsafe())
         return false;
-    std::vector<KeyRange> ranges(tables.size());
-    for (size_t k = 0; k < tables.size(); ++k)
-        if (const auto range = rowIdRange(db, *tables[k].table))
-            ranges[k] = std::pair<qint64, qint64>{range->first, range->second};
-    std::vector<KeyPiece> pieces = keyPieces(tables, ranges, kMostTableConnections);
+    std::vector<KeyPiece> pieces = keyPieces(tables, rowIdRanges(db, tables), kMostTableConnections);
     const size_t parts = connectionsFor(pieces);
     if (parts < leastConnections)
         return false;
@@ -192,6 +188,15 @@ bool readPieces(sqlite3* db, std::vector<TableRead>& tables, size_t leastConnect
 }
 
 }  // namespace
+
+std::vector<KeyRange> rowIdRanges(sqlite3* db, const std::vector<TableRead>& tables)
+{
+    std::vector<KeyRange> ranges(tables.size());
+    for (size_t k = 0; k < tables.size(); ++k)
+        if (const auto range = rowIdRange(db, *tables[k].table))
+            ranges[k] = std::pair<qint64, qint64>{range->first, range->second};
+    return ranges;
+}
 
 bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables)
 {

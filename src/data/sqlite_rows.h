@@ -43,4 +43,8 @@ std::optional<Status> readSqliteRows(Connection& connection, const TableDef& tab
 // its own) or a table could not be read: the caller then reads them one after another.
 bool readSqliteTables(Connection& connection, std::vector<TableRead>& tables);
 
+// The lowest and the highest row id of each of `tables` (none for an empty one), as a
+// reading in parts cuts them.
+std::vector<KeyRange> rowIdRanges(sqlite3* db, const std::vector<TableRead>& tables);
+
 }  // namespace data
