@@ -16,7 +16,6 @@
 #include "ui/prompter.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QFile>
 #include <QImageReader>
 
@@ -118,7 +117,7 @@ data::Status produce(CardSession& session, QString& photoMissing)
         return tables.status;
     report.sections = std::move(tables.value);
     return documents::produceDocument(ctx.g.progdir, ctx.g.oof, QStringLiteral("spisok"),
-                                      hr_documents::fullReportName(employee, QDate::currentDate()),
+                                      hr_documents::fullReportName(employee),
                                       [&](documents::engine::Document& document) {
                                           return hr_documents::fillFullReport(document, report);
                                       });

@@ -2,8 +2,6 @@
 
 #include "hr_documents/full_report_sections.h"
 
-#include <QDate>
-
 namespace hr_documents {
 
 namespace {
@@ -171,9 +169,9 @@ data::Status fillFullReport(documents::engine::Document& document, const FullRep
     return {};
 }
 
-QString fullReportName(qint64 employeeNumber, const QDate& day)
+QString fullReportName(qint64 employeeNumber)
 {
-    return QStringLiteral("kart%1_%2").arg(employeeNumber).arg(day.toString(QStringLiteral("yyyyMMdd")));
+    return QStringLiteral("kart%1").arg(employeeNumber);
 }
 
 }  // namespace hr_documents

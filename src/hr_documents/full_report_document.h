@@ -49,7 +49,7 @@ data::Status summaryBlock(documents::engine::Document& document, const std::vect
 // Draws the whole report into `document`, opened from the blank template `spisok`.
 data::Status fillFullReport(documents::engine::Document& document, const FullReport& report);
 
-// The report's file under shabl/: one of its own per employee and day, "kart125_20240301".
-QString fullReportName(qint64 employeeNumber, const QDate& day);
+// The report's file under shabl/: one of its own per employee, "kart125".
+QString fullReportName(qint64 employeeNumber);
 
 }  // namespace hr_documents

@@ -43,7 +43,8 @@ const PersonalCardKind& t2gsCard()
 {
     static const PersonalCardKind kind{
         QStringLiteral("t2gs"),
-        QStringLiteral("t2gs"),
+        // Both cards are the one personal card of the employee's file: the same file.
+        QStringLiteral("t2"),
         QStringLiteral("личная карточка Т-2ГС(МС)"),
         QStringLiteral("Т-2ГС(МС)"),
         {{249, &EmployeeCardFacts::academicDegree}, {262, &EmployeeCardFacts::academicDegreeCode}},

@@ -53,9 +53,7 @@ TEST_P(FullReportPrint, ReportsTheCardsEmployeeAndLeavesTheView)
     card::printFullReport(*session);
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened.front().endsWith(
-        QStringLiteral("/shabl/kart82_%1.odt").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))))
-        << opened.front().toStdString();
+    EXPECT_TRUE(opened.front().endsWith(QStringLiteral("/shabl/kart82.odt"))) << opened.front().toStdString();
     QString error;
     auto doc = testing_support::readWrittenDocument(opened.front(), &error);
     ASSERT_TRUE(doc) << error.toStdString();

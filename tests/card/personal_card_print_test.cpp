@@ -106,8 +106,8 @@ TEST_P(PersonalCardPrint, CardThatCannotBeWrittenIsToldAndNothingIsOpened)
     EXPECT_EQ(vade().recno(), t->g.nomrec);
 }
 
-// With the civil-service setting the card's personal-card button is the T-2GS(MS), in its
-// own file, in the setting's format.
+// With the civil-service setting the card's personal-card button is the T-2GS(MS), in the
+// setting's format.
 TEST_P(PersonalCardPrint, CivilServiceButtonWritesTheCivilServantsCard)
 {
     auto session = editCardOn(72, {u"sotrdop", u"intsta", u"znap1"});
@@ -125,9 +125,8 @@ TEST_P(PersonalCardPrint, CivilServiceButtonWritesTheCivilServantsCard)
         print->click();
     }
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/shabl/t2gs.odt"))) << opened[0].toStdString();
-    EXPECT_TRUE(opened[1].endsWith(QStringLiteral("/shabl/t2gs.docx"))) << opened[1].toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QDir(t->g.progdir).filePath(QStringLiteral("shabl/t2.odt"))));
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/shabl/t2.odt"))) << opened[0].toStdString();
+    EXPECT_TRUE(opened[1].endsWith(QStringLiteral("/shabl/t2.docx"))) << opened[1].toStdString();
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 

@@ -194,7 +194,7 @@ protected:
         if (withPhoto)
             report.photo = hr_documents::ReportPhoto{photoPng(), QStringLiteral("png"), QSize(90, 120)};
         report.sections = std::move(tables.value);
-        const QString name = hr_documents::fullReportName(7, QDate(2024, 3, 1));
+        const QString name = hr_documents::fullReportName(7);
         const data::Status made = documents::produceDocument(home.path(), GetParam(), QStringLiteral("spisok"), name,
                                                              [&](documents::engine::Document& document) {
                                                                  return hr_documents::fillFullReport(document, report);
@@ -218,8 +218,8 @@ TEST_P(FullReport, EverySectionPrintsItsTitleHeadersAndRows)
     ASSERT_EQ(hr_documents::fullReportSections().size(), sectionCases().size());
     const QString file = produce(false);
     EXPECT_EQ(opened, QStringList{file});
-    EXPECT_TRUE(file.endsWith(GetParam() == 1 ? QStringLiteral("/shabl/kart7_20240301.odt")
-                                              : QStringLiteral("/shabl/kart7_20240301.docx")));
+    EXPECT_TRUE(file.endsWith(GetParam() == 1 ? QStringLiteral("/shabl/kart7.odt")
+                                              : QStringLiteral("/shabl/kart7.docx")));
     QString error;
     auto doc = testing_support::readWrittenDocument(file, &error);
     ASSERT_TRUE(doc) << error.toStdString();
@@ -296,14 +296,14 @@ TEST_P(FullReport, AnUnreadablePhotoLeavesNoDocument)
     hr_documents::FullReport report;
     report.photo = hr_documents::ReportPhoto{QByteArray("not a picture"), QString(), QSize()};
     const data::Status made = documents::produceDocument(home.path(), GetParam(), QStringLiteral("spisok"),
-                                                         QStringLiteral("kart7_20240301"),
+                                                         QStringLiteral("kart7"),
                                                          [&](documents::engine::Document& document) {
                                                              return hr_documents::fillFullReport(document, report);
                                                          });
     EXPECT_FALSE(made);
     EXPECT_TRUE(made.message().contains(QStringLiteral("фотография"))) << made.message().toStdString();
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_FALSE(QFile::exists(documents::engine::outputPath(home.path(), QStringLiteral("kart7_20240301"), format())));
+    EXPECT_FALSE(QFile::exists(documents::engine::outputPath(home.path(), QStringLiteral("kart7"), format())));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWordProcessors, FullReport, testing::Values(1, 2),
