@@ -109,7 +109,11 @@ CardBlock officerSignature(const Pen& pen, const OrganisationDetails& o)
     return block(shares({signs, hints}));
 }
 
-CardBlock employeeSignature(const Pen& pen)
+// The employee signs page 2 on the line of the signature and on the line under it; the
+// last page only on the line of the signature.
+enum class SignatureLines { WithLineUnder, One };
+
+CardBlock employeeSignature(const Pen& pen, SignatureLines lines)
 {
     const QString blank = QStringLiteral(" ");
     GridRow signs{{pen.cell(QStringLiteral("Работник"), 9.3, 8), pen.cell(blank, 37.3, 8, Lines::under()),
@@ -118,7 +122,11 @@ CardBlock employeeSignature(const Pen& pen)
                    pen.cell(blank, 53.3, 6)}};
     for (GridCell& c : hints.cells)
         c.vertical = VerticalAlign::Top;
-    return block(shares({signs, hints}));
+    if (lines == SignatureLines::One)
+        return block(shares({signs, hints}));
+    GridRow under{{pen.cell(blank, 9.3, 8, Lines::under()), pen.cell(blank, 37.3, 8, Lines::under(), Align::Centre),
+                   pen.cell(blank, 53.3, 8)}};
+    return block(shares({signs, hints, under}));
 }
 
 void appendPassportAndAddress(std::vector<CardBlock>& out, const Pen& pen, const EmployeeCardFacts& f)
@@ -308,7 +316,7 @@ std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sectio
     appendPassportAndAddress(out, pen, f);
     appendMilitary(out, pen, f);
     out.push_back(officerSignature(pen, f.organisation));
-    out.push_back(employeeSignature(pen));
+    out.push_back(employeeSignature(pen, SignatureLines::WithLineUnder));
     // Page 3 from hiring and transfers, page 4 from the kind's last-page section.
     out.push_back(pageBreak());
     out.push_back(pageMarker(pen, QStringLiteral("3-я страница формы № ") + kind.formName));
@@ -321,7 +329,7 @@ std::vector<CardBlock> personalCardBlocks(const std::vector<CardSection>& sectio
         section(i);
     appendDismissal(out, pen, f, kind);
     out.push_back(officerSignature(pen, f.organisation));
-    out.push_back(employeeSignature(pen));
+    out.push_back(employeeSignature(pen, SignatureLines::One));
     return out;
 }
 

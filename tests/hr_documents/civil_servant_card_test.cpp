@@ -147,6 +147,38 @@ TEST_F(CivilServantCard, SharedSectionsPrintWhatTheT2Prints)
 
 class CivilServantCardFormats : public CivilServantCard, public testing::WithParamInterface<Format> {};
 
+// The employee signs page 2 in a block of three rows, the signature's line, its caption and
+// a line under the first two cells; the dismissal on the last page in the first two rows
+// alone. Both cards, both renderings.
+TEST_F(CivilServantCard, EmployeeSignsPageTwoOnTwoLinesAndTheDismissalOnOne)
+{
+    using documents::engine::Lines;
+    for (const hr_documents::PersonalCardKind* kind : {&hr_documents::t2gsCard(), &hr_documents::t2Card()})
+        for (CardProfile profile : {CardProfile::Office, CardProfile::Word}) {
+            SCOPED_TRACE(kind->formName.toStdString() + (profile == CardProfile::Office ? " office" : " word"));
+            std::vector<documents::engine::GridTable> signatures;
+            for (const hr_documents::CardBlock& b : hr_documents::personalCardBlocks(
+                     hr_documents::personalCardSections(ws, facts(), *kind), facts(), *kind, profile))
+                if (!b.paragraph && !b.table.rows.empty() && !b.table.rows[0].cells.empty()
+                    && b.table.rows[0].cells[0].text == QStringLiteral("Работник"))
+                    signatures.push_back(b.table);
+            ASSERT_EQ(signatures.size(), 2u);
+            const auto& page2 = signatures.front();
+            ASSERT_EQ(page2.rows.size(), 3u);
+            EXPECT_EQ(page2.rows[1].cells[1].text, QStringLiteral("(личная подпись)"));
+            ASSERT_EQ(page2.rows[2].cells.size(), 3u);
+            for (size_t c = 0; c < 3; ++c) {
+                EXPECT_EQ(page2.rows[2].cells[c].text.trimmed(), QString()) << c;
+                EXPECT_EQ(page2.rows[2].cells[c].lines == Lines::under(), c < 2) << c;
+            }
+            EXPECT_EQ(page2.rows[0].cells[1].lines, Lines::under());
+            const auto& last = signatures.back();
+            ASSERT_EQ(last.rows.size(), 2u);
+            EXPECT_EQ(last.rows[0].cells[1].lines, Lines::under());
+            EXPECT_EQ(last.rows[1].cells[1].text, QStringLiteral("(личная подпись)"));
+        }
+}
+
 TEST_P(CivilServantCardFormats, FullyFilledCardAsTheOfficeSuiteShowsIt)
 {
     QTemporaryDir home;
