@@ -62,6 +62,12 @@ QString wholeNumber(double value)
     return QString::number(static_cast<qint64>(std::llround(value)));
 }
 
+QString dayCount(double days)
+{
+    const qint64 whole = std::llround(days);
+    return whole == 0 ? QString() : QString::number(whole);
+}
+
 QString documentDate(const QVariant& value)
 {
     const QDate d = value.toDate();

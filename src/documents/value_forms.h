@@ -31,6 +31,9 @@ QString amountText(double amount);
 QString payText(double salary, double allowance);
 // A whole number rounded half away from zero: 1.2 → "1", 2.5 → "3".
 QString wholeNumber(double value);
+// A number of days as wholeNumber, and nothing where there are none: a row without its
+// days leaves their place blank, as the orders do.
+QString dayCount(double days);
 // A date as the documents print it ("02.03.2020"), empty for none.
 QString documentDate(const QVariant& value);
 // An amount split into roubles and kopecks, rounded once in kopecks: 950.999 → "951", "00";

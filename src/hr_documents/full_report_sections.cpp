@@ -61,12 +61,12 @@ CellValue paddedWhole(QString field)
     return [field = std::move(field)](const ListRecord& r, int) { return r.whole(field).rightJustified(10); };
 }
 
-// The main part's days over the additional part's, when there is one.
+// The main part's days over the additional part's, when there is one; a row without
+// days prints none.
 CellValue vacationDays()
 {
     return [](const ListRecord& r, int) {
-        const QString extra = r.whole(u"dopot");
-        return r.whole(u"koldn") + u'\n' + (extra == u"0" ? QString() : extra);
+        return documents::dayCount(r.stored(u"koldn").toDouble()) + u'\n' + documents::dayCount(r.stored(u"dopot").toDouble());
     };
 }
 

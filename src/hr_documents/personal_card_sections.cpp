@@ -99,7 +99,7 @@ std::vector<std::vector<QString>> vacationRows(const data::Workspace& ws, qint64
         const int mainDays = static_cast<int>(std::llround(number(*t, r, u"koldn")));
         const int extraDays = static_cast<int>(std::llround(number(*t, r, u"dopot")));
         if (extraDays == 0) {
-            rows.push_back({text(*t, r, u"vidot"), from, to, documents::wholeNumber(number(*t, r, u"vsego")), cellDate(start),
+            rows.push_back({text(*t, r, u"vidot"), from, to, documents::dayCount(number(*t, r, u"vsego")), cellDate(start),
                             date(*t, r, u"okonch"), ground});
             continue;
         }

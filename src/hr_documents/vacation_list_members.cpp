@@ -1,6 +1,7 @@
 #include "hr_documents/list_member_families.h"
 
 #include "documents/document_row.h"
+#include "documents/value_forms.h"
 #include "documents/vacation_layout.h"
 
 namespace hr_documents {
@@ -62,7 +63,9 @@ CellValue partDate(PartFields fields)
 
 CellValue partDays(PartFields fields)
 {
-    return [fields](const ListRecord& r, int line) { return r.whole(fields.of(partOf(r, line))); };
+    return [fields](const ListRecord& r, int line) {
+        return documents::dayCount(r.stored(fields.of(partOf(r, line))).toDouble());
+    };
 }
 
 // The kind of the part; Word prints the kind of a one-part vacation as the row holds it.

@@ -475,6 +475,24 @@ TEST_F(VacationList, RowsOfEachPartInTheValuesOfEachWordProcessor)
     EXPECT_EQ(all.value[1].rows.at(0).at(0), QStringLiteral("1"));
 }
 
+// A vacation row with nothing set prints no days, in either word processor.
+TEST_F(VacationList, AnEmptyVacationPrintsNoDays)
+{
+    vacation(8, {});
+    for (Format format : {Format::Odf, Format::Ooxml}) {
+        hr_documents::ListContext ctx = context();
+        const auto all = hr_documents::listBlocks(ctx, member(), ListScope::AllEmployees, format);
+        ASSERT_TRUE(all.status) << all.status.message().toStdString();
+        ASSERT_EQ(all.value.size(), 2u);
+        const auto& rows = all.value[1].rows;
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].at(3), QStringLiteral("28"));
+        EXPECT_EQ(rows[1].at(0), QStringLiteral("2"));
+        EXPECT_EQ(rows[1].at(1), QString());
+        EXPECT_EQ(rows[1].at(3), QString());
+    }
+}
+
 // A two-part vacation whose boundary was never stored is laid out on the holiday calendar
 // as the vacations form lays it out: 01.05 and 09.05 lengthen its ten main days by two.
 TEST_F(VacationList, AnUnstoredBoundaryIsLaidOutOnTheCalendar)

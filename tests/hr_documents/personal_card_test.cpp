@@ -226,6 +226,17 @@ TEST_F(PersonalCard, TwoPartVacationSplitsWhereItsMainPartEnds)
     EXPECT_EQ(rows[1][4], QStringLiteral("25.12.2023"));
 }
 
+// A vacation row with nothing set prints its row with no days in it: no "0" where the
+// officer wrote nothing.
+TEST_F(PersonalCard, AnEmptyVacationPrintsNoDays)
+{
+    const size_t before = hr_documents::vacationRows(ws, 70).size();
+    ws.table(u"otpusk1").append({{"nn", 70}});
+    const auto rows = hr_documents::vacationRows(ws, 70);
+    ASSERT_EQ(rows.size(), before + 1);
+    EXPECT_EQ(rows.back(), (std::vector<QString>(7, QString()))) << rows.back()[3].toStdString();
+}
+
 // Heading and number rows, then the rows of the employee and blank rows up to the
 // section's minimum in each rendering.
 TEST_F(PersonalCard, SectionsKeepTheirMinimumRowsInBothRenderings)
