@@ -26,7 +26,7 @@ data::Status appendHeader(documents::engine::Document& document, const QString& 
         table.body = {{true, 16, documents::engine::Align::Left}, reportFont, false};
         table.rows = {{QString()}, {header}};
     } else {
-        table.widths = {480};
+        table.widths = fittedWidths({480}, document.textWidth());
         table.body = {{true, 12, documents::engine::Align::Left}, {}, true};
         table.rows = {{header}};
     }
@@ -54,7 +54,8 @@ data::Status appendSection(documents::engine::Document& document, const ReportTa
     const bool office = document.format() == documents::engine::Format::Odf;
     documents::engine::TableBlock title;
     documents::engine::TableBlock table;
-    table.widths = section.widths;
+    // Word's widths are the columns' own points, as long as the page has room for them.
+    table.widths = office ? section.widths : fittedWidths(section.widths, document.textWidth());
     table.headerRows = 1;
     table.header.borders = table.body.borders = true;
     table.header.text.pointSize = table.body.text.pointSize = 8;
@@ -68,7 +69,7 @@ data::Status appendSection(documents::engine::Document& document, const ReportTa
         table.header.font = reportFont;
     } else {
         double total = 0;
-        for (double width : section.widths)
+        for (double width : table.widths)
             total += width;
         title.widths = {total};
         title.body = {{true, 12, documents::engine::Align::Left, true}, {}, true};
@@ -147,6 +148,9 @@ data::Status summaryBlock(documents::engine::Document& document, const std::vect
 data::Status fillFullReport(documents::engine::Document& document, const FullReport& report)
 {
     const bool office = document.format() == documents::engine::Format::Odf;
+    // The margins first: the section tables are as wide as the text between them.
+    if (!document.setPageMargins(20, 15, 20, 30))
+        return refused(QStringLiteral("поля страницы не заданы"));
     // The office suite's photo stands on the first page out of the text's flow, Word's in
     // a cell between the header and the summary.
     if (office && report.photo)
@@ -164,8 +168,6 @@ data::Status fillFullReport(documents::engine::Document& document, const FullRep
             return section;
     if (office)
         document.appendParagraph({false, 0, documents::engine::Align::Centre});
-    if (!document.setPageMargins(20, 15, 20, 30))
-        return refused(QStringLiteral("поля страницы не заданы"));
     return {};
 }
 

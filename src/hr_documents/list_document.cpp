@@ -144,6 +144,8 @@ ListDrawer::ListDrawer(documents::engine::Document& document, const ListMember& 
 {
     if (writeAtOnce)
         document.writeTablesAtOnce();
+    // The margins first: the tables are as wide as the text between them.
+    marginsSet_ = document.setPageMargins(20, 15, 20, 30);
     const documents::engine::Format format = document.format();
     const bool office = office_;
     const QString officeFont = QStringLiteral("Times New Roman");
@@ -167,7 +169,8 @@ ListDrawer::ListDrawer(documents::engine::Document& document, const ListMember& 
         table.spanTextWidth = true;
         table.header.font = officeFont;
     } else {
-        table.widths = wordColumnWidths(member);
+        // Word's widths are the columns' own points, as long as the page has room for them.
+        table.widths = fittedWidths(wordColumnWidths(member), document.textWidth());
         table.body.text.pointSize = member.wordBodyPointSize;
         double total = 0;
         for (double width : table.widths)
@@ -204,7 +207,7 @@ data::Status ListDrawer::add(const ListBlock& block)
 data::Status ListDrawer::finish()
 {
     document_.appendParagraph({false, 0, office_ ? std::optional(documents::engine::Align::Centre) : std::nullopt});
-    if (!document_.setPageMargins(20, 15, 20, 30))
+    if (!marginsSet_)
         return refused(member_, QStringLiteral("поля страницы не заданы"));
     return {};
 }

@@ -91,6 +91,7 @@ private:
     std::vector<QString> headers_;
     documents::engine::TableBlock heading_;
     documents::engine::TableBlock table_;
+    bool marginsSet_ = false;
 };
 
 // Draws the blocks into `document`, opened from the template `spisok`.

@@ -145,4 +145,19 @@ std::vector<double> wordColumnWidths(const ListMember& member)
     return widths;
 }
 
+std::vector<double> fittedWidths(std::vector<double> widths, std::optional<double> textWidth)
+{
+    double total = 0;
+    for (double width : widths)
+        total += width;
+    if (!textWidth || *textWidth <= 0 || total <= *textWidth)
+        return widths;
+    // Word writes widths in whole twentieths of a point: a little below the room, so
+    // that their rounding never takes the table past the margin.
+    const double scale = (*textWidth - 0.05 * static_cast<double>(widths.size())) / total;
+    for (double& width : widths)
+        width *= scale;
+    return widths;
+}
+
 }  // namespace hr_documents

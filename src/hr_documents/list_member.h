@@ -12,6 +12,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace hr_documents {
@@ -118,5 +119,9 @@ CellValue documentOf(QString kind, QString number, QString date);
 // less, which the engine refuses.
 std::vector<double> officeColumnShares(const ListMember& member);
 std::vector<double> wordColumnWidths(const ListMember& member);
+// `widths` in points, narrowed in proportion where together they are wider than
+// `textWidth`, the room between the page's margins; as they are when they fit or the
+// room is not known.
+std::vector<double> fittedWidths(std::vector<double> widths, std::optional<double> textWidth);
 
 }  // namespace hr_documents

@@ -115,6 +115,25 @@ TEST(EngineTemplates, EveryTemplateOpensInBothFormats)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// The room between the margins of an A4 page (21 cm, 595.28 points): the template's own
+// margins (Word 3 cm and 1.5 cm, the office suite 2 cm and 1 cm), then the ones set.
+TEST(EngineTemplates, TextWidthIsThePageLessItsMargins)
+{
+    const struct {
+        Format format;
+        double asTemplate, withMargins;
+    } cases[] = {{Format::Ooxml, (11906 - 1701 - 850) / 20.0, (11906 - 1701 - 850) / 20.0},
+                 {Format::Odf, 18 * 72 / 2.54, 16.5 * 72 / 2.54}};
+    for (const auto& c : cases) {
+        std::optional<Document> doc = openTemplate(QStringLiteral("spisok"), c.format);
+        ASSERT_TRUE(doc);
+        ASSERT_TRUE(doc->textWidth());
+        EXPECT_NEAR(*doc->textWidth(), c.asTemplate, 0.01);
+        ASSERT_TRUE(doc->setPageMargins(20, 15, 20, 30));
+        EXPECT_NEAR(*doc->textWidth(), c.withMargins, 0.01);
+    }
+}
+
 TEST(EngineOutput, AFailedSaveKeepsTheOlderDocumentAndOpensNothing)
 {
     QTemporaryDir dir;

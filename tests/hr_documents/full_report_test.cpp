@@ -11,9 +11,11 @@
 #include "hr_documents/full_report_sections.h"
 #include "office_text.h"
 #include "written_document.h"
+#include "written_page.h"
 
 #include <QBuffer>
 #include <QDate>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -210,6 +212,21 @@ protected:
     QString norga1;
     QStringList opened;
 };
+
+// The report's tables, the section tables with their columns' own widths among them, lie
+// between the page's margins as the word processor reads them.
+TEST_P(FullReport, EveryTableLiesBetweenThePageMargins)
+{
+    const QString file = produce(true);
+    QString error;
+    const auto doc = testing_support::readWrittenDocument(file, &error);
+    ASSERT_TRUE(doc) << error.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const auto package = documents::engine::readPackage(written.readAll(), &error);
+    ASSERT_TRUE(package) << error.toStdString();
+    testing_support::expectTablesWithinMargins(*package, format(), static_cast<size_t>(doc->tableCount()));
+}
 
 // Every section's title, headers and the employee's one row, in the document's order and
 // in the values and headers of the document's word processor.

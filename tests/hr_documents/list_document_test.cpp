@@ -625,7 +625,9 @@ TEST_P(WrittenSectionList, AllEmployeesListIsWrittenWholeAndOpened)
         EXPECT_TRUE(package->part(QStringLiteral("styles.xml")).contains("fo:margin-left=\"30.000000mm\""));
     } else {
         const QByteArray text = package->part(QStringLiteral("word/document.xml"));
-        EXPECT_TRUE(text.contains("<w:gridCol w:w=\"400\"/><w:gridCol w:w=\"1100\"/>"));  // 20 and 55 points
+        // 20 and 55 of the list's 480 points, narrowed to the 467.75 between the margins
+        // (less a twentieth of a point a column for Word's rounding).
+        EXPECT_TRUE(text.contains("<w:gridCol w:w=\"389\"/><w:gridCol w:w=\"1071\"/>"));
         EXPECT_TRUE(text.contains("w:left=\"1701\""));
     }
 }

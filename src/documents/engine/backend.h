@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace documents::engine {
@@ -65,6 +66,8 @@ public:
     virtual bool setAnchor(pugi::xml_node root, const QString& bookmark) = 0;
     // Takes effect on the parts written by finish when the margins live outside the main part.
     virtual bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) = 0;
+    // The page's width less its left and right margins, in points.
+    virtual std::optional<double> textWidth(const Package& package, pugi::xml_node root) const = 0;
     // Appends the text of another document of the same template after a page break.
     virtual void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) = 0;
     // Brings the package's other parts in step before it is written.

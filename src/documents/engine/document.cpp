@@ -275,6 +275,11 @@ bool Document::setPageMargins(double topMm, double rightMm, double bottomMm, dou
     return s_->backend->setPageMargins(s_->root(), topMm, rightMm, bottomMm, leftMm);
 }
 
+std::optional<double> Document::textWidth() const
+{
+    return s_->backend->textWidth(s_->package, s_->root());
+}
+
 bool Document::addPicture(const QByteArray& image, const QString& suffix, double widthCm, double heightCm)
 {
     if (image.isEmpty() || widthCm <= 0 || heightCm <= 0)

@@ -125,6 +125,9 @@ public:
     bool appendAfterBookmark(const QString& name);
     // The page margins of the whole document, in millimetres.
     bool setPageMargins(double topMm, double rightMm, double bottomMm, double leftMm);
+    // The width between the left and the right margin of the page, in points, with the
+    // margins set so far; none when the template gives no page width.
+    std::optional<double> textWidth() const;
 
     // A picture in a paragraph of its own at the start of the text, at the right margin.
     // `suffix` names the image type ("png", "jpeg").

@@ -2,6 +2,10 @@
 
 #include "documents/engine/xml_part.h"
 
+#include <QByteArray>
+
+#include <string_view>
+
 namespace documents::engine {
 
 std::unique_ptr<Backend> makeOdfBackend(pugi::xml_document& document)
@@ -84,6 +88,43 @@ bool OdfBackend::setPageMargins(pugi::xml_node, double topMm, double rightMm, do
 {
     margins_ = {topMm, rightMm, bottomMm, leftMm};
     return true;
+}
+
+namespace {
+
+// An ODF length ("21cm", "20.000000mm", "0.5in", "12pt") in points; none for another unit.
+std::optional<double> lengthInPoints(std::string_view text)
+{
+    static const std::pair<std::string_view, double> units[] = {
+        {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"in", 72}, {"pt", 1}, {"pc", 12}};
+    for (const auto& [unit, points] : units)
+        if (text.size() > unit.size() && text.substr(text.size() - unit.size()) == unit) {
+            bool ok = false;
+            const double value = QByteArray(text.data(), static_cast<qsizetype>(text.size() - unit.size())).toDouble(&ok);
+            if (ok)
+                return value * points;
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> OdfBackend::textWidth(const Package& package, pugi::xml_node) const
+{
+    pugi::xml_document styles;
+    if (!parsePart(styles, package.part(QStringLiteral("styles.xml"))))
+        return std::nullopt;
+    const std::vector<pugi::xml_node> layouts = descendants(styles.document_element(), "style:page-layout-properties");
+    if (layouts.empty())
+        return std::nullopt;
+    const std::optional<double> page = lengthInPoints(layouts.front().attribute("fo:page-width").value());
+    if (!page)
+        return std::nullopt;
+    if (margins_)
+        return *page - (margins_->left + margins_->right) * 72 / 25.4;
+    const double left = lengthInPoints(layouts.front().attribute("fo:margin-left").value()).value_or(0);
+    const double right = lengthInPoints(layouts.front().attribute("fo:margin-right").value()).value_or(0);
+    return *page - left - right;
 }
 
 void OdfBackend::appendBody(pugi::xml_node root, pugi::xml_node otherRoot)

@@ -55,6 +55,7 @@ public:
     void appendPageBreak(pugi::xml_node root) override;
     // The page layouts live in styles.xml, which finish rewrites.
     bool setPageMargins(pugi::xml_node, double topMm, double rightMm, double bottomMm, double leftMm) override;
+    std::optional<double> textWidth(const Package& package, pugi::xml_node root) const override;
     void appendBody(pugi::xml_node root, pugi::xml_node otherRoot) override;
     void finish(Package& package) override;
 

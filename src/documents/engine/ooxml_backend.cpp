@@ -117,6 +117,17 @@ bool OoxmlBackend::setPageMargins(pugi::xml_node root, double topMm, double righ
     return true;
 }
 
+std::optional<double> OoxmlBackend::textWidth(const Package&, pugi::xml_node root) const
+{
+    const pugi::xml_node section = root.child("w:body").child("w:sectPr");
+    const pugi::xml_attribute width = section.child("w:pgSz").attribute("w:w");
+    if (!width)
+        return std::nullopt;
+    const pugi::xml_node margins = section.child("w:pgMar");
+    const double twips = width.as_double() - margins.attribute("w:left").as_double() - margins.attribute("w:right").as_double();
+    return twips / 20;
+}
+
 void OoxmlBackend::finish(Package& package)
 {
     if (pictureParts_.empty())

@@ -54,6 +54,7 @@ public:
     bool setAnchor(pugi::xml_node root, const QString& bookmark) override;
     void appendPageBreak(pugi::xml_node root) override;
     bool setPageMargins(pugi::xml_node root, double topMm, double rightMm, double bottomMm, double leftMm) override;
+    std::optional<double> textWidth(const Package& package, pugi::xml_node root) const override;
     void finish(Package& package) override;
 
 private:
