@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 #include <xlsxwriter.h>
 
 namespace reminders {
@@ -31,20 +34,61 @@ std::vector<BirthdayExportRow> birthdayExportRows(const data::WorkTable& vade, i
 
 namespace {
 
+// How wide a character of the workbook's font is, in pixels at 11 points, as a screen
+// shows it: a digit is the sheet's unit of width.
+double characterPixels(QChar c)
+{
+    if (c.isDigit())
+        return 7;
+    if (c.isSpace() || c.isPunct())
+        return 3.5;
+    if (c.isUpper())
+        return 8.5;
+    return 6.5;
+}
+
+}  // namespace
+
+std::vector<double> birthdayColumnWidths(const QStringList& headers, const std::vector<BirthdayExportRow>& rows,
+                                         double pointSize)
+{
+    auto widthOf = [pointSize](const QString& text) {
+        double pixels = 0;
+        for (QChar c : text)
+            pixels += characterPixels(c);
+        // The text at its size, and a digit's room for the cell's margins.
+        return pixels * pointSize / 11 / 7 + 1;
+    };
+    std::vector<double> widths;
+    for (const QString& header : headers)
+        widths.push_back(widthOf(header));
+    for (const BirthdayExportRow& row : rows) {
+        const QString values[] = {row.tn, row.name, row.department, row.position, row.birth};
+        for (size_t c = 0; c < widths.size() && c < std::size(values); ++c)
+            widths[c] = std::max(widths[c], widthOf(values[c]));
+    }
+    return widths;
+}
+
+namespace {
+
 struct SheetPlan {
     lxw_row_t headerRow;
     QStringList headers;
-    double widths[5];
+    std::vector<double> widths;
 };
 
-SheetPlan planFor(BirthdaySheetLayout layout)
+SheetPlan planFor(BirthdaySheetLayout layout, const std::vector<BirthdayExportRow>& rows)
 {
-    if (layout == BirthdaySheetLayout::OfficeSuite)
-        return {2,
-                {QStringLiteral("Таб.№"), QStringLiteral("Фамилия/Имя/Отчество"),
-                 QStringLiteral("Структурное подразделение(Отдел)"), QStringLiteral("Должность"),
-                 QStringLiteral("Дата рождения")},
-                {8, 34, 30, 28, 14}};
+    if (layout == BirthdaySheetLayout::OfficeSuite) {
+        SheetPlan plan{2,
+                       {QStringLiteral("Таб.№"), QStringLiteral("Фамилия/Имя/Отчество"),
+                        QStringLiteral("Структурное подразделение(Отдел)"), QStringLiteral("Должность"),
+                        QStringLiteral("Дата рождения")},
+                       {}};
+        plan.widths = birthdayColumnWidths(plan.headers, rows, 9);
+        return plan;
+    }
     return {4,
             {QStringLiteral("Таб №"), QStringLiteral("Фамилия/Имя/Отчество"), QStringLiteral("Отдел"),
              QStringLiteral("Должность"), QStringLiteral("Дата рождения")},
@@ -75,7 +119,7 @@ QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExp
         return workbook.why();
     const QByteArray title = QStringLiteral("Список сотрудников").toUtf8();
     lxw_worksheet* sheet = workbook.addSheet(QStringLiteral("Список сотрудников"));
-    const SheetPlan plan = planFor(layout);
+    const SheetPlan plan = planFor(layout, rows);
     const bool suite = layout == BirthdaySheetLayout::OfficeSuite;
     lxw_format* header = cellFormat(book, suite ? 9 : 12, !suite);
     lxw_format* cell = cellFormat(book, suite ? 9 : 12, false);
@@ -92,6 +136,12 @@ QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExp
         format_set_align(heading, LXW_ALIGN_CENTER);
         format_set_align(heading, LXW_ALIGN_VERTICAL_CENTER);
         keep(worksheet_merge_range(sheet, 0, 0, 0, 5, title.constData(), heading));
+        // Column F holds nothing but the end of the title: at the optimal width of an empty
+        // column, the room of its margins.
+        keep(worksheet_set_column(sheet, 5, 5, 1, nullptr));
+        // A portrait page holds the row of each employee whatever the typeface makes of
+        // the widths: the sheet prints one page wide.
+        worksheet_fit_to_pages(sheet, 1, 0);
     } else {
         worksheet_set_landscape(sheet);
         worksheet_gridlines(sheet, LXW_SHOW_ALL_GRIDLINES);

@@ -3,6 +3,7 @@
 #include "data/work_table.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -20,6 +21,11 @@ struct BirthdayExportRow {
 // The month list's employees in the order the rows stand in `vade` (by record number),
 // whatever the grid's filter and order.
 std::vector<BirthdayExportRow> birthdayExportRows(const data::WorkTable& vade, int month, const QString& upravl);
+
+// The office suite's columns at their optimal width: each as wide as the widest of its
+// header and values at `pointSize`, in the sheet's units (a digit of its 11-point font).
+std::vector<double> birthdayColumnWidths(const QStringList& headers, const std::vector<BirthdayExportRow>& rows,
+                                         double pointSize);
 
 // The two sheet layouts: the office suite's (title over A1:F1, header in row 3) and
 // Excel's (title in B2, header in row 5, landscape page).

@@ -4,6 +4,7 @@
 #include "data/statements.h"
 #include "data/workspace.h"
 #include "documents/engine/package.h"
+#include "office_text.h"
 #include "reminders/birthday_export.h"
 #include "reminders/birthday_list.h"
 #include "reminders/birthday_rule.h"
@@ -159,6 +160,44 @@ TEST(BirthdayExport, WritesTheMonthRowsInStoredOrderUnderEitherLayout)
                   texts.indexOf(QStringLiteral("Алексеева Анна Петровна")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Бухгалтерия")));
     }
+}
+
+// The office suite's columns take their optimal width: as wide as the widest of the header
+// and the values, a long value widening its own column alone; the sheet prints one
+// portrait page wide.
+TEST(BirthdayExport, OfficeSuiteColumnsTakeTheWidthOfTheirTexts)
+{
+    const QStringList headers{QStringLiteral("Таб.№"), QStringLiteral("Фамилия/Имя/Отчество"),
+                              QStringLiteral("Структурное подразделение(Отдел)"), QStringLiteral("Должность"),
+                              QStringLiteral("Дата рождения")};
+    const reminders::BirthdayExportRow one{QStringLiteral("7"), QStringLiteral("Яковлева Анна Петровна"),
+                                           QStringLiteral("Бухгалтерия"), QStringLiteral("Бухгалтер"),
+                                           QStringLiteral("02.04.1990")};
+    const auto headed = reminders::birthdayColumnWidths(headers, {}, 9);
+    const auto widths = reminders::birthdayColumnWidths(headers, {one}, 9);
+    ASSERT_EQ(widths.size(), 5u);
+    // The name is longer than its header; every other column is as wide as its header.
+    EXPECT_GT(widths[1], headed[1]);
+    for (size_t c : {0u, 2u, 3u, 4u})
+        EXPECT_EQ(widths[c], headed[c]) << c;
+    // A header of 32 characters at 9 points needs more room than one of 5.
+    EXPECT_GT(headed[2], 4 * headed[0]);
+    reminders::BirthdayExportRow longer = one;
+    longer.position = QStringLiteral("Ведущий специалист по охране труда и технике безопасности");
+    const auto wider = reminders::birthdayColumnWidths(headers, {one, longer}, 9);
+    EXPECT_GT(wider[3], widths[3]);
+    for (size_t c : {0u, 1u, 2u, 4u})
+        EXPECT_EQ(wider[c], widths[c]) << c;
+
+    // The sheet as the office suite prints it: one portrait page.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.xlsx"));
+    ASSERT_EQ(reminders::writeBirthdayWorkbook(file, {one}, reminders::BirthdaySheetLayout::OfficeSuite), QString());
+    SHTATORIA_REQUIRE_OFFICE();
+    const auto shown = testing_support::renderWithOffice(file, dir.path());
+    ASSERT_TRUE(shown.converted) << shown.failure.toStdString();
+    EXPECT_EQ(testing_support::pdfPageCount(shown.pdf), 1);
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("Яковлева Анна Петровна"))) << shown.text.toStdString();
 }
 
 class BirthdayListForm : public OnEachDatabase {
