@@ -1,7 +1,8 @@
 // The files the card's document buttons write, on every card: the view and the edit card
 // in the normal and the large layout, each button in both word processors. The personal
 // card is the employee's "t2" whichever kind the civil-service setting prints, the summary
-// "kart", the full report "kart" with the employee number.
+// "kart", the full report "kart" with the employee number; the card reports write none,
+// they go to the preview.
 
 #include "card/card_session.h"
 #include "card/document_buttons.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -29,7 +31,8 @@ struct Press {
     int lalala;
     const char* button;  // empty: the card's full-report button
     bool summaryToWordProcessor;
-    const char* file;    // under the program folder; "%1" the employee number
+    const char* file;    // under the program folder; "%1" the employee number; empty: none
+    const char* report = "";  // the report layout previewed instead
 };
 
 class CardDocumentNames : public CardDocumentsTest {
@@ -66,6 +69,8 @@ TEST_P(CardDocumentNames, EveryButtonOfEveryCardWritesTheFileOfItsDocument)
         {"summary", 0, 0, "Command9", true, "shabl/kart.docx"},
         {"full report", 1, 0, "", false, "shabl/kart%1.odt"},
         {"full report", 0, 0, "", false, "shabl/kart%1.docx"},
+        {"card report", 1, 0, "Command9", false, "", "karsot"},
+        {"card report", 0, 0, "Command9", false, "", "karsot1"},
     };
     for (const Binding& binding : bindings) {
         t->g.nomrec = recnoOf(91);
@@ -83,8 +88,21 @@ TEST_P(CardDocumentNames, EveryButtonOfEveryCardWritesTheFileOfItsDocument)
             buttons.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(press.summaryToWordProcessor);
             if (QString::fromLatin1(press.document).startsWith(u"T-2"))
                 answerDate();
+            const QString report = QString::fromLatin1(press.report);
+            if (!report.isEmpty()) {
+                buttons.findChild<QRadioButton*>(report == u"karsot" ? QStringLiteral("Option1") : QStringLiteral("Option2"))
+                    ->setChecked(true);
+                t->prompter.onForm([](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
+                t->prompter.onForm([](QDialog& d) { d.reject(); });
+            }
             opened.clear();
+            t->prompter.forms.clear();
             button->click();
+            if (!report.isEmpty()) {
+                EXPECT_TRUE(opened.isEmpty()) << opened.join(u' ').toStdString();
+                EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("vibprint"), report}));
+                continue;
+            }
             ASSERT_EQ(opened.size(), 1) << t->prompter.errors.join(u'\n').toStdString();
             const QString file = QString::fromLatin1(press.file).replace(QStringLiteral("%1"), QStringLiteral("91"));
             EXPECT_EQ(opened.front(), QDir(t->g.progdir).filePath(file));
