@@ -2,12 +2,12 @@
 
 #include "card/card_document_output.h"
 #include "card/card_session.h"
-#include "card/form10_document.h"
 #include "card/full_name_cases_form.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "hr_documents/form10_fields.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/additional_record.h"
@@ -63,9 +63,9 @@ void printForm10(CardSession& s, bool allWorking)
 
     std::vector<documents::engine::FieldTable> pages;
     for (int r : rows)
-        pages.push_back(form10Fields(form10Facts(vade, r, &sotrdop,
-                                                 staff::additionalRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
-                                                 employer, personnelOfficer)));
+        pages.push_back(hr_documents::form10Fields(hr_documents::form10Facts(
+            vade, r, &sotrdop, staff::additionalRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()), employer,
+            personnelOfficer)));
     produceCardDocument(ctx, QStringLiteral("forma10"), QStringLiteral("forma10"), pages);
     s.employee();
 }

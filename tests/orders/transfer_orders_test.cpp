@@ -182,7 +182,7 @@ TEST_P(WrittenTransferOrder, OfficeSuiteShowsTheOrders)
     employer.name = u"ООО «Ромашка»"_qs;
     employer.headPosition = u"Директор"_qs;
     employer.headName = u"И.И. Иванов"_qs;
-    const orders::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
+    const hr_documents::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
 
     const struct {
         orders::OrderPrint order;

@@ -8,13 +8,13 @@
 namespace data {
 class WorkTable;
 }
-namespace card {
+namespace hr_documents {
 
 // What Form 10 — the information on a citizen liable for military registration sent to
 // the military commissariat — prints of one employee. `extra` is the employee's
 // additional record (military card, outgoing number), 0 when there is none.
 struct Form10Facts {
-    hr_documents::EmployerFacts employer;
+    EmployerFacts employer;
     QString commissariat;
     QString fullName;
     QString birthDate;
@@ -35,8 +35,8 @@ struct Form10Facts {
     QString personnelOfficer;
 };
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const hr_documents::EmployerFacts& employer, const QString& personnelOfficer);
+                        const EmployerFacts& employer, const QString& personnelOfficer);
 // The fields of the Form 10 template `forma10`, one page.
 documents::engine::FieldTable form10Fields(const Form10Facts& facts);
 
-}  // namespace card
+}  // namespace hr_documents
