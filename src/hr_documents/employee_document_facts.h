@@ -28,6 +28,9 @@ struct EmployerFacts {
     QString headName;  // "И.О. Фамилия"
     QString headPositionGenitive;
     QString headNameGenitive;  // surname, name, patronymic in the genitive
+    // Who keeps the personnel and military records (`kadr`), and their position (`dkadr`).
+    QString personnelOfficer;
+    QString personnelOfficerPosition;
 };
 EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, const QString& shortName);
 // Who signs for the employer in a contract's preamble: "генерального директора Сидорова

@@ -8,7 +8,7 @@
 namespace hr_documents {
 
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const EmployerFacts& employer, const QString& personnelOfficer)
+                        const EmployerFacts& employer)
 {
     const documents::DocumentRow row(vade, recno);
     auto extraText = [&](const char16_t* field) {
@@ -38,7 +38,8 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     f.outgoingNumber = extraText(u"vnsved");
     if (sotrdop && extra > 0)
         f.outgoingDate = documents::documentDate(sotrdop->valueAt(extra, u"vdsved"));
-    f.personnelOfficer = personnelOfficer.trimmed();
+    f.personnelOfficer = employer.personnelOfficer;
+    f.personnelOfficerPosition = employer.personnelOfficerPosition;
     return f;
 }
 
@@ -64,7 +65,8 @@ documents::engine::FieldTable form10Fields(const Form10Facts& f)
             {18, f.employer.headName},
             {19, f.personnelOfficer},
             {20, documents::valueOrPenBlank(f.outgoingNumber, 8)},
-            {21, documents::valueOrPenBlank(f.outgoingDate, 12)}};
+            {21, documents::valueOrPenBlank(f.outgoingDate, 12)},
+            {22, f.personnelOfficerPosition}};
 }
 
 }  // namespace hr_documents

@@ -111,7 +111,8 @@ struct Employee {
                {{"fulnam", "ООО «Ромашка»"}, {"okpo", "12345678"}, {"gorod", "Москва"}, {"adres", "ул. Садовая, д. 1"},
                 {"inn", "7701234567"}, {"kpp", "770101001"}, {"dol", "Генеральный директор"},
                 {"dolrod", "генерального директора"}, {"ruk", "Сидоров"}, {"ruk1", "Петр"}, {"ruk2", "Ильич"},
-                {"rukrod", "Сидорова"}, {"rukrod1", "Петра"}, {"rukrod2", "Ильича"}},
+                {"rukrod", "Сидорова"}, {"rukrod1", "Петра"}, {"rukrod2", "Ильича"}, {"kadr", " Кадрова Е.В. "},
+                {"dkadr", "Начальник отдела кадров"}},
                {{"nn", 1}});
         ordered = {QStringLiteral("Петрова Анна Сергеевна"), QStringLiteral("117"), QStringLiteral("Отдел кадров"),
                    QStringLiteral("Инженер")};
@@ -198,14 +199,14 @@ const Generator generators[] = {
       "123456, Москва, Тверская, д. 5, корп. 1, кв. 7", "П.И. Сидоров", "Петрова А. С.", "именуемая"}},
     {"Form10", "forma10",
      [](const Employee& e) {
-         return hr_documents::form10Fields(hr_documents::form10Facts(*e.vade, e.recno, e.sotrdop.get(), e.extra, e.employer(),
-                                                     QStringLiteral(" Кадрова Е.В. ")));
+         return hr_documents::form10Fields(
+             hr_documents::form10Facts(*e.vade, e.recno, e.sotrdop.get(), e.extra, e.employer()));
      },
      {"Центрального района", "ООО «Ромашка»", "Петрова Анна Сергеевна", "17.05.1990",
       "г. Тверь", "сержант", "837037 — стрелок", "А", "солдаты", "А — годен", "АК 1234567",
       "123456, Москва, Тверская, д. 5, корп. 1, кв. 7", "Химки, Ленина, д. 3, кв. 12", "Инженер, Отдел кадров",
       "от 01.03.2025 № ПК15", "от 28.04.2025 № У-12", "Генеральный директор", "П.И. Сидоров", "Кадрова Е.В.", "15/3",
-      "05.05.2025"}},
+      "05.05.2025", "Начальник отдела кадров"}},
     {"TransferOrder", "t5",
      [](const Employee& e) {
          return hr_documents::transferOrderFields(hr_documents::transferOrderFacts(*e.perev, 1, e.ordered, e.employer()));
@@ -363,8 +364,8 @@ TEST(EmployeeAddress, EveryDocumentPrintsOneLabelToAPart)
 
         const std::pair<const char*, std::pair<int, FieldTable>> printed[] = {
             {"dogovor", {24, hr_documents::labourContractFields(hr_documents::labourContractFacts(*e.vade, e.recno, e.employer()))}},
-            {"forma10", {12, hr_documents::form10Fields(hr_documents::form10Facts(*e.vade, e.recno, e.sotrdop.get(), e.extra,
-                                                                   e.employer(), QString()))}},
+            {"forma10", {12, hr_documents::form10Fields(hr_documents::form10Facts(*e.vade, e.recno, e.sotrdop.get(),
+                                                                                   e.extra, e.employer()))}},
         };
         for (const auto& [templateName, field] : printed) {
             opened.clear();
