@@ -70,7 +70,7 @@ documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
             {18, f.employer.address},
             {19, taxNumbers},
             {20, f.employer.headPosition},
-            {21, f.employer.headName},
+            {21, f.employer.headSurnameInitials},
             {22, valueOrPenBlank(f.fullName, 32)},
             {23, valueOrPenBlank(f.passport, 32)},
             {24, valueOrPenBlank(f.address, 32)},

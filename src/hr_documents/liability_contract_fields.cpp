@@ -65,7 +65,7 @@ documents::engine::FieldTable liabilityContractFields(const LiabilityContractFac
             {16, valueOrPenBlank(c.fullName, 32)},
             {17, valueOrPenBlank(c.passport, 32)},
             {18, valueOrPenBlank(c.address, 32)},
-            {19, c.employer.headName},
+            {19, c.employer.headSurnameInitials},
             {20, c.shortName},
             {21, c.calledWord.isEmpty() ? QStringLiteral("именуемый(ая)") : c.calledWord}};
 }
