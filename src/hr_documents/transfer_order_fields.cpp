@@ -66,6 +66,12 @@ documents::engine::FieldTable transferOrderFields(const TransferOrderFacts& f)
             {21, f.employer.headName}};
 }
 
+QString salaryOrderTitle(const QString& topic)
+{
+    const QString title = topic.trimmed();
+    return title.isEmpty() ? QStringLiteral("Приказ об изменении оклада") : title;
+}
+
 SalaryOrderFacts salaryOrderFacts(const data::WorkTable& oklad, int recno, const OrderEmployee& employee,
                                   const EmployerFacts& employer)
 {
@@ -74,7 +80,7 @@ SalaryOrderFacts salaryOrderFacts(const data::WorkTable& oklad, int recno, const
     f.employer = employer;
     f.number = row.text(u"npri");
     f.date = row.date(u"dapri");
-    f.title = row.text(u"tema");
+    f.title = salaryOrderTitle(row.text(u"tema"));
     f.employee = employee;
     f.from = row.date(u"dat1");
     f.to = row.date(u"dat2");

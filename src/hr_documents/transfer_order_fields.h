@@ -39,7 +39,7 @@ struct SalaryOrderFacts {
     EmployerFacts employer;
     QString number;  // npri
     QString date;    // dapri
-    QString title;   // tema
+    QString title;   // salaryOrderTitle of `tema`
     OrderEmployee employee;
     QString from, to;  // dat1, dat2
     documents::RoublesKopecks salary;  // empty for none
@@ -50,6 +50,9 @@ struct SalaryOrderFacts {
 };
 SalaryOrderFacts salaryOrderFacts(const data::WorkTable& oklad, int recno, const OrderEmployee& employee,
                                   const EmployerFacts& employer);
+// The salary order's title: the period's topic, «Приказ об изменении оклада» for a period
+// without one. Its dialog, its journal row and its print all name the order so.
+QString salaryOrderTitle(const QString& topic);
 // The fields of the template `okl`.
 documents::engine::FieldTable salaryOrderFields(const SalaryOrderFacts& facts);
 

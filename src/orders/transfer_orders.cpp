@@ -114,12 +114,10 @@ void runSalaryOrder(shell::Context& ctx, int recno, QWidget* parent)
     data::WorkTable& oklad = ctx.ws.table(u"oklad");
     const data::ColumnDef* titleColumn = data::declaredTable(u"prikj").column(u"namprik");
     OrderRun run;
-    // A period without a topic still makes a named order: its dialog's heading and its
-    // journal title.
-    QString topic = text(oklad, recno, u"tema");
-    if (topic.isEmpty())
-        topic = QStringLiteral("Приказ об изменении оклада");
-    run.title = journalText(topic, titleColumn ? data::textWidth(*titleColumn) : 254);
+    // A period without a topic still makes a named order: its dialog's heading, its
+    // journal title and its print.
+    run.title = journalText(hr_documents::salaryOrderTitle(text(oklad, recno, u"tema")),
+                            titleColumn ? data::textWidth(*titleColumn) : 254);
     run.person = ctx.g.norga1.simplified();
     run.source = sourceOf(ctx, u"oklad", recno, "npri", "dapri");
     run.print = [&ctx, &oklad, recno, parent](const OrderAnswer&) {
