@@ -1,7 +1,7 @@
 #include "card/dismissal_order_print.h"
 
 #include "card/card_session.h"
-#include "card/dismissal_order_document.h"
+#include "card/dismissal_order_report.h"
 #include "card/full_name_cases_form.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
@@ -27,11 +27,11 @@ void printDismissalOrder(CardSession& s)
         if (s.employee().valueAt(s.record(), u"rpad").toString().trimmed().isEmpty())
             openFullNameCases(s);
     }
-    DismissalOrderFacts facts = dismissalOrderFacts(s.employee(), s.record(), employer);
+    hr_documents::DismissalOrderFacts facts = hr_documents::dismissalOrderFacts(s.employee(), s.record(), employer);
     if (printedDate.isValid())
         facts.date = documents::documentDate(printedDate);
     orders::printOrder(ctx, s.window(),
-                       {QStringLiteral("t8"), QStringLiteral("prikaz_t8"), dismissalOrderFields(facts),
+                       {QStringLiteral("t8"), QStringLiteral("prikaz_t8"), hr_documents::dismissalOrderFields(facts),
                         dismissalOrderReport(facts)},
                        orders::ReportRoute::AskTarget);
     s.employee().go(s.record());

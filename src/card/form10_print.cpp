@@ -2,12 +2,12 @@
 
 #include "card/card_document_output.h"
 #include "card/card_session.h"
-#include "card/form10_document.h"
 #include "card/full_name_cases_form.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "hr_documents/form10_fields.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/additional_record.h"
@@ -55,17 +55,11 @@ void printForm10(CardSession& s, bool allWorking)
     }
     const hr_documents::EmployerFacts employer =
         hr_documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
-    QString personnelOfficer;
-    if (const data::WorkTable* chbas = ctx.ws.find(u"chbas"))
-        for (int r = 1; r <= chbas->recordCount(); ++r)
-            if (!chbas->isDeleted(r) && chbas->valueAt(r, u"nn").toLongLong() == ctx.g.basaooo)
-                personnelOfficer = chbas->valueAt(r, u"kadr").toString();
 
     std::vector<documents::engine::FieldTable> pages;
     for (int r : rows)
-        pages.push_back(form10Fields(form10Facts(vade, r, &sotrdop,
-                                                 staff::additionalRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()),
-                                                 employer, personnelOfficer)));
+        pages.push_back(hr_documents::form10Fields(hr_documents::form10Facts(
+            vade, r, &sotrdop, staff::additionalRecordOf(sotrdop, vade.valueAt(r, u"nfam").toLongLong()), employer)));
     produceCardDocument(ctx, QStringLiteral("forma10"), QStringLiteral("forma10"), pages);
     s.employee();
 }

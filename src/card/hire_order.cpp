@@ -5,11 +5,11 @@
 #include "card/card_session.h"
 #include "card/full_name_cases_form.h"
 #include "card/hire_order_dialogs.h"
-#include "card/hire_order_document.h"
-#include "card/labour_contract_document.h"
+#include "card/hire_order_report.h"
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "hr_documents/labour_contract_fields.h"
 #include "orders/order_print.h"
 #include "orders/order_run.h"
 #include "shell/context.h"
@@ -64,9 +64,10 @@ void printHireOrder(CardSession& s)
         s.employee().go(s.record());
     }
     const bool withKtu = s.employee().valueAt(s.record(), u"ktu").toDouble() > 0;
-    const HireOrderFacts facts = hireOrderFacts(s.employee(), s.record(), orders::currentEmployer(ctx));
+    const hr_documents::HireOrderFacts facts =
+        hr_documents::hireOrderFacts(s.employee(), s.record(), orders::currentEmployer(ctx));
     orders::printOrder(ctx, s.window(),
-                       {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hireOrderFields(facts),
+                       {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hr_documents::hireOrderFields(facts),
                         hireOrderReport(facts, withKtu)},
                        orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
@@ -133,8 +134,10 @@ void printLabourContract(CardSession& s)
 {
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
-    const LabourContractFacts facts = labourContractFacts(vade, recno, orders::currentEmployer(s.ctx));
-    produceCardDocument(s.ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"), {labourContractFields(facts)});
+    const hr_documents::LabourContractFacts facts =
+        hr_documents::labourContractFacts(vade, recno, orders::currentEmployer(s.ctx));
+    produceCardDocument(s.ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"),
+                        {hr_documents::labourContractFields(facts)});
     vade.go(recno);
 }
 

@@ -32,7 +32,10 @@ EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, c
         f.headPosition = text(u"dol");
         f.headPositionGenitive = text(u"dolrod");
         f.headName = documents::initialsWithSurname(text(u"ruk"), text(u"ruk1"), text(u"ruk2"));
+        f.headSurnameInitials = documents::surnameWithInitials(text(u"ruk"), text(u"ruk1"), text(u"ruk2"));
         f.headNameGenitive = QStringList{text(u"rukrod"), text(u"rukrod1"), text(u"rukrod2")}.join(u' ').simplified();
+        f.personnelOfficer = text(u"kadr");
+        f.personnelOfficerPosition = text(u"dkadr");
         break;
     }
     return f;

@@ -25,9 +25,14 @@ struct EmployerFacts {
     QString inn;
     QString kpp;
     QString headPosition;
-    QString headName;  // "И.О. Фамилия"
+    QString headName;  // "И.О. Фамилия", as the orders sign
+    // "Фамилия И. О.": as the contracts sign both parties, in the form they give the employee.
+    QString headSurnameInitials;
     QString headPositionGenitive;
     QString headNameGenitive;  // surname, name, patronymic in the genitive
+    // Who keeps the personnel and military records (`kadr`), and their position (`dkadr`).
+    QString personnelOfficer;
+    QString personnelOfficerPosition;
 };
 EmployerFacts employerFacts(const data::WorkTable* chbas, qint64 organisation, const QString& shortName);
 // Who signs for the employer in a contract's preamble: "генерального директора Сидорова

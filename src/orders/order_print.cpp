@@ -29,9 +29,9 @@ int employeeRecord(shell::Context& ctx, const data::WorkTable& vade)
 
 }  // namespace
 
-OrderEmployee orderEmployee(shell::Context& ctx)
+hr_documents::OrderEmployee orderEmployee(shell::Context& ctx)
 {
-    OrderEmployee e;
+    hr_documents::OrderEmployee e;
     e.fullName = ctx.g.norga1.trimmed();
     const data::WorkTable* vade = ctx.ws.find(u"vade");
     const int recno = vade ? employeeRecord(ctx, *vade) : 0;
@@ -65,6 +65,11 @@ ui::Report orderReport(const QString& objectName, const QString& title, const hr
         r.headerLines << numberAndDate.join(QStringLiteral("    "));
     r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
     return r;
+}
+
+QString amountLine(const documents::RoublesKopecks& amount)
+{
+    return amount.roubles.isEmpty() ? QString() : QStringLiteral("%1 руб. %2 коп.").arg(amount.roubles, amount.kopecks);
 }
 
 void signatures(ui::Report& r, const hr_documents::EmployerFacts& employer)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "documents/engine/field_table.h"
+#include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/order_facts.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -19,13 +21,7 @@ namespace orders {
 // The employee an order of a personal-file section concerns, as the card opened it:
 // `bal1` and `norga1`, read in `vade` at `nomrec` (or, should that row no longer be the
 // employee's, at the employee's current row).
-struct OrderEmployee {
-    QString fullName;
-    QString personnelNumber;
-    QString department;
-    QString position;
-};
-OrderEmployee orderEmployee(shell::Context& ctx);
+hr_documents::OrderEmployee orderEmployee(shell::Context& ctx);
 // The employer that issues the order: the current organisation (`basaooo`) as its row of
 // `chbas` describes it.
 hr_documents::EmployerFacts currentEmployer(shell::Context& ctx);
@@ -43,6 +39,8 @@ struct OrderPrint {
 // and date under the title (each only when there is one), the two columns of its lines.
 ui::Report orderReport(const QString& objectName, const QString& title, const hr_documents::EmployerFacts& employer,
                        const QString& number, const QString& date);
+// An amount as a report's line prints it, "45 000 руб. 50 коп.", empty for none.
+QString amountLine(const documents::RoublesKopecks& amount);
 // The lines of the head's and the employee's signatures under the report.
 void signatures(ui::Report& report, const hr_documents::EmployerFacts& employer);
 

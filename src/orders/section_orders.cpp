@@ -3,17 +3,12 @@
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "documents/amount_in_words.h"
 #include "documents/count_words.h"
 #include "documents/document_row.h"
 #include "documents/value_forms.h"
+#include "hr_documents/section_order_fields.h"
 #include "shell/context.h"
-#include "shell/date_words.h"
 #include "shell/globals.h"
-
-#include <QLocale>
-
-#include <cmath>
 
 namespace orders {
 
@@ -31,7 +26,7 @@ OrderSource sourceRow(const char16_t* table, data::WorkTable& rows, int recno, c
 // The print reads the row as the registration left it (number, date), and the employee
 // and employer as they are at that moment.
 std::function<void(const OrderAnswer&)> printing(shell::Context& ctx, data::WorkTable& rows, int recno, QWidget* parent,
-                                   OrderPrint (*build)(const data::WorkTable&, int, const OrderEmployee&,
+                                   OrderPrint (*build)(const data::WorkTable&, int, const hr_documents::OrderEmployee&,
                                                        const hr_documents::EmployerFacts&),
                                    ReportRoute registered, ReportRoute printOnly)
 {
@@ -42,139 +37,84 @@ std::function<void(const OrderAnswer&)> printing(shell::Context& ctx, data::Work
     };
 }
 
-QString dayPhrase(const QDate& d)
-{
-    const shell::DateWords words = shell::mes(d);
-    return QStringLiteral("\"%1\" %2 %3 года").arg(QString::number(d.day()), words.nmes, QString::number(d.year()));
-}
-
 }  // namespace
-
-QString tripPeriodPhrase(const QDate& from, const QDate& to)
-{
-    QStringList parts;
-    if (from.isValid())
-        parts << QStringLiteral("с ") + dayPhrase(from);
-    if (to.isValid())
-        parts << QStringLiteral("по ") + dayPhrase(to);
-    return parts.join(u' ');
-}
 
 QString penaltyOrderTitle(const QString& penalty) { return QStringLiteral("Приказ ") + penalty.trimmed(); }
 
-OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderEmployee& employee,
+OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const hr_documents::OrderEmployee& employee,
                            const hr_documents::EmployerFacts& employer)
 {
-    const documents::DocumentRow row(poosh, recno);
-    const double amount = poosh.valueAt(recno, u"summ").toDouble();
-    // An award without a sum leaves the sum's places empty, not "Ноль рублей 00 копеек".
-    const bool withSum = std::llround(amount * 100) != 0;
-    const documents::RoublesKopecks digits = withSum ? documents::roublesKopecks(amount) : documents::RoublesKopecks{};
-    const QString words = withSum ? documents::amountInWords(amount) : QString();
-    // The motive may run over lines in the grid; the order writes it as one.
-    const QString motive = row.text(u"svpoosh").simplified();
+    const hr_documents::AwardOrderFacts f = hr_documents::awardOrderFacts(poosh, recno, employee, employer);
     OrderPrint p;
     p.templateName = QStringLiteral("t11");
     p.baseName = QStringLiteral("prikaz_t11");
-    p.fields = {{1, employer.name},      {2, employer.okpo},         {3, row.text(u"ndoc")},
-                {4, row.date(u"datpoo")}, {5, employee.fullName},     {6, employee.personnelNumber},
-                {7, employee.department}, {8, employee.position},     {9, motive},
-                {10, row.text(u"vidpoosh")}, {11, words},             {12, digits.roubles},
-                {13, digits.kopecks},      {14, row.text(u"osnov")},  {15, employer.headPosition},
-                {16, employer.headName}};
+    p.fields = hr_documents::awardOrderFields(f);
     ui::Report r = orderReport(QStringLiteral("t11"), QStringLiteral("ПРИКАЗ (распоряжение) о поощрении работника"),
-                               employer, row.text(u"ndoc"), row.date(u"datpoo"));
+                               employer, f.number, f.date);
     auto line = [&](const char* caption, const QString& value) { r.rows.push_back({QString::fromUtf8(caption), value}); };
     line("Поощрить", employee.fullName);
     line("Табельный номер", employee.personnelNumber);
     line("Структурное подразделение", employee.department);
     line("Должность", employee.position);
-    line("За", motive);
-    line("Вид поощрения", row.text(u"vidpoosh"));
-    line("На сумму", withSum ? QStringLiteral("%1 (%2 руб. %3 коп.)").arg(words, digits.roubles, digits.kopecks)
-                             : QString());
-    line("Основание", row.text(u"osnov"));
+    line("За", f.motive);
+    line("Вид поощрения", f.kind);
+    line("На сумму", f.amountInWords.isEmpty()
+                         ? QString()
+                         : QStringLiteral("%1 (%2 руб. %3 коп.)").arg(f.amountInWords, f.amount.roubles, f.amount.kopecks));
+    line("Основание", f.ground);
     signatures(r, employer);
     p.report = r;
     return p;
 }
 
-OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const OrderEmployee& employee,
+OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const hr_documents::OrderEmployee& employee,
                              const hr_documents::EmployerFacts& employer)
 {
-    const documents::DocumentRow row(vsiska, recno);
-    const QString event = row.date(u"dat");
-    const QString reason = documents::joinedNonEmpty(
-        {row.text(u"prich"), event.isEmpty() ? QString() : QStringLiteral("дата события ") + event}, u", ");
-    const QString act = row.text(u"nomakt");
-    const QString actDate = row.date(u"datakt");
-    QString actText;
-    if (!act.isEmpty() || !actDate.isEmpty())
-        actText = documents::joinedNonEmpty(
-            {QStringLiteral("акт"), act.isEmpty() ? QString() : QStringLiteral("№ ") + act,
-             actDate.isEmpty() ? QString() : QStringLiteral("от ") + actDate},
-            u" ");
     OrderPrint p;
     p.templateName = QStringLiteral("vzysk");
     p.baseName = QStringLiteral("prikaz_vzysk");
-    p.fields = {{1, employer.name},        {2, row.text(u"ndoc")},        {3, row.date(u"datvsi")},
-                {4, row.text(u"svvsi")},    {5, employee.fullName},        {6, employee.personnelNumber},
-                {7, employee.department},   {8, employee.position},        {9, row.text(u"vidvsi")},
-                {10, reason},               {11, documents::joinedNonEmpty({row.text(u"osnov"), actText}, u"; ")},
-                {12, employer.headPosition}, {13, employer.headName}};
+    p.fields = hr_documents::penaltyOrderFields(hr_documents::penaltyOrderFacts(vsiska, recno, employee, employer));
     return p;
 }
 
-OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmployee& employee,
+OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const hr_documents::OrderEmployee& employee,
                           const hr_documents::EmployerFacts& employer)
 {
-    const documents::DocumentRow row(koma, recno);
-    const QString destination = documents::joinedNonEmpty({row.text(u"kuda"), row.text(u"orgas")}, u", ");
-    const qint64 days = std::llround(koma.valueAt(recno, u"koldn").toDouble());
-    // The form's caption under the count names the unit, "(календарных дней)".
-    const QString dayCount = days > 0 ? QString::number(days) : QString();
-    const QString period =
-        tripPeriodPhrase(koma.valueAt(recno, u"sdat").toDate(), koma.valueAt(recno, u"podat").toDate());
+    const hr_documents::TripOrderFacts f = hr_documents::tripOrderFacts(koma, recno, employee, employer);
     OrderPrint p;
     p.templateName = QStringLiteral("t9");
     p.baseName = QStringLiteral("prikaz_t9");
-    p.fields = {{1, employer.name},     {2, employer.okpo},          {3, row.text(u"prikaz")},
-                {4, row.date(u"dapri")}, {5, employee.fullName},      {6, employee.personnelNumber},
-                {7, employee.department}, {8, employee.position},     {9, destination},
-                {10, dayCount},           {11, period},               {12, row.text(u"sel")},
-                {13, row.text(u"za")},    {14, row.text(u"osn")},     {15, employer.headPosition},
-                {16, employer.headName}};
+    p.fields = hr_documents::tripOrderFields(f);
     ui::Report r = orderReport(QStringLiteral("t9"),
                                QStringLiteral("ПРИКАЗ (распоряжение) о направлении работника в командировку"), employer,
-                               row.text(u"prikaz"), row.date(u"dapri"));
+                               f.number, f.date);
     auto line = [&](const char* caption, const QString& value) { r.rows.push_back({QString::fromUtf8(caption), value}); };
     line("Направить в командировку", employee.fullName);
     line("Табельный номер", employee.personnelNumber);
     line("Структурное подразделение", employee.department);
     line("Должность", employee.position);
-    line("Место назначения", destination);
-    line("Сроком на", days > 0 ? documents::countText(days, u"календарный день", u"календарных дня",
-                                                      u"календарных дней")
-                               : QString());
-    line("Срок командировки", period);
-    line("С целью", row.text(u"sel"));
-    line("За счет средств", row.text(u"za"));
-    line("Основание", row.text(u"osn"));
+    line("Место назначения", f.destination);
+    line("Сроком на", f.days > 0 ? documents::countText(f.days, u"календарный день", u"календарных дня",
+                                                        u"календарных дней")
+                                 : QString());
+    line("Срок командировки", f.period);
+    line("С целью", f.aim);
+    line("За счет средств", f.funding);
+    line("Основание", f.ground);
     signatures(r, employer);
     p.report = r;
     return p;
 }
 
-OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const OrderEmployee& employee,
+OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const hr_documents::OrderEmployee& employee,
                                const hr_documents::EmployerFacts& employer)
 {
-    const documents::DocumentRow row(spsovmest, recno);
-    const double rate = spsovmest.valueAt(recno, u"stav").toDouble();
+    const hr_documents::SecondJobOrderFacts f = hr_documents::secondJobOrderFacts(spsovmest, recno, employee, employer);
     OrderPrint p;
     p.baseName = QStringLiteral("prikaz_sovmest");
     ui::Report r = orderReport(QStringLiteral("prikaz_sovmest"),
                                QStringLiteral("ПРИКАЗ (распоряжение) о работе по совместительству"), employer,
-                               row.text(u"npri"), row.date(u"dapri"));
+                               f.number, f.date);
     auto line = [&](const char* caption, const QString& value) {
         if (!value.trimmed().isEmpty())
             r.rows.push_back({QString::fromUtf8(caption), value});
@@ -182,12 +122,11 @@ OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, cons
     line("Работник", employee.fullName);
     line("Табельный номер", employee.personnelNumber);
     line("Основное место работы", documents::joinedNonEmpty({employee.department, employee.position}, u", "));
-    line("Совместительство", row.text(u"vid"));
-    line("Структурное подразделение", row.text(u"spod"));
-    line("Должность", row.text(u"dol"));
-    line("Ставка", rate > 0 ? QLocale().toString(rate, 'g', 4) : QString());
-    line("Срок работы", tripPeriodPhrase(spsovmest.valueAt(recno, u"per1").toDate(),
-                                         spsovmest.valueAt(recno, u"per2").toDate()));
+    line("Совместительство", f.kind);
+    line("Структурное подразделение", f.department);
+    line("Должность", f.position);
+    line("Ставка", f.rate);
+    line("Срок работы", f.period);
     signatures(r, employer);
     p.report = r;
     return p;

@@ -4,7 +4,6 @@
 #include "orders/order_print.h"
 #include "orders/order_run.h"
 
-#include <QDate>
 #include <QString>
 
 class QWidget;
@@ -29,19 +28,16 @@ OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWi
 // its report.
 OrderRun secondJobOrderRun(shell::Context& ctx, data::WorkTable& spsovmest, int recno, QWidget* parent);
 
-// What the orders print, read from the row, the employee and the employer.
-OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const OrderEmployee& employee,
+// What the orders print, read from the row, the employee and the employer: the fields
+// of hr_documents' section orders and, where the order has one, its list report.
+OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const hr_documents::OrderEmployee& employee,
                            const hr_documents::EmployerFacts& employer);
-OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const OrderEmployee& employee,
+OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const hr_documents::OrderEmployee& employee,
                              const hr_documents::EmployerFacts& employer);
-OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const OrderEmployee& employee,
+OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const hr_documents::OrderEmployee& employee,
                           const hr_documents::EmployerFacts& employer);
-OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const OrderEmployee& employee,
+OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const hr_documents::OrderEmployee& employee,
                                const hr_documents::EmployerFacts& employer);
-
-// The trip's period as the trip order writes it: с "1" марта 2024 года по "3" марта 2024
-// года. A missing date leaves its half out; with neither date the phrase is empty.
-QString tripPeriodPhrase(const QDate& from, const QDate& to);
 
 // The penalty order's title in the journal: "Приказ " and the penalty.
 QString penaltyOrderTitle(const QString& penalty);

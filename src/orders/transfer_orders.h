@@ -14,11 +14,11 @@ struct Context;
 
 namespace orders {
 
-// The transfer order T-5 of row `recno` of `perev`.
-OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const OrderEmployee& employee,
+// The transfer order T-5 of row `recno` of `perev`: its fields and its list report.
+OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const hr_documents::OrderEmployee& employee,
                               const hr_documents::EmployerFacts& employer);
 // The salary-change order of row `recno` of `oklad`; it has no list report.
-OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const OrderEmployee& employee,
+OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const hr_documents::OrderEmployee& employee,
                             const hr_documents::EmployerFacts& employer);
 
 // "Перевод (Т-5)" on row `recno` of `perev`: the order procedure with the labour-book

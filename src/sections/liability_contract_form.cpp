@@ -25,22 +25,22 @@ namespace {
 struct Box {
     const char* name;
     const char* label;
-    QString LiabilityContract::*text;
+    QString hr_documents::LiabilityContractFacts::*text;
 };
 
 const Box kBoxes[] = {
-    {"Text1", "Номер договора", &LiabilityContract::number},
-    {"Text3", "Работник", &LiabilityContract::fullName},
-    {"Text4", "Должность", &LiabilityContract::position},
-    {"Text5", "Выполняемая работа", &LiabilityContract::work},
-    {"Text6", "Работа связана с", &LiabilityContract::involves},
-    {"Text7", "Вверенные ценности", &LiabilityContract::valuables},
-    {"Text8", "Материальная ответственность", &LiabilityContract::liability},
+    {"Text1", "Номер договора", &hr_documents::LiabilityContractFacts::number},
+    {"Text3", "Работник", &hr_documents::LiabilityContractFacts::fullName},
+    {"Text4", "Должность", &hr_documents::LiabilityContractFacts::position},
+    {"Text5", "Выполняемая работа", &hr_documents::LiabilityContractFacts::work},
+    {"Text6", "Работа связана с", &hr_documents::LiabilityContractFacts::involves},
+    {"Text7", "Вверенные ценности", &hr_documents::LiabilityContractFacts::valuables},
+    {"Text8", "Материальная ответственность", &hr_documents::LiabilityContractFacts::liability},
 };
 
 }  // namespace
 
-LiabilityContractForm::LiabilityContractForm(shell::Context& ctx, LiabilityContract contract, QWidget* parent)
+LiabilityContractForm::LiabilityContractForm(shell::Context& ctx, hr_documents::LiabilityContractFacts contract, QWidget* parent)
     : QDialog(parent), ctx_(ctx), contract_(std::move(contract))
 {
     setObjectName(QStringLiteral("dogmat"));
@@ -55,7 +55,7 @@ LiabilityContractForm::LiabilityContractForm(shell::Context& ctx, LiabilityContr
         ui::selectWholeOnEntry(box);
         boxes_[box->objectName()] = box;
         fields->addRow(QString::fromUtf8(b.label), box);
-        if (b.text == &LiabilityContract::number) {
+        if (b.text == &hr_documents::LiabilityContractFacts::number) {
             date_ = new ui::DateBox(ctx.prompter, this);
             date_->setObjectName(QStringLiteral("Text2"));
             date_->setDate(data::parseDateText(contract_.date));
@@ -82,9 +82,9 @@ LiabilityContractForm::LiabilityContractForm(shell::Context& ctx, LiabilityContr
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-LiabilityContract LiabilityContractForm::contract() const
+hr_documents::LiabilityContractFacts LiabilityContractForm::contract() const
 {
-    LiabilityContract c = contract_;
+    hr_documents::LiabilityContractFacts c = contract_;
     for (const Box& b : kBoxes)
         c.*b.text = boxes_.at(QString::fromLatin1(b.name))->text().trimmed();
     const QDate date = date_->date();
@@ -98,9 +98,9 @@ void LiabilityContractForm::print()
         ctx_.prompter.error(QStringLiteral("Неверная дата!"));
         return;
     }
-    const data::Status made = documents::produceDocument(ctx_.g.progdir, ctx_.g.oof, QStringLiteral("dogmat"),
-                                                         QStringLiteral("dogmat"),
-                                                         std::vector<documents::engine::FieldTable>{liabilityContractFields(contract())});
+    const data::Status made = documents::produceDocument(
+        ctx_.g.progdir, ctx_.g.oof, QStringLiteral("dogmat"), QStringLiteral("dogmat"),
+        std::vector<documents::engine::FieldTable>{hr_documents::liabilityContractFields(contract())});
     if (!made) {
         ctx_.prompter.error(made.message());
         return;
@@ -115,10 +115,9 @@ void printLiabilityContract(SectionForm& form)
     if (recno <= 0 || rows.valueAt(recno, u"nn").toLongLong() == 0)
         return;
     shell::Context& ctx = form.context();
-    const LiabilityContract contract =
-        liabilityContract(rows, recno, ctx.ws.find(u"vade"), ctx.g.nomrec,
-                          hr_documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1),
-                          ctx.g.norga1);
+    const hr_documents::LiabilityContractFacts contract = hr_documents::liabilityContractFacts(
+        rows, recno, ctx.ws.find(u"vade"), ctx.g.nomrec,
+        hr_documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1), ctx.g.norga1);
     LiabilityContractForm contractForm(ctx, contract, &form);
     ctx.prompter.exec(contractForm);
     form.showRow(recno);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sections/liability_contract.h"
+#include "hr_documents/liability_contract_fields.h"
 
 #include <QDialog>
 
@@ -25,17 +25,17 @@ class SectionForm;
 // printed. What is corrected here goes into the document only; the row keeps its values.
 class LiabilityContractForm final : public QDialog {
 public:
-    LiabilityContractForm(shell::Context& ctx, LiabilityContract contract, QWidget* parent = nullptr);
+    LiabilityContractForm(shell::Context& ctx, hr_documents::LiabilityContractFacts contract, QWidget* parent = nullptr);
 
     // The contract as the boxes now hold it.
-    LiabilityContract contract() const;
+    hr_documents::LiabilityContractFacts contract() const;
     // Writes the document in the user's word processor and opens it; the form closes when
     // it was written, a failure is told and the form stays.
     void print();
 
 private:
     shell::Context& ctx_;
-    LiabilityContract contract_;
+    hr_documents::LiabilityContractFacts contract_;
     ui::DateBox* date_ = nullptr;
     std::map<QString, QLineEdit*> boxes_;
 };

@@ -11,7 +11,7 @@
 #include "orders/order_journal_lookup.h"
 #include "orders/order_print.h"
 #include "orders/order_run.h"
-#include "orders/vacation_order_document.h"
+#include "orders/vacation_order_report.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -98,11 +98,11 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
         form.showRow(recno);
     }
 
-    const orders::VacationOrderFacts facts = orders::vacationOrderFacts(
+    const hr_documents::VacationOrderFacts facts = hr_documents::vacationOrderFacts(
         rows, recno, ctx.ws.find(u"vade"), employeeRecord(ctx, rows.valueAt(recno, u"nn").toLongLong()), ctx.g.norga1,
         orders::currentEmployer(ctx));
     orders::printOrder(ctx, &form,
-                       {QStringLiteral("t6"), QStringLiteral("prikaz_t6"), orders::vacationOrderFields(facts),
+                       {QStringLiteral("t6"), QStringLiteral("prikaz_t6"), hr_documents::vacationOrderFields(facts),
                         orders::vacationOrderReport(facts)},
                        orders::ReportRoute::AskTarget);
     form.showRow(recno);

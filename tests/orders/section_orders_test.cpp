@@ -38,21 +38,6 @@ TEST(JournalText, CutsALongTextBetweenWords)
     }
 }
 
-TEST(TripPeriodPhrase, NamesBothDaysAndLeavesOutAMissingOne)
-{
-    const struct {
-        QDate from, to;
-        QString phrase;
-    } cases[] = {
-        {{2024, 3, 1}, {2024, 3, 3}, u"с \"1\" марта 2024 года по \"3\" марта 2024 года"_qs},
-        {{2024, 12, 30}, {2025, 1, 2}, u"с \"30\" декабря 2024 года по \"2\" января 2025 года"_qs},
-        {{2024, 3, 1}, {}, u"с \"1\" марта 2024 года"_qs},
-        {{}, {}, QString()},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(orders::tripPeriodPhrase(c.from, c.to), c.phrase);
-}
-
 class SectionOrders : public ShellDatabaseTest {
 protected:
     void SetUp() override
@@ -95,7 +80,7 @@ TEST_P(WrittenOrders, OfficeSuiteShowsEachOrder)
     QTemporaryDir home;
     QStringList opened;
     documents::engine::setDocumentOpener([&](const QString& file, int) { opened << file; });
-    const orders::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
+    const hr_documents::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
     hr_documents::EmployerFacts employer;
     employer.name = u"ООО «Ромашка»"_qs;
     employer.okpo = u"12345678"_qs;

@@ -11,6 +11,7 @@
 
 #include "office_text.h"
 #include "shell_database_test.h"
+#include "written_document.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -110,8 +111,8 @@ TEST_P(TransferOrder, PrintingOnlyOrClosingWritesNothing)
     EXPECT_TRUE(t->column("trud", "nono").isEmpty());
 }
 
-// A salary period without a topic: the order dialog still has a heading and the journal a
-// title, the one of a salary change; a topic given is the title.
+// A salary period without a topic: the order dialog still has a heading, the journal a
+// title and the print a title, the one of a salary change; a topic given is the title.
 TEST_P(TransferOrder, SalaryOrderWithoutATopicIsTheSalaryChangeOrder)
 {
     for (const auto& [topic, title] : {std::pair{QString(), u"Приказ об изменении оклада"_qs},
@@ -132,9 +133,15 @@ TEST_P(TransferOrder, SalaryOrderWithoutATopicIsTheSalaryChangeOrder)
             heading = d.findChild<QLabel*>(QStringLiteral("title"))->text();
             click(d, "register");
         });
+        opened.clear();
         orders::runSalaryOrder(t->ctx, 1, nullptr);
         EXPECT_EQ(heading, title);
         EXPECT_EQ(t->column("prikj", "namprik"), QVariantList{title});
+        ASSERT_EQ(opened.size(), 1);
+        QString error;
+        const auto printed = testing_support::readWrittenDocument(opened.front(), &error);
+        ASSERT_TRUE(printed) << error.toStdString();
+        EXPECT_EQ(printed->field(5), title);
     }
 }
 
@@ -182,7 +189,7 @@ TEST_P(WrittenTransferOrder, OfficeSuiteShowsTheOrders)
     employer.name = u"ООО «Ромашка»"_qs;
     employer.headPosition = u"Директор"_qs;
     employer.headName = u"И.И. Иванов"_qs;
-    const orders::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
+    const hr_documents::OrderEmployee employee{u"Петров Пётр Ильич"_qs, u"0042"_qs, u"Склад"_qs, u"Кладовщик"_qs};
 
     const struct {
         orders::OrderPrint order;

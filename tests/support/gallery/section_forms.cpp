@@ -235,7 +235,7 @@ GALLERY_FORM("spspokl2", [](shell::Context& ctx) {
 });
 
 GALLERY_FORM("dogmat", [](shell::Context& ctx) {
-    sections::LiabilityContract c;
+    hr_documents::LiabilityContractFacts c;
     c.employer.name = u"ООО «Ромашка»"_qs;
     c.number = u"7"_qs;
     c.date = u"16.09.2019"_qs;

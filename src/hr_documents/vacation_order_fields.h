@@ -2,7 +2,6 @@
 
 #include "documents/engine/field_table.h"
 #include "hr_documents/employee_document_facts.h"
-#include "ui/report.h"
 
 #include <QDate>
 #include <QString>
@@ -11,10 +10,7 @@ namespace data {
 class WorkTable;
 }
 
-namespace orders {
-
-// The title the vacation order is journalled under.
-QString vacationOrderTitle();
+namespace hr_documents {
 
 // The days of one vacation as its row stores them after the holiday extension: the first
 // day, the end of the main part, the start of the additional part and the end of the
@@ -35,7 +31,7 @@ QString periodPhrase(const QDate& from, const QDate& to);
 
 // What the order T-6 prints of a vacation row and its employee.
 struct VacationOrderFacts {
-    hr_documents::EmployerFacts employer;
+    EmployerFacts employer;
     QString number;  // plus
     QString date;    // dapri
     QString employee;  // the full name in the dative when the card keeps it
@@ -54,12 +50,9 @@ struct VacationOrderFacts {
 };
 // `employeeRecno` is the employee's row of `vade`, 0 when the table does not hold it.
 VacationOrderFacts vacationOrderFacts(const data::WorkTable& otpusk1, int recno, const data::WorkTable* vade,
-                                      int employeeRecno, const QString& fullName,
-                                      const hr_documents::EmployerFacts& employer);
+                                      int employeeRecno, const QString& fullName, const EmployerFacts& employer);
 
 // The fields of the T-6 template `t6`.
 documents::engine::FieldTable vacationOrderFields(const VacationOrderFacts& facts);
-// The list-report layout `t6`.
-ui::Report vacationOrderReport(const VacationOrderFacts& facts);
 
-}  // namespace orders
+}  // namespace hr_documents

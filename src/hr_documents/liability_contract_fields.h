@@ -9,12 +9,12 @@ namespace data {
 class WorkTable;
 }
 
-namespace sections {
+namespace hr_documents {
 
 // What the agreement of full individual material liability prints: the contract of one row
 // of the material-liability section, with the employee and the employer it binds.
-struct LiabilityContract {
-    hr_documents::EmployerFacts employer;
+struct LiabilityContractFacts {
+    EmployerFacts employer;
     QString number;     // `ndog`
     QString date;       // `datzak`, dd.mm.yyyy
     QString liability;  // `svmat`: what the liability concerns
@@ -31,11 +31,11 @@ struct LiabilityContract {
 
 // The contract of row `recno` of `matot` for the employee at `vadeRecno` of `vade` (none:
 // the name only).
-LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, const data::WorkTable* vade,
-                                    int vadeRecno, const hr_documents::EmployerFacts& employer, const QString& fullName);
+LiabilityContractFacts liabilityContractFacts(const data::WorkTable& matot, int recno, const data::WorkTable* vade,
+                                              int vadeRecno, const EmployerFacts& employer, const QString& fullName);
 
 // The fields of the template `dogmat`. What the row leaves empty reads as the standard
 // agreement words it stands for, or as a line for the pen, so no sentence is left half.
-documents::engine::FieldTable liabilityContractFields(const LiabilityContract& contract);
+documents::engine::FieldTable liabilityContractFields(const LiabilityContractFacts& contract);
 
-}  // namespace sections
+}  // namespace hr_documents

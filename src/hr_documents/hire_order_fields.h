@@ -3,18 +3,18 @@
 #include "documents/engine/field_table.h"
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
-#include "ui/report.h"
 
 #include <QString>
 
 namespace data {
 class WorkTable;
 }
-namespace card {
+
+namespace hr_documents {
 
 // What the hire order T-1 prints, read from the employee's row.
 struct HireOrderFacts {
-    hr_documents::EmployerFacts employer;
+    EmployerFacts employer;
     QString number;  // nprtru
     QString date;    // dapri
     QString from;    // dattru
@@ -32,11 +32,9 @@ struct HireOrderFacts {
     QString contractNumber;
     QString ktu;         // the KTU when above 0
 };
-HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const hr_documents::EmployerFacts& employer);
+HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
 
 // The fields of the T-1 template `t1`.
 documents::engine::FieldTable hireOrderFields(const HireOrderFacts& facts);
-// The list-report layouts `t1` and, for an employee with a KTU, `t1ktu`.
-ui::Report hireOrderReport(const HireOrderFacts& facts, bool withKtu);
 
-}  // namespace card
+}  // namespace hr_documents

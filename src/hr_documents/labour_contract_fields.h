@@ -8,11 +8,11 @@
 namespace data {
 class WorkTable;
 }
-namespace card {
+namespace hr_documents {
 
 // What the labour contract prints, read from the employee's row.
 struct LabourContractFacts {
-    hr_documents::EmployerFacts employer;
+    EmployerFacts employer;
     QString number;      // ndtru
     QString date;        // dztk
     QString fullName;
@@ -31,9 +31,8 @@ struct LabourContractFacts {
     QString passport;
     QString address;
 };
-LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
-                                        const hr_documents::EmployerFacts& employer);
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
 // The fields of the contract template `dogovor`.
 documents::engine::FieldTable labourContractFields(const LabourContractFacts& facts);
 
-}  // namespace card
+}  // namespace hr_documents

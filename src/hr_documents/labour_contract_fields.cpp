@@ -1,4 +1,4 @@
-#include "card/labour_contract_document.h"
+#include "hr_documents/labour_contract_fields.h"
 
 #include "data/work_table.h"
 #include "documents/count_words.h"
@@ -6,10 +6,9 @@
 #include "documents/value_forms.h"
 #include "staff/employee_record.h"
 
-namespace card {
+namespace hr_documents {
 
-LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
-                                        const hr_documents::EmployerFacts& employer)
+LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer)
 {
     const documents::DocumentRow row(vade, recno);
     LabourContractFacts f;
@@ -18,7 +17,7 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.date = row.date(u"dztk");
     f.fullName = staff::fullName(vade, recno);
     f.shortName = staff::shortName(vade, recno);
-    f.calledWord = hr_documents::calledWord(vade, recno);
+    f.calledWord = calledWord(vade, recno);
     f.position = row.text(u"doltru");
     f.department = row.text(u"spod");
     f.start = row.date(u"dattru");
@@ -28,8 +27,8 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.probation = probation > 0 ? QStringLiteral("Работнику устанавливается испытание продолжительностью ") +
                                       documents::countText(probation, u"день", u"дня", u"дней") + u'.'
                                 : QStringLiteral("Работник принимается без испытания.");
-    f.salary = hr_documents::roublesOrPenBlank(vade.valueAt(recno, u"okl").toDouble());
-    f.allowance = hr_documents::roublesOrPenBlank(vade.valueAt(recno, u"nadrub").toDouble());
+    f.salary = roublesOrPenBlank(vade.valueAt(recno, u"okl").toDouble());
+    f.allowance = roublesOrPenBlank(vade.valueAt(recno, u"nadrub").toDouble());
     f.workplace = row.text(u"tmrtru").isEmpty() ? QStringLiteral("основное место работы") : row.text(u"tmrtru");
     f.regime = row.text(u"reshim").isEmpty()
                    ? QStringLiteral("в соответствии с правилами внутреннего трудового распорядка")
@@ -37,8 +36,8 @@ LabourContractFacts labourContractFacts(const data::WorkTable& vade, int recno,
     f.conditions = row.text(u"usltrud").isEmpty()
                        ? QStringLiteral("в соответствии с результатами специальной оценки условий труда")
                        : row.text(u"usltrud");
-    f.passport = hr_documents::passportText(vade, recno);
-    f.address = hr_documents::addressOf(vade, recno, u"mreg").line();
+    f.passport = passportText(vade, recno);
+    f.address = addressOf(vade, recno, u"mreg").line();
     return f;
 }
 
@@ -55,7 +54,7 @@ documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
             {2, valueOrPenBlank(f.date, 12)},
             {3, valueOrPenBlank(f.employer.city, 12)},
             {4, valueOrPenBlank(f.employer.name, 24)},
-            {5, hr_documents::employerSignatory(f.employer)},
+            {5, employerSignatory(f.employer)},
             {6, valueOrPenBlank(f.fullName, 32)},
             {7, documents::quotedOrPenBlank(f.position, 24)},
             {8, documents::quotedOrPenBlank(f.department, 24)},
@@ -71,7 +70,7 @@ documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
             {18, f.employer.address},
             {19, taxNumbers},
             {20, f.employer.headPosition},
-            {21, f.employer.headName},
+            {21, f.employer.headSurnameInitials},
             {22, valueOrPenBlank(f.fullName, 32)},
             {23, valueOrPenBlank(f.passport, 32)},
             {24, valueOrPenBlank(f.address, 32)},
@@ -79,4 +78,4 @@ documents::engine::FieldTable labourContractFields(const LabourContractFacts& f)
             {26, f.calledWord}};
 }
 
-}  // namespace card
+}  // namespace hr_documents

@@ -1,12 +1,13 @@
 // What the vacation order T-6 prints of a vacation row: the period phrases, the parts of
 // the vacation as the row stores them, and the filled form as the office suite shows it.
 
+#include "hr_documents/vacation_order_fields.h"
+
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "office_text.h"
-#include "orders/vacation_order_document.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -29,7 +30,7 @@ TEST(VacationOrderDocument, PeriodPhrase)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(orders::periodPhrase(c.from, c.to), QString::fromUtf8(c.phrase));
+        EXPECT_EQ(hr_documents::periodPhrase(c.from, c.to), QString::fromUtf8(c.phrase));
     }
 }
 
@@ -75,8 +76,8 @@ TEST(VacationOrderDocument, FactsOfEachShapeOfVacation)
                                  {"dop3", QStringLiteral("Учебный ")}, {"plus", QStringLiteral(" 15/к ")},
                                  {"dapri", QDate(2024, 6, 20)}, {"period1", QDate(2023, 9, 1)},
                                  {"period2", QDate(2024, 8, 31)}});
-        const orders::VacationOrderFacts f =
-            orders::vacationOrderFacts(*t, r, nullptr, 0, QStringLiteral(" Петров  Пётр Ильич "), {});
+        const hr_documents::VacationOrderFacts f =
+            hr_documents::vacationOrderFacts(*t, r, nullptr, 0, QStringLiteral(" Петров  Пётр Ильич "), {});
         EXPECT_EQ((std::vector<QString>{f.mainKind, f.mainDays, f.mainPeriod, f.additionalKind, f.additionalDays,
                                         f.additionalPeriod, f.totalDays, f.wholePeriod}),
                   c.fields);
@@ -96,7 +97,7 @@ TEST_P(WrittenVacationOrder, OfficeSuiteShowsTheFilledForm)
     QTemporaryDir home;
     QStringList opened;
     documents::engine::setDocumentOpener([&](const QString& file, int) { opened << file; });
-    orders::VacationOrderFacts f;
+    hr_documents::VacationOrderFacts f;
     f.employer.name = QStringLiteral("ООО «Ромашка»");
     f.employer.okpo = QStringLiteral("12345678");
     f.employer.headPosition = QStringLiteral("Генеральный директор");
@@ -107,17 +108,17 @@ TEST_P(WrittenVacationOrder, OfficeSuiteShowsTheFilledForm)
     f.personnelNumber = QStringLiteral("117");
     f.department = QStringLiteral("Бухгалтерия");
     f.position = QStringLiteral("Бухгалтер");
-    f.workingYear = orders::periodPhrase({2023, 9, 1}, {2024, 8, 31});
+    f.workingYear = hr_documents::periodPhrase({2023, 9, 1}, {2024, 8, 31});
     f.mainKind = QStringLiteral("ежегодный основной оплачиваемый отпуск");
     f.mainDays = QStringLiteral("14");
-    f.mainPeriod = orders::periodPhrase({2024, 7, 1}, {2024, 7, 14});
+    f.mainPeriod = hr_documents::periodPhrase({2024, 7, 1}, {2024, 7, 14});
     f.additionalKind = QStringLiteral("за ненормированный рабочий день");
     f.additionalDays = QStringLiteral("3");
-    f.additionalPeriod = orders::periodPhrase({2024, 7, 15}, {2024, 7, 17});
+    f.additionalPeriod = hr_documents::periodPhrase({2024, 7, 15}, {2024, 7, 17});
     f.totalDays = QStringLiteral("17");
-    f.wholePeriod = orders::periodPhrase({2024, 7, 1}, {2024, 7, 17});
+    f.wholePeriod = hr_documents::periodPhrase({2024, 7, 1}, {2024, 7, 17});
     const data::Status made = documents::produceDocument(home.path(), GetParam(), QStringLiteral("t6"),
-                                                         QStringLiteral("prikaz_t6"), {orders::vacationOrderFields(f)});
+                                                         QStringLiteral("prikaz_t6"), {hr_documents::vacationOrderFields(f)});
     documents::engine::setDocumentOpener(nullptr);
     ASSERT_TRUE(made) << made.message().toStdString();
     ASSERT_EQ(opened.size(), 1);

@@ -1,17 +1,17 @@
-#include "sections/liability_contract.h"
+#include "hr_documents/liability_contract_fields.h"
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
 #include "documents/value_forms.h"
 #include "staff/employee_record.h"
 
-namespace sections {
+namespace hr_documents {
 
-LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, const data::WorkTable* vade,
-                                    int vadeRecno, const hr_documents::EmployerFacts& employer, const QString& fullName)
+LiabilityContractFacts liabilityContractFacts(const data::WorkTable& matot, int recno, const data::WorkTable* vade,
+                                              int vadeRecno, const EmployerFacts& employer, const QString& fullName)
 {
     const documents::DocumentRow row(matot, recno);
-    LiabilityContract c;
+    LiabilityContractFacts c;
     c.employer = employer;
     c.number = row.text(u"ndog");
     c.date = row.date(u"datzak");
@@ -24,14 +24,14 @@ LiabilityContract liabilityContract(const data::WorkTable& matot, int recno, con
         const documents::DocumentRow person(*vade, vadeRecno);
         c.position = person.text(u"doltru");
         c.shortName = staff::shortName(*vade, vadeRecno);
-        c.calledWord = hr_documents::calledWord(*vade, vadeRecno);
-        c.passport = hr_documents::passportText(*vade, vadeRecno);
-        c.address = hr_documents::addressOf(*vade, vadeRecno, u"mreg").line();
+        c.calledWord = calledWord(*vade, vadeRecno);
+        c.passport = passportText(*vade, vadeRecno);
+        c.address = addressOf(*vade, vadeRecno, u"mreg").line();
     }
     return c;
 }
 
-documents::engine::FieldTable liabilityContractFields(const LiabilityContract& c)
+documents::engine::FieldTable liabilityContractFields(const LiabilityContractFacts& c)
 {
     using documents::valueOrPenBlank;
     const QString taxNumbers =
@@ -51,7 +51,7 @@ documents::engine::FieldTable liabilityContractFields(const LiabilityContract& c
             {2, valueOrPenBlank(c.date, 12)},
             {3, valueOrPenBlank(c.employer.city, 12)},
             {4, valueOrPenBlank(c.employer.name, 24)},
-            {5, hr_documents::employerSignatory(c.employer)},
+            {5, employerSignatory(c.employer)},
             {6, valueOrPenBlank(c.fullName, 32)},
             {7, documents::quotedOrPenBlank(c.position, 24)},
             {8, work.isEmpty() ? QString() : blankBefore + QStringLiteral("и выполняющий работу «") + work + u'»'},
@@ -65,9 +65,9 @@ documents::engine::FieldTable liabilityContractFields(const LiabilityContract& c
             {16, valueOrPenBlank(c.fullName, 32)},
             {17, valueOrPenBlank(c.passport, 32)},
             {18, valueOrPenBlank(c.address, 32)},
-            {19, c.employer.headName},
+            {19, c.employer.headSurnameInitials},
             {20, c.shortName},
             {21, c.calledWord.isEmpty() ? QStringLiteral("именуемый(ая)") : c.calledWord}};
 }
 
-}  // namespace sections
+}  // namespace hr_documents

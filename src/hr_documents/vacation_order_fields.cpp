@@ -1,13 +1,12 @@
-#include "orders/vacation_order_document.h"
+#include "hr_documents/vacation_order_fields.h"
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
-#include "orders/order_print.h"
-#include "shell/date_words.h"
+#include "hr_documents/order_facts.h"
 
 #include <cmath>
 
-namespace orders {
+namespace hr_documents {
 
 namespace {
 
@@ -28,11 +27,6 @@ QString daysText(qint64 days)
 
 }  // namespace
 
-QString vacationOrderTitle()
-{
-    return QStringLiteral("Приказ о предоставлении отпуска работнику (Т-6)");
-}
-
 VacationDays vacationDays(const data::WorkTable& t, int recno)
 {
     VacationDays d;
@@ -48,15 +42,11 @@ QString periodPhrase(const QDate& from, const QDate& to)
 {
     if (!from.isValid() || !to.isValid())
         return {};
-    auto day = [](const QDate& d) {
-        return QStringLiteral("\"%1\" %2 %3").arg(d.day()).arg(shell::mes(d).nmes).arg(d.year());
-    };
-    return QStringLiteral("с ") + day(from) + QStringLiteral(" года по ") + day(to) + QStringLiteral(" года");
+    return QStringLiteral("с ") + quotedDay(from) + QStringLiteral(" по ") + quotedDay(to);
 }
 
 VacationOrderFacts vacationOrderFacts(const data::WorkTable& otpusk1, int recno, const data::WorkTable* vade,
-                                      int employeeRecno, const QString& fullName,
-                                      const hr_documents::EmployerFacts& employer)
+                                      int employeeRecno, const QString& fullName, const EmployerFacts& employer)
 {
     const documents::DocumentRow row(otpusk1, recno);
     const VacationDays days = vacationDays(otpusk1, recno);
@@ -119,31 +109,4 @@ documents::engine::FieldTable vacationOrderFields(const VacationOrderFacts& f)
             {19, f.employer.headName}};
 }
 
-ui::Report vacationOrderReport(const VacationOrderFacts& f)
-{
-    ui::Report r;
-    r.objectName = QStringLiteral("t6");
-    r.title = QStringLiteral("ПРИКАЗ (распоряжение) о предоставлении отпуска работнику");
-    r.headerLines << f.employer.name
-                  << QStringLiteral("Номер документа: %1    Дата составления: %2").arg(f.number, f.date);
-    r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
-    auto line = [&](const QString& caption, const QString& value) { r.rows.push_back({caption, value}); };
-    auto part = [](const QString& days, const QString& period) {
-        return days.isEmpty() ? period : QStringLiteral("на %1 календарных дней %2").arg(days, period).trimmed();
-    };
-    line(QStringLiteral("Предоставить отпуск"), f.employee);
-    line(QStringLiteral("Табельный номер"), f.personnelNumber);
-    line(QStringLiteral("Структурное подразделение"), f.department);
-    line(QStringLiteral("Должность"), f.position);
-    line(QStringLiteral("За период работы"), f.workingYear);
-    if (!f.mainDays.isEmpty())
-        line(QStringLiteral("А. ") + f.mainKind, part(f.mainDays, f.mainPeriod));
-    if (!f.additionalDays.isEmpty())
-        line(QStringLiteral("Б. ") + (f.additionalKind.isEmpty() ? QStringLiteral("дополнительный отпуск") : f.additionalKind),
-             part(f.additionalDays, f.additionalPeriod));
-    line(QStringLiteral("В. Всего"), part(f.totalDays, f.wholePeriod));
-    signatures(r, f.employer);
-    return r;
-}
-
-}  // namespace orders
+}  // namespace hr_documents

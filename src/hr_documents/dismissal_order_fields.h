@@ -2,18 +2,18 @@
 
 #include "documents/engine/field_table.h"
 #include "hr_documents/employee_document_facts.h"
-#include "ui/report.h"
 
 #include <QString>
 
 namespace data {
 class WorkTable;
 }
-namespace card {
+
+namespace hr_documents {
 
 // What the dismissal order T-8 prints, read from the employee's row.
 struct DismissalOrderFacts {
-    hr_documents::EmployerFacts employer;
+    EmployerFacts employer;
     QString number;          // npruvol
     QString date;            // dapruv, or the date the user gave for the print
     QString contractDate;    // dztk
@@ -25,12 +25,9 @@ struct DismissalOrderFacts {
     QString position;
     QString ground;          // osuvol and osuvol1
 };
-DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno,
-                                        const hr_documents::EmployerFacts& employer);
+DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, const EmployerFacts& employer);
 
 // The fields of the T-8 template `t8`.
 documents::engine::FieldTable dismissalOrderFields(const DismissalOrderFacts& facts);
-// The list-report layout `t8`.
-ui::Report dismissalOrderReport(const DismissalOrderFacts& facts);
 
-}  // namespace card
+}  // namespace hr_documents

@@ -1,14 +1,14 @@
-#include "card/form10_document.h"
+#include "hr_documents/form10_fields.h"
 
 #include "data/work_table.h"
 #include "documents/document_row.h"
 #include "documents/value_forms.h"
 #include "staff/employee_record.h"
 
-namespace card {
+namespace hr_documents {
 
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const hr_documents::EmployerFacts& employer, const QString& personnelOfficer)
+                        const EmployerFacts& employer)
 {
     const documents::DocumentRow row(vade, recno);
     auto extraText = [&](const char16_t* field) {
@@ -30,15 +30,16 @@ Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::Work
     f.composition = row.text(u"voisost");
     f.fitness = row.text(u"voigod");
     f.militaryCard = documents::joinedNonEmpty({extraText(u"vser"), extraText(u"vnom")}, u" ");
-    f.registrationAddress = hr_documents::addressOf(vade, recno, u"mreg").line();
-    f.residenceAddress = hr_documents::addressOf(vade, recno, u"mpro").line();
+    f.registrationAddress = addressOf(vade, recno, u"mreg").line();
+    f.residenceAddress = addressOf(vade, recno, u"mpro").line();
     f.position = documents::joinedNonEmpty({row.text(u"doltru"), row.text(u"spod")}, u", ");
     f.hireOrder = documents::datedNumber(row.date(u"dapri"), row.text(u"nprtru"));
     f.dismissalOrder = documents::datedNumber(row.date(u"dapruv"), row.text(u"npruvol"));
     f.outgoingNumber = extraText(u"vnsved");
     if (sotrdop && extra > 0)
         f.outgoingDate = documents::documentDate(sotrdop->valueAt(extra, u"vdsved"));
-    f.personnelOfficer = personnelOfficer.trimmed();
+    f.personnelOfficer = employer.personnelOfficer;
+    f.personnelOfficerPosition = employer.personnelOfficerPosition;
     return f;
 }
 
@@ -64,7 +65,8 @@ documents::engine::FieldTable form10Fields(const Form10Facts& f)
             {18, f.employer.headName},
             {19, f.personnelOfficer},
             {20, documents::valueOrPenBlank(f.outgoingNumber, 8)},
-            {21, documents::valueOrPenBlank(f.outgoingDate, 12)}};
+            {21, documents::valueOrPenBlank(f.outgoingDate, 12)},
+            {22, f.personnelOfficerPosition}};
 }
 
-}  // namespace card
+}  // namespace hr_documents

@@ -8,13 +8,15 @@
 namespace data {
 class WorkTable;
 }
-namespace card {
+namespace hr_documents {
 
 // What Form 10 — the information on a citizen liable for military registration sent to
 // the military commissariat — prints of one employee. `extra` is the employee's
-// additional record (military card, outgoing number), 0 when there is none.
+// additional record (military card, outgoing number), 0 when there is none. The one
+// responsible for the military registration signs under the head: the organisation's
+// personnel officer, with the position the organisation keeps for them.
 struct Form10Facts {
-    hr_documents::EmployerFacts employer;
+    EmployerFacts employer;
     QString commissariat;
     QString fullName;
     QString birthDate;
@@ -33,10 +35,11 @@ struct Form10Facts {
     QString outgoingNumber;
     QString outgoingDate;
     QString personnelOfficer;
+    QString personnelOfficerPosition;
 };
 Form10Facts form10Facts(const data::WorkTable& vade, int recno, const data::WorkTable* sotrdop, int extra,
-                        const hr_documents::EmployerFacts& employer, const QString& personnelOfficer);
+                        const EmployerFacts& employer);
 // The fields of the Form 10 template `forma10`, one page.
 documents::engine::FieldTable form10Fields(const Form10Facts& facts);
 
-}  // namespace card
+}  // namespace hr_documents

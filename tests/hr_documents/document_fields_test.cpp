@@ -1,24 +1,24 @@
-// The card's template documents without an office suite: each generator's field table
-// made from one employee, written through the template in both formats and read back
-// field by field. The tables name every field of their template, so no field keeps the
+// Every template document of an employee without an office suite or a form: each
+// generator's field table made from one employee and the rows of her sections, written
+// through the template in both formats and read back field by field. The tables name every field of their template, so no field keeps the
 // template's blank. The same documents of an employee with nothing filled print no broken
 // sentence, and the address reads the same from every document whatever labels its parts
 // were typed with.
 
-#include "card/dismissal_order_document.h"
-#include "card/form10_document.h"
-#include "card/hire_order_document.h"
-#include "card/labour_contract_document.h"
 #include "data/loaders.h"
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
+#include "hr_documents/dismissal_order_fields.h"
 #include "hr_documents/employee_document_facts.h"
-#include "orders/section_orders.h"
-#include "orders/transfer_orders.h"
-#include "orders/vacation_order_document.h"
-#include "sections/liability_contract.h"
+#include "hr_documents/form10_fields.h"
+#include "hr_documents/hire_order_fields.h"
+#include "hr_documents/labour_contract_fields.h"
+#include "hr_documents/liability_contract_fields.h"
+#include "hr_documents/section_order_fields.h"
+#include "hr_documents/transfer_order_fields.h"
+#include "hr_documents/vacation_order_fields.h"
 #include "staff/employee_record.h"
 #include "written_document.h"
 
@@ -53,12 +53,21 @@ int addRow(data::WorkTable& table, std::initializer_list<std::pair<const char*, 
 }
 
 // One employee of organisation 1 as the card's tables hold her, with her additional
-// record and the organisation's row.
+// record, the organisation's row and a row of each section that prints an order.
 struct Employee {
     std::unique_ptr<data::WorkTable> vade = data::makeWorkTable(data::declaredTable(u"vade"));
     std::unique_ptr<data::WorkTable> sotrdop = data::makeWorkTable(data::declaredTable(u"sotrdop"));
     std::unique_ptr<data::WorkTable> chbas = data::makeWorkTable(data::declaredTable(u"chbas"));
     std::unique_ptr<data::WorkTable> matot = data::makeWorkTable(data::declaredTable(u"matot"));
+    // One row of each section whose order prints from a template.
+    std::unique_ptr<data::WorkTable> perev = data::makeWorkTable(data::declaredTable(u"perev"));
+    std::unique_ptr<data::WorkTable> oklad = data::makeWorkTable(data::declaredTable(u"oklad"));
+    std::unique_ptr<data::WorkTable> poosh = data::makeWorkTable(data::declaredTable(u"poosh"));
+    std::unique_ptr<data::WorkTable> vsiska = data::makeWorkTable(data::declaredTable(u"vsiska"));
+    std::unique_ptr<data::WorkTable> koma = data::makeWorkTable(data::declaredTable(u"koma"));
+    std::unique_ptr<data::WorkTable> otpusk1 = data::makeWorkTable(data::declaredTable(u"otpusk1"));
+    // The employee as an order of her sections names her.
+    hr_documents::OrderEmployee ordered;
     int recno = 0;
     int extra = 0;
     int contract = 0;
@@ -72,6 +81,8 @@ struct Employee {
             extra = addRow(*sotrdop, {}, {{"nfam", 7}});
             contract = addRow(*matot, {}, {{"nn", 7}});
             addRow(*chbas, {}, {{"nn", 1}});
+            for (data::WorkTable* t : {perev.get(), oklad.get(), poosh.get(), vsiska.get(), koma.get(), otpusk1.get()})
+                addRow(*t, {}, {{"nn", 7}});
             return;
         }
         recno = addRow(*vade,
@@ -86,7 +97,7 @@ struct Employee {
                         {"voisost", "солдаты"}, {"voigod", "А — годен"}, {"mregind", "123456"},
                         {"mreggor", "Москва"}, {"mregul", "Тверская"}, {"mregdom", "5"}, {"mregkor", "1"},
                         {"mregkv", "7"}, {"mprogor", "Химки"}, {"mproul", "Ленина"}, {"mprodom", "3"},
-                        {"mprokv", "12"}},
+                        {"mprokv", "12"}, {"dpad", "Петровой Анне Сергеевне"}},
                        {{"nfam", 7}, {"okl", 45000.5}, {"nadrub", 1234.05}, {"ispit", 90},
                         {"dapri", QDate(2025, 3, 1)}, {"dattru", QDate(2025, 3, 3)}, {"sdtru", QDate(2025, 12, 31)},
                         {"dztk", QDate(2025, 2, 28)}, {"dapruv", QDate(2025, 4, 28)}, {"duvol", QDate(2025, 4, 30)},
@@ -100,8 +111,35 @@ struct Employee {
                {{"fulnam", "ООО «Ромашка»"}, {"okpo", "12345678"}, {"gorod", "Москва"}, {"adres", "ул. Садовая, д. 1"},
                 {"inn", "7701234567"}, {"kpp", "770101001"}, {"dol", "Генеральный директор"},
                 {"dolrod", "генерального директора"}, {"ruk", "Сидоров"}, {"ruk1", "Петр"}, {"ruk2", "Ильич"},
-                {"rukrod", "Сидорова"}, {"rukrod1", "Петра"}, {"rukrod2", "Ильича"}},
+                {"rukrod", "Сидорова"}, {"rukrod1", "Петра"}, {"rukrod2", "Ильича"}, {"kadr", " Кадрова Е.В. "},
+                {"dkadr", "Начальник отдела кадров"}},
                {{"nn", 1}});
+        ordered = {QStringLiteral("Петрова Анна Сергеевна"), QStringLiteral("117"), QStringLiteral("Отдел кадров"),
+                   QStringLiteral("Инженер")};
+        addRow(*perev,
+               {{"npri", "К-15"}, {"vidper", "временный"}, {"oldotd", "Бухгалтерия"}, {"olddol", "Бухгалтер"},
+                {"svperev", "по заявлению"}, {"newotd", "Склад"}, {"newdol", "Кладовщик"}, {"osnov", "заявление работника"}},
+               {{"nn", 7}, {"dapri", QDate(2024, 2, 20)}, {"dperev", QDate(2024, 3, 1)}, {"srokper", QDate(2024, 9, 1)},
+                {"newokl", 30000.5}, {"nnadrub", 6000}});
+        addRow(*oklad, {{"npri", "О-3"}, {"tema", "Об изменении оклада"}, {"soder", "в связи с индексацией"}},
+               {{"nn", 7}, {"dapri", QDate(2024, 6, 20)}, {"dat1", QDate(2024, 7, 1)}, {"dat2", QDate(2024, 12, 31)},
+                {"okl", 45200.75}, {"stv", 1}, {"proktu", 10}, {"ktu", 4520.08}, {"nadpro2", 5}, {"nadrub2", 2260},
+                {"dop1", 1.25}});
+        addRow(*poosh, {{"ndoc", "15-п"}, {"svpoosh", "За высокие\nпоказатели"}, {"vidpoosh", "Премия"},
+                        {"osnov", "Представление"}},
+               {{"nn", 7}, {"datpoo", QDate(2024, 3, 5)}, {"summ", 21534.5}});
+        addRow(*vsiska, {{"ndoc", "7-в"}, {"svvsi", "О применении взыскания"}, {"vidvsi", "Выговор"}, {"prich", "Прогул"},
+                         {"nomakt", "4"}, {"osnov", "Объяснительная записка"}},
+               {{"nn", 7}, {"datvsi", QDate(2024, 4, 2)}, {"dat", QDate(2024, 3, 30)}, {"datakt", QDate(2024, 3, 31)}});
+        addRow(*koma, {{"prikaz", "Т3-к"}, {"kuda", "Тверь"}, {"orgas", "ООО «Лютик»"}, {"sel", "Переговоры"},
+                       {"za", "Собственных средств организации"}, {"osn", "служебная записка"}},
+               {{"nn", 7}, {"dapri", QDate(2024, 2, 20)}, {"sdat", QDate(2024, 2, 28)}, {"podat", QDate(2024, 3, 1)},
+                {"koldn", 3}});
+        // 14 days from 1 July over a holiday, then 3 additional days.
+        addRow(*otpusk1, {{"dop3", "Учебный "}, {"plus", " 15/к "}},
+               {{"nn", 7}, {"nach", QDate(2024, 7, 1)}, {"koldn", 14}, {"dopot", 3}, {"vsego", 17},
+                {"okonch", QDate(2024, 7, 18)}, {"pmm1", QDate(2024, 7, 15)}, {"pmm2", QDate(2024, 7, 16)},
+                {"dapri", QDate(2024, 6, 20)}, {"period1", QDate(2023, 9, 1)}, {"period2", QDate(2024, 8, 31)}});
     }
     hr_documents::EmployerFacts employer() const
     {
@@ -124,20 +162,20 @@ void PrintTo(const Generator& generator, std::ostream* out)
 
 const Generator generators[] = {
     {"HireOrder", "t1",
-     [](const Employee& e) { return card::hireOrderFields(card::hireOrderFacts(*e.vade, e.recno, e.employer())); },
+     [](const Employee& e) { return hr_documents::hireOrderFields(hr_documents::hireOrderFacts(*e.vade, e.recno, e.employer())); },
      {"ООО «Ромашка»", "12345678", "ПК15", "01.03.2025", "03.03.2025", "31.12.2025", "Петрова Анна Сергеевна", "117",
       "Отдел кадров", "Инженер, II категории", "основное, постоянная", "45\u00a0000", "50", "1\u00a0234", "05",
       "90", "28.02.2025", "ТД-7", "Генеральный директор", "П.И. Сидоров", "дней"}},
     {"DismissalOrder", "t8",
      [](const Employee& e) {
-         return card::dismissalOrderFields(card::dismissalOrderFacts(*e.vade, e.recno, e.employer()));
+         return hr_documents::dismissalOrderFields(hr_documents::dismissalOrderFacts(*e.vade, e.recno, e.employer()));
      },
      {"ООО «Ромашка»", "12345678", "У-12", "28.04.2025", "28.02.2025", "ТД-7", "30.04.2025", "Петрова Анна Сергеевна",
       "117", "Отдел кадров", "Инженер", "по инициативе работника, пункт 3 части первой статьи 77 ТК РФ", "",
       "Генеральный директор", "П.И. Сидоров"}},
     {"LabourContract", "dogovor",
      [](const Employee& e) {
-         return card::labourContractFields(card::labourContractFacts(*e.vade, e.recno, e.employer()));
+         return hr_documents::labourContractFields(hr_documents::labourContractFacts(*e.vade, e.recno, e.employer()));
      },
      {"ТД-7", "28.02.2025", "Москва", "ООО «Ромашка»",
       "генерального директора Сидорова Петра Ильича", "Петрова Анна Сергеевна", "«Инженер»", "«Отдел кадров»",
@@ -145,12 +183,12 @@ const Generator generators[] = {
       "Работнику устанавливается испытание продолжительностью 90 дней.", "45\u00a0000 руб. 50 коп.",
       "1\u00a0234 руб. 05 коп.",
       "в соответствии с правилами внутреннего трудового распорядка", "вредные, класс 3.1", "ООО «Ромашка»",
-      "Москва, ул. Садовая, д. 1", "ИНН 7701234567, КПП 770101001", "Генеральный директор", "П.И. Сидоров",
+      "Москва, ул. Садовая, д. 1", "ИНН 7701234567, КПП 770101001", "Генеральный директор", "Сидоров П. И.",
       "Петрова Анна Сергеевна", "паспорт 4510 123456 выдан ОВД Тверского района 01.06.2010",
       "123456, Москва, Тверская, д. 5, корп. 1, кв. 7", "Петрова А. С.", "именуемая"}},
     {"LiabilityContract", "dogmat",
      [](const Employee& e) {
-         return sections::liabilityContractFields(sections::liabilityContract(
+         return hr_documents::liabilityContractFields(hr_documents::liabilityContractFacts(
              *e.matot, e.contract, e.vade.get(), e.recno, e.employer(), staff::fullName(*e.vade, e.recno)));
      },
      {"МО-3", "03.03.2025", "Москва", "ООО «Ромашка»", "генерального директора Сидорова Петра Ильича",
@@ -158,17 +196,63 @@ const Generator generators[] = {
       "\u00a0(обслуживание кассы)", "полная индивидуальная", "по описям и актам приема-передачи", "ООО «Ромашка»",
       "Москва, ул. Садовая, д. 1", "ИНН 7701234567, КПП 770101001", "Генеральный директор",
       "Петрова Анна Сергеевна", "паспорт 4510 123456 выдан ОВД Тверского района 01.06.2010",
-      "123456, Москва, Тверская, д. 5, корп. 1, кв. 7", "П.И. Сидоров", "Петрова А. С.", "именуемая"}},
+      "123456, Москва, Тверская, д. 5, корп. 1, кв. 7", "Сидоров П. И.", "Петрова А. С.", "именуемая"}},
     {"Form10", "forma10",
      [](const Employee& e) {
-         return card::form10Fields(card::form10Facts(*e.vade, e.recno, e.sotrdop.get(), e.extra, e.employer(),
-                                                     QStringLiteral(" Кадрова Е.В. ")));
+         return hr_documents::form10Fields(
+             hr_documents::form10Facts(*e.vade, e.recno, e.sotrdop.get(), e.extra, e.employer()));
      },
      {"Центрального района", "ООО «Ромашка»", "Петрова Анна Сергеевна", "17.05.1990",
       "г. Тверь", "сержант", "837037 — стрелок", "А", "солдаты", "А — годен", "АК 1234567",
       "123456, Москва, Тверская, д. 5, корп. 1, кв. 7", "Химки, Ленина, д. 3, кв. 12", "Инженер, Отдел кадров",
       "от 01.03.2025 № ПК15", "от 28.04.2025 № У-12", "Генеральный директор", "П.И. Сидоров", "Кадрова Е.В.", "15/3",
-      "05.05.2025"}},
+      "05.05.2025", "Начальник отдела кадров"}},
+    {"TransferOrder", "t5",
+     [](const Employee& e) {
+         return hr_documents::transferOrderFields(hr_documents::transferOrderFacts(*e.perev, 1, e.ordered, e.employer()));
+     },
+     {"ООО «Ромашка»", "12345678", "К-15", "20.02.2024", "01.03.2024", "01.09.2024", "Петрова Анна Сергеевна", "117",
+      "временный", "Бухгалтерия", "Бухгалтер", "по заявлению", "Склад", "Кладовщик", "30\u00a0000", "50", "6\u00a0000",
+      "00", "заявление работника", "Генеральный директор", "П.И. Сидоров"}},
+    {"SalaryOrder", "okl",
+     [](const Employee& e) {
+         return hr_documents::salaryOrderFields(hr_documents::salaryOrderFacts(*e.oklad, 1, e.ordered, e.employer()));
+     },
+     {"ООО «Ромашка»", "12345678", "О-3", "20.06.2024", "Об изменении оклада", "Петрова Анна Сергеевна", "117",
+      "Отдел кадров", "Инженер", "01.07.2024", "31.12.2024", "45\u00a0200", "75", "1,00",
+      "надбавка 10,00 % — 4\u00a0520,08 руб.; доп. надбавка 2 5,00 % — 2\u00a0260,00 руб.", "1,25",
+      "в связи с индексацией", "Генеральный директор", "П.И. Сидоров"}},
+    {"AwardOrder", "t11",
+     [](const Employee& e) {
+         return hr_documents::awardOrderFields(hr_documents::awardOrderFacts(*e.poosh, 1, e.ordered, e.employer()));
+     },
+     {"ООО «Ромашка»", "12345678", "15-п", "05.03.2024", "Петрова Анна Сергеевна", "117", "Отдел кадров", "Инженер",
+      "За высокие показатели", "Премия", "Двадцать одна тысяча пятьсот тридцать четыре рубля 50 копеек", "21\u00a0534",
+      "50", "Представление", "Генеральный директор", "П.И. Сидоров"}},
+    {"PenaltyOrder", "vzysk",
+     [](const Employee& e) {
+         return hr_documents::penaltyOrderFields(hr_documents::penaltyOrderFacts(*e.vsiska, 1, e.ordered, e.employer()));
+     },
+     {"ООО «Ромашка»", "7-в", "02.04.2024", "О применении взыскания", "Петрова Анна Сергеевна", "117", "Отдел кадров",
+      "Инженер", "Выговор", "Прогул, дата события 30.03.2024", "Объяснительная записка; акт № 4 от 31.03.2024",
+      "Генеральный директор", "П.И. Сидоров"}},
+    {"TripOrder", "t9",
+     [](const Employee& e) {
+         return hr_documents::tripOrderFields(hr_documents::tripOrderFacts(*e.koma, 1, e.ordered, e.employer()));
+     },
+     {"ООО «Ромашка»", "12345678", "Т3-к", "20.02.2024", "Петрова Анна Сергеевна", "117", "Отдел кадров", "Инженер",
+      "Тверь, ООО «Лютик»", "3", "с \"28\" февраля 2024 года по \"1\" марта 2024 года", "Переговоры",
+      "Собственных средств организации", "служебная записка", "Генеральный директор", "П.И. Сидоров"}},
+    {"VacationOrder", "t6",
+     [](const Employee& e) {
+         return hr_documents::vacationOrderFields(hr_documents::vacationOrderFacts(
+             *e.otpusk1, 1, e.vade.get(), e.recno, staff::fullName(*e.vade, e.recno), e.employer()));
+     },
+     {"ООО «Ромашка»", "12345678", "15/к", "20.06.2024", "Петровой Анне Сергеевне", "117", "Отдел кадров", "Инженер",
+      "с \"1\" сентября 2023 года по \"31\" августа 2024 года", "ежегодный основной оплачиваемый отпуск", "14",
+      "с \"1\" июля 2024 года по \"15\" июля 2024 года", "Учебный", "3",
+      "с \"16\" июля 2024 года по \"18\" июля 2024 года", "17", "с \"1\" июля 2024 года по \"18\" июля 2024 года",
+      "Генеральный директор", "П.И. Сидоров"}},
 };
 
 class DocumentFields : public testing::TestWithParam<std::tuple<Generator, int>> {
@@ -219,22 +303,9 @@ INSTANTIATE_TEST_SUITE_P(BothFormats, DocumentFields,
 TEST(EmptyEmployeeDocuments, PrintNoBrokenSentenceAndNoZeroSum)
 {
     const Employee e(false);
-    const hr_documents::EmployerFacts employer = e.employer();
-    const orders::OrderEmployee nobody;
-    const std::unique_ptr<data::WorkTable> perev = data::makeWorkTable(data::declaredTable(u"perev"));
-    const std::unique_ptr<data::WorkTable> poosh = data::makeWorkTable(data::declaredTable(u"poosh"));
-    const std::unique_ptr<data::WorkTable> koma = data::makeWorkTable(data::declaredTable(u"koma"));
-    const std::unique_ptr<data::WorkTable> otpusk1 = data::makeWorkTable(data::declaredTable(u"otpusk1"));
-    for (data::WorkTable* t : {perev.get(), poosh.get(), koma.get(), otpusk1.get()})
-        addRow(*t, {}, {{"nn", 7}});
     std::vector<std::pair<const char*, FieldTable>> documentsOf;
     for (const Generator& g : generators)
         documentsOf.emplace_back(g.name, g.fields(e));
-    documentsOf.emplace_back("TransferOrder", orders::transferOrderPrint(*perev, 1, nobody, employer).fields);
-    documentsOf.emplace_back("AwardOrder", orders::awardOrderPrint(*poosh, 1, nobody, employer).fields);
-    documentsOf.emplace_back("TripOrder", orders::tripOrderPrint(*koma, 1, nobody, employer).fields);
-    documentsOf.emplace_back("VacationOrder", orders::vacationOrderFields(orders::vacationOrderFacts(
-                                                  *otpusk1, 1, e.vade.get(), e.recno, QString(), employer)));
     const QString blank = QStringLiteral("____");
     for (const auto& [name, table] : documentsOf) {
         for (const documents::engine::FieldValue& field : table) {
@@ -292,9 +363,9 @@ TEST(EmployeeAddress, EveryDocumentPrintsOneLabelToAPart)
         EXPECT_EQ(hr_documents::addressOf(*e.vade, e.recno, u"mreg").line().toStdString(), c.line);
 
         const std::pair<const char*, std::pair<int, FieldTable>> printed[] = {
-            {"dogovor", {24, card::labourContractFields(card::labourContractFacts(*e.vade, e.recno, e.employer()))}},
-            {"forma10", {12, card::form10Fields(card::form10Facts(*e.vade, e.recno, e.sotrdop.get(), e.extra,
-                                                                   e.employer(), QString()))}},
+            {"dogovor", {24, hr_documents::labourContractFields(hr_documents::labourContractFacts(*e.vade, e.recno, e.employer()))}},
+            {"forma10", {12, hr_documents::form10Fields(hr_documents::form10Facts(*e.vade, e.recno, e.sotrdop.get(),
+                                                                                   e.extra, e.employer()))}},
         };
         for (const auto& [templateName, field] : printed) {
             opened.clear();
