@@ -107,8 +107,7 @@ void runLabourContract(CardSession& s)
     run.series = orders::Series::Contract;
     run.journal = orders::Journal::Contracts;
     run.ask = [&ctx, &s](const orders::OrderQuestion& question) -> std::optional<orders::OrderAnswer> {
-        ContractDialog dialog(ctx.prompter, question.person, question.number, question.date, question.nextNumber,
-                              s.window());
+        ContractDialog dialog(ctx.prompter, question, s.window());
         if (ctx.prompter.exec(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.answer();

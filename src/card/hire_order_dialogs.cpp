@@ -28,8 +28,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
 
 }  // namespace
 
-ContractDialog::ContractDialog(ui::Prompter& prompter, const QString& person, const QString& number,
-                               const QDate& date, const std::optional<QString>& nextNumber, QWidget* parent)
+ContractDialog::ContractDialog(ui::Prompter& prompter, const orders::OrderQuestion& question, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("nopet1"));
@@ -38,8 +37,9 @@ ContractDialog::ContractDialog(ui::Prompter& prompter, const QString& person, co
 
     const orders::RegistrationBoxes boxes = orders::makeRegistrationBoxes(
         *this, prompter,
-        {QStringLiteral("Трудовой договор"), person, number, date, QStringLiteral("№ договора:"),
-         QStringLiteral("Дата договора:"), nextNumber},
+        {QStringLiteral("Трудовой договор"), question.person, question.number, question.date,
+         QStringLiteral("№ договора:"), QStringLiteral("Дата договора:"), question.nextNumber,
+         question.automaticNumber},
         [this](bool registerIt) { choose(registerIt); });
     number_ = boxes.number;
     date_ = boxes.date;

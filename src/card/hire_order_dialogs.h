@@ -18,14 +18,14 @@ class Prompter;
 
 namespace card {
 
-// `nopet1`: the labour contract, whom it is with, its number and date. Its answer is the
-// order dialog's: register the contract (number, journal) before the document, or make
-// the document only; and the number and date as left in the dialog (no labour-book entry).
+// `nopet1`: the labour contract, whom it is with (the question's person), its number and
+// date. Its answer is the order dialog's: register the contract (number, journal) before
+// the document, or make the document only; and the number and date as left in the dialog
+// (no labour-book entry).
 class ContractDialog final : public QDialog {
     Q_OBJECT
 public:
-    ContractDialog(ui::Prompter& prompter, const QString& person, const QString& number, const QDate& date,
-                   const std::optional<QString>& nextNumber, QWidget* parent = nullptr);
+    ContractDialog(ui::Prompter& prompter, const orders::OrderQuestion& question, QWidget* parent = nullptr);
     const std::optional<orders::OrderAnswer>& answer() const { return answer_; }
 
 private:

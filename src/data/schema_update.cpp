@@ -14,8 +14,10 @@ namespace data {
 
 namespace {
 
-// The first organisation of a new database; the HR officer fills in its requisites. The
-// default organisation's row is added unless one is there.
+// The first organisation of a new database; the HR officer fills in its requisites. Its
+// order, trip-order and contract series hold the next number to issue, so they start at 1,
+// as those of an organisation added in the settings do. The default organisation's row is
+// added unless one is there.
 Status seedOrganisation(Connection& c)
 {
     const TableDef& chbas = *findTable(QStringLiteral("chbas"));
@@ -24,8 +26,14 @@ Status seedOrganisation(Connection& c)
     if (!key.ok())
         return key.status;
     const QString name = QStringLiteral("Организация");
-    if (Status s = insertRow(c, chbas, {{QStringLiteral("nono"), key.value}, {QStringLiteral("nn"), 1},
-                                        {QStringLiteral("nam"), name}, {QStringLiteral("fulnam"), name}});
+    if (Status s = insertRow(c, chbas,
+                             {{QStringLiteral("nono"), key.value},
+                              {QStringLiteral("nn"), 1},
+                              {QStringLiteral("nam"), name},
+                              {QStringLiteral("fulnam"), name},
+                              {QStringLiteral("nompri"), 1},
+                              {QStringLiteral("nompri1"), 1},
+                              {QStringLiteral("nomdog"), 1}});
         !s)
         return s;
     auto defaults = countRows(c, chtek);

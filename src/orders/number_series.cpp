@@ -169,9 +169,9 @@ data::Result<qint64> drawPersonnelNumber(shell::Context& ctx)
     return out;
 }
 
-std::optional<QString> offeredNumber(shell::Context& ctx, Series series, const QString& current)
+std::optional<QString> offeredNumber(shell::Context& ctx, Series series)
 {
-    if (!ctx.g.avtoprik && !current.trimmed().isEmpty())
+    if (!ctx.g.avtoprik)
         return std::nullopt;
     if (!ctx.ws.isOpen(u"chbas"))
         if (data::Status s = data::zapros(ctx.db, ctx.ws, u"chbas"); !s)

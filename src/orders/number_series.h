@@ -55,12 +55,12 @@ struct SeriesNumber {
 SeriesNumber peekNumber(const data::WorkTable& chbas, qint64 organisation, Series series,
                         const QString& lastPrefix = {}, const QString& lastSuffix = {});
 
-// What an order's dialog offers as its number: the next number of the current
-// organisation's series (its row in `chbas`, loaded when not yet open). With automatic
-// numbering always; without it only for a document whose number `current` is still empty,
-// so that nobody has to invent one. Nothing otherwise. A registration given this number
-// back untouched takes it from the series (`OrderRequest::offeredNumber`).
-std::optional<QString> offeredNumber(shell::Context& ctx, Series series, const QString& current);
+// What an order's dialog offers as its number with automatic numbering: the next number of
+// the current organisation's series (its row in `chbas`, loaded when not yet open). A
+// registration given this number back untouched takes it from the series
+// (`OrderRequest::offeredNumber`). Nothing without automatic numbering: the number is then
+// the one the user types, and the series is not the user's to move.
+std::optional<QString> offeredNumber(shell::Context& ctx, Series series);
 
 // Takes the next number of the series on the server: one UPDATE that adds 1 and a read of
 // the value back, inside the caller's transaction on `connection`, so two workstations can

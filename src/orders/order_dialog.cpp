@@ -23,7 +23,7 @@ OrderDialog::OrderDialog(shell::Context& ctx, const OrderQuestion& question, QWi
     const RegistrationBoxes boxes = makeRegistrationBoxes(
         *this, ctx.prompter,
         {question.title, question.person, question.number, question.date, QStringLiteral("№ приказа:"),
-         QStringLiteral("Дата приказа:"), question.nextNumber},
+         QStringLiteral("Дата приказа:"), question.nextNumber, question.automaticNumber},
         [this](bool registerIt) { choose(registerIt); });
     number_ = boxes.number;
     date_ = boxes.date;

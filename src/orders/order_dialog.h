@@ -29,6 +29,9 @@ struct OrderQuestion {
     bool offerLabourBook = false;
     // With automatic numbering the number the series will issue, shown in the number box.
     std::optional<QString> nextNumber;
+    // `avtoprik`: an order registered without a date is dated today; without it the dialog
+    // asks for the date.
+    bool automaticNumber = false;
 };
 
 // The user's answers: go on at all (`daaa`), register before printing (`nopp`), add the

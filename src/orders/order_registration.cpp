@@ -290,11 +290,18 @@ data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequ
     order.date = request.date;
     // A number typed over the offered one stands as typed and leaves the series alone.
     const bool typedOver = request.offeredNumber && order.number != request.offeredNumber->trimmed();
-    const bool fromSeries = (request.automaticNumber || request.offeredNumber) && !typedOver;
+    const bool fromSeries = request.automaticNumber && !typedOver;
+    const bool contract = request.journal == Journal::Contracts;
     if (!fromSeries && order.number.isEmpty())
-        return data::Status::failure(purpose(), request.journal == Journal::Contracts
+        return data::Status::failure(purpose(), contract
                                                     ? QStringLiteral("не указан номер договора: без номера договор не регистрируется")
                                                     : QStringLiteral("не указан номер приказа: без номера приказ не регистрируется"));
+    if (request.automaticNumber && !order.date.isValid())
+        order.date = QDate::currentDate();
+    if (!order.date.isValid())
+        return data::Status::failure(purpose(), contract
+                                                    ? QStringLiteral("не указана дата договора: без даты договор не регистрируется")
+                                                    : QStringLiteral("не указана дата приказа: без даты приказ не регистрируется"));
 
     data::Connection c = ctx.db.connect();
     if (!c.isOpen())
@@ -323,8 +330,6 @@ data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequ
             order.taken = taken.value;
             order.number = taken.value.text();
         }
-        if (request.automaticNumber && !order.date.isValid())
-            order.date = QDate::currentDate();
         sourceFields = numberedFields(request, order);
         if (data::Status s = writeSourceRow(open, request, sourceFields); !s)
             return s;

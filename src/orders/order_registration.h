@@ -81,15 +81,16 @@ struct OrderRequest {
     QString title;   // namprik
     QString person;  // whom the order concerns; the journal keeps its first 240 characters
     QString number;  // as the user left it
-    QDate date;      // as the user left it; empty is filled with today when numbering
+    QDate date;      // as the user left it; empty becomes today with automatic numbering
     Series series = Series::General;
     Journal journal = Journal::Orders;
     bool automaticNumber = false;  // avtoprik
-    // The series number a form showed before the user confirmed (`offeredNumber`), with or
-    // without automatic numbering. A number the user typed over it stands as typed and the
-    // series does not move, its number having not been used; an untouched one is replaced
-    // by the number actually taken, which differs only when another workstation took the
-    // shown one meanwhile. Without it, automatic numbering always replaces the typed number.
+    // With automatic numbering, the series number a form showed before the user confirmed
+    // (`offeredNumber`). A number the user typed over it stands as typed and the series does
+    // not move, its number having not been used; an untouched one is replaced by the number
+    // actually taken, which differs only when another workstation took the shown one
+    // meanwhile. Without it, automatic numbering always replaces the typed number. Without
+    // automatic numbering it is not read: the number is the one typed, the series stays.
     std::optional<QString> offeredNumber;
     OrderSource source;
     // Labour contracts only: the position and the contract's term (none for an open-ended one).
@@ -103,13 +104,13 @@ struct OrderRequest {
 };
 
 // Registers one order: takes its number from the organisation's series (with automatic
-// numbering, unless the user typed another), writes the number and date into the source
-// row, adds the journal row and, when asked, the labour-book entry — all in one
-// transaction, after the keys were drawn. Only once the server took everything do the
-// working tables change (the source row, `prikj`/`prikjko`, `trud` and `chbas` where open)
-// and `prepre1`/`prepre2` take the prefix and suffix used. A document left without a
-// number is refused: a journal row without one cannot be told from the next. On failure
-// nothing is written and nothing local changes.
+// numbering, unless the user typed another; an empty date then becomes today), writes the
+// number and date into the source row, adds the journal row and, when asked, the
+// labour-book entry — all in one transaction, after the keys were drawn. Only once the
+// server took everything do the working tables change (the source row, `prikj`/`prikjko`,
+// `trud` and `chbas` where open) and `prepre1`/`prepre2` take the prefix and suffix used.
+// A document left without a number or a date is refused: a journal row without them
+// cannot be told from the next. On failure nothing is written and nothing local changes.
 data::Result<RegisteredOrder> registerOrder(shell::Context& ctx, const OrderRequest& request);
 
 // The journal and labour-book writes alone, for a caller that composes its own transaction

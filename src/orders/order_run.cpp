@@ -35,12 +35,6 @@ bool registerAsked(shell::Context& ctx, const OrderRun& run, const OrderQuestion
     OrderRequest request = requestFor(ctx, run, question, answer);
     if (run.beforeRegistration && !run.beforeRegistration(request))
         return false;
-    if (run.askDate && !request.automaticNumber && !request.date.isValid()) {
-        const std::optional<QDate> chosen = run.askDate();
-        if (!chosen)
-            return false;
-        request.date = *chosen;
-    }
     const data::Result<RegisteredOrder> registered = registerOrder(ctx, request);
     if (!registered.ok()) {
         ctx.errors.report(registered.status);
@@ -62,7 +56,8 @@ bool runOrder(shell::Context& ctx, const OrderRun& run)
     question.person = run.person;
     question.number = src.rows->valueAt(src.recno, src.numberField).toString().trimmed();
     question.date = src.rows->valueAt(src.recno, src.dateField).toDate();
-    question.nextNumber = offeredNumber(ctx, run.series, question.number);
+    question.nextNumber = offeredNumber(ctx, run.series);
+    question.automaticNumber = ctx.g.avtoprik;
     question.offerLabourBook = static_cast<bool>(run.labourBook);
     const std::optional<OrderAnswer> answer = run.ask ? run.ask(question) : askOrder(ctx, question);
     if (!answer)

@@ -3,7 +3,6 @@
 #include "orders/order_dialog.h"
 #include "orders/order_registration.h"
 
-#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -39,10 +38,6 @@ struct OrderRun {
     // already registered) and complete the request (the contract's term). False stops the
     // order: nothing is registered or printed.
     std::function<bool(OrderRequest&)> beforeRegistration;
-    // Without automatic numbering, a registration left without a date asks the date here,
-    // so that the row and the journal carry the same one. Nothing stops the order. Without
-    // this hook such an order is registered without a date.
-    std::function<std::optional<QDate>()> askDate;
 };
 
 // Holds one of the flags that tell the order dialog which order runs (`j_priem` for the
@@ -60,8 +55,10 @@ private:
 
 // The order procedure: the order dialog (with the number the series will issue, when
 // numbering is automatic), the registration when the user asks for it, then the print.
-// Nothing happens without a source row or when the user closes the dialog; a failed
-// registration is told and nothing is printed. True when the order went on to its print.
+// Without automatic numbering the order is registered under the number and date the user
+// typed, and the series stays; the dialog registers no order without both. Nothing happens
+// without a source row or when the user closes the dialog; a failed registration is told
+// and nothing is printed. True when the order went on to its print.
 bool runOrder(shell::Context& ctx, const OrderRun& run);
 
 }  // namespace orders

@@ -60,15 +60,23 @@ RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter,
     printOnly->setObjectName(QStringLiteral("printOnly"));
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), &dialog);
     cancel->setObjectName(QStringLiteral("cancel"));
-    // Only a numbered document is registered; printing alone needs no number.
-    QObject::connect(registerButton, &QPushButton::clicked, &dialog, [choose, number = b.number, &prompter] {
+    // Only a numbered and dated document is registered; printing alone needs neither. A
+    // date that is not a real one is the dialog's own message.
+    const auto registerIt = [choose, number = b.number, date = b.date, automatic = question.automaticNumber,
+                             &prompter] {
         if (number->text().trimmed().isEmpty()) {
             prompter.message(QStringLiteral("Впишите номер: документ без номера не регистрируется."), 3);
             number->setFocus();
             return;
         }
+        if (!automatic && date->isValidInput() && !date->date().isValid()) {
+            prompter.message(QStringLiteral("Впишите дату: документ без даты не регистрируется."), 3);
+            date->setFocus();
+            return;
+        }
         choose(true);
-    });
+    };
+    QObject::connect(registerButton, &QPushButton::clicked, &dialog, registerIt);
     QObject::connect(printOnly, &QPushButton::clicked, &dialog, [choose] { choose(false); });
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 

@@ -31,6 +31,9 @@ struct RegistrationQuestion {
     // With automatic numbering the number the series will issue: the number box starts
     // with it, and a hint says that a number typed over it is taken as typed.
     std::optional<QString> nextNumber;
+    // With automatic numbering a document registered without a date is dated today;
+    // without it the user gives the date.
+    bool automaticNumber = false;
 };
 
 // The boxes and rows a registration dialog is made of, children of the dialog; the dialog
@@ -44,8 +47,8 @@ struct RegistrationBoxes {
 };
 
 // Builds the boxes on `dialog`. The first two buttons call `choose` with true (register)
-// or false (print only); "Отмена" rejects the dialog. Registering with an empty number box
-// is refused with a message.
+// or false (print only); "Отмена" rejects the dialog. Registering with an empty number box,
+// or without automatic numbering with an empty date box, is refused with a message.
 RegistrationBoxes makeRegistrationBoxes(QDialog& dialog, ui::Prompter& prompter, const RegistrationQuestion& question,
                                         std::function<void(bool registerIt)> choose);
 

@@ -1,6 +1,7 @@
 #include "sections/vacation_order.h"
 
 #include "data/error_handler.h"
+#include "data/loaders.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/work_table.h"
@@ -62,6 +63,74 @@ bool confirmSecondOrder(SectionForm& form, int recno, const orders::OrderRequest
     return ctx.prompter.yesNo(QStringLiteral("Регистрация приказа"), text, false);
 }
 
+// The days the order prints that the holiday calendar lays out otherwise, one line each
+// ("Окончание отпуска: в строке …, по календарю …"); none when they agree. The part
+// boundaries are printed only for a vacation of two parts.
+QStringList printedLayoutDifferences(const data::WorkTable& rows, int recno, const data::FieldValues& laidOut)
+{
+    const bool twoParts =
+        rows.valueAt(recno, u"koldn").toLongLong() != 0 && rows.valueAt(recno, u"dopot").toLongLong() != 0;
+    const auto shown = [](const QDate& date) {
+        return date.isValid() ? documents::documentDate(date) : QStringLiteral("не указано");
+    };
+    const struct {
+        const char16_t* field;
+        const char* caption;
+        bool printed;
+    } days[] = {{u"pmm1", "Окончание основного отпуска", twoParts},
+                {u"pmm2", "Начало дополнительного отпуска", twoParts},
+                {u"okonch", "Окончание отпуска", true}};
+    QStringList out;
+    for (const auto& d : days) {
+        const auto calendar = laidOut.find(QString::fromUtf16(d.field));
+        if (!d.printed || calendar == laidOut.end())
+            continue;
+        out << QStringLiteral("%1: в строке %2, по календарю %3")
+                   .arg(QString::fromUtf8(d.caption), shown(rows.valueAt(recno, d.field).toDate()),
+                        shown(calendar->second.toDate()));
+    }
+    return out;
+}
+
+// The order prints the vacation as its row holds it: a start, an end or a part set by hand
+// stays. When the holiday calendar lays the printed days out otherwise (a holiday added
+// since the row was entered, an end typed by hand), the user is told and decides whether the
+// row is laid out again before it prints. False when that recalculation failed (told).
+bool settleVacationLayout(SectionForm& form, int recno)
+{
+    shell::Context& ctx = form.context();
+    data::WorkTable& rows = form.rows();
+    if (!rows.valueAt(recno, u"nach").toDate().isValid())
+        return true;
+    // The vacations form reads the calendar when it opens; without it nothing can be compared.
+    if (!ctx.ws.isOpen(u"rasp"))
+        if (const data::Status loaded = data::zapros(ctx.db, ctx.ws, u"rasp"); !loaded.ok()) {
+            ctx.errors.report(loaded);
+            return true;
+        }
+    const data::WorkTable* rasp = ctx.ws.find(u"rasp");
+    if (!rasp)
+        return true;
+    const staff::HolidayCalendar calendar = staff::holidayCalendar(*rasp);
+    const QStringList differences =
+        printedLayoutDifferences(rows, recno, staff::vacationRowLayoutDifferences(calendar, rows, recno));
+    if (differences.isEmpty())
+        return true;
+    const QString question =
+        QStringLiteral("Даты отпуска в строке не совпадают с рассчитанными по производственному календарю:\n")
+        + differences.join(QLatin1Char('\n'))
+        + QStringLiteral("\n\nПересчитать строку по календарю? Если нет, приказ будет напечатан так, как заполнена "
+                         "строка.");
+    if (!ctx.prompter.yesNo(QStringLiteral("Отпуск (Т-6)"), question, false))
+        return true;
+    if (const data::Status laidOut = staff::recalculateVacationRow(ctx.db, calendar, rows, recno); !laidOut.ok()) {
+        ctx.errors.report(laidOut);
+        return false;
+    }
+    form.showRow(recno);
+    return true;
+}
+
 // Prints the order of row `recno`. A row without an order date is asked one, proposed as
 // `proposal` (the dialog's date, else today), and keeps it.
 void printOrder(SectionForm& form, int recno, const QDate& proposal)
@@ -84,19 +153,8 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
     }
     ctx.g.dapr = date;
 
-    // The order prints the vacation as the holiday calendar lays it out today (a holiday
-    // added since the row was entered, an end typed by hand): the row is laid out again and
-    // keeps what changed.
-    if (rows.valueAt(recno, u"nach").toDate().isValid()) {
-        const data::WorkTable* rasp = ctx.ws.find(u"rasp");
-        const data::Status laidOut = staff::recalculateVacationRow(
-            ctx.db, rasp ? staff::holidayCalendar(*rasp) : staff::HolidayCalendar(), rows, recno);
-        if (!laidOut.ok()) {
-            ctx.errors.report(laidOut);
-            return;
-        }
-        form.showRow(recno);
-    }
+    if (!settleVacationLayout(form, recno))
+        return;
 
     const hr_documents::VacationOrderFacts facts = hr_documents::vacationOrderFacts(
         rows, recno, ctx.ws.find(u"vade"), employeeRecord(ctx, rows.valueAt(recno, u"nn").toLongLong()), ctx.g.norga1,
@@ -128,7 +186,6 @@ void printVacationOrder(SectionForm& form)
     run.beforeRegistration = [&form, recno](const orders::OrderRequest& request) {
         return confirmSecondOrder(form, recno, request);
     };
-    run.askDate = [&ctx, &form] { return orders::askOrderDate(ctx.prompter, &form, QDate::currentDate()); };
     run.print = [&form, recno](const orders::OrderAnswer& answer) {
         if (answer.registerOrder)
             form.showRow(recno);

@@ -42,6 +42,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, b
 }  // namespace
 
 struct ConnectionForm::Widgets {
+    QFormLayout* form = nullptr;
     QComboBox* kind = nullptr;
     QComboBox* driver = nullptr;
     QLineEdit* server = nullptr;
@@ -52,6 +53,11 @@ struct ConnectionForm::Widgets {
     QCheckBox* trusted = nullptr;
     QCheckBox* filestream = nullptr;
     QCheckBox* neppi = nullptr;
+
+    // The database box holds the embedded database's file or the server's database name,
+    // whichever kind is shown; the other is kept aside and comes back with its kind.
+    data::ServerKind shownKind = data::ServerKind::Embedded;
+    QString otherDatabase;
 
     data::ServerKind currentKind() const { return static_cast<data::ServerKind>(kind->currentData().toInt()); }
 };
@@ -84,6 +90,7 @@ ConnectionForm::ConnectionForm(Globals& g, ui::Prompter& prompter, const Setting
     w_->password = lineEdit(this, "passsql", initial.password);
     w_->password->setEchoMode(QLineEdit::Password);
     w_->database = lineEdit(this, "bazsql", initial.database);
+    w_->shownKind = choice.kind;
     w_->databaseLabel = new QLabel(this);
     w_->trusted = checkBox(this, "tkyes", QStringLiteral("Доверенное подключение (Trusted_Connection)"),
                            initial.trusted.compare(yes, Qt::CaseInsensitive) == 0);
@@ -93,7 +100,7 @@ ConnectionForm::ConnectionForm(Globals& g, ui::Prompter& prompter, const Setting
     w_->neppi = checkBox(this, "neppi", QStringLiteral("Подключаться без запроса"),
                          initial.noPrompt.startsWith(QStringLiteral(".T.")));
 
-    auto* form = new QFormLayout;
+    auto* form = w_->form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(QStringLiteral("Вид базы данных:"), w_->kind);
@@ -136,10 +143,17 @@ void ConnectionForm::showKind()
 {
     const data::ServerKind kind = w_->currentKind();
     const bool server = kind != data::ServerKind::Embedded;
+    if (server != (w_->shownKind != data::ServerKind::Embedded)) {
+        const QString shown = w_->database->text();
+        w_->database->setText(w_->otherDatabase);
+        w_->otherDatabase = shown;
+    }
+    w_->shownKind = kind;
     for (QWidget* w : {static_cast<QWidget*>(w_->driver), static_cast<QWidget*>(w_->server),
-                       static_cast<QWidget*>(w_->login), static_cast<QWidget*>(w_->password),
-                       static_cast<QWidget*>(w_->trusted)})
+                       static_cast<QWidget*>(w_->login), static_cast<QWidget*>(w_->password)})
         w->setEnabled(server);
+    // Only SQL Server's drivers read Trusted_Connection (Windows sign-in instead of the login).
+    w_->form->setRowVisible(w_->trusted, kind == data::ServerKind::MsSql);
     w_->databaseLabel->setText(server ? QStringLiteral("База данных:") : QStringLiteral("Файл базы данных:"));
     w_->server->setPlaceholderText(server ? QStringLiteral("имя, имя\\экземпляр или имя,порт") : QString());
     w_->database->setPlaceholderText(server ? QString() : QStringLiteral("shtatoria.db в папке программы"));

@@ -1,6 +1,7 @@
 #include "shell/settings_file.h"
 
 #include "data/connection_settings.h"
+#include "shell/first_start.h"
 #include "shell/globals.h"
 #include "shell/password_seal.h"
 #include "ui/prompter.h"
@@ -83,6 +84,12 @@ std::optional<std::array<QString, valueCount>> valuesOfLine(const QByteArray& li
     return cutValues(text->mid(1, text->size() - 2));
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(longestLine) : QByteArray();
+}
+
 std::optional<QByteArray> readLine(const QString& path, QString* problem)
 {
     QFile file(path);
@@ -96,6 +103,14 @@ std::optional<QByteArray> readLine(const QString& path, QString* problem)
     if (end >= 0)
         line.truncate(end);
     return line.trimmed();
+}
+
+// A settings file that is README.txt as it stands in the folder or as the program ships it:
+// the file of a workstation whose settings were never given.
+bool isReadmeCopy(const QString& path, const QString& readme)
+{
+    const QByteArray bytes = fileBytes(path);
+    return !bytes.isEmpty() && (bytes == fileBytes(readme) || bytes == shippedReadme());
 }
 
 }  // namespace
@@ -167,12 +182,6 @@ std::optional<SettingsValues> decodeSettingsLine(const QByteArray& line, const Q
     return values;
 }
 
-QByteArray readmeSettingsLine()
-{
-    // No password, so no key is needed and the line is the same on every workstation.
-    return *encodeSettingsLine(embeddedDefaults(), QByteArray()) + '\n';
-}
-
 QString settingsFilePath(const QString& folder) { return QDir(folder).filePath(QStringLiteral("dervo.dbc")); }
 
 QString writeSettingsFile(const QString& folder, const SettingsValues& values, const QByteArray& key)
@@ -202,15 +211,16 @@ std::optional<SettingsValues> readSettingsFile(const QString& folder, const QByt
 std::optional<SettingsValues> readStartUpSettings(Globals& g, ui::Prompter& prompter, const QByteArray& key)
 {
     const QString path = settingsFilePath(g.progdir);
+    const QString readme = QDir(g.progdir).filePath(QStringLiteral("README.txt"));
     if (!QFile::exists(path)) {
-        const QString readme = QDir(g.progdir).filePath(QStringLiteral("README.txt"));
         if (!QFile::exists(readme) || !QFile::copy(readme, path))
             return std::nullopt;
     }
     QString problem;
     auto values = readSettingsFile(g.progdir, key, &problem);
     if (!values) {
-        prompter.error(problem);
+        if (!isReadmeCopy(path, readme))
+            prompter.error(problem);
         return std::nullopt;
     }
     if (values->passwordLost)

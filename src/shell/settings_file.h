@@ -34,8 +34,8 @@ struct SettingsValues {
     bool operator==(const SettingsValues&) const = default;
 };
 
-// The embedded database in the program folder, connected to without asking: the values
-// that README.txt carries, so that a first start opens at once.
+// The embedded database in the program folder, connected to without asking: the values the
+// first start of a new program folder writes, so that it opens at once.
 SettingsValues embeddedDefaults();
 
 // The file's line: the values between the markers "vedd1".."vedd8", framed by one character
@@ -51,9 +51,6 @@ std::optional<SettingsValues> decodeSettingsLine(const QByteArray& line, const Q
 QByteArray scrambleText(const QString& text);
 std::optional<QString> unscrambleLine(const QByteArray& line);
 
-// The content of README.txt, which the start-up copies to dervo.dbc when that is missing.
-QByteArray readmeSettingsLine();
-
 QString settingsFilePath(const QString& folder);
 
 // Writes dervo.dbc of the folder in one step (a failed write leaves the old file); the
@@ -65,9 +62,12 @@ QString settingsFilePath(const QString& folder);
 std::optional<SettingsValues> readSettingsFile(const QString& folder, const QByteArray& key, QString* problem = nullptr);
 
 // The start-up's reading of the settings file of the program folder: when dervo.dbc is
-// missing, README.txt is copied under its name first. A file that cannot be read or
-// decoded is reported and gives no values; so does a missing file without README.txt.
-// The values read are handed over to the globals (takeOverSettings).
+// missing, README.txt is copied under its name first. A copy of README.txt (of the folder,
+// or as the program ships it) holds no stored values and gives none without a word, so the
+// connection form opens; a README.txt that carries a settings line gives its values. Any
+// other file that cannot be read or decoded is reported and gives no values; a missing file
+// without README.txt gives none either. The values read are handed over to the globals
+// (takeOverSettings).
 std::optional<SettingsValues> readStartUpSettings(Globals& g, ui::Prompter& prompter, const QByteArray& key);
 
 // `tkyes` takes value 9 in every case. Only when the values say to connect without asking

@@ -55,6 +55,12 @@ data::FieldValues vacationRowLayoutWith(const HolidayCalendar& calendar, const d
     return laidOutChanges(parts, calendar, otpusk1, recno);
 }
 
+data::FieldValues vacationRowLayoutDifferences(const HolidayCalendar& calendar, const data::WorkTable& otpusk1,
+                                               int recno)
+{
+    return laidOutChanges(vacationPartsOf(otpusk1, recno), calendar, otpusk1, recno);
+}
+
 data::Status recalculateVacationRow(data::Database& db, const HolidayCalendar& calendar, data::WorkTable& otpusk1,
                                     int recno)
 {

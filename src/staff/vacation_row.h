@@ -25,6 +25,12 @@ using documents::HolidayCalendar;
 data::FieldValues vacationRowLayoutWith(const HolidayCalendar& calendar, const data::WorkTable& otpusk1, int recno,
                                         const QString& field, const QVariant& value);
 
+// The laid-out fields of row `recno` (`vsego`, `okonch`, `pmm1`, `pmm2`) whose stored value
+// differs from the layout of its parts on the calendar, with the calendar's value; nothing
+// when the row agrees. Reads only.
+data::FieldValues vacationRowLayoutDifferences(const HolidayCalendar& calendar, const data::WorkTable& otpusk1,
+                                               int recno);
+
 // Lays row `recno` of the working table `otpusk1` out on the calendar again after its start,
 // days, types or unpaid marks changed: the total `vsego`, the last day `okonch` and the
 // boundaries `pmm1`/`pmm2` of its two parts. What changed is written in one UPDATE by the

@@ -15,8 +15,9 @@ TEST(ProgramFolder, AFirstStartCopiesWhatTheProgramShipsAndNotTheDocumentTemplat
     ASSERT_TRUE(QFile::exists(QStringLiteral(":/templates/t1/content.xml"))) << "the templates are built in";
     QTemporaryDir home;
     shell::fillProgramFolder(home.path());
+    // The settings file of the embedded database comes with a new folder's first start.
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("README.txt")});
+              (QStringList{QStringLiteral("dervo.dbc"), QStringLiteral("README.txt")}));
 }
 
 }  // namespace

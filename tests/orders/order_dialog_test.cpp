@@ -88,4 +88,35 @@ TEST(OrderDialog, EmptyNumberIsNotRegistered)
     EXPECT_FALSE(answer->registerOrder);
 }
 
+// An empty date box registers only with automatic numbering, which dates the order today;
+// without it the dialog says why and stays open on the date.
+TEST(OrderDialog, EmptyDateIsRegisteredOnlyWithAutomaticNumbering)
+{
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite);
+    testing_support::ShellTestContext t(scratch.db());
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "numbering on" : "numbering off");
+        t.prompter.shown.clear();
+        bool stayed = false;
+        t.prompter.onForm([&](QDialog& d) {
+            child<QLineEdit>(d, "number")->setText(u"15"_qs);
+            child<QPushButton>(d, "register")->click();
+            stayed = d.isVisible();
+            if (stayed)
+                child<QPushButton>(d, "cancel")->click();
+        });
+        orders::OrderQuestion question{u"Приказ о поощрении работника (Т-11)"_qs, u"Петров И.С."_qs, QString(),
+                                       QDate(), false, std::nullopt};
+        question.automaticNumber = automatic;
+        const auto answer = orders::askOrder(t.ctx, question);
+        EXPECT_EQ(stayed, !automatic);
+        EXPECT_EQ(answer.has_value(), automatic);
+        EXPECT_EQ(t.prompter.shown.contains(u"Впишите дату: документ без даты не регистрируется."_qs), !automatic);
+        if (answer) {
+            EXPECT_TRUE(answer->registerOrder);
+            EXPECT_FALSE(answer->date.isValid()) << "the registration dates it";
+        }
+    }
+}
+
 }  // namespace

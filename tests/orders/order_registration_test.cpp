@@ -89,17 +89,6 @@ TEST_P(OrderRegistration, AutomaticNumberGoesToTheSourceRowTheJournalAndTheSerie
     EXPECT_EQ(t->g.prepre2, u"/у"_qs);
 }
 
-TEST_P(OrderRegistration, WithoutAutomaticNumberingTheRowStandsAsTyped)
-{
-    data::WorkTable& rows = awardRow(u"12-п"_qs, QDate());
-    auto done = orders::registerOrder(t->ctx, awardOrder(rows));
-    ASSERT_TRUE(done.ok()) << done.status.message().toStdString();
-    EXPECT_EQ(t->column("prikj", "nom"), QVariantList{u"12-п"_qs});
-    EXPECT_FALSE(t->column("prikj", "datt").value(0).toDate().isValid());
-    EXPECT_FALSE(t->column("poosh", "datpoo").value(0).toDate().isValid());
-    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
-}
-
 TEST_P(OrderRegistration, NumberTypedOverTheOfferedOneStandsAndTheSeriesStays)
 {
     data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
@@ -118,52 +107,66 @@ TEST_P(OrderRegistration, NumberTypedOverTheOfferedOneStandsAndTheSeriesStays)
     EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{u"99"_qs});
 }
 
-// Without automatic numbering a row that has no number is offered the series' next one;
-// taken untouched it moves the series like an automatic number. An empty number is never
-// registered, whatever the numbering.
-TEST_P(OrderRegistration, EmptyNumberIsRefusedAndTheOfferedOneIsTakenFromTheSeries)
+// Numbering on and off, with the number and the date typed or left empty: what the source
+// row, the journal and the series hold afterwards. With automatic numbering the number
+// offered from the series (К-15/у) is taken from it unless typed over, and an empty date
+// becomes today; without it the number and the date are the ones typed and the series
+// stays. No order is registered without a number or a date.
+TEST_P(OrderRegistration, NumberDateAndSeriesWithNumberingOnAndOff)
 {
-    struct Case {
+    const QDate typedDate(2024, 3, 15);
+    const QDate today = QDate::currentDate();
+    const struct {
         const char* name;
         bool automatic;
-        std::optional<QString> offered;
-        QString typed;
-        bool registered;
-        QString number;  // in the journal
-        int series;      // nompri after it
+        std::optional<QString> offered;  // what the dialog showed in the number box
+        QString number;                  // the number box as the user left it
+        QDate date;                      // the date box as the user left it
+        const char* refusal;             // empty when registered
+        QString storedNumber;            // ndoc and the journal's nom
+        QDate storedDate;                // datpoo and the journal's datt
+        int series;                      // nompri afterwards
+    } cases[] = {
+        {"on, offered number, date typed", true, u"К-15/у"_qs, u"К-15/у"_qs, typedDate, "", u"К-15/у"_qs, typedDate, 16},
+        {"on, offered number, no date", true, u"К-15/у"_qs, u"К-15/у"_qs, {}, "", u"К-15/у"_qs, today, 16},
+        {"on, number typed over, date typed", true, u"К-15/у"_qs, u"99"_qs, typedDate, "", u"99"_qs, typedDate, 15},
+        {"on, number typed over, no date", true, u"К-15/у"_qs, u"99"_qs, {}, "", u"99"_qs, today, 15},
+        {"on, number erased", true, u"К-15/у"_qs, u"  "_qs, typedDate, "не указан номер приказа", {}, {}, 15},
+        {"on, no dialog, no date", true, std::nullopt, QString(), {}, "", u"К-15/у"_qs, today, 16},
+        {"off, number and date typed", false, std::nullopt, u"12-п"_qs, typedDate, "", u"12-п"_qs, typedDate, 15},
+        {"off, number typed, no date", false, std::nullopt, u"12-п"_qs, {}, "не указана дата приказа", {}, {}, 15},
+        {"off, no number, date typed", false, std::nullopt, QString(), typedDate, "не указан номер приказа", {}, {}, 15},
+        {"off, neither", false, std::nullopt, QString(), {}, "не указан номер приказа", {}, {}, 15},
+        {"off, the series' number typed", false, u"К-15/у"_qs, u"К-15/у"_qs, typedDate, "", u"К-15/у"_qs, typedDate,
+         15},
     };
-    const Case cases[] = {
-        {"EmptyWithoutNumbering", false, std::nullopt, u"  "_qs, false, {}, 15},
-        {"OfferedErasedWithNumbering", true, u"К-15/у"_qs, QString(), false, {}, 15},
-        {"OfferedTakenWithoutNumbering", false, u"К-15/у"_qs, u"К-15/у"_qs, true, u"К-15/у"_qs, 16},
-        {"OfferedTypedOverWithoutNumbering", false, u"К-15/у"_qs, u"7"_qs, true, u"7"_qs, 15},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            data::Connection open = db().connect();
-            for (const char* table : {"poosh", "prikj"})
-                ASSERT_TRUE(data::exec(open, u"очистка"_qs, u"DELETE FROM "_qs + QString::fromLatin1(table), {},
-                                       data::ZeroRows::Allowed)
-                                .ok());
-        }
-        ASSERT_TRUE(data::updateRow(db(), *data::findTable(u"chbas"), 1, {{u"nompri"_qs, 15}}).ok());
+        run(u"DELETE FROM poosh"_qs);
+        run(u"DELETE FROM prikj"_qs);
+        run(u"UPDATE chbas SET nompri = 15"_qs);
         ASSERT_TRUE(data::zapros(db(), t->ws, u"chbas").ok());
-        data::WorkTable& rows = awardRow(QString(), QDate(2024, 3, 15));
+        ASSERT_TRUE(data::zapros(db(), t->ws, u"prikj").ok());
+        data::WorkTable& rows = awardRow(QString(), QDate());
         orders::OrderRequest r = awardOrder(rows);
         r.automaticNumber = c.automatic;
         r.offeredNumber = c.offered;
-        r.number = c.typed;
-        auto done = orders::registerOrder(t->ctx, r);
-        EXPECT_EQ(done.ok(), c.registered) << done.status.message().toStdString();
-        if (!c.registered) {
-            EXPECT_TRUE(done.status.message().contains(u"не указан номер приказа"_qs));
-            EXPECT_TRUE(t->column("prikj", "nn").isEmpty());
-            EXPECT_EQ(t->column("poosh", "ndoc").value(0).toString(), QString());
-        } else {
-            EXPECT_EQ(t->column("prikj", "nom"), QVariantList{c.number});
-            EXPECT_EQ(t->column("poosh", "ndoc"), QVariantList{c.number});
+        r.number = c.number;
+        r.date = c.date;
+
+        const auto done = orders::registerOrder(t->ctx, r);
+        const bool registered = QByteArray(c.refusal).isEmpty();
+        ASSERT_EQ(done.ok(), registered) << done.status.message().toStdString();
+        if (!registered) {
+            EXPECT_TRUE(done.status.message().contains(QString::fromUtf8(c.refusal)))
+                << done.status.message().toStdString();
         }
+        EXPECT_EQ(t->column("poosh", "ndoc").value(0).toString(), c.storedNumber);
+        EXPECT_EQ(t->column("poosh", "datpoo").value(0).toDate(), c.storedDate);
+        EXPECT_EQ(rows.valueAt(1, u"ndoc").toString().trimmed(), c.storedNumber);
+        EXPECT_EQ(rows.valueAt(1, u"datpoo").toDate(), c.storedDate);
+        EXPECT_EQ(t->column("prikj", "nom"), registered ? QVariantList{c.storedNumber} : QVariantList());
+        EXPECT_EQ(t->column("prikj", "datt").value(0).toDate(), c.storedDate);
         EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{c.series});
     }
 }
@@ -290,5 +293,40 @@ TEST_P(OrderRegistration, TheOrderOfOneRowIsRegisteredOnceFromTwoWorkstations)
 }
 
 SHTATORIA_ON_EACH_DATABASE(OrderRegistration);
+
+// The organisation of a new database, as it was made, issues № 1 first in each of its
+// series, like one added in the settings; each series then holds 2, the next number.
+class NewDatabaseSeries : public ShellDatabaseTest {};
+
+TEST_P(NewDatabaseSeries, TheFirstOrderTripOrderAndContractAreNumberOne)
+{
+    for (const char16_t* table : {u"chbas", u"prikj", u"prikjko", u"trudog"})
+        ASSERT_TRUE(data::zapros(db(), t->ws, table).ok());
+    const struct {
+        orders::Series series;
+        orders::Journal journal;
+        const char* journalTable;
+    } kinds[] = {{orders::Series::General, orders::Journal::Orders, "prikj"},
+                 {orders::Series::BusinessTrip, orders::Journal::TripOrders, "prikjko"},
+                 {orders::Series::Contract, orders::Journal::Contracts, "trudog"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.journalTable);
+        orders::OrderRequest r;
+        r.title = u"Приказ"_qs;
+        r.person = u"Петров Иван Сергеевич"_qs;
+        r.automaticNumber = true;
+        r.series = k.series;
+        r.journal = k.journal;
+        const auto done = orders::registerOrder(t->ctx, r);
+        ASSERT_TRUE(done.ok()) << done.status.message().toStdString();
+        EXPECT_EQ(done.value.number, u"1"_qs);
+        EXPECT_EQ(t->column(k.journalTable, "nom"), QVariantList{u"1"_qs});
+    }
+    EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{2});
+    EXPECT_EQ(t->column("chbas", "nompri1"), QVariantList{2});
+    EXPECT_EQ(t->column("chbas", "nomdog"), QVariantList{2});
+}
+
+SHTATORIA_ON_EACH_DATABASE(NewDatabaseSeries);
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The steps an order adds to the one order run: the step before a registration that may
-// stop it, and the date asked when numbering is off. Each runs only when the user
-// registers, in that order, and a stopped run leaves no trace: no number taken, no journal
-// row, the source row as it was, nothing printed.
+// The one order run: the step before a registration that may stop it, and the number and
+// date it registers with automatic numbering on and off. The step runs only when the user
+// registers, and a stopped run leaves no trace: no number taken, no journal row, the source
+// row as it was, nothing printed.
 
 #include "orders/order_run.h"
 
@@ -9,6 +9,7 @@
 #include "data/schema.h"
 #include "data/statements.h"
 #include "shell_database_test.h"
+#include "ui/date_box.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ protected:
     static const data::TableDef& poosh() { return data::declaredTable(u"poosh"); }
 
     // The run of the award row, each hook noting in `steps` that it ran.
-    orders::OrderRun awardRun(std::optional<bool> goOn, std::optional<QDate> askedDate)
+    orders::OrderRun awardRun(std::optional<bool> goOn)
     {
         orders::OrderRun run;
         run.title = u"Приказ о поощрении работника (Т-11)"_qs;
@@ -54,23 +55,25 @@ protected:
                 steps << u"before"_qs;
                 return go;
             };
-        run.askDate = [this, askedDate] {
-            steps << u"date"_qs;
-            return askedDate;
-        };
         run.print = [this](const orders::OrderAnswer& answer) {
             steps << (answer.registerOrder ? u"print registered"_qs : u"print only"_qs);
         };
         return run;
     }
 
-    // The order dialog answered with `button`, the number box set to `number` unless null.
-    void answerOrder(const char* button, const char* number = nullptr)
+    // The order dialog answered with `button`, the number box set to `number` unless null and
+    // the date box to `date`; a dialog that stays open is then cancelled. `offered` receives
+    // the number box as the dialog opened.
+    void answerOrder(const char* button, const char* number, const QDate& date, QString* offered)
     {
-        t->prompter.onForm([button, number](QDialog& d) {
+        t->prompter.onForm([button, number, date, offered](QDialog& d) {
+            *offered = d.findChild<QLineEdit*>(u"number"_qs)->text();
             if (number)
                 d.findChild<QLineEdit*>(u"number"_qs)->setText(QString::fromUtf8(number));
+            d.findChild<ui::DateBox*>(u"date"_qs)->setDate(date);
             d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            if (d.isVisible())
+                d.findChild<QPushButton*>(u"cancel"_qs)->click();
         });
     }
 
@@ -80,37 +83,46 @@ protected:
 TEST_P(OrderRunHooks, TheStepsRunOnlyWhenRegisteringAndAStoppedRunLeavesNothing)
 {
     const QDate today = QDate::currentDate();
-    const QDate chosen(2024, 6, 20);
+    const QDate typed(2024, 6, 20);
     const struct {
         const char* name;
         bool automatic;
         const char* button;
-        const char* typedNumber;
+        const char* typedNumber;  // null: the number box as the dialog offered it
+        QDate typedDate;
         std::optional<bool> goOn;  // the step before registration, none without it
-        std::optional<QDate> askedDate;
-        const char* steps;  // the hooks and the print, in the order they ran
+        const char* offered;       // the number box as the dialog opened
+        const char* message;       // what the dialog said, empty for nothing
+        const char* steps;         // the hooks and the print, in the order they ran
         bool registered;
         const char* number;  // ndoc afterwards, and the journal's number when registered
         QDate date;          // datpoo afterwards
+        int series;          // nompri afterwards
     } cases[] = {
-        {"print only runs no step", true, "printOnly", nullptr, true, chosen, "print only", false, "", {}},
-        {"the step before refuses", true, "register", nullptr, false, chosen, "before", false, "", {}},
-        {"the step before lets it go on", true, "register", nullptr, true, chosen,
-         "before, print registered", true, "15", today},
-        {"no date is asked with automatic numbering", true, "register", nullptr, std::nullopt, chosen,
-         "print registered", true, "15", today},
-        {"numbering off: the date is asked after the step before", false, "register", "7-п", true, chosen,
-         "before, date, print registered", true, "7-п", chosen},
-        {"numbering off: the date question closed", false, "register", "7-п", true, std::nullopt,
-         "before, date", false, "", {}},
+        {"print only runs no step", true, "printOnly", nullptr, {}, true, "15", "", "print only", false, "", {}, 15},
+        {"the step before refuses", true, "register", nullptr, {}, false, "15", "", "before", false, "", {}, 15},
+        {"the step before lets it go on", true, "register", nullptr, {}, true, "15", "",
+         "before, print registered", true, "15", today, 16},
+        {"numbering on keeps a typed date", true, "register", nullptr, typed, std::nullopt, "15", "",
+         "print registered", true, "15", typed, 16},
+        {"numbering off: the number and date typed", false, "register", "7-п", typed, true, "", "",
+         "before, print registered", true, "7-п", typed, 15},
+        {"numbering off: no date is not registered", false, "register", "7-п", {}, true, "",
+         "Впишите дату: документ без даты не регистрируется.", "", false, "", {}, 15},
+        {"numbering off: no number is not registered", false, "register", nullptr, typed, true, "",
+         "Впишите номер: документ без номера не регистрируется.", "", false, "", {}, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         steps.clear();
+        t->prompter.shown.clear();
         t->g.avtoprik = c.automatic;
-        answerOrder(c.button, c.typedNumber);
-        const bool wentOn = orders::runOrder(t->ctx, awardRun(c.goOn, c.askedDate));
+        QString offered;
+        answerOrder(c.button, c.typedNumber, c.typedDate, &offered);
+        const bool wentOn = orders::runOrder(t->ctx, awardRun(c.goOn));
         EXPECT_EQ(t->reported, QStringList());
+        EXPECT_EQ(offered.toStdString(), c.offered);
+        EXPECT_EQ(t->prompter.shown.join(u'\n').toStdString(), c.message);
         EXPECT_EQ(steps.join(QStringLiteral(", ")).toStdString(), c.steps);
         EXPECT_EQ(wentOn, QByteArray(c.steps).contains("print"));
 
@@ -122,8 +134,7 @@ TEST_P(OrderRunHooks, TheStepsRunOnlyWhenRegisteringAndAStoppedRunLeavesNothing)
         if (c.registered) {
             EXPECT_EQ(t->column("prikj", "datt").value(0).toDate(), c.date);
         }
-        const bool fromSeries = c.registered && c.automatic;
-        EXPECT_EQ(t->column("chbas", "nompri").value(0).toLongLong(), fromSeries ? 16 : 15);
+        EXPECT_EQ(t->column("chbas", "nompri").value(0).toLongLong(), c.series);
 
         // Each case starts from the row and the series as they were.
         run(u"DELETE FROM prikj"_qs);

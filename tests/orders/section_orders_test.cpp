@@ -60,6 +60,7 @@ TEST_P(SectionOrders, ALongPenaltyTitleIsJournalledCutBetweenWords)
     r.title = orders::penaltyOrderTitle(penalty);
     r.person = u"Петров Пётр Ильич"_qs;
     r.number = u"5"_qs;
+    r.date = QDate(2024, 3, 5);
     const auto done = orders::registerOrder(t->ctx, r);
     ASSERT_TRUE(done.ok()) << done.status.message().toStdString();
     const QString kept = t->column("prikj", "namprik").value(0).toString();

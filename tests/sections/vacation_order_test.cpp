@@ -1,6 +1,6 @@
 // The vacation order T-6 of the vacations form: the number from the organisation's
 // series, the journal row, a second registration of one vacation, the order date asked
-// when the row has none, and the order as it is written.
+// when the row has none, the row printed as it stands, and the order as it is written.
 
 #include "section_form_fixture.h"
 
@@ -129,9 +129,9 @@ TEST_P(VacationOrder, RegisteringTakesTheSeriesNumberJournalsTheOrderAndPrintsIt
     EXPECT_EQ(doc->field(17), u"с \"1\" июля 2024 года по \"17\" июля 2024 года"_qs);
 }
 
-// A row recorded before the split dates were stored is laid out before its order prints:
-// the main part's period and the whole period come from the recalculation, and are stored.
-TEST_P(VacationOrder, ARowWithoutItsSplitDatesIsLaidOutBeforeItPrints)
+// A row recorded before the split dates were stored: the user is told what the calendar
+// gives and, agreeing, the row is laid out and stored before its order prints.
+TEST_P(VacationOrder, ARowWithoutItsSplitDatesIsLaidOutWhenTheUserAgrees)
 {
     ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"otpusk1"), 31,
                                 {{u"pmm10"_qs, QString()}, {u"pmm20"_qs, QString()}, {u"okonch0"_qs, QString()}})
@@ -140,8 +140,15 @@ TEST_P(VacationOrder, ARowWithoutItsSplitDatesIsLaidOutBeforeItPrints)
     ASSERT_EQ(model().rowCount(), 1);
     form->grid()->setCurrentIndex(model().index(0, 0));
     t->prompter.onForm([](QDialog& d) { click(d, "register"); });
+    t->prompter.answer(true);
     sections::printVacationOrder(*form);
     EXPECT_EQ(t->reported, QStringList());
+    EXPECT_EQ(t->prompter.shown.join(u'\n'),
+              u"Отпуск (Т-6): Даты отпуска в строке не совпадают с рассчитанными по производственному календарю:\n"
+              "Окончание основного отпуска: в строке не указано, по календарю 14.07.2024\n"
+              "Начало дополнительного отпуска: в строке не указано, по календарю 15.07.2024\n"
+              "Окончание отпуска: в строке не указано, по календарю 17.07.2024\n\n"
+              "Пересчитать строку по календарю? Если нет, приказ будет напечатан так, как заполнена строка."_qs);
     EXPECT_EQ(serverVacation("pmm1").toDate(), QDate(2024, 7, 14));
     EXPECT_EQ(serverVacation("pmm2").toDate(), QDate(2024, 7, 15));
     ASSERT_EQ(opened.size(), 1);
@@ -178,46 +185,106 @@ TEST_P(VacationOrder, ASecondRegistrationOfOneVacationIsAskedFirst)
     EXPECT_EQ(opened.size(), 2);  // the declined run printed nothing
 }
 
-// Without automatic numbering a row without an order date is asked one: before the order
-// is registered, so the row and its journal row carry it; when it is only printed, the
-// row keeps it and the next print asks nothing.
-TEST_P(VacationOrder, AMissingOrderDateIsAskedAndKept)
+// Without automatic numbering an order is registered only with the date typed in the order
+// dialog, which the row and its journal row then carry; printed only, a row without an
+// order date is asked one and keeps it, and the next print asks nothing.
+TEST_P(VacationOrder, WithoutNumberingTheOrderDateIsTypedOrAsked)
 {
     t->g.avtoprik = false;
     const QDate chosen(2024, 6, 20);
-    auto answerDate = [chosen](QDialog& d) {
+    t->prompter.onForm([](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>(u"number"_qs)->text(), u"набранный"_qs) << "no number of the series";
+        click(d, "register");
+        EXPECT_TRUE(d.isVisible()) << "no date, no registration";
+        d.findChild<ui::DateBox*>(u"date"_qs)->setDate(QDate(2024, 6, 21));
+        click(d, "register");
+    });
+    sections::printVacationOrder(*form);
+    EXPECT_EQ(t->prompter.forms, QStringList{u"nopet"_qs});
+    EXPECT_TRUE(t->prompter.shown.contains(u"Впишите дату: документ без даты не регистрируется."_qs));
+    EXPECT_EQ(serverVacation("dapri").toDate(), QDate(2024, 6, 21));
+    EXPECT_EQ(journal("nom"), QStringList{u"набранный"_qs});
+    EXPECT_EQ(t->column("prikj", "datt").value(0).toDate(), QDate(2024, 6, 21));
+    EXPECT_EQ(t->column("chbas", "nompri").value(0).toLongLong(), 17);  // no series without automatic numbering
+
+    ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"otpusk1"), 31, {{u"dapri"_qs, QDate()}}).ok());
+    form->reload();
+    form->grid()->setCurrentIndex(model().index(0, 0));
+    t->prompter.forms.clear();
+    t->prompter.onForm([](QDialog& d) { click(d, "printOnly"); });
+    t->prompter.onForm([chosen](QDialog& d) {
         EXPECT_EQ(d.objectName(), u"dappr"_qs);
         d.findChild<ui::DateBox*>(u"Text1"_qs)->setDate(chosen);
         click(d, "Command1");
-    };
-    const struct {
-        const char* name;
-        const char* button;
-        QStringList journal;
-    } cases[] = {{"print only", "printOnly", {}}, {"registered", "register", {u"набранный"_qs}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"otpusk1"), 31, {{u"dapri"_qs, QDate()}}).ok());
-        form->reload();
-        form->grid()->setCurrentIndex(model().index(0, 0));
-        t->prompter.forms.clear();
-        const char* button = c.button;
-        t->prompter.onForm([button](QDialog& d) { click(d, button); });
-        t->prompter.onForm(answerDate);
-        sections::printVacationOrder(*form);
-        EXPECT_EQ(t->prompter.forms, (QStringList{u"nopet"_qs, u"dappr"_qs}));
-        EXPECT_EQ(serverVacation("dapri").toDate(), chosen);
-        EXPECT_EQ(journal("nom"), c.journal);
-        if (!c.journal.isEmpty()) {
-            EXPECT_EQ(t->column("prikj", "datt").value(0).toDate(), chosen);
-        }
-        EXPECT_EQ(t->g.dapr, chosen);
-        EXPECT_EQ(t->column("chbas", "nompri").value(0).toLongLong(), 17);  // no series without automatic numbering
-    }
+    });
+    sections::printVacationOrder(*form);
+    EXPECT_EQ(t->prompter.forms, (QStringList{u"nopet"_qs, u"dappr"_qs}));
+    EXPECT_EQ(serverVacation("dapri").toDate(), chosen);
+    EXPECT_EQ(t->g.dapr, chosen);
+    EXPECT_EQ(journal("nom"), QStringList{u"набранный"_qs});
+
     t->prompter.forms.clear();
     t->prompter.onForm([](QDialog& d) { click(d, "printOnly"); });
     sections::printVacationOrder(*form);
     EXPECT_EQ(t->prompter.forms, QStringList{u"nopet"_qs});
+}
+
+// The order prints the row as it stands. An end set by hand that the calendar does not give
+// is told, with No preselected, and kept: printed twice, the order changes nothing in the
+// row. Only the user's Yes lays the row out again; a row that agrees is not asked about.
+TEST_P(VacationOrder, PrintingChangesNoRowUnlessTheUserHasItLaidOutAgain)
+{
+    ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"otpusk1"), 31,
+                                {{u"okonch"_qs, QDate(2024, 7, 20)}, {u"dapri"_qs, QDate(2024, 6, 20)}})
+                    .ok());
+    form->reload();
+    form->grid()->setCurrentIndex(model().index(0, 0));
+    const auto stored = [this] {
+        QVariantList out;
+        for (const char* field : {"nach", "koldn", "dopot", "vsego", "okonch", "pmm1", "pmm2", "plus", "dapri"})
+            out << serverVacation(field);
+        return out;
+    };
+    const QVariantList before = stored();
+    const auto printedWholePeriod = [this] {
+        QString error;
+        auto doc = testing_support::readWrittenDocument(opened.back(), &error);
+        EXPECT_TRUE(doc) << error.toStdString();
+        return doc ? doc->field(17) : QString();
+    };
+    const QString question =
+        u"Отпуск (Т-6): Даты отпуска в строке не совпадают с рассчитанными по производственному календарю:\n"
+        "Окончание отпуска: в строке 20.07.2024, по календарю 17.07.2024\n\n"
+        "Пересчитать строку по календарю? Если нет, приказ будет напечатан так, как заполнена строка."_qs;
+
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        t->prompter.shown.clear();
+        t->prompter.onForm([](QDialog& d) { click(d, "printOnly"); });
+        t->prompter.answer(false);
+        sections::printVacationOrder(*form);
+        EXPECT_EQ(t->prompter.shown, QStringList{question});
+        ASSERT_FALSE(t->prompter.yesNoDefaults.empty());
+        EXPECT_FALSE(t->prompter.yesNoDefaults.back());
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(shown(0, "okonch"), u"20.07.2024"_qs);
+        ASSERT_EQ(opened.size(), time);
+        EXPECT_EQ(printedWholePeriod(), u"с \"1\" июля 2024 года по \"20\" июля 2024 года"_qs);
+    }
+
+    t->prompter.onForm([](QDialog& d) { click(d, "printOnly"); });
+    t->prompter.answer(true);
+    sections::printVacationOrder(*form);
+    EXPECT_EQ(t->reported, QStringList());
+    EXPECT_EQ(serverVacation("okonch").toDate(), QDate(2024, 7, 17));
+    EXPECT_EQ(shown(0, "okonch"), u"17.07.2024"_qs);
+    EXPECT_EQ(printedWholePeriod(), u"с \"1\" июля 2024 года по \"17\" июля 2024 года"_qs);
+
+    t->prompter.shown.clear();
+    t->prompter.onForm([](QDialog& d) { click(d, "printOnly"); });
+    sections::printVacationOrder(*form);
+    EXPECT_EQ(t->prompter.shown, QStringList()) << "the row agrees with the calendar now";
+    EXPECT_EQ(opened.size(), 4);
 }
 
 TEST_P(VacationOrder, ClosingADialogStopsTheOrderAndAnEmptyGridDoesNothing)

@@ -142,6 +142,43 @@ TEST_F(ConnectionForm, TheEmbeddedDatabaseKeepsNoServerValues)
     EXPECT_FALSE(stored->neppi()) << "the next start asks again";
 }
 
+// Moving from the embedded database to a server: the database box drops the SQLite file
+// for the server's database name (and gets the file back with SQLite), and «Доверенное
+// подключение» is offered only to SQL Server, whose drivers read it.
+TEST_F(ConnectionForm, TheDatabaseBoxAndTheTrustedConnectionFollowTheKind)
+{
+    prompter.onForm([&](QDialog& d) {
+        auto* database = child<QLineEdit>(d, "bazsql");
+        auto* trusted = child<QCheckBox>(d, "tkyes");
+        const struct {
+            const char* kind;
+            const char* database;  // the box as the kind comes up
+            const char* typed;     // then typed into it, unless null
+            bool trustedShown;
+        } steps[] = {{"Встроенная база данных (SQLite)", "shtatoria.db", nullptr, false},
+                     {"PostgreSQL", "", "kadry", false},
+                     {"Microsoft SQL Server", "kadry", nullptr, true},
+                     {"Встроенная база данных (SQLite)", "shtatoria.db", nullptr, false},
+                     {"PostgreSQL", "kadry", nullptr, false}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.kind);
+            choose(d, QString::fromUtf8(step.kind));
+            EXPECT_EQ(database->text().toStdString(), step.database);
+            EXPECT_EQ(trusted->isVisibleTo(&d), step.trustedShown);
+            if (step.typed)
+                type(d, "bazsql", QString::fromUtf8(step.typed));
+        }
+        type(d, "namesql", QStringLiteral("pg.local"));
+        press(d, "okButton");
+    });
+    shell::SettingsValues initial = shell::embeddedDefaults();
+    ASSERT_EQ(shell::writeSettingsFile(home.path(), initial, shell::workstationKey()), QString());
+
+    ASSERT_TRUE(shell::runConnectionForm(g, prompter));
+    EXPECT_EQ(g.bazsql, QStringLiteral("kadry"));
+    EXPECT_EQ(g.namesql, QStringLiteral("pg.local"));
+}
+
 TEST_F(ConnectionForm, CancelLeavesTheGlobalsAndTheFileAsTheyWere)
 {
     SettingsValues v = shell::embeddedDefaults();

@@ -1,3 +1,4 @@
+#include "shell/first_start.h"
 #include "shell/globals.h"
 #include "shell/password_seal.h"
 #include "shell/settings_file.h"
@@ -234,18 +235,43 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"FrameOnly", shell::scrambleText(QStringLiteral("["))}),
     [](const ::testing::TestParamInfo<DamagedCase>& p) { return std::string(p.param.name); });
 
-TEST_F(SettingsFile, AMissingFileIsCopiedFromReadmeAndOpensTheEmbeddedDatabase)
+// A missing file becomes a copy of README.txt, which holds no stored values: nothing is
+// taken over and nothing is told, so the connection form opens; the same at the next start
+// when the form was closed and the copy stayed. A README.txt that carries a settings line
+// (an administrator's, for every new workstation) gives its values.
+TEST_F(SettingsFile, AMissingFileIsCopiedFromReadmeAndGivesItsValuesOrNone)
 {
-    writeBytes(QDir(home.path()).filePath(QStringLiteral("README.txt")), shell::readmeSettingsLine());
-
-    const auto read = shell::readStartUpSettings(g, prompter, key);
-
-    EXPECT_EQ(fileBytes(settingsPath()), shell::readmeSettingsLine());
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(*read, shell::embeddedDefaults());
-    EXPECT_EQ(g.dazap, 1);
-    EXPECT_EQ(g.bazsql, QStringLiteral("shtatoria.db"));
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    const QString readme = QDir(home.path()).filePath(QStringLiteral("README.txt"));
+    const QByteArray edited = shell::shippedReadme() + "Сервер: kadry-srv\n";
+    SettingsValues server = serverValues();
+    server.password.clear();
+    const QByteArray serverLine = *shell::encodeSettingsLine(server, QByteArray()) + '\n';
+    const struct {
+        const char* name;
+        QByteArray readme;
+        int starts;
+        bool values;
+    } cases[] = {{"shipped", shell::shippedReadme(), 2, false},
+                 {"edited in the folder", edited, 1, false},
+                 {"with a settings line", serverLine, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        writeBytes(readme, c.readme);
+        for (int start = 0; start < c.starts; ++start) {
+            shell::Globals fresh;
+            fresh.progdir = home.path();
+            const auto read = shell::readStartUpSettings(fresh, prompter, key);
+            EXPECT_EQ(fileBytes(settingsPath()), c.readme);
+            EXPECT_EQ(read.has_value(), c.values);
+            EXPECT_EQ(fresh.dazap, c.values ? 1 : 0);
+            EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.shown.join(u'\n').toStdString();
+        }
+    }
+    // A damaged file that is no copy of README.txt is still told.
+    writeBytes(settingsPath(), shell::shippedReadme().left(40));
+    EXPECT_FALSE(shell::readStartUpSettings(g, prompter, key).has_value());
+    EXPECT_EQ(prompter.errors.size(), 1);
 }
 
 TEST_F(SettingsFile, WithoutReadmeTooThereAreNoValuesAndNothingIsWritten)
@@ -256,16 +282,14 @@ TEST_F(SettingsFile, WithoutReadmeTooThereAreNoValuesAndNothingIsWritten)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-TEST(Readme, TheCommittedFileIsTheGeneratedEmbeddedSettingsLine)
+TEST(Readme, TheShippedFileHoldsNoSettingsAndIsTheCommittedOne)
 {
     const QByteArray committed = fileBytes(QStringLiteral(SHTATORIA_SOURCE_DIR "/templates/README.txt"));
-    EXPECT_EQ(committed, shell::readmeSettingsLine()) << "regenerate templates/README.txt with readmeSettingsLine()";
-
-    const auto values = shell::decodeSettingsLine(committed.trimmed(), QByteArray());
-    ASSERT_TRUE(values.has_value());
-    EXPECT_EQ(*values, shell::embeddedDefaults());
-    EXPECT_TRUE(values->neppi());
-    EXPECT_EQ(values->databaseKind, QStringLiteral("sqlite"));
+    EXPECT_EQ(shell::shippedReadme(), committed);
+    EXPECT_TRUE(committed.contains("dervo.dbc"));
+    EXPECT_FALSE(committed.contains("vedd")) << "no marker of a settings line";
+    const qsizetype end = committed.indexOf('\n');
+    EXPECT_FALSE(shell::decodeSettingsLine(committed.left(end).trimmed(), QByteArray()).has_value());
 }
 
 }  // namespace

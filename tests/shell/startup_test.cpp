@@ -4,6 +4,7 @@
 #include "data/schema_update.h"
 #include "data/statements.h"
 #include "shell/exit_program.h"
+#include "shell/first_start.h"
 #include "shell/organisation_choice_form.h"
 #include "shell/organisations_form.h"
 #include "shell/main_window.h"
@@ -11,6 +12,8 @@
 
 #include "form_driving.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -68,13 +71,86 @@ TEST(Startup, FirstStartOpensTheEmbeddedDatabaseWithLoginOffAndExitWritesOnlyThe
     EXPECT_EQ(run.app.g.usid, QString());
     EXPECT_EQ(run.app.g.upravl, QStringLiteral("1"));
     EXPECT_FALSE(run.prompter.forms.contains(QStringLiteral("login"))) << "password login is off";
-    EXPECT_FALSE(run.prompter.forms.contains(QStringLiteral("loginsql"))) << "the shipped settings connect without asking";
+    EXPECT_FALSE(run.prompter.forms.contains(QStringLiteral("loginsql"))) << "a new folder connects without asking";
     ASSERT_NE(run.app.window->menuBar(), nullptr);
     EXPECT_EQ(run.app.window->menuBar()->objectName(), QStringLiteral("menu1"));
 
     run.prompter.answer(true);
     shell::exitProgram(*run.app.ctx);
     EXPECT_EQ(run.journal(), std::vector<QString>{QStringLiteral("вход|")});
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A start of `folder` whose connection form, when it opens, is answered by `answer`; the
+// form's appearance is noted in `formOpened`.
+shell::StartupOutcome startWithForm(const QString& folder, std::function<void(QDialog&)> answer, bool* formOpened)
+{
+    StartupRun run;
+    // The first form of a start is the connection form when it opens, else the splash.
+    run.prompter.onForm([answer = std::move(answer)](QDialog& d) {
+        if (d.objectName() == QStringLiteral("loginsql"))
+            answer(d);
+    });
+    const shell::StartupOutcome outcome = run.start(700, folder);
+    *formOpened = run.prompter.forms.contains(QStringLiteral("loginsql"));
+    EXPECT_TRUE(run.prompter.errors.isEmpty()) << run.prompter.errors.join(u'\n').toStdString();
+    return outcome;
+}
+
+// The start paths of a workstation: a new folder opens the embedded database at once, and
+// from then on the connection form opens whenever no settings say to connect without
+// asking — dervo.dbc removed (even beside a README.txt an older build wrote, which carried
+// the embedded database's settings), or written by the form with «Подключаться без
+// запроса» off — so a workstation can be moved to a server.
+TEST(Startup, TheConnectionFormOpensWhereNoSettingsSayToConnectWithoutAsking)
+{
+    QTemporaryDir folder;
+    const QString settings = QDir(folder.path()).filePath(QStringLiteral("dervo.dbc"));
+    const QString readme = QDir(folder.path()).filePath(QStringLiteral("README.txt"));
+    const auto cancel = [](QDialog& d) { child<QPushButton>(d, "cancelButton")->click(); };
+    const auto connectEmbedded = [](bool noPrompt) {
+        return [noPrompt](QDialog& d) {
+            EXPECT_EQ(child<QComboBox>(d, "databaseKind")->currentText(), QStringLiteral("Встроенная база данных (SQLite)"));
+            child<QCheckBox>(d, "neppi")->setChecked(noPrompt);
+            child<QPushButton>(d, "okButton")->click();
+        };
+    };
+    bool formOpened = false;
+
+    ASSERT_EQ(startWithForm(folder.path(), cancel, &formOpened), shell::StartupOutcome::Running);
+    EXPECT_FALSE(formOpened) << "a new folder opens the embedded database";
+    EXPECT_EQ(fileBytes(readme), shell::shippedReadme());
+    EXPECT_NE(fileBytes(settings), fileBytes(readme));
+
+    ASSERT_TRUE(QFile::remove(settings));
+    EXPECT_EQ(startWithForm(folder.path(), cancel, &formOpened), shell::StartupOutcome::Ended);
+    EXPECT_TRUE(formOpened) << "dervo.dbc removed";
+    EXPECT_EQ(fileBytes(settings), fileBytes(readme));
+    EXPECT_EQ(startWithForm(folder.path(), cancel, &formOpened), shell::StartupOutcome::Ended);
+    EXPECT_TRUE(formOpened) << "the copy of README.txt left by the form closed";
+
+    // What README.txt held before this build: the embedded database, connected to without asking.
+    {
+        QFile older(readme);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("/LCAYEdzF+X72u+Kfl49S+TeoZVnXSMZ7oCpjn1PLQyziJHKdUclBEqw+/KNf108QabDsZd2BiMe4sS4jnxMLAO+/KGQXw==\n");
+    }
+    ASSERT_TRUE(QFile::remove(settings));
+    EXPECT_EQ(startWithForm(folder.path(), cancel, &formOpened), shell::StartupOutcome::Ended);
+    EXPECT_TRUE(formOpened) << "an older README.txt brings no embedded database back";
+    EXPECT_EQ(fileBytes(readme), shell::shippedReadme());
+
+    EXPECT_EQ(startWithForm(folder.path(), connectEmbedded(false), &formOpened), shell::StartupOutcome::Running);
+    EXPECT_TRUE(formOpened);
+    EXPECT_EQ(startWithForm(folder.path(), connectEmbedded(true), &formOpened), shell::StartupOutcome::Running);
+    EXPECT_TRUE(formOpened) << "«Подключаться без запроса» was off";
+    EXPECT_EQ(startWithForm(folder.path(), cancel, &formOpened), shell::StartupOutcome::Running);
+    EXPECT_FALSE(formOpened) << "«Подключаться без запроса» is on";
 }
 
 // The start-up shows the reminders notice while it is not switched off, then runs the

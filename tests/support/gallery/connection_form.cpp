@@ -3,6 +3,8 @@
 #include "shell/connection_form.h"
 #include "shell/globals.h"
 
+#include <QComboBox>
+
 GALLERY_FORM("loginsql", [](shell::Context& ctx) {
     shell::SettingsValues values;
     values.server = QStringLiteral("KADRY-SRV\\SQLEXPRESS");
@@ -22,4 +24,15 @@ GALLERY_FORM("loginsql", [](shell::Context& ctx) {
 GALLERY_FORM("loginsql_embedded", [](shell::Context& ctx) {
     return std::make_unique<shell::ConnectionForm>(ctx.g, ctx.prompter, shell::embeddedDefaults(),
                                                    QStringList(QStringLiteral("PostgreSQL Unicode")), QByteArray());
+});
+
+// A workstation set up on the embedded database moved to PostgreSQL: what the form shows
+// once PostgreSQL is chosen.
+GALLERY_FORM("loginsql_postgresql", [](shell::Context& ctx) {
+    auto form = std::make_unique<shell::ConnectionForm>(
+        ctx.g, ctx.prompter, shell::embeddedDefaults(),
+        QStringList{QStringLiteral("ODBC Driver 18 for SQL Server"), QStringLiteral("PostgreSQL Unicode")}, QByteArray());
+    auto* kind = form->findChild<QComboBox*>(QStringLiteral("databaseKind"));
+    kind->setCurrentIndex(kind->findText(QStringLiteral("PostgreSQL")));
+    return form;
 });

@@ -7,9 +7,14 @@
 
 GALLERY_FORM("vibprint", [](shell::Context&) { return std::make_unique<ui::PrintTargetDialog>(); });
 GALLERY_FORM("nopet1", [](shell::Context& ctx) {
-    return std::make_unique<card::ContractDialog>(ctx.prompter, QStringLiteral("Кузнецова Марина Олеговна"),
-                                                  QStringLiteral("ТД-42"), QDate(2019, 3, 7),
-                                                  QStringLiteral("ТД-43"));
+    orders::OrderQuestion q;
+    q.title = QStringLiteral("Трудовой договор");
+    q.person = QStringLiteral("Кузнецова Марина Олеговна");
+    q.number = QStringLiteral("ТД-42");
+    q.date = QDate(2019, 3, 7);
+    q.nextNumber = QStringLiteral("ТД-43");
+    q.automaticNumber = true;
+    return std::make_unique<card::ContractDialog>(ctx.prompter, q);
 });
 GALLERY_FORM("redoggi", [](shell::Context& ctx) {
     return std::make_unique<card::ContractTermDialog>(ctx.prompter, QDate(2026, 12, 31));

@@ -16,6 +16,7 @@ orders::OrderQuestion transferOrder()
 GALLERY_FORM("nopet", [](shell::Context& ctx) {
     orders::OrderQuestion q = transferOrder();
     q.nextNumber = QStringLiteral("К-15/у");
+    q.automaticNumber = true;
     return std::make_unique<orders::OrderDialog>(ctx, q);
 });
 GALLERY_FORM("nopet_labour_book", [](shell::Context& ctx) {
