@@ -115,6 +115,12 @@ public:
             QFile::remove(part);
             return Status::failure(backupPurpose(), why);
         }
+        // What "Загрузка из архива" would refuse is no archive: the dump has to list what
+        // the program makes.
+        if (const Status listed = checkPostgresBackup(s, part); !listed.ok()) {
+            QFile::remove(part);
+            return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
+        }
         return moveIntoPlace(part, file);
     }
 
@@ -122,9 +128,9 @@ public:
     {
         return checkPostgresBackup(s, file);
     }
-    Status restore(Connection&, const ConnectionSettings& s, const QString& file) const override
+    Status restore(Connection& c, const ConnectionSettings& s, const QString& file) const override
     {
-        return restorePostgres(s, file);
+        return restorePostgres(c, s, file);
     }
 
     QStringList existingTables(Connection& c) const override
