@@ -75,19 +75,18 @@ QByteArray unescaped(QByteArrayView field)
 std::optional<CopyHeader> parseCopyHeader(QStringView line)
 {
     static const QRegularExpression header(QStringLiteral(R"(^COPY %1(?:\.%1)? \((.*)\) FROM stdin;$)").arg(identifier));
-    static const QRegularExpression column(QStringLiteral(R"(^\s*%1\s*(?:,|$))").arg(identifier));
+    static const QRegularExpression column(QStringLiteral("^%1$").arg(identifier));
     const QRegularExpressionMatch m = header.match(line.toString());
     if (!m.hasMatch())
         return std::nullopt;
     CopyHeader out;
     out.table = unquoted(m.captured(2).isEmpty() ? m.captured(1) : m.captured(2));
-    QString rest = m.captured(3);
-    while (!rest.trimmed().isEmpty()) {
-        const QRegularExpressionMatch c = column.match(rest);
+    // A quoted name with a comma in it is none the program declares.
+    for (const QString& part : m.captured(3).split(QLatin1Char(','))) {
+        const QRegularExpressionMatch c = column.match(part.trimmed());
         if (!c.hasMatch())
             return std::nullopt;
         out.columns << unquoted(c.captured(1));
-        rest = rest.mid(c.capturedLength(0));
     }
     if (out.columns.isEmpty())
         return std::nullopt;

@@ -246,7 +246,8 @@ Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QSt
         return own.status;
     QString dataFolder, logFolder;
     for (const QStringList& f : own.value)
-        (f[0] == u"1" ? logFolder : dataFolder) = folderOf(f[1]);
+        if (f[0] == u"0" || f[0] == u"1")  // the rows' files and the log's
+            (f[0] == u"1" ? logFolder : dataFolder) = folderOf(f[1]);
     if (logFolder.isEmpty())
         logFolder = dataFolder;
     QStringList moves;
