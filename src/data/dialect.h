@@ -76,8 +76,9 @@ public:
     // Whether `file` is a backup of this program's database that restore() can take; a
     // failure says why it is not. Reads the file and changes nothing.
     virtual Status checkBackup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
-    // Replaces the whole database by the backup in `file`, all or nothing as far as the
-    // server allows: a failure leaves the database as it was.
+    // Replaces the rows of the whole database by those of the backup in `file`, all or
+    // nothing: a failure leaves the database as it was. Only rows are taken from the file;
+    // the tables, defaults and triggers stay the program's own.
     virtual Status restore(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
     // Whether the database just connected to can be read at all: a damaged embedded file, or
     // one another program holds locked, is reported as that before anything is made in it.

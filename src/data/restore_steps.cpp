@@ -298,6 +298,9 @@ Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QSt
 
     if (Status s = run.exec(QStringLiteral("USE ") + Dialect::quote(live)); !s)
         return s;
+    // Another workstation's open form must not make the restore wait for ever.
+    if (Status s = run.exec(QStringLiteral("SET LOCK_TIMEOUT 15000")); !s)
+        return s;
     if (!c.sql().transaction())
         return Status::failure(restorePurpose(), c.sql().lastError().text());
     const auto copied = [&]() -> Status {

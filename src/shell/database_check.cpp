@@ -9,6 +9,10 @@ namespace shell {
 
 void warnIfDatabaseDamaged(Context& ctx, data::Connection& connection)
 {
+    // A file that cannot be read as a database at all is told as that when the schema is
+    // brought up to date, and the program ends there.
+    if (!connection.dialect().checkReadable(connection).ok())
+        return;
     const data::Status intact = connection.dialect().checkIntact(connection);
     if (intact.ok())
         return;
