@@ -57,15 +57,28 @@ public:
                             const QString& condition, const QVariantList& params) const = 0;
 
     // A full backup of the whole database into `file`, overwriting a file of that name.
-    // Succeeds only when the backup file is there; a failure carries the server's or the
-    // backup tool's reason. The settings name the database and how to log in to it.
+    // Succeeds only when the backup file is there and was checked to be one restore() takes
+    // (a damaged database gives none); a failure carries the server's or the backup tool's
+    // reason. The settings name the database and how to log in to it.
     virtual Status backup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
+
+    // The database as it stands copied into `file` before a restore replaces it, kept even
+    // when the database is damaged (a backup() of it is refused then): the officer's way
+    // back to it. The same as backup() where the server makes no copy of a damaged database.
+    virtual Status keepFormerState(Connection& connection, const ConnectionSettings& settings, const QString& file) const
+    {
+        return backup(connection, settings, file);
+    }
+    // Whether the database passes the server's quick check of its storage; the failure
+    // tells what the check found. Success where the program cannot check it.
+    virtual Status checkIntact(Connection&) const { return {}; }
 
     // Whether `file` is a backup of this program's database that restore() can take; a
     // failure says why it is not. Reads the file and changes nothing.
     virtual Status checkBackup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
-    // Replaces the whole database by the backup in `file`, all or nothing as far as the
-    // server allows: a failure leaves the database as it was.
+    // Replaces the rows of the whole database by those of the backup in `file`, all or
+    // nothing: a failure leaves the database as it was. Only rows are taken from the file;
+    // the tables, defaults and triggers stay the program's own.
     virtual Status restore(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
     // Whether the database just connected to can be read at all: a damaged embedded file, or
     // one another program holds locked, is reported as that before anything is made in it.

@@ -68,6 +68,14 @@ Status execText(Connection& c, const QString& purpose, const QString& sql)
 
 QString backupPurpose() { return QStringLiteral("архивирование базы"); }
 
+QString damagedDatabaseText(const QString& found)
+{
+    return QStringLiteral("База данных повреждена: часть её записей не читается, и архив, сделанный из неё, нельзя было бы "
+                          "загрузить. Загрузите последний исправный архив командой «Загрузка из архива / предыдущих "
+                          "версий» или обратитесь к администратору.\nПроверка базы: ")
+           + found.trimmed();
+}
+
 Status execBound(Connection& c, const QString& purpose, const QString& sql, const QVariantList& params)
 {
     if (!c.isOpen())

@@ -45,6 +45,8 @@ Status execText(Connection& c, const QString& purpose, const QString& sql);
 Status execBound(Connection& c, const QString& purpose, const QString& sql, const QVariantList& params);
 
 QString backupPurpose();
+// The reason a backup of a damaged database is refused, with what the check `found`.
+QString damagedDatabaseText(const QString& found);
 
 // A backup written on this machine goes first into a file beside its target (partFileBeside)
 // and is moved into place only when complete: a failed run neither leaves a partial file

@@ -84,6 +84,17 @@ public:
     // PostgreSQL has no backup statement: its own dump program makes the backup.
     Status backup(Connection&, const ConnectionSettings& s, const QString& file) const override
     {
+        return dump(s, file, true);
+    }
+    // The state before a restore is kept even when it holds what the program does not make
+    // (a trigger planted in the live database): the restore is the way back from that.
+    Status keepFormerState(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return dump(s, file, false);
+    }
+
+    Status dump(const ConnectionSettings& s, const QString& file, bool checked) const
+    {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
         if (program.isEmpty())
             return Status::failure(backupPurpose(),
@@ -115,6 +126,12 @@ public:
             QFile::remove(part);
             return Status::failure(backupPurpose(), why);
         }
+        // What "Загрузка из архива" would refuse is no archive: the dump has to list what
+        // the program makes.
+        if (const Status listed = checked ? checkPostgresBackup(s, part) : Status(); !listed.ok()) {
+            QFile::remove(part);
+            return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
+        }
         return moveIntoPlace(part, file);
     }
 
@@ -122,9 +139,9 @@ public:
     {
         return checkPostgresBackup(s, file);
     }
-    Status restore(Connection&, const ConnectionSettings& s, const QString& file) const override
+    Status restore(Connection& c, const ConnectionSettings& s, const QString& file) const override
     {
-        return restorePostgres(s, file);
+        return restorePostgres(c, s, file);
     }
 
     QStringList existingTables(Connection& c) const override

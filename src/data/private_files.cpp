@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -94,13 +95,24 @@ void removeStalePartFiles(const QString& file)
     const QFileInfo target(file);
     QDir folder = target.absoluteDir();
     const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
+    // Only the names partFileBeside makes (its random part is twelve hexadecimal digits), with
+    // the journal SQLite keeps beside a file it writes: a hidden file of the user's own that
+    // merely looks alike is not the program's to remove.
+    const QRegularExpression ours(QStringLiteral(R"(^\..+%1\.[0-9a-f]{12}\.part(-journal)?$)")
+                                      .arg(QRegularExpression::escape(suffix)));
     const QDateTime stale = QDateTime::currentDateTime().addSecs(-30 * 60);
-    for (const QFileInfo& part : folder.entryInfoList({QStringLiteral(".*") + suffix + QStringLiteral(".*.part")},
+    for (const QFileInfo& part : folder.entryInfoList({QStringLiteral(".*") + suffix + QStringLiteral(".*.part*")},
                                                       QDir::Files | QDir::Hidden | QDir::System)) {
-        if (part.isSymLink() || !part.isFile() || part.lastModified() > stale)
+        if (!ours.match(part.fileName()).hasMatch() || part.isSymLink() || !part.isFile() || part.lastModified() > stale)
             continue;
         QFile::remove(part.absoluteFilePath());
     }
+}
+
+void removePartFile(const QString& part)
+{
+    QFile::remove(part);
+    QFile::remove(part + QStringLiteral("-journal"));
 }
 
 void removeOthersAccess(const QString& file)

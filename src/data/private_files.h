@@ -56,9 +56,12 @@ QString writePrivateFile(const QString& root, const QString& file, const QByteAr
 QString appendPrivateFile(const QString& root, const QString& file, const QByteArray& bytes);
 
 // Removes the part files (partFileBeside) that a write killed midway left beside `file` for
-// files of its kind (its suffix, ".bak"), once untouched for half an hour: one still being
-// written, by another workstation too, is left alone. Links are never followed or removed.
+// files of its kind (its suffix, ".bak"), with their SQLite journals, once untouched for half
+// an hour: one still being written, by another workstation too, is left alone. Only names
+// partFileBeside makes are removed; links are never followed or removed.
 void removeStalePartFiles(const QString& file);
+// Removes a part file that is not to be kept, and the journal SQLite may have left beside it.
+void removePartFile(const QString& part);
 
 // Makes `file` unreadable to everyone but its owner without giving the owner anything: a
 // file made read-only stays so, and a file of another user's is left as it is.

@@ -1,30 +1,21 @@
 #include "data/restore_steps.h"
 
-#include "data/connection_settings.h"
 #include "data/dialect.h"
 #include "data/schema.h"
 #include "data/table_stamps.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QUuid>
 
-#include <sqlite3.h>
-
-#include <memory>
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 namespace data {
 
-namespace {
+namespace restore_detail {
 
 QString restorePurpose() { return QStringLiteral("загрузка базы из архива"); }
 
@@ -34,7 +25,7 @@ Status notABackup(const QString& why)
                                                  + QLatin1Char(')'));
 }
 
-QString missingTables(const QSet<QString>& present)
+QString missingTables(const QStringList& present)
 {
     QStringList missing;
     for (const QString& t : tablesOfEveryBackup())
@@ -43,308 +34,42 @@ QString missingTables(const QSet<QString>& present)
     return missing.join(QStringLiteral(", "));
 }
 
-struct SqliteCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using SqliteHandle = std::unique_ptr<sqlite3, SqliteCloser>;
-
-SqliteHandle openSqlite(const QString& file, int flags, QString& error)
+QString columnsFault(const TableDef& table, const QStringList& columns)
 {
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
-    SqliteHandle handle(db);
-    if (rc != SQLITE_OK) {
-        error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        return {};
+    const QString name = QString::fromLatin1(table.name);
+    QSet<QString> have, declared;
+    for (const QString& c : columns)
+        have.insert(c.toLower());
+    QStringList missing, extra;
+    for (const ColumnDef& c : table.columns) {
+        declared.insert(QString::fromLatin1(c.name));
+        if (!have.contains(QString::fromLatin1(c.name)))
+            missing << QString::fromLatin1(c.name);
     }
-    sqlite3_busy_timeout(db, 10000);
-    return handle;
-}
-
-// The texts of the first column of a query's rows; nothing when the query fails.
-std::optional<QStringList> sqliteColumn(sqlite3* db, const char* sql, QString& error)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        error = QString::fromUtf8(sqlite3_errmsg(db));
-        return std::nullopt;
-    }
-    QStringList out;
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    if (rc != SQLITE_DONE)
-        error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE)
-        return std::nullopt;
-    return out;
-}
-
-// The first object of a SQLite backup that the program does not make, described for the
-// user, or an empty text. A backup is copied page by page, with whatever it holds: a
-// trigger or a view planted in one would run inside the live database at its first
-// write. Only the declared tables, their automatic key indexes and the change-stamp
-// triggers exactly as the program makes them pass.
-std::optional<QString> foreignSqliteObject(sqlite3* db, QString& error)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &statement, nullptr)
-        != SQLITE_OK) {
-        error = QString::fromUtf8(sqlite3_errmsg(db));
-        return std::nullopt;
-    }
-    const auto text = [&](int column) {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
-    };
-    const std::unique_ptr<Dialect> ours = makeDialect(ServerKind::Embedded);
-    const QStringList& stamped = stampedTables();
-    QString foreign;
-    int rc;
-    while (foreign.isEmpty() && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const QString type = text(0), name = text(1), table = text(2);
-        const bool internal = name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
-        if (type == u"table") {
-            if (!internal && !findTable(name))
-                foreign = QStringLiteral("в нём есть чужая таблица ") + name;
-        } else if (type == u"index") {
-            // The program declares no index of its own; SQLite's for a key has no text.
-            if (sqlite3_column_type(statement, 3) != SQLITE_NULL)
-                foreign = QStringLiteral("в нём есть чужой индекс ") + name;
-        } else if (type == u"trigger") {
-            bool known = false;
-            if (stamped.contains(table))
-                for (const Dialect::Trigger& t : ours->stampTriggers(table))
-                    known = known || (t.name == name && t.statement == text(3));
-            if (!known)
-                foreign = QStringLiteral("в нём есть чужой триггер ") + name;
-        } else {
-            foreign = QStringLiteral("в нём есть ") + (type == u"view" ? QStringLiteral("представление ") : type + u' ')
-                      + name;
-        }
-    }
-    if (foreign.isEmpty() && rc != SQLITE_DONE)
-        error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(statement);
-    if (foreign.isEmpty() && rc != SQLITE_DONE)
-        return std::nullopt;
-    return foreign;
-}
-
-// Everything that makes a SQLite file no backup of this program, or nothing.
-Status sqliteBackupFault(sqlite3* db)
-{
-    QString error;
-    const std::optional<QStringList> check = sqliteColumn(db, "PRAGMA quick_check", error);
-    if (!check)
-        return notABackup(error);
-    if (check->value(0) != u"ok")
-        return notABackup(QStringLiteral("файл повреждён: ") + check->join(QStringLiteral("; ")).left(300));
-    const std::optional<QStringList> tables =
-        sqliteColumn(db, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'", error);
-    if (!tables)
-        return notABackup(error);
-    const QSet<QString> present(tables->begin(), tables->end());
-    if (const QString missing = missingTables(present); !missing.isEmpty())
-        return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
-    const std::optional<QString> foreign = foreignSqliteObject(db, error);
-    if (!foreign)
-        return notABackup(error);
-    if (!foreign->isEmpty())
-        return notABackup(*foreign);
+    for (const QString& c : columns)
+        if (!declared.contains(c.toLower()))
+            extra << c;
+    if (!missing.isEmpty())
+        return (missing.size() == 1 ? QStringLiteral("в таблице %1 нет столбца %2") : QStringLiteral("в таблице %1 нет столбцов %2"))
+            .arg(name, missing.join(QStringLiteral(", ")));
+    if (!extra.isEmpty())
+        return (extra.size() == 1 ? QStringLiteral("в таблице %1 есть чужой столбец %2")
+                                  : QStringLiteral("в таблице %1 есть чужие столбцы %2"))
+            .arg(name, extra.join(QStringLiteral(", ")));
     return {};
 }
 
-// Runs a PostgreSQL client program with the connection in its environment, as the backup
-// runs pg_dump; the password is blotted out of what it says.
-struct ToolRun {
-    bool ok = false;
-    QString output;
-    QString error;
-};
+bool rowsComeFromArchive(const TableDef& table) { return qstrcmp(table.name, "tabver") != 0; }
 
-ToolRun runPgTool(const QString& name, const ConnectionSettings& s, const QStringList& arguments)
-{
-    ToolRun run;
-    const QString program = QStandardPaths::findExecutable(name);
-    if (program.isEmpty()) {
-        run.error = QStringLiteral("программа %1 не найдена").arg(name);
-        return run;
-    }
-    QProcess tool;
-    tool.setProgram(program);
-    tool.setArguments(arguments);
-    QProcessEnvironment env = pgDumpCall(s, {}).environment;
-    // Another workstation's open form must not make the restore wait for ever.
-    env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=15000"));
-    tool.setProcessEnvironment(env);
-    tool.start();
-    if (!tool.waitForStarted()) {
-        run.error = QStringLiteral("%1 не запустился: %2").arg(name, tool.errorString());
-        return run;
-    }
-    tool.waitForFinished(-1);
-    run.output = QString::fromLocal8Bit(tool.readAllStandardOutput());
-    run.error = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
-    // The password travels in the environment; what the tool says may still echo a
-    // connection string.
-    run.error = maskPasswords(run.error);
-    run.ok = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    if (!run.ok && run.error.isEmpty())
-        run.error = QStringLiteral("%1 завершился с кодом %2").arg(name).arg(tool.exitCode());
-    return run;
-}
+}  // namespace restore_detail
 
-}  // namespace
+using namespace restore_detail;
 
 const QStringList& tablesOfEveryBackup()
 {
     static const QStringList tables{QStringLiteral("vade"), QStringLiteral("chbas"), QStringLiteral("nast"),
                                     QStringLiteral("login"), QStringLiteral("syslog")};
     return tables;
-}
-
-Status checkSqliteBackup(const QString& file)
-{
-    QString error;
-    SqliteHandle db = openSqlite(file, SQLITE_OPEN_READONLY, error);
-    if (!db)
-        return notABackup(error);
-    return sqliteBackupFault(db.get());
-}
-
-Status restoreSqlite(const ConnectionSettings& settings, const QString& file)
-{
-    QString error;
-    SqliteHandle source = openSqlite(file, SQLITE_OPEN_READONLY, error);
-    if (!source)
-        return Status::failure(restorePurpose(), error);
-    // Checked again inside the read transaction the copy runs in: the file the user
-    // confirmed may have been replaced since it was first checked.
-    if (sqlite3_exec(source.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return Status::failure(restorePurpose(), QString::fromUtf8(sqlite3_errmsg(source.get())));
-    if (Status s = sqliteBackupFault(source.get()); !s)
-        return s;
-    SqliteHandle live = openSqlite(settings.embeddedFile, SQLITE_OPEN_READWRITE, error);
-    if (!live)
-        return Status::failure(restorePurpose(), error);
-    sqlite3_backup* copy = sqlite3_backup_init(live.get(), "main", source.get(), "main");
-    if (!copy)
-        return Status::failure(restorePurpose(), QString::fromUtf8(sqlite3_errmsg(live.get())));
-    const int stepped = sqlite3_backup_step(copy, -1);
-    const int finished = sqlite3_backup_finish(copy);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-        return Status::failure(restorePurpose(), QString::fromUtf8(sqlite3_errmsg(live.get())));
-    return {};
-}
-
-namespace {
-
-// One entry of a custom-format dump's table of contents, as `pg_restore --list` prints it:
-// "215; 1259 16390 TABLE public vade postgres".
-struct DumpEntry {
-    QString line;
-    QString kind;  // "TABLE", "TABLE DATA", "TRIGGER" …
-    QString tag;   // the entry's name; for a trigger or constraint, the table's then its own
-};
-
-std::vector<DumpEntry> dumpEntries(const QString& list)
-{
-    static const QRegularExpression entry(QStringLiteral(R"(^\d+;\s+\d+\s+\d+\s+((?:[A-Z]+ )*[A-Z]+)\s+(\S+)\s+(.*)$)"));
-    std::vector<DumpEntry> out;
-    for (const QString& line : list.split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = entry.match(line.trimmed());
-        if (m.hasMatch())
-            out.push_back({line, m.captured(1), m.captured(3)});
-    }
-    return out;
-}
-
-QString firstWord(const QString& text) { return text.section(QLatin1Char(' '), 0, 0); }
-
-// The change-stamp trigger function and triggers are not restored from the file (their
-// bodies would run as written there) but made again by the program after the restore.
-bool madeAgainAfterRestore(const DumpEntry& e)
-{
-    if (e.kind == u"FUNCTION")
-        return e.tag.startsWith(QLatin1String("tabver_bump()"));
-    if (e.kind == u"TRIGGER") {
-        const QString table = firstWord(e.tag);
-        return stampedTables().contains(table) && e.tag.section(QLatin1Char(' '), 1, 1) == QStringLiteral("tabver_") + table;
-    }
-    return false;
-}
-
-// What in a dump the program would not have made, or an empty text.
-QString foreignDumpEntry(const std::vector<DumpEntry>& entries)
-{
-    static const QStringList harmless{
-        QStringLiteral("ENCODING"), QStringLiteral("STDSTRINGS"), QStringLiteral("SEARCHPATH"),
-        QStringLiteral("SCHEMA"),   QStringLiteral("COMMENT"),    QStringLiteral("ACL"),
-        QStringLiteral("CONSTRAINT"), QStringLiteral("DEFAULT"),  QStringLiteral("SEQUENCE"),
-        QStringLiteral("SEQUENCE OWNED BY"), QStringLiteral("SEQUENCE SET")};
-    for (const DumpEntry& e : entries) {
-        if (e.kind == u"TABLE" || e.kind == u"TABLE DATA") {
-            if (!findTable(firstWord(e.tag)))
-                return QStringLiteral("в нём есть чужая таблица ") + firstWord(e.tag);
-        } else if (e.kind == u"TRIGGER" || e.kind == u"FUNCTION") {
-            if (!madeAgainAfterRestore(e))
-                return (e.kind == u"TRIGGER" ? QStringLiteral("в нём есть чужой триггер ")
-                                             : QStringLiteral("в нём есть чужая функция "))
-                       + e.tag.section(QLatin1Char(' '), 0, e.kind == u"TRIGGER" ? 1 : 0);
-        } else if (!harmless.contains(e.kind)) {
-            return QStringLiteral("в нём есть %1 %2").arg(e.kind, firstWord(e.tag));
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
-Status checkPostgresBackup(const ConnectionSettings& settings, const QString& file)
-{
-    const ToolRun list = runPgTool(QStringLiteral("pg_restore"), settings, {QStringLiteral("--list"), file});
-    if (!list.ok)
-        return notABackup(list.error.left(300));
-    const std::vector<DumpEntry> entries = dumpEntries(list.output);
-    QSet<QString> present;
-    for (const DumpEntry& e : entries)
-        if (e.kind == u"TABLE")
-            present.insert(firstWord(e.tag).toLower());
-    if (const QString missing = missingTables(present); !missing.isEmpty())
-        return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
-    if (const QString foreign = foreignDumpEntry(entries); !foreign.isEmpty())
-        return notABackup(foreign);
-    return {};
-}
-
-Status restorePostgres(const ConnectionSettings& settings, const QString& file)
-{
-    // The list is read and checked again here, and only what passed is restored: the file
-    // the user confirmed may have been replaced since it was first checked.
-    const ToolRun list = runPgTool(QStringLiteral("pg_restore"), settings, {QStringLiteral("--list"), file});
-    if (!list.ok)
-        return notABackup(list.error.left(300));
-    const std::vector<DumpEntry> entries = dumpEntries(list.output);
-    if (const QString foreign = foreignDumpEntry(entries); !foreign.isEmpty())
-        return notABackup(foreign);
-    QTemporaryFile chosen;
-    if (!chosen.open())
-        return Status::failure(restorePurpose(), chosen.errorString());
-    for (const DumpEntry& e : entries)
-        if (!madeAgainAfterRestore(e))
-            chosen.write(e.line.toUtf8() + '\n');
-    if (!chosen.flush())
-        return Status::failure(restorePurpose(), chosen.errorString());
-    const ToolRun run = runPgTool(QStringLiteral("pg_restore"), settings,
-                                  {QStringLiteral("--clean"), QStringLiteral("--if-exists"),
-                                   QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
-                                   QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
-                                   QStringLiteral("--no-password"), QStringLiteral("--dbname=") + settings.database,
-                                   QStringLiteral("--use-list=") + chosen.fileName(), file});
-    if (!run.ok)
-        return Status::failure(restorePurpose(), run.error.left(600));
-    return {};
 }
 
 Status checkMsSqlBackup(Connection& c, const ConnectionSettings& settings, const QString& file)
@@ -362,31 +87,252 @@ Status checkMsSqlBackup(Connection& c, const ConnectionSettings& settings, const
     return {};
 }
 
+namespace {
+
+// The statements of the SQL Server restore, on the one connection it runs on.
+class MsSqlSteps {
+public:
+    explicit MsSqlSteps(Connection& c) : q_(c.sql()) {}
+
+    Status exec(const QString& sql, const QVariantList& params = {})
+    {
+        if (!q_.prepare(sql))
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        for (const QVariant& p : params)
+            q_.addBindValue(p);
+        if (!q_.exec())
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        // A restore reports a failure in a later result.
+        while (q_.nextResult()) {
+        }
+        if (q_.lastError().isValid())
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        return {};
+    }
+
+    // The first `columns` values of every row, as texts.
+    Result<std::vector<QStringList>> rows(const QString& sql, const QVariantList& params, int columns)
+    {
+        if (!q_.prepare(sql))
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        for (const QVariant& p : params)
+            q_.addBindValue(p);
+        if (!q_.exec())
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        std::vector<QStringList> out;
+        while (q_.next()) {
+            QStringList row;
+            for (int i = 0; i < columns; ++i)
+                row << q_.value(i).toString().trimmed();
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    // Columns of RESTORE FILELISTONLY by name: their order changed between versions.
+    Result<std::vector<QStringList>> fileList(const QString& file)
+    {
+        if (!q_.prepare(QStringLiteral("RESTORE FILELISTONLY FROM DISK = ?")))
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        q_.addBindValue(file);
+        if (!q_.exec())
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        std::vector<QStringList> out;
+        while (q_.next())
+            out.push_back({q_.record().value(QStringLiteral("LogicalName")).toString(),
+                           q_.record().value(QStringLiteral("Type")).toString().trimmed()});
+        return out;
+    }
+
+private:
+    QSqlQuery q_;
+};
+
+QString folderOf(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return cut < 0 ? QString() : path.left(cut + 1);
+}
+
+// What the restored side database holds that the program does not make, or an empty
+// text: objects other than the declared tables, their keys and defaults and the program's
+// stamp triggers; database triggers, assemblies, computed columns; columns not declared.
+// `schema` is given the schema the tables are in.
+Result<QString> msSqlForeignContent(MsSqlSteps& run, const QString& side, QString& schema)
+{
+    const Result<std::vector<QStringList>> objects = run.rows(
+        QStringLiteral("SELECT o.name, RTRIM(o.type), COALESCE(p.name, ''), s.name FROM %1.sys.objects o "
+                       "JOIN %1.sys.schemas s ON s.schema_id = o.schema_id "
+                       "LEFT JOIN %1.sys.objects p ON p.object_id = o.parent_object_id WHERE o.is_ms_shipped = 0")
+            .arg(side),
+        {}, 4);
+    if (!objects)
+        return objects.status;
+    QStringList present;
+    for (const QStringList& o : objects.value) {
+        const QString& name = o[0];
+        const QString& type = o[1];
+        const QString parent = o[2].toLower();
+        const bool ownTable = findTable(parent) != nullptr;
+        bool known = false;
+        if (type == u"U" && findTable(name.toLower())) {
+            if (!schema.isEmpty() && schema != o[3])
+                return QStringLiteral("его таблицы лежат в разных схемах");
+            schema = o[3];
+            present << name.toLower();
+            known = true;
+        } else if (type == u"PK") {
+            known = ownTable && name.compare(QStringLiteral("pk_") + parent, Qt::CaseInsensitive) == 0;
+        } else if (type == u"D") {
+            known = ownTable;
+        } else if (type == u"TR") {
+            known = stampedTables().contains(parent) && name.compare(QStringLiteral("tabver_") + parent, Qt::CaseInsensitive) == 0;
+        }
+        if (!known)
+            return type == u"U"   ? QStringLiteral("в нём есть чужая таблица ") + name
+                   : type == u"V" ? QStringLiteral("в нём есть представление ") + name
+                   : type == u"TR" ? QStringLiteral("в нём есть чужой триггер ") + name
+                                   : QStringLiteral("в нём есть объект %1 (тип %2)").arg(name, type);
+    }
+    if (const QString missing = missingTables(present); !missing.isEmpty())
+        return QStringLiteral("в нём нет таблиц ") + missing;
+    const Result<std::vector<QStringList>> extras = run.rows(
+        QStringLiteral("SELECT name FROM %1.sys.triggers WHERE parent_class = 0 UNION ALL "
+                       "SELECT name FROM %1.sys.assemblies WHERE is_user_defined = 1")
+            .arg(side),
+        {}, 1);
+    if (!extras)
+        return extras.status;
+    if (!extras.value.empty())
+        return QStringLiteral("в нём есть ") + extras.value.front().front();
+    const Result<std::vector<QStringList>> columns = run.rows(
+        QStringLiteral("SELECT t.name, c.name, c.is_computed FROM %1.sys.columns c JOIN %1.sys.tables t ON t.object_id = "
+                       "c.object_id ORDER BY t.name, c.column_id")
+            .arg(side),
+        {}, 3);
+    if (!columns)
+        return columns.status;
+    for (const QString& table : present) {
+        QStringList names;
+        for (const QStringList& c : columns.value) {
+            if (c[0].toLower() != table)
+                continue;
+            if (c[2] != u"0" && c[2].compare(QLatin1String("false"), Qt::CaseInsensitive) != 0)
+                return QStringLiteral("в таблице %1 есть вычисляемый столбец %2").arg(table, c[1]);
+            names << c[1];
+        }
+        if (const QString fault = columnsFault(*findTable(table), names); !fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+}  // namespace
+
 Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QString& file)
 {
-    const QString db = Dialect::quote(settings.database.trimmed());
-    QSqlQuery q(c.sql());
-    // The restore cannot run inside the database it replaces, and waits for nobody.
-    const auto exec = [&](const QString& sql, const QVariantList& params = {}) -> Status {
-        if (!q.prepare(sql))
-            return Status::failure(restorePurpose(), q.lastError().text());
-        for (const QVariant& p : params)
-            q.addBindValue(p);
-        if (!q.exec())
-            return Status::failure(restorePurpose(), q.lastError().text());
-        while (q.nextResult()) {
+    const QString live = settings.database.trimmed();
+    const QString sideName = live + QStringLiteral("_restore_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString side = Dialect::quote(sideName);
+    MsSqlSteps run(c);
+
+    // The backup's files go beside the live database's own, under the side name.
+    const Result<std::vector<QStringList>> files = run.fileList(file);
+    if (!files)
+        return files.status;
+    const Result<std::vector<QStringList>> own = run.rows(
+        QStringLiteral("SELECT type, physical_name FROM sys.master_files WHERE database_id = DB_ID(?)"), {live}, 2);
+    if (!own)
+        return own.status;
+    QString dataFolder, logFolder;
+    for (const QStringList& f : own.value)
+        if (f[0] == u"0" || f[0] == u"1")  // the rows' files and the log's
+            (f[0] == u"1" ? logFolder : dataFolder) = folderOf(f[1]);
+    if (logFolder.isEmpty())
+        logFolder = dataFolder;
+    QStringList moves;
+    QVariantList params{file};
+    int n = 0;
+    for (const QStringList& f : files.value) {
+        const bool log = f[1] == u"L";
+        moves << QStringLiteral("MOVE ? TO ?");
+        params << f[0]
+               << (log ? logFolder : dataFolder) + sideName + QStringLiteral("_%1").arg(++n)
+                      + (log ? QStringLiteral(".ldf") : QStringLiteral(".mdf"));
+    }
+    if (Status s = run.exec(QStringLiteral("USE master")); !s)
+        return s;
+    if (Status s = run.exec(QStringLiteral("RESTORE DATABASE ") + side + QStringLiteral(" FROM DISK = ? WITH RECOVERY, ")
+                                + moves.join(QStringLiteral(", ")),
+                            params);
+        !s) {
+        (void)run.exec(QStringLiteral("USE ") + Dialect::quote(live));
+        return s;
+    }
+    // The side database goes on every way out, and the connection returns to the live one.
+    struct SideGone {
+        MsSqlSteps& run;
+        QString side, live;
+        ~SideGone()
+        {
+            (void)run.exec(QStringLiteral("USE master"));
+            (void)run.exec(QStringLiteral("ALTER DATABASE ") + side + QStringLiteral(" SET SINGLE_USER WITH ROLLBACK IMMEDIATE"));
+            (void)run.exec(QStringLiteral("DROP DATABASE ") + side);
+            (void)run.exec(QStringLiteral("USE ") + Dialect::quote(live));
+        }
+    } gone{run, side, live};
+
+    QString schema;
+    const Result<QString> foreign = msSqlForeignContent(run, side, schema);
+    if (!foreign)
+        return foreign.status;
+    if (!foreign.value.isEmpty())
+        return notABackup(foreign.value);
+    const Result<std::vector<QStringList>> tables =
+        run.rows(QStringLiteral("SELECT LOWER(name) FROM %1.sys.tables").arg(side), {}, 1);
+    if (!tables)
+        return tables.status;
+    QStringList present;
+    for (const QStringList& t : tables.value)
+        present << t[0];
+
+    if (Status s = run.exec(QStringLiteral("USE ") + Dialect::quote(live)); !s)
+        return s;
+    // Another workstation's open form must not make the restore wait for ever.
+    if (Status s = run.exec(QStringLiteral("SET LOCK_TIMEOUT 15000")); !s)
+        return s;
+    if (!c.sql().transaction())
+        return Status::failure(restorePurpose(), c.sql().lastError().text());
+    const auto copied = [&]() -> Status {
+        for (const TableDef& t : allTables()) {
+            if (!rowsComeFromArchive(t))
+                continue;
+            const QString name = Dialect::quote(QString::fromLatin1(t.name));
+            if (Status s = run.exec(QStringLiteral("DELETE FROM ") + name); !s)
+                return s;
+            if (!present.contains(QString::fromLatin1(t.name)))
+                continue;
+            QStringList columns;
+            for (const ColumnDef& col : t.columns)
+                columns << Dialect::quote(QString::fromLatin1(col.name));
+            const QString list = columns.join(QStringLiteral(", "));
+            if (Status s = run.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.%4.%1")
+                                        .arg(name, list, side, Dialect::quote(schema)));
+                !s)
+                return s;
         }
         return {};
-    };
-    if (Status s = exec(QStringLiteral("USE master")); !s)
-        return s;
-    if (Status s = exec(QStringLiteral("ALTER DATABASE ") + db + QStringLiteral(" SET SINGLE_USER WITH ROLLBACK IMMEDIATE"));
-        !s)
-        return s;
-    const Status restored = exec(QStringLiteral("RESTORE DATABASE ") + db + QStringLiteral(" FROM DISK = ? WITH REPLACE"),
-                                 {file});
-    const Status opened = exec(QStringLiteral("ALTER DATABASE ") + db + QStringLiteral(" SET MULTI_USER"));
-    return restored.ok() ? opened : restored;
+    }();
+    if (!copied.ok()) {
+        c.sql().rollback();
+        return copied;
+    }
+    if (!c.sql().commit()) {
+        const QString why = c.sql().lastError().text();
+        c.sql().rollback();
+        return Status::failure(restorePurpose(), why);
+    }
+    return {};
 }
 
 }  // namespace data

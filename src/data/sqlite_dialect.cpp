@@ -122,21 +122,57 @@ public:
         return execBound(c, purpose, QStringLiteral("DELETE FROM ") + quote(table) + QStringLiteral(" WHERE 1 = 0"), {});
     }
 
-    Status backup(Connection& c, const ConnectionSettings&, const QString& file) const override
+    Status backup(Connection& c, const ConnectionSettings& s, const QString& file) const override
     {
         // VACUUM INTO writes a consistent copy even while other connections use the file.
         removeStalePartFiles(file);
         const QString part = partFileBeside(file);
         // A backup holds every employee's data: the owner's only, as the database is.
-        const Status s = [&] {
+        const Status made = [&] {
             const OwnerOnlyCreation ownerOnly;
             return execBound(c, backupPurpose(), QStringLiteral("VACUUM INTO ?"), {part});
         }();
-        if (!s.ok()) {
-            QFile::remove(part);
-            return s;
+        if (!made.ok()) {
+            removePartFile(part);
+            if (const QString fault = sqliteIntegrityFault(s.embeddedFile, true); !fault.isEmpty())
+                return Status::failure(backupPurpose(), damagedDatabaseText(fault));
+            return made;
+        }
+        // A copy read from damaged pages may be damaged itself, or lack the rows of a page
+        // that could not be read: an archive the restore would refuse, or one that looks whole.
+        QString fault = sqliteIntegrityFault(part, false);
+        if (fault.isEmpty())
+            fault = sqliteIntegrityFault(s.embeddedFile, true);
+        if (!fault.isEmpty()) {
+            removePartFile(part);
+            return Status::failure(backupPurpose(), damagedDatabaseText(fault));
+        }
+        // What "Загрузка из архива" would refuse is no archive.
+        if (const Status listed = checkSqliteBackup(part); !listed.ok()) {
+            removePartFile(part);
+            return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
         }
         return moveIntoPlace(part, file);
+    }
+
+    Status keepFormerState(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return copySqliteAsItIs(s, file);
+    }
+    Status checkIntact(Connection& c) const override
+    {
+        QSqlQuery q(c.sql());
+        QStringList found;
+        if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+            return Status::failure(QStringLiteral("проверка целостности базы данных"), q.lastError().text());
+        while (q.next())
+            found << q.value(0).toString();
+        if (q.lastError().isValid())
+            return Status::failure(QStringLiteral("проверка целостности базы данных"), q.lastError().text());
+        if (found.value(0) != u"ok")
+            return Status::failure(QStringLiteral("проверка целостности базы данных"),
+                                   found.join(QStringLiteral("; ")).left(400));
+        return {};
     }
 
     Status checkBackup(Connection&, const ConnectionSettings&, const QString& file) const override

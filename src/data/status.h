@@ -13,7 +13,10 @@ namespace data {
 class [[nodiscard]] Status {
 public:
     Status() = default;
-    static Status failure(QString purpose, QString serverText) { return make(Cause::Server, std::move(purpose), std::move(serverText)); }
+    // A failure whose cause the user can act on (a full disk, a text the database's encoding
+    // cannot hold, a damaged file) gets a sentence in Russian before the server's words; a
+    // reason already in Russian (the program's own, quoting the server) is kept as it is.
+    static Status failure(QString purpose, QString serverText);
     // A value the program will not send (out of its column's limits): `reason` says why, in
     // words for the user, with the limits.
     static Status refusal(QString purpose, QString reason) { return make(Cause::Refused, std::move(purpose), std::move(reason)); }

@@ -63,11 +63,14 @@ void restoreFromArchive(Context& ctx)
 
     const QString aside = asideBackupPath(file, QDateTime::currentDateTime());
     data::Status outcome;
+    bool formerDamaged = false;
     {
         ui::ProgressForm progress(ctx.mainWindow, caption, QStringLiteral("Сохранение текущего состояния базы…"));
         progress.setValue(0, 2);
         data::Connection c = ctx.db.connect();
-        outcome = dialect.backup(c, settings, aside);
+        // Kept even when the database is damaged: a restore is the way out of that.
+        formerDamaged = !dialect.checkIntact(c).ok();
+        outcome = dialect.keepFormerState(c, settings, aside);
         if (!outcome.ok()) {
             ctx.errors.report(outcome,
                               QStringLiteral("Текущее состояние базы не сохранено, загрузка из архива не выполнена.\n")
@@ -97,9 +100,11 @@ void restoreFromArchive(Context& ctx)
     }
     ctx.journal(QStringLiteral("загрузка базы из архива ") + QDir::toNativeSeparators(file));
     ctx.prompter.inform(caption,
-                        QStringLiteral("База загружена из архива\n%1\n\nПрежнее состояние базы сохранено в архиве\n%2\n\n"
-                                       "Программа будет закрыта: запустите её снова.")
-                            .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
+                        QStringLiteral("База загружена из архива\n%1\n\n%2\n%3\n\nПрограмма будет закрыта: запустите её снова.")
+                            .arg(QDir::toNativeSeparators(file),
+                                 formerDamaged ? QStringLiteral("Прежнее, повреждённое состояние базы сохранено как есть в файле")
+                                               : QStringLiteral("Прежнее состояние базы сохранено в архиве"),
+                                 QDir::toNativeSeparators(aside)));
     exit1(ctx);
 }
 

@@ -7,6 +7,7 @@
 #include "data/private_files.h"
 #include "data/schema_update.h"
 #include "shell/connection_form.h"
+#include "shell/database_check.h"
 #include "shell/database_kind.h"
 #include "shell/exit_program.h"
 #include "shell/first_start.h"
@@ -153,6 +154,7 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
             app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
             return StartupOutcome::Ended;
         }
+        warnIfDatabaseDamaged(*app.ctx, test);
         if (app.hooks.prepareRegister)
             app.hooks.prepareRegister(test);
         // A database that lacks tables or columns gets them before anything is read from it.

@@ -96,4 +96,28 @@ TEST(ErrorHandler, DoesNotWriteTheLogThroughAPlantedLink)
     EXPECT_TRUE(f.permissions() & QFile::ReadOther) << "the link's target keeps its permissions";
 }
 
+// The server words a cause the officer can act on in English: the message names it in
+// Russian first and keeps the server's words after it for the administrator.
+TEST(ServerFailure, AKnownCauseIsToldInRussianBeforeTheServersWords)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"database or disk is full Unable to fetch row", "На диске, где хранится база данных, не хватает места."},
+        {"ERROR: could not extend file \"base/16384/16390\": No space left on device",
+         "На диске, где хранится база данных, не хватает места."},
+        {"ERROR:  invalid byte sequence for encoding \"UTF8\": 0xff",
+         "В тексте есть символы, которые база данных не может сохранить в своей кодировке."},
+        {"database disk image is malformed Unable to execute statement", "Файл базы данных повреждён."},
+    };
+    for (const auto& [server, sentence] : cases) {
+        const data::Status s = data::Status::failure(QStringLiteral("запись сотрудника"), QString::fromUtf8(server));
+        EXPECT_EQ(s.serverText(), QString::fromUtf8(sentence) + u' ' + QString::fromUtf8(server)) << server;
+        EXPECT_TRUE(s.message().endsWith(QStringLiteral("Ответ сервера: ") + s.serverText())) << s.message().toStdString();
+    }
+    // Any other reason is the server's alone, and an explained one is not explained twice.
+    EXPECT_EQ(data::Status::failure(QString(), QStringLiteral("deadlock detected")).serverText(),
+              QStringLiteral("deadlock detected"));
+    const data::Status once = data::Status::failure(QString(), QStringLiteral("database or disk is full"));
+    EXPECT_EQ(data::Status::failure(QString(), once.serverText()).serverText(), once.serverText());
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "data/dialect.h"
 #include "data/schema.h"
+#include "data/row_writer.h"
 #include "data/statements.h"
 #include "shell/backup.h"
+#include "shell/database_check.h"
 
 #include "required_tools.h"
 #include "shell_test_context.h"
@@ -152,14 +154,70 @@ TEST_F(SqliteBackup, ThePartFileOfAKilledBackupGoesWithTheNextBackup)
         return path;
     };
     const QString killed = part(".01_02_2026_10_00_00.bak.0123456789ab.part", 120);
+    const QString journal = part(".01_02_2026_10_00_00.bak.0123456789ab.part-journal", 120);
     const QString writing = part(".29_12_2026_10_00_00.bak.ba9876543210.part", 1);
     const QString other = part(".list.xls.0123456789ab.part", 120);
+    // The user's own hidden files, of names that look alike but that the program never makes.
+    const QString users = part(".notes.bak.old.part", 120);
+    const QString usersCopy = part(".отчёт.bak.копия.part", 120);
     t.prompter.answerText(target.path());
     shell::runBackup(t.ctx);
     EXPECT_TRUE(t.prompter.errors.isEmpty());
     EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_FALSE(QFile::exists(journal)) << "the journal SQLite left beside the killed part file";
     EXPECT_TRUE(QFile::exists(writing));
     EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(users));
+    EXPECT_TRUE(QFile::exists(usersCopy));
+}
+
+// One page of the employee table zeroed, as a failing disk leaves it: no archive is made of
+// it (the restore would refuse it, or it would lack employees without a word), the officer
+// is told the database is damaged, and the error log says what the check found. The start
+// of the program says so too.
+TEST_F(SqliteBackup, ADamagedDatabaseIsNotArchivedAndIsReportedAtStart)
+{
+    {
+        data::Connection c = scratch.db().connect();
+        ASSERT_TRUE(c.sql().transaction());
+        data::RowWriter rows(c, *data::findTable(u"vade"), {QStringLiteral("nono"), QStringLiteral("nfam"),
+                                                            QStringLiteral("nfil"), QStringLiteral("family"),
+                                                            QStringLiteral("objaz")});
+        for (int n = 2; n <= 2000; ++n)
+            ASSERT_TRUE(rows.add({n, n, QStringLiteral("1"), QStringLiteral("Сотрудник%1").arg(n), QString(1000, u'я')}).ok());
+        ASSERT_TRUE(rows.flush().ok());
+        ASSERT_TRUE(c.sql().commit());
+    }
+    const QString file = scratch.settings().embeddedFile;
+    {
+        QFile db(file);
+        ASSERT_TRUE(db.open(QIODevice::ReadWrite));
+        const QByteArray bytes = db.readAll();
+        const qsizetype at = bytes.indexOf(QStringLiteral("Сотрудник1500").toUtf8());
+        ASSERT_GT(at, 0);
+        // The page size stands in the file's header, big-endian at byte 16.
+        const qsizetype pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        ASSERT_GE(pageSize, 512);
+        ASSERT_TRUE(db.seek(at / pageSize * pageSize));
+        ASSERT_EQ(db.write(QByteArray(pageSize, '\0')), pageSize);
+    }
+
+    t.prompter.answerText(target.path());
+    shell::runBackup(t.ctx);
+    ASSERT_EQ(t.prompter.errors.size(), 1);
+    EXPECT_TRUE(t.prompter.errors[0].startsWith(QStringLiteral("Архив базы не создан.\nБаза данных повреждена")))
+        << t.prompter.errors[0].toStdString();
+    EXPECT_TRUE(t.prompter.informed.isEmpty());
+    EXPECT_TRUE(filesIn(target.path()).isEmpty()) << filesIn(target.path()).join(u' ').toStdString();
+    EXPECT_TRUE(t.journalPhrases().isEmpty());
+    EXPECT_EQ(t.errorLog().size(), 1);
+
+    data::Connection c = scratch.db().connect();
+    shell::warnIfDatabaseDamaged(t.ctx, c);
+    ASSERT_EQ(t.reported.size(), 1);
+    EXPECT_TRUE(t.reported[0].startsWith(QStringLiteral("Файл базы данных повреждён"))) << t.reported[0].toStdString();
+    EXPECT_TRUE(t.reported[0].contains(QStringLiteral("Загрузка из архива"))) << "what the officer can do";
+    EXPECT_EQ(t.errorLog().size(), 2);
 }
 
 TEST_F(SqliteBackup, AFolderThatCannotBeWrittenIsReportedAndNotJournalled)
