@@ -1,12 +1,16 @@
 #include "card/box_with_button.h"
 
+#include "ui/date_box.h"
+
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QWidget>
 
 namespace card {
 
-BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName)
+namespace {
+
+BoxWithButton withButton(QWidget* box, QWidget* parent, QToolButton* button)
 {
     BoxWithButton b;
     b.row = new QWidget(parent);
@@ -16,11 +20,25 @@ BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& butto
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(box, 1);
-    b.button = new QToolButton(b.row);
-    b.button->setObjectName(buttonName);
-    b.button->setText(QStringLiteral("..."));
+    button->setParent(b.row);
+    b.button = button;
     layout->addWidget(b.button);
     return b;
+}
+
+}  // namespace
+
+BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(buttonName);
+    button->setText(QStringLiteral("..."));
+    return withButton(box, parent, button);
+}
+
+BoxWithButton withCalendarButton(QWidget* dateBox, QWidget* parent, const QString& buttonName)
+{
+    return withButton(dateBox, parent, ui::calendarButton(buttonName, nullptr));
 }
 
 }  // namespace card

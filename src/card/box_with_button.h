@@ -13,6 +13,9 @@ struct BoxWithButton {
     QWidget* row = nullptr;
     QToolButton* button = nullptr;
 };
+// A directory's button, which Tab reaches like a box.
 BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName);
+// A date box with its calendar button (ui::calendarButton), which Tab passes over.
+BoxWithButton withCalendarButton(QWidget* dateBox, QWidget* parent, const QString& buttonName);
 
 }  // namespace card

@@ -154,7 +154,7 @@ QWidget* BoxBuilder::withCalendar(QWidget* box, const BoxSpec& spec, const char*
 {
     if (!editing() || !calendar)
         return box;
-    const BoxWithButton withButton = withDotsButton(box, page_, QString::fromLatin1(calendar));
+    const BoxWithButton withButton = withCalendarButton(box, page_, QString::fromLatin1(calendar));
     auto* dateBox = static_cast<ui::DateBox*>(box);
     const QString table = QString::fromUtf8(spec.table);
     const QString field = QString::fromUtf8(spec.field);
@@ -183,12 +183,23 @@ QWidget* BoxBuilder::make(const BoxSpec& spec)
     }
     QWidget* placed = withCalendar(box, spec, names->calendar);
     made_.push_back({QString::fromUtf8(spec.table), QString::fromUtf8(spec.field), box, placed});
+    for (const CaptionBefore& c : captionsBefore_)
+        if (c.table == made_.back().table && c.field == made_.back().field)
+            c.caption->setBuddy(box);
     return box;
 }
 
 QLabel* BoxBuilder::captionOf(const BoxSpec& spec)
 {
-    return new QLabel(captionText(spec), page_);
+    auto* caption = new QLabel(captionText(spec), page_);
+    // The caption names its box (for a screen reader, and for what asks which box it is of).
+    const QString table = QString::fromUtf8(spec.table);
+    const QString field = QString::fromUtf8(spec.field);
+    if (const Made* m = made(field, table))
+        caption->setBuddy(m->box);
+    else
+        captionsBefore_.push_back({table, field, caption});
+    return caption;
 }
 
 QWidget* BoxBuilder::place(QGridLayout* grid, int row, int column, const BoxSpec& spec, int boxSpan, bool withCaption)

@@ -122,6 +122,13 @@ private:
     QWidget* page_;
     BoxNaming naming_;
     std::vector<Made> made_;
+    // Captions made before their box, which take it as their buddy once it is made.
+    struct CaptionBefore {
+        QString table;
+        QString field;
+        QLabel* caption;
+    };
+    std::vector<CaptionBefore> captionsBefore_;
     std::vector<QWidget*> directoryBoxes_;
 };
 

@@ -159,9 +159,7 @@ ui::DateBox* CardDialogFrame::dateBox(QGridLayout* grid, int row, const QString&
     line->setSpacing(2);
     line->addWidget(box);
     if (editing()) {
-        auto* calendar = new QToolButton(holder);
-        calendar->setObjectName(objectName + QStringLiteral("Calendar"));
-        calendar->setText(QStringLiteral("..."));
+        QToolButton* calendar = ui::calendarButton(objectName + QStringLiteral("Calendar"), holder);
         line->addWidget(calendar);
         connect(calendar, &QToolButton::clicked, this, [this, box, &fields, field] {
             if (const auto chosen = ui::pickDate(session_.ctx.prompter, this, box->date()))

@@ -105,7 +105,8 @@ constexpr BoxName smallPage3[] = {
     {"dokdip2", "Text12", "Text12", "Command14"},
     {"namstep", "Text14", "Text14"},
     {"nstep", "Text13", "Text13"},
-    {"datstep", "Text18", "Text18", "Command15"},
+    {"datstep", "Text18", nullptr, "Command15"},
+    {"datstep", nullptr, "Text18", nullptr, "Дата выдачи"},
     {"orgstep", "Text15", "Text15"},
     {"nauch", "Text30", "Text30"},
     {"uchstep", "Text34", "Text34"},
@@ -200,6 +201,8 @@ constexpr ControlName smallControls[] = {
     {C::DiplomaOpen3, nullptr, "Command11"},
     {C::MilitaryInformation, "Command6", "Command6", "Дата и исх. № сведений гражданина"},
     {C::Form10Choice, "Optiongroup1", "Optiongroup1"},
+    {C::Form10Current, "Option1", "Option1", "текущий сотрудник"},
+    {C::Form10Working, "Option2", "Option2", "работающие"},
     {C::Form10, "Command9", "Command9"},
     {C::ExtraAllowances, "Command35", "Command35"},
     {C::AllowanceName, "Text23", "Text23"},
@@ -221,6 +224,13 @@ constexpr BoxName largePage1[] = {
     {"mob", "Text10", "Text10"},
 };
 
+constexpr BoxName largePage2[] = {
+    {"kodp", "Text5", "Text5", nullptr, "Код подразделения"},
+    {"mprogor", "Text13", nullptr, nullptr, "Город (населенный пункт)"},
+    {"mprogor", nullptr, "Text13"},
+    {"voditpo", "Text34", "Text34", "Command16", "СРОК ДЕЙСТВИЯ ДО"},
+};
+
 constexpr BoxName largePage3[] = {
     {"naobd1", "Text24", "Text24", nullptr, "Наименование документа об образовании"},
     {"naobd2", "Text25", "Text25", nullptr, "Наименование документа об образовании"},
@@ -237,6 +247,7 @@ constexpr ControlName largeControls[] = {
     {C::Age, "Text25", "Text25"},
     {C::Legend, "Text29", nullptr},
     {C::MilitaryInformation, "Command6", "Command6", "Дата и исходящий номер сведений гражданина"},
+    {C::Form10Working, "Option2", "Option2", "работающие сотрудники"},
     {C::HireOrder, "Command21", "Command17"},
     {C::ExtraDocuments, "Command27", "Command27", "Дополнительные документы"},
 };
@@ -267,17 +278,19 @@ const CardLayout smallLayout{
 // a page without scrolling on a screen from 768 pixels high. A screen narrower than the
 // card's least width (1 024 pixels) gets it as wide as the screen, its captions wrapping
 // sooner; on the edit card, wider by its calendar and scan buttons, the longest take three
-// lines. Every wrapped caption keeps the height of its lines.
+// lines. Every wrapped caption keeps the height of its lines. Form 10's options, in the
+// words of this layout, stand one above the other.
 const CardLayout largeLayout{
     &smallLayout,
     shell::FormVariant::Q,
-    {largePage1, {}, largePage3, {}},
+    {largePage1, largePage2, largePage3, {}},
     largeControls,
     largeSections,
     {QSize(190, 240), QSize(1180, 0), QSize(580, 680),
      {26, std::numeric_limits<int>::max(), true},
      {18, std::numeric_limits<int>::max(), true},
-     {18, 32, true}},
+     {18, 32, true},
+     true},
 };
 
 template <class Line>

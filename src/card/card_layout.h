@@ -41,7 +41,7 @@ enum class Control {
     ScanSignature,
     // Page 3.
     DiplomaScan1, DiplomaScan2, DiplomaScan3, DiplomaOpen1, DiplomaOpen2, DiplomaOpen3, MilitaryInformation,
-    Form10Choice, Form10,
+    Form10Choice, Form10Current, Form10Working, Form10,
     // Page 4.
     ExtraAllowances, AllowanceName, UnionChoice, HireConditions, HireOrder, LabourContract, JobDescription,
     ExtraDocuments, ServiceCalculation,
@@ -78,6 +78,8 @@ struct CardLook {
     CaptionWrap captions;
     CaptionWrap narrowView = captions;
     CaptionWrap narrowEdit = captions;
+    // Form 10's two options one above the other, where their captions are long.
+    bool form10OptionsStacked = false;
 
     // Where captions of the card of `mode` wrap on a screen `screenWidth` pixels wide (0:
     // not known).

@@ -120,15 +120,24 @@ QWidget* EducationPage::buttonRow()
     auto* choiceLayout = new QHBoxLayout(choice);
     choiceLayout->setContentsMargins(6, 0, 6, 0);
     form10Choice_ = new QButtonGroup(choice);
-    auto* current = new QRadioButton(QStringLiteral("текущий сотрудник"), choice);
-    auto* working = new QRadioButton(QStringLiteral("работающие"), choice);
-    current->setObjectName(QStringLiteral("Option1"));
-    working->setObjectName(QStringLiteral("Option2"));
+    const CardLayout& names = session_.layout;
+    auto* current = new QRadioButton(names.caption(Control::Form10Current, session_.mode, QString()), choice);
+    auto* working = new QRadioButton(names.caption(Control::Form10Working, session_.mode, QString()), choice);
+    current->setObjectName(session_.nameOf(Control::Form10Current));
+    working->setObjectName(session_.nameOf(Control::Form10Working));
     form10Choice_->addButton(current, 1);
     form10Choice_->addButton(working, 2);
     current->setChecked(true);
-    choiceLayout->addWidget(current);
-    choiceLayout->addWidget(working);
+    if (names.look.form10OptionsStacked) {
+        auto* options = new QVBoxLayout;
+        options->setSpacing(0);
+        options->addWidget(current);
+        options->addWidget(working);
+        choiceLayout->addLayout(options);
+    } else {
+        choiceLayout->addWidget(current);
+        choiceLayout->addWidget(working);
+    }
     QPushButton* form10 = ui::namedButton(session_.nameOf(Control::Form10), QStringLiteral("Форма 10"), choice);
     connect(form10, &QPushButton::clicked, this,
             [this] { printForm10(session_, form10Choice_->checkedId() == 2); });

@@ -138,13 +138,16 @@ void EmploymentPage::placePosition(QGridLayout* grid, int row)
     ownFields_->bindText(box, QStringLiteral("doltru"));
     new PositionPicker(box, session_);
     directoryBoxes_.push_back(box);
-    grid->addWidget(boxes_.captionOf(position()), row, 0);
+    QLabel* caption = boxes_.captionOf(position());
+    caption->setBuddy(box);
+    grid->addWidget(caption, row, 0);
     grid->addWidget(box, row, 1, 1, 3);
 }
 
 void EmploymentPage::placeUnion(QGridLayout* grid, int row)
 {
-    grid->addWidget(new QLabel(QStringLiteral("Состоит в профсоюзе"), this), row, 0);
+    auto* caption = new QLabel(QStringLiteral("Состоит в профсоюзе"), this);
+    grid->addWidget(caption, row, 0);
     auto* line = new QHBoxLayout;
     if (session_.editing()) {
         auto* choice = new QWidget(this);
@@ -177,6 +180,7 @@ void EmploymentPage::placeUnion(QGridLayout* grid, int row)
         line->addWidget(choice);
     }
     if (QWidget* box = boxes_.make(unionMembership())) {
+        caption->setBuddy(box);
         box->setMaximumWidth(60);
         line->addWidget(box);
     }

@@ -195,8 +195,10 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
         holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* row = new QHBoxLayout(holder);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(new QLabel(QStringLiteral("Полных лет"), holder));
+        auto* ageCaption = new QLabel(QStringLiteral("Полных лет"), holder);
+        row->addWidget(ageCaption);
         parts_->age = new QLineEdit(holder);
+        ageCaption->setBuddy(parts_->age);
         parts_->age->setObjectName(session_.nameOf(Control::Age));
         parts_->age->setEnabled(false);
         parts_->age->setAlignment(Qt::AlignCenter);

@@ -56,9 +56,7 @@ ServiceCalculationForm::ServiceCalculationForm(CardSession& session)
     auto* dayRow = new QHBoxLayout;
     dayRow->setSpacing(2);
     dayRow->addWidget(lastDay_);
-    auto* calendar = new QToolButton(this);
-    calendar->setObjectName(QStringLiteral("lastDayCalendar"));
-    calendar->setText(QStringLiteral("..."));
+    QToolButton* calendar = ui::calendarButton(QStringLiteral("lastDayCalendar"), this);
     dayRow->addWidget(calendar);
     auto* count = new QPushButton(QStringLiteral("Рассчитать"), this);
     count->setObjectName(QStringLiteral("calculate"));

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace reg {
@@ -32,10 +33,9 @@ namespace reg {
 namespace {
 
 
-QPushButton* calendarButton(QWidget* parent, const char* name)
+QToolButton* calendarButton(QWidget* parent, const char* name)
 {
-    auto* b = ui::namedButton(name, QStringLiteral("..."), parent);
-    b->setToolTip(QStringLiteral("Календарь"));
+    QToolButton* b = ui::calendarButton(QString::fromLatin1(name), parent);
     b->setFixedWidth(34);
     return b;
 }
@@ -87,10 +87,10 @@ void DismissalForm::buildLayout()
     punkt_->setMaximumWidth(110);
     npruvol_->setMaximumWidth(200);
 
-    QPushButton* duvolPick = calendarButton(this, "duvolCalendar");
-    QPushButton* dapruvPick = calendarButton(this, "dapruvCalendar");
-    connect(duvolPick, &QPushButton::clicked, this, [this] { pickDate(duvol_); });
-    connect(dapruvPick, &QPushButton::clicked, this, [this] { pickDate(dapruv_); });
+    QToolButton* duvolPick = calendarButton(this, "duvolCalendar");
+    QToolButton* dapruvPick = calendarButton(this, "dapruvCalendar");
+    connect(duvolPick, &QToolButton::clicked, this, [this] { pickDate(duvol_); });
+    connect(dapruvPick, &QToolButton::clicked, this, [this] { pickDate(dapruv_); });
 
     vacancy_ = new QCheckBox(QStringLiteral("Создать вакансию"), this);
     vacancy_->setObjectName(QStringLiteral("vacancy"));
@@ -120,7 +120,7 @@ void DismissalForm::buildLayout()
         grid->addWidget(l, row, 0, Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    auto dateRow = [&](const QString& text, ui::DateBox* box, QPushButton* pick) {
+    auto dateRow = [&](const QString& text, ui::DateBox* box, QToolButton* pick) {
         label(text)->setBuddy(box);
         auto* line = new QHBoxLayout;
         line->setSpacing(4);

@@ -97,8 +97,7 @@ EmployeeGrid::EmployeeGrid(shell::Context& ctx, QWidget* parent) : QTableView(pa
             storeColumnOrder();
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        // Only in edit mode, as the hint beside the grid says; the hire-date cell keeps its own double click.
-        if (model_->editMode && index.isValid() && index.column() < HireDate)
+        if (opensCard(index))
             Q_EMIT cardRequested(model_->recnoAt(index.row()));
     });
 }
@@ -216,9 +215,23 @@ bool EmployeeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
     return editing;
 }
 
+bool EmployeeGrid::opensCard(const QModelIndex& index) const
+{
+    // Only in edit mode, as the hint beside the grid says; the hire-date cell keeps its own double click.
+    return model_->editMode && index.isValid() && index.column() < HireDate;
+}
+
 void EmployeeGrid::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex index = currentIndex();
+    // Enter on a row does what a double click on it does; in a cell being typed into, the
+    // editor has taken it before.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && state() != EditingState
+        && opensCard(index)) {
+        Q_EMIT cardRequested(model_->recnoAt(index.row()));
+        return;
+    }
     const bool directoryCell = index.isValid() && (index.column() == Department || index.column() == Position);
     if (event->key() != Qt::Key_F4 || !directoryCell || !(model_->flags(index) & Qt::ItemIsEditable)) {
         QTableView::keyPressEvent(event);

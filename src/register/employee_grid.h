@@ -17,7 +17,7 @@ class EmployeeGridModel;
 // department, position, hire date, dismissal date, moment and author of a history change.
 // In edit mode the first seven take input, each cell written to the server when left and
 // only when its value changed; history snapshots never take input. A header click sorts
-// and keeps the sort in `sotsor`; a double click in edit mode asks for the view card. In
+// and keeps the sort in `sotsor`; a double click or Enter in edit mode asks for the view card. In
 // edit mode F4 on a department or position cell picks the value from its directory.
 class EmployeeGrid final : public QTableView {
     Q_OBJECT
@@ -57,6 +57,8 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
+    // Whether a double click or Enter on `index` asks for the card of its row.
+    bool opensCard(const QModelIndex& index) const;
     void setUpModel();
     void sortByColumn(int column);
     void storeColumnOrder();

@@ -243,8 +243,9 @@ constexpr qint64 kMostRoomBytes = qint64{128} << 20;
 constexpr size_t kRowsPerPart = 500;
 constexpr size_t kMostParts = 8;
 
-// The progress window moves on every this many rows.
-constexpr int kRowsPerProgress = 200;
+// The countdown of the progress window moves at most this many times: with every row of
+// a short sheet, every so many rows of a long one, whose rows pass too quickly to read.
+constexpr int kMostProgressSteps = 200;
 
 }  // namespace
 
@@ -367,8 +368,10 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
             row.values = QVariantList();
         }
     });
+    // The rows after the one being written are counted down as it goes to its batch.
+    const int rowsPerStep = std::max(1, n / kMostProgressSteps);
     for (int i = 0; i < n; ++i) {
-        if (progress && i % kRowsPerProgress == 0)
+        if (progress && (i % rowsPerStep == 0 || i == n - 1))
             progress(n - 1 - i, i, n);
         const PreparedRow& row = rows[static_cast<size_t>(i)];
         const qint64 nfam = firstNfam.value + i;

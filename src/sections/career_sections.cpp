@@ -72,6 +72,7 @@ SectionSpec attestationSection()
     SectionSpec s = sectionOf("attest", "spattest", "Сведения об аттестации", "сведения об аттестации сотрудника ",
                             "attest");
     s.reminder = ReminderFields{QStringLiteral("za5"), QStringLiteral("kl5")};
+    s.windowIcon = QStyle::SP_FileDialogDetailedView;
     s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("Command2"),
                  QStringLiteral("Command3")};
     s.columns = {

@@ -38,14 +38,14 @@ DirectoryOfValues directory(const char* objectName, const char* title, const cha
 QWidget* previewSwitch(SectionForm& form)
 {
     auto* box = new QCheckBox(QStringLiteral("Просмотр"), &form);
-    box->setObjectName(QStringLiteral("Check2"));
+    box->setObjectName(QStringLiteral("Check3"));
     box->setChecked(true);
     return box;
 }
 
 bool previewChosen(SectionForm& form)
 {
-    const auto* box = form.findChild<QCheckBox*>(QStringLiteral("Check2"));
+    const auto* box = form.findChild<QCheckBox*>(QStringLiteral("Check3"));
     return !box || box->isChecked();
 }
 
@@ -140,6 +140,9 @@ SectionSpec medicalBookSection()
 {
     SectionSpec s = sectionOf("medk", "spmedk", "Медицинская книжка", "медицинские книжки сотрудника ");
     s.largeCaption = QStringLiteral("Медицинские книжки");
+    s.pictureRowButtons = true;
+    s.addCaption = QStringLiteral("Добавить");
+    s.deleteCaption = QStringLiteral("Удалить");
     s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("Command5"),
                  QStringLiteral("Command3")};
     s.reminder = ReminderFields{QStringLiteral("za"), QStringLiteral("kl")};

@@ -13,16 +13,22 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace sections {
 
@@ -42,6 +48,20 @@ protected:
     }
 };
 
+// The picture of "Добавить": a green plus.
+QIcon plusIcon()
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 140, 60), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12, 4), QPointF(12, 20));
+    p.drawLine(QPointF(4, 12), QPointF(20, 12));
+    p.end();
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 void SectionForm::Parts::dressForm()
@@ -52,6 +72,8 @@ void SectionForm::Parts::dressForm()
     if (!(large() ? spec.escClosesLarge : spec.escCloses))
         new EscapeKept(form);
     shell::applyVariantType(form, variant);
+    if (spec.windowIcon)
+        form->setWindowIcon(form->style()->standardIcon(*spec.windowIcon));
 }
 
 void SectionForm::Parts::makeGrid()
@@ -117,6 +139,17 @@ SectionForm::Parts::RowButtons SectionForm::Parts::makeRowButtons()
     b.close->setObjectName(spec.buttons.close);
     for (QPushButton* button : {b.add, b.remove, printButton, b.close})
         button->setAutoDefault(false);
+    if (spec.pictureRowButtons) {
+        const auto picture = [](QPushButton* button, const QIcon& icon) {
+            button->setToolTip(button->text());
+            button->setAccessibleName(button->text());
+            button->setText(QString());
+            button->setIcon(icon);
+            button->setIconSize(QSize(24, 24));
+        };
+        picture(b.add, plusIcon());
+        picture(b.remove, form->style()->standardIcon(QStyle::SP_TrashIcon));
+    }
     b.add->setVisible(editing());
     b.remove->setVisible(editing());
     // A section without a list document has nothing to print.
@@ -149,6 +182,7 @@ QGridLayout* SectionForm::Parts::layButtons(const RowButtons& b)
     buttons->addWidget(printButton, 1, 0);
     buttons->addWidget(b.close, 1, 1);
     // The section's own buttons follow two to a column.
+    std::vector<QWidget*> buttonRows[2] = {{b.add, b.remove}, {printButton, b.close}};
     int placed = 0;
     for (const SectionAction& action : spec.actions) {
         if (action.editOnly && !editing())
@@ -157,12 +191,21 @@ QGridLayout* SectionForm::Parts::layButtons(const RowButtons& b)
         button->setObjectName(action.objectName);
         button->setAutoDefault(false);
         buttons->addWidget(button, placed % 2, 2 + placed / 2);
+        buttonRows[placed % 2].push_back(button);
         ++placed;
         QObject::connect(button, &QPushButton::clicked, form, [f = form, run = action.run] {
             f->finishEdit();
             run(*f);
         });
     }
+    // Tab goes along the first row of buttons, then along the second, as they are read.
+    QWidget* previous = nullptr;
+    for (const std::vector<QWidget*>& row : buttonRows)
+        for (QWidget* button : row) {
+            if (previous)
+                QWidget::setTabOrder(previous, button);
+            previous = button;
+        }
     return buttons;
 }
 

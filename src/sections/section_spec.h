@@ -3,6 +3,7 @@
 #include "data/statements.h"
 
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 #include <optional>
@@ -116,6 +117,10 @@ struct SectionSpec {
     bool escClosesLarge = true;
     // The window title of the large layout's form where it is not `caption`.
     QString largeCaption;
+    // The window's icon, when the form has one of its own.
+    std::optional<QStyle::StandardPixmap> windowIcon;
+    // "Добавить" and "Удалить" as pictures with these tooltips in place of their captions.
+    bool pictureRowButtons = false;
     QString addCaption = QStringLiteral("Добавить пункт");
     QString deleteCaption = QStringLiteral("Удалить пункт");
     QString deleteQuestion = QStringLiteral("Удалить эту запись?");

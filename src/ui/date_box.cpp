@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 
 namespace ui {
 
@@ -77,6 +78,16 @@ void DateBox::mousePressEvent(QMouseEvent* event)
     // A click anywhere into an empty box starts typing at the day, not mid-way.
     if (isBlank() && event->button() == Qt::LeftButton)
         setCursorPosition(0);
+}
+
+QToolButton* calendarButton(const QString& objectName, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(QStringLiteral("Календарь"));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
 }
 
 }  // namespace ui

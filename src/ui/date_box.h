@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QLineEdit>
 
+class QToolButton;
+
 namespace ui {
 
 class Prompter;
@@ -34,5 +36,10 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
+
+// The calendar button "..." beside a date box, named `objectName`. It is for the mouse:
+// Tab goes from the date to the next box, so a text typed after one Tab lands in a box
+// and not on the button; from the keyboard the box's shortcut menu opens the calendar.
+QToolButton* calendarButton(const QString& objectName, QWidget* parent);
 
 }  // namespace ui

@@ -370,7 +370,8 @@ std::vector<QWidget*> tabWalk(QWidget* page)
 }
 
 // Tab goes through each page of the edit card as the page reads: the first box first, a
-// box before the button beside it, and never from right to left along a row.
+// box before the directory button beside it (a date's calendar button it passes over),
+// and never from right to left along a row.
 TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
 {
     addThree();
@@ -379,12 +380,14 @@ TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
             const char* name;
             const char* first;
             std::vector<std::pair<const char*, const char*>> boxThenButton;
+            // Calendar buttons, for the mouse: Tab goes from their date to the next box.
+            std::vector<std::pair<const char*, const char*>> dateThenBox;
         };
         const Page pages[] = {
-            {"Page1", "Text24", {{"Text2", "Command3"}, {"Text5", "Command8"}, {"Text6", "Command12"}, {"Text15", "Command5"}}},
-            {"Page2", "Text1", {{"Text3", "Command12"}}},
-            {"Page3", "Text2", {}},
-            {"Page4", "Text1", {{"Text1", "Command30"}, {"Text13", "Command31"}}},
+            {"Page1", "Text24", {{"Text2", "Command3"}, {"Text5", "Command8"}, {"Text6", "Command12"}}, {{"Text15", "Text16"}}},
+            {"Page2", "Text1", {}, {{"Text3", "Text4"}}},
+            {"Page3", "Text2", {}, {}},
+            {"Page4", "Text1", {}, {{"Text1", "Text2"}, {"Text13", "Text5"}}},
         };
         auto* tabs = d.findChild<QTabWidget*>(QStringLiteral("Pageframe1"));
         for (const Page& p : pages) {
@@ -394,7 +397,9 @@ TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
             const std::vector<QWidget*> order = tabWalk(page);
             ASSERT_FALSE(order.empty());
             EXPECT_EQ(order.front()->objectName().toStdString(), p.first);
-            for (const auto& [box, button] : p.boxThenButton) {
+            std::vector<std::pair<const char*, const char*>> pairs = p.boxThenButton;
+            pairs.insert(pairs.end(), p.dateThenBox.begin(), p.dateThenBox.end());
+            for (const auto& [box, button] : pairs) {
                 const auto at = std::find_if(order.begin(), order.end(),
                                              [box](QWidget* w) { return w->objectName() == QLatin1String(box); });
                 ASSERT_NE(at, order.end()) << box;

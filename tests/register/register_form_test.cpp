@@ -578,6 +578,47 @@ TEST_P(RegisterForm, GridShowsTheReloadedTableWhileTheDailyCheckPaintsIt)
     }
 }
 
+// Enter on a row of the grid does what a double click on it does: in edit mode, on a cell
+// before the hire date, it opens the view card of that row's employee; otherwise nothing.
+TEST_P(RegisterForm, EnterOnARowDoesWhatADoubleClickDoes)
+{
+    std::vector<std::pair<qint64, bool>> cards;
+    ctx->hooks.openCard = [&cards](shell::Context& c, bool editCard, shell::FormVariant) {
+        cards.emplace_back(c.ws.table(u"vade").valueAt(c.g.nomrec, u"nfam").toLongLong(), editCard);
+    };
+    struct Case {
+        bool editMode;
+        int column;
+        bool opens;
+    };
+    const Case cases[] = {
+        {false, reg::EmployeeGrid::Family, false},
+        {true, reg::EmployeeGrid::Family, true},
+        {true, reg::EmployeeGrid::Department, true},
+        {true, reg::EmployeeGrid::HireDate, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool enter : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (c.editMode ? "edit mode" : "view mode") << ", column " << c.column
+                                            << (enter ? ", Enter" : ", double click"));
+            if (form->grid().editMode() != c.editMode)
+                press("Command18");
+            ASSERT_EQ(form->grid().editMode(), c.editMode);
+            form->grid().setCurrentRecno(rowOf(2));
+            const QModelIndex cell = form->grid().model()->index(form->grid().currentIndex().row(), c.column);
+            form->grid().setCurrentIndex(cell);
+            cards.clear();
+            if (enter)
+                QTest::keyClick(&form->grid(), Qt::Key_Return);
+            else
+                Q_EMIT form->grid().doubleClicked(cell);
+            const std::vector<std::pair<qint64, bool>> expected =
+                c.opens ? std::vector<std::pair<qint64, bool>>{{2, false}} : std::vector<std::pair<qint64, bool>>{};
+            EXPECT_EQ(cards, expected);
+        }
+    }
+}
+
 // The main road: search, a new employee, its dismissal, and the employee among the dismissed.
 TEST_P(RegisterForm, WalkFromSearchToANewEmployeeDismissed)
 {

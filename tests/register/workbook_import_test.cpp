@@ -420,6 +420,38 @@ TEST_P(WorkbookImport, ASheetOfManyStatementsStoresEveryRowInOrderAndARefusalLat
     EXPECT_EQ(col("sotrdop", "nfam", nullptr).size(), employees);
 }
 
+// The countdown of the records left follows the rows as they are written: each row of a
+// short sheet, a long one in steps of no more than a hundredth of it, down to 0.
+TEST_P(WorkbookImport, TheCountdownOfRecordsLeftFollowsTheRowsAsTheyAreWritten)
+{
+    struct Case {
+        int rows;
+        int largestStep;
+    };
+    for (const Case c : {Case{3, 1}, Case{1234, 12}}) {
+        SCOPED_TRACE(c.rows);
+        std::vector<std::vector<std::pair<int, QString>>> cells;
+        for (int i = 1; i <= c.rows; ++i)
+            cells.push_back({{1, QStringLiteral("Фамилия%1").arg(i)}, {94, QStringLiteral("1000")}});
+        std::vector<int> shown;
+        const reg::LoadResult result = reg::loadSheet(db(), t->g, sheet(cells), [&](int left, int, int) {
+            if (shown.empty() || shown.back() != left)
+                shown.push_back(left);
+        });
+        ASSERT_TRUE(result.ok()) << str(result.message());
+        if (c.rows == 3) {
+            EXPECT_EQ(shown, (std::vector<int>{2, 1, 0}));
+        }
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), c.rows - 1);
+        EXPECT_EQ(shown.back(), 0);
+        for (size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_LT(shown[i], shown[i - 1]);
+            EXPECT_LE(shown[i - 1] - shown[i], c.largestStep) << shown[i - 1] << " to " << shown[i];
+        }
+    }
+}
+
 // The rows of a large sheet are converted for the server in parts at once: of two values
 // refused far apart, the first is named, and nothing is written.
 TEST_P(WorkbookImport, OfTwoRefusedValuesInALargeSheetTheFirstIsNamedAndNothingIsWritten)

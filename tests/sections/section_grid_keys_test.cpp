@@ -1,6 +1,7 @@
 #include "section_form_fixture.h"
 
 #include "sections/career_sections.h"
+#include "sections/salary_history_section.h"
 
 #include <QDate>
 #include <QPushButton>
@@ -143,6 +144,27 @@ TEST_P(SectionGridKeys, F4OpensTheDirectoryOfADirectoryCell)
     goTo(0, "who");
     press(Qt::Key_F4);
     EXPECT_EQ(t->prompter.forms.size(), 1);
+}
+
+// The buttons below the salary grid stand in two rows, "Добавить пункт", "Удалить пункт",
+// "Печать приказа" over the print and "Выход": Tab goes along the first row, then along
+// the second, and Shift+Tab back, so Space lands on the button the officer has read to.
+TEST_P(SectionGridKeys, TabGoesAlongTheSalaryFormsRowsOfButtons)
+{
+    form.reset();
+    open(sections::salaryHistorySection());
+    showWithGridFocus();
+    const QStringList order = {u"Command1"_qs, u"Command2"_qs, u"Command5"_qs, u"Command3"_qs, u"Command4"_qs};
+    EXPECT_EQ(form->findChild<QPushButton*>(u"Command5"_qs)->text(), u"Печать приказа"_qs);
+    form->findChild<QPushButton*>(order.front())->setFocus();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]) << "after " << order[i - 1].toStdString();
+    }
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]) << "before " << order[i + 1].toStdString();
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(SectionGridKeys);

@@ -90,14 +90,27 @@ GALLERY_FORM("spdolsh", [](shell::Context& ctx) {
                         V{{u"ndol"_qs, u"102"_qs}, {u"dol"_qs, u"Главный бухгалтер"_qs},
                           {u"dnaz"_qs, QDate(2019, 9, 16)}, {u"npri"_qs, u"112-к"_qs}}});
 });
+namespace {
+
+std::vector<data::FieldValues> attestationRows()
+{
+    return {V{{u"svatt"_qs, u"Очередная аттестация"_qs}, {u"datat"_qs, QDate(2023, 3, 14)},
+              {u"reshkom"_qs, u"Соответствует занимаемой должности"_qs}, {u"ndoc"_qs, u"14"_qs},
+              {u"datdoc"_qs, QDate(2023, 3, 15)}, {u"osnov"_qs, u"Приказ № 31 от 01.02.2023"_qs},
+              {u"srok"_qs, QDate(2026, 3, 14)}, {u"ned"_qs, true}},
+            V{{u"svatt"_qs, u"Внеочередная аттестация"_qs}, {u"datat"_qs, QDate(2025, 10, 2)},
+              {u"srok"_qs, QDate(2028, 10, 2)}}};
+}
+
+}  // namespace
+
 GALLERY_FORM("spattest", [](shell::Context& ctx) {
-    return sectionForm(ctx, sections::attestationSection(),
-                       {V{{u"svatt"_qs, u"Очередная аттестация"_qs}, {u"datat"_qs, QDate(2023, 3, 14)},
-                          {u"reshkom"_qs, u"Соответствует занимаемой должности"_qs}, {u"ndoc"_qs, u"14"_qs},
-                          {u"datdoc"_qs, QDate(2023, 3, 15)}, {u"osnov"_qs, u"Приказ № 31 от 01.02.2023"_qs},
-                          {u"srok"_qs, QDate(2026, 3, 14)}, {u"ned"_qs, true}},
-                        V{{u"svatt"_qs, u"Внеочередная аттестация"_qs}, {u"datat"_qs, QDate(2025, 10, 2)},
-                          {u"srok"_qs, QDate(2028, 10, 2)}}});
+    return sectionForm(ctx, sections::attestationSection(), attestationRows());
+});
+// The large layout the large edit card opens.
+GALLERY_FORM("spattestq", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::attestationSection(), attestationRows(), sections::Access::Edit,
+                       shell::FormVariant::Q);
 });
 GALLERY_FORM("sppovkv", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::qualificationUpgradeSection(),
