@@ -116,7 +116,7 @@ void SectionForm::Parts::bind()
             for (size_t i = 0; i < spec.columns.size(); ++i)
                 if (spec.columns[i].field == field && model->rowOf(recno) >= 0)
                     refusedCell.emplace(model->index(model->rowOf(recno), static_cast<int>(i)),
-                                    editedText(static_cast<int>(i), value));
+                                        editedText(static_cast<int>(i), value));
             if (const std::optional<QString> refusal = refusalOf(recno, field, value))
                 return data::Status::localFailure(spec.caption, *refusal);
             data::FieldValues derived = spec.derivedFields ? spec.derivedFields(*form, recno, field, value)
