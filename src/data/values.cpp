@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace data {
 
@@ -145,9 +146,10 @@ QString characters(int n)
     return QString::number(n) + (n % 10 == 1 && n % 100 != 11 ? QStringLiteral(" символа") : QStringLiteral(" символов"));
 }
 
-QString limits(const QString& bound)
+QString limits(const QString& in, const QString& bound)
 {
-    return QStringLiteral("Число должно быть в пределах от -") + bound + QStringLiteral(" до ") + bound;
+    return QStringLiteral("Число") + in + QStringLiteral(" должно быть в пределах от -") + bound + QStringLiteral(" до ")
+           + bound;
 }
 
 // 10^n, from a table where the double is exact (as std::pow gives it), for the many values
@@ -159,6 +161,25 @@ double powerOfTen(int n)
     return n >= 0 && n < static_cast<int>(std::size(exact)) ? exact[n] : std::pow(10.0, n);
 }
 
+// A character no database keeps as typed: NUL ends the text in the C interfaces, and half of
+// a surrogate pair is no character at all (SQLite would take the letter after it as the
+// pair's other half, PostgreSQL would store a replacement mark).
+std::optional<char16_t> unstorableCharacter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == 0)
+            return c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if (QChar::isSurrogate(c))
+            return c;
+    }
+    return std::nullopt;
+}
+
 bool isFloating(const QVariant& v)
 {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
@@ -166,10 +187,13 @@ bool isFloating(const QVariant& v)
 
 }  // namespace
 
-QString valueRefusal(const ColumnDef& column, const QVariant& v)
+QString valueRefusal(const ColumnDef& column, const QVariant& v, QStringView caption)
 {
     // Made only for a refusal: a batch checks millions of values that pass.
     const auto russian = [] { return QLocale(QLocale::Russian, QLocale::Russia); };
+    const auto in = [caption] {
+        return caption.isEmpty() ? QString() : QStringLiteral(" в поле «") + caption.toString() + QStringLiteral("»");
+    };
     switch (column.kind) {
     case ColumnKind::Text:
     case ColumnKind::Memo: {
@@ -177,11 +201,11 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
         const bool held = v.typeId() == QMetaType::QString;
         const QString converted = held ? QString() : v.toString();
         const QStringView text = QStringView(held ? *static_cast<const QString*>(v.constData()) : converted).trimmed();
-        if (text.contains(QChar(0)))
-            return QStringLiteral("Текст содержит недопустимый символ (код 0)");
+        if (const std::optional<char16_t> bad = unstorableCharacter(text))
+            return QStringLiteral("Текст") + in() + QStringLiteral(" содержит недопустимый символ (код %1)").arg(int(*bad));
         if (column.kind == ColumnKind::Text && text.size() > textWidth(column))
-            return QStringLiteral("Слишком длинный текст: допустимо не более ") + characters(textWidth(column))
-                   + QStringLiteral(", введено ") + QString::number(text.size());
+            return QStringLiteral("Слишком длинный текст") + in() + QStringLiteral(": допустимо не более ")
+                   + characters(textWidth(column)) + QStringLiteral(", введено ") + QString::number(text.size());
         return {};
     }
     case ColumnKind::Number: {
@@ -191,7 +215,7 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
         const double rounded = std::round(v.toDouble() * factor) / factor;
         if (std::isfinite(rounded) && std::abs(rounded) < bound)
             return {};
-        return limits(russian().toString(bound - 1.0 / factor, 'f', column.scale));
+        return limits(in(), russian().toString(bound - 1.0 / factor, 'f', column.scale));
     }
     case ColumnKind::Integer: {
         if (!isFloating(v))
@@ -200,7 +224,7 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v)
         // 2^63 is exactly a double; every whole double below it converts.
         if (std::isfinite(d) && std::abs(d) < 9223372036854775808.0)
             return {};
-        return limits(russian().toString(std::numeric_limits<qint64>::max()));
+        return limits(in(), russian().toString(std::numeric_limits<qint64>::max()));
     }
     case ColumnKind::DateText:
     case ColumnKind::DateTimeText:

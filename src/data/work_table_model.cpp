@@ -30,9 +30,17 @@ void WorkTableModel::show(WorkTable* table)
 
 void WorkTableModel::reload()
 {
-    beginResetModel();
-    rows_ = table_ ? table_->view() : std::vector<int>();
-    endResetModel();
+    std::vector<int> rows = table_ ? table_->view() : std::vector<int>();
+    if (rows != rows_ || rows_.empty() || columns_.empty()) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+        return;
+    }
+    // The same rows: their cells are drawn again where they are, so that the view keeps
+    // its current cell and an editor open in it (a reset would close the editor the user
+    // is typing into).
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
 int WorkTableModel::recnoAt(int row) const

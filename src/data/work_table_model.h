@@ -36,7 +36,9 @@ public:
 
     void setCommit(Commit commit) { commit_ = std::move(commit); }
     void setOnError(std::function<void(const Status&)> onError) { onError_ = std::move(onError); }
-    // Call after the table's rows, filter or order changed behind the model's back.
+    // Call after the table's rows, filter or order changed behind the model's back. When
+    // the view still shows the same rows in the same order, only their cells are redrawn:
+    // the grid keeps its current cell and any editor open in it.
     void reload();
 
     int recnoAt(int row) const;  // 0 when there is no such row

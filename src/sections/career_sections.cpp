@@ -239,7 +239,7 @@ SectionSpec daysAwaySection(SectionSpec s, DayField first, DayField last, std::v
                             const char* endBeforeStart)
 {
     s.columns = {positionColumn(), column(first.field, first.caption, 100, ValueKind::Date),
-                 column(last.field, last.caption, 100, ValueKind::Date), column("koldn", "Дней", 60, ValueKind::Number)};
+                 column(last.field, last.caption, 100, ValueKind::Date), column("koldn", "Дней", 60, ValueKind::Whole)};
     s.columns.insert(s.columns.end(), notes.begin(), notes.end());
     countDaysOfPeriod(s, first.field, last.field, "koldn", endBeforeStart);
     return s;

@@ -1,5 +1,7 @@
 #include "sections/cell_bounds.h"
 
+#include "data/values.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -40,8 +42,14 @@ std::optional<QString> outOfBounds(const data::ColumnDef& column, const SectionC
     }
     case ValueKind::Text:
     case ValueKind::Pick:
-    case ValueKind::Memo:
-    case ValueKind::Check: return std::nullopt;  // a text too long is refused where every write is checked
+    case ValueKind::Memo: {
+        // What every write refuses, said with the cell's caption rather than the column's name.
+        const QString refusal = data::valueRefusal(column, value, name);
+        if (refusal.isEmpty())
+            return std::nullopt;
+        return refusal;
+    }
+    case ValueKind::Check: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -18,8 +18,9 @@ inline constexpr int kLastYear = 2100;
 // Why `value`, typed into the cell `cell` of a section whose server column is `column`,
 // cannot be stored, or nothing when it can: a date outside kFirstYear..kLastYear, a
 // negative number, or one above what its column holds (a whole number, above what the
-// program counts in 32 bits: a number of days or a row's place). Checked before anything is written, for every section; a text longer than its
-// column is refused by the write itself, with its limit.
+// program counts in 32 bits: a number of days or a row's place), a text longer than its
+// column or holding a character no database stores. Checked before anything is written, for
+// every section, and told with the cell's caption.
 std::optional<QString> outOfBounds(const data::ColumnDef& column, const SectionColumn& cell, const QVariant& value);
 
 // The same for a whole number of days that has to lie in 0..`most` (the days of a

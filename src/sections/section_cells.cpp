@@ -16,8 +16,7 @@
 
 namespace sections {
 
-SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, std::function<void(const QString&)> refuse,
-                                         QObject* parent)
+SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, Refusal refuse, QObject* parent)
     : QStyledItemDelegate(parent), kind_(kind), textWidth_(textWidth), refuse_(std::move(refuse))
 {
 }
@@ -41,18 +40,22 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 
 void SectionCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
+    // A redraw of the row never takes back what the user has typed into the open cell.
     const QVariant value = index.data(Qt::EditRole);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
-        memo->setPlainText(value.toString());
+        if (!memo->document()->isModified())
+            memo->setPlainText(value.toString());
         return;
     }
     auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line)
+    if (!line || line->isModified())
         return;
     if (kind_ == ValueKind::Number)
         line->setText(data::editedNumber(value.toDouble()));
     else
         line->setText(value.toString());
+    // Selected as when the cell opened: what the user types next replaces the value shown.
+    line->selectAll();
 }
 
 QVariant SectionCellDelegate::valueOf(ValueKind kind, const QString& typed)
@@ -98,7 +101,7 @@ void SectionCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         return;
     const QVariant value = valueOf(kind_, typed);
     if (!value.isValid()) {
-        refuse_(QStringLiteral("Неверное число!"));
+        refuse_(QStringLiteral("Неверное число!"), typed);
         return;
     }
     model->setData(index, value, Qt::EditRole);

@@ -14,8 +14,9 @@ namespace sections {
 // Input that cannot be stored is refused through `refuse` and writes nothing.
 class SectionCellDelegate final : public QStyledItemDelegate {
 public:
-    SectionCellDelegate(ValueKind kind, int textWidth, std::function<void(const QString&)> refuse,
-                        QObject* parent = nullptr);
+    // `refuse` is told the message and what was typed.
+    using Refusal = std::function<void(const QString& message, const QString& typed)>;
+    SectionCellDelegate(ValueKind kind, int textWidth, Refusal refuse, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -34,7 +35,7 @@ public:
 private:
     ValueKind kind_;
     int textWidth_;
-    std::function<void(const QString&)> refuse_;
+    Refusal refuse_;
 };
 
 }  // namespace sections

@@ -111,6 +111,12 @@ void SectionForm::Parts::bind()
     auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
     if (editing()) {
         next->setCommit([this](data::WorkTable& shown, int recno, const QString& field, const QVariant& value) {
+            // What was typed goes back into its cell when it is not written.
+            refusedCell.reset();
+            for (size_t i = 0; i < spec.columns.size(); ++i)
+                if (spec.columns[i].field == field && model->rowOf(recno) >= 0)
+                    refusedCell.emplace(model->index(model->rowOf(recno), static_cast<int>(i)),
+                                        editedText(static_cast<int>(i), value));
             if (const std::optional<QString> refusal = refusalOf(recno, field, value))
                 return data::Status::localFailure(spec.caption, *refusal);
             data::FieldValues derived = spec.derivedFields ? spec.derivedFields(*form, recno, field, value)
@@ -124,10 +130,18 @@ void SectionForm::Parts::bind()
             }
             if (saved.ok() && spec.afterCellSaved)
                 afterSaved.push_back({recno, field});
+            if (saved.ok())
+                refusedCell.reset();
             return saved;
         });
     }
-    next->setOnError([this](const data::Status& status) { report(status); });
+    next->setOnError([this](const data::Status& status) {
+        report(status);
+        if (refusedCell) {
+            keepTyped(refusedCell->first, refusedCell->second);
+            refusedCell.reset();
+        }
+    });
     ui::rebindModel(*grid, model, std::move(next));
     if (spec.afterCellSaved) {
         QObject::connect(model.get(), &QAbstractItemModel::dataChanged, grid, [this] { runAfterSaved(); },

@@ -3,6 +3,7 @@
 
 #include "sections/section_form_parts.h"
 
+#include "data/values.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTimer>
@@ -92,37 +94,66 @@ bool SectionForm::Parts::cellKey(const QKeyEvent& key)
     }
 }
 
-// The refused cell stays current: the Tab that left it moves on once the value is refused,
-// so the cell is made current again right after, and an editor the Tab opened on the next
-// cell goes without writing.
-void SectionForm::Parts::refuse(const QString& message)
+// A refused cell stays current and open with what was typed, to be mended there: the Tab
+// that left it moves on once the value is refused, so the cell is made current again right
+// after, and an editor the Tab opened on the next cell goes without writing. Scheduled once
+// the refusal has been told: a message box waits in an event loop of its own.
+void SectionForm::Parts::keepTyped(const QPersistentModelIndex& cell, const QString& typed)
 {
-    const QPersistentModelIndex cell(grid->currentIndex());
-    ctx.prompter.error(message);
-    QTimer::singleShot(0, grid, [this, cell] {
-        if (!cell.isValid() || grid->currentIndex() == cell)
+    QTimer::singleShot(0, grid, [this, cell, typed] {
+        if (!cell.isValid())
             return;
-        if (QWidget* editor = openEditor())
+        if (QWidget* editor = openEditor()) {
+            if (grid->currentIndex() == cell)
+                return;  // still open where it was refused, with what was typed
             QMetaObject::invokeMethod(grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
                                       Q_ARG(QAbstractItemDelegate::EndEditHint,
                                             QAbstractItemDelegate::RevertModelCache));
+        }
         grid->setCurrentIndex(cell);
         grid->setFocus();
+        if (model->flags(cell) & Qt::ItemIsEditable)
+            reopen({model->recnoAt(cell.row()), cell.column(), typed});
     });
+}
+
+void SectionForm::Parts::refuse(const QString& message, const QString& typed)
+{
+    const QPersistentModelIndex cell(grid->currentIndex());
+    ctx.prompter.error(message);
+    keepTyped(cell, typed);
+}
+
+// What the cell's editor showed for `value`: the typed text a refused write gives back.
+QString SectionForm::Parts::editedText(int column, const QVariant& value) const
+{
+    switch (spec.columns[static_cast<size_t>(column)].kind) {
+    case ValueKind::Date: return data::dateText(value.toDate());
+    case ValueKind::Number: return data::editedNumber(value.toDouble());
+    case ValueKind::Whole: return QString::number(value.toLongLong());
+    case ValueKind::Check: return {};
+    case ValueKind::Text:
+    case ValueKind::Memo:
+    case ValueKind::Pick: return value.toString();
+    }
+    return value.toString();
 }
 
 void SectionForm::Parts::showRow(int recno) { showRow(recno, openCell()); }
 
 // Makes `recno` the current row of the table and of the grid; 0 or a hidden row: the first.
 // A cell being edited (the user moved there while the row was being recalculated) stays
-// current and open with what was typed into it.
+// current and open with what was typed into it: the grid redraws the same rows around its
+// editor, and only a reload that changed the rows makes the cell be opened again.
 void SectionForm::Parts::showRow(int recno, const std::optional<OpenCell>& open)
 {
     const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
+    const QPointer<QWidget> editor = openEditor();
     model->reload();
     if (open && model->rowOf(open->recno) >= 0) {
         rows->go(open->recno);
-        reopen(*open);
+        if (!editor || openEditor() != editor)
+            reopen(*open);
         grid->scrollTo(grid->currentIndex());
         tellCurrentRow(open->recno);
         return;

@@ -11,6 +11,7 @@
 #include "shell/form_variant.h"
 #include "ui/directory_header.h"
 
+#include <QPersistentModelIndex>
 #include <QString>
 
 #include <memory>
@@ -64,6 +65,9 @@ struct SectionForm::Parts {
     // Cells written and not yet followed by the section's own recalculation: it runs once
     // the grid has taken the written value, never inside the model's commit.
     std::vector<std::pair<int, QString>> afterSaved;
+    // The cell whose write was just refused, with what was typed into it: it is opened
+    // again once the refusal has been told.
+    std::optional<std::pair<QPersistentModelIndex, QString>> refusedCell;
 
     // The cell being edited when the grid is shown again, and what the user typed into it.
     struct OpenCell {
@@ -108,7 +112,10 @@ struct SectionForm::Parts {
     std::optional<OpenCell> openCell() const;
     void reopen(const OpenCell& cell);
     bool cellKey(const QKeyEvent& key);
-    void refuse(const QString& message);
+    // Tells why what was typed into the current cell is refused; the cell stays open with it.
+    void refuse(const QString& message, const QString& typed);
+    void keepTyped(const QPersistentModelIndex& cell, const QString& typed);
+    QString editedText(int column, const QVariant& value) const;
     void paint();
     void runAfterSaved();
     void runCellLeft(int recno, const QString& field);

@@ -90,7 +90,7 @@ void SectionForm::Parts::makeGrid()
     // typing, F2 or a click on the current cell.
     grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                           | QAbstractItemView::SelectedClicked);
-    const auto refused = [this](const QString& message) { refuse(message); };
+    const auto refused = [this](const QString& message, const QString& typed) { refuse(message, typed); };
     for (size_t i = 0; i < spec.columns.size(); ++i) {
         const SectionColumn& c = spec.columns[i];
         int width = 0;
@@ -100,7 +100,7 @@ void SectionForm::Parts::makeGrid()
         QAbstractItemDelegate* cell = nullptr;
         if (c.kind == ValueKind::Date)
             cell = new ui::GridDateDelegate(ctx.prompter, grid,
-                                            [refused](const QString&) { refused(QStringLiteral("Неверная дата!")); });
+                                            [refused](const QString& typed) { refused(QStringLiteral("Неверная дата!"), typed); });
         else
             cell = new SectionCellDelegate(c.kind, width, refused, grid);
         grid->setItemDelegateForColumn(static_cast<int>(i), cell);

@@ -23,7 +23,13 @@ QWidget* GridDateDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 
 void GridDateDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    static_cast<DateBox*>(editor)->setDate(index.data(Qt::EditRole).toDate());
+    // A redraw of the row never takes back a date the user is typing.
+    auto* box = static_cast<DateBox*>(editor);
+    if (box->isModified())
+        return;
+    box->setDate(index.data(Qt::EditRole).toDate());
+    // Selected as when the cell opened: the digits typed next replace the date shown.
+    box->selectAll();
 }
 
 void GridDateDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

@@ -277,6 +277,9 @@ TEST_P(Statements, ValuesOutsideTheirColumnAreRefusedAlikeOnEveryDatabase)
         {"okl", infinity}, {"okl", -infinity}, {"okl", std::numeric_limits<double>::quiet_NaN()}, {"okl", 1e11},
         {"koef0", 1000.0}, {"inn", QStringLiteral("1234567890123")},
         {"family", QStringLiteral("Ив") + QChar(0) + QStringLiteral("анов")},
+        // Half of a surrogate pair: SQLite took the letter after it for the other half.
+        {"family", QStringLiteral("Ив") + QChar(0xD83D) + QStringLiteral("анов")},
+        {"family", QStringLiteral("Иванов") + QChar(0xDE00)},
     };
     for (const auto& p : paths)
         for (const auto& r : refused) {

@@ -146,9 +146,25 @@ TEST(ValueForms, ARefusalSaysTheColumnsLimits)
         {"NUL in a text", {"family", ColumnKind::Text}, QStringLiteral("Ив") + QChar(0) + QStringLiteral("анов"),
          QStringLiteral("Текст содержит недопустимый символ (код 0)")},
         {"long text of any length", {"objaz", ColumnKind::Memo}, QString(5000, QLatin1Char('a')), {}},
+        {"first half of a pair before a letter", {"family", ColumnKind::Text},
+         QStringLiteral("Ив") + QChar(0xD83D) + QStringLiteral("анов"),
+         QStringLiteral("Текст содержит недопустимый символ (код 55357)")},
+        {"second half of a pair alone", {"objaz", ColumnKind::Memo}, QStringLiteral("Иванов") + QChar(0xDE00),
+         QStringLiteral("Текст содержит недопустимый символ (код 56832)")},
+        {"halves the wrong way round", {"family", ColumnKind::Text},
+         QStringLiteral("a") + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral("b"),
+         QStringLiteral("Текст содержит недопустимый символ (код 56832)")},
+        {"a whole pair", {"family", ColumnKind::Text}, QStringLiteral("Иванов 😀"), {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(data::valueRefusal(c.column, c.value).toStdString(), c.refusal.toStdString()) << c.name;
+    // A form names the field as its user sees it.
+    EXPECT_EQ(data::valueRefusal({"osn", ColumnKind::Text, 12}, QStringLiteral("1234567890123"), u"Основание"),
+              QStringLiteral("Слишком длинный текст в поле «Основание»: допустимо не более 12 символов, введено 13"));
+    EXPECT_EQ(data::valueRefusal({"osn", ColumnKind::Text, 12}, QStringLiteral("a") + QChar(0), u"Основание"),
+              QStringLiteral("Текст в поле «Основание» содержит недопустимый символ (код 0)"));
+    EXPECT_EQ(data::valueRefusal({"koef0", ColumnKind::Number, 5, 2}, 1000.0, u"Коэффициент"),
+              QStringLiteral("Число в поле «Коэффициент» должно быть в пределах от -999,99 до 999,99"));
 }
 
 }  // namespace

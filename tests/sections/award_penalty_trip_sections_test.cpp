@@ -7,6 +7,8 @@
 #include "ui/directory_picker_form.h"
 
 #include <QDate>
+#include <QLocale>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 
 namespace {
@@ -272,6 +274,10 @@ TEST_P(OrderSections, DayCountsAgreeWithTheirDates)
         type(0, section.to, u"10.03.2024"_qs);
         form->finishEdit();
         EXPECT_EQ(server(section.table, "koldn").toInt(), 10);
+        // Shown as the whole number of days it is, in every one of the three.
+        const QModelIndex count = model().index(0, column("koldn"));
+        const auto* cell = static_cast<QStyledItemDelegate*>(form->grid()->itemDelegateForIndex(count));
+        EXPECT_EQ(cell->displayText(count.data(), QLocale()), u"10"_qs);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "section_form_fixture.h"
 
+#include "sections/award_penalty_trip_sections.h"
 #include "sections/career_sections.h"
 #include "sections/salary_history_section.h"
 
@@ -112,6 +113,50 @@ TEST_P(SectionGridKeys, ARefusedDateKeepsItsCellCurrent)
     EXPECT_EQ(t->prompter.errors, QStringList{u"Неверная дата!"_qs});
     EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column("dat")));
     EXPECT_EQ(server("dat").value(0).toDate(), QDate(2026, 2, 1));
+}
+
+// A text longer than its column is refused with the column's caption and stays in its cell,
+// open, to be shortened there; the shortened text is stored.
+TEST_P(SectionGridKeys, ATooLongTextStaysInItsCellToBeShortened)
+{
+    goTo(0, "sobyt");
+    typeKeys(QString(255, u'a'));
+    ASSERT_NE(openEditor(), nullptr);
+    press(Qt::Key_Tab);
+    const QString said = (t->reported + t->prompter.errors).join(u'\n');
+    EXPECT_TRUE(said.contains(u"Слишком длинный текст в поле «Событие»: допустимо не более 254 символов, введено 255"_qs))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(u"sobit"_qs) || said.contains(u"sobyt"_qs)) << said.toStdString();
+    EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column("sobyt")));
+    auto* line = qobject_cast<QLineEdit*>(openEditor());
+    ASSERT_NE(line, nullptr) << "the cell is open again";
+    EXPECT_EQ(line->text(), QString(255, u'a'));
+    EXPECT_EQ(server("sobyt").value(0).toString(), QString());
+
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(server("sobyt").value(0).toString(), QString(254, u'a'));
+    EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column("zak")));
+}
+
+// A date typed into the cell a Tab opened is stored though the cell left behind redraws
+// the row as it is saved (a trip's days follow its dates).
+TEST_P(SectionGridKeys, ADateTypedAfterTabFromACellThatRedrawsTheRowIsStored)
+{
+    form.reset();
+    serverRow("koma", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 41}});
+    open(sections::tripSection());
+    showWithGridFocus();
+    goTo(0, "sdat");
+    typeKeys(u"28022024"_qs);
+    press(Qt::Key_Tab);
+    ASSERT_NE(openEditor(), nullptr) << "Tab opened the end date";
+    typeKeys(u"01032024"_qs);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(t->column("koma", "sdat").value(0).toDate(), QDate(2024, 2, 28));
+    EXPECT_EQ(t->column("koma", "podat").value(0).toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(t->column("koma", "koldn").value(0).toInt(), 3);
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 
 // Tab leaves a multi-line cell with what was typed in it, as it leaves every other cell.

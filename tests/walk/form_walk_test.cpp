@@ -1,10 +1,12 @@
 // A keyboard walk of every form of the gallery: each control the Tab key reaches and each
 // cell of each grid gets F2, Space and a letter, the grids' Tab and Esc inside a cell too,
 // and the form is closed by Esc at the end. Any crash (or sanitizer report, in the
-// sanitizer build) fails the form's test. Questions and forms a key opens are answered by
+// sanitizer build) fails the form's test, and so does an item view that lost the editor of
+// a cell. Questions and forms a key opens are answered by
 // the scripted prompter; a window opened past it is closed by the guard.
 #include "gallery/gallery.h"
 #include "gallery/stage.h"
+#include "walk_support.h"
 
 #include "documents/engine/document_file.h"
 #include "sane_test_backend.h"
@@ -173,10 +175,14 @@ TEST_P(FormWalk, EveryControlAndCellTakesTheKeys)
     std::unique_ptr<QWidget> made = entry->make(stage.ctx);
     ASSERT_TRUE(made);
     form = made.get();
+    EXPECT_EQ(entry->editsSection, walk::editingSectionForm(form) != nullptr)
+        << "a section form that edits is registered with GALLERY_SECTION_FORM, so that the typing walk types into it";
+    const walk::ViewWarnings warnings;
     form->show();
     QApplication::setActiveWindow(form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     walk();
+    EXPECT_TRUE(walk::ViewWarnings::said().isEmpty()) << walk::ViewWarnings::said().join(u'\n').toStdString();
     // A form that deleted itself on closing is not deleted again.
     if (!form)
         (void)made.release();

@@ -63,7 +63,7 @@ private:
 
 }  // namespace
 
-GALLERY_FORM("spfvoen", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fvoen", 'v'); });
-GALLERY_FORM("spfpas", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fpas", 'p'); });
-GALLERY_FORM("spfzpas", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fzpas", 'z'); });
-GALLERY_FORM("spftru", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"ftru", 't'); });
+GALLERY_SECTION_FORM("spfvoen", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fvoen", 'v'); });
+GALLERY_SECTION_FORM("spfpas", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fpas", 'p'); });
+GALLERY_SECTION_FORM("spfzpas", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"fzpas", 'z'); });
+GALLERY_SECTION_FORM("spftru", [](shell::Context& ctx) { return std::make_unique<ScanPageGallery>(ctx, u"ftru", 't'); });

@@ -18,12 +18,18 @@ using Maker = std::function<std::unique_ptr<QWidget>(shell::Context& ctx)>;
 struct Entry {
     const char* name;
     Maker make;
+    // A section form that edits its rows: the typing walk adds a row to it and types into
+    // every cell (the keyboard walk checks that every such form says so).
+    bool editsSection = false;
 };
 
 std::vector<Entry>& entries();
 
 struct Registrar {
-    Registrar(const char* name, Maker make) { entries().push_back({name, std::move(make)}); }
+    Registrar(const char* name, Maker make, bool editsSection = false)
+    {
+        entries().push_back({name, std::move(make), editsSection});
+    }
 };
 
 }  // namespace gallery
@@ -32,3 +38,6 @@ struct Registrar {
 #define GALLERY_CONCAT(a, b) GALLERY_CONCAT2(a, b)
 // GALLERY_FORM("users_form", [](shell::Context& ctx) { return std::make_unique<UsersForm>(ctx); });
 #define GALLERY_FORM(name, maker) static const gallery::Registrar GALLERY_CONCAT(galleryForm_, __LINE__)(name, maker)
+// A section form that edits, or a page that holds one.
+#define GALLERY_SECTION_FORM(name, maker) \
+    static const gallery::Registrar GALLERY_CONCAT(galleryForm_, __LINE__)(name, maker, true)

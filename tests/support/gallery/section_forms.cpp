@@ -40,11 +40,24 @@ void addSampleRows(shell::Context& ctx, const QString& table, const std::vector<
     }
 }
 
+// Employee 1 of the samples, with her hire date and work regime, added once: a section
+// adds rows only for an employee who is there.
+void addEmployee(shell::Context& ctx)
+{
+    data::Workspace own;
+    if (data::zapros(ctx.db, own, u"vade").ok() && own.table(u"vade").recordCount() == 0)
+        (void)data::insertRow(ctx.db, *data::findTable(u"vade"),
+                              {{u"nono"_qs, 1}, {u"nfam"_qs, 1}, {u"nfil"_qs, u"1"_qs}, {u"family"_qs, u"Андреева"_qs},
+                               {u"name"_qs, u"Мария"_qs}, {u"name1"_qs, u"Викторовна"_qs},
+                               {u"dattru"_qs, QDate(2021, 9, 1)}, {u"reshim"_qs, u"Пятидневная рабочая неделя"_qs}});
+}
+
 std::unique_ptr<QWidget> sectionForm(shell::Context& ctx, const sections::SectionSpec& spec,
                                      const std::vector<data::FieldValues>& rows,
                                      sections::Access access = sections::Access::Edit,
                                      shell::FormVariant variant = shell::FormVariant::Plain)
 {
+    addEmployee(ctx);
     addSampleRows(ctx, spec.table, rows);
     ctx.g.bal1 = 1;
     ctx.g.norga1 = QStringLiteral("Андреева Мария Викторовна");
@@ -77,13 +90,13 @@ std::vector<data::FieldValues> medicalBookRows()
 
 }  // namespace
 
-GALLERY_FORM("spsemja", [](shell::Context& ctx) { return sectionForm(ctx, sections::familySection(), familyRows()); });
+GALLERY_SECTION_FORM("spsemja", [](shell::Context& ctx) { return sectionForm(ctx, sections::familySection(), familyRows()); });
 // The large layout the large edit card opens.
-GALLERY_FORM("spsemjaq", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spsemjaq", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::familySection(), familyRows(), sections::Access::Edit, shell::FormVariant::Q);
 });
 
-GALLERY_FORM("spdolsh", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spdolsh", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::positionsHeldSection(),
                        {V{{u"ndol"_qs, u"105"_qs}, {u"dol"_qs, u"Специалист по кадрам"_qs},
                           {u"dnaz"_qs, QDate(2015, 4, 1)}, {u"npri"_qs, u"27-к"_qs}},
@@ -104,15 +117,15 @@ std::vector<data::FieldValues> attestationRows()
 
 }  // namespace
 
-GALLERY_FORM("spattest", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spattest", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::attestationSection(), attestationRows());
 });
 // The large layout the large edit card opens.
-GALLERY_FORM("spattestq", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spattestq", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::attestationSection(), attestationRows(), sections::Access::Edit,
                        shell::FormVariant::Q);
 });
-GALLERY_FORM("sppovkv", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("sppovkv", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::qualificationUpgradeSection(),
                        {V{{u"svedpov"_qs, u"Кадровое делопроизводство"_qs}, {u"sdat"_qs, QDate(2024, 2, 5)},
                           {u"datpov"_qs, QDate(2024, 2, 16)}, {u"vidpov"_qs, u"Краткосрочное обучение"_qs},
@@ -120,21 +133,21 @@ GALLERY_FORM("sppovkv", [](shell::Context& ctx) {
                           {u"nom"_qs, u"772400123456"_qs}, {u"datt"_qs, QDate(2024, 2, 16)},
                           {u"osnov"_qs, u"План обучения"_qs}, {u"datoksv"_qs, QDate(2029, 2, 16)}}});
 });
-GALLERY_FORM("spperep", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spperep", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::retrainingSection(),
                        {V{{u"datt"_qs, QDate(2022, 9, 1)}, {u"datpere"_qs, QDate(2023, 5, 31)},
                           {u"svpere"_qs, u"Управление персоналом"_qs}, {u"vidpere"_qs, u"Профессиональная"_qs},
                           {u"namuch"_qs, u"РАНХиГС"_qs}, {u"viddoc"_qs, u"Диплом"_qs}, {u"nomer"_qs, u"180000456"_qs},
                           {u"datta"_qs, QDate(2023, 6, 9)}}});
 });
-GALLERY_FORM("spmatot", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spmatot", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::materialLiabilitySection(),
                        {V{{u"svmat"_qs, u"Полная индивидуальная"_qs}, {u"ndog"_qs, u"7"_qs},
                           {u"datzak"_qs, QDate(2019, 9, 16)}, {u"rab"_qs, u"Приём и выдача денежных средств"_qs},
                           {u"svaz"_qs, u"кассовыми операциями"_qs}, {u"cen"_qs, u"Денежные средства кассы"_qs}}});
 });
 
-GALLERY_FORM("sptrud", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("sptrud", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::labourBookSection(),
                        {V{{u"dattr"_qs, QDate(2015, 4, 1)}, {u"vidkadr"_qs, u"Прием"_qs},
                           {u"sveper"_qs, u"Принята в отдел кадров на должность специалиста по кадрам"_qs},
@@ -145,25 +158,43 @@ GALLERY_FORM("sptrud", [](shell::Context& ctx) {
                           {u"otdel"_qs, u"Бухгалтерия"_qs}, {u"dol"_qs, u"Главный бухгалтер"_qs},
                           {u"osnov"_qs, u"Приказ"_qs}, {u"nomerdok"_qs, u"112-к"_qs}, {u"datadok"_qs, QDate(2019, 9, 13)}}});
 });
-GALLERY_FORM("spkla", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spkla", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::classRanksSection(),
                        {V{{u"datt"_qs, QDate(2021, 6, 1)}, {u"nam"_qs, u"Советник 2 класса"_qs}, {u"nadb"_qs, 3500.0},
                           {u"osnov"_qs, u"Приказ № 54 от 28.05.2021"_qs}}});
 });
-GALLERY_FORM("spbol", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spbol", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::sickLeaveSection(),
                        {V{{u"dat1"_qs, QDate(2025, 1, 13)}, {u"dat2"_qs, QDate(2025, 1, 22)}, {u"koldn"_qs, 10.0},
                           {u"vid"_qs, u"Заболевание"_qs}, {u"prim"_qs, u"ЭЛН 910123456789"_qs}}});
 });
-GALLERY_FORM("sobit", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spprogul", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::absencesSection(),
+                       {V{{u"sdat"_qs, QDate(2025, 3, 17)}, {u"podat"_qs, QDate(2025, 3, 18)}, {u"koldn"_qs, 2.0},
+                          {u"prim"_qs, u"Акт об отсутствии на рабочем месте № 2"_qs}}});
+});
+GALLERY_SECTION_FORM("spstep", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::achievementsSection(),
+                       {V{{u"nam"_qs, u"Почетный работник отрасли"_qs}, {u"dat"_qs, QDate(2023, 10, 5)}}});
+});
+GALLERY_SECTION_FORM("spsovme", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::combinedDutiesSection(),
+                       {V{{u"nom"_qs, u"К-21/у"_qs}, {u"datt"_qs, QDate(2025, 5, 12)}, {u"sovdol"_qs, u"Кассир"_qs},
+                          {u"per1"_qs, QDate(2025, 5, 12)}, {u"per2"_qs, QDate(2025, 8, 29)}, {u"sumdop"_qs, 7500.0}}});
+});
+GALLERY_SECTION_FORM("splgo", [](shell::Context& ctx) {
+    return sectionForm(ctx, sections::socialBenefitsSection(),
+                       {V{{u"lgo"_qs, u"Ежегодный дополнительный отпуск"_qs}, {u"nom"_qs, u"МСЭ-2023 № 0412"_qs},
+                          {u"dv"_qs, QDate(2023, 6, 1)}, {u"osn"_qs, u"Справка об инвалидности"_qs}}});
+});
+GALLERY_SECTION_FORM("sobit", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::eventsSection(),
                        {V{{u"dat"_qs, QDate(2026, 2, 1)}, {u"sobyt"_qs, u"Вручение почетной грамоты к юбилею"_qs}}});
 });
 
 namespace {
 
-// The employee of the samples with her hire date and work regime, and the public holidays
-// of 2025 and 2026, added once.
+// The employee of the samples and the public holidays of 2025 and 2026, added once.
 void addVacationSamples(shell::Context& ctx)
 {
     data::Workspace own;
@@ -175,11 +206,7 @@ void addVacationSamples(shell::Context& ctx)
                 (void)data::insertRow(ctx.db, *data::findTable(u"rasp"), {{u"prdat"_qs, QDate(year, month, day)}});
         }
     }
-    if (data::zapros(ctx.db, own, u"vade").ok() && own.table(u"vade").recordCount() == 0)
-        (void)data::insertRow(ctx.db, *data::findTable(u"vade"),
-                              {{u"nono"_qs, 1}, {u"nfam"_qs, 1}, {u"nfil"_qs, u"1"_qs}, {u"family"_qs, u"Андреева"_qs},
-                               {u"name"_qs, u"Мария"_qs}, {u"name1"_qs, u"Викторовна"_qs},
-                               {u"dattru"_qs, QDate(2021, 9, 1)}, {u"reshim"_qs, u"Пятидневная рабочая неделя"_qs}});
+    addEmployee(ctx);
     (void)data::zapros(ctx.db, ctx.ws, u"vade");
     ctx.g.nomrec = 1;
 }
@@ -207,11 +234,11 @@ std::unique_ptr<QWidget> vacationForm(shell::Context& ctx, sections::Access acce
 
 }  // namespace
 
-GALLERY_FORM("spotpusk", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spotpusk", [](shell::Context& ctx) {
     return vacationForm(ctx, sections::Access::Edit, shell::FormVariant::Plain);
 });
 // The widest sections in the large layout, on both cards.
-GALLERY_FORM("spotpuskq", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spotpuskq", [](shell::Context& ctx) {
     return vacationForm(ctx, sections::Access::Edit, shell::FormVariant::Q);
 });
 GALLERY_FORM("spotpuskpq", [](shell::Context& ctx) {
@@ -262,7 +289,7 @@ GALLERY_FORM("dogmat", [](shell::Context& ctx) {
     return std::make_unique<sections::LiabilityContractForm>(ctx, c);
 });
 
-GALLERY_FORM("sppoosh", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("sppoosh", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::awardSection(),
                        {V{{u"svpoosh"_qs, u"За высокие показатели в работе по итогам года"_qs},
                           {u"vidpoosh"_qs, u"Выдача премии"_qs}, {u"datpoo"_qs, QDate(2025, 12, 26)},
@@ -271,7 +298,7 @@ GALLERY_FORM("sppoosh", [](shell::Context& ctx) {
                         V{{u"svpoosh"_qs, u"За многолетний добросовестный труд"_qs},
                           {u"vidpoosh"_qs, u"Награждение почетной грамотой"_qs}, {u"n0"_qs, 2}}});
 });
-GALLERY_FORM("spvsiska", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spvsiska", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::penaltySection(),
                        {V{{u"svvsi"_qs, u"О применении дисциплинарного взыскания"_qs}, {u"ndoc"_qs, u"12-в"_qs},
                           {u"datvsi"_qs, QDate(2025, 4, 10)}, {u"prich"_qs, u"Опоздание на работу"_qs},
@@ -279,7 +306,7 @@ GALLERY_FORM("spvsiska", [](shell::Context& ctx) {
                           {u"osnov"_qs, u"Докладная записка"_qs}, {u"nomakt"_qs, u"3"_qs},
                           {u"datakt"_qs, QDate(2025, 4, 7)}}});
 });
-GALLERY_FORM("spkoma", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spkoma", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::tripSection(),
                        {V{{u"kuda"_qs, u"Россия, г. Тверь"_qs}, {u"orgas"_qs, u"АО «Тверской вагонзавод»"_qs},
                           {u"prikaz"_qs, u"Т3-к"_qs}, {u"dapri"_qs, QDate(2024, 2, 20)},
@@ -288,7 +315,7 @@ GALLERY_FORM("spkoma", [](shell::Context& ctx) {
                           {u"osn"_qs, u"Служебное задание № 4"_qs}, {u"n0"_qs, 1}}});
 });
 
-GALLERY_FORM("spsovmest", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spsovmest", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::secondJobSection(),
                        {V{{u"vid"_qs, u"Внутреннее"_qs}, {u"spod"_qs, u"Бухгалтерия"_qs},
                           {u"dol"_qs, u"Кассир"_qs}, {u"stav"_qs, 0.5}, {u"per1"_qs, QDate(2024, 3, 1)},
@@ -299,19 +326,19 @@ GALLERY_FORM("spsovmest", [](shell::Context& ctx) {
                           {u"per1"_qs, QDate(2025, 1, 13)}}});
 });
 
-GALLERY_FORM("spjazik", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spjazik", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::languagesSection(),
                        {V{{u"njaz"_qs, u"021"_qs}, {u"jazz"_qs, u"Английский"_qs}, {u"uroven"_qs, u"владеет свободно"_qs}},
                         V{{u"njaz"_qs, u"481"_qs}, {u"jazz"_qs, u"Немецкий"_qs},
                           {u"uroven"_qs, u"читает и переводит со словарем"_qs}}});
 });
-GALLERY_FORM("spprofes", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spprofes", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::professionsSection(),
                        {V{{u"nprof"_qs, u"27766"_qs}, {u"prof"_qs, u"Специалист по кадрам"_qs},
                           {u"klprof"_qs, u"служащие"_qs}, {u"kl"_qs, true}},
                         V{{u"nprof"_qs, u"20336"_qs}, {u"prof"_qs, u"Бухгалтер"_qs}, {u"klprof"_qs, u"служащие"_qs}}});
 });
-GALLERY_FORM("spmedob", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spmedob", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::medicalExaminationsSection(),
                        {V{{u"medob"_qs, u"Периодический медицинский осмотр"_qs}, {u"datob"_qs, QDate(2025, 3, 12)},
                           {u"mestoob"_qs, u"ГБУЗ «Городская поликлиника № 3»"_qs}, {u"zakvra"_qs, u"Годна"_qs},
@@ -319,7 +346,7 @@ GALLERY_FORM("spmedob", [](shell::Context& ctx) {
                         V{{u"medob"_qs, u"Психиатрическое освидетельствование"_qs}, {u"datob"_qs, QDate(2024, 9, 2)},
                           {u"zakvra"_qs, u"Противопоказаний нет"_qs}, {u"ned"_qs, true}}});
 });
-GALLERY_FORM("spmedk", [](shell::Context& ctx) { return sectionForm(ctx, sections::medicalBookSection(), medicalBookRows()); });
+GALLERY_SECTION_FORM("spmedk", [](shell::Context& ctx) { return sectionForm(ctx, sections::medicalBookSection(), medicalBookRows()); });
 // The large view card's read-only form, with the large layout's own caption.
 GALLERY_FORM("spmedkpq", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::medicalBookSection(), medicalBookRows(), sections::Access::View, shell::FormVariant::Q);
@@ -335,14 +362,14 @@ std::vector<data::FieldValues> briefingRows()
 
 }  // namespace
 
-GALLERY_FORM("spintb", [](shell::Context& ctx) { return sectionForm(ctx, sections::briefingsSection(), briefingRows()); });
-GALLERY_FORM("spintbq", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spintb", [](shell::Context& ctx) { return sectionForm(ctx, sections::briefingsSection(), briefingRows()); });
+GALLERY_SECTION_FORM("spintbq", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::briefingsSection(), briefingRows(), sections::Access::Edit, shell::FormVariant::Q);
 });
-GALLERY_FORM("spmedkq", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spmedkq", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::medicalBookSection(), medicalBookRows(), sections::Access::Edit, shell::FormVariant::Q);
 });
-GALLERY_FORM("spdopsv", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spdopsv", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::additionalInformationSection(),
                        {V{{u"sved"_qs, u"Донор крови, удостоверение № 1234"_qs}},
                         V{{u"sved"_qs, u"Благодарственное письмо администрации района"_qs}, {u"file"_qs, u"file1a2.pdf"_qs}}});

@@ -76,7 +76,7 @@ std::unique_ptr<QWidget> payDialog(shell::Context& ctx, bool transfer)
 
 }  // namespace
 
-GALLERY_FORM("spperev", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spperev", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::transferSection(),
                        {V{{u"vidper"_qs, u"Постоянный"_qs}, {u"dperev"_qs, QDate(2019, 9, 16)},
                           {u"svperev"_qs, u"Производственная необходимость"_qs}, {u"npri"_qs, u"112-к"_qs},
@@ -86,7 +86,7 @@ GALLERY_FORM("spperev", [](shell::Context& ctx) {
                           {u"oldokl"_qs, 35000.0}, {u"oldstv"_qs, 1.0}, {u"newokl"_qs, 52000.0}, {u"newstv"_qs, 1.0},
                           {u"fir"_qs, true}}});
 });
-GALLERY_FORM("spokl", [](shell::Context& ctx) {
+GALLERY_SECTION_FORM("spokl", [](shell::Context& ctx) {
     return sectionForm(ctx, sections::salaryHistorySection(),
                        {V{{u"dat1"_qs, QDate(2015, 4, 1)}, {u"dat2"_qs, QDate(2019, 9, 15)}, {u"okl"_qs, 35000.0},
                           {u"stv"_qs, 1.0}, {u"proktu"_qs, 10.0}, {u"ktu"_qs, 3500.0}, {u"dop1"_qs, 1.0}},
