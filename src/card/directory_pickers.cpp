@@ -2,18 +2,16 @@
 
 #include "card/card_session.h"
 #include "data/error_handler.h"
-#include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"
 #include "staff/code_lists.h"
 #include "staff/directory_rows.h"
 #include "staff/dismissal_ground_picker.h"
+#include "staff/value_entries.h"
 #include "ui/directory_picker_form.h"
 #include "ui/field_binder.h"
 #include "ui/prompter.h"
-
-#include <QSet>
 
 #include <algorithm>
 
@@ -21,42 +19,23 @@ namespace card {
 
 namespace {
 
-std::vector<ui::PickerEntry> sorted(std::vector<ui::PickerEntry> entries)
+// The entries of a card picker: its closed list, its code list, and the values the
+// employees hold in its fields (in the row table of the picked field); a name once.
+std::vector<staff::ValueEntry> entriesOf(CardSession& session, const staff::Catalogue& c, const QString& table,
+                                         const QString& field)
 {
-    std::sort(entries.begin(), entries.end(),
-              [](const ui::PickerEntry& a, const ui::PickerEntry& b) { return a.name.localeAwareCompare(b.name) < 0; });
-    return entries;
-}
-
-std::vector<ui::PickerEntry> entriesOf(CardSession& session, const staff::Catalogue& c, const QString& table,
-                                       const QString& field)
-{
-    std::vector<ui::PickerEntry> out;
-    QSet<QString> seen;
-    const auto add = [&](const ui::PickerEntry& entry) {
-        const QString name = entry.name.trimmed();
-        if (name.isEmpty() || seen.contains(name.toLower()))
-            return;
-        seen.insert(name.toLower());
-        out.push_back({name, entry.note.trimmed()});
-    };
+    staff::ValueSources sources;
+    sources.same = staff::SameEntry::SameName;
+    sources.sameText = Qt::CaseInsensitive;
     for (const staff::CatalogueEntry& entry : c.closed)
-        add({entry.name, entry.note});
-
+        sources.closed.push_back({entry.name, entry.note});
     if (c.codeList) {
-        data::Workspace own;
-        const QString codes = QString::fromUtf16(c.codeList);
-        const data::Status loaded = data::zapros(session.ctx.db, own, codes);
-        if (loaded.ok()) {
-            const data::WorkTable& list = own.table(codes);
-            std::vector<ui::PickerEntry> coded;
-            for (int recno : list.view())
-                coded.push_back({list.valueAt(recno, u"nam").toString(), list.valueAt(recno, u"nn").toString()});
-            for (const ui::PickerEntry& entry : sorted(std::move(coded)))
-                add(entry);
-        } else {
-            session.ctx.errors.report(loaded);
-        }
+        // A code list that cannot be read is reported; the picker lists what else it has.
+        auto coded = staff::codeListEntries(session.ctx.db, QString::fromUtf16(c.codeList));
+        if (coded.ok())
+            sources.codeList = std::move(coded.value);
+        else
+            session.ctx.errors.report(coded.status);
     }
 
     QStringList fields;
@@ -64,28 +43,25 @@ std::vector<ui::PickerEntry> entriesOf(CardSession& session, const staff::Catalo
         fields << QString::fromUtf16(f);
     if (fields.isEmpty())
         fields << field;
-    // The values held by the employees: in the row table of the picked field.
     const QString heldIn = table.isEmpty() ? QStringLiteral("vade") : table;
     if (session.ctx.ws.isOpen(heldIn)) {
         const data::WorkTable& vade = session.ctx.ws.table(heldIn);
-        std::vector<ui::PickerEntry> held;
         for (int recno = 1; recno <= vade.recordCount(); ++recno) {
             if (vade.isDeleted(recno))
                 continue;
             for (const QString& f : fields)
                 if (vade.hasField(f))
-                    held.push_back({vade.valueAt(recno, f).toString(), {}});
+                    sources.stored.push_back({vade.valueAt(recno, f).toString()});
         }
-        for (const ui::PickerEntry& entry : sorted(std::move(held)))
-            add(entry);
     }
-    return out;
+    return staff::listedValues(std::move(sources));
 }
 
-QString noteCaption(const staff::Catalogue& c, const std::vector<ui::PickerEntry>& entries)
+// The notes' column is shown when some entry has a note.
+QString noteCaption(const staff::Catalogue& c, const std::vector<staff::ValueEntry>& entries)
 {
-    const bool any =
-        std::any_of(entries.begin(), entries.end(), [](const ui::PickerEntry& p) { return !p.note.isEmpty(); });
+    const bool any = std::any_of(entries.begin(), entries.end(),
+                                 [](const staff::ValueEntry& e) { return !e.mid(1).join(QString()).isEmpty(); });
     return any ? QString::fromUtf16(c.noteTitle) : QString();
 }
 
@@ -148,18 +124,13 @@ bool runPicker(CardSession& session, QStringView picker, const QString& table, c
         session.ctx.prompter.message(QStringLiteral("Справочник для этого поля не предусмотрен"), 2);
         return false;
     }
-    std::vector<ui::PickerEntry> entries = entriesOf(session, *c, table, field);
-    if (entries.empty()) {
-        session.ctx.prompter.message(QStringLiteral("Список пока пуст: введите значение в поле"), 2);
+    const std::vector<staff::ValueEntry> entries = entriesOf(session, *c, table, field);
+    const ui::ValuePicker form{picker.toString(), QString::fromUtf16(c->title), noteCaption(*c, entries),
+                               presentValue(session, table, field)};
+    const std::optional<size_t> chosen = ui::pickValue(session.ctx.prompter, form, entries, session.window());
+    if (!chosen)
         return false;
-    }
-    const QString notes = noteCaption(*c, entries);
-    ui::DirectoryPickerForm form(picker.toString(), QString::fromUtf16(c->title), std::move(entries), notes,
-                             presentValue(session, table, field), session.window());
-    const int result = session.ctx.prompter.exec(form);
-    if (result != QDialog::Accepted || !form.chosen())
-        return false;
-    return session.fieldsOf(table).put(field, *form.chosen());
+    return session.fieldsOf(table).put(field, entries[*chosen].value(0));
 }
 
 }  // namespace

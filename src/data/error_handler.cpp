@@ -63,7 +63,8 @@ void ErrorHandler::report(const Status& status, const QString& shown)
 {
     if (status.ok())
         return;
-    append(status.purpose(), status.serverText());
+    append(status.step().isEmpty() ? status.purpose() : status.step() + QStringLiteral(": ") + status.purpose(),
+           status.serverText());
     if (notify_)
         notify_(redact(shown));
 }

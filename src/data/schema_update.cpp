@@ -57,40 +57,37 @@ FieldValues newDatabaseSettings()
             {QStringLiteral("svttab"), rgb(180, 180, 240)}};
 }
 
-}  // namespace
+// The schema update as the error log names it: a failure says in which of its steps it ended.
+const QString updateStep = QStringLiteral("обновление структуры базы");
 
-Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
+// The tables the database holds. Needs an open connection; leaves a database without
+// tables prepared for them (what its server needs first). Fails on a database the
+// program cannot read.
+Result<QSet<QString>> existingTables(Connection& c)
 {
-    Result<QStringList> out;
-    Connection c = db.connect();
-    if (!c.isOpen()) {
-        out.status = Status::failure(QStringLiteral("обновление структуры базы"), c.error());
-        return out;
-    }
     const Dialect& dialect = c.dialect();
-    if (Status s = dialect.checkReadable(c); !s) {
-        out.status = s;
-        return out;
-    }
+    if (Status s = dialect.checkReadable(c); !s)
+        return s;
     const QStringList present = dialect.existingTables(c);
-    if (present.isEmpty()) {
-        if (Status s = dialect.prepareNewDatabase(c); !s) {
-            out.status = s;
-            return out;
-        }
-    }
-    const QSet<QString> existing(present.begin(), present.end());
-    QSet<QString> created;
+    if (present.isEmpty())
+        if (Status s = dialect.prepareNewDatabase(c); !s)
+            return s;
+    return QSet<QString>(present.begin(), present.end());
+}
 
+// The missing tables created and the missing columns added. Needs the tables there; leaves
+// what was done in `done` and returns the tables it created.
+Result<QSet<QString>> createMissingTablesAndColumns(Connection& c, const QSet<QString>& existing, QStringList& done)
+{
+    const Dialect& dialect = c.dialect();
+    QSet<QString> created;
     for (const TableDef& t : allTables()) {
         const QString name = QString::fromLatin1(t.name);
         if (!existing.contains(name)) {
-            if (Status s = exec(c, QStringLiteral("создание таблицы ") + name, dialect.createTable(t)); !s) {
-                out.status = s;
-                return out;
-            }
+            if (Status s = exec(c, QStringLiteral("создание таблицы ") + name, dialect.createTable(t)); !s)
+                return s;
             created.insert(name);
-            out.value << QStringLiteral("создана таблица ") + name;
+            done << QStringLiteral("создана таблица ") + name;
             continue;
         }
         const QStringList columns = dialect.existingColumns(c, name);
@@ -101,24 +98,25 @@ Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
                 continue;
             if (Status s = exec(c, QStringLiteral("добавление столбца ") + name + QLatin1Char('.') + cname,
                                 dialect.addColumn(t, col));
-                !s) {
-                out.status = s;
-                return out;
-            }
-            out.value << QStringLiteral("добавлен столбец ") + name + QLatin1Char('.') + cname;
+                !s)
+                return s;
+            done << QStringLiteral("добавлен столбец ") + name + QLatin1Char('.') + cname;
         }
     }
+    return created;
+}
 
-    // One-row tables are updated without a condition: without their row every such
-    // update would be lost.
+// One-row tables are updated without a condition: without their row every such update
+// would be lost. Needs every table there; leaves each one-row table with its row (a new
+// database's settings with their values) and what was done in `done`.
+Status addMissingSingleRows(Connection& c, const QSet<QString>& created, QStringList& done)
+{
     for (const TableDef& t : allTables()) {
         if (!t.singleRow)
             continue;
         auto n = countRows(c, t);
-        if (!n.ok()) {
-            out.status = n.status;
-            return out;
-        }
+        if (!n.ok())
+            return n.status;
         if (n.value > 0)
             continue;
         const QString name = QString::fromLatin1(t.name);
@@ -127,50 +125,75 @@ Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
             values = newDatabaseSettings();
         if (values.empty())
             values[fieldName(t.columns.front())] = QVariant();
-        if (Status s = insertRow(c, t, values); !s) {
-            out.status = s;
-            return out;
-        }
-        out.value << QStringLiteral("добавлена строка таблицы ") + name;
+        if (Status s = insertRow(c, t, values); !s)
+            return s;
+        done << QStringLiteral("добавлена строка таблицы ") + name;
     }
+    return {};
+}
 
-    const Result<QStringList> stamps = ensureStamps(c);
-    if (!stamps) {
-        out.status = stamps.status;
+// A directory this update adds to an older database (the kinds of transfer, the salary
+// orders' topics) starts with its usual entries as a new database's do. Needs the tables
+// created; leaves what was done in `done`.
+Status fillAddedDirectories(Connection& c, const QSet<QString>& created, QStringList& done)
+{
+    for (const QString& name : created) {
+        const Result<bool> filled = addStartingEntriesOf(c, name);
+        if (!filled.ok())
+            return filled.status;
+        if (filled.value)
+            done << QStringLiteral("заполнен справочник ") + name;
+    }
+    return {};
+}
+
+// A new database's directories and its organisation: the directories first, so that a start
+// cut short before the organisation does it all again. Needs every table there; leaves what
+// was done in `done`.
+Status seedNewDatabase(Connection& c, NewDatabaseEntries entries, QStringList& done)
+{
+    if (entries == NewDatabaseEntries::Usual) {
+        if (Status s = addStartingEntries(c); !s)
+            return s.inStep(QStringLiteral("справочники"));
+        done << QStringLiteral("заполнены справочники");
+    }
+    if (Status s = seedOrganisation(c); !s)
+        return s.inStep(QStringLiteral("организация"));
+    done << QStringLiteral("добавлена организация");
+    return {};
+}
+
+}  // namespace
+
+Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
+{
+    Result<QStringList> out;
+    Connection c = db.connect();
+    if (!c.isOpen()) {
+        out.status = Status::failure(QStringLiteral("обновление структуры базы"), c.error());
         return out;
     }
+    const Result<QSet<QString>> existing = existingTables(c);
+    if (!existing.ok())
+        return Status(existing.status).inStep(updateStep + QStringLiteral(": чтение списка таблиц"));
+    const Result<QSet<QString>> created = createMissingTablesAndColumns(c, existing.value, out.value);
+    if (!created.ok())
+        return Status(created.status).inStep(updateStep + QStringLiteral(": таблицы и столбцы"));
+    if (Status s = addMissingSingleRows(c, created.value, out.value); !s)
+        return s.inStep(updateStep + QStringLiteral(": строки однострочных таблиц"));
+    const Result<QStringList> stamps = ensureStamps(c);
+    if (!stamps)
+        return Status(stamps.status).inStep(updateStep + QStringLiteral(": отметки изменений"));
     out.value += stamps.value;
 
-    // A directory this update adds to an older database (the kinds of transfer, the salary
-    // orders' topics) starts with its usual entries as a new database's do.
-    const bool newDatabase = created.contains(QStringLiteral("chbas")) && created.contains(QStringLiteral("chtek"));
-    if (entries == NewDatabaseEntries::Usual && !newDatabase) {
-        for (const QString& name : std::as_const(created)) {
-            const Result<bool> filled = addStartingEntriesOf(c, name);
-            if (!filled.ok()) {
-                out.status = filled.status;
-                return out;
-            }
-            if (filled.value)
-                out.value << QStringLiteral("заполнен справочник ") + name;
-        }
-    }
-
-    if (newDatabase) {
-        // The directories first: a start cut short before the organisation does it all again.
-        if (entries == NewDatabaseEntries::Usual) {
-            if (Status s = addStartingEntries(c); !s) {
-                out.status = s;
-                return out;
-            }
-            out.value << QStringLiteral("заполнены справочники");
-        }
-        if (Status s = seedOrganisation(c); !s) {
-            out.status = s;
-            return out;
-        }
-        out.value << QStringLiteral("добавлена организация");
-    }
+    const bool newDatabase =
+        created.value.contains(QStringLiteral("chbas")) && created.value.contains(QStringLiteral("chtek"));
+    if (entries == NewDatabaseEntries::Usual && !newDatabase)
+        if (Status s = fillAddedDirectories(c, created.value, out.value); !s)
+            return s.inStep(updateStep + QStringLiteral(": новые справочники"));
+    if (newDatabase)
+        if (Status s = seedNewDatabase(c, entries, out.value); !s)
+            return s.inStep(updateStep + QStringLiteral(": новая база данных"));
     return out;
 }
 

@@ -57,6 +57,13 @@ Status Status::rowGone(QString purpose)
     return make(Cause::RowGone, std::move(purpose), QStringLiteral("Запись удалена с другого рабочего места"));
 }
 
+Status& Status::inStep(const QString& step)
+{
+    if (!ok() && !step.isEmpty())
+        step_ = step_.isEmpty() ? step : step + QStringLiteral(": ") + step_;
+    return *this;
+}
+
 QString Status::message() const
 {
     if (ok())

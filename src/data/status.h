@@ -31,6 +31,12 @@ public:
     bool refused() const { return cause_ == Cause::Refused; }
     bool rowGone() const { return cause_ == Cause::RowGone; }
     const QString& purpose() const { return purpose_; }
+    // The step of a longer routine (start-up, a dismissal, the schema update) in which the
+    // failure happened, for the error log; the user is shown the same message either way.
+    // An outer routine's step goes before an inner one's: "запуск программы: подключение к
+    // базе данных: обновление структуры базы: создание таблиц".
+    Status& inStep(const QString& step);
+    const QString& step() const { return step_; }
     // The reason of the failure: the server's text, the refusal, that the row is gone, or
     // for a local failure the message as the user is told it.
     const QString& serverText() const { return serverText_; }
@@ -51,6 +57,7 @@ private:
     Cause cause_ = Cause::None;
     QString purpose_;
     QString serverText_;
+    QString step_;
 };
 
 // A value or the reason there is none. A failed Status converts to a Result of any kind,
@@ -65,6 +72,11 @@ struct [[nodiscard]] Result {
     Result(Status failed) : status(std::move(failed)) {}                      // NOLINT(google-explicit-constructor)
     bool ok() const { return status.ok(); }
     explicit operator bool() const { return status.ok(); }
+    Result& inStep(const QString& step)
+    {
+        status.inStep(step);
+        return *this;
+    }
 };
 
 }  // namespace data

@@ -147,6 +147,168 @@ int recnoOfKey(const data::WorkTable& rows, qint64 key)
     return 0;
 }
 
+
+// A transfer as the error log names it: a failure says in which of its steps it ended.
+const QString transferStep = QStringLiteral("перевод сотрудника");
+
+// The keys a transfer writes under, drawn before its transaction, each on its own; one
+// drawn for an add that then fails stays unused.
+struct TransferKeys {
+    qint64 row = 0;             // perev.nono
+    qint64 documentNumber = 0;  // perev.n0, from ln2
+    qint64 vacancy = 0;         // the vacancy at the old post, when one is opened
+    qint64 period = 0;          // the salary period, when one is added
+};
+
+// Needs the transfer's choices; leaves the keys it needs drawn.
+data::Result<TransferKeys> drawTransferKeys(data::Connection& c, const Transfer& t)
+{
+    TransferKeys keys;
+    auto key = data::drawSectionKey(c, table(u"perev"));
+    if (!key.ok())
+        return key.status;
+    keys.row = key.value;
+    auto documentNumber = data::drawNumber(c, QStringLiteral("ln2"));
+    if (!documentNumber.ok())
+        return documentNumber.status;
+    keys.documentNumber = documentNumber.value;
+    if (t.openVacancy) {
+        auto k = data::drawNumber(c, QStringLiteral("lnsotr"));
+        if (!k.ok())
+            return k.status;
+        keys.vacancy = k.value;
+    }
+    if (t.addSalaryPeriod) {
+        auto k = data::drawSectionKey(c, table(u"oklad"));
+        if (!k.ok())
+            return k.status;
+        keys.period = k.value;
+    }
+    return keys;
+}
+
+// What the transaction wrote, for the working tables once it is committed.
+struct TransferWritten {
+    bool first = false;
+    int ordinal = 0;
+    data::FieldValues employeeChanges;
+    data::FieldValues vacancy;
+    PeriodWritten period;
+};
+
+// The vacancy the new post is taken from, deleted. Needs nothing more; a vacancy another
+// workstation took meanwhile fails with a message saying so.
+data::Status takeTheVacancy(data::Connection& open, const Transfer& t)
+{
+    if (!t.vacancyKey)
+        return {};
+    data::Status taken = data::deleteRow(open, table(u"vade"), *t.vacancyKey);
+    if (taken.rowGone())
+        return data::Status::localFailure(QStringLiteral("перевод на вакансию"), vacancyGoneMessage());
+    return taken;
+}
+
+// Whether the employee has no transfer marked first yet. Needs the employee's key.
+data::Result<bool> isFirstTransfer(data::Connection& open, qint64 employee)
+{
+    auto earlier = data::select(open, QStringLiteral("первый перевод"),
+                                QStringLiteral("SELECT COUNT(*) AS ") + q("marked") + QStringLiteral(" FROM ")
+                                    + q("perev") + QStringLiteral(" WHERE ") + q("nn") + QStringLiteral(" = ? AND ")
+                                    + q("fir") + QStringLiteral(" = 1"),
+                                {employee});
+    if (!earlier.ok())
+        return earlier.status;
+    return earlier.value->valueAt(1, u"marked").toLongLong() == 0;
+}
+
+// The employee row's changes: the new post and pay when asked, and on the first transfer the
+// post and pay held before it, which the personal card prints. Needs whether it is the first;
+// leaves them written and in `written`.
+data::Status changeTheEmployee(data::Connection& open, const Transfer& t, const QVariant& employeeKey,
+                               TransferWritten& written)
+{
+    if (t.applyToEmployee) {
+        auto post = employeePost(open, t.after);
+        if (!post.ok())
+            return post.status;
+        written.employeeChanges = post.value;
+    }
+    if (written.first) {
+        written.employeeChanges[QStringLiteral("perokl")] = kopecks(t.before.salary);
+        written.employeeChanges[QStringLiteral("pernad")] = kopecks(t.before.amounts[0]);
+        written.employeeChanges[QStringLiteral("perot")] = t.before.department;
+        written.employeeChanges[QStringLiteral("perdol")] = t.before.position;
+    }
+    if (written.employeeChanges.empty())
+        return {};
+    return data::updateRow(open, table(u"vade"), employeeKey, written.employeeChanges);
+}
+
+// The transfer's writes, in one transaction. Needs the keys drawn; leaves in `written` what
+// the working tables are to show. A failure names the write that failed.
+data::Status writeTheTransfer(data::Connection& open, const shell::Globals& g, const Transfer& t, qint64 employee,
+                              const QVariant& employeeKey, const TransferKeys& keys, const SalaryPeriod& period,
+                              TransferWritten& written)
+{
+    if (data::Status s = takeTheVacancy(open, t); !s)
+        return s.inStep(QStringLiteral("занятие вакансии"));
+    auto first = isFirstTransfer(open, employee);
+    if (!first.ok())
+        return first.status.inStep(QStringLiteral("первый перевод"));
+    written.first = first.value;
+
+    data::SectionRow row{&table(u"perev"), employee, 0, transferValues(t, keys.documentNumber, written.first)};
+    auto placed = data::insertSectionRow(open, row, keys.row);
+    if (!placed.ok())
+        return placed.status.inStep(QStringLiteral("запись перевода"));
+    written.ordinal = placed.value;
+
+    if (data::Status s = changeTheEmployee(open, t, employeeKey, written); !s)
+        return s.inStep(QStringLiteral("должность и оклад сотрудника"));
+    if (t.openVacancy) {
+        written.vacancy = vacancyAtOldPost(g, t.before, keys.vacancy);
+        if (data::Status s = data::insertRow(open, table(u"vade"), written.vacancy); !s)
+            return s.inStep(QStringLiteral("вакансия на прежней должности"));
+    }
+    if (t.addSalaryPeriod) {
+        auto w = insertSalaryPeriod(open, period, keys.period);
+        if (!w.ok())
+            return w.status.inStep(QStringLiteral("период истории окладов"));
+        written.period = w.value;
+    }
+    return {};
+}
+
+// After the commit: `perev`, `vade` and `oklad` show what was written. Needs the keys and
+// what was written; leaves `vade` on the row it was on (the employee's when that was the
+// vacancy taken) and returns where the transfer row stands.
+TransferAdded showTheTransfer(shell::Context& ctx, const Transfer& t, qint64 employee, const TransferKeys& keys,
+                              const SalaryPeriod& period, const TransferWritten& written)
+{
+    TransferAdded out{keys.row, written.ordinal, 0, written.first};
+    if (!ctx.ws.isOpen(u"perev"))
+        ctx.ws.put(data::makeWorkTable(table(u"perev")));
+    data::SectionRow row{&table(u"perev"), employee, 0, transferValues(t, keys.documentNumber, written.first)};
+    out.recno = data::appendSectionRow(ctx.ws.table(u"perev"), row, {keys.row, written.ordinal});
+
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    const int keep = vade.recno();
+    for (const auto& [field, value] : written.employeeChanges)
+        vade.setValueAt(t.employeeRecno, field, value);
+    if (t.vacancyKey)
+        if (const int taken = recnoOfKey(vade, *t.vacancyKey))
+            vade.removeAt(taken);
+    if (t.openVacancy)
+        vade.append(written.vacancy);
+    vade.go(keep > 0 && !vade.isDeleted(keep) ? keep : t.employeeRecno);
+    if (t.addSalaryPeriod) {
+        if (!ctx.ws.isOpen(u"oklad"))
+            ctx.ws.put(data::makeWorkTable(table(u"oklad")));
+        showSalaryPeriod(ctx.ws.table(u"oklad"), period, written.period);
+    }
+    return out;
+}
+
 }  // namespace
 
 QString vacancyGoneMessage()
@@ -161,111 +323,18 @@ data::Result<TransferAdded> addTransfer(shell::Context& ctx, const Transfer& t)
     const qint64 employee = vade.valueAt(t.employeeRecno, u"nfam").toLongLong();
     const QVariant employeeKey = vade.valueAt(t.employeeRecno, u"nono");
 
-    // Keys are drawn first, each on its own; one drawn for an add that then fails stays unused.
     data::Connection c = ctx.db.connect();
-    auto key = data::drawSectionKey(c, table(u"perev"));
-    if (!key.ok())
-        return key.status;
-    auto documentNumber = data::drawNumber(c, QStringLiteral("ln2"));
-    if (!documentNumber.ok())
-        return documentNumber.status;
-    qint64 vacancyKey = 0;
-    if (t.openVacancy) {
-        auto k = data::drawNumber(c, QStringLiteral("lnsotr"));
-        if (!k.ok())
-            return k.status;
-        vacancyKey = k.value;
-    }
-    qint64 periodKey = 0;
-    if (t.addSalaryPeriod) {
-        auto k = data::drawSectionKey(c, table(u"oklad"));
-        if (!k.ok())
-            return k.status;
-        periodKey = k.value;
-    }
-
-    bool first = false;
-    data::FieldValues employeeChanges;
-    data::FieldValues vacancy;
-    SalaryPeriod period{employee, t.date, t.term, t.after};
-    PeriodWritten periodWritten;
-    int ordinal = 0;
-    auto done = data::inOneTransaction(c, QStringLiteral("перевод сотрудника"), [&](data::Connection& open) -> data::Status {
-        if (t.vacancyKey) {
-            data::Status taken = data::deleteRow(open, table(u"vade"), *t.vacancyKey);
-            if (taken.rowGone())
-                return data::Status::localFailure(QStringLiteral("перевод на вакансию"), vacancyGoneMessage());
-            if (!taken)
-                return taken;
-        }
-        auto earlier = data::select(open, QStringLiteral("первый перевод"),
-                                    QStringLiteral("SELECT COUNT(*) AS ") + q("marked") + QStringLiteral(" FROM ")
-                                        + q("perev") + QStringLiteral(" WHERE ") + q("nn") + QStringLiteral(" = ? AND ")
-                                        + q("fir") + QStringLiteral(" = 1"),
-                                    {employee});
-        if (!earlier.ok())
-            return earlier.status;
-        first = earlier.value->valueAt(1, u"marked").toLongLong() == 0;
-
-        data::SectionRow row{&table(u"perev"), employee, 0, transferValues(t, documentNumber.value, first)};
-        auto placed = data::insertSectionRow(open, row, key.value);
-        if (!placed.ok())
-            return placed.status;
-        ordinal = placed.value;
-
-        if (t.applyToEmployee) {
-            auto post = employeePost(open, t.after);
-            if (!post.ok())
-                return post.status;
-            employeeChanges = post.value;
-        }
-        if (first) {
-            // The post and pay held before the first transfer, which the personal card prints.
-            employeeChanges[QStringLiteral("perokl")] = kopecks(t.before.salary);
-            employeeChanges[QStringLiteral("pernad")] = kopecks(t.before.amounts[0]);
-            employeeChanges[QStringLiteral("perot")] = t.before.department;
-            employeeChanges[QStringLiteral("perdol")] = t.before.position;
-        }
-        if (!employeeChanges.empty())
-            if (data::Status s = data::updateRow(open, table(u"vade"), employeeKey, employeeChanges); !s)
-                return s;
-        if (t.openVacancy) {
-            vacancy = vacancyAtOldPost(ctx.g, t.before, vacancyKey);
-            if (data::Status s = data::insertRow(open, table(u"vade"), vacancy); !s)
-                return s;
-        }
-        if (t.addSalaryPeriod) {
-            auto w = insertSalaryPeriod(open, period, periodKey);
-            if (!w.ok())
-                return w.status;
-            periodWritten = w.value;
-        }
-        return {};
+    const data::Result<TransferKeys> keys = drawTransferKeys(c, t);
+    if (!keys.ok())
+        return data::Status(keys.status).inStep(transferStep + QStringLiteral(": номера записей"));
+    const SalaryPeriod period{employee, t.date, t.term, t.after};
+    TransferWritten written;
+    auto done = data::inOneTransaction(c, QStringLiteral("перевод сотрудника"), [&](data::Connection& open) {
+        return writeTheTransfer(open, ctx.g, t, employee, employeeKey, keys.value, period, written);
     });
     if (!done.ok())
-        return done;
-
-    TransferAdded out{key.value, ordinal, 0, first};
-    if (!ctx.ws.isOpen(u"perev"))
-        ctx.ws.put(data::makeWorkTable(table(u"perev")));
-    data::SectionRow row{&table(u"perev"), employee, 0, transferValues(t, documentNumber.value, first)};
-    out.recno = data::appendSectionRow(ctx.ws.table(u"perev"), row, {key.value, ordinal});
-
-    const int keep = vade.recno();
-    for (const auto& [field, value] : employeeChanges)
-        vade.setValueAt(t.employeeRecno, field, value);
-    if (t.vacancyKey)
-        if (const int taken = recnoOfKey(vade, *t.vacancyKey))
-            vade.removeAt(taken);
-    if (t.openVacancy)
-        vade.append(vacancy);
-    vade.go(keep > 0 && !vade.isDeleted(keep) ? keep : t.employeeRecno);
-    if (t.addSalaryPeriod) {
-        if (!ctx.ws.isOpen(u"oklad"))
-            ctx.ws.put(data::makeWorkTable(table(u"oklad")));
-        showSalaryPeriod(ctx.ws.table(u"oklad"), period, periodWritten);
-    }
-    return out;
+        return done.inStep(transferStep);
+    return showTheTransfer(ctx, t, employee, keys.value, period, written);
 }
 
 data::Status deleteTransfer(shell::Context& ctx, int perevRecno, bool undo)

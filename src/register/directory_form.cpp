@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -36,6 +37,14 @@ constexpr int kNameColumn = 1;
 constexpr int kCasesColumn = 2;
 
 // Paints the "Падежи" button of every row; the grid's click on the column opens the form.
+// The directory's grid, which tells whether a cell is being edited: Enter in an editor ends
+// the edit and then reaches the grid, where it must not also choose the row.
+class DirectoryGrid final : public QTableView {
+public:
+    using QTableView::QTableView;
+    bool editing() const { return state() == EditingState; }
+};
+
 class CaseButtonDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -98,7 +107,7 @@ struct DirectoryForm::Parts {
     DirectoryMode mode;
     data::WorkTable* rows = nullptr;  // replaced by every reload of the directory
     std::unique_ptr<data::WorkTableModel> model;
-    QTableView* grid = nullptr;
+    DirectoryGrid* grid = nullptr;
     QLineEdit* search = nullptr;
     std::optional<staff::DirectoryPick> picked;
     std::optional<QString> pickedText;
@@ -238,7 +247,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, std::unique_ptr<Parts> parts, 
     all->setObjectName(QStringLiteral("Command4"));
     all->setAutoDefault(false);
 
-    p.grid = new QTableView(this);
+    p.grid = new DirectoryGrid(this);
     p.grid->setObjectName(QStringLiteral("Grid1"));
     p.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     p.grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -286,6 +295,10 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, std::unique_ptr<Parts> parts, 
     p.showCurrent();
     ctx.journal(p.shape.journalPhrase);
 
+    // Enter chooses as in the pickers of the card: from the search line and from the grid.
+    p.search->installEventFilter(this);
+    p.grid->installEventFilter(this);
+
     connect(add, &QPushButton::clicked, this, &DirectoryForm::addEntry);
     connect(remove, &QPushButton::clicked, this, &DirectoryForm::deleteEntry);
     connect(enterButton, &QPushButton::clicked, this, &DirectoryForm::enter);
@@ -326,6 +339,21 @@ DirectoryForm::~DirectoryForm() = default;
 
 const std::optional<staff::DirectoryPick>& DirectoryForm::pick() const { return parts_->picked; }
 const std::optional<QString>& DirectoryForm::pickedText() const { return parts_->pickedText; }
+
+bool DirectoryForm::eventFilter(QObject* watched, QEvent* event)
+{
+    Parts& p = *parts_;
+    if (event->type() == QEvent::KeyPress && (watched == p.search || watched == p.grid)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enterKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enterKey && plain && !p.grid->editing()) {
+            enter();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void DirectoryForm::addEntry()
 {

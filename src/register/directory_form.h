@@ -45,6 +45,10 @@ public:
     void enter();
     void showAll();
 
+protected:
+    // Enter in the search line or on the grid (not in a cell being edited) is "Ввод".
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Parts;
     DirectoryForm(shell::Context& ctx, std::unique_ptr<Parts> parts, QWidget* parent);

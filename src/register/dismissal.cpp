@@ -87,6 +87,164 @@ data::FieldValues changedFields(const data::WorkTable& vade, int recno, const da
     return out;
 }
 
+// A dismissal as the error log names it: a failure says in which of its steps it ended.
+const QString dismissalStep = QStringLiteral("увольнение сотрудника");
+
+// What a dismissal writes, worked out before anything is written.
+struct DismissalPlan {
+    qint64 nfam = 0;
+    QDate hireDate;
+    QString initials;
+    data::Workspace own;           // the server's rows the plan was made from
+    int contract = 0;              // the employee's labour contract in own `trudog`, 0 when none
+    QVariant contractKey;
+    QString note;                  // the contract's note after the dismissal
+    data::FieldValues vacancy;     // the vacancy's row, empty when none is made
+    data::FieldValues companionChanges;
+};
+
+// The employee's key and names. Needs the row in `vade`; leaves them in the plan.
+void nameTheEmployee(const data::WorkTable& vade, int recno, DismissalPlan& plan)
+{
+    plan.nfam = vade.valueAt(recno, u"nfam").toLongLong();
+    plan.hireDate = vade.valueAt(recno, u"dattru").toDate();
+    plan.initials = staff::shortNameJoined(vade, recno);
+}
+
+// Reads only: the organisation's contracts and the employee's companion row as the server
+// holds them now. Needs the employee's key; leaves them in the plan's own workspace.
+data::Status readServerRows(shell::Context& ctx, DismissalPlan& plan)
+{
+    if (data::Status s = data::zapros(ctx.db, plan.own, u"trudog"); !s)
+        return s;
+    return readRows(ctx.db, plan.own, u"sotrdop", QStringLiteral("nfam"), plan.nfam);
+}
+
+// The employee's labour contract and its note after the dismissal. Needs the contracts
+// read; leaves the contract's row, key and new note in the plan (none when no contract matches).
+void findTheContract(const shell::Context& ctx, const data::WorkTable& vade, int recno, const DismissalInput& input,
+                     DismissalPlan& plan)
+{
+    const data::WorkTable& trudog = plan.own.table(u"trudog");
+    plan.contract = matchingContract(trudog, ctx.g, vade.valueAt(recno, u"dztk").toDate(),
+                                     vade.valueAt(recno, u"ndtru").toString(), staff::fullName(vade, recno));
+    plan.contractKey = plan.contract ? trudog.valueAt(plan.contract, u"nn") : QVariant();
+    plan.note = plan.contract ? contractNoteAfterDismissal(trudog.valueAt(plan.contract, u"prim").toString(),
+                                                           input.dismissalDate)
+                              : QString();
+}
+
+// The vacancy the dismissal leaves, when asked for. Needs the employee's row; leaves the
+// vacancy's row, under a key drawn from `lnsotr`, in the plan.
+data::Status planTheVacancy(shell::Context& ctx, const data::WorkTable& vade, int recno, const DismissalInput& input,
+                            DismissalPlan& plan)
+{
+    if (!input.createVacancy)
+        return {};
+    auto key = data::drawNumber(ctx.db, QStringLiteral("lnsotr"));
+    if (!key.ok())
+        return key.status;
+    plan.vacancy = vacancyRow(ctx.g, vade, recno, key.value);
+    return {};
+}
+
+// The companion row's article and clause where they differ from the server's. Needs the
+// companion row read; leaves the changes in the plan.
+void planCompanionChanges(const DismissalInput& input, DismissalPlan& plan)
+{
+    const data::WorkTable& serverCompanion = plan.own.table(u"sotrdop");
+    const int companion = staff::additionalRecordOf(serverCompanion, plan.nfam);
+    for (const auto& [field, value] : {std::pair{QStringLiteral("statuvol"), input.article.trimmed()},
+                                       std::pair{QStringLiteral("punkt"), input.clause.trimmed()}})
+        if (!companion || serverCompanion.valueAt(companion, field).toString().trimmed() != value)
+            plan.companionChanges[field] = value;
+}
+
+// The order's registration: title, person, number and date, and the labour-book entry as
+// asked. Needs the plan's names; leaves the request without its own writes.
+orders::OrderRequest dismissalOrder(const shell::Context& ctx, const DismissalInput& input, const DismissalPlan& plan)
+{
+    orders::OrderRequest request;
+    request.title = orderTitle();
+    request.person = plan.initials + QStringLiteral(", ");
+    request.number = input.orderNumber.trimmed();
+    request.date = input.orderDate;
+    request.automaticNumber = ctx.g.avtoprik;
+    if (ctx.g.avtoprik)
+        request.offeredNumber = input.offeredNumber;
+    if (input.addLabourBookEntry) {
+        orders::LabourBookEntry entry;
+        entry.event = orders::LabourEvent::Dismissal;
+        entry.employee = plan.nfam;
+        entry.eventDate = input.dismissalDate;
+        entry.text = input.ground.trimmed();
+        entry.article = input.article.trimmed();
+        entry.clause = input.clause.trimmed();
+        request.labourBook = entry;
+    }
+    return request;
+}
+
+// The dismissal's own writes, in the order's transaction. Needs the plan and the order as
+// registered; leaves the employee's changed fields in `employeeChanges`. A failure names
+// the write that failed.
+data::Status writeTheDismissal(data::Connection& c, const data::WorkTable& vade, int recno,
+                               const DismissalInput& input, const DismissalPlan& plan,
+                               const orders::RegisteredOrder& order, data::FieldValues& employeeChanges)
+{
+    employeeChanges = changedFields(vade, recno,
+                                    {{QStringLiteral("duvol"), input.dismissalDate},
+                                     {QStringLiteral("osuvol"), input.ground.trimmed()},
+                                     {QStringLiteral("npruvol"), order.number},
+                                     {QStringLiteral("dapruv"), order.date},
+                                     {QStringLiteral("kluvol"), true}});
+    if (data::Status s = data::updateRow(c, table(u"vade"), vade.valueAt(recno, u"nono"), employeeChanges); !s)
+        return s.inStep(QStringLiteral("запись сотрудника"));
+    if (data::Status s = staff::ensureCompanionRows(c, plan.nfam, plan.hireDate, false); !s)
+        return s.inStep(QStringLiteral("дополнительные записи сотрудника"));
+    if (data::Status s = data::updateRow(c, table(u"sotrdop"), plan.nfam, plan.companionChanges); !s)
+        return s.inStep(QStringLiteral("статья и пункт увольнения"));
+    if (plan.contract)
+        if (data::Status s = data::updateRow(c, table(u"trudog"), plan.contractKey, {{QStringLiteral("prim"), plan.note}});
+            !s)
+            return s.inStep(QStringLiteral("отметка в трудовом договоре"));
+    if (input.createVacancy)
+        if (data::Status s = data::insertRow(c, table(u"vade"), plan.vacancy); !s)
+            return s.inStep(QStringLiteral("создание вакансии"));
+    return {};
+}
+
+// After the server took it all: the working tables show what was written. Needs the
+// employee's changes; leaves `vade`, `sotrdop` and `trudog` as the server holds them, the
+// vacancy appended, `vade` on the employee's row.
+void showTheDismissal(shell::Context& ctx, int recno, const DismissalPlan& plan,
+                      const data::FieldValues& employeeChanges)
+{
+    data::WorkTable& vade = ctx.ws.table(u"vade");
+    for (const auto& [field, value] : employeeChanges)
+        vade.setValueAt(recno, field, value);
+    if (data::WorkTable* sotrdop = ctx.ws.find(u"sotrdop")) {
+        int row = staff::additionalRecordOf(*sotrdop, plan.nfam);
+        if (!row) {
+            const int keep = sotrdop->recno();
+            row = sotrdop->append({{QStringLiteral("nfam"), plan.nfam}, {QStringLiteral("datsmenn"), plan.hireDate}});
+            sotrdop->go(keep);
+        }
+        for (const auto& [field, value] : plan.companionChanges)
+            sotrdop->setValueAt(row, field, value);
+    }
+    if (data::WorkTable* shared = ctx.ws.find(u"trudog"); shared && plan.contract)
+        for (int r = 1; r <= shared->recordCount(); ++r)
+            if (!shared->isDeleted(r) && shared->valueAt(r, u"nn") == plan.contractKey)
+                shared->setValueAt(r, u"prim", plan.note);
+    if (!plan.vacancy.empty()) {
+        ctx.journal(QStringLiteral("создание вакансии ") + vade.valueAt(recno, u"doltru").toString().trimmed()
+                    + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed() + QLatin1Char(' '));
+        vade.append(plan.vacancy);
+    }
+    vade.go(recno);
+}
+
 }  // namespace
 
 bool isComplete(const DismissalInput& input)
@@ -104,121 +262,27 @@ QString contractNoteAfterDismissal(const QString& note, const QDate& dismissalDa
 
 data::Result<orders::RegisteredOrder> dismissEmployee(shell::Context& ctx, int recno, const DismissalInput& input)
 {
-    data::Result<orders::RegisteredOrder> out;
     data::WorkTable& vade = ctx.ws.table(u"vade");
-    const qint64 nfam = vade.valueAt(recno, u"nfam").toLongLong();
-    const QDate hireDate = vade.valueAt(recno, u"dattru").toDate();
-    const QString initials = staff::shortNameJoined(vade, recno);
+    DismissalPlan plan;
+    nameTheEmployee(vade, recno, plan);
+    if (data::Status s = readServerRows(ctx, plan); !s)
+        return s.inStep(dismissalStep + QStringLiteral(": чтение договоров и дополнительных записей"));
+    findTheContract(ctx, vade, recno, input, plan);
+    if (data::Status s = planTheVacancy(ctx, vade, recno, input, plan); !s)
+        return s.inStep(dismissalStep + QStringLiteral(": номер вакансии"));
+    planCompanionChanges(input, plan);
 
-    // Reads only: the organisation's contracts and the employee's companion row as the
-    // server holds them now.
-    data::Workspace own;
-    if (data::Status s = data::zapros(ctx.db, own, u"trudog"); !s) {
-        out.status = s;
-        return out;
-    }
-    if (data::Status s = readRows(ctx.db, own, u"sotrdop", QStringLiteral("nfam"), nfam); !s) {
-        out.status = s;
-        return out;
-    }
-    const data::WorkTable& trudog = own.table(u"trudog");
-    const int contract = matchingContract(trudog, ctx.g, vade.valueAt(recno, u"dztk").toDate(),
-                                          vade.valueAt(recno, u"ndtru").toString(), staff::fullName(vade, recno));
-    const QVariant contractKey = contract ? trudog.valueAt(contract, u"nn") : QVariant();
-    const QString note = contract ? contractNoteAfterDismissal(trudog.valueAt(contract, u"prim").toString(),
-                                                               input.dismissalDate)
-                                  : QString();
-
-    qint64 vacancyKey = 0;
-    data::FieldValues vacancy;
-    if (input.createVacancy) {
-        auto key = data::drawNumber(ctx.db, QStringLiteral("lnsotr"));
-        if (!key.ok()) {
-            out.status = key.status;
-            return out;
-        }
-        vacancyKey = key.value;
-        vacancy = vacancyRow(ctx.g, vade, recno, vacancyKey);
-    }
-
-    const data::WorkTable& serverCompanion = own.table(u"sotrdop");
-    const int companion = staff::additionalRecordOf(serverCompanion, nfam);
-    data::FieldValues companionChanges;
-    for (const auto& [field, value] : {std::pair{QStringLiteral("statuvol"), input.article.trimmed()},
-                                       std::pair{QStringLiteral("punkt"), input.clause.trimmed()}})
-        if (!companion || serverCompanion.valueAt(companion, field).toString().trimmed() != value)
-            companionChanges[field] = value;
-
-    orders::OrderRequest request;
-    request.title = orderTitle();
-    request.person = initials + QStringLiteral(", ");
-    request.number = input.orderNumber.trimmed();
-    request.date = input.orderDate;
-    request.automaticNumber = ctx.g.avtoprik;
-    if (ctx.g.avtoprik)
-        request.offeredNumber = input.offeredNumber;
-    if (input.addLabourBookEntry) {
-        orders::LabourBookEntry entry;
-        entry.event = orders::LabourEvent::Dismissal;
-        entry.employee = nfam;
-        entry.eventDate = input.dismissalDate;
-        entry.text = input.ground.trimmed();
-        entry.article = input.article.trimmed();
-        entry.clause = input.clause.trimmed();
-        request.labourBook = entry;
-    }
-
+    orders::OrderRequest request = dismissalOrder(ctx, input, plan);
     data::FieldValues employeeChanges;
-    request.alsoWrite = [&](data::Connection& c, const orders::RegisteredOrder& order) -> data::Status {
-        employeeChanges = changedFields(vade, recno,
-                                        {{QStringLiteral("duvol"), input.dismissalDate},
-                                         {QStringLiteral("osuvol"), input.ground.trimmed()},
-                                         {QStringLiteral("npruvol"), order.number},
-                                         {QStringLiteral("dapruv"), order.date},
-                                         {QStringLiteral("kluvol"), true}});
-        if (data::Status s = data::updateRow(c, table(u"vade"), vade.valueAt(recno, u"nono"), employeeChanges); !s)
-            return s;
-        if (data::Status s = staff::ensureCompanionRows(c, nfam, hireDate, false); !s)
-            return s;
-        if (data::Status s = data::updateRow(c, table(u"sotrdop"), nfam, companionChanges); !s)
-            return s;
-        if (contract)
-            if (data::Status s = data::updateRow(c, table(u"trudog"), contractKey, {{QStringLiteral("prim"), note}});
-                !s)
-                return s;
-        if (input.createVacancy)
-            if (data::Status s = data::insertRow(c, table(u"vade"), vacancy); !s)
-                return s;
-        return {};
+    request.alsoWrite = [&](data::Connection& c, const orders::RegisteredOrder& order) {
+        return writeTheDismissal(c, vade, recno, input, plan, order, employeeChanges);
     };
-
-    out = orders::registerOrder(ctx, request);
+    data::Result<orders::RegisteredOrder> out = orders::registerOrder(ctx, request);
     if (!out.ok())
-        return out;
+        return out.inStep(dismissalStep + QStringLiteral(": регистрация приказа"));
 
-    for (const auto& [field, value] : employeeChanges)
-        vade.setValueAt(recno, field, value);
-    if (data::WorkTable* sotrdop = ctx.ws.find(u"sotrdop")) {
-        int row = staff::additionalRecordOf(*sotrdop, nfam);
-        if (!row) {
-            const int keep = sotrdop->recno();
-            row = sotrdop->append({{QStringLiteral("nfam"), nfam}, {QStringLiteral("datsmenn"), hireDate}});
-            sotrdop->go(keep);
-        }
-        for (const auto& [field, value] : companionChanges)
-            sotrdop->setValueAt(row, field, value);
-    }
-    if (data::WorkTable* shared = ctx.ws.find(u"trudog"); shared && contract)
-        for (int r = 1; r <= shared->recordCount(); ++r)
-            if (!shared->isDeleted(r) && shared->valueAt(r, u"nn") == contractKey)
-                shared->setValueAt(r, u"prim", note);
-    if (input.createVacancy) {
-        ctx.journal(QStringLiteral("создание вакансии ") + vade.valueAt(recno, u"doltru").toString().trimmed()
-                    + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed() + QLatin1Char(' '));
-        vade.append(vacancy);
-    }
-    vade.go(recno);
-    ctx.journal(QStringLiteral("увольнение сотрудника ") + initials + QStringLiteral(" в базе ")
+    showTheDismissal(ctx, recno, plan, employeeChanges);
+    ctx.journal(QStringLiteral("увольнение сотрудника ") + plan.initials + QStringLiteral(" в базе ")
                 + ctx.g.basaooo1.trimmed() + QLatin1Char(' '));
     return out;
 }

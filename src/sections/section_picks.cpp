@@ -8,17 +8,16 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"
+#include "staff/value_entries.h"
 #include "ui/directory_picker_form.h"
-#include "ui/prompter.h"
 
 #include <algorithm>
-#include <set>
 
 namespace sections {
 
 namespace {
 
-// The combinations of `fields` the section's rows hold, in alphabetical order of the first.
+// The combinations of `fields` the section's rows hold.
 data::Result<std::vector<QStringList>> storedValues(shell::Context& ctx, const DirectoryOfValues& directory,
                                                     const QStringList& columns)
 {
@@ -51,9 +50,6 @@ data::Result<std::vector<QStringList>> storedValues(shell::Context& ctx, const D
             stored.push_back(std::move(entry));
         }
     }
-    std::sort(stored.begin(), stored.end(), [](const QStringList& a, const QStringList& b) {
-        return QString::localeAwareCompare(a.value(0), b.value(0)) < 0;
-    });
     return stored;
 }
 
@@ -76,27 +72,8 @@ data::Result<std::vector<QStringList>> directoryEntries(shell::Context& ctx, con
     data::Result<std::vector<QStringList>> stored = storedValues(ctx, directory, columns);
     if (!stored.ok())
         return stored.status;
-
-    std::vector<QStringList> entries;
-    std::set<QStringList> seen;
-    const auto add = [&](QStringList entry) {
-        for (QString& text : entry)
-            text = text.trimmed();
-        if (entry.value(0).isEmpty())
-            return;
-        QStringList same = entry;
-        if (directory.sameText == Qt::CaseInsensitive)
-            for (QString& text : same)
-                text = text.toLower();
-        if (!seen.insert(std::move(same)).second)
-            return;
-        entries.push_back(std::move(entry));
-    };
-    for (const QStringList& entry : directory.closed)
-        add(entry);
-    for (QStringList& entry : stored.value)
-        add(std::move(entry));
-    return entries;
+    return staff::listedValues({directory.closed, {}, std::move(stored.value), staff::SameEntry::SameTexts,
+                                directory.sameText});
 }
 
 Pick pickFrom(DirectoryOfValues directory)
@@ -108,26 +85,16 @@ Pick pickFrom(DirectoryOfValues directory)
             ctx.errors.report(entries.status);
             return std::nullopt;
         }
-        if (entries.value.empty() && directory.emptyRefused) {
-            ctx.prompter.message(QStringLiteral("Список пока пуст: введите значение в поле"), 2);
-            return std::nullopt;
-        }
-        std::vector<ui::PickerEntry> listed;
-        for (const QStringList& entry : entries.value)
-            listed.push_back({entry.value(0), entry.mid(1).join(QStringLiteral(", "))});
-        ui::DirectoryPickerForm form(directory.objectName, directory.title, listed,
+        const ui::ValuePicker picker{directory.objectName, directory.title,
                                      directory.fields.size() > 1 ? directory.noteCaption : QString(), current,
-                                     ctx.mainWindow);
-        if (ctx.prompter.exec(form) != QDialog::Accepted || !form.chosen())
+                                     directory.emptyRefused};
+        const std::optional<size_t> chosen = ui::pickValue(ctx.prompter, picker, entries.value, ctx.mainWindow);
+        if (!chosen)
             return std::nullopt;
-        // The entry of the text chosen: the first of that name, as the list showed it first.
-        const auto found = std::find_if(entries.value.begin(), entries.value.end(),
-                                        [&](const QStringList& e) { return e.value(0) == *form.chosen(); });
-        if (found == entries.value.end())
-            return std::nullopt;
+        const QStringList& found = entries.value[*chosen];
         data::FieldValues values;
         for (int i = 0; i < directory.fields.size(); ++i)
-            values[directory.fields[i]] = found->value(i);
+            values[directory.fields[i]] = found.value(i);
         return values;
     };
 }

@@ -28,6 +28,8 @@
 #include <QLocale>
 #include <QLockFile>
 
+#include <optional>
+
 namespace shell {
 
 Application::Application(ui::Prompter& p)
@@ -80,13 +82,14 @@ void loadDefaultOrganisationAndSettings(Application& app)
         copySettings(app.g, app.ws.table(u"nast"));
 }
 
-}  // namespace
+// Start-up as the error log names it: a failure says in which of its steps it ended.
+const QString startUpStep = QStringLiteral("запуск программы");
 
-StartupOutcome startUp(Application& app, const QStringList& arguments, QSize primaryScreen)
+// Process defaults and the screen layout. Needs the primary screen's size; leaves
+// the main window shown, the prompter's messages parented to it.
+void setUpProcess(Application& app, QSize primaryScreen)
 {
     Globals& g = app.g;
-
-    // Process defaults and the screen layout.
     g.sq = 1;
     g.tkyes = QStringLiteral("Yes");
     g.usid.clear();
@@ -98,8 +101,14 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     app.window->showMaximized();
     if (auto* qt = dynamic_cast<ui::QtPrompter*>(&app.prompter))
         qt->setParent(app.window.get());
+}
 
-    // The program folder and its settings file.
+// The program folder. Needs the command line; leaves the folder chosen (`progdir`,
+// `pth`), the error log there, the folder locked for this program and filled with what it
+// must hold. False (the user told) when another program holds the folder.
+bool takeProgramFolder(Application& app, const QStringList& arguments)
+{
+    Globals& g = app.g;
     g.progdir = resolveProgramFolder(arguments, QApplication::applicationDirPath());
     g.pth = QDir::toNativeSeparators(g.progdir + QLatin1Char('/'));
     app.errors = data::ErrorHandler(QDir(g.progdir).filePath(QStringLiteral("err.log")),
@@ -110,23 +119,36 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     app.folderLock->setStaleLockTime(0);
     if (!app.folderLock->tryLock()) {
         app.prompter.error(folderInUse(*app.folderLock, g.progdir));
-        return StartupOutcome::Ended;
+        return false;
     }
     fillProgramFolder(g.progdir);
+    return true;
+}
+
+// The connection's values, from the settings file or the connection form. Needs the
+// program folder; leaves `dazap` 1 and the values in the globals with the kind of database,
+// or nothing when the user closed the form.
+std::optional<QString> chooseConnection(Application& app)
+{
+    Globals& g = app.g;
     g.dazap = 0;
     const auto stored = readStartUpSettings(g, app.prompter, workstationKey());
     QString databaseKind = stored ? stored->databaseKind : QString();
     if (g.dazap != 1)
         runConnectionForm(g, app.prompter, &databaseKind);
     if (g.dazap != 1)
-        return StartupOutcome::Ended;
+        return std::nullopt;
+    return databaseKind;
+}
 
-    // The connection: never a driver prompt; a failure ends the program.
-    const data::ConnectionSettings settings = connectionSettings(g, databaseKind);
-    g.kostra = data::kostra(settings);
+// The embedded database's file, made when missing. Needs the connection's values;
+// leaves the file there, the owner's only and writable (for a server nothing is done).
+// False (the user told, the log naming the step) when it cannot be made or written.
+bool prepareDatabaseFile(Application& app, const data::ConnectionSettings& settings)
+{
     if (data::Status made = data::createEmbeddedDatabase(settings); !made) {
-        app.errors.report(made);
-        return StartupOutcome::Ended;
+        app.errors.report(made.inStep(startUpStep));
+        return false;
     }
     // A database an older version made readable by everyone is the owner's only from now;
     // one made read-only stays so, and the user is told the program cannot work in it.
@@ -137,66 +159,111 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
                                               "сохранять в нём изменения.\nРазрешите запись в этот файл (или "
                                               "обратитесь к администратору компьютера) и запустите программу снова.")
                                    .arg(QDir::toNativeSeparators(settings.embeddedFile)));
-            return StartupOutcome::Ended;
+            return false;
         }
     }
+    return true;
+}
+
+// The program's database and the context every form is handed. Needs the
+// connection's values and the main window; leaves `app.db` and `app.ctx`, and the main
+// window's close asking as the exit command does.
+void openDatabase(Application& app, const data::ConnectionSettings& settings)
+{
     app.db = std::make_unique<data::Database>(settings);
     app.ctx = std::make_unique<Context>(
-        Context{g, *app.db, app.ws, app.prompter, app.errors, app.window.get(), app.hooks});
+        Context{app.g, *app.db, app.ws, app.prompter, app.errors, app.window.get(), app.hooks});
     // Closing the main window (or a system shutdown) asks as the exit command does.
     Context* ctxp = app.ctx.get();
     app.window->setCloseRequest([ctxp] { exitProgram(*ctxp); });
-    {
-        data::Connection test = app.db->connect();
-        g.sq = test.handle();
-        if (!test.isOpen()) {
-            app.errors.logOnly(QStringLiteral("соединение с базой данных"), test.error());
-            app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
-            return StartupOutcome::Ended;
-        }
-        warnIfDatabaseDamaged(*app.ctx, test);
-        if (app.hooks.prepareRegister)
-            app.hooks.prepareRegister(test);
-        // A database that lacks tables or columns gets them before anything is read from it.
-        if (auto updated = data::obnovlenie(*app.db, data::NewDatabaseEntries::Usual); !updated.ok()) {
-            app.errors.report(updated.status);
-            return StartupOutcome::Ended;
-        }
-        if (auto completed = data::completeUnfinishedDatabase(*app.db, data::NewDatabaseEntries::Usual);
-            !completed.ok()) {
-            app.errors.report(completed.status);
-            return StartupOutcome::Ended;
-        } else if (completed.value) {
-            app.prompter.message(unfinishedDatabaseNotice, 10);
-        }
-        if (data::zapros0h(test, app.ws, u"oboz").ok())
-            copyOboz(g, app.ws.table(u"oboz"));
-        app.ctx->cleanUp();
-    }
+}
 
+// The first connection, and the database brought up to the program's schema. Needs
+// `app.db`; leaves `sq` the connection's handle, every table and column there, a database
+// whose first start was cut short completed, and the captions of `oboz` read. False (the
+// user told, the log naming the step) when the server cannot be reached or updated.
+bool bringDatabaseUpToDate(Application& app)
+{
+    Globals& g = app.g;
+    data::Connection test = app.db->connect();
+    g.sq = test.handle();
+    if (!test.isOpen()) {
+        app.errors.logOnly(startUpStep + QStringLiteral(": соединение с базой данных"), test.error());
+        app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
+        return false;
+    }
+    warnIfDatabaseDamaged(*app.ctx, test);
+    if (app.hooks.prepareRegister)
+        app.hooks.prepareRegister(test);
+    // A database that lacks tables or columns gets them before anything is read from it.
+    if (auto updated = data::obnovlenie(*app.db, data::NewDatabaseEntries::Usual); !updated.ok()) {
+        app.errors.report(updated.status.inStep(startUpStep));
+        return false;
+    }
+    if (auto completed = data::completeUnfinishedDatabase(*app.db, data::NewDatabaseEntries::Usual);
+        !completed.ok()) {
+        app.errors.report(completed.status.inStep(startUpStep));
+        return false;
+    } else if (completed.value) {
+        app.prompter.message(unfinishedDatabaseNotice, 10);
+    }
+    if (data::zapros0h(test, app.ws, u"oboz").ok())
+        copyOboz(g, app.ws.table(u"oboz"));
+    app.ctx->cleanUp();
+    return true;
+}
+
+// What the settings table says about the start's own windows.
+struct StartUpChoices {
+    bool noSplash = false;
+    bool noNotice = false;
+    bool loginOff = false;
+};
+
+// The default organisation and the settings. Needs the database up to date; leaves
+// them in the globals and the working tables closed, and returns what the start shows.
+StartUpChoices readOrganisationAndSettings(Application& app)
+{
     loadDefaultOrganisationAndSettings(app);
     data::WorkTable& nast = app.ws.table(u"nast");
-    const bool noSplash = nast.logical(u"kl");
-    const bool noNotice = nast.logical(u"pernap");
-    const bool loginOff = nast.logical(u"kl1");
+    StartUpChoices choices;
+    choices.noSplash = nast.logical(u"kl");
+    choices.noNotice = nast.logical(u"pernap");
+    choices.loginOff = nast.logical(u"kl1");
     app.ws.closeAll();
+    return choices;
+}
 
+// The splash, the reminders' notice and the login. Needs the settings; leaves the
+// user and the level (`usid`, `lev`, `nal`) and the login in the journal. False when the
+// user gave up the login.
+bool greetAndLogIn(Application& app, const StartUpChoices& choices)
+{
+    Globals& g = app.g;
     Context& ctx = *app.ctx;
-    if (!noSplash)
+    if (!choices.noSplash)
         showSplash(ctx);
-    if (!noNotice && ctx.hooks.remindersNotice)
+    if (!choices.noNotice && ctx.hooks.remindersNotice)
         ctx.hooks.remindersNotice(ctx);
-    if (!loginOff) {
+    if (!choices.loginOff) {
         g.nal = runLogin(ctx);
         if (g.nal == 0)
-            return StartupOutcome::Ended;
+            return false;
     } else {
         g.usid.clear();
         g.lev = QStringLiteral("1");
         ctx.journal(QStringLiteral("вход"));
     }
     app.ws.closeAll();
+    return true;
+}
 
+// The start-up reminders, the menu and the launcher of the user's level. Needs the
+// level; leaves the menu installed (for a level of 1 to 4).
+void startPrograms(Application& app)
+{
+    Globals& g = app.g;
+    Context& ctx = *app.ctx;
     const QString level = g.lev.trimmed();
     if ((level == QLatin1String("1") || level == QLatin1String("3")) && ctx.hooks.startupReminders)
         ctx.hooks.startupReminders(ctx);
@@ -205,6 +272,30 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
         installMenu(*app.window, level, g.v1, menuPrograms(ctx));
         runLauncher(ctx, level);
     }
+}
+
+}  // namespace
+
+StartupOutcome startUp(Application& app, const QStringList& arguments, QSize primaryScreen)
+{
+    setUpProcess(app, primaryScreen);
+    if (!takeProgramFolder(app, arguments))
+        return StartupOutcome::Ended;
+    const std::optional<QString> databaseKind = chooseConnection(app);
+    if (!databaseKind)
+        return StartupOutcome::Ended;
+    // The connection: never a driver prompt; a failure ends the program.
+    const data::ConnectionSettings settings = connectionSettings(app.g, *databaseKind);
+    app.g.kostra = data::kostra(settings);
+    if (!prepareDatabaseFile(app, settings))
+        return StartupOutcome::Ended;
+    openDatabase(app, settings);
+    if (!bringDatabaseUpToDate(app))
+        return StartupOutcome::Ended;
+    const StartUpChoices choices = readOrganisationAndSettings(app);
+    if (!greetAndLogIn(app, choices))
+        return StartupOutcome::Ended;
+    startPrograms(app);
     return StartupOutcome::Running;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/directory_picker_form.h"
 
+#include "ui/prompter.h"
+
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -83,13 +85,16 @@ void DirectoryPickerForm::fill()
 {
     list_->setRowCount(0);
     const bool notes = list_->columnCount() > 1;
-    for (const PickerEntry& entry : entries_) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const PickerEntry& entry = entries_[i];
         if (!filter_.isEmpty() && !entry.name.contains(filter_, Qt::CaseInsensitive)
             && !entry.note.contains(filter_, Qt::CaseInsensitive))
             continue;
         const int row = list_->rowCount();
         list_->insertRow(row);
-        list_->setItem(row, 0, new QTableWidgetItem(entry.name));
+        auto* name = new QTableWidgetItem(entry.name);
+        name->setData(Qt::UserRole, QVariant::fromValue(static_cast<qulonglong>(i)));
+        list_->setItem(row, 0, name);
         if (notes)
             list_->setItem(row, 1, new QTableWidgetItem(entry.note));
     }
@@ -113,6 +118,7 @@ void DirectoryPickerForm::choose()
     if (row < 0 || row >= list_->rowCount())
         return;
     chosen_ = list_->item(row, 0)->text();
+    chosenIndex_ = static_cast<size_t>(list_->item(row, 0)->data(Qt::UserRole).toULongLong());
     accept();
 }
 
@@ -141,6 +147,24 @@ bool DirectoryPickerForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+std::optional<size_t> pickValue(Prompter& prompter, const ValuePicker& picker,
+                                const std::vector<QStringList>& entries, QWidget* parent)
+{
+    if (entries.empty() && picker.emptyRefused) {
+        prompter.message(QStringLiteral("Список пока пуст: введите значение в поле"), 2);
+        return std::nullopt;
+    }
+    std::vector<PickerEntry> listed;
+    listed.reserve(entries.size());
+    for (const QStringList& entry : entries)
+        listed.push_back({entry.value(0), entry.mid(1).join(QStringLiteral(", "))});
+    DirectoryPickerForm form(picker.objectName, picker.title, std::move(listed), picker.noteCaption, picker.current,
+                             parent);
+    if (prompter.exec(form) != QDialog::Accepted || !form.chosenIndex() || *form.chosenIndex() >= entries.size())
+        return std::nullopt;
+    return form.chosenIndex();
 }
 
 }  // namespace ui

@@ -120,4 +120,26 @@ TEST(ServerFailure, AKnownCauseIsToldInRussianBeforeTheServersWords)
     EXPECT_EQ(data::Status::failure(QString(), once.serverText()).serverText(), once.serverText());
 }
 
+// A failure deep in a long routine names in the log the steps it happened in, outer first;
+// the user is shown the operation's own message, as without them.
+TEST(ErrorHandler, LogsTheStepsAFailureHappenedIn)
+{
+    QTemporaryDir dir;
+    QStringList shown;
+    data::ErrorHandler err(dir.filePath(QStringLiteral("err.log")), [&](const QString& m) { shown << m; });
+    data::Status failed = data::Status::failure(QStringLiteral("создание таблицы vade"), QStringLiteral("disk full"));
+    const QString plainMessage = failed.message();
+    failed.inStep(QStringLiteral("создание таблиц")).inStep(QStringLiteral("запуск программы"));
+    err.report(failed);
+    data::Status fine;
+    EXPECT_TRUE(fine.inStep(QStringLiteral("шаг")).step().isEmpty()) << "a success names no step";
+
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], plainMessage);
+    QFile log(err.logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                    .contains(QStringLiteral("\tзапуск программы: создание таблиц: создание таблицы vade\tdisk full")));
+}
+
 }  // namespace

@@ -452,6 +452,53 @@ TEST_P(Directories, VacationTypesAreFoundByTextOrOrdinalAndPickedWithTheirMark)
     EXPECT_TRUE(form.pick()->unpaid);
 }
 
+// Enter picks as in the pickers of the card: from the search line the highlighted type, from
+// the grid the current one; Enter in a cell being edited only ends the edit.
+TEST_P(Directories, EnterPicksTheVacationTypeFromTheSearchLineOrTheGrid)
+{
+    for (const auto& [nono, nn1, text] : std::vector<std::tuple<int, int, const char*>>{
+             {1, 1, "Учебный"}, {2, 2, "Ежегодный"}, {3, 3, "Дополнительный"}})
+        ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"vidot"),
+                                    {{QStringLiteral("nono"), nono}, {QStringLiteral("nn1"), nn1},
+                                     {QStringLiteral("vidotp"), QString::fromUtf8(text)}})
+                        .ok());
+    {
+        reg::DirectoryForm form(*ctx, DirectoryKind::VacationTypes, reg::DirectoryMode::Pick);
+        form.show();
+        auto* search = child<QLineEdit>(form, "Text1");
+        search->setText(QStringLiteral("еже"));
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_TRUE(form.pick().has_value()) << "Enter in the search line picks the type found";
+        EXPECT_EQ(form.pick()->name, QStringLiteral("Ежегодный"));
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+    }
+    {
+        reg::DirectoryForm form(*ctx, DirectoryKind::VacationTypes, reg::DirectoryMode::Pick);
+        form.show();
+        auto* grid = child<QTableView>(form, "Grid1");
+        const int row = [&] {
+            for (int r = 0; r < grid->model()->rowCount(); ++r)
+                if (grid->model()->index(r, 1).data().toString() == QStringLiteral("Дополнительный"))
+                    return r;
+            return -1;
+        }();
+        ASSERT_GE(row, 0);
+        grid->setCurrentIndex(grid->model()->index(row, 1));
+        grid->setFocus();
+        // Typing into the cell opens its editor; Enter there ends the edit, and only a second
+        // Enter, on the grid, picks.
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_FALSE(form.pick().has_value()) << "Enter in an edited cell saves the cell, it picks nothing";
+        QCoreApplication::processEvents();  // the editor closes after the key, as between two key presses
+        QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+        ASSERT_TRUE(form.pick().has_value()) << "Enter on the grid picks its current type";
+        EXPECT_EQ(form.pick()->name, QStringLiteral("Дополнительный"));
+    }
+}
+
 // The case-forms form fills an empty form with the guess and keeps a stored one; "Сохранить"
 // writes them by the row's key, "Закрыть" writes nothing that was not confirmed.
 TEST_P(Directories, CaseFormsAreGuessedForEmptyFormsAndSaved)

@@ -1,5 +1,6 @@
 #include "orders/number_series.h"
 #include "register/creation_template.h"
+#include "data/dialect.h"
 #include "register/dismissal.h"
 #include "register/dismissal_form.h"
 #include "staff/dismissal_ground_picker.h"
@@ -301,6 +302,39 @@ TEST_P(Dismissal, ServerRefusingPartOfTheDismissalUndoesAllOfItAndKeepsTheFormOp
     EXPECT_FALSE(t->ws.table(u"vade").valueAt(recno, u"kluvol").toBool());
     EXPECT_EQ(t->ws.table(u"vade").viewCount(), 1);
     EXPECT_EQ(t->ws.table(u"prikj").viewCount(), 0);
+}
+
+// A dismissal that fails says in the error log in which of its steps: the order's
+// registration, with the labour-book entry in its transaction, or the reading before it.
+TEST_P(Dismissal, AFailureNamesItsStepInTheErrorLog)
+{
+    reg::DismissalInput input;
+    input.dismissalDate = QDate(2024, 3, 15);
+    input.ground = u"По собственному желанию"_qs;
+    input.orderNumber = u"К-16/у"_qs;
+    input.orderDate = QDate(2024, 3, 14);
+    input.createVacancy = false;
+    const struct {
+        const char* dropped;  // each case drops one more table
+        const char* step;
+    } cases[] = {
+        {"trud", "увольнение сотрудника: регистрация приказа: "},
+        {"trudog", "увольнение сотрудника: чтение договоров и дополнительных записей: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        {
+            data::Connection conn = db().connect();
+            ASSERT_TRUE(data::exec(conn, u"break"_qs, u"DROP TABLE "_qs + data::Dialect::quote(QString::fromLatin1(c.dropped))).ok());
+        }
+        const auto done = reg::dismissEmployee(t->ctx, recno, input);
+        ASSERT_FALSE(done.ok());
+        t->errors.report(done.status);
+        ASSERT_FALSE(t->errorLog().isEmpty());
+        EXPECT_TRUE(t->errorLog().back().section(u'\t', 1, 1).startsWith(QString::fromUtf8(c.step)))
+            << t->errorLog().back().toStdString();
+        EXPECT_FALSE(t->reported.back().contains(u"увольнение сотрудника: "_qs)) << "the user is told as before";
+    }
 }
 
 TEST_P(Dismissal, DoubleClickOnTheGroundPicksGroundArticleAndClause)

@@ -1,4 +1,5 @@
 #include "ui/directory_picker_form.h"
+#include "ui/prompter.h"
 
 #include "form_driving.h"
 
@@ -50,6 +51,55 @@ TEST(DirectoryPickerForm, EscAndAnEmptyListChooseNothing)
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.chosen().has_value());
+}
+
+// ---------------------------------------------------------------------------------------
+// The one picker of values, as the card and the sections open it.
+
+// An empty list is refused with a word to type the value, or opened empty where the caller
+// says so; neither chooses anything.
+TEST(PickValue, AnEmptyListIsRefusedOrOpenedAsTheCallerSays)
+{
+    ui::ScriptedPrompter prompter;
+    ui::ValuePicker picker{QStringLiteral("spgr"), QStringLiteral("Гражданство"), QString(), QString()};
+    EXPECT_FALSE(ui::pickValue(prompter, picker, {}, nullptr).has_value());
+    EXPECT_EQ(prompter.shown, QStringList{QStringLiteral("Список пока пуст: введите значение в поле")});
+    EXPECT_TRUE(prompter.forms.isEmpty());
+
+    picker.emptyRefused = false;
+    EXPECT_FALSE(ui::pickValue(prompter, picker, {}, nullptr).has_value());
+    EXPECT_EQ(prompter.forms, QStringList{QStringLiteral("spgr")});
+    EXPECT_EQ(prompter.shown.size(), 1) << "no second word";
+}
+
+// The form lists the first texts with the others as their note, highlights the present
+// value, and the choice is the entry of the line chosen, also where two lines have one text.
+TEST(PickValue, ListsNamesWithTheirNotesAndReturnsTheEntryOfTheLineChosen)
+{
+    const std::vector<QStringList> entries{{QStringLiteral("Немецкий"), QStringLiteral("02")},
+                                           {QStringLiteral("Английский"), QStringLiteral("01")},
+                                           {QStringLiteral("Английский"), QStringLiteral("1")},
+                                           {QStringLiteral("Латынь")}};
+    ui::ScriptedPrompter prompter;
+    QStringList notes;
+    QString highlighted;
+    prompter.onForm([&](QDialog& d) {
+        auto* list = child<QTableWidget>(d, "entries");
+        highlighted = list->item(list->currentRow(), 0)->text();
+        for (int row = 0; row < list->rowCount(); ++row)
+            notes << list->item(row, 1)->text();
+        auto& form = static_cast<ui::DirectoryPickerForm&>(d);
+        form.search(QStringLiteral("англ"));
+        QTest::keyClick(child<QLineEdit>(d, "search"), Qt::Key_Down);
+        QTest::keyClick(child<QLineEdit>(d, "search"), Qt::Key_Return);
+    });
+    const ui::ValuePicker picker{QStringLiteral("spja1"), QStringLiteral("Языки"), QStringLiteral("Код"),
+                                 QStringLiteral("Латынь")};
+    const std::optional<size_t> chosen = ui::pickValue(prompter, picker, entries, nullptr);
+    EXPECT_EQ(highlighted, QStringLiteral("Латынь"));
+    EXPECT_EQ(notes, (QStringList{QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("1"), QString()}));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, 2u) << "the second of two lines of one text, with its own code";
 }
 
 }  // namespace
