@@ -34,19 +34,19 @@ void line(const QString& base, const QString& what, const QString& count, qint64
     out() << base << "  " << what << "  " << count << "  " << ms << " ms" << Qt::endl;
 }
 
-// The targets hold up to the sizes they are set for (the card block below 200 ms up to
-// 10 000 employees and below 1 s up to 100 000, with the forms below 1.5 GB up to 100 000):
-// each line gives the one of the size it ran, and none beyond them.
+// The targets are set for two sizes: the card block below 200 ms at 10 000 employees and
+// below 1 s at 100 000, and with the forms below 1.5 GB at 100 000. A run of another size
+// has none to meet, and its lines give none.
 QString cardBlockTarget(int employees)
 {
-    if (employees <= 10000)
+    if (employees == 10000)
         return QStringLiteral("  (target < 200 ms)");
-    return employees <= 100000 ? QStringLiteral("  (target < 1 s)") : QString();
+    return employees == 100000 ? QStringLiteral("  (target < 1 s)") : QString();
 }
 
 QString residentTarget(int employees)
 {
-    return employees <= 100000 ? QStringLiteral("  (target < 1.5 GB with the forms)") : QString();
+    return employees == 100000 ? QStringLiteral("  (target < 1.5 GB with the forms)") : QString();
 }
 
 // False when a step failed; its reason is printed.
