@@ -34,6 +34,21 @@ void line(const QString& base, const QString& what, const QString& count, qint64
     out() << base << "  " << what << "  " << count << "  " << ms << " ms" << Qt::endl;
 }
 
+// The targets are set for two sizes: the card block below 200 ms at 10 000 employees and
+// below 1 s at 100 000, and with the forms below 1.5 GB at 100 000. A run of another size
+// has none to meet, and its lines give none.
+QString cardBlockTarget(int employees)
+{
+    if (employees == 10000)
+        return QStringLiteral("  (target < 200 ms)");
+    return employees == 100000 ? QStringLiteral("  (target < 1 s)") : QString();
+}
+
+QString residentTarget(int employees)
+{
+    return employees == 100000 ? QStringLiteral("  (target < 1.5 GB with the forms)") : QString();
+}
+
 // False when a step failed; its reason is printed.
 bool run(bench::BenchDatabase& target, int employees)
 {
@@ -82,13 +97,11 @@ bool run(bench::BenchDatabase& target, int employees)
         for (const QString& table : data::cardBlockTables())
             rows += workspace.table(table).recordCount();
         out() << base << "  card block  " << data::cardBlockTables().size() << " tables  " << rows << " rows  "
-              << qRound64(cost.wallMs) << " ms"
-              << (employees <= 10000 ? "  (target < 200 ms)" : employees >= 100000 ? "  (target < 1 s)" : "")
-              << Qt::endl;
+              << qRound64(cost.wallMs) << " ms" << cardBlockTarget(employees) << Qt::endl;
         // What the employees and a card's tables hold once read, as when the register and a
         // card are open (without their forms).
         out() << base << "  resident with vade and the card block  " << bench::residentBytes() / 1048576 << " MB"
-              << (employees >= 100000 ? "  (target < 1.5 GB with the forms)" : "") << Qt::endl;
+              << residentTarget(employees) << Qt::endl;
         // The same rows read the plainest way, against the reading's CPU time.
         QString why;
         const std::optional<bench::RawRead> raw = bench::rawRead(c, data::cardBlockTables(), &why);

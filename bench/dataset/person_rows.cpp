@@ -155,6 +155,68 @@ QString workPhone(Random& random)
     return T("8 (4872) ") + n.mid(0, 2) + QLatin1Char('-') + n.mid(2, 2) + QLatin1Char('-') + n.mid(4, 2);
 }
 
+// The four texts the register's search looks through beside the names and numbers: what
+// an HR office keeps for the post (duties, working conditions, the premises) and the
+// employee's e-mail. They follow from what the row holds already, with no draw of their
+// own, so the rest of a data set of a given seed stays as it was.
+QString dutiesOf(const Position& p)
+{
+    switch (p.kind) {
+    case PositionKind::Manager:
+        return T("Руководство работой подразделения, планирование и контроль исполнения, подбор и расстановка кадров");
+    case PositionKind::Specialist:
+        return T("Ведение учёта и документации по участку, подготовка отчётов, консультации работников");
+    case PositionKind::Worker:
+        break;
+    }
+    return T("Выполнение работ по профессии «") + p.name.nominative
+           + T("» по тарифно-квалификационной характеристике, соблюдение охраны труда");
+}
+
+QString workingConditionsOf(const Position& p, qint64 nfam)
+{
+    if (p.kind != PositionKind::Worker)
+        return T("Допустимые (класс 2)");
+    return nfam % 3 == 0 ? T("Вредные (подкласс 3.1)") : nfam % 3 == 1 ? T("Допустимые (класс 2)")
+                                                                       : T("Вредные (подкласс 3.2)");
+}
+
+QString premisesOf(const Position& p, const Department& d)
+{
+    return p.kind == PositionKind::Worker ? T("Производственный корпус, ") + d.name.nominative
+                                          : T("Административный корпус, ") + d.name.nominative;
+}
+
+// Latin letters of a Russian name, as e-mail addresses spell it.
+QString latinOf(const QString& name)
+{
+    static const char* const kLetters[] = {"a", "b", "v", "g", "d", "e", "zh", "z", "i", "y", "k", "l", "m", "n", "o",
+                                           "p", "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "", "y", "",
+                                           "e", "yu", "ya"};
+    QString out;
+    for (const QChar c : name.toLower()) {
+        const char16_t u = c.unicode();
+        if (u >= u'а' && u <= u'я')
+            out += QLatin1String(kLetters[u - u'а']);
+        else if (u == u'ё')
+            out += QLatin1Char('e');
+        else if (c.isLetterOrNumber())
+            out += c;
+    }
+    return out;
+}
+
+// Office staff have the organisation's address; of the others one in three gave a private one.
+QString emailOf(const Employee& e, const Position& p)
+{
+    const QString name = latinOf(e.name.family);
+    if (p.kind != PositionKind::Worker)
+        return name + QLatin1Char('.') + latinOf(e.name.name.left(1)) + QStringLiteral("@tulmash.ru");
+    if (e.nfam % 3 != 0)
+        return {};
+    return name + QString::number(e.birth.year()) + QStringLiteral("@mail.ru");
+}
+
 }  // namespace
 
 void writeDirectories(Context& ctx)
@@ -164,7 +226,7 @@ void writeDirectories(Context& ctx)
                                 {"dat", d.name.dative}, {"vinit", d.name.accusative}, {"tvorit", d.name.instrumental},
                                 {"predl", d.name.prepositional}, {"nono", ctx.out.next("lnspstpod")}});
     for (const Position& p : ctx.staff.positions)
-        ctx.out.put("spdoll", {{"nn", p.code}, {"nam", p.name.nominative}, {"kl", 0}, {"objaz", QString()},
+        ctx.out.put("spdoll", {{"nn", p.code}, {"nam", p.name.nominative}, {"kl", 0}, {"objaz", dutiesOf(p)},
                                {"rodit", p.name.genitive}, {"dat", p.name.dative}, {"vinit", p.name.accusative},
                                {"tvorit", p.name.instrumental}, {"predl", p.name.prepositional},
                                {"nono", ctx.out.next("lnspdoll")}});
@@ -261,6 +323,8 @@ void writePerson(Context& ctx, const Employee& e)
         {"voivus", e.militaryRegistered ? T(r.pick(kSpecialities)) : QString()},
         {"voigod", e.militaryRegistered ? (r.chance(0.85) ? T("А") : T("Б")) : QString()},
         {"naimkomi", e.militaryRegistered ? commissariat : QString()},
+        {"email", emailOf(e, p)}, {"usltrud", workingConditionsOf(p, e.nfam)}, {"merab", premisesOf(p, d)},
+        {"objaz", dutiesOf(p)},
     });
 
     ctx.out.put("sotrdop", {

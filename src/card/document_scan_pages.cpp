@@ -2,14 +2,9 @@
 
 #include "card/card_session.h"
 #include "card/military_card_boxes.h"
-#include "data/dialect.h"
+#include "card/scan_rows.h"
 #include "data/error_handler.h"
 #include "data/file_store.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/section_rows.h"
-#include "data/statements.h"
-#include "data/stored_name.h"
 #include "data/work_table.h"
 #include "sections/row_file.h"
 #include "sections/section_form.h"
@@ -53,21 +48,9 @@ constexpr ScanDocument militaryCard{"fvoen", "spfvoen", "Фото военног
 constexpr ScanDocument labourBook{"ftru", "spftru", "Фото трудовой книжки", 't', "фото трудовой книжки сотрудника ",
                                   "Наименование Фото"};
 
-sections::RowFileKind fileKindOf(const ScanDocument& document)
-{
-    const QString table = QString::fromLatin1(document.table);
-    sections::RowFileKind k(table, QStringLiteral("nono"), QStringLiteral("pdf"),
-                            QStringLiteral("добавление файла в таблицу ") + table,
-                            [table](qint64 key, const QString& name) { return data::identityScanFile(table, key, name); });
-    k.pickCaption = QStringLiteral("Выберите файл");
-    k.taken = sections::FilesTaken::NoPrograms;
-    k.scanAllowed = true;
-    return k;
-}
-
 // What the page's parts share while it is open.
 struct PageState {
-    explicit PageState(const ScanDocument& d) : document(&d), file(fileKindOf(d)) {}
+    explicit PageState(const ScanDocument& d) : document(&d), file(scanFileKind(QString::fromLatin1(d.table))) {}
 
     const ScanDocument* document;
     sections::RowFileKind file;  // each row's one file
@@ -75,48 +58,6 @@ struct PageState {
     QRadioButton* fromScanner = nullptr;
     QLineEdit* fileBox = nullptr;
 };
-
-// The file's row and its bytes are written in one transaction: the row gets its file
-// number and stored name only with the bytes, so a failure leaves neither. Gives the new
-// row's key.
-data::Result<qint64> addScanRow(shell::Context& ctx, const PageState& page, const QString& name,
-                                const sections::NewFile& file)
-{
-    const sections::RowFileKind& kind = page.file;
-    const data::TableDef& table = data::declaredTable(kind.table);
-    data::SectionRow row{&table, page.employee, 0,
-                         {{QStringLiteral("nam"), name.trimmed()},
-                          {QStringLiteral("pdf"), QString()},
-                          {QStringLiteral("dopn"), 0},
-                          {QStringLiteral("kl"), 0},
-                          {QStringLiteral("vibb"), 0}}};
-    data::FileStore store = fileStoreOf(ctx);
-    QString storedName;
-    const auto q = [](const QString& identifier) { return data::Dialect::quote(identifier); };
-    const auto added = data::addSectionRow(
-        ctx.db, row, nullptr, [&](data::Connection& c, const data::SectionRowNumbers& numbers) -> data::Status {
-            // File numbers are counted per employee and never reused while a later one stands.
-            auto last = data::select(c, kind.purpose,
-                                     QStringLiteral("SELECT MAX(") + q(QStringLiteral("dopn")) + QStringLiteral(") AS ")
-                                         + q(QStringLiteral("last")) + QStringLiteral(" FROM ") + q(kind.table)
-                                         + QStringLiteral(" WHERE ") + q(QStringLiteral("nn")) + QStringLiteral(" = ? AND ")
-                                         + q(kind.keyField) + QStringLiteral(" <> ?"),
-                                     {page.employee, numbers.key});
-            if (!last.ok())
-                return last.status;
-            last.value->first();
-            const qint64 fileNumber = (last.value->eof() ? 0 : last.value->value(u"last").toLongLong()) + 1;
-            storedName = data::scanStoredName(page.employee, QLatin1Char(page.document->letter), fileNumber,
-                                              file.extensionSource);
-            return sections::writeRowFile(c, store, kind, numbers.key, QString(), storedName, &file.bytes,
-                                          {{QStringLiteral("dopn"), fileNumber}});
-        });
-    if (!added.ok())
-        return added.status;
-    // A copy left in the cache by an earlier file of the same name is not this file.
-    store.removeCached(kind.storedFile(added.value.key, storedName));
-    return added.value.key;
-}
 
 void addFile(sections::SectionForm& form, const PageState& page)
 {
@@ -133,7 +74,9 @@ void addFile(sections::SectionForm& form, const PageState& page)
     }
     if (!file)
         return;
-    const data::Result<qint64> added = addScanRow(ctx, page, name, *file);
+    data::FileStore store = fileStoreOf(ctx);
+    const data::Result<qint64> added =
+        addScanRow(ctx.db, store, page.file, page.employee, QLatin1Char(page.document->letter), name, *file);
     if (!added.ok()) {
         ctx.errors.report(added.status);
         form.reload();

@@ -5,6 +5,7 @@
 #include "data/index_orders.h"
 #include "data/odbc_rows.h"
 #include "data/sqlite_rows.h"
+#include "data/statements.h"
 #include "data/values.h"
 #include "data/workspace.h"
 
@@ -102,6 +103,13 @@ Status zapros0h(Connection& connection, Workspace& workspace, QStringView table)
     if (!def)
         return Status::failure(QStringLiteral("чтение таблицы ") + table.toString(), QStringLiteral("таблица не описана в схеме базы"));
     return loadWhere(connection, workspace, *def, QString(), {}, QString::fromLatin1(def->name));
+}
+
+Result<std::unique_ptr<WorkTable>> readWholeTable(Database& db, const TableDef& table)
+{
+    Connection c = db.connect();
+    return select(c, QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name), selectStatement(table), {}, &table,
+                  QString::fromLatin1(table.name));
 }
 
 Status loadTables(Connection& connection, Workspace& workspace, const QStringList& tables)

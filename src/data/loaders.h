@@ -33,6 +33,10 @@ Status zapros0h(Connection& connection, Workspace& workspace, QStringView table)
 Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& table, const QString& where,
                  const QVariantList& params, const QString& name);
 
+// Every row of a declared table in a working table of its own, outside any workspace: for a
+// report over every employee's rows beside a form that shows one employee's.
+Result<std::unique_ptr<WorkTable>> readWholeTable(Database& db, const TableDef& table);
+
 // Reads each of `tables` whole into its working table, as zapros0h does, several at once
 // where the server allows it (sqlite_rows.h, odbc_rows.h), else one after another. Stops at
 // the first table that cannot be read.

@@ -122,4 +122,15 @@ Result<SectionRowNumbers> addSectionRow(Database& db, const SectionRow& row, Wor
     return added;
 }
 
+Status deleteSectionRow(Database& db, const TableDef& table, const QVariant& key, const SectionRowRemoval& first)
+{
+    if (!first)
+        return deleteRow(db, table, key);
+    return inOneTransaction(db, QStringLiteral("удаление записи"), [&](Connection& c) {
+        if (Status s = first(c); !s.ok())
+            return s;
+        return deleteRow(c, table, key);
+    });
+}
+
 }  // namespace data

@@ -38,6 +38,14 @@ using SectionFollowUp = std::function<Status(Connection&, const SectionRowNumber
 Result<SectionRowNumbers> addSectionRow(Database& db, const SectionRow& row, WorkTable* rows,
                                         const SectionFollowUp& followUp = {});
 
+// Writes that go with a row's deletion (its stored file), run in its transaction first.
+using SectionRowRemoval = std::function<Status(Connection&)>;
+
+// Deletes the row of `table` whose key is `key`; with `first`, its writes and the DELETE in
+// one transaction, so a failure of either leaves the row and what goes with it as they were.
+// A row another workstation deleted is a failure (Status::rowGone()).
+Status deleteSectionRow(Database& db, const TableDef& table, const QVariant& key, const SectionRowRemoval& first = {});
+
 // The same steps one by one, for a routine that adds the row within a larger change of its
 // own (the labour-book entry of an order): the key, drawn on `connection` outside any
 // transaction;

@@ -1,13 +1,11 @@
 #include "sections/holiday_calendar_form.h"
 
-#include "data/connection.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
 #include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
 #include "data/work_table_model.h"
 #include "data/workspace.h"
+#include "sections/holiday_dates.h"
 #include "shell/context.h"
 #include "ui/date_box.h"
 #include "ui/grid_date_delegate.h"
@@ -26,23 +24,6 @@ namespace sections {
 namespace {
 
 const QString kTable = QStringLiteral("rasp");
-const QString kPurpose = QStringLiteral("изменение праздничного дня");
-
-// The calendar has no row key: a holiday is its date, and every row of that date goes with it.
-bool listed(const data::WorkTable& rasp, const QDate& date)
-{
-    for (int recno : rasp.view())
-        if (rasp.valueAt(recno, u"prdat").toDate() == date)
-            return true;
-    return false;
-}
-
-void removeRowsOf(data::WorkTable& rasp, const QDate& date)
-{
-    for (int recno = 1; recno <= rasp.recordCount(); ++recno)
-        if (!rasp.isDeleted(recno) && rasp.valueAt(recno, u"prdat").toDate() == date)
-            rasp.removeAt(recno);
-}
 
 }  // namespace
 
@@ -71,30 +52,6 @@ struct HolidayCalendarForm::Parts {
         if (model->rowCount() > 0)
             grid->setCurrentIndex(model->index(0, 0));
     }
-    // A date changed in the grid: every row of the old date takes the new one.
-    data::Status change(data::WorkTable& shown, int recno, const QVariant& value)
-    {
-        const QDate before = shown.valueAt(recno, u"prdat").toDate();
-        const QDate after = value.toDate();
-        if (after == before)
-            return {};
-        if (!after.isValid())
-            return data::Status::refusal(kPurpose, QStringLiteral("Введите дату праздничного дня"));
-        if (listed(shown, after))
-            return data::Status::refusal(kPurpose, QStringLiteral("Дата ") + data::dateText(after)
-                                                       + QStringLiteral(" уже есть в списке"));
-        data::Connection connection = ctx.db.connect();
-        const data::Status changed = data::exec(
-            connection, kPurpose,
-            QStringLiteral("UPDATE \"rasp\" SET \"prdat0\" = ? WHERE \"prdat0\" = ?"),
-            {data::dateText(after), data::dateText(before)});
-        if (!changed)
-            return changed;
-        for (int r = 1; r <= shown.recordCount(); ++r)
-            if (!shown.isDeleted(r) && shown.valueAt(r, u"prdat").toDate() == before)
-                shown.setValueAt(r, u"prdat", after);
-        return {};
-    }
 };
 
 HolidayCalendarForm::HolidayCalendarForm(shell::Context& ctx, QWidget* parent)
@@ -121,7 +78,7 @@ HolidayCalendarForm::HolidayCalendarForm(shell::Context& ctx, QWidget* parent)
     auto model = std::make_unique<data::WorkTableModel>(
         ctx.ws, kTable, std::vector<data::WorkTableModel::Column>{{QStringLiteral("prdat"), QStringLiteral("Дата"), true}});
     model->setCommit([this](data::WorkTable& shown, int recno, const QString&, const QVariant& value) {
-        return parts_->change(shown, recno, value);
+        return changeHoliday(parts_->ctx.db, shown, shown.valueAt(recno, u"prdat").toDate(), value.toDate());
     });
     model->setOnError([this](const data::Status& status) {
         if (status.refused())
@@ -172,21 +129,16 @@ void HolidayCalendarForm::addDate()
 {
     Parts& p = *parts_;
     const QDate date = p.newDate->date();
-    if (!date.isValid()) {
-        p.ctx.prompter.error(QStringLiteral("Введите дату праздничного дня"));
+    if (const data::Status added = addHoliday(p.ctx.db, *p.rows, date); !added) {
+        if (!date.isValid() || holidayListed(*p.rows, date)) {
+            p.ctx.prompter.error(added.serverText());
+            if (date.isValid())
+                p.show(date);
+        } else {
+            p.report(added);
+        }
         return;
     }
-    if (listed(*p.rows, date)) {
-        p.ctx.prompter.error(QStringLiteral("Дата ") + data::dateText(date) + QStringLiteral(" уже есть в списке"));
-        p.show(date);
-        return;
-    }
-    const data::FieldValues values{{QStringLiteral("prdat"), date}};
-    if (const data::Status added = data::insertRow(p.ctx.db, data::declaredTable(kTable), values); !added) {
-        p.report(added);
-        return;
-    }
-    p.rows->append(values);
     p.newDate->setDate(QDate());
     p.show(date);
 }
@@ -201,15 +153,10 @@ void HolidayCalendarForm::deleteDate()
     if (!p.ctx.prompter.yesNo(QStringLiteral("Удаление"), QStringLiteral("Удалить эту запись?"), false))
         return;
     const QDate date = p.rows->valueAt(recno, u"prdat").toDate();
-    data::Connection connection = p.ctx.db.connect();
-    const data::Status removed =
-        data::exec(connection, QStringLiteral("удаление праздничного дня"),
-                   QStringLiteral("DELETE FROM \"rasp\" WHERE \"prdat0\" = ?"), {data::dateText(date)});
-    if (!removed) {
+    if (const data::Status removed = removeHoliday(p.ctx.db, *p.rows, date); !removed) {
         p.report(removed);
         return;
     }
-    removeRowsOf(*p.rows, date);
     const int row = std::min(index.row(), p.model->rowCount() - 2);
     p.model->reload();
     if (row >= 0 && row < p.model->rowCount())

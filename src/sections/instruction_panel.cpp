@@ -1,16 +1,11 @@
 #include "sections/instruction_panel.h"
 
-#include "data/counter.h"
-#include "data/dialect.h"
 #include "data/file_store.h"
 #include "data/loaders.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/statements.h"
 #include "data/stored_name.h"
-#include "data/values.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "sections/instruction_journal.h"
 #include "sections/row_file.h"
 #include "sections/row_file_controls.h"
 #include "sections/section_files.h"
@@ -35,16 +30,11 @@ namespace sections {
 
 namespace {
 
-// What the two kinds name differently.
+// What the two kinds name differently on the panel.
 struct KindWords {
     const char* suffix;        // of the controls' object names
     const char* label;
     const char* nameColumn;    // in sotrdop
-    const char* prefix;        // of the employee's file and of the registered copy
-    const char* journal;       // instrtb / instrpg
-    const char* keyCounter;
-    const char* numberCounter;
-    const char* title;         // naim
     const char* journalWords;  // the system journal's entry
     const char* registered;    // the message once registered
 };
@@ -54,21 +44,11 @@ const KindWords& wordsOf(InstructionKind kind)
     static const KindWords labour{"tb",
                                   "Файл с инструкцией по охране труда и ТБ",
                                   "instb",
-                                  "doktb",
-                                  "instrtb",
-                                  "instrtblnn",
-                                  "instrtblnn1",
-                                  "Инструкция по охране труда и ТБ",
                                   "добавление записи в журнал регистрации инструкций по охране труда и ТБ для должности ",
                                   "Инструкция по ОТ и ТБ зарегистрирована!"};
     static const KindWords fire{"pg",
                                 "Файл с инструкцией пожарной безопасности",
                                 "inspg",
-                                "dokpg",
-                                "instrpg",
-                                "instrpglnn",
-                                "instrpglnn1",
-                                "Инструкция по пожарной безопасности",
                                 "добавление записи в журнал регистрации инструкций по пожарной безопасности для должности ",
                                 "Инструкция по пожарной безопасности зарегистрирована!"};
     return kind == InstructionKind::FireSafety ? fire : labour;
@@ -107,7 +87,7 @@ const RowFileKind& rowKindOf(InstructionKind kind)
                       QStringLiteral("файл инструкции"), [fire](qint64 employee, const QString& name) {
                           return data::employeeInstructionFile(fire, employee, name);
                       });
-        const QString prefix = QString::fromLatin1(w.prefix);
+        const QString prefix = instructionFilePrefix(k);
         r.storedName = [prefix](const data::WorkTable& rows, int recno, qint64, const QString& source) {
             return data::instructionStoredName(prefix, rows.valueAt(recno, u"nfam").toLongLong(), source);
         };
@@ -135,30 +115,6 @@ void showName(SectionForm& form, InstructionKind kind)
 {
     if (QLineEdit* box = nameBox(form, kind))
         box->setText(fileNameOf(form.context(), employeeOf(form.context()), kind));
-}
-
-// Appends the employee's additional record as the server has it, when it has one.
-data::Status takeServerRecord(shell::Context& ctx, qint64 employee)
-{
-    const data::TableDef& sotrdop = data::declaredTable(u"sotrdop");
-    data::Connection c = ctx.db.connect();
-    auto found = data::select(c, QStringLiteral("дополнительные сведения сотрудника"),
-                              QStringLiteral("SELECT * FROM ") + data::Dialect::quote(QStringLiteral("sotrdop"))
-                                  + QStringLiteral(" WHERE ") + data::Dialect::quote(QStringLiteral("nfam"))
-                                  + QStringLiteral(" = ?"),
-                              {employee}, &sotrdop);
-    if (!found.ok())
-        return found.status;
-    data::WorkTable& rows = ctx.ws.table(u"sotrdop");
-    data::WorkTable& server = *found.value;
-    if (server.eof())
-        return {};
-    std::map<QString, QVariant> values;
-    for (int i = 0; i < server.fieldCount(); ++i)
-        if (rows.hasField(server.field(i).name))
-            values[server.field(i).name] = server.valueAt(server.recno(), i);
-    rows.append(values);
-    return {};
 }
 
 }  // namespace
@@ -224,10 +180,9 @@ QWidget* instructionPanels(SectionForm& form)
     if (ctx.ws.isOpen(u"sotrdop") && form.editing()) {
         const Employee e = employeeOf(ctx);
         if (!e.additional && e.number > 0) {
-            // The record another workstation made meanwhile is taken, never made a second time.
-            if (data::Status s = takeServerRecord(ctx, e.number); !s.ok())
-                ctx.errors.report(s);
-            else if (!employeeOf(ctx).additional) {
+            if (auto taken = staff::takeServerAdditionalRecord(ctx.db, ctx.ws, e.number); !taken.ok())
+                ctx.errors.report(taken.status);
+            else if (!taken.value) {
                 const QDate hired = e.vadeRecno ? ctx.ws.table(u"vade").valueAt(e.vadeRecno, u"dattru").toDate() : QDate();
                 if (auto made = staff::ensureAdditionalRecord(ctx.db, ctx.ws, e.number, hired); !made.ok())
                     ctx.errors.report(made.status);
@@ -326,67 +281,29 @@ void registerInstruction(SectionForm& form, InstructionKind kind)
     }
 
     const data::WorkTable& vade = ctx.ws.table(u"vade");
-    const QString position = vade.valueAt(e.vadeRecno, u"doltru").toString().trimmed();
-    const QString department = vade.valueAt(e.vadeRecno, u"spod").toString().trimmed();
-    const QString journal = u8(w.journal);
-    const data::TableDef& table = data::declaredTable(journal);
-
-    // Another registration for the same position is asked about first.
-    {
-        data::Connection c = ctx.db.connect();
-        auto registered = data::select(c, QStringLiteral("журнал регистрации инструкций"),
-                                       QStringLiteral("SELECT ") + data::Dialect::quote(QStringLiteral("dol"))
-                                           + QStringLiteral(" FROM ") + data::Dialect::quote(journal));
-        if (!registered.ok()) {
-            ctx.errors.report(registered.status);
-            return;
-        }
-        bool seen = false;
-        data::WorkTable& t = *registered.value;
-        for (t.first(); !t.eof() && !seen; t.next())
-            seen = t.valueAt(t.recno(), 0).toString().trimmed().toUpper() == position.toUpper();
-        if (seen && !ctx.prompter.yesNo(QStringLiteral("Регистрация инструкции"),
-                                        QStringLiteral("Для должности «%1» инструкция уже зарегистрирована. "
-                                                       "Зарегистрировать ещё одну?")
-                                            .arg(position),
-                                        false))
-            return;
-    }
-
-    const QString today = data::dateText(QDate::currentDate());
-    const data::Status done =
-        data::inOneTransaction(ctx.db, QStringLiteral("регистрация инструкции"), [&](data::Connection& c) -> data::Status {
-            // Key and number are reserved to this transaction: two workstations never share one.
-            const data::Result<qint64> key = data::reserveNumbers(c, QString::fromLatin1(w.keyCounter), 1);
-            if (!key.ok())
-                return key.status;
-            const data::Result<qint64> number = data::reserveNumbers(c, QString::fromLatin1(w.numberCounter), 1);
-            if (!number.ok())
-                return number.status;
-            const QString copy = data::instructionStoredName(QString::fromLatin1(w.prefix), key.value, name);
-            if (data::Status s = data::insertRow(c, table,
-                                                 {{QStringLiteral("nn"), key.value},
-                                                  {QStringLiteral("nom"), QString::number(number.value)},
-                                                  {QStringLiteral("datut0"), today},
-                                                  {QStringLiteral("datpost0"), today},
-                                                  {QStringLiteral("naim"), u8(w.title)},
-                                                  {QStringLiteral("dol"), position},
-                                                  {QStringLiteral("otd"), department},
-                                                  {QStringLiteral("file"), copy},
-                                                  {QStringLiteral("nfill"), QString::number(ctx.g.basaooo)},
-                                                  {QStringLiteral("fill"), ctx.g.basaooo1.trimmed()}});
-                !s.ok())
-                return s;
-            const data::StoredFile registered = data::registeredInstructionFile(journal, key.value, copy);
-            store.removeCached(registered);
-            return store.writeBytes(c, registered, content.value);
-        });
-    if (!done.ok()) {
-        ctx.errors.report(done);
+    const InstructionEntry entry{vade.valueAt(e.vadeRecno, u"doltru").toString().trimmed(),
+                                 vade.valueAt(e.vadeRecno, u"spod").toString().trimmed(),
+                                 name,
+                                 QDate::currentDate(),
+                                 ctx.g.basaooo,
+                                 ctx.g.basaooo1.trimmed()};
+    const data::Result<bool> seen = instructionRegisteredFor(ctx.db, kind, entry.position);
+    if (!seen.ok()) {
+        ctx.errors.report(seen.status);
         return;
     }
-    ctx.journal(u8(w.journalWords) + position + QStringLiteral(" в отделе ") + department + QStringLiteral(" в базе ")
-                + ctx.g.basaooo1.trimmed());
+    if (seen.value && !ctx.prompter.yesNo(QStringLiteral("Регистрация инструкции"),
+                                          QStringLiteral("Для должности «%1» инструкция уже зарегистрирована. "
+                                                         "Зарегистрировать ещё одну?")
+                                              .arg(entry.position),
+                                          false))
+        return;
+    if (const auto done = registerInstructionInJournal(ctx.db, store, kind, entry, content.value); !done.ok()) {
+        ctx.errors.report(done.status);
+        return;
+    }
+    ctx.journal(u8(w.journalWords) + entry.position + QStringLiteral(" в отделе ") + entry.department
+                + QStringLiteral(" в базе ") + ctx.g.basaooo1.trimmed());
     ctx.prompter.message(u8(w.registered), 3);
 }
 

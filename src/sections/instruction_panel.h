@@ -1,16 +1,16 @@
 #pragma once
 
+#include "sections/instruction_journal.h"
+
 class QWidget;
 
 namespace sections {
 
 class SectionForm;
 
-// The two instructions of the employee's post: labour protection and safety, and fire
-// safety. Each is one file of the employee (its name in the additional record, its bytes in
-// the store), attached, opened, removed and registered in the organisation's journal of that
-// kind by the same panel.
-enum class InstructionKind { LabourProtection, FireSafety };
+// Each instruction of the employee's post is one file of the employee (its name in the
+// additional record, its bytes in the store), attached, opened, removed and registered in
+// the organisation's journal of its kind by the same panel.
 
 // The panel of one kind; the briefings form shows it for both.
 QWidget* instructionPanel(SectionForm& form, InstructionKind kind);

@@ -1,13 +1,12 @@
 #include "sections/personal_file_sections.h"
 
-#include "data/dialect.h"
-#include "data/one_transaction.h"
 #include "data/schema.h"
 #include "data/section_rows.h"
 #include "data/statements.h"
 #include "data/work_table.h"
 #include "sections/additional_files_panel.h"
 #include "sections/instruction_panel.h"
+#include "sections/main_profession.h"
 #include "sections/medical_file_panel.h"
 #include "sections/section_builders.h"
 #include "sections/section_form.h"
@@ -228,29 +227,10 @@ void makeMainProfession(SectionForm& form)
     const int recno = form.currentRecno();
     if (recno <= 0)
         return;
-    data::WorkTable& rows = form.rows();
-    const data::TableDef& table = data::declaredTable(u"profes");
-    const QVariant key = rows.valueAt(recno, u"nono");
-    const qint64 employee = ctx.g.bal1;
-    const data::Status moved = data::inOneTransaction(ctx.db, QStringLiteral("основная профессия"),
-                                                      [&](data::Connection& c) -> data::Status {
-        if (data::Status s = data::exec(c, QStringLiteral("основная профессия"),
-                                        QStringLiteral("UPDATE ") + data::Dialect::quote(QStringLiteral("profes"))
-                                            + QStringLiteral(" SET ") + data::Dialect::quote(QStringLiteral("kl"))
-                                            + QStringLiteral(" = 0 WHERE ") + data::Dialect::quote(QStringLiteral("nn"))
-                                            + QStringLiteral(" = ?"),
-                                        {employee}, data::ZeroRows::Allowed);
-            !s.ok())
-            return s;
-        return data::updateRow(c, table, key, {{QStringLiteral("kl"), true}});
-    });
-    if (!moved.ok()) {
+    if (const data::Status moved = markMainProfession(ctx.db, form.rows(), recno, ctx.g.bal1); !moved.ok()) {
         ctx.errors.report(moved);
         return;
     }
-    for (int r = 1; r <= rows.recordCount(); ++r)
-        if (!rows.isDeleted(r) && rows.valueAt(r, u"nn").toLongLong() == employee)
-            rows.setValueAt(r, u"kl", r == recno);
     form.showRow(recno);
     form.grid()->setFocus();
 }

@@ -6,7 +6,6 @@
 #include "data/counter.h"
 #include "data/error_handler.h"
 #include "data/loaders.h"
-#include "data/one_transaction.h"
 #include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/section_rows.h"
@@ -369,15 +368,10 @@ void SectionForm::deleteRow()
     bool removed = false;
     if (yes && recno > 0) {
         const QVariant key = p.rows->valueAt(recno, QString::fromLatin1(p.table->key));
-        const data::Status deleted =
-            p.spec.deleteWith
-                ? data::inOneTransaction(p.ctx.db, QStringLiteral("удаление записи"),
-                                         [&](data::Connection& c) {
-                                             if (data::Status s = p.spec.deleteWith(*this, c, recno); !s.ok())
-                                                 return s;
-                                             return data::deleteRow(c, *p.table, key);
-                                         })
-                : data::deleteRow(p.ctx.db, *p.table, key);
+        data::SectionRowRemoval first;
+        if (p.spec.deleteWith)
+            first = [&](data::Connection& c) { return p.spec.deleteWith(*this, c, recno); };
+        const data::Status deleted = data::deleteSectionRow(p.ctx.db, *p.table, key, first);
         if (deleted.ok()) {
             p.rows->removeAt(recno);
             next = current;

@@ -1,9 +1,7 @@
 #include "sections/section_journals.h"
 
-#include "data/connection.h"
-#include "data/dialect.h"
 #include "data/schema.h"
-#include "data/statements.h"
+#include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "sections/personal_file_sections.h"
@@ -183,11 +181,7 @@ namespace {
 std::unique_ptr<data::WorkTable> everyRow(SectionForm& form)
 {
     shell::Context& ctx = form.context();
-    const data::TableDef& table = data::declaredTable(form.spec().table);
-    data::Connection c = ctx.db.connect();
-    auto rows = data::select(c, QStringLiteral("чтение журнала"),
-                             QStringLiteral("SELECT * FROM ") + data::Dialect::quote(form.spec().table), {}, &table);
-    c.close();
+    auto rows = data::readWholeTable(ctx.db, data::declaredTable(form.spec().table));
     if (!rows.ok()) {
         ctx.errors.report(rows.status);
         return nullptr;

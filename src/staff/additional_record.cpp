@@ -74,4 +74,25 @@ data::Result<int> ensureAdditionalRecord(data::Database& db, data::Workspace& ws
     return {rows.append(row), {}};
 }
 
+data::Result<int> takeServerAdditionalRecord(data::Database& db, data::Workspace& ws, qint64 nfam)
+{
+    data::WorkTable& rows = ws.table(u"sotrdop");
+    if (const int recno = additionalRecordOf(rows, nfam))
+        return recno;
+    const data::TableDef& sotrdop = data::declaredTable(u"sotrdop");
+    data::Connection c = db.connect();
+    auto found = data::select(c, QStringLiteral("дополнительные сведения сотрудника"),
+                              QStringLiteral("SELECT * FROM \"sotrdop\" WHERE \"nfam\" = ?"), {nfam}, &sotrdop);
+    if (!found.ok())
+        return found.status;
+    data::WorkTable& server = *found.value;
+    if (server.eof())
+        return 0;
+    data::FieldValues values;
+    for (int i = 0; i < server.fieldCount(); ++i)
+        if (rows.hasField(server.field(i).name))
+            values[server.field(i).name] = server.valueAt(server.recno(), i);
+    return rows.append(values);
+}
+
 }  // namespace staff

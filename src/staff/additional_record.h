@@ -38,4 +38,10 @@ data::Status ensureCompanionRows(data::Connection& connection, qint64 nfam, cons
 // it, so a refusal is returned and the next call tries again. Returns its record number.
 data::Result<int> ensureAdditionalRecord(data::Database& db, data::Workspace& ws, qint64 nfam, const QDate& hireDate);
 
+// Appends to the working table `sotrdop` (which must be open) the additional record of
+// employee `nfam` as the server has it, when it has one that the table lacks: one another
+// workstation made meanwhile is taken, never made a second time. Gives its record number,
+// 0 when the server has none.
+data::Result<int> takeServerAdditionalRecord(data::Database& db, data::Workspace& ws, qint64 nfam);
+
 }  // namespace staff

@@ -11,6 +11,7 @@
 
 #include "test_databases.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -210,6 +211,30 @@ TEST_P(Dataset, NameFormsAgreeWithSex)
             EXPECT_TRUE(womansSurname(surname));
         }
     }
+}
+
+// The register's search looks through these beside the names and numbers: a benchmark of
+// a search over empty values would time nothing. Office staff have the organisation's
+// address, a worker only sometimes; the e-mail is written in Latin letters.
+TEST_P(Dataset, TheTextsTheSearchLooksThroughAreFilled)
+{
+    generate(5);
+    const data::WorkTable& vade = load(QStringLiteral("vade"));
+    int withEmail = 0;
+    for (int r : vade.view()) {
+        SCOPED_TRACE(vade.valueAt(r, u"family").toString().toStdString());
+        for (const char16_t* field : {u"usltrud", u"merab", u"objaz"})
+            EXPECT_FALSE(vade.valueAt(r, field).toString().trimmed().isEmpty())
+                << QString::fromUtf16(field).toStdString();
+        const QString email = vade.valueAt(r, u"email").toString().trimmed();
+        if (email.isEmpty())
+            continue;
+        ++withEmail;
+        static const QRegularExpression address(QStringLiteral("^[a-z0-9.]+@[a-z.]+\\.ru$"));
+        EXPECT_TRUE(address.match(email).hasMatch()) << email.toStdString();
+    }
+    EXPECT_GT(withEmail, vade.viewCount() / 3);
+    EXPECT_LT(withEmail, vade.viewCount());
 }
 
 TEST_P(Dataset, OneSeedGivesOneOrganisationAndAnotherSeedAnother)

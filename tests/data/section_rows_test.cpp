@@ -180,6 +180,38 @@ TEST_P(SectionRows, NoRowIsAddedForAnEmployeeDeletedElsewhere)
     EXPECT_EQ(serverRows("povkv").size(), 1);
 }
 
+// A deletion's own writes and its DELETE stand or fall together: a refused write keeps the
+// row, and a row another workstation deleted meanwhile takes back the write made for it.
+TEST_P(SectionRows, ADeletionAndItsWritesStandOrFallTogether)
+{
+    ASSERT_TRUE(run(QStringLiteral("INSERT INTO \"povkv\" (\"nn\", \"nn1\", \"nono\") VALUES (5, 1, 11), (5, 2, 12), (6, 1, 13)")).ok());
+    const data::TableDef& povkv = *data::findTable(u"povkv");
+    // Marks the employee's other row, as a stored file's removal would change another table.
+    const auto markOther = [&](data::Connection& c) {
+        return data::updateRow(c, povkv, 12, {{QStringLiteral("zak"), true}});
+    };
+    const auto marked = [&] {
+        data::WorkTable& rows = loaded("povkv");
+        return rows.locate([](const data::WorkTable& t, int recno) { return t.valueAt(recno, u"nono").toLongLong() == 12; })
+               && rows.value(u"zak").toBool();
+    };
+
+    const data::Status refused = data::deleteSectionRow(db(), povkv, 11, [](data::Connection&) {
+        return data::Status::failure(QStringLiteral("stored file"), QStringLiteral("refused"));
+    });
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(serverRows("povkv"), (QStringList{u"5 1 11"_qs, u"5 2 12"_qs, u"6 1 13"_qs}));
+
+    ASSERT_TRUE(run(QStringLiteral("DELETE FROM \"povkv\" WHERE \"nono\" = 11")).ok());
+    const data::Status gone = data::deleteSectionRow(db(), povkv, 11, markOther);
+    EXPECT_TRUE(gone.rowGone());
+    EXPECT_FALSE(marked());
+
+    ASSERT_TRUE(data::deleteSectionRow(db(), povkv, 13).ok());
+    ASSERT_TRUE(data::deleteSectionRow(db(), povkv, 12, [](data::Connection&) { return data::Status(); }).ok());
+    EXPECT_TRUE(serverRows("povkv").isEmpty());
+}
+
 SHTATORIA_ON_EACH_DATABASE(SectionRows);
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "sections/main_profession.h"
+
+#include "data/dialect.h"
+#include "data/one_transaction.h"
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/work_table.h"
+
+namespace sections {
+
+data::Status markMainProfession(data::Database& db, data::WorkTable& profes, int recno, qint64 employee)
+{
+    const data::TableDef& table = data::declaredTable(u"profes");
+    const QVariant key = profes.valueAt(recno, u"nono");
+    const QString purpose = QStringLiteral("основная профессия");
+    const data::Status moved = data::inOneTransaction(db, purpose, [&](data::Connection& c) -> data::Status {
+        if (data::Status s = data::exec(c, purpose,
+                                        QStringLiteral("UPDATE ") + data::Dialect::quote(QStringLiteral("profes"))
+                                            + QStringLiteral(" SET ") + data::Dialect::quote(QStringLiteral("kl"))
+                                            + QStringLiteral(" = 0 WHERE ") + data::Dialect::quote(QStringLiteral("nn"))
+                                            + QStringLiteral(" = ?"),
+                                        {employee}, data::ZeroRows::Allowed);
+            !s.ok())
+            return s;
+        return data::updateRow(c, table, key, {{QStringLiteral("kl"), true}});
+    });
+    if (!moved.ok())
+        return moved;
+    for (int r = 1; r <= profes.recordCount(); ++r)
+        if (!profes.isDeleted(r) && profes.valueAt(r, u"nn").toLongLong() == employee)
+            profes.setValueAt(r, u"kl", r == recno);
+    return {};
+}
+
+}  // namespace sections
