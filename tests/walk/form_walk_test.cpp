@@ -197,13 +197,7 @@ std::vector<const char*> galleryNames()
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, FormWalk, ::testing::ValuesIn(galleryNames()),
-                         [](const ::testing::TestParamInfo<const char*>& entry) {
-                             std::string name = entry.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         walk::testName);
 
 }  // namespace
 

@@ -260,12 +260,6 @@ std::vector<const char*> sectionForms()
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, TypingWalk, ::testing::ValuesIn(sectionForms()),
-                         [](const ::testing::TestParamInfo<const char*>& entry) {
-                             std::string name = entry.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         walk::testName);
 
 }  // namespace

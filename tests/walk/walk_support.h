@@ -15,7 +15,22 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
 namespace walk {
+
+// A gallery entry's name as a test's name: anything but letters and digits becomes "_".
+inline std::string testName(const ::testing::TestParamInfo<const char*>& entry)
+{
+    std::string name = entry.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
 
 // The section form that edits in a gallery entry: the entry itself or the form a page holds.
 inline sections::SectionForm* editingSectionForm(QWidget* made)
