@@ -39,8 +39,9 @@ void WorkTableModel::reload()
     }
     // The same rows: their cells are drawn again where they are, so that the view keeps
     // its current cell and an editor open in it (a reset would close the editor the user
-    // is typing into).
-    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+    // is typing into). Every role may have changed: a grid over this model may colour its
+    // rows by what they hold.
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 int WorkTableModel::recnoAt(int row) const
