@@ -25,6 +25,17 @@ Status notABackup(const QString& why)
                                                  + QLatin1Char(')'));
 }
 
+QString fewOf(const QStringList& names)
+{
+    constexpr int shown = 5;
+    if (names.size() <= shown)
+        return names.join(QStringLiteral(", "));
+    return QStringLiteral("%1 и ещё %2 (всего %3)")
+        .arg(names.mid(0, shown).join(QStringLiteral(", ")))
+        .arg(names.size() - shown)
+        .arg(names.size());
+}
+
 QString missingTables(const QStringList& present)
 {
     QStringList missing;
@@ -36,27 +47,21 @@ QString missingTables(const QStringList& present)
 
 QString columnsFault(const TableDef& table, const QStringList& columns)
 {
-    const QString name = QString::fromLatin1(table.name);
-    QSet<QString> have, declared;
-    for (const QString& c : columns)
-        have.insert(c.toLower());
-    QStringList missing, extra;
-    for (const ColumnDef& c : table.columns) {
+    // A declared column the archive lacks is one a later version added: it takes its
+    // declared default, as the schema update gives it to an older live database. A column
+    // the declaration does not know is somebody else's.
+    QSet<QString> declared;
+    for (const ColumnDef& c : table.columns)
         declared.insert(QString::fromLatin1(c.name));
-        if (!have.contains(QString::fromLatin1(c.name)))
-            missing << QString::fromLatin1(c.name);
-    }
+    QStringList extra;
     for (const QString& c : columns)
         if (!declared.contains(c.toLower()))
             extra << c;
-    if (!missing.isEmpty())
-        return (missing.size() == 1 ? QStringLiteral("в таблице %1 нет столбца %2") : QStringLiteral("в таблице %1 нет столбцов %2"))
-            .arg(name, missing.join(QStringLiteral(", ")));
-    if (!extra.isEmpty())
-        return (extra.size() == 1 ? QStringLiteral("в таблице %1 есть чужой столбец %2")
-                                  : QStringLiteral("в таблице %1 есть чужие столбцы %2"))
-            .arg(name, extra.join(QStringLiteral(", ")));
-    return {};
+    if (extra.isEmpty())
+        return {};
+    return (extra.size() == 1 ? QStringLiteral("в таблице %1 есть чужой столбец %2")
+                              : QStringLiteral("в таблице %1 есть чужие столбцы %2"))
+        .arg(QString::fromLatin1(table.name), fewOf(extra));
 }
 
 bool rowsComeFromArchive(const TableDef& table) { return qstrcmp(table.name, "tabver") != 0; }

@@ -5,8 +5,9 @@
 //
 // No definition is ever taken from an archive: the database keeps (or is made with) the
 // program's own declaration of its tables, and only the rows of the declared tables and
-// columns are read from the file, as data. An archive whose tables lack a declared column
-// or hold one more, or that carries anything the program does not make, is refused with
+// columns are read from the file, as data (a declared column an older archive lacks takes
+// its default). An archive whose tables hold a column the program does not declare, or
+// that carries anything the program does not make, is refused with
 // the reason, before the database is touched.
 
 #include "data/connection.h"
@@ -54,8 +55,11 @@ QString restorePurpose();
 Status notABackup(const QString& why);
 // The tables of tablesOfEveryBackup() that `present` (lower-case names) lacks, listed.
 QString missingTables(const QStringList& present);
-// Why the columns an archive's `table` has (`columns`, any case) are not the declared
-// ones, or an empty text when they are.
+// A list of names as a refusal gives it: the first few, then how many more and in all.
+QString fewOf(const QStringList& names);
+// Why the columns an archive's `table` has (`columns`, any case) cannot be restored into it
+// (a column the declaration does not know), or an empty text when they can: a declared
+// column the archive lacks takes its default.
 QString columnsFault(const TableDef& table, const QStringList& columns);
 // The declared tables whose rows an archive gives: every one but the change stamps, which
 // stay the live database's own and advance with the rows written.

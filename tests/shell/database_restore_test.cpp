@@ -275,12 +275,12 @@ TEST_P(CraftedArchive, IsRefusedOrGivesNothingButItsRows)
                      "чужая таблица extra"});
     cases.push_back({QStringLiteral("table missing a column"),
                      archiveWith(QStringLiteral("missing_column"), {drop + QStringLiteral("kl")}, {}),
-                     "в таблице syslog нет столбца kl"});
+                     nullptr});
     cases.push_back({QStringLiteral("table with a column of its own"),
                      archiveWith(QStringLiteral("extra_column"), {QStringLiteral("ALTER TABLE syslog ADD COLUMN extra INTEGER")},
                                  {drop + QStringLiteral("extra")}),
                      "в таблице syslog есть чужой столбец extra"});
-    cases.push_back({QStringLiteral("five-table stand-in"), standIn(), "нет столбцов"});
+    cases.push_back({QStringLiteral("five-table stand-in"), standIn(), "есть чужой столбец x"});
     if (pg) {
         // A journal write would sleep, a new journal line read a server file.
         cases.push_back({QStringLiteral("CHECK and DEFAULT calling functions"),
