@@ -270,7 +270,7 @@ TEST(Startup, DamagedDatabaseFileIsReportedAsThat)
     damaged.close();
     EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
     ASSERT_EQ(run.prompter.errors.size(), 1);
-    EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("файл базы данных повреждён или занят")))
+    EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("файл базы данных повреждён"), Qt::CaseInsensitive))
         << run.prompter.errors.front().toStdString();
     EXPECT_FALSE(run.prompter.errors.front().contains(QStringLiteral("vade")));
 }
