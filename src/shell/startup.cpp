@@ -65,25 +65,26 @@ QString folderInUse(QLockFile& lock, const QString& folder)
     return text + QStringLiteral(". Одновременно одной папкой может пользоваться только одна программа.");
 }
 
+// Start-up as the error log names it: a failure says in which of its steps it ended.
+const QString startUpStep = QStringLiteral("запуск программы");
+QString startUpStepOf(const QString& step) { return startUpStep + QStringLiteral(": ") + step; }
+
 void loadDefaultOrganisationAndSettings(Application& app)
 {
     Context& ctx = *app.ctx;
     // The organisation and the settings are read each on a connection of its own; a
     // missing row leaves empty texts, zeros and false flags.
     if (data::Status s = data::zapros(*app.db, app.ws, u"chtek"); !s)
-        app.errors.report(s);
+        app.errors.report(s.inStep(startUpStepOf(QStringLiteral("организация по умолчанию"))));
     else
         copyDefaultOrganisation(app.g, app.ws.table(u"chtek"));
     app.g.lalala = 0;
     ctx.cleanUp();
     if (data::Status s = data::zapros(*app.db, app.ws, u"nast"); !s)
-        app.errors.report(s);
+        app.errors.report(s.inStep(startUpStepOf(QStringLiteral("настройки программы"))));
     else
         copySettings(app.g, app.ws.table(u"nast"));
 }
-
-// Start-up as the error log names it: a failure says in which of its steps it ended.
-const QString startUpStep = QStringLiteral("запуск программы");
 
 // Process defaults and the screen layout. Needs the primary screen's size; leaves
 // the main window shown, the prompter's messages parented to it.
@@ -147,7 +148,7 @@ std::optional<QString> chooseConnection(Application& app)
 bool prepareDatabaseFile(Application& app, const data::ConnectionSettings& settings)
 {
     if (data::Status made = data::createEmbeddedDatabase(settings); !made) {
-        app.errors.report(made.inStep(startUpStep));
+        app.errors.report(made.inStep(startUpStepOf(QStringLiteral("файл базы данных"))));
         return false;
     }
     // A database an older version made readable by everyone is the owner's only from now;
@@ -188,7 +189,7 @@ bool bringDatabaseUpToDate(Application& app)
     data::Connection test = app.db->connect();
     g.sq = test.handle();
     if (!test.isOpen()) {
-        app.errors.logOnly(startUpStep + QStringLiteral(": соединение с базой данных"), test.error());
+        app.errors.logOnly(startUpStepOf(QStringLiteral("соединение с базой данных")), test.error());
         app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
         return false;
     }
@@ -202,7 +203,7 @@ bool bringDatabaseUpToDate(Application& app)
     }
     if (auto completed = data::completeUnfinishedDatabase(*app.db, data::NewDatabaseEntries::Usual);
         !completed.ok()) {
-        app.errors.report(completed.status.inStep(startUpStep));
+        app.errors.report(completed.status.inStep(startUpStepOf(QStringLiteral("завершение создания базы"))));
         return false;
     } else if (completed.value) {
         app.prompter.message(unfinishedDatabaseNotice, 10);

@@ -23,9 +23,13 @@
 #include <QSysInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -273,6 +277,64 @@ TEST(Startup, DamagedDatabaseFileIsReportedAsThat)
     EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("файл базы данных повреждён"), Qt::CaseInsensitive))
         << run.prompter.errors.front().toStdString();
     EXPECT_FALSE(run.prompter.errors.front().contains(QStringLiteral("vade")));
+}
+
+// A start that fails says in the error log in which of its steps it ended, not only that
+// it was the start.
+TEST(Startup, AFailedStartNamesInTheLogTheStepItEndedIn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& file)> spoil;
+        const char* step;
+    };
+    const Case cases[] = {
+        {"garbage for a database file",
+         [](const QString& file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(8192, '\x5a'));
+         },
+         "\tзапуск программы: обновление структуры базы: чтение списка таблиц: открытие базы данных\t"},
+        {"a folder where the file should be", [](const QString& file) { QDir().mkpath(file); },
+         "\tзапуск программы: соединение с базой данных\t"},
+        {"a view where a declared table should be",
+         [](const QString& file) {
+             const QString name = QStringLiteral("spoil");
+             {
+                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                 db.setDatabaseName(file);
+                 ASSERT_TRUE(db.open());
+                 ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE VIEW \"vade\" AS SELECT 1 AS \"x\"")));
+             }
+             QSqlDatabase::removeDatabase(name);
+         },
+         "\tзапуск программы: обновление структуры базы: "},
+        {"a database cut short at its first start that refuses its organisation",
+         [](const QString& file) {
+             data::ConnectionSettings s;
+             s.kind = data::ServerKind::Embedded;
+             s.embeddedFile = file;
+             data::Database db(s);
+             ASSERT_TRUE(data::obnovlenie(db).ok());
+             data::Connection c = db.connect();
+             for (const char* sql : {"DELETE FROM \"chbas\"", "DELETE FROM \"chtek\"",
+                                     "CREATE TRIGGER \"refuse\" BEFORE INSERT ON \"chbas\" BEGIN SELECT RAISE(ABORT, "
+                                     "'refused'); END"})
+                 ASSERT_TRUE(data::exec(c, QStringLiteral("cut short"), QString::fromLatin1(sql), {}, data::ZeroRows::Allowed)
+                                 .ok());
+         },
+         "\tзапуск программы: завершение создания базы: "},
+    };
+    for (const Case& c : cases) {
+        StartupRun run;
+        c.spoil(QDir(run.home.path()).filePath(QStringLiteral("shtatoria.db")));
+        EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended) << c.name;
+        QFile log(QDir(run.home.path()).filePath(QStringLiteral("err.log")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.name;
+        const QString logged = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(logged.contains(QString::fromUtf8(c.step))) << c.name << ": " << logged.toStdString();
+    }
 }
 
 // A database file made read-only keeps its mode: the start no longer makes it writable
