@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QTemporaryFile>
 
 #include <optional>
 
@@ -50,10 +51,27 @@ const QString unfinishedDatabaseNotice = QStringLiteral(
     "В базе данных не было ни организации, ни пользователей: похоже, её создание при первом запуске "
     "было прервано. База подготовлена как новая: добавлена организация, вход по паролю отключён.");
 
+// Whether a file of a few kilobytes can be written in `folder`: not when its disk is full.
+bool canWriteIn(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("shtatoria-XXXXXX.probe")));
+    if (!probe.open())
+        return false;
+    const QByteArray block(4096, '\0');
+    return probe.write(block) == block.size() && probe.flush();
+}
+
 QString folderInUse(QLockFile& lock, const QString& folder)
 {
     if (lock.error() != QLockFile::LockFailedError)
         return QStringLiteral("Не удалось занять папку программы %1: в неё нельзя записать файл shtatoria.lock.")
+            .arg(QDir::toNativeSeparators(folder));
+    // A lock left by a program that ended is replaced by a new file: on a full disk that
+    // fails as if its owner still ran.
+    if (!canWriteIn(folder))
+        return QStringLiteral("Не удалось занять папку программы %1: на её диск нельзя записать (возможно, на нём "
+                              "не осталось свободного места), поэтому файл shtatoria.lock, оставшийся от прежнего "
+                              "запуска, не удалось заменить.\nОсвободите место на диске и запустите программу снова.")
             .arg(QDir::toNativeSeparators(folder));
     QString text = QStringLiteral("Папкой программы %1 уже пользуется другая запущенная программа Штатория")
                        .arg(QDir::toNativeSeparators(folder));

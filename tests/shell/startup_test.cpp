@@ -31,6 +31,9 @@
 
 #include <functional>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -387,6 +390,39 @@ TEST(Startup, ASecondProgramOnTheSameFolderIsTurnedAwayAndAStaleLockIsTakenOver)
                + QSysInfo::machineHostName().toUtf8() + '\n');
     lock.close();
     EXPECT_EQ(afterCrash.start(700), shell::StartupOutcome::Running);
+}
+
+// A lock its crashed owner left, in a folder whose disk takes no more bytes (a full disk;
+// here the process may write no file longer than nothing): the lock cannot be replaced, and
+// the user is told that, not that another program runs.
+TEST(Startup, AStaleLockThatCannotBeReplacedOnAFullDiskIsToldAsThat)
+{
+    StartupRun run;
+    qint64 gone = 4194000;
+    while (QFileInfo::exists(QStringLiteral("/proc/%1").arg(gone)))
+        ++gone;
+    QFile lock(QDir(run.home.path()).filePath(QStringLiteral("shtatoria.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(gone) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+               + QSysInfo::machineHostName().toUtf8() + '\n');
+    lock.close();
+
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit nothing = unlimited;
+    nothing.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nothing), 0);
+    const shell::StartupOutcome outcome = run.start(700);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_EQ(outcome, shell::StartupOutcome::Ended);
+    ASSERT_EQ(run.prompter.errors.size(), 1);
+    const QString told = run.prompter.errors.front();
+    EXPECT_TRUE(told.contains(QStringLiteral("на её диск нельзя записать"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("другая запущенная программа"))) << told.toStdString();
+    EXPECT_EQ(QDir(run.home.path()).entryList({QStringLiteral("*.probe")}, QDir::Files).size(), 0);
 }
 
 }  // namespace
