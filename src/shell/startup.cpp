@@ -140,7 +140,7 @@ bool takeProgramFolder(Application& app, const QStringList& arguments)
         app.prompter.error(folderInUse(*app.folderLock, g.progdir));
         return false;
     }
-    fillProgramFolder(g.progdir);
+    app.newProgramFolder = fillProgramFolder(g.progdir);
     return true;
 }
 
@@ -153,11 +153,36 @@ std::optional<QString> chooseConnection(Application& app)
     g.dazap = 0;
     const auto stored = readStartUpSettings(g, app.prompter, workstationKey());
     QString databaseKind = stored ? stored->databaseKind : QString();
-    if (g.dazap != 1)
-        runConnectionForm(g, app.prompter, &databaseKind);
-    if (g.dazap != 1)
-        return std::nullopt;
-    return databaseKind;
+    bool fromForm = false;
+    for (;;) {
+        if (g.dazap != 1) {
+            runConnectionForm(g, app.prompter, &databaseKind);
+            fromForm = true;
+        }
+        if (g.dazap != 1)
+            return std::nullopt;
+        // An embedded database that is not where the settings name it (the file moved, a
+        // shared folder not mounted) is not made anew behind the user's back: the office
+        // would go on typing into an empty database. Only the first start of a new folder
+        // makes it at once; otherwise the user asks for it.
+        const data::ConnectionSettings settings = connectionSettings(g, databaseKind);
+        const QFileInfo file(settings.embeddedFile);
+        if (settings.kind != data::ServerKind::Embedded || file.exists() || file.isSymLink() || app.newProgramFolder)
+            return databaseKind;
+        const QString where = QDir::toNativeSeparators(settings.embeddedFile);
+        if (!fromForm) {
+            app.prompter.error(QStringLiteral("База данных не найдена там, где её указывают настройки подключения: файла "
+                                              "%1 нет.\nВозможно, файл перенесён или сетевая папка не подключена. "
+                                              "Укажите расположение базы данных в форме подключения.")
+                                   .arg(where));
+        } else if (app.prompter.yesNo(QStringLiteral("Подключение к базе данных"),
+                                      QStringLiteral("Файла базы данных %1 нет.\nСоздать в нём новую пустую базу данных?")
+                                          .arg(where),
+                                      false)) {
+            return databaseKind;
+        }
+        g.dazap = 0;
+    }
 }
 
 // The embedded database's file, made when missing. Needs the connection's values;

@@ -35,6 +35,8 @@ struct Application {
     std::unique_ptr<Context> ctx;
     // Held while the program runs: one program folder, one running program.
     std::unique_ptr<QLockFile> folderLock;
+    // This start is the first of its program folder: its embedded database is made at once.
+    bool newProgramFolder = false;
     // Handed to the context (see ProgramHooks).
     ProgramHooks hooks;
 };

@@ -282,6 +282,56 @@ TEST(Startup, DamagedDatabaseFileIsReportedAsThat)
     EXPECT_FALSE(run.prompter.errors.front().contains(QStringLiteral("vade")));
 }
 
+// A settings file naming an embedded database that is not there (moved, a shared folder not
+// mounted) makes no new empty database unasked: the user is told it was not found and the
+// connection form opens; a new database is made only when the user says so.
+TEST(Startup, AnEmbeddedDatabaseMissingWhereTheSettingsNameItIsToldAndMadeOnlyWhenAskedFor)
+{
+    QTemporaryDir folder;
+    const QString database = QDir(folder.path()).filePath(QStringLiteral("shtatoria.db"));
+    {
+        StartupRun first;
+        ASSERT_EQ(first.start(700, folder.path()), shell::StartupOutcome::Running);
+    }
+    ASSERT_TRUE(QFile::remove(database));
+
+    const auto confirm = [](QDialog& d) { child<QPushButton>(d, "okButton")->click(); };
+    const auto cancel = [](QDialog& d) { child<QPushButton>(d, "cancelButton")->click(); };
+    const struct {
+        const char* name;
+        std::vector<std::function<void(QDialog&)>> forms;  // the connection forms as they open
+        std::vector<bool> answers;                          // to «create a new database?»
+        shell::StartupOutcome outcome;
+        bool made;
+    } cases[] = {
+        {"the form closed", {cancel}, {}, shell::StartupOutcome::Ended, false},
+        {"the same file confirmed, no new database wanted", {confirm, cancel}, {false}, shell::StartupOutcome::Ended, false},
+        {"a new database asked for", {confirm}, {true}, shell::StartupOutcome::Running, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartupRun run;
+        size_t opened = 0;
+        for (const auto& answer : c.forms)
+            run.prompter.onForm([&opened, &answer](QDialog& d) {
+                ASSERT_EQ(d.objectName(), QStringLiteral("loginsql"));
+                ++opened;
+                answer(d);
+            });
+        for (const bool yes : c.answers)
+            run.prompter.answer(yes);
+        EXPECT_EQ(run.start(700, folder.path()), c.outcome);
+        EXPECT_EQ(opened, c.forms.size());
+        ASSERT_FALSE(run.prompter.errors.isEmpty());
+        EXPECT_TRUE(run.prompter.errors.front().startsWith(
+            QStringLiteral("База данных не найдена там, где её указывают настройки подключения: файла ")
+            + QDir::toNativeSeparators(database) + QStringLiteral(" нет.")))
+            << run.prompter.errors.front().toStdString();
+        EXPECT_EQ(run.prompter.yesNoDefaults, std::vector<bool>(c.answers.size(), false)) << "«Нет» is preselected";
+        EXPECT_EQ(QFileInfo::exists(database), c.made);
+    }
+}
+
 // A start that fails says in the error log in which of its steps it ended, not only that
 // it was the start.
 TEST(Startup, AFailedStartNamesInTheLogTheStepItEndedIn)
