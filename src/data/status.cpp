@@ -109,11 +109,26 @@ Status::Known causeOfCode(const QSqlError& error, const QSqlDriver* driver)
     return Status::Known::None;
 }
 
+// A reason the program worded itself, quoting the server's words inside it, already says
+// what is wrong and is told as it is. It begins with a Russian word; the servers' words
+// begin with their own (in English, or a Russian server's severity word), and the driver's
+// translated words only ever follow them.
+bool programsOwnReason(const QString& text)
+{
+    static const QRegularExpression ownStart(QStringLiteral("^\\s*[А-Яа-яЁё]"));
+    static const QRegularExpression serverSeverity(
+        QStringLiteral("^\\s*(ОШИБКА|ВАЖНО|ПАНИКА|ПРЕДУПРЕЖДЕНИЕ|ЗАМЕЧАНИЕ)(:|\\s)"));
+    return ownStart.match(text).hasMatch() && !serverSeverity.match(text).hasMatch();
+}
+
 }  // namespace
 
 Status Status::server(QString purpose, QString serverText, Known known)
 {
-    if (known == Known::None)
+    for (const KnownCause& c : knownCauses)
+        if (known == Known::None && serverText.startsWith(QString::fromUtf8(c.sentence)))
+            known = c.known;
+    if (known == Known::None && !programsOwnReason(serverText))
         known = causeInWords(serverText);
     Status s = make(Cause::Server, std::move(purpose), QString());
     s.known_ = known;

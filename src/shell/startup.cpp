@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/embedded_database.h"
+#include "data/intact_check.h"
 #include "data/loaders.h"
 #include "data/odbc_part_connections.h"
 #include "data/private_files.h"
@@ -236,7 +237,6 @@ bool bringDatabaseUpToDate(Application& app)
         app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
         return false;
     }
-    warnIfDatabaseDamaged(*app.ctx, test);
     if (app.hooks.prepareRegister)
         app.hooks.prepareRegister(test);
     // A database that lacks tables or columns gets them before anything is read from it.
@@ -340,6 +340,11 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     if (!greetAndLogIn(app, choices))
         return StartupOutcome::Ended;
     startPrograms(app);
+    // The check reads the whole embedded file: seconds when it is large and not yet in the
+    // cache. It runs beside the register, and tells the user when it finds damage. (Only
+    // the embedded database has such a check.)
+    if (app.checkDatabase && settings.kind == data::ServerKind::Embedded)
+        app.databaseCheck = startDatabaseCheck(*app.ctx, *app.window);
     return StartupOutcome::Running;
 }
 

@@ -12,6 +12,7 @@
 
 namespace data {
 class Database;
+class IntactCheck;
 }
 namespace ui {
 class Prompter;
@@ -39,6 +40,10 @@ struct Application {
     bool newProgramFolder = false;
     // Handed to the context (see ProgramHooks).
     ProgramHooks hooks;
+    // The embedded database's quick check, started once the register is shown (off only to
+    // measure the start without it). Last: it ends before the window and the context go.
+    bool checkDatabase = true;
+    std::unique_ptr<data::IntactCheck> databaseCheck;
 };
 
 enum class StartupOutcome {

@@ -149,9 +149,15 @@ TEST_F(RussianDriverWords, AServersWordsNameTheirCauseInEitherLanguage)
         const data::Status s = data::Status::failure(QStringLiteral("запись сотрудника"), server);
         EXPECT_EQ(s.serverText(), sentence + u' ' + server.trimmed()) << words;
     }
-    // Another reason, in whatever language, is the server's alone.
-    const QString other = QStringLiteral("ERROR: deadlock detected QODBC: Невозможно выполнить выражение");
-    EXPECT_EQ(data::Status::failure(QString(), other).serverText(), other);
+    // Another reason, in whatever language, is the server's alone; a reason the program
+    // worded itself, quoting the server, already says what is wrong (an archive that is no
+    // database is not the live database damaged).
+    for (const QString& kept :
+         {QStringLiteral("ERROR: deadlock detected QODBC: Невозможно выполнить выражение"),
+          QStringLiteral("файл не является архивом базы Штатории (file is not a database Невозможно выполнить выражение)"),
+          QStringLiteral("База данных повреждена: часть её записей не читается.\nПроверка базы: database disk image is "
+                         "malformed")})
+        EXPECT_EQ(data::Status::failure(QString(), kept).serverText(), kept);
 }
 
 // A backup that found its archive's disk full names that disk's folder, not the database's;
