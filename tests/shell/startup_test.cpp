@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include "data/connection.h"
+#include "data/row_writer.h"
+#include "data/schema.h"
 #include "data/schema_update.h"
 #include "data/statements.h"
 #include "shell/exit_program.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -330,6 +333,56 @@ TEST(Startup, AnEmbeddedDatabaseMissingWhereTheSettingsNameItIsToldAndMadeOnlyWh
         EXPECT_EQ(run.prompter.yesNoDefaults, std::vector<bool>(c.answers.size(), false)) << "«Нет» is preselected";
         EXPECT_EQ(QFileInfo::exists(database), c.made);
     }
+}
+
+// A damaged page in a readable database: the start does not wait for the check (the
+// windows come first and nothing is told yet when the start returns); the check, on its own
+// connection, then tells the user and writes the error log, while the program runs on.
+TEST(Startup, TheDatabaseCheckRunsAfterTheStartAndTellsTheDamageItFinds)
+{
+    StartupRun run;
+    const QString file = QDir(run.home.path()).filePath(QStringLiteral("shtatoria.db"));
+    {
+        data::ConnectionSettings s;
+        s.kind = data::ServerKind::Embedded;
+        s.embeddedFile = file;
+        data::Database db(s);
+        ASSERT_TRUE(data::obnovlenie(db).ok());
+        data::Connection c = db.connect();
+        ASSERT_TRUE(c.sql().transaction());
+        data::RowWriter rows(c, *data::findTable(u"vade"),
+                             {QStringLiteral("nono"), QStringLiteral("nfam"), QStringLiteral("nfil"),
+                              QStringLiteral("family"), QStringLiteral("objaz")});
+        for (int n = 2; n <= 2000; ++n)
+            ASSERT_TRUE(rows.add({n, n, QStringLiteral("1"), QStringLiteral("Сотрудник%1").arg(n), QString(1000, u'я')}).ok());
+        ASSERT_TRUE(rows.flush().ok());
+        ASSERT_TRUE(c.sql().commit());
+    }
+    {
+        QFile db(file);
+        ASSERT_TRUE(db.open(QIODevice::ReadWrite));
+        const QByteArray bytes = db.readAll();
+        const qsizetype at = bytes.indexOf(QStringLiteral("Сотрудник1500").toUtf8());
+        ASSERT_GT(at, 0);
+        // The page size stands in the file's header, big-endian at byte 16.
+        const qsizetype pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        ASSERT_TRUE(db.seek(at / pageSize * pageSize));
+        ASSERT_EQ(db.write(QByteArray(pageSize, '\0')), pageSize);
+    }
+
+    ASSERT_EQ(run.start(700), shell::StartupOutcome::Running);
+    EXPECT_TRUE(run.prompter.errors.isEmpty()) << "the start did not wait for the check";
+    QElapsedTimer waited;
+    waited.start();
+    while (run.prompter.errors.isEmpty() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(run.prompter.errors.size(), 1);
+    EXPECT_TRUE(run.prompter.errors.front().startsWith(QStringLiteral("Файл базы данных повреждён:")))
+        << run.prompter.errors.front().toStdString();
+    EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("Загрузка из архива"))) << "what the officer can do";
+    QFile log(QDir(run.home.path()).filePath(QStringLiteral("err.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("\tпроверка целостности базы данных\t")));
 }
 
 // A start that fails says in the error log in which of its steps it ended, not only that
