@@ -43,15 +43,6 @@ const Layer* layerNamed(const QString& folder)
     return nullptr;
 }
 
-int rankOf(const QString& folder)
-{
-    const auto& list = layers();
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].folder == folder)
-            return static_cast<int>(i);
-    return -1;
-}
-
 // Line numbers of a text by position, found by halving rather than by counting from the top.
 class Lines {
 public:
@@ -262,6 +253,8 @@ std::vector<Breach> layerBreaches(const QString& path, const QString& text, cons
             continue;
         }
         const QString target = layerOf(inc.name);
+        if (target.isEmpty() && !projectFolders.contains(parts.first()))
+            continue;  // a library's header in quotes: <sys/stat.h> found on the include path
         if (target.isEmpty()) {
             out.push_back({path, inc.line,
                            QStringLiteral("includes %1, a folder not in the layers list (DESIGN.md, Layout; rules::layers())")
@@ -270,7 +263,7 @@ std::vector<Breach> layerBreaches(const QString& path, const QString& text, cons
         }
         if (folder.isEmpty() || allowed.contains(target))
             continue;
-        const QString where = rankOf(target) > rankOf(folder) ? QStringLiteral("above") : QStringLiteral("beside");
+        const QString where = reachable(target).contains(folder) ? QStringLiteral("above") : QStringLiteral("beside");
         out.push_back({path, inc.line,
                        QStringLiteral("%1/ includes %2, a folder %3 it").arg(folder, inc.name, where)});
     }
@@ -350,8 +343,8 @@ bool isWidgetFile(const QString& text, const QString& header, const QSet<QString
 
 namespace {
 
-// A literal's text with its escapes of line breaks and tabs as blanks (as wide as they were)
-// and an escaped quote as a quote, so that offsets still match.
+// A literal's text with its escaped line breaks as line breaks, tabs as blanks (each as wide
+// as it was) and an escaped quote as a quote, so that offsets still match.
 QString unescaped(const QString& text)
 {
     QString out = text;
@@ -359,8 +352,10 @@ QString unescaped(const QString& text)
         if (out[i] != QLatin1Char('\\'))
             continue;
         const QChar e = out[i + 1];
-        if (e == QLatin1Char('n') || e == QLatin1Char('t') || e == QLatin1Char('r') || e == QLatin1Char('v')
-            || e == QLatin1Char('f')) {
+        if (e == QLatin1Char('n')) {
+            out[i] = QLatin1Char('\n');
+            out[i + 1] = QLatin1Char(' ');
+        } else if (e == QLatin1Char('t') || e == QLatin1Char('r') || e == QLatin1Char('v') || e == QLatin1Char('f')) {
             out[i] = out[i + 1] = QLatin1Char(' ');
         } else if (e == QLatin1Char('"')) {
             out[i] = QLatin1Char(' ');
@@ -383,8 +378,8 @@ qsizetype sqlAt(const QString& text)
 {
     static const QString words = QStringLiteral(
         "SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|MERGE|WITH|FROM|WHERE|SET|VALUES|JOIN|ORDER BY|GROUP BY|HAVING|UNION");
-    // A statement's word in capitals, at the start or after a blank or a parenthesis.
-    static const QRegularExpression capitals(QStringLiteral(R"((?:^|(?<=[\s(]))(?:%1)(?=[\s(]|$))").arg(words));
+    // A statement's word in capitals opening the text, a line or a parenthesis.
+    static const QRegularExpression capitals(QStringLiteral(R"((?:^|[\n(])[\s(]*(?:%1)(?=[\s(]|$))").arg(words));
     // A statement's shape, in any case: what SQL says and a caption does not.
     static const QString id = QStringLiteral(R"((?:"[^"]+"|[A-Za-z_][A-Za-z0-9_.]*))");
     static const QRegularExpression shape(
@@ -394,7 +389,7 @@ qsizetype sqlAt(const QString& text)
                        R"(|update\s+%1\s+set\s+%1\s*=|delete\s+from\s+%1\s*(?:$|where\b|;))"
                        R"(|(?:create|drop|alter)\s+(?:unique\s+)?(?:table|index|view)\s+%1)"
                        R"(|where\s+%1\s*(?:=|<>|<=|>=|<|>|\bis\s+(?:not\s+)?null\b|\blike\s+[?']|\bin\s*\(|\bbetween\s+[?'\d]))"
-                       R"(|values\s*\(\s*[?:@'\d]|(?:order|group)\s+by\s+%1\s*(?:$|,|asc\b|desc\b))"
+                       R"(|values\s*\(\s*[?:@'\d]|(?:order|group)\s+by\s+%1\s*(?:,|asc\b|desc\b))"
                        R"(|join\s+%1(?:\s+(?:as\s+)?\w+)?\s+on\s+%1\s*=))")
             .arg(id),
         QRegularExpression::CaseInsensitiveOption);
