@@ -276,7 +276,7 @@ std::vector<Breach> widgetHeaderBreaches(const QString& path, const QString& tex
     if (!holdsNoForms(path))
         return out;
     for (const Include& inc : includesOf(lexed(text).withStrings))
-        if (inc.open == QLatin1Char('<') && isWidgetHeader(inc.name, widgetHeaders))
+        if (!inc.open.isNull() && isWidgetHeader(inc.name, widgetHeaders))
             out.push_back({path, inc.line,
                            QStringLiteral("a Qt Widgets header (<%1>) in %2/, which holds no forms")
                                .arg(inc.name, topFolder(path))});
@@ -329,7 +329,7 @@ bool widgetByItself(const QString& text, const QSet<QString>& widgetHeaders)
 {
     const Source s = lexed(text);
     for (const Include& inc : includesOf(s.withStrings))
-        if (inc.open == QLatin1Char('<') && isWidgetHeader(inc.name, widgetHeaders))
+        if (!inc.open.isNull() && isWidgetHeader(inc.name, widgetHeaders))
             return true;
     return definesForm(s.code, widgetHeaders);
 }

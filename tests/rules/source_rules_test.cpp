@@ -180,7 +180,9 @@ const std::vector<Plant>& plants()
          "Qt Widgets"},
         {"WidgetHeaderInADataSubFolder", {{"data/tables/a.h", "#include <QLabel>\n"}}, {"data/tables/a.h:1"}},
         {"WidgetHeaderLowerCase", {{"documents/a.cpp", "#include <qwidget.h>\n"}}, {"documents/a.cpp:1"}},
-        {"WidgetHeaderWithModule", {{"hr_documents/a.cpp", "#include <QtWidgets/QDialog>\n"}}, {"hr_documents/a.cpp:1"}},
+        {"WidgetHeaderWithModule",
+         {{"hr_documents/a.cpp", "#include <QtWidgets/QDialog>\n#include \"QtWidgets/QLabel\"\n"}},
+         {"hr_documents/a.cpp:1", "hr_documents/a.cpp:2"}},
         {"WidgetModuleHeader", {{"staff/a.h", "#pragma once\n#include <QtWidgets>\n"}}, {"staff/a.h:2"}},
         {"WidgetsLinked",
          {{"staff/CMakeLists.txt", "add_library(s STATIC a.cpp)\n# Qt6::Widgets is not for this folder\n"
