@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace rules {
 
@@ -35,9 +36,11 @@ const std::vector<Layer>& layers()
 
 namespace {
 
-const Layer* layerNamed(const QString& folder)
+QString topFolder(const QString& path) { return path.section(QLatin1Char('/'), 0, 0); }
+
+const Layer* layerNamed(const QString& folder, const std::vector<Layer>& list)
 {
-    for (const Layer& l : layers())
+    for (const Layer& l : list)
         if (l.folder == folder)
             return &l;
     return nullptr;
@@ -64,28 +67,26 @@ private:
 
 bool identifierChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
-QString topFolder(const QString& path) { return path.section(QLatin1Char('/'), 0, 0); }
-
 }  // namespace
 
-QString layerOf(const QString& path)
+QString layerOf(const QString& path, const std::vector<Layer>& list)
 {
     const QStringList parts = path.split(QLatin1Char('/'));
     for (qsizetype n = parts.size() - 1; n > 0; --n) {
         const QString folder = parts.mid(0, n).join(QLatin1Char('/'));
-        if (layerNamed(folder))
+        if (layerNamed(folder, list))
             return folder;
     }
     return {};
 }
 
-QSet<QString> reachable(const QString& folder)
+QSet<QString> reachable(const QString& folder, const std::vector<Layer>& list)
 {
     QSet<QString> out;
     QStringList todo{folder};
     while (!todo.isEmpty()) {
         const QString f = todo.takeLast();
-        const Layer* l = layerNamed(f);
+        const Layer* l = layerNamed(f, list);
         if (!l || out.contains(f))
             continue;
         out.insert(f);
@@ -213,18 +214,20 @@ bool isWidgetHeader(const QString& name, const QSet<QString>& widgetHeaders)
 
 }  // namespace
 
-std::vector<Breach> layerBreaches(const QString& path, const QString& text, const QSet<QString>& projectFolders)
+std::vector<Breach> layerBreaches(const QString& path, const QString& text, const QSet<QString>& projectFolders,
+                                  const std::vector<Layer>& list)
 {
     std::vector<Breach> out;
-    const QString folder = layerOf(path);
+    const QString folder = layerOf(path, list);
     if (folder.isEmpty()) {
         const QString dir = path.contains(QLatin1Char('/')) ? path.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')
                                                              : QStringLiteral("the top of src/");
         out.push_back({path, 1, QStringLiteral("%1: folder not in the layers list (DESIGN.md, Layout; rules::layers())").arg(dir)});
     }
-    const QSet<QString> allowed = reachable(folder);
+    const QSet<QString> allowed = reachable(folder, list);
     const auto isProjectFolder = [&](const QString& name) {
-        return projectFolders.contains(name) || layerNamed(name) != nullptr;
+        return projectFolders.contains(name)
+               || std::any_of(list.begin(), list.end(), [&](const Layer& l) { return topFolder(l.folder) == name; });
     };
     for (const Include& inc : includesOf(lexed(text).withStrings)) {
         if (inc.open.isNull()) {
@@ -252,7 +255,7 @@ std::vector<Breach> layerBreaches(const QString& path, const QString& text, cons
                                .arg(inc.name)});
             continue;
         }
-        const QString target = layerOf(inc.name);
+        const QString target = layerOf(inc.name, list);
         if (target.isEmpty() && !projectFolders.contains(parts.first()))
             continue;  // a library's header in quotes: <sys/stat.h> found on the include path
         if (target.isEmpty()) {
@@ -263,7 +266,7 @@ std::vector<Breach> layerBreaches(const QString& path, const QString& text, cons
         }
         if (folder.isEmpty() || allowed.contains(target))
             continue;
-        const QString where = reachable(target).contains(folder) ? QStringLiteral("above") : QStringLiteral("beside");
+        const QString where = reachable(target, list).contains(folder) ? QStringLiteral("above") : QStringLiteral("beside");
         out.push_back({path, inc.line,
                        QStringLiteral("%1/ includes %2, a folder %3 it").arg(folder, inc.name, where)});
     }
@@ -278,8 +281,10 @@ std::vector<Breach> widgetHeaderBreaches(const QString& path, const QString& tex
     for (const Include& inc : includesOf(lexed(text).withStrings))
         if (!inc.open.isNull() && isWidgetHeader(inc.name, widgetHeaders))
             out.push_back({path, inc.line,
-                           QStringLiteral("a Qt Widgets header (<%1>) in %2/, which holds no forms")
-                               .arg(inc.name, topFolder(path))});
+                           QStringLiteral("a Qt Widgets header (%1) in %2/, which holds no forms")
+                               .arg(inc.open == QLatin1Char('<') ? QLatin1Char('<') + inc.name + QLatin1Char('>')
+                                                                 : QLatin1Char('"') + inc.name + QLatin1Char('"'),
+                                    topFolder(path))});
     return out;
 }
 
@@ -514,7 +519,8 @@ QString readText(const QString& path)
 
 }  // namespace
 
-std::vector<Breach> checkSources(const SourceFiles& files, const QSet<QString>& widgetHeaders)
+std::vector<Breach> checkSources(const SourceFiles& files, const QSet<QString>& widgetHeaders,
+                                 const std::vector<Layer>& list)
 {
     QSet<QString> projectFolders;
     for (const auto& [path, text] : files)
@@ -552,7 +558,7 @@ std::vector<Breach> checkSources(const SourceFiles& files, const QSet<QString>& 
         }
         if (!isCpp(path))
             continue;
-        add(layerBreaches(path, text, projectFolders));
+        add(layerBreaches(path, text, projectFolders, list));
         add(widgetHeaderBreaches(path, text, widgetHeaders));
         const QString headerPath = ownHeader(path);
         const auto header = files.find(headerPath);
@@ -560,6 +566,9 @@ std::vector<Breach> checkSources(const SourceFiles& files, const QSet<QString>& 
         if (isWidget(path) || (!headerPath.isEmpty() && isWidget(headerPath)))
             add(sqlBreaches(path, text, headerText));
     }
+    // Each file's breaches by line, whichever rule found them.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Breach& x, const Breach& y) { return std::tie(x.file, x.line) < std::tie(y.file, y.line); });
     return out;
 }
 

@@ -24,7 +24,9 @@ struct Breach {
 // (register and card, register and sections, mail and reminders, shell and hr_documents).
 // A folder may be a sub-folder (`data/tables`): a file belongs to the longest listed folder
 // its path starts with, so a sub-folder that is not listed is part of its parent (data/tables/
-// is data, register/xls_reader/ is register) and a listed one is a layer of its own.
+// is data, register/xls_reader/ is register) and a listed one is a layer of its own, with its
+// own "(over …)": `{"data/values", {}}, {"data/connections", {"data/values"}}, {"data",
+// {"data/connections"}}` puts the connections over the values and the rest of data over both.
 struct Layer {
     QString folder;
     QStringList over;
@@ -33,10 +35,10 @@ const std::vector<Layer>& layers();
 
 // The listed folder that a file of src/ (`data/tables/people.cpp`) or an included header
 // (`data/tables/people.h`) belongs to; empty when no listed folder holds it.
-QString layerOf(const QString& path);
+QString layerOf(const QString& path, const std::vector<Layer>& list = layers());
 
 // Every folder `folder` may include from, itself among them; empty for an unknown folder.
-QSet<QString> reachable(const QString& folder);
+QSet<QString> reachable(const QString& folder, const std::vector<Layer>& list = layers());
 
 // The top folders whose files hold no forms and no Qt Widgets, their sub-folders with them:
 // the data layer, the document engine, the employee domain and the personnel documents.
@@ -60,7 +62,8 @@ Source lexed(const QString& text);
 // layers list does not name, a project header included by a relative path, without its
 // folder or in angle brackets, or one from a folder above the file's own or beside it.
 // `projectFolders` are the top folders of src/ (the listed ones count without it).
-std::vector<Breach> layerBreaches(const QString& path, const QString& text, const QSet<QString>& projectFolders = {});
+std::vector<Breach> layerBreaches(const QString& path, const QString& text, const QSet<QString>& projectFolders = {},
+                                  const std::vector<Layer>& list = layers());
 
 // A Qt Widgets header included by a file of a folder that holds no forms.
 std::vector<Breach> widgetHeaderBreaches(const QString& path, const QString& text, const QSet<QString>& widgetHeaders);
@@ -87,8 +90,9 @@ std::vector<Breach> sqlBreaches(const QString& path, const QString& text, const 
 // The files of src/ by their path under it (`card/photo_viewer.cpp`, `staff/CMakeLists.txt`).
 using SourceFiles = std::map<QString, QString>;
 
-// Every breach of the rules in `files`, in file order.
-std::vector<Breach> checkSources(const SourceFiles& files, const QSet<QString>& widgetHeaders);
+// Every breach of the rules in `files`, in file order, against the layers `list`.
+std::vector<Breach> checkSources(const SourceFiles& files, const QSet<QString>& widgetHeaders,
+                                 const std::vector<Layer>& list = layers());
 
 // The same over the C++ and CMake files under `srcDir`.
 std::vector<Breach> checkTree(const QString& srcDir, const QSet<QString>& widgetHeaders);

@@ -121,7 +121,20 @@ struct Plant {
     std::vector<std::pair<const char*, const char*>> files;
     std::vector<const char*> breaches;
     const char* says = "";  // words the first breach tells
+    const std::vector<rules::Layer>* layers = nullptr;  // the list of DESIGN.md's Layout by default
 };
+
+// data/ laid out in sub-folders by layer, each listed with what it stands over.
+const std::vector<rules::Layer>& dataInLayers()
+{
+    static const std::vector<rules::Layer> list{
+        {QStringLiteral("data/values"), {}},
+        {QStringLiteral("data/connections"), {QStringLiteral("data/values")}},
+        {QStringLiteral("data"), {QStringLiteral("data/connections")}},
+        {QStringLiteral("ui"), {QStringLiteral("data")}},
+    };
+    return list;
+}
 
 class SourcePlants : public ::testing::TestWithParam<Plant> {};
 
@@ -133,7 +146,7 @@ TEST_P(SourcePlants, AreFoundWithFileAndLine)
         files[QString::fromUtf8(path)] = QString::fromUtf8(text);
     const QSet<QString> widgets{QStringLiteral("QDialog"), QStringLiteral("QWidget"), QStringLiteral("QLabel"),
                                 QStringLiteral("qwidget.h"), QStringLiteral("QApplication")};
-    const std::vector<rules::Breach> found = rules::checkSources(files, widgets);
+    const std::vector<rules::Breach> found = rules::checkSources(files, widgets, p.layers ? *p.layers : rules::layers());
     QStringList expected;
     for (const char* b : p.breaches)
         expected << QString::fromUtf8(b);
@@ -175,6 +188,17 @@ const std::vector<Plant>& plants()
          {"data/tables/bad.cpp:1"}, "data/ includes ui/grid.h, a folder above it"},
         {"RegisterSubFolderIsRegister", {{"register/xls_reader/a.cpp", "#include \"orders/b.h\"\n#include \"card/b.h\"\n"}},
          {"register/xls_reader/a.cpp:2"}},
+        {"DataSubFoldersAsLayers",
+         {{"data/connections/a.cpp", "#include \"data/values/v.h\"\n"},
+          {"data/schema.cpp", "#include \"data/connections/a.h\"\n#include \"data/values/v.h\"\n"},
+          {"data/tables/people.cpp", "#include \"data/values/v.h\"\n"},
+          {"ui/grid.cpp", "#include \"data/values/v.h\"\n#include \"data/schema.h\"\n"},
+          {"data/values/v.cpp", "#include \"data/values/v.h\"\n#include \"data/connections/a.h\"\n"},
+          {"data/values/dates/d.cpp", "#include \"data/schema.h\"\n"},
+          {"data/connections/b.cpp", "#include <QDialog>\n#include \"data/tables/people.h\"\n"}},
+         {"data/connections/b.cpp:1", "data/connections/b.cpp:2", "data/values/dates/d.cpp:1", "data/values/v.cpp:2"},
+         "Qt Widgets",
+         &dataInLayers()},
         // Qt Widgets in the folders that hold no forms, and in their CMake files.
         {"WidgetHeaderInData", {{"data/a.cpp", "#include <QString>\n#include <QWidget>\n"}}, {"data/a.cpp:2"},
          "Qt Widgets"},
