@@ -78,8 +78,8 @@ std::vector<Breach> widgetLinkBreaches(const QString& path, const QString& text)
 bool isWidgetFile(const QString& text, const QString& header, const QSet<QString>& widgetHeaders);
 
 // The SQL of a widget file: any string literal, or run of literals that the compiler or the
-// code joins into one text, that reads as SQL in either case (a statement's opening word,
-// also after a line break or a parenthesis, or a statement's shape such as `delete from x`),
+// code joins into one text, that reads as SQL (a statement's word in capitals opening the
+// text, a line or a parenthesis, or a statement's shape in either case: `delete from x`),
 // Qt's raw SQL classes (QSqlQuery, QSqlDatabase …), and any use of the statements API that
 // takes SQL text or runs a transaction (data::exec, data::select, data::Transaction,
 // data::inOneTransaction …), also through `using namespace data`, a using declaration or a
