@@ -137,6 +137,8 @@ void SectionForm::Parts::bind()
         });
     }
     next->setOnError([this](const data::Status& status) {
+        // The row was read again before the write was refused: it is drawn as the server has it.
+        grid->viewport()->update();
         report(status);
         if (refusedCell) {
             keepTyped(refusedCell->first, refusedCell->second);

@@ -356,6 +356,29 @@ TEST_P(OrderSections, DaysFollowTheDatesTheServerHoldsAfterAnotherWorkstationsCh
     }
 }
 
+// A row another workstation deleted is not written back by a date typed into it, nor by
+// a plain text: the user is told, and the server still has no such row.
+TEST_P(OrderSections, ACellOfARowDeletedElsewhereWritesNothing)
+{
+    for (const char* field : {"podat", "osn"}) {
+        SCOPED_TRACE(field);
+        form.reset();
+        serverRow("koma", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 951}, {u"sdat"_qs, QDate(2024, 3, 1)},
+                           {u"podat"_qs, QDate(2024, 3, 5)}, {u"koldn"_qs, 5}});
+        open(spec("koma"));
+        ASSERT_EQ(model().rowCount(), 1);
+        run(u"DELETE FROM \"koma\""_qs);
+        t->reported.clear();
+        type(0, field, std::string_view(field) == "podat" ? u"10.03.2024"_qs : u"Приглашение"_qs);
+        form->finishEdit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->reported.size(), 1);
+        EXPECT_TRUE(t->reported.join(u'\n').contains(u"удалена с другого рабочего места"_qs))
+            << t->reported.join(u'\n').toStdString();
+        EXPECT_EQ(serverCount("koma", u"1 = 1"_qs, {}), 0);
+    }
+}
+
 // The second jobs are kept as the office keeps them: the kind, department, position, rate,
 // period and order of each; a rate outside (0; 1] and an end before the start are refused;
 // the order goes through the one registration and prints as its report.
