@@ -142,9 +142,10 @@ TEST_P(SectionGridKeys, ATooLongTextStaysInItsCellToBeShortened)
 }
 
 // A refused value stays in its open cell for the user to correct, whatever cell the Tab
-// that left it would open next (a date, the row's first cell, a text) and whether the
-// section derives other fields from the row: a text longer than its column in the trip's
-// order number and its basis, a date that would put the absence's end before its start.
+// that left it would open next (a date, or the first cell after the last), told in a
+// message box as on the screen: a text longer than its column in the trip's order number
+// and its basis, a date that would put the absence's start after its end. The server keeps
+// what it had.
 TEST_P(SectionGridKeys, ARefusedValueStaysTypedInItsOpenCell)
 {
     const struct {
@@ -153,10 +154,12 @@ TEST_P(SectionGridKeys, ARefusedValueStaysTypedInItsOpenCell)
         QString typed;  // key by key
         QString kept;   // what the open cell then holds
         const char* said;
+        QString stored;  // what the server still holds
     } cases[] = {
-        {"koma", "prikaz", QString(300, u'p'), QString(300, u'p'), "«Номер приказа»"},
-        {"koma", "osn", QString(300, u'o'), QString(300, u'o'), "«Основание командировки»"},
-        {"progul", "sdat", u"20042026"_qs, u"20.04.2026"_qs, "Прогул не может окончиться раньше, чем начался"},
+        {"koma", "prikaz", QString(300, u'p'), QString(300, u'p'), "«Номер приказа»", u"12"_qs},
+        {"koma", "osn", QString(300, u'o'), QString(300, u'o'), "«Основание командировки»", u"Служебное задание"_qs},
+        {"progul", "sdat", u"20042026"_qs, u"20.04.2026"_qs, "Прогул не может окончиться раньше, чем начался",
+         u"16.03.2026"_qs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "." + c.field);
@@ -165,8 +168,8 @@ TEST_P(SectionGridKeys, ARefusedValueStaysTypedInItsOpenCell)
         t->prompter.errors.clear();
         run(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(c.section)));
         const bool trip = std::string_view(c.section) == "koma";
-        data::FieldValues row{{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 51}, {u"sdat"_qs, QDate(2026, 3, 10)},
-                              {u"podat"_qs, QDate(2026, 3, 16)}, {u"koldn"_qs, 7}};
+        data::FieldValues row{{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 51}, {u"sdat"_qs, QDate(2026, 3, 16)},
+                              {u"podat"_qs, QDate(2026, 3, 20)}, {u"koldn"_qs, 5}};
         if (trip) {
             row[u"prikaz"_qs] = u"12"_qs;
             row[u"osn"_qs] = u"Служебное задание"_qs;
@@ -202,8 +205,7 @@ TEST_P(SectionGridKeys, ARefusedValueStaysTypedInItsOpenCell)
         ASSERT_NE(line, nullptr) << "the cell is open again";
         EXPECT_EQ(line->text(), c.kept);
         const QVariant stored = t->column(c.section, c.field).value(0);
-        EXPECT_EQ(trip ? stored.toString() : stored.toDate().toString(u"dd.MM.yyyy"),
-                  trip ? (c.field == std::string_view("osn") ? u"Служебное задание"_qs : u"12"_qs) : u"10.03.2026"_qs);
+        EXPECT_EQ(trip ? stored.toString() : stored.toDate().toString(u"dd.MM.yyyy"), c.stored);
     }
 }
 
