@@ -275,21 +275,9 @@ void afterVacationCell(SectionForm& form, int recno, const QString& field)
     data::WorkTable& rows = form.rows();
     if (recno <= 0 || recno > rows.recordCount() || rows.isDeleted(recno))
         return;
-    data::Status status;
-    if (laysOutTheRow(field)) {
-        status = layOutAgain(form, recno);
-    } else if (field == u"period1") {
-        // The working year's end follows its start as the server holds it.
-        status = data::changeStoredRow(ctx.db, data::declaredTable(u"otpusk1"), rows, recno,
-                                       [](const data::WorkTable& stored, int at) -> data::Result<data::FieldValues> {
-                                           return data::FieldValues{
-                                               {QStringLiteral("period2"),
-                                                staff::workingYearEnd(stored.valueAt(at, u"period1").toDate())}};
-                                       });
-    } else {
+    if (!laysOutTheRow(field))
         return;
-    }
-    if (!status.ok())
+    if (const data::Status status = layOutAgain(form, recno); !status.ok())
         ctx.errors.report(status);
     form.showRow(recno);
     showRemainingDays(form);
@@ -389,7 +377,10 @@ SectionSpec vacationSection()
             return daysOutOfBounds(QStringLiteral("Дней доп. отп."), value, 366);
         return std::nullopt;
     };
+    // The working year's end follows its start; the layout its start, days and types.
     s.derivedFields = [](SectionForm& form, int recno, const QString& field, const QVariant& value) {
+        if (field == u"period1")
+            return data::FieldValues{{QStringLiteral("period2"), staff::workingYearEnd(value.toDate())}};
         return staff::vacationRowLayoutWith(calendar(form.context()), form.rows(), recno, field, value);
     };
     s.afterCellSaved = afterVacationCell;
