@@ -12,11 +12,20 @@
 #include "data/table_stamps.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -47,6 +56,30 @@ SqliteHandle openSqlite(const QString& file, int flags, QString& error)
     }
     sqlite3_busy_timeout(db, 10000);
     return handle;
+}
+
+// The archive the user chose, read as it is: immutable, so that SQLite takes no -wal or
+// journal lying beside it for a part of it and writes nothing (no -shm, no lock) there.
+SqliteHandle openArchive(const QString& file, QString& error)
+{
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?immutable=1";
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SqliteHandle handle(db);
+    if (rc != SQLITE_OK) {
+        error = db ? errorOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        return {};
+    }
+    return handle;
+}
+
+// A file that is not there, or is no database file, is no archive; a database file that
+// SQLite finds malformed is a damaged one (of the program's or not, it cannot tell).
+Status readFault(sqlite3* db, const QString& error)
+{
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT)
+        return Status::failure(restorePurpose(), QStringLiteral("архив повреждён: ") + error);
+    return notABackup(error);
 }
 
 SqliteStatement prepare(sqlite3* db, const QString& sql, QString& error)
@@ -133,11 +166,16 @@ std::optional<QString> foreignSqliteObject(sqlite3* db, QString& error)
     return foreign;
 }
 
+QString tableInfo(const TableDef& table)
+{
+    return QStringLiteral("PRAGMA table_xinfo(") + Dialect::quote(QString::fromLatin1(table.name)) + u')';
+}
+
 // Why a declared table of the file does not have the declared columns, or an empty text.
 // A computed column is refused too: reading it would evaluate the file's expression.
 std::optional<QString> foreignColumns(sqlite3* db, const TableDef& table, QString& error)
 {
-    const QString info = QStringLiteral("PRAGMA table_xinfo(") + Dialect::quote(QString::fromLatin1(table.name)) + u')';
+    const QString info = tableInfo(table);
     const std::optional<QStringList> names = sqliteColumn(db, info, error, 1);
     const std::optional<QStringList> hidden = sqliteColumn(db, info, error, 6);
     if (!names || !hidden)
@@ -148,24 +186,46 @@ std::optional<QString> foreignColumns(sqlite3* db, const TableDef& table, QStrin
     return columnsFault(table, *names);
 }
 
+// The declared columns of `table` that the file's table has: an older archive lacks those
+// a later version added.
+std::optional<std::vector<const ColumnDef*>> archivedColumns(sqlite3* db, const TableDef& table, QString& error)
+{
+    const std::optional<QStringList> names = sqliteColumn(db, tableInfo(table), error, 1);
+    if (!names)
+        return std::nullopt;
+    std::vector<const ColumnDef*> out;
+    for (const ColumnDef& c : table.columns)
+        if (names->contains(QString::fromLatin1(c.name), Qt::CaseInsensitive))
+            out.push_back(&c);
+    return out;
+}
+
 // The declared tables the file holds, lower-case.
 std::optional<QStringList> presentTables(sqlite3* db, QString& error)
 {
     return sqliteColumn(db, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"), error);
 }
 
+// Whether the check of a file looks at its storage too (left out when the file was checked
+// whole just before).
+enum class StorageCheck { Quick, Done };
+
 // Everything that makes a SQLite file no backup of this program, or nothing.
-Status sqliteBackupFault(sqlite3* db)
+Status sqliteBackupFault(sqlite3* db, StorageCheck checkStorage = StorageCheck::Quick)
 {
     QString error;
-    const std::optional<QStringList> check = sqliteColumn(db, QStringLiteral("PRAGMA quick_check"), error);
-    if (!check)
-        return notABackup(error);
-    if (check->value(0) != u"ok")
-        return notABackup(QStringLiteral("файл повреждён: ") + check->join(QStringLiteral("; ")).left(300));
+    // Damage first: the list of objects below may come from a page that is only half there.
+    if (checkStorage == StorageCheck::Quick) {
+        const std::optional<QStringList> check = sqliteColumn(db, QStringLiteral("PRAGMA quick_check"), error);
+        if (!check)
+            return readFault(db, error);
+        if (check->value(0) != u"ok")
+            return Status::failure(restorePurpose(),
+                                   QStringLiteral("архив повреждён: ") + check->join(QStringLiteral("; ")).left(300));
+    }
     const std::optional<QStringList> tables = presentTables(db, error);
     if (!tables)
-        return notABackup(error);
+        return readFault(db, error);
     if (const QString missing = missingTables(*tables); !missing.isEmpty())
         return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
     const std::optional<QString> foreign = foreignSqliteObject(db, error);
@@ -185,36 +245,63 @@ Status sqliteBackupFault(sqlite3* db)
     return {};
 }
 
-// The declared columns of `table`, read from `from` and written into the same table of
-// `to`, value by value as SQLite holds them.
-Status copyRows(sqlite3* from, sqlite3* to, const TableDef& table)
+// Rows between two reports of a table's progress.
+constexpr qint64 kRowsPerReport = 2000;
+
+// The declared columns of `table` that the archive holds (`columns`), read from `from` and
+// written into the same table of `to`, value by value as SQLite holds them once each value
+// passed valueFault; the columns the archive lacks take their declared defaults.
+Status copyRows(sqlite3* from, sqlite3* to, const TableDef& table, const std::vector<const ColumnDef*>& columns,
+                const Progress& progress)
 {
-    QStringList columns, marks;
-    for (const ColumnDef& c : table.columns) {
-        columns << Dialect::quote(QString::fromLatin1(c.name));
+    const QString name = Dialect::quote(QString::fromLatin1(table.name));
+    QString error;
+    qint64 total = 0;
+    if (progress) {
+        const std::optional<QStringList> counted = sqliteColumn(from, QStringLiteral("SELECT count(*) FROM ") + name, error);
+        if (!counted)
+            return readFault(from, error);
+        total = counted->value(0).toLongLong();
+        progress(QString::fromLatin1(table.name), 0, total);
+    }
+    if (columns.empty())
+        return {};
+    QStringList names, marks;
+    for (const ColumnDef* c : columns) {
+        names << Dialect::quote(QString::fromLatin1(c->name));
         marks << QStringLiteral("?");
     }
-    const QString name = Dialect::quote(QString::fromLatin1(table.name));
-    const QString list = columns.join(QStringLiteral(", "));
-    QString error;
+    const QString list = names.join(QStringLiteral(", "));
     const SqliteStatement read = prepare(from, QStringLiteral("SELECT %1 FROM %2").arg(list, name), error);
     if (!read)
-        return Status::failure(restorePurpose(), error);
+        return readFault(from, error);
     const SqliteStatement write = prepare(
         to, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, list, marks.join(QStringLiteral(", "))), error);
     if (!write)
         return Status::failure(restorePurpose(), error);
-    const int count = static_cast<int>(table.columns.size());
+    const int count = static_cast<int>(columns.size());
+    qint64 done = 0;
     int rc;
     while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
-        for (int i = 0; i < count; ++i)
-            sqlite3_bind_value(write.get(), i + 1, sqlite3_column_value(read.get(), i));
+        for (int i = 0; i < count; ++i) {
+            sqlite3_value* value = sqlite3_column_value(read.get(), i);
+            if (const QString fault = valueFault(table, *columns[static_cast<size_t>(i)], value); !fault.isEmpty())
+                return notABackup(fault);
+            sqlite3_bind_value(write.get(), i + 1, value);
+        }
         if (sqlite3_step(write.get()) != SQLITE_DONE)
             return Status::failure(restorePurpose(), QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(to));
         sqlite3_reset(write.get());
+        if (progress && ++done % kRowsPerReport == 0)
+            progress(QString::fromLatin1(table.name), done, total);
     }
-    if (rc != SQLITE_DONE)
-        return Status::failure(restorePurpose(), QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(from));
+    if (rc != SQLITE_DONE) {
+        const QString why = QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(from);
+        return (sqlite3_extended_errcode(from) & 0xff) == SQLITE_CORRUPT ? readFault(from, why)
+                                                                          : Status::failure(restorePurpose(), why);
+    }
+    if (progress)
+        progress(QString::fromLatin1(table.name), done, std::max(done, total));
     return {};
 }
 
@@ -230,15 +317,43 @@ Status stampsPastLive(sqlite3* rebuilt, const QString& liveFile)
     return execSqlite(rebuilt, QStringLiteral("UPDATE \"tabver\" SET \"ver\" = \"ver\" + %1").arg(highest + 1));
 }
 
-Status copyWholeFile(sqlite3* from, sqlite3* to)
+// The whole of `from` into `to`, page by page, in steps of `pagesPerStep` (-1: at once),
+// reporting the pages done of all.
+Status copyWholeFile(sqlite3* from, sqlite3* to, const QString& purpose, int pagesPerStep = -1,
+                     const Progress& progress = {})
 {
     sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
     if (!copy)
-        return Status::failure(restorePurpose(), errorOf(to));
-    const int stepped = sqlite3_backup_step(copy, -1);
+        return Status::failure(purpose, errorOf(to));
+    int stepped;
+    while ((stepped = sqlite3_backup_step(copy, pagesPerStep)) == SQLITE_OK)
+        if (progress) {
+            const int all = sqlite3_backup_pagecount(copy);
+            progress(QString(), all - sqlite3_backup_remaining(copy), all);
+        }
     const int finished = sqlite3_backup_finish(copy);
     if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-        return Status::failure(restorePurpose(), errorOf(to));
+        return Status::failure(purpose, errorOf(to));
+    return {};
+}
+
+// The file written so far made durable: a copy written without syncs is synced once, whole.
+bool syncFile(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// A file the program makes whole before it is used: nothing of it counts until it is
+// finished, so it is written without a journal on disk and without syncs.
+Status writeUnjournalled(sqlite3* db, const QString& purpose)
+{
+    if (Status s = execSqlite(db, QStringLiteral("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF")); !s)
+        return Status::failure(purpose, s.serverText());
     return {};
 }
 
@@ -248,21 +363,60 @@ struct RebuiltFile {
     ~RebuiltFile() { removePartFile(path); }
 };
 
-}  // namespace
-
-Status checkSqliteBackup(const QString& file)
+// The state of the live database copied page by page into the part file `part`, as it is,
+// from within one read transaction (writers on other workstations wait for its end).
+Status copyLiveInto(const ConnectionSettings& settings, const QString& part, const QString& purpose,
+                    const Progress& progress)
 {
     QString error;
-    SqliteHandle db = openSqlite(file, SQLITE_OPEN_READONLY, error);
+    // Read and write: a journal a writer killed midway left is rolled back first.
+    SqliteHandle live = openSqlite(settings.embeddedFile, SQLITE_OPEN_READWRITE, error);
+    if (!live)
+        return Status::failure(purpose, error);
+    if (Status s = execSqlite(live.get(), QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master")); !s)
+        return Status::failure(purpose, s.serverText());
+    const OwnerOnlyCreation ownerOnly;
+    SqliteHandle copy = openSqlite(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+    if (!copy)
+        return Status::failure(purpose, error);
+    if (Status s = execSqlite(copy.get(), QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF")); !s)
+        return Status::failure(purpose, s.serverText());
+    // Steps of some 4 MB at the usual page size of 16 kB.
+    if (Status s = copyWholeFile(live.get(), copy.get(), purpose, 256, progress); !s)
+        return s;
+    copy.reset();
+    if (!syncFile(part))
+        return Status::failure(purpose, QStringLiteral("файл архива не записан на диск: ") + part);
+    return {};
+}
+
+}  // namespace
+
+Status checkSqliteBackup(const QString& file, const QString& liveFile)
+{
+    if (!liveFile.isEmpty()) {
+        const QString chosen = QFileInfo(file).canonicalFilePath();
+        if (!chosen.isEmpty() && chosen == QFileInfo(liveFile).canonicalFilePath())
+            return Status::failure(restorePurpose(),
+                                   QStringLiteral("выбран файл самой рабочей базы данных, а не архив. Выберите файл "
+                                                  "архива, сделанного командой «Архивирование»."));
+    }
+    QString error;
+    SqliteHandle db = openArchive(file, error);
     if (!db)
         return notABackup(error);
     return sqliteBackupFault(db.get());
 }
 
-Status restoreSqlite(const ConnectionSettings& settings, const QString& file)
+Status restoreSqlite(const ConnectionSettings& settings, const QString& file, const Progress& progress)
 {
+    {
+        const QString chosen = QFileInfo(file).canonicalFilePath();
+        if (!chosen.isEmpty() && chosen == QFileInfo(settings.embeddedFile).canonicalFilePath())
+            return checkSqliteBackup(file, settings.embeddedFile);
+    }
     QString error;
-    SqliteHandle source = openSqlite(file, SQLITE_OPEN_READONLY, error);
+    SqliteHandle source = openArchive(file, error);
     if (!source)
         return Status::failure(restorePurpose(), error);
     // Checked again inside the read transaction the copy runs in: the file the user
@@ -283,13 +437,25 @@ Status restoreSqlite(const ConnectionSettings& settings, const QString& file)
         ConnectionSettings side = settings;
         side.embeddedFile = rebuilt.path;
         Database db(side);
+        {
+            // The schema update takes the connection this one leaves idle: a file that is
+            // thrown away on any failure is made without a sync per statement.
+            Connection c = db.connect();
+            if (!c.isOpen())
+                return Status::failure(restorePurpose(), c.error());
+            QSqlQuery q(c.sql());
+            if (!q.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")) || !q.exec(QStringLiteral("PRAGMA synchronous = OFF")))
+                return Status::failure(restorePurpose(), q.lastError().text());
+        }
         if (const Result<QStringList> made = obnovlenie(db); !made)
             return made.status;
     }
     SqliteHandle target = openSqlite(rebuilt.path, SQLITE_OPEN_READWRITE, error);
     if (!target)
         return Status::failure(restorePurpose(), error);
-    if (Status s = execSqlite(target.get(), QStringLiteral("BEGIN")); !s)
+    if (Status s = writeUnjournalled(target.get(), restorePurpose()); !s)
+        return s;
+    if (Status s = execSqlite(target.get(), QStringLiteral("PRAGMA cache_size = -65536; BEGIN")); !s)
         return s;
     for (const TableDef& t : allTables()) {
         if (!rowsComeFromArchive(t))
@@ -298,19 +464,29 @@ Status restoreSqlite(const ConnectionSettings& settings, const QString& file)
         if (Status s = execSqlite(target.get(), QStringLiteral("DELETE FROM ") + Dialect::quote(QString::fromLatin1(t.name)));
             !s)
             return s;
-        if (present->contains(QString::fromLatin1(t.name)))
-            if (Status s = copyRows(source.get(), target.get(), t); !s)
-                return s;
+        if (!present->contains(QString::fromLatin1(t.name)))
+            continue;
+        const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(source.get(), t, error);
+        if (!columns)
+            return readFault(source.get(), error);
+        if (Status s = copyRows(source.get(), target.get(), t, *columns, progress); !s)
+            return s;
     }
     if (Status s = stampsPastLive(target.get(), settings.embeddedFile); !s)
         return s;
     if (Status s = execSqlite(target.get(), QStringLiteral("COMMIT")); !s)
         return s;
 
+    // Into the live file in one write transaction under its own journal: a crash midway
+    // leaves the journal that brings the former state back, and every other connection
+    // (this program's kept ones, other workstations') waits for the lock and then reads
+    // the new state.
+    if (progress)
+        progress(QString(), 0, 0);
     SqliteHandle live = openSqlite(settings.embeddedFile, SQLITE_OPEN_READWRITE, error);
     if (!live)
         return Status::failure(restorePurpose(), error);
-    return copyWholeFile(target.get(), live.get());
+    return copyWholeFile(target.get(), live.get(), restorePurpose());
 }
 
 QString sqliteIntegrityFault(const QString& file, bool quick)
@@ -328,23 +504,44 @@ QString sqliteIntegrityFault(const QString& file, bool quick)
     return {};
 }
 
-Status copySqliteAsItIs(const ConnectionSettings& settings, const QString& file)
+Status backupSqlite(const ConnectionSettings& settings, const QString& file, const Progress& progress)
 {
+    const QString purpose = dialect_steps::backupPurpose();
     removeStalePartFiles(file);
     const QString part = partFileBeside(file);
-    QString error;
-    SqliteHandle live = openSqlite(settings.embeddedFile, SQLITE_OPEN_READONLY, error);
-    if (!live)
-        return Status::failure(dialect_steps::backupPurpose(), error);
-    Status copied;
-    {
-        const OwnerOnlyCreation ownerOnly;
-        SqliteHandle copy = openSqlite(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
-        copied = copy ? copyWholeFile(live.get(), copy.get()) : Status::failure(dialect_steps::backupPurpose(), error);
-    }
-    if (!copied.ok()) {
+    if (Status copied = copyLiveInto(settings, part, purpose, progress); !copied) {
         removePartFile(part);
-        return Status::failure(dialect_steps::backupPurpose(), copied.serverText());
+        if (const QString fault = sqliteIntegrityFault(settings.embeddedFile, true); !fault.isEmpty())
+            return Status::failure(purpose, dialect_steps::damagedDatabaseText(fault));
+        return copied;
+    }
+    // The copy is the live file's pages as they were: its check is the database's. A
+    // damaged database gives no archive (the restore would refuse it, or worse take it).
+    if (const QString fault = sqliteIntegrityFault(part, false); !fault.isEmpty()) {
+        removePartFile(part);
+        return Status::failure(purpose, dialect_steps::damagedDatabaseText(fault));
+    }
+    // What "Загрузка из архива" would refuse is no archive.
+    const Status listed = [&] {
+        QString error;
+        SqliteHandle db = openArchive(part, error);
+        return db ? sqliteBackupFault(db.get(), StorageCheck::Done) : notABackup(error);
+    }();
+    if (!listed.ok()) {
+        removePartFile(part);
+        return Status::failure(purpose, QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
+    }
+    return dialect_steps::moveIntoPlace(part, file);
+}
+
+Status copySqliteAsItIs(const ConnectionSettings& settings, const QString& file)
+{
+    const QString purpose = dialect_steps::backupPurpose();
+    removeStalePartFiles(file);
+    const QString part = partFileBeside(file);
+    if (Status copied = copyLiveInto(settings, part, purpose, {}); !copied) {
+        removePartFile(part);
+        return copied;
     }
     return dialect_steps::moveIntoPlace(part, file);
 }

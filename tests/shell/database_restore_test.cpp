@@ -122,20 +122,27 @@ TEST_P(DatabaseRestore, AFileThatIsNotABackupOfThisProgramIsRefusedBeforeAnythin
     }
     QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
 
-    const QString files[] = {
-        fileWith("notes.bak", "Это не архив базы, а заметки отдела кадров.\n"),
-        fileWith("empty.bak", {}),
-        fileWith("half.bak", backup.left(backup.size() / 2)),
-        foreign,
-        QDir(folder.path()).filePath(QStringLiteral("missing.bak")),
+    const QString notOurs = QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (");
+    // Half of an embedded database is a database file SQLite finds malformed.
+    const QString damaged = db().dialect().kind() == data::ServerKind::Embedded
+                                ? QStringLiteral("Загрузка из архива невозможна:\nархив повреждён: ")
+                                : notOurs;
+    const struct {
+        QString file;
+        QString told;
+    } cases[] = {
+        {fileWith("notes.bak", "Это не архив базы, а заметки отдела кадров.\n"), notOurs},
+        {fileWith("empty.bak", {}), notOurs},
+        {fileWith("half.bak", backup.left(backup.size() / 2)), damaged},
+        {foreign, notOurs},
+        {QDir(folder.path()).filePath(QStringLiteral("missing.bak")), notOurs},
     };
-    for (const QString& file : files) {
-        t->prompter.answerText(file);
+    for (const auto& c : cases) {
+        t->prompter.answerText(c.file);
         shell::restoreFromArchive(t->ctx);
-        ASSERT_FALSE(t->prompter.errors.isEmpty()) << file.toStdString();
-        EXPECT_TRUE(t->prompter.errors.last().startsWith(
-            QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (")))
-            << file.toStdString() << ": " << t->prompter.errors.last().toStdString();
+        ASSERT_FALSE(t->prompter.errors.isEmpty()) << c.file.toStdString();
+        EXPECT_TRUE(t->prompter.errors.last().startsWith(c.told))
+            << c.file.toStdString() << ": " << t->prompter.errors.last().toStdString();
     }
     EXPECT_TRUE(t->prompter.yesNoDefaults.empty()) << "nothing is asked about a file that is not a backup";
     EXPECT_TRUE(asideFiles().isEmpty());
