@@ -326,11 +326,13 @@ Status copyWholeFile(sqlite3* from, sqlite3* to, const QString& purpose, int pag
     if (!copy)
         return Status::failure(purpose, errorOf(to));
     int stepped;
-    while ((stepped = sqlite3_backup_step(copy, pagesPerStep)) == SQLITE_OK)
-        if (progress) {
+    do {
+        stepped = sqlite3_backup_step(copy, pagesPerStep);
+        if (progress && (stepped == SQLITE_OK || stepped == SQLITE_DONE)) {
             const int all = sqlite3_backup_pagecount(copy);
             progress(QString(), all - sqlite3_backup_remaining(copy), all);
         }
+    } while (stepped == SQLITE_OK);
     const int finished = sqlite3_backup_finish(copy);
     if (stepped != SQLITE_DONE || finished != SQLITE_OK)
         return Status::failure(purpose, errorOf(to));
