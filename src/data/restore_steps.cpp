@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace data {
@@ -70,16 +71,37 @@ bool rowsComeFromArchive(const TableDef& table) { return qstrcmp(table.name, "ta
 
 namespace {
 
-// The characters of `bytes` when they are well-formed UTF-8 (no overlong form, no
-// surrogate, nothing past U+10FFFF), else nothing.
-std::optional<qsizetype> utf8Characters(QByteArrayView bytes)
+// What valueFault needs to know of a text's bytes, in one pass over them.
+struct TextShape {
+    bool utf8 = true;  // well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF
+    bool nul = false;
+    qsizetype characters = 0;
+};
+
+TextShape shapeOf(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    qsizetype characters = 0;
-    for (qsizetype i = 0; i < n; ++characters) {
+    TextShape shape;
+    qsizetype i = 0;
+    while (i < n) {
+        // Eight characters of ASCII at a time, the usual run of a text.
+        constexpr quint64 high = 0x8080808080808080ULL, ones = 0x0101010101010101ULL;
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & high)
+                break;
+            shape.nul = shape.nul || ((word - ones) & ~word & high) != 0;
+            i += 8;
+            shape.characters += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned char lead = p[i];
+        ++shape.characters;
         if (lead < 0x80) {
+            shape.nul = shape.nul || lead == 0;
             ++i;
             continue;
         }
@@ -92,18 +114,23 @@ std::optional<qsizetype> utf8Characters(QByteArrayView bytes)
         } else if ((lead & 0xF8) == 0xF0) {
             more = 3, code = lead & 0x07, least = 0x10000;
         } else {
-            return std::nullopt;
+            shape.utf8 = false;
+            return shape;
         }
         for (int k = 1; k <= more; ++k) {
-            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return std::nullopt;
+            if (i + k >= n || (p[i + k] & 0xC0) != 0x80) {
+                shape.utf8 = false;
+                return shape;
+            }
             code = (code << 6) | (p[i + k] & 0x3F);
         }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return std::nullopt;
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            shape.utf8 = false;
+            return shape;
+        }
         i += more + 1;
     }
-    return characters;
+    return shape;
 }
 
 QString charactersGenitive(int n)
@@ -182,10 +209,10 @@ QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue
     }
     if (column.kind == ColumnKind::Binary)
         return {};
-    const std::optional<qsizetype> characters = utf8Characters(value.bytes);
-    if (!characters)
+    const TextShape shape = shapeOf(value.bytes);
+    if (!shape.utf8)
         return QStringLiteral("в столбце %1 есть текст не в кодировке UTF-8").arg(where());
-    if (value.bytes.contains('\0'))
+    if (shape.nul)
         return QStringLiteral("в столбце %1 есть текст с нулевым символом").arg(where());
     if (isNumberKind(column.kind)) {
         if (readsAsNumber(value.bytes, column.kind))
@@ -193,7 +220,7 @@ QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue
         return QStringLiteral("в числовом столбце %1 лежит текст «%2»")
             .arg(where(), QString::fromUtf8(value.bytes.data(), std::min<qsizetype>(value.bytes.size(), 40)));
     }
-    if (const int widest = widestText(column); widest > 0 && *characters > widest)
+    if (const int widest = widestText(column); widest > 0 && shape.characters > widest)
         return QStringLiteral("в столбце %1 есть текст длиннее %2").arg(where(), charactersGenitive(widest));
     return {};
 }

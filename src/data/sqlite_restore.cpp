@@ -60,9 +60,14 @@ SqliteHandle openSqlite(const QString& file, int flags, QString& error)
 
 // The archive the user chose, read as it is: immutable, so that SQLite takes no -wal or
 // journal lying beside it for a part of it and writes nothing (no -shm, no lock) there.
+QByteArray archiveUri(const QString& file)
+{
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?immutable=1";
+}
+
 SqliteHandle openArchive(const QString& file, QString& error)
 {
-    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?immutable=1";
+    const QByteArray uri = archiveUri(file);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     SqliteHandle handle(db);
@@ -121,13 +126,22 @@ Status execSqlite(sqlite3* db, const QString& sql)
     return {};
 }
 
+// An archive's database on a connection: the main one of a handle of its own, or one
+// attached to the connection that writes the rebuilt file.
+struct Archive {
+    sqlite3* db;
+    QString schema = QStringLiteral("main");
+    QString object(const QString& name) const { return Dialect::quote(schema) + u'.' + name; }
+};
+
 // The first object of a SQLite backup that the program does not make, described for the
 // user, or an empty text. Only the declared tables, their automatic key indexes and the
 // change-stamp triggers exactly as the program makes them pass: nothing of the file but
 // its rows is taken, and a file with more in it was not made by the program.
-std::optional<QString> foreignSqliteObject(sqlite3* db, QString& error)
+std::optional<QString> foreignSqliteObject(const Archive& a, QString& error)
 {
-    SqliteStatement statement = prepare(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), error);
+    SqliteStatement statement =
+        prepare(a.db, QStringLiteral("SELECT type, name, tbl_name, sql FROM ") + a.object(QStringLiteral("sqlite_master")), error);
     if (!statement)
         return std::nullopt;
     sqlite3_stmt* s = statement.get();
@@ -160,24 +174,25 @@ std::optional<QString> foreignSqliteObject(sqlite3* db, QString& error)
         }
     }
     if (foreign.isEmpty() && rc != SQLITE_DONE) {
-        error = errorOf(db);
+        error = errorOf(a.db);
         return std::nullopt;
     }
     return foreign;
 }
 
-QString tableInfo(const TableDef& table)
+QString tableInfo(const Archive& a, const TableDef& table)
 {
-    return QStringLiteral("PRAGMA table_xinfo(") + Dialect::quote(QString::fromLatin1(table.name)) + u')';
+    return QStringLiteral("PRAGMA ") + a.object(QStringLiteral("table_xinfo(")) + Dialect::quote(QString::fromLatin1(table.name))
+           + u')';
 }
 
 // Why a declared table of the file does not have the declared columns, or an empty text.
 // A computed column is refused too: reading it would evaluate the file's expression.
-std::optional<QString> foreignColumns(sqlite3* db, const TableDef& table, QString& error)
+std::optional<QString> foreignColumns(const Archive& a, const TableDef& table, QString& error)
 {
-    const QString info = tableInfo(table);
-    const std::optional<QStringList> names = sqliteColumn(db, info, error, 1);
-    const std::optional<QStringList> hidden = sqliteColumn(db, info, error, 6);
+    const QString info = tableInfo(a, table);
+    const std::optional<QStringList> names = sqliteColumn(a.db, info, error, 1);
+    const std::optional<QStringList> hidden = sqliteColumn(a.db, info, error, 6);
     if (!names || !hidden)
         return std::nullopt;
     for (qsizetype i = 0; i < names->size(); ++i)
@@ -188,9 +203,9 @@ std::optional<QString> foreignColumns(sqlite3* db, const TableDef& table, QStrin
 
 // The declared columns of `table` that the file's table has: an older archive lacks those
 // a later version added.
-std::optional<std::vector<const ColumnDef*>> archivedColumns(sqlite3* db, const TableDef& table, QString& error)
+std::optional<std::vector<const ColumnDef*>> archivedColumns(const Archive& a, const TableDef& table, QString& error)
 {
-    const std::optional<QStringList> names = sqliteColumn(db, tableInfo(table), error, 1);
+    const std::optional<QStringList> names = sqliteColumn(a.db, tableInfo(a, table), error, 1);
     if (!names)
         return std::nullopt;
     std::vector<const ColumnDef*> out;
@@ -201,9 +216,10 @@ std::optional<std::vector<const ColumnDef*>> archivedColumns(sqlite3* db, const 
 }
 
 // The declared tables the file holds, lower-case.
-std::optional<QStringList> presentTables(sqlite3* db, QString& error)
+std::optional<QStringList> presentTables(const Archive& a, QString& error)
 {
-    return sqliteColumn(db, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"), error);
+    return sqliteColumn(a.db, QStringLiteral("SELECT lower(name) FROM %1 WHERE type = 'table'").arg(a.object(QStringLiteral("sqlite_master"))),
+                        error);
 }
 
 // Whether the check of a file looks at its storage too (left out when the file was checked
@@ -211,24 +227,24 @@ std::optional<QStringList> presentTables(sqlite3* db, QString& error)
 enum class StorageCheck { Quick, Done };
 
 // Everything that makes a SQLite file no backup of this program, or nothing.
-Status sqliteBackupFault(sqlite3* db, StorageCheck checkStorage = StorageCheck::Quick)
+Status sqliteBackupFault(const Archive& a, StorageCheck checkStorage = StorageCheck::Quick)
 {
     QString error;
     // Damage first: the list of objects below may come from a page that is only half there.
     if (checkStorage == StorageCheck::Quick) {
-        const std::optional<QStringList> check = sqliteColumn(db, QStringLiteral("PRAGMA quick_check"), error);
+        const std::optional<QStringList> check = sqliteColumn(a.db, QStringLiteral("PRAGMA ") + a.object(QStringLiteral("quick_check")), error);
         if (!check)
-            return readFault(db, error);
+            return readFault(a.db, error);
         if (check->value(0) != u"ok")
             return Status::failure(restorePurpose(),
                                    QStringLiteral("архив повреждён: ") + check->join(QStringLiteral("; ")).left(300));
     }
-    const std::optional<QStringList> tables = presentTables(db, error);
+    const std::optional<QStringList> tables = presentTables(a, error);
     if (!tables)
-        return readFault(db, error);
+        return readFault(a.db, error);
     if (const QString missing = missingTables(*tables); !missing.isEmpty())
         return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
-    const std::optional<QString> foreign = foreignSqliteObject(db, error);
+    const std::optional<QString> foreign = foreignSqliteObject(a, error);
     if (!foreign)
         return notABackup(error);
     if (!foreign->isEmpty())
@@ -236,7 +252,7 @@ Status sqliteBackupFault(sqlite3* db, StorageCheck checkStorage = StorageCheck::
     for (const TableDef& t : allTables()) {
         if (!tables->contains(QString::fromLatin1(t.name)))
             continue;
-        const std::optional<QString> fault = foreignColumns(db, t, error);
+        const std::optional<QString> fault = foreignColumns(a, t, error);
         if (!fault)
             return notABackup(error);
         if (!fault->isEmpty())
@@ -245,63 +261,78 @@ Status sqliteBackupFault(sqlite3* db, StorageCheck checkStorage = StorageCheck::
     return {};
 }
 
-// Rows between two reports of a table's progress.
-constexpr qint64 kRowsPerReport = 2000;
+// The columns whose values the rebuilt file takes from the archive, each value looked at
+// on its way (the SQL function "archived" below) and the first fault found.
+struct ArchivedColumns {
+    std::vector<std::pair<const TableDef*, const ColumnDef*>> columns;
+    QString fault;
+};
 
-// The declared columns of `table` that the archive holds (`columns`), read from `from` and
-// written into the same table of `to`, value by value as SQLite holds them once each value
-// passed valueFault; the columns the archive lacks take their declared defaults.
-Status copyRows(sqlite3* from, sqlite3* to, const TableDef& table, const std::vector<const ColumnDef*>& columns,
-                const Progress& progress)
+// archived(n, v1, v2, …): true when valueFault lets each value v_i into the (n + i - 1)-th
+// column, else an error that ends the statement, the fault kept for the user. One call
+// takes the values of a row (or of many of its columns): a call per value would cost more
+// than the copy itself.
+void passArchivedValues(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
-    const QString name = Dialect::quote(QString::fromLatin1(table.name));
+    auto* archived = static_cast<ArchivedColumns*>(sqlite3_user_data(context));
+    const auto first = static_cast<size_t>(sqlite3_value_int(arguments[0]));
+    for (int i = 1; i < count; ++i) {
+        const auto& [table, column] = archived->columns[first + static_cast<size_t>(i) - 1];
+        if (QString fault = valueFault(*table, *column, arguments[i]); !fault.isEmpty()) {
+            archived->fault = std::move(fault);
+            sqlite3_result_error(context, "value refused", -1);
+            return;
+        }
+    }
+    sqlite3_result_int(context, 1);
+}
+
+// The values one call of archived() takes, below the least limit of a function's arguments
+// a SQLite build may have (127).
+constexpr qsizetype kValuesPerCall = 100;
+
+// The declared columns of `table` that the archive holds (`columns`), copied from the
+// archive attached to `to` into the same table of `to` in one statement, every value
+// through passArchivedValue; the columns the archive lacks take their declared defaults.
+Status copyRows(sqlite3* to, const Archive& from, const TableDef& table, const std::vector<const ColumnDef*>& columns,
+                ArchivedColumns& archived, const Progress& progress)
+{
+    const QString tableName = QString::fromLatin1(table.name);
+    const QString name = Dialect::quote(tableName);
     QString error;
-    qint64 total = 0;
     if (progress) {
-        const std::optional<QStringList> counted = sqliteColumn(from, QStringLiteral("SELECT count(*) FROM ") + name, error);
+        const std::optional<QStringList> counted =
+            sqliteColumn(to, QStringLiteral("SELECT count(*) FROM ") + from.object(name), error);
         if (!counted)
-            return readFault(from, error);
-        total = counted->value(0).toLongLong();
-        progress(QString::fromLatin1(table.name), 0, total);
+            return readFault(to, error);
+        progress(tableName, 0, counted->value(0).toLongLong());
     }
     if (columns.empty())
         return {};
-    QStringList names, marks;
-    for (const ColumnDef* c : columns) {
+    QStringList names, checks;
+    for (const ColumnDef* c : columns)
         names << Dialect::quote(QString::fromLatin1(c->name));
-        marks << QStringLiteral("?");
+    for (qsizetype at = 0; at < names.size(); at += kValuesPerCall) {
+        checks << QStringLiteral("archived(%1, %2)")
+                      .arg(archived.columns.size() + static_cast<size_t>(at))
+                      .arg(names.mid(at, kValuesPerCall).join(QStringLiteral(", ")));
     }
+    for (const ColumnDef* c : columns)
+        archived.columns.emplace_back(&table, c);
     const QString list = names.join(QStringLiteral(", "));
-    const SqliteStatement read = prepare(from, QStringLiteral("SELECT %1 FROM %2").arg(list, name), error);
-    if (!read)
-        return readFault(from, error);
-    const SqliteStatement write = prepare(
-        to, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, list, marks.join(QStringLiteral(", "))), error);
-    if (!write)
-        return Status::failure(restorePurpose(), error);
-    const int count = static_cast<int>(columns.size());
-    qint64 done = 0;
-    int rc;
-    while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
-        for (int i = 0; i < count; ++i) {
-            sqlite3_value* value = sqlite3_column_value(read.get(), i);
-            if (const QString fault = valueFault(table, *columns[static_cast<size_t>(i)], value); !fault.isEmpty())
-                return notABackup(fault);
-            sqlite3_bind_value(write.get(), i + 1, value);
-        }
-        if (sqlite3_step(write.get()) != SQLITE_DONE)
-            return Status::failure(restorePurpose(), QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(to));
-        sqlite3_reset(write.get());
-        if (progress && ++done % kRowsPerReport == 0)
-            progress(QString::fromLatin1(table.name), done, total);
+    const QString copy = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3 WHERE %4")
+                             .arg(name, list, from.object(name), checks.join(QStringLiteral(" AND ")));
+    if (sqlite3_exec(to, copy.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (!archived.fault.isEmpty())
+            return notABackup(archived.fault);
+        const QString why = tableName + QStringLiteral(": ") + errorOf(to);
+        return (sqlite3_extended_errcode(to) & 0xff) == SQLITE_CORRUPT ? readFault(to, why)
+                                                                        : Status::failure(restorePurpose(), why);
     }
-    if (rc != SQLITE_DONE) {
-        const QString why = QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(from);
-        return (sqlite3_extended_errcode(from) & 0xff) == SQLITE_CORRUPT ? readFault(from, why)
-                                                                          : Status::failure(restorePurpose(), why);
+    if (progress) {
+        const qint64 copied = sqlite3_changes64(to);
+        progress(tableName, copied, copied);
     }
-    if (progress)
-        progress(QString::fromLatin1(table.name), done, std::max(done, total));
     return {};
 }
 
@@ -407,7 +438,7 @@ Status checkSqliteBackup(const QString& file, const QString& liveFile)
     SqliteHandle db = openArchive(file, error);
     if (!db)
         return notABackup(error);
-    return sqliteBackupFault(db.get());
+    return sqliteBackupFault(Archive{db.get()});
 }
 
 Status restoreSqlite(const ConnectionSettings& settings, const QString& file, const Progress& progress)
@@ -418,19 +449,6 @@ Status restoreSqlite(const ConnectionSettings& settings, const QString& file, co
             return checkSqliteBackup(file, settings.embeddedFile);
     }
     QString error;
-    SqliteHandle source = openArchive(file, error);
-    if (!source)
-        return Status::failure(restorePurpose(), error);
-    // Checked again inside the read transaction the copy runs in: the file the user
-    // confirmed may have been replaced since it was first checked.
-    if (Status s = execSqlite(source.get(), QStringLiteral("BEGIN")); !s)
-        return s;
-    if (Status s = sqliteBackupFault(source.get()); !s)
-        return s;
-    const std::optional<QStringList> present = presentTables(source.get(), error);
-    if (!present)
-        return Status::failure(restorePurpose(), error);
-
     // The tables, their defaults and the program's triggers come from the declaration, as
     // in a new database; the file gives nothing but the rows.
     const RebuiltFile rebuilt{partFileBeside(settings.embeddedFile)};
@@ -452,31 +470,69 @@ Status restoreSqlite(const ConnectionSettings& settings, const QString& file, co
         if (const Result<QStringList> made = obnovlenie(db); !made)
             return made.status;
     }
-    SqliteHandle target = openSqlite(rebuilt.path, SQLITE_OPEN_READWRITE, error);
+    SqliteHandle target = openSqlite(rebuilt.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, error);
     if (!target)
         return Status::failure(restorePurpose(), error);
     if (Status s = writeUnjournalled(target.get(), restorePurpose()); !s)
         return s;
+    // The archive is attached read as it is (immutable); no statement of the connection
+    // but the program's own reads it, and nothing of its schema runs.
+    {
+        const SqliteStatement attach = prepare(target.get(), QStringLiteral("ATTACH ? AS archive"), error);
+        if (!attach)
+            return Status::failure(restorePurpose(), error);
+        const QByteArray uri = archiveUri(file);
+        sqlite3_bind_text(attach.get(), 1, uri.constData(), static_cast<int>(uri.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(attach.get()) != SQLITE_DONE)
+            return notABackup(errorOf(target.get()));
+    }
+    ArchivedColumns archived;
+    if (sqlite3_create_function_v2(target.get(), "archived", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &archived,
+                                   passArchivedValues, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return Status::failure(restorePurpose(), errorOf(target.get()));
+    const Archive source{target.get(), QStringLiteral("archive")};
+    // Checked again inside the transaction the copy runs in: the file the user confirmed
+    // may have been replaced since it was first checked.
     if (Status s = execSqlite(target.get(), QStringLiteral("PRAGMA cache_size = -65536; BEGIN")); !s)
         return s;
+    if (Status s = sqliteBackupFault(source); !s)
+        return s;
+    const std::optional<QStringList> present = presentTables(source, error);
+    if (!present)
+        return Status::failure(restorePurpose(), error);
+    // The stamps of the new file are set past the live ones at the end in one step: a
+    // stamp trigger firing for each row copied would only count them, one update apiece.
+    const std::unique_ptr<Dialect> ours = makeDialect(ServerKind::Embedded);
+    for (const QString& table : stampedTables())
+        for (const Dialect::Trigger& trigger : ours->stampTriggers(table))
+            if (Status s = execSqlite(target.get(), QStringLiteral("DROP TRIGGER IF EXISTS main.") + Dialect::quote(trigger.name));
+                !s)
+                return s;
     for (const TableDef& t : allTables()) {
         if (!rowsComeFromArchive(t))
             continue;
         // What the new database was given (an organisation, the settings row) is the archive's to say.
-        if (Status s = execSqlite(target.get(), QStringLiteral("DELETE FROM ") + Dialect::quote(QString::fromLatin1(t.name)));
+        if (Status s = execSqlite(target.get(), QStringLiteral("DELETE FROM main.") + Dialect::quote(QString::fromLatin1(t.name)));
             !s)
             return s;
         if (!present->contains(QString::fromLatin1(t.name)))
             continue;
-        const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(source.get(), t, error);
+        const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(source, t, error);
         if (!columns)
-            return readFault(source.get(), error);
-        if (Status s = copyRows(source.get(), target.get(), t, *columns, progress); !s)
+            return readFault(target.get(), error);
+        if (Status s = copyRows(target.get(), source, t, *columns, archived, progress); !s)
             return s;
     }
+    for (const QString& table : stampedTables())
+        for (const Dialect::Trigger& trigger : ours->stampTriggers(table))
+            if (Status s = execSqlite(target.get(), trigger.statement); !s)
+                return s;
     if (Status s = stampsPastLive(target.get(), settings.embeddedFile); !s)
         return s;
     if (Status s = execSqlite(target.get(), QStringLiteral("COMMIT")); !s)
+        return s;
+    if (Status s = execSqlite(target.get(), QStringLiteral("DETACH archive")); !s)
         return s;
 
     // Into the live file in one write transaction under its own journal: a crash midway
@@ -488,6 +544,11 @@ Status restoreSqlite(const ConnectionSettings& settings, const QString& file, co
     SqliteHandle live = openSqlite(settings.embeddedFile, SQLITE_OPEN_READWRITE, error);
     if (!live)
         return Status::failure(restorePurpose(), error);
+    // Room for every page of the transaction: with the library's small cache the pages
+    // would be spilled to the file midway, the journal synced before each spill.
+    const qint64 kilobytes = (QFileInfo(rebuilt.path).size() + QFileInfo(settings.embeddedFile).size()) / 1024 + 1024;
+    if (Status s = execSqlite(live.get(), QStringLiteral("PRAGMA cache_size = -%1").arg(std::max<qint64>(2000, kilobytes))); !s)
+        return s;
     return copyWholeFile(target.get(), live.get(), restorePurpose());
 }
 
@@ -527,7 +588,7 @@ Status backupSqlite(const ConnectionSettings& settings, const QString& file, con
     const Status listed = [&] {
         QString error;
         SqliteHandle db = openArchive(part, error);
-        return db ? sqliteBackupFault(db.get(), StorageCheck::Done) : notABackup(error);
+        return db ? sqliteBackupFault(Archive{db.get()}, StorageCheck::Done) : notABackup(error);
     }();
     if (!listed.ok()) {
         removePartFile(part);
