@@ -291,6 +291,72 @@ void passArchivedValues(sqlite3_context* context, int count, sqlite3_value** arg
 // a SQLite build may have (127).
 constexpr qsizetype kValuesPerCall = 100;
 
+QStringList quotedNames(const std::vector<const ColumnDef*>& columns)
+{
+    QStringList names;
+    for (const ColumnDef* c : columns)
+        names << Dialect::quote(QString::fromLatin1(c->name));
+    return names;
+}
+
+// The condition that calls archived() on every value of `columns` of a row of `table`,
+// the columns added to `archived` for it.
+QString valueChecks(const TableDef& table, const std::vector<const ColumnDef*>& columns, ArchivedColumns& archived)
+{
+    const QStringList names = quotedNames(columns);
+    QStringList checks;
+    for (qsizetype at = 0; at < names.size(); at += kValuesPerCall)
+        checks << QStringLiteral("archived(%1, %2)")
+                      .arg(archived.columns.size() + static_cast<size_t>(at))
+                      .arg(names.mid(at, kValuesPerCall).join(QStringLiteral(", ")));
+    for (const ColumnDef* c : columns)
+        archived.columns.emplace_back(&table, c);
+    return checks.join(QStringLiteral(" AND "));
+}
+
+// The failure of a statement that read the rows of `table` through archived().
+Status rowsFault(sqlite3* db, const TableDef& table, const ArchivedColumns& archived)
+{
+    if (!archived.fault.isEmpty())
+        return notABackup(archived.fault);
+    const QString why = QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(db);
+    return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT ? readFault(db, why) : Status::failure(restorePurpose(), why);
+}
+
+bool addArchivedFunction(sqlite3* db, ArchivedColumns& archived)
+{
+    return sqlite3_create_function_v2(db, "archived", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &archived, passArchivedValues,
+                                      nullptr, nullptr, nullptr)
+           == SQLITE_OK;
+}
+
+// Every value of the declared columns of the archive's tables looked at (valueFault) as
+// the restore will: a value it would refuse refuses the archive before anything is asked.
+Status archivedValuesFault(const Archive& a)
+{
+    QString error;
+    const std::optional<QStringList> present = presentTables(a, error);
+    if (!present)
+        return readFault(a.db, error);
+    ArchivedColumns archived;
+    if (!addArchivedFunction(a.db, archived))
+        return Status::failure(restorePurpose(), errorOf(a.db));
+    for (const TableDef& t : allTables()) {
+        if (!rowsComeFromArchive(t) || !present->contains(QString::fromLatin1(t.name)))
+            continue;
+        const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(a, t, error);
+        if (!columns)
+            return readFault(a.db, error);
+        if (columns->empty())
+            continue;
+        const QString read = QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                                 .arg(a.object(Dialect::quote(QString::fromLatin1(t.name))), valueChecks(t, *columns, archived));
+        if (sqlite3_exec(a.db, read.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return rowsFault(a.db, t, archived);
+    }
+    return {};
+}
+
 // The declared columns of `table` that the archive holds (`columns`), copied from the
 // archive attached to `to` into the same table of `to` in one statement, every value
 // through passArchivedValue; the columns the archive lacks take their declared defaults.
@@ -309,26 +375,11 @@ Status copyRows(sqlite3* to, const Archive& from, const TableDef& table, const s
     }
     if (columns.empty())
         return {};
-    QStringList names, checks;
-    for (const ColumnDef* c : columns)
-        names << Dialect::quote(QString::fromLatin1(c->name));
-    for (qsizetype at = 0; at < names.size(); at += kValuesPerCall) {
-        checks << QStringLiteral("archived(%1, %2)")
-                      .arg(archived.columns.size() + static_cast<size_t>(at))
-                      .arg(names.mid(at, kValuesPerCall).join(QStringLiteral(", ")));
-    }
-    for (const ColumnDef* c : columns)
-        archived.columns.emplace_back(&table, c);
-    const QString list = names.join(QStringLiteral(", "));
+    const QString list = quotedNames(columns).join(QStringLiteral(", "));
     const QString copy = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3 WHERE %4")
-                             .arg(name, list, from.object(name), checks.join(QStringLiteral(" AND ")));
-    if (sqlite3_exec(to, copy.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        if (!archived.fault.isEmpty())
-            return notABackup(archived.fault);
-        const QString why = tableName + QStringLiteral(": ") + errorOf(to);
-        return (sqlite3_extended_errcode(to) & 0xff) == SQLITE_CORRUPT ? readFault(to, why)
-                                                                        : Status::failure(restorePurpose(), why);
-    }
+                             .arg(name, list, from.object(name), valueChecks(table, columns, archived));
+    if (sqlite3_exec(to, copy.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return rowsFault(to, table, archived);
     if (progress) {
         const qint64 copied = sqlite3_changes64(to);
         progress(tableName, copied, copied);
@@ -438,7 +489,10 @@ Status checkSqliteBackup(const QString& file, const QString& liveFile)
     SqliteHandle db = openArchive(file, error);
     if (!db)
         return notABackup(error);
-    return sqliteBackupFault(Archive{db.get()});
+    const Archive archive{db.get()};
+    if (Status s = sqliteBackupFault(archive); !s)
+        return s;
+    return archivedValuesFault(archive);
 }
 
 Status restoreSqlite(const ConnectionSettings& settings, const QString& file, const Progress& progress)
@@ -487,9 +541,7 @@ Status restoreSqlite(const ConnectionSettings& settings, const QString& file, co
             return notABackup(errorOf(target.get()));
     }
     ArchivedColumns archived;
-    if (sqlite3_create_function_v2(target.get(), "archived", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &archived,
-                                   passArchivedValues, nullptr, nullptr, nullptr)
-        != SQLITE_OK)
+    if (!addArchivedFunction(target.get(), archived))
         return Status::failure(restorePurpose(), errorOf(target.get()));
     const Archive source{target.get(), QStringLiteral("archive")};
     // Checked again inside the transaction the copy runs in: the file the user confirmed

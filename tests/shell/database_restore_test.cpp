@@ -487,7 +487,8 @@ TEST_P(EmbeddedArchive, EveryGenuineValueComesBackAsItWas)
 }
 
 // A value the database could not hold as the other server would refuses the archive, with
-// the place and the reason; the live database stays as it was.
+// the place and the reason, before anything is asked or kept; the live database stays as
+// it was.
 TEST_P(EmbeddedArchive, AValueNoServerWouldHoldRefusesTheArchive)
 {
     const struct {
@@ -524,6 +525,8 @@ TEST_P(EmbeddedArchive, AValueNoServerWouldHoldRefusesTheArchive)
         EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
         EXPECT_EQ(families(), before);
     }
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_TRUE(asideFiles().isEmpty());
 }
 
 // Only the chosen file is read: a -wal lying beside it (of another copy, or planted) is not
