@@ -2,7 +2,8 @@
 // архива") of the generated organisation, each beside the raw limit measured in the same
 // run: SQLite's own online backup of the file into a new one (what the sqlite3 shell's
 // .backup does) for the backup, a plain copy of the archive file, synced, for the restore.
-// Aims: the backup within 2x its raw limit, the restore within 3x. Each figure is the
+// Aims: the backup within 2x its raw limit, the restore within 3x. The check the restore's
+// question waits for is given beside the plain copy too. Each figure is the
 // fastest of a few runs. It reports figures only.
 
 #include "bench_database.h"
@@ -126,6 +127,19 @@ bool backupAndRestore(bench::BenchDatabase& target, int employees)
     figure(base, employees, "backup", backupMs, rawBackupMs);
 
     const double copyMs = fastest([&] { return plainCopy(archive, raw); });
+    // What the user waits for before the question: the archive read through and checked.
+    const double checkMs = fastest([&] {
+        data::Connection c = target.db().connect();
+        const data::Status s = target.db().dialect().checkBackup(c, settings, archive);
+        if (!s.ok())
+            failed = s;
+        return s.ok();
+    });
+    if (checkMs < 0) {
+        out() << base << "  check: " << failed.message() << Qt::endl;
+        return false;
+    }
+    figure(base, employees, "check before a restore", checkMs, copyMs);
     const double restoreMs = fastest([&] {
         data::Connection c = target.db().connect();
         const data::Status s = target.db().dialect().restore(c, settings, archive);
