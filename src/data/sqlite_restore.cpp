@@ -25,6 +25,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace data {
@@ -474,17 +475,28 @@ Status copyLiveInto(const ConnectionSettings& settings, const QString& part, con
     return {};
 }
 
+// Whether the two names lead to one file: by its path once links are followed, or by
+// its inode (a hard link of the live database is the live database too).
+bool sameFile(const QString& one, const QString& other)
+{
+    const QString a = QFileInfo(one).canonicalFilePath();
+    if (a.isEmpty())
+        return false;
+    if (a == QFileInfo(other).canonicalFilePath())
+        return true;
+    struct stat first {}, second {};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0 && ::stat(QFile::encodeName(other).constData(), &second) == 0
+           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace
 
 Status checkSqliteBackup(const QString& file, const QString& liveFile)
 {
-    if (!liveFile.isEmpty()) {
-        const QString chosen = QFileInfo(file).canonicalFilePath();
-        if (!chosen.isEmpty() && chosen == QFileInfo(liveFile).canonicalFilePath())
-            return Status::failure(restorePurpose(),
-                                   QStringLiteral("выбран файл самой рабочей базы данных, а не архив. Выберите файл "
-                                                  "архива, сделанного командой «Архивирование»."));
-    }
+    if (!liveFile.isEmpty() && sameFile(file, liveFile))
+        return Status::failure(restorePurpose(),
+                               QStringLiteral("выбран файл самой рабочей базы данных, а не архив. Выберите файл "
+                                              "архива, сделанного командой «Архивирование»."));
     QString error;
     SqliteHandle db = openArchive(file, error);
     if (!db)
@@ -497,11 +509,8 @@ Status checkSqliteBackup(const QString& file, const QString& liveFile)
 
 Status restoreSqlite(const ConnectionSettings& settings, const QString& file, const Progress& progress)
 {
-    {
-        const QString chosen = QFileInfo(file).canonicalFilePath();
-        if (!chosen.isEmpty() && chosen == QFileInfo(settings.embeddedFile).canonicalFilePath())
-            return checkSqliteBackup(file, settings.embeddedFile);
-    }
+    if (sameFile(file, settings.embeddedFile))
+        return checkSqliteBackup(file, settings.embeddedFile);
     QString error;
     // The tables, their defaults and the program's triggers come from the declaration, as
     // in a new database; the file gives nothing but the rows.

@@ -23,6 +23,8 @@
 #include <map>
 #include <utility>
 
+#include <unistd.h>
+
 namespace {
 
 // A database of one employee is backed up; then the employee is renamed and another one
@@ -566,7 +568,12 @@ TEST_P(EmbeddedArchive, OnlyTheChosenFileIsReadAndNothingIsWrittenBesideIt)
 TEST_P(EmbeddedArchive, TheLiveFileChosenAsTheArchiveIsRefusedAtTheCheck)
 {
     const QFileInfo live(db().settings().embeddedFile);
-    for (const QString& spelled : {live.absoluteFilePath(), live.absolutePath() + QStringLiteral("/./") + live.fileName()}) {
+    const QString linked = QDir(folder.path()).filePath(QStringLiteral("linked.bak"));
+    const QString hard = QDir(folder.path()).filePath(QStringLiteral("hard.bak"));
+    ASSERT_TRUE(QFile::link(live.absoluteFilePath(), linked));
+    ASSERT_EQ(::link(QFile::encodeName(live.absoluteFilePath()).constData(), QFile::encodeName(hard).constData()), 0);
+    for (const QString& spelled :
+         {live.absoluteFilePath(), live.absolutePath() + QStringLiteral("/./") + live.fileName(), linked, hard}) {
         SCOPED_TRACE(spelled.toStdString());
         t->prompter.errors.clear();
         t->prompter.answerText(spelled);
