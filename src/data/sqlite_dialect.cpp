@@ -2,7 +2,6 @@
 
 #include "data/connection.h"
 #include "data/dialect_steps.h"
-#include "data/private_files.h"
 #include "data/restore_steps.h"
 
 #include <QDir>
