@@ -33,7 +33,10 @@ struct TableDef;
 // not one, whatever else it is.
 const QStringList& tablesOfEveryBackup();
 
-// `liveFile`, when given, is the live database's: the file itself is no archive of it.
+// The chosen file read as it is (immutable: nothing beside it is read or written): its
+// storage, its objects, its columns and every value as the restore will take them.
+// `liveFile`, when given, is the live database's: that file itself (by any name) is no
+// archive of it. A damaged file is told as damaged, not as somebody else's.
 Status checkSqliteBackup(const QString& file, const QString& liveFile = {});
 // Builds the database anew beside the live file from the program's declaration, copies the
 // archive's rows into it and then the whole of it into the live file in one step (SQLite's

@@ -360,7 +360,7 @@ Status archivedValuesFault(const Archive& a)
 
 // The declared columns of `table` that the archive holds (`columns`), copied from the
 // archive attached to `to` into the same table of `to` in one statement, every value
-// through passArchivedValue; the columns the archive lacks take their declared defaults.
+// through archived(); the columns the archive lacks take their declared defaults.
 Status copyRows(sqlite3* to, const Archive& from, const TableDef& table, const std::vector<const ColumnDef*>& columns,
                 ArchivedColumns& archived, const Progress& progress)
 {
