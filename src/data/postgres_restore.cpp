@@ -275,7 +275,7 @@ Status loadRows(Connection& c, QProcess& tool)
 
 Status checkPostgresBackup(const ConnectionSettings&, const QString& file) { return checkedList(file); }
 
-Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& file)
+Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& file, const Progress&)
 {
     // The list is read and checked again here: the file the user confirmed may have been
     // replaced since it was first checked.
