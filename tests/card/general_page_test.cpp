@@ -205,13 +205,37 @@ TEST_P(GeneralPageEdit, ImpossibleBirthDateIsRefusedAndTheStoredDateShown)
     EXPECT_EQ(box("Text15")->text(), QStringLiteral("15.03.1980"));
 }
 
-TEST_P(GeneralPageEdit, DismissingADismissedEmployeeOnlySaysSo)
+// A dismissal date typed on the card already takes the employee off the register's current
+// list, so the card is the only way left to the dismissal order: it says the employee is
+// dismissed and opens the dismissal form all the same.
+TEST_P(GeneralPageEdit, DismissButtonOpensTheDismissalFormAndFirstSaysWhenAlreadyDismissed)
 {
-    changeElsewhere("vade", "duvol", QDate(2024, 5, 31));
-    ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
-    child<QPushButton>(*page, "Command4")->click();
-    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Сотрудник уже уволен!!!")});
-    EXPECT_TRUE(t->prompter.forms.isEmpty());
+    const struct {
+        QDate dismissed;
+        QStringList told;
+    } cases[] = {
+        {QDate(), {}},
+        {QDate(2024, 5, 31), {QStringLiteral("Сотрудник уже уволен!!!")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dismissed.toString().toStdString());
+        changeElsewhere("vade", "duvol", c.dismissed);
+        vade().setValueAt(t->g.nomrec, u"duvol", c.dismissed);
+        t->prompter.shown.clear();
+        QList<int> opened;
+        QStringList toldBeforeOpening;
+        t->ctx.hooks.dismissEmployee = [&](shell::Context&, int recno) {
+            opened << recno;
+            toldBeforeOpening = t->prompter.shown;
+        };
+        child<QPushButton>(*page, "Command4")->click();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(t->ws.table(u"vade").valueAt(opened[0], u"nono").toLongLong(), card_testing::employeeKey);
+        EXPECT_EQ(toldBeforeOpening, c.told);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(t->prompter.messageSeconds.back(), 2.0);
+        }
+    }
 }
 
 TEST_P(GeneralPageEdit, DepartmentCasesCorrectedInTheDirectoryReachTheEmployee)
