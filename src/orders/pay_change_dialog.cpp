@@ -2,6 +2,7 @@
 
 #include "documents/pay_formula.h"
 #include "shell/context.h"
+#include "ui/choice_button.h"
 #include "ui/date_box.h"
 #include "ui/prompter.h"
 #include "ui/whole_text_on_entry.h"
@@ -74,9 +75,9 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
             // A long name shows from its beginning, not cut at its left edge.
             box->setCursorPosition(0);
         }
-        auto* pick = new QToolButton(this);
-        pick->setText(QStringLiteral("…"));
-        pick->setToolTip(QStringLiteral("Выбрать из справочника должностей"));
+        QToolButton* pick = ui::choiceButton(QStringLiteral("pickPosition"),
+                                             QStringLiteral("Выбрать из справочника должностей (F4)"), this);
+        ui::pressOnF4(position_, pick);
         connect(pick, &QToolButton::clicked, this, [this] {
             if (!ctx_.hooks.pickPosition)
                 return;
