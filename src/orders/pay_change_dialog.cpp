@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orders {
 
 namespace {
@@ -42,6 +44,9 @@ QDoubleSpinBox* numberBox(QWidget* parent, const QString& objectName, double val
     ui::selectWholeOnEntry(box);
     return box;
 }
+
+// The widest the «Было» column grows for an old department or position, in pixels.
+constexpr int kWasWidth = 260;
 
 QLabel* shown(QWidget* parent, const QString& text)
 {
@@ -87,7 +92,11 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
         const auto postRow = [&](const QString& caption, const QString& old, QLineEdit* box, QWidget* extra) {
             grid->addWidget(new QLabel(caption, this), row, 0);
             auto* was = new QLabel(old, this);
+            // The old name on one line as far as the column can give it room; a longer one
+            // wraps between its words with every line shown.
             was->setWordWrap(true);
+            was->setMinimumWidth(std::min(was->fontMetrics().horizontalAdvance(old) + 2, kWasWidth));
+            was->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
             grid->addWidget(was, row, 1, 1, 2);
             auto* place = new QHBoxLayout;
             place->addWidget(box, 1);

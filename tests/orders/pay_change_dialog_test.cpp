@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -80,6 +81,33 @@ TEST(PayChangeDialog, TabFromThePositionGoesToTheSalaryAndF4OpensThePositions)
     ASSERT_TRUE(d.answer().has_value());
     EXPECT_EQ(d.answer()->after.position, u"Экономист"_qs);
     EXPECT_EQ(d.answer()->after.salary, 50000.0);
+}
+
+// The old department and position in «Было» show whole: a short name of two words on one
+// line, a long one wrapped with every line in view.
+TEST(PayChangeDialog, OldDepartmentAndPositionShowWhole)
+{
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite);
+    testing_support::ShellTestContext t(scratch.db());
+    for (const QString& department : {u"Бухгалтерия"_qs, u"Бухгалтерия управления капитального строительства и ремонта"_qs}) {
+        orders::PayChangeQuestion q = transferOfAnAccountant();
+        q.before.department = department;
+        orders::PayChangeDialog d(t.ctx, q);
+        d.show();
+        QApplication::processEvents();
+        for (const QString& old : {q.before.department, q.before.position}) {
+            SCOPED_TRACE(old.toStdString());
+            QLabel* was = nullptr;
+            for (QLabel* label : d.findChildren<QLabel*>())
+                if (label->text() == old)
+                    was = label;
+            ASSERT_TRUE(was);
+            EXPECT_GE(was->height(), was->heightForWidth(was->width()));
+            if (old == q.before.position) {
+                EXPECT_GE(was->width(), was->fontMetrics().horizontalAdvance(old));
+            }
+        }
+    }
 }
 
 }  // namespace
