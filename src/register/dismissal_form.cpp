@@ -260,6 +260,13 @@ void DismissalForm::dismiss()
         ctx_.prompter.message(QStringLiteral("Дата приказа введена неверно."), 3);
         return;
     }
+    // Automatic numbering dates a dateless order today; a hand-numbered one is not
+    // registered without its date, and that is the user's to put right, not a failure.
+    if (!ctx_.g.avtoprik && !dapruv_->date().isValid()) {
+        ctx_.prompter.message(QStringLiteral("Впишите дату: документ без даты не регистрируется."), 3);
+        dapruv_->setFocus();
+        return;
+    }
     auto done = dismissEmployee(ctx_, recno_, input);
     if (!done.ok()) {
         ctx_.errors.report(done.status);

@@ -22,6 +22,7 @@
 #include "staff/vacation_days.h"
 #include "staff/vacation_row.h"
 #include "staff/work_regimes.h"
+#include "ui/choice_button.h"
 #include "ui/directory_picker_form.h"
 #include "ui/prompter.h"
 
@@ -194,10 +195,9 @@ QWidget* vacationPanel(SectionForm& form)
     hired->setEnabled(false);
     hired->setFixedWidth(100);
     QLineEdit* regimeBox = shownBox(QStringLiteral("Text5"), regime, panel);
-    auto* chooseRegime = new QToolButton(panel);
-    chooseRegime->setObjectName(QStringLiteral("pickRegime"));
-    chooseRegime->setText(QStringLiteral("…"));
-    chooseRegime->setToolTip(QStringLiteral("Выбрать из справочника режимов труда"));
+    QToolButton* chooseRegime = ui::choiceButton(QStringLiteral("pickRegime"),
+                                                 QStringLiteral("Выбрать из справочника режимов труда (F4)"), panel);
+    ui::pressOnF4(regimeBox, chooseRegime);
     chooseRegime->setEnabled(form.editing() && recno > 0);
     QLineEdit* remaining = shownBox(QStringLiteral("Text3"), QString(), panel);
     remaining->setEnabled(false);
