@@ -12,6 +12,7 @@
 
 #include "data/connection.h"
 #include "data/connection_settings.h"
+#include "data/progress.h"
 #include "data/status.h"
 
 #include <QString>
@@ -40,8 +41,10 @@ Status copySqliteAsItIs(const ConnectionSettings& settings, const QString& file)
 Status checkPostgresBackup(const ConnectionSettings& settings, const QString& file);
 // The rows of the archive's declared tables, read from pg_restore's output as data, replace
 // the rows of the live tables in one transaction on `connection`: no statement of the file
-// reaches the server, and a failure leaves the database as it was.
-Status restorePostgres(Connection& connection, const ConnectionSettings& settings, const QString& file);
+// reaches the server, and a failure leaves the database as it was. Each table's rows written
+// so far are told to `progress`.
+Status restorePostgres(Connection& connection, const ConnectionSettings& settings, const QString& file,
+                       const data::Progress& progress = {});
 
 Status checkMsSqlBackup(Connection& connection, const ConnectionSettings& settings, const QString& file);
 // Restores the backup under a side name, checks what it holds, copies the rows of the
