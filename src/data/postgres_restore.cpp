@@ -18,7 +18,14 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -195,30 +202,24 @@ bool isFramingLine(QByteArrayView line)
                || line.startsWith("SELECT pg_catalog.setval("));
 }
 
-// The rows of one table of the archive written into its live table, thousands to one
-// statement: the rows go to the server as one JSON text, each value as the archive holds it
-// (NULL as null), and the server puts each into its column as the column's type reads that
-// text, as COPY would have.
-class TableInsert {
-public:
-    TableInsert(Connection& c, const TableDef& table, const std::vector<const ColumnDef*>& columns)
-        : query_(c.sql()), mostRows_(c.dialect().mostRowsPerInsert())
-    {
-        QStringList names, values;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const ColumnDef& col = *columns[i];
-            names << Dialect::quote(QString::fromLatin1(col.name));
-            const bool text = col.kind == ColumnKind::Text || col.kind == ColumnKind::Memo
-                              || col.kind == ColumnKind::DateText || col.kind == ColumnKind::DateTimeText;
-            const QString value = QStringLiteral("r ->> %1").arg(i);
-            values << (text ? value : QStringLiteral("CAST(%1 AS %2)").arg(value, c.dialect().columnType(col)));
-        }
-        sql_ = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM jsonb_array_elements(CAST(? AS jsonb)) AS r")
-                   .arg(Dialect::quote(QString::fromLatin1(table.name)), names.join(QStringLiteral(", ")),
-                        values.join(QStringLiteral(", ")));
-    }
+// One statement's worth of a table's rows, read and checked, on its way to the server: the
+// rows as one JSON text (an array of arrays), each value as the archive holds it, NULL as
+// null. A batch without rows tells where the reading of the table is (at its header, at
+// its end).
+struct RowBatch {
+    const TableDef* table = nullptr;
+    std::vector<const ColumnDef*> columns;  // by the archive's order
+    QByteArray json;
+    qint64 rowsRead = 0;  // of the table so far, these included
+};
 
-    // Whether the row's values fill a statement, once added.
+// The rows of a table gathered into batches of `mostRows` rows at most (and a size the
+// driver and the server take at once).
+class BatchText {
+public:
+    explicit BatchText(int mostRows) : mostRows_(mostRows) {}
+
+    // Whether the row fills a batch, once added.
     bool add(const std::vector<std::optional<QByteArray>>& fields)
     {
         json_ += json_.isEmpty() ? '[' : ',';
@@ -227,38 +228,29 @@ public:
             if (i > 0)
                 json_ += ',';
             if (fields[i])
-                appendJsonString(*fields[i]);
+                appendString(*fields[i]);
             else
                 json_ += "null";
         }
         json_ += ']';
-        return ++pending_ >= mostRows_ || json_.size() >= kMostBytes;
+        return ++rows_ >= mostRows_ || json_.size() >= kMostBytes;
     }
-
-    Status flush()
+    bool isEmpty() const { return rows_ == 0; }
+    // The array of the rows added since the last, and the text empty again.
+    QByteArray take()
     {
-        if (pending_ == 0)
+        if (rows_ == 0)
             return {};
         json_ += ']';
-        if (!prepared_) {
-            if (!query_.prepare(sql_))
-                return Status::failure(restorePurpose(), query_.lastError().text());
-            prepared_ = true;
-        }
-        query_.bindValue(0, QString::fromUtf8(json_));
-        json_.clear();
-        pending_ = 0;
-        if (!query_.exec())
-            return Status::failure(restorePurpose(), query_.lastError().text());
-        return {};
+        rows_ = 0;
+        return std::exchange(json_, {});
     }
 
 private:
-    // A statement's text stays well within what the driver and the server take at once.
     static constexpr qsizetype kMostBytes = 16 * 1024 * 1024;
 
     // The value (checked to be UTF-8 where it is a text) as a JSON string.
-    void appendJsonString(const QByteArray& value)
+    void appendString(const QByteArray& value)
     {
         static constexpr char hex[] = "0123456789abcdef";
         json_ += '"';
@@ -282,16 +274,13 @@ private:
         json_ += '"';
     }
 
-    QSqlQuery query_;
-    QString sql_;
-    bool prepared_ = false;
     int mostRows_;
+    int rows_ = 0;
     QByteArray json_;
-    int pending_ = 0;
 };
 
 // One table's rows as they are read: its declared columns by the archive's order, the keys
-// seen, and where the rows go when they are written.
+// seen, and the batch gathering them when they are written.
 struct TableRows {
     const TableDef* table = nullptr;
     std::vector<const ColumnDef*> columns;
@@ -299,31 +288,32 @@ struct TableRows {
     QSet<QByteArray> keys;
     qint64 rows = 0;
     bool skipped = false;  // the stamps, which stay the live database's own
-    std::optional<TableInsert> insert;
+    std::optional<BatchText> batch;
 };
+
+// Where the batches of the rows go; none when the archive is only checked.
+using BatchSink = std::function<Status(RowBatch&&)>;
 
 // Reads the whole of pg_restore's output, checking every line and value: only the framing
 // lines pg_restore writes outside the rows, a header of a declared table whose rows the list
-// gives, every value one its declared column takes as it is. With `c` the rows are written
-// into the live tables (already emptied) as they come; without it the archive is only
-// checked. `withRows`: the tables whose rows the archive's list has.
-Status readRows(QProcess& tool, const QSet<QString>& withRows, Connection* c, const Progress& progress)
+// gives, every value one its declared column takes as it is. With a sink the rows go to it in
+// batches of `mostRows` as they come. `withRows`: the tables whose rows the archive's list has.
+Status readRows(QProcess& tool, const QSet<QString>& withRows, const BatchSink& sink, int mostRows)
 {
     OutputLines lines(tool);
     QByteArray line;
     QSet<QString> seen;
     std::optional<TableRows> current;
-    const auto report = [&progress](const TableRows& t) {
-        if (progress && !t.skipped)
-            progress(QString::fromLatin1(t.table->name), t.rows, 0);
+    const auto send = [&sink](TableRows& t) -> Status {
+        if (!sink || t.skipped)
+            return {};
+        return sink({t.table, t.columns, t.batch->take(), t.rows});
     };
     while (lines.next(line)) {
         if (current) {
             if (line == "\\.") {
-                if (current->insert)
-                    if (Status s = current->insert->flush(); !s)
-                        return s;
-                report(*current);
+                if (Status s = send(*current); !s)
+                    return s;
                 current.reset();
                 continue;
             }
@@ -348,11 +338,9 @@ Status readRows(QProcess& tool, const QSet<QString>& withRows, Connection* c, co
                 current->keys.insert(value);
             }
             ++current->rows;
-            if (current->insert && current->insert->add(fields)) {
-                if (Status s = current->insert->flush(); !s)
+            if (current->batch && current->batch->add(fields))
+                if (Status s = send(*current); !s)
                     return s;
-                report(*current);
-            }
             continue;
         }
         // The rows are read as UTF-8: an archive of a database in another encoding is not
@@ -388,10 +376,11 @@ Status readRows(QProcess& tool, const QSet<QString>& withRows, Connection* c, co
                 rows.keyAt = static_cast<int>(rows.columns.size());
             rows.columns.push_back(table->column(col.toLower()));
         }
-        if (c && !rows.skipped)
-            rows.insert.emplace(*c, *table, rows.columns);
+        if (sink)
+            rows.batch.emplace(mostRows);
         current = std::move(rows);
-        report(*current);
+        if (Status s = send(*current); !s)
+            return s;
     }
     if (current)
         return notABackup(QStringLiteral("архив оборван на строках таблицы ") + QString::fromLatin1(current->table->name));
@@ -440,6 +429,154 @@ private:
     QProcess tool_;
 };
 
+// The whole archive read and checked, its rows handed to `sink` (none: only checked).
+Status readArchive(const QString& file, const QSet<QString>& withRows, const BatchSink& sink, int mostRows)
+{
+    RowsOutput output;
+    if (Status s = output.start(file); !s)
+        return s;
+    if (Status s = readRows(output.tool(), withRows, sink, mostRows); !s)
+        return s;
+    return output.finished();
+}
+
+// The batches written into the live tables on one connection, a statement a table prepared
+// once: the server puts each value into its column as the column's type reads its text, as
+// COPY would have.
+class BatchWriter {
+public:
+    BatchWriter(Connection& c, const Progress& progress) : c_(c), query_(c.sql()), progress_(progress) {}
+
+    Status write(RowBatch&& batch)
+    {
+        if (!batch.json.isEmpty()) {
+            if (batch.table != prepared_) {
+                prepared_ = nullptr;
+                if (!query_.prepare(insert(*batch.table, batch.columns)))
+                    return Status::failure(restorePurpose(), query_.lastError().text());
+                prepared_ = batch.table;
+            }
+            query_.bindValue(0, QString::fromUtf8(batch.json));
+            if (!query_.exec())
+                return Status::failure(restorePurpose(), query_.lastError().text());
+        }
+        if (progress_)
+            progress_(QString::fromLatin1(batch.table->name), batch.rowsRead, 0);
+        return {};
+    }
+
+private:
+    QString insert(const TableDef& table, const std::vector<const ColumnDef*>& columns) const
+    {
+        QStringList names, values;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const ColumnDef& col = *columns[i];
+            names << Dialect::quote(QString::fromLatin1(col.name));
+            const bool text = col.kind == ColumnKind::Text || col.kind == ColumnKind::Memo
+                              || col.kind == ColumnKind::DateText || col.kind == ColumnKind::DateTimeText;
+            const QString value = QStringLiteral("r ->> %1").arg(i);
+            values << (text ? value : QStringLiteral("CAST(%1 AS %2)").arg(value, c_.dialect().columnType(col)));
+        }
+        return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM jsonb_array_elements(CAST(? AS jsonb)) AS r")
+            .arg(Dialect::quote(QString::fromLatin1(table.name)), names.join(QStringLiteral(", ")),
+                 values.join(QStringLiteral(", ")));
+    }
+
+    Connection& c_;
+    QSqlQuery query_;
+    const Progress& progress_;
+    const TableDef* prepared_ = nullptr;
+};
+
+// The batches between the thread that reads the archive and the one that writes them: a
+// few at a time, so that the reading keeps ahead of the server without holding the archive.
+class BatchQueue {
+public:
+    // False when the writing has stopped: the reading stops too.
+    bool push(RowBatch&& batch)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return batches_.size() < kMostWaiting || stopped_; });
+        if (stopped_)
+            return false;
+        batches_.push_back(std::move(batch));
+        changed_.notify_all();
+        return true;
+    }
+    // The reading's end, with its outcome.
+    void finish(Status outcome)
+    {
+        std::lock_guard lock(mutex_);
+        outcome_ = std::move(outcome);
+        finished_ = true;
+        changed_.notify_all();
+    }
+    // The next batch; none once the reading has finished and every batch was taken.
+    std::optional<RowBatch> pop()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !batches_.empty() || finished_; });
+        if (batches_.empty())
+            return std::nullopt;
+        RowBatch batch = std::move(batches_.front());
+        batches_.pop_front();
+        changed_.notify_all();
+        return batch;
+    }
+    void stop()
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+    }
+    Status outcome()
+    {
+        std::lock_guard lock(mutex_);
+        return outcome_;
+    }
+
+private:
+    static constexpr size_t kMostWaiting = 3;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<RowBatch> batches_;
+    bool finished_ = false;
+    bool stopped_ = false;
+    Status outcome_;
+};
+
+// The archive read on a thread of its own while the server writes what was read before:
+// the reading and checking of the rows was a third of the restore's time. Where no thread
+// can be had, the rows are written as they are read.
+Status writeArchive(Connection& c, const QString& file, const QSet<QString>& withRows, const Progress& progress)
+{
+    BatchWriter writer(c, progress);
+    const int mostRows = c.dialect().mostRowsPerInsert();
+    BatchQueue queue;
+    std::optional<std::jthread> reading;
+    try {
+        reading.emplace([&] {
+            const BatchSink toQueue = [&queue](RowBatch&& batch) {
+                return queue.push(std::move(batch)) ? Status() : Status::failure(restorePurpose(), QStringLiteral("остановлено"));
+            };
+            queue.finish(readArchive(file, withRows, toQueue, mostRows));
+        });
+    } catch (const std::system_error&) {
+        return readArchive(file, withRows, [&writer](RowBatch&& batch) { return writer.write(std::move(batch)); }, mostRows);
+    }
+    Status written;
+    while (std::optional<RowBatch> batch = queue.pop()) {
+        written = writer.write(std::move(*batch));
+        if (!written)
+            break;
+    }
+    queue.stop();
+    reading.reset();  // joined: the reading has ended
+    if (!written)
+        return written;
+    return queue.outcome();
+}
+
 }  // namespace
 
 Status checkPostgresBackup(const ConnectionSettings&, const QString& file)
@@ -449,12 +586,7 @@ Status checkPostgresBackup(const ConnectionSettings&, const QString& file)
         return listed.status;
     // Every row is read and checked here, before the user is asked: a refusal found only
     // in the restore would come after the database's state was kept aside for nothing.
-    RowsOutput output;
-    if (Status s = output.start(file); !s)
-        return s;
-    if (Status s = readRows(output.tool(), listed.value, nullptr, {}); !s)
-        return s;
-    return output.finished();
+    return readArchive(file, listed.value, {}, 0);
 }
 
 Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& file, const Progress& progress)
@@ -464,9 +596,6 @@ Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& 
     const Result<QSet<QString>> listed = checkedList(file);
     if (!listed)
         return listed.status;
-    RowsOutput output;
-    if (Status s = output.start(file); !s)
-        return s;
 
     Transaction tx(c);
     if (Status s = tx.begin(restorePurpose()); !s)
@@ -480,9 +609,7 @@ Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& 
                                 {}, ZeroRows::Allowed);
                 !s)
                 return s;
-    if (Status s = readRows(output.tool(), listed.value, &c, progress); !s)
-        return s;
-    if (Status s = output.finished(); !s)
+    if (Status s = writeArchive(c, file, listed.value, progress); !s)
         return s;
     return tx.commit(restorePurpose());
 }
