@@ -38,6 +38,8 @@ QString sqliteIntegrityFault(const QString& file, bool quick);
 // database kept before a restore replaces it.
 Status copySqliteAsItIs(const ConnectionSettings& settings, const QString& file);
 
+// Reads every row of the archive and checks it as the restore would, so that whatever the
+// restore would refuse is refused here, before the database is touched.
 Status checkPostgresBackup(const ConnectionSettings& settings, const QString& file);
 // The rows of the archive's declared tables, read from pg_restore's output as data, replace
 // the rows of the live tables in one transaction on `connection`: no statement of the file
