@@ -235,7 +235,6 @@ public:
         json_ += ']';
         return ++rows_ >= mostRows_ || json_.size() >= kMostBytes;
     }
-    bool isEmpty() const { return rows_ == 0; }
     // The array of the rows added since the last, and the text empty again.
     QByteArray take()
     {
@@ -536,7 +535,7 @@ public:
     }
 
 private:
-    static constexpr size_t kMostWaiting = 3;
+    static constexpr size_t kMostWaiting = 2;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<RowBatch> batches_;
