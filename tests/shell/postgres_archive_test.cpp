@@ -9,6 +9,7 @@
 #include "data/dialect.h"
 #include "data/restore_steps.h"
 #include "data/schema.h"
+#include "data/schema_update.h"
 #include "data/statements.h"
 #include "shell/database_restore.h"
 #include "shell_database_test.h"
@@ -177,6 +178,27 @@ TEST_P(PostgresArchive, AGenuineArchiveGivesBackEveryValueAsItWas)
         EXPECT_EQ(stored(QString::fromLatin1(c.table), QString::fromLatin1(c.key), c.keyValue, QString::fromLatin1(c.column)),
                   c.value)
             << c.table << '.' << c.column << " of " << c.keyValue;
+}
+
+// An archive of an earlier version, before a column was declared: its rows come back whole
+// and the column holds its declared default, as the schema update gives it to an older
+// live database.
+TEST_P(PostgresArchive, AnOlderArchiveLackingADeclaredColumnGivesItItsDefault)
+{
+    run(QStringLiteral("INSERT INTO syslog (dtime0, usr, inout, kl) VALUES ('30.12.2026 13:00:00', 'kadry', 'вход', 5), "
+                       "('30.12.2026 13:05:00', 'kadry', 'выход', 7)"));
+    run(QStringLiteral("ALTER TABLE syslog DROP COLUMN kl"));
+    const QString older = rawDump("older.bak");
+    ASSERT_TRUE(data::obnovlenie(db()).ok());
+    run(QStringLiteral("DELETE FROM syslog"));
+
+    data::Connection c = db().connect();
+    const data::Status checked = db().dialect().checkBackup(c, db().settings(), older);
+    ASSERT_TRUE(checked.ok()) << checked.serverText().toStdString();
+    const data::Status restored = db().dialect().restore(c, db().settings(), older);
+    ASSERT_TRUE(restored.ok()) << restored.serverText().toStdString();
+    EXPECT_EQ(count(QStringLiteral("syslog WHERE kl = 0 AND usr = 'kadry'")), 2);
+    EXPECT_EQ(count(QStringLiteral("syslog")), 2);
 }
 
 // Rows come in statements of thousands: a table of more rows than one statement carries
