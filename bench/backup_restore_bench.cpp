@@ -1,12 +1,12 @@
-// Times the embedded database's backup ("Архивирование") and its restore ("Загрузка из
-// архива") of the generated organisation, each beside the raw limit measured in the same
-// run: SQLite's own online backup of the file into a new one (what the sqlite3 shell's
-// .backup does) for the backup, a plain copy of the archive file, synced, for the restore.
-// Aims: the backup within 2x its raw limit, the restore within 3x. The check the restore's
-// question waits for is given beside the plain copy too. Each figure is the
-// fastest of a few runs. It reports figures only.
+// Times the backup, the check of an archive and the restore ("Архивирование", "Загрузка из
+// архива") of a large organisation, each beside the plainest way the database's own tools
+// do the same in the same run: on SQLite the online backup of every page (what the sqlite3
+// shell's .backup does) and a plain synced copy of the file, on PostgreSQL pg_dump -Fc and
+// pg_restore into an empty database. SQLite always, PostgreSQL when a server is configured.
+// It reports figures only.
 
 #include "bench_database.h"
+
 #include "data/connection.h"
 #include "data/dialect.h"
 
@@ -14,21 +14,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUuid>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
-#include <limits>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int kRuns = 3;
 
 QTextStream& out()
 {
@@ -36,18 +38,25 @@ QTextStream& out()
     return s;
 }
 
-// The fastest of kRuns runs of `step` in milliseconds, or a negative number when one failed.
-double fastest(const std::function<bool()>& step)
+// The wall time of `job` in milliseconds; nothing, the reason printed, when it failed.
+std::optional<qint64> timed(const QString& base, const QString& what, const std::function<QString()>& job)
 {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!step())
-            return -1;
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    QElapsedTimer clock;
+    clock.start();
+    const QString failed = job();
+    const qint64 ms = clock.elapsed();
+    if (!failed.isEmpty()) {
+        out() << base << "  " << what << ": " << failed << Qt::endl;
+        return std::nullopt;
     }
-    return best;
+    return ms;
+}
+
+void figure(const QString& base, const QString& what, qint64 ms, const QString& raw, qint64 rawMs)
+{
+    out() << base << "  " << what << "  " << ms << " ms  (" << raw << " " << rawMs << " ms)  ratio to raw: "
+          << QString::number(static_cast<double>(ms) / static_cast<double>(std::max<qint64>(rawMs, 1)), 'f', 1)
+          << Qt::endl;
 }
 
 bool synced(const QString& file)
@@ -84,74 +93,100 @@ bool plainCopy(const QString& from, const QString& to)
     return QFile::copy(from, to) && synced(to);
 }
 
-void figure(const QString& base, int employees, const char* what, double ms, double rawMs)
+// A program of the PostgreSQL client run on the bench's server, logged in as the database.
+QString pgTool(const data::ConnectionSettings& s, const QString& program, const QStringList& arguments,
+               const QString& database = {})
 {
-    out() << base << "  " << what << " of " << employees << " employees  " << QString::number(ms, 'f', 0)
-          << " ms, raw " << QString::number(rawMs, 'f', 0)
-          << " ms  ratio to raw: " << QString::number(ms / rawMs, 'f', 1) << Qt::endl;
+    const data::PgDumpCall call = data::pgDumpCall(s, QString());
+    QProcessEnvironment env = call.environment;
+    if (!database.isEmpty())
+        env.insert(QStringLiteral("PGDATABASE"), database);
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return program + QStringLiteral(": ") + QString::fromLocal8Bit(tool.readAllStandardError()).trimmed().left(300);
+    return {};
 }
 
-bool backupAndRestore(bench::BenchDatabase& target, int employees)
+QString exec(data::Database& db, const QString& sql)
+{
+    data::Connection c = db.connect();
+    QSqlQuery q(c.sql());
+    return q.exec(sql) ? QString() : q.lastError().text();
+}
+
+bool run(bench::BenchDatabase& target, int employees)
 {
     const QString base = target.label();
     if (!target.available()) {
         out() << base << "  skipped: " << target.error() << Qt::endl;
         return true;
     }
-    if (base != QLatin1String("sqlite")) {
-        out() << base << "  skipped: the embedded database's figures only" << Qt::endl;
-        return true;
-    }
     const auto prepared = target.prepare(employees, bench::kDatasetSeed);
     if (!prepared)
         return false;
     out() << bench::describe(base, employees, *prepared) << Qt::endl;
+    data::Database& db = target.db();
+    const data::Dialect& dialect = db.dialect();
+    const bool postgres = dialect.kind() == data::ServerKind::PostgreSql;
     QTemporaryDir folder;
-    const data::ConnectionSettings& settings = target.db().settings();
-    const QString archive = QDir(folder.path()).filePath(QStringLiteral("30_12_2026_12_00_00.bak"));
-    const QString raw = QDir(folder.path()).filePath(QStringLiteral("raw.db"));
+    const QString archive = QDir(folder.path()).filePath(QStringLiteral("archive.bak"));
+    const QString rawArchive = QDir(folder.path()).filePath(QStringLiteral("raw.bak"));
 
-    const double rawBackupMs = fastest([&] { return rawBackup(settings.embeddedFile, raw); });
-    data::Status failed;
-    const double backupMs = fastest([&] {
-        data::Connection c = target.db().connect();
-        const data::Status s = target.db().dialect().backup(c, settings, archive);
-        if (!s.ok())
-            failed = s;
-        return s.ok();
+    // The backup, with its check of the finished archive, beside the tool's own copy.
+    const auto backup = timed(base, QStringLiteral("backup"), [&] {
+        data::Connection c = db.connect();
+        const data::Status s = dialect.backup(c, db.settings(), archive);
+        return s.ok() ? QString() : s.message();
     });
-    if (rawBackupMs < 0 || backupMs < 0) {
-        out() << base << "  backup: " << (failed.ok() ? QStringLiteral("the raw backup failed") : failed.message()) << Qt::endl;
+    const auto rawBackup = timed(base, QStringLiteral("raw backup"), [&] {
+        if (postgres)
+            return pgTool(db.settings(), QStringLiteral("pg_dump"),
+                          {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                           QStringLiteral("--file=") + rawArchive});
+        return rawBackup(db.settings().embeddedFile, rawArchive) ? QString() : QStringLiteral("sqlite3_backup failed");
+    });
+    if (!backup || !rawBackup)
         return false;
-    }
-    figure(base, employees, "backup", backupMs, rawBackupMs);
+    const QString rawName = postgres ? QStringLiteral("pg_dump -Fc") : QStringLiteral("sqlite3 .backup");
+    figure(base, QStringLiteral("backup"), *backup, rawName, *rawBackup);
 
-    const double copyMs = fastest([&] { return plainCopy(archive, raw); });
-    // What the user waits for before the question: the archive read through and checked.
-    const double checkMs = fastest([&] {
-        data::Connection c = target.db().connect();
-        const data::Status s = target.db().dialect().checkBackup(c, settings, archive);
-        if (!s.ok())
-            failed = s;
-        return s.ok();
+    // The check before the question, and the restore after it, beside the tool restoring
+    // the archive into an empty database (on SQLite: the archive copied over a file).
+    const auto check = timed(base, QStringLiteral("check"), [&] {
+        data::Connection c = db.connect();
+        const data::Status s = dialect.checkBackup(c, db.settings(), archive);
+        return s.ok() ? QString() : s.message();
     });
-    if (checkMs < 0) {
-        out() << base << "  check: " << failed.message() << Qt::endl;
-        return false;
-    }
-    figure(base, employees, "check before a restore", checkMs, copyMs);
-    const double restoreMs = fastest([&] {
-        data::Connection c = target.db().connect();
-        const data::Status s = target.db().dialect().restore(c, settings, archive);
-        if (!s.ok())
-            failed = s;
-        return s.ok();
+    const auto restore = timed(base, QStringLiteral("restore"), [&] {
+        data::Connection c = db.connect();
+        const data::Status s = dialect.restore(c, db.settings(), archive);
+        return s.ok() ? QString() : s.message();
     });
-    if (copyMs < 0 || restoreMs < 0) {
-        out() << base << "  restore: " << (failed.ok() ? QStringLiteral("the plain copy failed") : failed.message()) << Qt::endl;
+    const QString empty = QStringLiteral("shtatoria_bench_raw_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    if (postgres)
+        if (const QString failed = exec(db, QStringLiteral("CREATE DATABASE ") + empty); !failed.isEmpty()) {
+            out() << base << "  empty database: " << failed << Qt::endl;
+            return false;
+        }
+    const auto rawRestore = timed(base, QStringLiteral("raw restore"), [&] {
+        if (postgres)
+            return pgTool(db.settings(), QStringLiteral("pg_restore"),
+                          {QStringLiteral("--no-owner"), QStringLiteral("--no-password"),
+                           QStringLiteral("--dbname=") + empty, rawArchive},
+                          empty);
+        const QString copy = QDir(folder.path()).filePath(QStringLiteral("copy.db"));
+        return plainCopy(archive, copy) ? QString() : QStringLiteral("the copy failed");
+    });
+    if (postgres)
+        (void)exec(db, QStringLiteral("DROP DATABASE ") + empty);
+    if (!check || !restore || !rawRestore)
         return false;
-    }
-    figure(base, employees, "restore", restoreMs, copyMs);
+    const QString rawRestoreName = postgres ? QStringLiteral("pg_restore into an empty database") : QStringLiteral("file copy");
+    figure(base, QStringLiteral("check of the archive"), *check, rawRestoreName, *rawRestore);
+    figure(base, QStringLiteral("restore"), *restore, rawRestoreName, *rawRestore);
+    figure(base, QStringLiteral("check and restore"), *check + *restore, rawRestoreName, *rawRestore);
     return true;
 }
 
@@ -160,5 +195,5 @@ bool backupAndRestore(bench::BenchDatabase& target, int employees)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return bench::runOnEachDatabase(app.arguments(), "backup_restore_bench [employees]", backupAndRestore);
+    return bench::runOnEachDatabase(app.arguments(), "backup_restore_bench", run);
 }

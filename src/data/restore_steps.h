@@ -54,10 +54,13 @@ Status backupSqlite(const ConnectionSettings& settings, const QString& file, con
 // database kept before a restore replaces it.
 Status copySqliteAsItIs(const ConnectionSettings& settings, const QString& file);
 
+// Reads every row of the archive and checks it as the restore would, so that whatever the
+// restore would refuse is refused here, before the database is touched.
 Status checkPostgresBackup(const ConnectionSettings& settings, const QString& file);
 // The rows of the archive's declared tables, read from pg_restore's output as data, replace
 // the rows of the live tables in one transaction on `connection`: no statement of the file
-// reaches the server, and a failure leaves the database as it was.
+// reaches the server, and a failure leaves the database as it was. Each table's rows written
+// so far are told to `progress`.
 Status restorePostgres(Connection& connection, const ConnectionSettings& settings, const QString& file,
                        const Progress& progress = {});
 
