@@ -1,5 +1,6 @@
 #include "data/copy_text.h"
 
+#include "data/restore_steps.h"
 #include "data/schema.h"
 
 #include <QRegularExpression>
@@ -88,22 +89,6 @@ std::optional<qint64> wholeNumber(const QByteArray& v)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-// How many characters a text column holds; 0 for one without a limit.
-int charactersHeld(const ColumnDef& column)
-{
-    switch (column.kind) {
-    case ColumnKind::Memo: return 0;
-    case ColumnKind::DateText: return 10;      // dd.mm.yyyy
-    case ColumnKind::DateTimeText: return 19;  // dd.mm.yyyy hh:mm:ss
-    default: return textWidth(column);
-    }
-}
-
-qsizetype characterCount(QByteArrayView utf8)
-{
-    return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
 // A short value quoted in a refusal, when it can be shown as text at all.
 QString quoted(const QByteArray& v)
 {
@@ -113,35 +98,48 @@ QString quoted(const QByteArray& v)
     return QStringLiteral(" «%1»").arg(text.size() > 30 ? text.left(30) + QStringLiteral("…") : text);
 }
 
-// Why `v` is no value of a NUMERIC of `column`'s digits, or an empty text. Only the form the
-// server writes is taken; a value with more digits than the column holds would be refused or
-// rounded by the server, so it is no value of this column.
-QString numberFault(const ColumnDef& column, const QByteArray& v)
+// The parts of a number in the one form the server writes: "-12.50", "7"; nothing for any
+// other text.
+struct NumberParts {
+    qsizetype intStart, intEnd, fracStart, fracEnd;
+};
+
+std::optional<NumberParts> plainNumber(const QByteArray& v)
 {
     qsizetype i = v.startsWith('-') ? 1 : 0;
-    const qsizetype intStart = i;
+    NumberParts p{};
+    p.intStart = i;
     while (i < v.size() && isDigit(v[i]))
         ++i;
-    const qsizetype intEnd = i;
-    qsizetype fracStart = i, fracEnd = i;
+    p.intEnd = i;
+    p.fracStart = p.fracEnd = i;
     if (i < v.size() && v[i] == '.') {
-        fracStart = ++i;
+        p.fracStart = ++i;
         while (i < v.size() && isDigit(v[i]))
             ++i;
-        fracEnd = i;
-        if (fracEnd == fracStart)
-            i = -1;
+        p.fracEnd = i;
+        if (p.fracEnd == p.fracStart)
+            return std::nullopt;
     }
-    if (intEnd == intStart || i != v.size())
-        return QStringLiteral("значение%1 не число").arg(quoted(v));
-    qsizetype firstSignificant = intStart;
-    while (firstSignificant < intEnd && v[firstSignificant] == '0')
+    if (p.intEnd == p.intStart || i != v.size())
+        return std::nullopt;
+    return p;
+}
+
+// Why the number `v` (in the server's form) is no value of a NUMERIC of `column`'s digits,
+// or an empty text: a value with more digits than the column holds would be refused or
+// rounded by the server, so it is no value of this column.
+QString digitsFault(const ColumnDef& column, const QByteArray& v)
+{
+    NumberParts p = *plainNumber(v);
+    qsizetype firstSignificant = p.intStart;
+    while (firstSignificant < p.intEnd && v[firstSignificant] == '0')
         ++firstSignificant;
-    while (fracEnd > fracStart && v[fracEnd - 1] == '0')
-        --fracEnd;
+    while (p.fracEnd > p.fracStart && v[p.fracEnd - 1] == '0')
+        --p.fracEnd;
     const int precision = numberPrecision(column);
-    if (intEnd - firstSignificant > precision - column.scale || fracEnd - fracStart > column.scale)
-        return QStringLiteral("число%1 не помещается в столбец (до %2 цифр, из них %3 после запятой)")
+    if (p.intEnd - firstSignificant > precision - column.scale || p.fracEnd - p.fracStart > column.scale)
+        return QStringLiteral("число%1 не помещается (до %2 цифр, из них %3 после запятой)")
             .arg(quoted(v))
             .arg(precision)
             .arg(column.scale);
@@ -198,9 +196,9 @@ bool isUtf8(QByteArrayView bytes)
 
 QString restoreValueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& value)
 {
+    using namespace restore_detail;
     const auto fault = [&](const QString& why) {
-        return QStringLiteral("в таблице %1, столбце %2: %3")
-            .arg(QString::fromLatin1(table.name), QString::fromLatin1(column.name), why);
+        return QStringLiteral("в столбце %1 %2").arg(columnNamed(table, column), why);
     };
     if (!value) {
         if (table.key && qstrcmp(table.key, column.name) == 0)
@@ -212,23 +210,16 @@ QString restoreValueFault(const TableDef& table, const ColumnDef& column, const 
     case ColumnKind::Text:
     case ColumnKind::Memo:
     case ColumnKind::DateText:
-    case ColumnKind::DateTimeText: {
-        if (!isUtf8(v))
-            return fault(QStringLiteral("текст не в кодировке UTF-8"));
-        if (v.contains('\0'))
-            return fault(QStringLiteral("в тексте нулевой символ"));
-        const int held = charactersHeld(column);
-        if (held > 0 && characterCount(v) > held)
-            return fault(QStringLiteral("текст длиннее %1 знаков").arg(held));
-        return {};
-    }
+    case ColumnKind::DateTimeText: return textFault(table, column, v);
     case ColumnKind::Number: {
-        const QString why = numberFault(column, v);
+        if (!plainNumber(v))
+            return notANumber(table, column, v);
+        const QString why = digitsFault(column, v);
         return why.isEmpty() ? QString() : fault(why);
     }
     case ColumnKind::Integer:
         if (!wholeNumber(v))
-            return fault(QStringLiteral("значение%1 не целое число").arg(quoted(v)));
+            return notANumber(table, column, v);
         return {};
     case ColumnKind::Logical: {
         const std::optional<qint64> n = wholeNumber(v);
@@ -238,7 +229,7 @@ QString restoreValueFault(const TableDef& table, const ColumnDef& column, const 
     }
     case ColumnKind::Binary:
         if (!byteaFromHexText(v))
-            return fault(QStringLiteral("двоичные данные повреждены"));
+            return fault(QStringLiteral("повреждены двоичные данные"));
         return {};
     case ColumnKind::Guid:
         if (!isGuid(v))

@@ -41,7 +41,8 @@ bool isUtf8(QByteArrayView bytes);
 // Why the field `value` of a row (as read, NULL as none) cannot go as it is into the declared
 // `column` of `table`, or an empty text when it can: a text longer than its column or not
 // in UTF-8 or holding a NUL, a number that is none or does not fit its column, a key
-// missing, binary data not in the hex form. Worded "в таблице T, столбце C: why".
+// missing, binary data not in the hex form. Worded as the SQLite archive's refusals are
+// (restore_detail::valueFault): "в столбце T.C …".
 QString restoreValueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& value);
 
 }  // namespace data

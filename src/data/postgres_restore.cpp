@@ -332,8 +332,9 @@ Status readRows(QProcess& tool, const QSet<QString>& withRows, const BatchSink& 
                 if (key.kind == ColumnKind::Integer)
                     value = QByteArray::number(value.toLongLong());  // as the server compares them
                 if (current->keys.contains(value))
-                    return notABackup(QStringLiteral("в таблице %1, столбце %2: значение %3 повторяется")
-                                          .arg(table, QString::fromLatin1(key.name), QString::fromUtf8(value.left(40))));
+                    return notABackup(QStringLiteral("в столбце %1 значение %2 повторяется")
+                                          .arg(restore_detail::columnNamed(*current->table, key),
+                                               QString::fromUtf8(value.left(40))));
                 current->keys.insert(value);
             }
             ++current->rows;

@@ -193,9 +193,34 @@ bool readsAsNumber(QByteArrayView text, ColumnKind kind)
 
 }  // namespace
 
+QString columnNamed(const TableDef& table, const ColumnDef& column)
+{
+    return QString::fromLatin1(table.name) + QLatin1Char('.') + QString::fromLatin1(column.name);
+}
+
+QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView bytes)
+{
+    const TextShape shape = shapeOf(bytes);
+    if (!shape.utf8)
+        return QStringLiteral("в столбце %1 есть текст не в кодировке UTF-8").arg(columnNamed(table, column));
+    if (shape.nul)
+        return QStringLiteral("в столбце %1 есть текст с нулевым символом").arg(columnNamed(table, column));
+    if (const int widest = widestText(column); widest > 0 && shape.characters > widest)
+        return QStringLiteral("в столбце %1 есть текст длиннее %2")
+            .arg(columnNamed(table, column), charactersGenitive(widest));
+    return {};
+}
+
+QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayView bytes)
+{
+    // Shown only when it can be shown: the text first checked as one.
+    const QString shown = shapeOf(bytes).utf8 ? QString::fromUtf8(bytes.data(), std::min<qsizetype>(bytes.size(), 40))
+                                              : QStringLiteral("…");
+    return QStringLiteral("в числовом столбце %1 лежит текст «%2»").arg(columnNamed(table, column), shown);
+}
+
 QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue value)
 {
-    const auto where = [&] { return QString::fromLatin1(table.name) + QLatin1Char('.') + QString::fromLatin1(column.name); };
     switch (value.kind) {
     case ArchivedValue::Kind::Null:
     case ArchivedValue::Kind::Integer:
@@ -204,25 +229,17 @@ QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue
         if (column.kind == ColumnKind::Binary)
             return {};
         return QStringLiteral("в столбце %1 вместо %2 лежат двоичные данные")
-            .arg(where(), isNumberKind(column.kind) ? QStringLiteral("числа") : QStringLiteral("текста"));
+            .arg(columnNamed(table, column), isNumberKind(column.kind) ? QStringLiteral("числа") : QStringLiteral("текста"));
     case ArchivedValue::Kind::Text: break;
     }
     if (column.kind == ColumnKind::Binary)
         return {};
-    const TextShape shape = shapeOf(value.bytes);
-    if (!shape.utf8)
-        return QStringLiteral("в столбце %1 есть текст не в кодировке UTF-8").arg(where());
-    if (shape.nul)
-        return QStringLiteral("в столбце %1 есть текст с нулевым символом").arg(where());
     if (isNumberKind(column.kind)) {
-        if (readsAsNumber(value.bytes, column.kind))
-            return {};
-        return QStringLiteral("в числовом столбце %1 лежит текст «%2»")
-            .arg(where(), QString::fromUtf8(value.bytes.data(), std::min<qsizetype>(value.bytes.size(), 40)));
+        if (const QString fault = textFault(table, column, value.bytes); !fault.isEmpty())
+            return fault;
+        return readsAsNumber(value.bytes, column.kind) ? QString() : notANumber(table, column, value.bytes);
     }
-    if (const int widest = widestText(column); widest > 0 && shape.characters > widest)
-        return QStringLiteral("в столбце %1 есть текст длиннее %2").arg(where(), charactersGenitive(widest));
-    return {};
+    return textFault(table, column, value.bytes);
 }
 
 QString valueFault(const TableDef& table, const ColumnDef& column, sqlite3_value* value)

@@ -101,6 +101,12 @@ QString valueFault(const TableDef& table, const ColumnDef& column, sqlite3_value
 // The same for a value given as text (nothing for NULL), as a text dump holds it: the
 // text of a Binary column is the dump's coding of the bytes and is not looked at here.
 QString valueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& text);
+// The parts of valueFault that every archive's values share, worded alike whichever
+// database made the archive: "vade.family", the refusal of a text (not UTF-8, a NUL, wider
+// than its column) or an empty text, and the refusal of a text in a number column.
+QString columnNamed(const TableDef& table, const ColumnDef& column);
+QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
+QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
 // The declared tables whose rows an archive gives: every one but the change stamps, which
 // stay the live database's own and advance with the rows written.
 bool rowsComeFromArchive(const TableDef& table);

@@ -90,41 +90,41 @@ TEST(CopyText, AValueIsRefusedWhereItsColumnCannotHoldItAsItIs)
         const char* fault;  // the end of the refusal, none when taken
     };
     const Case cases[] = {
-        {"txt", QByteArray("  Ёжик"), "текст длиннее 5 знаков"},
+        {"txt", QByteArray("  Ёжик"), "есть текст длиннее 5 символов"},
         {"txt", QByteArray(" Ёжи "), nullptr},
         {"txt", std::nullopt, nullptr},
-        {"txt", QByteArray("a\0b", 3), "в тексте нулевой символ"},
-        {"memo", QByteArray("\xcf\xf0"), "текст не в кодировке UTF-8"},
+        {"txt", QByteArray("a\0b", 3), "есть текст с нулевым символом"},
+        {"memo", QByteArray("\xcf\xf0"), "есть текст не в кодировке UTF-8"},
         {"memo", QByteArray(100000, 'x') + "\n\tЖ", nullptr},
         {"dt", QByteArray("31.02.2020"), nullptr},
-        {"dt", QByteArray("31.02.2020 "), "текст длиннее 10 знаков"},
+        {"dt", QByteArray("31.02.2020 "), "есть текст длиннее 10 символов"},
         {"dtt", QByteArray("30.12.2026 13:00:0"), nullptr},
-        {"dtt", QByteArray("30.12.2026 13:00:00.0"), "текст длиннее 19 знаков"},
+        {"dtt", QByteArray("30.12.2026 13:00:00.0"), "есть текст длиннее 19 символов"},
         {"num", QByteArray("-9999999999999.99"), nullptr},
         {"num", QByteArray("0000012.50"), nullptr},
         {"num", QByteArray("12.500"), nullptr},
         {"num", QByteArray("12"), nullptr},
-        {"num", QByteArray("10000000000000"), "число «10000000000000» не помещается в столбец (до 15 цифр, из них 2 после запятой)"},
+        {"num", QByteArray("10000000000000"), "число «10000000000000» не помещается (до 15 цифр, из них 2 после запятой)"},
         {"num", QByteArray("1.005"), "не помещается"},
-        {"num", QByteArray("abc"), "значение «abc» не число"},
-        {"num", QByteArray("NaN"), "не число"},
-        {"num", QByteArray("1e5"), "не число"},
-        {"num", QByteArray(" 1"), "не число"},
-        {"num", QByteArray("1."), "не число"},
-        {"num", QByteArray("-"), "не число"},
-        {"num", QByteArray(""), "не число"},
+        {"num", QByteArray("abc"), "лежит текст «abc»"},
+        {"num", QByteArray("NaN"), "лежит текст"},
+        {"num", QByteArray("1e5"), "лежит текст"},
+        {"num", QByteArray(" 1"), "лежит текст"},
+        {"num", QByteArray("1."), "лежит текст"},
+        {"num", QByteArray("-"), "лежит текст"},
+        {"num", QByteArray(""), "лежит текст"},
         {"n31", QByteArray("99.9"), nullptr},
         {"n31", QByteArray("100"), "не помещается"},
         {"id", QByteArray("-9223372036854775808"), nullptr},
-        {"id", QByteArray("9223372036854775808"), "не целое число"},
-        {"id", QByteArray("1.0"), "значение «1.0» не целое число"},
+        {"id", QByteArray("9223372036854775808"), "лежит текст"},
+        {"id", QByteArray("1.0"), "лежит текст «1.0»"},
         {"id", std::nullopt, "нет значения ключа строки"},
         {"other", std::nullopt, nullptr},
         {"flag", QByteArray("1"), nullptr},
         {"flag", QByteArray("-32768"), nullptr},
         {"flag", QByteArray("32768"), "не отметка"},
         {"bin", QByteArray("\\x00ff"), nullptr},
-        {"bin", QByteArray("\\001"), "двоичные данные повреждены"},
+        {"bin", QByteArray("\\001"), "повреждены двоичные данные"},
         {"uid", QByteArray("0f8fad5b-d9cb-469f-a165-70867728950e"), nullptr},
         {"uid", QByteArray("0F8FAD5B-D9CB-469F-A165-70867728950E"), nullptr},
         {"uid", QByteArray("0f8fad5bd9cb469fa16570867728950e"), "не идентификатор"},
@@ -136,7 +136,7 @@ TEST(CopyText, AValueIsRefusedWhereItsColumnCannotHoldItAsItIs)
             EXPECT_TRUE(fault.isEmpty()) << seen << ": " << fault.toStdString();
             continue;
         }
-        EXPECT_TRUE(fault.startsWith(QStringLiteral("в таблице t, столбце %1: ").arg(QString::fromLatin1(c.column))))
+        EXPECT_TRUE(fault.contains(QStringLiteral("столбце t.%1 ").arg(QString::fromLatin1(c.column))))
             << seen << ": " << fault.toStdString();
         EXPECT_TRUE(fault.contains(QString::fromUtf8(c.fault)))
             << seen << ": " << fault.toStdString();
