@@ -12,7 +12,8 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
 SIZES=${SIZES:-10000 50000}
 RUNS=${RUNS:-3}
-BENCHES=(card_block_bench section_form_bench vacation_bench register_bench list_document_bench personal_card_bench)
+BENCHES=(card_block_bench section_form_bench vacation_bench register_bench list_document_bench personal_card_bench
+         backup_restore_bench)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 source "$ROOT/scripts/lib/postgres.sh"

@@ -266,8 +266,8 @@ void writeFile(const QString& file, const QByteArray& bytes)
 // Copies of the workbook of 1 000 employees damaged so that whole rows in the middle came
 // back empty and the rest loaded: a sector of the cells written over by one that holds
 // other rows' cells or ROW records, a record's length changed by one bit. Each is refused
-// with nothing written, while a genuine sheet whose empty rows stand between its employees
-// still loads every employee.
+// with nothing written, while genuine sheets whose empty rows stand between their
+// employees, among formulas, notes and the rest a sheet may hold, still load every employee.
 TEST(WorkbookFuzz, RowsLostInTheMiddleOfTheSheetRefuseTheWorkbook)
 {
     ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite, ScratchDatabase::Contents::Schema);
@@ -277,14 +277,23 @@ TEST(WorkbookFuzz, RowsLostInTheMiddleOfTheSheetRefuseTheWorkbook)
     const QByteArray original = fixture("many_employees.xls");
     ASSERT_GT(original.size(), 200 * 512);
 
-    // Rows 1-300 less the 135 the sheet leaves empty (row 5, 40-54, 60-129, 250-298).
-    writeFile(file, fixture("empty_rows.xls"));
-    t.prompter.answer(true);
-    const reg::LoadResult genuine = reg::importWorkbook(t.ctx, file);
-    ASSERT_TRUE(genuine.ok()) << str(genuine.message());
-    EXPECT_EQ(genuine.employees, 165);
-    EXPECT_EQ(employeeRows(scratch.db()), 165);
-    {
+    const struct {
+        const char* name;
+        int employees;
+    } genuine[] = {
+        // Rows 1-300 less the 135 the sheet leaves empty (row 5, 40-54, 60-129, 250-298).
+        {"empty_rows.xls", 165},
+        // Rows 1-120 less 50-89, with formulas, notes, links, merged cells and a second sheet.
+        {"formulas_and_notes.xls", 80},
+    };
+    for (const auto& g : genuine) {
+        writeFile(file, fixture(g.name));
+        t.prompter = ui::ScriptedPrompter();
+        t.prompter.answer(true);
+        const reg::LoadResult loaded = reg::importWorkbook(t.ctx, file);
+        ASSERT_TRUE(loaded.ok()) << g.name << ": " << str(loaded.message());
+        EXPECT_EQ(loaded.employees, g.employees) << g.name;
+        EXPECT_EQ(employeeRows(scratch.db()), g.employees) << g.name;
         data::Connection c = scratch.db().connect();
         ASSERT_TRUE(data::exec(c, QStringLiteral("очистка"), QStringLiteral("DELETE FROM \"vade\"")).ok());
     }
