@@ -5,9 +5,9 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"
+#include "shell/dismissal_ground_pick.h"
 #include "staff/code_lists.h"
 #include "staff/directory_rows.h"
-#include "staff/dismissal_ground_picker.h"
 #include "staff/value_entries.h"
 #include "ui/directory_picker_form.h"
 #include "ui/field_binder.h"
@@ -90,10 +90,7 @@ bool applyDirectory(CardSession& session, staff::DirectoryKind kind)
 // dismissal form and the labour-book entry read them.
 bool pickGround(CardSession& session, const QString& table, const QString& field)
 {
-    staff::DismissalGroundPicker picker(session.window());
-    if (session.ctx.prompter.exec(picker) != QDialog::Accepted)
-        return false;
-    const std::optional<staff::DismissalGround> ground = picker.chosen();
+    const std::optional<staff::DismissalGround> ground = shell::pickDismissalGround(session.ctx.prompter, session.window());
     if (!ground)
         return false;
     if (!session.fieldsOf(table).put(field, ground->text))
