@@ -85,7 +85,8 @@ bool applyDirectory(CardSession& session, staff::DirectoryKind kind)
 // dismissal form and the labour-book entry read them.
 bool pickGround(CardSession& session, const QString& table, const QString& field)
 {
-    const std::optional<staff::DismissalGround> ground = shell::pickDismissalGround(session.ctx.prompter, session.window());
+    const std::optional<staff::DismissalGround> ground =
+        shell::pickDismissalGround(session.ctx.prompter, session.window());
     if (!ground)
         return false;
     if (!session.fieldsOf(table).put(field, ground->text))
