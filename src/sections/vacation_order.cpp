@@ -9,11 +9,11 @@
 #include "data/workspace.h"
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/vacation_order_fields.h"
 #include "orders/order_date_dialog.h"
 #include "orders/order_journal_lookup.h"
 #include "orders/order_print.h"
 #include "orders/order_run.h"
-#include "orders/vacation_order_report.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -196,7 +196,7 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
         orders::currentEmployer(ctx));
     orders::printOrder(ctx, &form,
                        {QStringLiteral("t6"), QStringLiteral("prikaz_t6"), hr_documents::vacationOrderFields(facts),
-                        orders::vacationOrderReport(facts)},
+                        hr_documents::vacationOrderReport(facts)},
                        orders::ReportRoute::AskTarget);
     form.showRow(recno);
 }
@@ -215,7 +215,7 @@ void printVacationOrder(SectionForm& form)
         return;
 
     orders::OrderRun run;
-    run.title = orders::vacationOrderTitle();
+    run.title = hr_documents::vacationOrderTitle();
     run.person = ctx.g.norga1.trimmed();
     run.source = {&vacations(), &rows, recno, QStringLiteral("plus"), QStringLiteral("dapri")};
     run.beforeRegistration = [&form, recno](const orders::OrderRequest& request) {

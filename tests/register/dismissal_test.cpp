@@ -3,7 +3,7 @@
 #include "data/dialect.h"
 #include "register/dismissal.h"
 #include "register/dismissal_form.h"
-#include "staff/dismissal_ground_picker.h"
+#include "staff/dismissal_grounds.h"
 #include "staff/employee_record.h"
 
 #include "data/loaders.h"
@@ -392,7 +392,7 @@ TEST_P(Dismissal, DoubleClickOnTheGroundPicksGroundArticleAndClause)
         d.reject();
     });
     t->prompter.onForm([](QDialog& picker) {
-        child<QTableWidget>(picker, "grounds")->selectRow(7);
+        child<QTableWidget>(picker, "entries")->selectRow(7);
         child<QPushButton>(picker, "choose")->click();
     });
     reg::runDismissal(t->ctx, recno);
