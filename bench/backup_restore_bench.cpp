@@ -69,7 +69,7 @@ bool synced(const QString& file)
 }
 
 // What the sqlite3 shell's .backup does: the online backup of every page at once.
-bool rawBackup(const QString& from, const QString& to)
+bool onlineBackup(const QString& from, const QString& to)
 {
     QFile::remove(to);
     sqlite3* source = nullptr;
@@ -145,7 +145,7 @@ bool run(bench::BenchDatabase& target, int employees)
             return pgTool(db.settings(), QStringLiteral("pg_dump"),
                           {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
                            QStringLiteral("--file=") + rawArchive});
-        return rawBackup(db.settings().embeddedFile, rawArchive) ? QString() : QStringLiteral("sqlite3_backup failed");
+        return onlineBackup(db.settings().embeddedFile, rawArchive) ? QString() : QStringLiteral("sqlite3_backup failed");
     });
     if (!backup || !rawBackup)
         return false;
