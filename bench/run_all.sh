@@ -12,7 +12,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build}
 SIZES=${SIZES:-10000 50000}
 RUNS=${RUNS:-3}
-BENCHES=(card_block_bench section_form_bench vacation_bench register_bench list_document_bench personal_card_bench)
+BENCHES=(card_block_bench section_form_bench vacation_bench register_bench list_document_bench personal_card_bench backup_restore_bench)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 source "$ROOT/scripts/lib/postgres.sh"
@@ -39,6 +39,11 @@ awk -F'\t' '
 {
   line = $5; key = $1 "\t" $4 "\t" line
   gsub(/ [0-9]+(\.[0-9]+)? ms/, " # ms", key)
+  # A ratio to the raw limit changes from run to run as the times do: its range is shown too.
+  if (match(line, /ratio to raw: [0-9]+(\.[0-9]+)?/)) {
+    r = substr(line, RSTART + 14, RLENGTH - 14) + 0
+    sub(/ratio to raw: [0-9]+(\.[0-9]+)?/, "ratio to raw: #r", key)
+  } else r = ""
   if (!(key in seen)) { seen[key] = 1; order[++count] = key; loads[key] = $3 } else loads[key] = loads[key] "/" $3
   i = 0; rest = line
   while (match(rest, / [0-9]+(\.[0-9]+)? ms/)) {
@@ -49,6 +54,10 @@ awk -F'\t' '
     rest = substr(rest, RSTART + RLENGTH)
   }
   fields[key] = i
+  if (r != "") {
+    if (!(key in rlo) || r < rlo[key]) rlo[key] = r
+    if (!(key in rhi) || r > rhi[key]) rhi[key] = r
+  }
 }
 END {
   for (j = 1; j <= count; j++) {
@@ -58,6 +67,7 @@ END {
       range = (lo[k] == hi[k]) ? lo[k] : lo[k] "–" hi[k]
       sub(/ # ms/, " " range " ms", text)
     }
+    if (key in rlo) sub(/#r/, (rlo[key] == rhi[key]) ? rlo[key] : rlo[key] "–" rhi[key], text)
     printf "%s\t%s\t%s\tload %s\n", kk[1], kk[2], text, loads[key]
   }
 }' "$RAW"

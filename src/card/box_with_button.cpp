@@ -1,5 +1,6 @@
 #include "card/box_with_button.h"
 
+#include "ui/choice_button.h"
 #include "ui/date_box.h"
 
 #include <QHBoxLayout>
@@ -28,11 +29,10 @@ BoxWithButton withButton(QWidget* box, QWidget* parent, QToolButton* button)
 
 }  // namespace
 
-BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName)
+BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName, const QString& toolTip)
 {
-    auto* button = new QToolButton;
-    button->setObjectName(buttonName);
-    button->setText(QStringLiteral("..."));
+    QToolButton* button = ui::choiceButton(buttonName, toolTip, nullptr);
+    ui::pressOnF4(box, button);
     return withButton(box, parent, button);
 }
 

@@ -13,8 +13,8 @@ struct BoxWithButton {
     QWidget* row = nullptr;
     QToolButton* button = nullptr;
 };
-// A directory's button, which Tab reaches like a box.
-BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName);
+// A directory's button (ui::choiceButton), which Tab passes over; F4 in the box presses it.
+BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName, const QString& toolTip);
 // A date box with its calendar button (ui::calendarButton), which Tab passes over.
 BoxWithButton withCalendarButton(QWidget* dateBox, QWidget* parent, const QString& buttonName);
 

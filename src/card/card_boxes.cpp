@@ -1,6 +1,5 @@
 #include "card/card_boxes.h"
 
-#include "card/blank_mask_guard.h"
 #include "card/box_with_button.h"
 #include "card/card_session.h"
 #include "card/directory_pickers.h"
@@ -8,6 +7,7 @@
 #include "shell/context.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
+#include "ui/digit_pattern.h"
 #include "ui/field_binder.h"
 #include "ui/grid_keys.h"
 #include "ui/prompter.h"
@@ -135,13 +135,13 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
     case BoxKind::Text:
     case BoxKind::Display: {
         auto* box = new QLineEdit(page_);
-        if (edit && spec.mask)
-            box->setInputMask(QString::fromUtf8(spec.mask));
         fields.bindText(box, field);
-        // The guard's filter sees the leaving before the box says it finished editing,
-        // which is when the binder saves: a blank mask is gone by then.
-        if (edit && spec.mask)
-            new BlankMaskGuard(box);
+        if (edit && spec.mask) {
+            box->setValidator(new ui::DigitPatternValidator(QString::fromUtf8(spec.mask), box));
+            // A pasted number may bring blanks or a word that the pattern drops: the box takes
+            // the whole paste, and the pattern, which the column holds, bounds what is kept.
+            box->setMaxLength(32767);
+        }
         if (edit)
             ui::installShortcutMenu(box);
         return box;

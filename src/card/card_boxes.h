@@ -45,7 +45,7 @@ struct BoxSpec {
     const char* caption;            // caption beside the box; "" for none
     BoxKind kind = BoxKind::Text;
     const char* picker = nullptr;   // directory opened by a double-click on the edit card
-    const char* mask = nullptr;     // input mask of the edit card's box
+    const char* mask = nullptr;     // digits of the edit card's box (ui::DigitPatternValidator)
     const char* table = "vade";     // "vade" or "sotrdop"
     int decimals = 2;               // places of a Number box
 };

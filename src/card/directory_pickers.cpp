@@ -5,9 +5,9 @@
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"
+#include "shell/dismissal_ground_pick.h"
 #include "staff/code_lists.h"
 #include "staff/directory_rows.h"
-#include "staff/dismissal_ground_picker.h"
 #include "staff/value_entries.h"
 #include "ui/directory_picker_form.h"
 #include "ui/field_binder.h"
@@ -38,23 +38,18 @@ std::vector<staff::ValueEntry> entriesOf(CardSession& session, const staff::Cata
             session.ctx.errors.report(coded.status);
     }
 
-    QStringList fields;
+    staff::StoredValues stored;
+    stored.in = staff::StoredIn::WorkingTable;
+    stored.table = table.isEmpty() ? QStringLiteral("vade") : table;
+    stored.together = false;
     for (const char16_t* f : c.fields)
-        fields << QString::fromUtf16(f);
-    if (fields.isEmpty())
-        fields << field;
-    const QString heldIn = table.isEmpty() ? QStringLiteral("vade") : table;
-    if (session.ctx.ws.isOpen(heldIn)) {
-        const data::WorkTable& vade = session.ctx.ws.table(heldIn);
-        for (int recno = 1; recno <= vade.recordCount(); ++recno) {
-            if (vade.isDeleted(recno))
-                continue;
-            for (const QString& f : fields)
-                if (vade.hasField(f))
-                    sources.stored.push_back({vade.valueAt(recno, f).toString()});
-        }
-    }
-    return staff::listedValues(std::move(sources));
+        stored.fields << QString::fromUtf16(f);
+    if (stored.fields.isEmpty())
+        stored.fields << field;
+    auto listed = staff::listedValues(session.ctx.db, session.ctx.ws, std::move(sources), stored);
+    if (!listed.ok())
+        session.ctx.errors.report(listed.status);
+    return std::move(listed.value);
 }
 
 // The notes' column is shown when some entry has a note.
@@ -90,10 +85,8 @@ bool applyDirectory(CardSession& session, staff::DirectoryKind kind)
 // dismissal form and the labour-book entry read them.
 bool pickGround(CardSession& session, const QString& table, const QString& field)
 {
-    staff::DismissalGroundPicker picker(session.window());
-    if (session.ctx.prompter.exec(picker) != QDialog::Accepted)
-        return false;
-    const std::optional<staff::DismissalGround> ground = picker.chosen();
+    const std::optional<staff::DismissalGround> ground =
+        shell::pickDismissalGround(session.ctx.prompter, session.window());
     if (!ground)
         return false;
     if (!session.fieldsOf(table).put(field, ground->text))

@@ -1,11 +1,11 @@
 #include "card/dismissal_order_print.h"
 
 #include "card/card_session.h"
-#include "card/dismissal_order_report.h"
 #include "card/full_name_cases_form.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/value_forms.h"
+#include "hr_documents/dismissal_order_fields.h"
 #include "orders/order_date_dialog.h"
 #include "orders/order_print.h"
 #include "shell/context.h"
@@ -32,7 +32,7 @@ void printDismissalOrder(CardSession& s)
         facts.date = documents::documentDate(printedDate);
     orders::printOrder(ctx, s.window(),
                        {QStringLiteral("t8"), QStringLiteral("prikaz_t8"), hr_documents::dismissalOrderFields(facts),
-                        dismissalOrderReport(facts)},
+                        hr_documents::dismissalOrderReport(facts)},
                        orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
 }

@@ -15,9 +15,7 @@
 #include "staff/employee_record.h"
 #include "ui/prompter.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 namespace card {
 
@@ -69,13 +67,8 @@ std::optional<hr_documents::ReportPhoto> employeePhoto(shell::Context& ctx, int 
         missing = QStringLiteral("файл фотографии «%1» не открыт: %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    hr_documents::ReportPhoto photo;
-    photo.bytes = file.readAll();
-    QBuffer buffer(&photo.bytes);
-    QImageReader reader(&buffer);
-    photo.suffix = QString::fromLatin1(reader.format());
-    photo.size = reader.size();
-    if (photo.suffix.isEmpty() || !photo.size.isValid() || photo.size.isEmpty()) {
+    hr_documents::ReportPhoto photo = documents::pictureOf(file.readAll());
+    if (!photo.readable()) {
         missing = QStringLiteral("файл фотографии «%1» не является изображением").arg(path);
         return std::nullopt;
     }

@@ -384,10 +384,11 @@ void GeneralPage::sexChosen()
 void GeneralPage::dismiss()
 {
     shell::Context& ctx = session_.ctx;
-    if (session_.employee().value(u"duvol").toDate().isValid()) {
+    // A dismissal date typed on the card takes the employee off the register's current list,
+    // so the card is where the order, the labour-book entry and the vacancy are made then:
+    // the form opens in either case.
+    if (session_.employee().value(u"duvol").toDate().isValid())
         ctx.prompter.message(QStringLiteral("Сотрудник уже уволен!!!"), 2);
-        return;
-    }
     if (ctx.hooks.dismissEmployee)
         ctx.hooks.dismissEmployee(ctx, session_.record());
     session_.formClosed();

@@ -6,7 +6,7 @@ namespace {
 
 using K = BoxKind;
 
-// field, caption, kind, picker, mask; their names are the layout's (card_layout.cpp)
+// field, caption, kind, picker, digit pattern; their names are the layout's (card_layout.cpp)
 constexpr BoxSpec personalBoxes[] = {
     {"tn", "Таб. №"},
     // The large cards show the hire date here as well as on the employment page.

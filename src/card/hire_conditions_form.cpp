@@ -66,8 +66,8 @@ HireConditionsForm::HireConditionsForm(CardSession& session, bool editable)
                       QStringLiteral("reshim"));
     if (editing()) {
         grid->removeWidget(reshim_);
-        const BoxWithButton choose = withDotsButton(reshim_, frame, QStringLiteral("pickRegime"));
-        choose.button->setToolTip(QStringLiteral("Выбрать из справочника режимов работы"));
+        const BoxWithButton choose = withDotsButton(reshim_, frame, QStringLiteral("pickRegime"),
+                                                    QStringLiteral("Выбрать из справочника режимов работы (F4)"));
         grid->addWidget(choose.row, 1, 1);
         connect(choose.button, &QToolButton::clicked, this, &HireConditionsForm::pickRegime);
     }

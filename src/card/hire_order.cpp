@@ -5,10 +5,10 @@
 #include "card/card_session.h"
 #include "card/full_name_cases_form.h"
 #include "card/hire_order_dialogs.h"
-#include "card/hire_order_report.h"
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
+#include "hr_documents/hire_order_fields.h"
 #include "hr_documents/labour_contract_fields.h"
 #include "orders/order_print.h"
 #include "orders/order_run.h"
@@ -68,7 +68,7 @@ void printHireOrder(CardSession& s)
         hr_documents::hireOrderFacts(s.employee(), s.record(), orders::currentEmployer(ctx));
     orders::printOrder(ctx, s.window(),
                        {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hr_documents::hireOrderFields(facts),
-                        hireOrderReport(facts, withKtu)},
+                        hr_documents::hireOrderReport(facts, withKtu)},
                        orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
 }

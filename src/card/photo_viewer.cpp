@@ -6,19 +6,17 @@
 #include "card/stored_file_opener.h"
 #include "data/file_store.h"
 #include "data/work_table.h"
+#include "documents/document_picture.h"
 #include "documents/engine/document.h"
 #include "shell/context.h"
 #include "shell/form_look.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -109,25 +107,12 @@ void PhotoViewer::putIntoDocument()
 
 bool putPhotoIntoDocument(CardSession& session, const QString& photoPath)
 {
-    QByteArray bytes;
-    QString suffix;
-    QSize size;
-    if (!photoPath.isEmpty()) {
-        QFile file(photoPath);
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-        QBuffer buffer(&bytes);
-        QImageReader reader(&buffer);
-        suffix = QString::fromLatin1(reader.format());
-        size = reader.size();
-    }
+    const documents::DocumentPicture photo = documents::readPicture(photoPath);
     return produceCardDocument(session.ctx, QStringLiteral("dokfot"), QStringLiteral("dokfot"),
                                [&](documents::engine::Document& d) {
                                    // A picture that cannot be read leaves the document without one.
-                                   if (bytes.isEmpty() || suffix.isEmpty() || !size.isValid())
-                                       return data::Status();
-                                   const double width = 8.0;
-                                   d.addPicture(bytes, suffix, width, width * size.height() / size.width());
+                                   if (photo.readable())
+                                       documents::putPicture(d, photo, {8.0}, documents::PicturePlace::StartOfText);
                                    return data::Status();
                                });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/connection_settings.h"
+#include "data/progress.h"
 #include "data/schema.h"
 #include "data/status.h"
 
@@ -59,8 +60,10 @@ public:
     // A full backup of the whole database into `file`, overwriting a file of that name.
     // Succeeds only when the backup file is there and was checked to be one restore() takes
     // (a damaged database gives none); a failure carries the server's or the backup tool's
-    // reason. The settings name the database and how to log in to it.
-    virtual Status backup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
+    // reason. The settings name the database and how to log in to it. `progress` hears how
+    // far the copy is, where the server lets the program follow it.
+    virtual Status backup(Connection& connection, const ConnectionSettings& settings, const QString& file,
+                          const Progress& progress = {}) const = 0;
 
     // The database as it stands copied into `file` before a restore replaces it, kept even
     // when the database is damaged (a backup() of it is refused then): the officer's way
@@ -78,8 +81,10 @@ public:
     virtual Status checkBackup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
     // Replaces the rows of the whole database by those of the backup in `file`, all or
     // nothing: a failure leaves the database as it was. Only rows are taken from the file;
-    // the tables, defaults and triggers stay the program's own.
-    virtual Status restore(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;
+    // the tables, defaults and triggers stay the program's own. `progress` hears the table
+    // being written and its rows, where the program writes them itself.
+    virtual Status restore(Connection& connection, const ConnectionSettings& settings, const QString& file,
+                           const Progress& progress = {}) const = 0;
     // Whether the database just connected to can be read at all: a damaged embedded file, or
     // one another program holds locked, is reported as that before anything is made in it.
     virtual Status checkReadable(Connection&) const { return {}; }

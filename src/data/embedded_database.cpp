@@ -14,17 +14,6 @@ namespace {
 
 const QString kPurpose = QStringLiteral("создание базы данных");
 
-// The files an earlier creation left when it was cut short, with SQLite's journal.
-void removeLeftovers(const QString& file)
-{
-    const QFileInfo target(file);
-    QDir folder = target.absoluteDir();
-    const QStringList left = folder.entryList({QStringLiteral(".") + target.fileName() + QStringLiteral(".*.part*")},
-                                              QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : left)
-        folder.remove(name);
-}
-
 }  // namespace
 
 Status createEmbeddedDatabase(const ConnectionSettings& settings)
@@ -33,11 +22,18 @@ Status createEmbeddedDatabase(const ConnectionSettings& settings)
     const QFileInfo there(file);
     // An empty file is no database yet (a connection check of the settings leaves one).
     const bool empty = there.isFile() && !there.isSymLink() && there.size() == 0;
-    if (settings.kind != ServerKind::Embedded || ((there.exists() || there.isSymLink()) && !empty))
+    if (settings.kind != ServerKind::Embedded)
         return {};
+    if ((there.exists() || there.isSymLink()) && !empty) {
+        // A restore killed while it rebuilt the database left its copy of the archive's
+        // personal data beside it; a restore under way elsewhere keeps its copy fresh.
+        removeStalePartFiles(file, PartFilesOf::TheFileItself);
+        return {};
+    }
     if (!makePrivateFolder(QFileInfo(file).absolutePath()))
         return Status::failure(kPurpose, QStringLiteral("не удалось создать папку ") + QFileInfo(file).absolutePath());
-    removeLeftovers(file);
+    // What an earlier creation left when it was cut short.
+    removeStalePartFiles(file, PartFilesOf::TheFileItself, 0);
 
     ConnectionSettings partial = settings;
     partial.embeddedFile = partFileBeside(file);
@@ -47,7 +43,7 @@ Status createEmbeddedDatabase(const ConnectionSettings& settings)
         Database db(partial);
         const auto made = obnovlenie(db, NewDatabaseEntries::Usual);
         if (!made.ok()) {
-            removeLeftovers(file);
+            removePartFile(partial.embeddedFile);
             return made.status;
         }
     }
@@ -55,7 +51,7 @@ Status createEmbeddedDatabase(const ConnectionSettings& settings)
     if (empty && QFileInfo(file).size() == 0)
         QFile::remove(file);
     if (!QFile::rename(partial.embeddedFile, file)) {
-        removeLeftovers(file);
+        removePartFile(partial.embeddedFile);
         if (!QFileInfo::exists(file))
             return Status::failure(kPurpose, QStringLiteral("файл базы данных не записан: ") + QDir::toNativeSeparators(file));
     }

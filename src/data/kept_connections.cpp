@@ -1,8 +1,7 @@
 #include "data/kept_connections.h"
 
 #include "data/connection.h"
-#include "data/odbc_rows.h"
-#include "data/sqlite_rows.h"
+#include "data/connection_handles.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

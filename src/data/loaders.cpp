@@ -2,7 +2,6 @@
 
 #include "data/connection.h"
 #include "data/dialect.h"
-#include "data/index_orders.h"
 #include "data/odbc_rows.h"
 #include "data/sqlite_rows.h"
 #include "data/statements.h"
@@ -14,31 +13,6 @@
 #include <QStringList>
 
 namespace data {
-
-std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table)
-{
-    std::vector<FieldDef> fields;
-    fields.reserve(table.columns.size());
-    for (const ColumnDef& c : table.columns)
-        fields.push_back({fieldName(c), fieldKind(c.kind)});
-    auto t = std::make_unique<WorkTable>(QString::fromLatin1(table.name), std::move(fields));
-    defineIndexOrders(*t);
-    return t;
-}
-
-QString columnList(const TableDef& table)
-{
-    QStringList columns;
-    for (const ColumnDef& c : table.columns)
-        columns << Dialect::quote(QString::fromLatin1(c.name));
-    return columns.join(QStringLiteral(", "));
-}
-
-QString selectStatement(const TableDef& table)
-{
-    return QStringLiteral("SELECT ") + columnList(table) + QStringLiteral(" FROM ")
-           + Dialect::quote(QString::fromLatin1(table.name));
-}
 
 namespace {
 

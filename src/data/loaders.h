@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/schema.h"
 #include "data/status.h"
+#include "data/table_shape.h"
 #include "data/work_table.h"
 
 #include <memory>
@@ -11,16 +12,6 @@ namespace data {
 
 class Database;
 class Workspace;
-
-// An empty working table for a declared server table: its fields (date texts as dates
-// without the final 0, 0/1 as logicals) and its index orders.
-std::unique_ptr<WorkTable> makeWorkTable(const TableDef& table);
-
-// Every declared column of the table, quoted, in their order, separated by commas.
-QString columnList(const TableDef& table);
-
-// "SELECT" of every declared column of the table, in their order, without a condition.
-QString selectStatement(const TableDef& table);
 
 // `zapros<table>`: fills the working table named after the server table with every row
 // of it, on a connection of its own.

@@ -79,7 +79,7 @@ public:
                          params);
     }
 
-    Status backup(Connection& c, const ConnectionSettings& s, const QString& file) const override
+    Status backup(Connection& c, const ConnectionSettings& s, const QString& file, const Progress&) const override
     {
         // FORMAT starts a new media set, so a file of the same name is overwritten.
         const Status made = execBound(c, backupPurpose(),
@@ -97,7 +97,7 @@ public:
     {
         return checkMsSqlBackup(c, s, file);
     }
-    Status restore(Connection& c, const ConnectionSettings& s, const QString& file) const override
+    Status restore(Connection& c, const ConnectionSettings& s, const QString& file, const Progress&) const override
     {
         return restoreMsSql(c, s, file);
     }

@@ -1,7 +1,7 @@
 #include "data/odbc_rows.h"
 
 #include "data/dialect.h"
-#include "data/loaders.h"
+#include "data/table_shape.h"
 #include "data/odbc_part_connections.h"
 #include "data/parts.h"
 #include "data/record_text.h"
@@ -24,20 +24,6 @@
 #include <vector>
 
 namespace data {
-
-SQLHDBC odbcHandle(Connection& connection)
-{
-    if (!connection.isOpen())
-        return nullptr;
-    const QSqlDatabase db = connection.sql();
-    const QSqlDriver* driver = db.driver();
-    if (!driver || db.driverName() != QLatin1String("QODBC"))
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<void*>())
-        return nullptr;
-    return *static_cast<SQLHDBC const*>(handle.constData());
-}
 
 namespace {
 

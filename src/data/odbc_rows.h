@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/connection.h"
+#include "data/connection_handles.h"
 #include "data/row_parts.h"
 #include "data/schema.h"
 #include "data/status.h"
@@ -15,9 +16,6 @@
 #include <sql.h>
 
 namespace data {
-
-// The ODBC handle of an open connection through ODBC; null for another database.
-SQLHDBC odbcHandle(Connection& connection);
 
 // Reading rows of a server reached through ODBC with the ODBC library itself, on the
 // connection's own handle, into the working table's field forms. Qt's driver describes

@@ -82,7 +82,7 @@ public:
     }
 
     // PostgreSQL has no backup statement: its own dump program makes the backup.
-    Status backup(Connection&, const ConnectionSettings& s, const QString& file) const override
+    Status backup(Connection&, const ConnectionSettings& s, const QString& file, const Progress&) const override
     {
         return dump(s, file, true);
     }
@@ -139,9 +139,9 @@ public:
     {
         return checkPostgresBackup(s, file);
     }
-    Status restore(Connection& c, const ConnectionSettings& s, const QString& file) const override
+    Status restore(Connection& c, const ConnectionSettings& s, const QString& file, const Progress& progress) const override
     {
-        return restorePostgres(c, s, file);
+        return restorePostgres(c, s, file, progress);
     }
 
     QStringList existingTables(Connection& c) const override

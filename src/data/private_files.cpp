@@ -90,20 +90,21 @@ QString appendPrivateFile(const QString& root, const QString& file, const QByteA
     return {};
 }
 
-void removeStalePartFiles(const QString& file)
+void removeStalePartFiles(const QString& file, PartFilesOf of, int untouchedSeconds)
 {
     const QFileInfo target(file);
     QDir folder = target.absoluteDir();
     const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
+    const QString name = of == PartFilesOf::TheFileItself ? QRegularExpression::escape(target.fileName())
+                                                          : QStringLiteral(".+") + QRegularExpression::escape(suffix);
     // Only the names partFileBeside makes (its random part is twelve hexadecimal digits), with
     // the journal SQLite keeps beside a file it writes: a hidden file of the user's own that
     // merely looks alike is not the program's to remove.
-    const QRegularExpression ours(QStringLiteral(R"(^\..+%1\.[0-9a-f]{12}\.part(-journal)?$)")
-                                      .arg(QRegularExpression::escape(suffix)));
-    const QDateTime stale = QDateTime::currentDateTime().addSecs(-30 * 60);
-    for (const QFileInfo& part : folder.entryInfoList({QStringLiteral(".*") + suffix + QStringLiteral(".*.part*")},
-                                                      QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!ours.match(part.fileName()).hasMatch() || part.isSymLink() || !part.isFile() || part.lastModified() > stale)
+    const QRegularExpression ours(QStringLiteral(R"(^\.%1\.[0-9a-f]{12}\.part(-journal)?$)").arg(name));
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-untouchedSeconds);
+    for (const QFileInfo& part : folder.entryInfoList({QStringLiteral(".*.part*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!ours.match(part.fileName()).hasMatch() || part.isSymLink() || !part.isFile()
+            || (untouchedSeconds > 0 && part.lastModified() > stale))
             continue;
         QFile::remove(part.absoluteFilePath());
     }

@@ -55,11 +55,15 @@ QString writePrivateFile(const QString& root, const QString& file, const QByteAr
 // is tightened to owner-only. An empty text when it was written, else the reason.
 QString appendPrivateFile(const QString& root, const QString& file, const QByteArray& bytes);
 
-// Removes the part files (partFileBeside) that a write killed midway left beside `file` for
-// files of its kind (its suffix, ".bak"), with their SQLite journals, once untouched for half
-// an hour: one still being written, by another workstation too, is left alone. Only names
+// Which part files removeStalePartFiles looks at: those of any file of `file`'s kind (its
+// suffix, ".bak": backups are named by their moment), or those of `file` itself.
+enum class PartFilesOf { FilesOfItsKind, TheFileItself };
+// Removes the part files (partFileBeside) that a write killed midway left beside `file`,
+// with their SQLite journals, once untouched for `untouchedSeconds` (half an hour unless
+// told): one still being written, by another workstation too, is left alone. Only names
 // partFileBeside makes are removed; links are never followed or removed.
-void removeStalePartFiles(const QString& file);
+void removeStalePartFiles(const QString& file, PartFilesOf of = PartFilesOf::FilesOfItsKind,
+                          int untouchedSeconds = 30 * 60);
 // Removes a part file that is not to be kept, and the journal SQLite may have left beside it.
 void removePartFile(const QString& part);
 

@@ -2,7 +2,6 @@
 
 #include "data/connection.h"
 #include "data/dialect_steps.h"
-#include "data/private_files.h"
 #include "data/restore_steps.h"
 
 #include <QDir>
@@ -126,37 +125,9 @@ public:
         return execBound(c, purpose, QStringLiteral("DELETE FROM ") + quote(table) + QStringLiteral(" WHERE 1 = 0"), {});
     }
 
-    Status backup(Connection& c, const ConnectionSettings& s, const QString& file) const override
+    Status backup(Connection&, const ConnectionSettings& s, const QString& file, const Progress& progress) const override
     {
-        // VACUUM INTO writes a consistent copy even while other connections use the file.
-        removeStalePartFiles(file);
-        const QString part = partFileBeside(file);
-        // A backup holds every employee's data: the owner's only, as the database is.
-        const Status made = [&] {
-            const OwnerOnlyCreation ownerOnly;
-            return execBound(c, backupPurpose(), QStringLiteral("VACUUM INTO ?"), {part});
-        }();
-        if (!made.ok()) {
-            removePartFile(part);
-            if (const QString fault = sqliteIntegrityFault(s.embeddedFile, true); !fault.isEmpty())
-                return Status::failure(backupPurpose(), damagedDatabaseText(fault));
-            return made;
-        }
-        // A copy read from damaged pages may be damaged itself, or lack the rows of a page
-        // that could not be read: an archive the restore would refuse, or one that looks whole.
-        QString fault = sqliteIntegrityFault(part, false);
-        if (fault.isEmpty())
-            fault = sqliteIntegrityFault(s.embeddedFile, true);
-        if (!fault.isEmpty()) {
-            removePartFile(part);
-            return Status::failure(backupPurpose(), damagedDatabaseText(fault));
-        }
-        // What "Загрузка из архива" would refuse is no archive.
-        if (const Status listed = checkSqliteBackup(part); !listed.ok()) {
-            removePartFile(part);
-            return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
-        }
-        return moveIntoPlace(part, file);
+        return backupSqlite(s, file, progress);
     }
 
     Status keepFormerState(Connection&, const ConnectionSettings& s, const QString& file) const override
@@ -179,13 +150,13 @@ public:
         return {};
     }
 
-    Status checkBackup(Connection&, const ConnectionSettings&, const QString& file) const override
+    Status checkBackup(Connection&, const ConnectionSettings& s, const QString& file) const override
     {
-        return checkSqliteBackup(file);
+        return checkSqliteBackup(file, s.embeddedFile);
     }
-    Status restore(Connection&, const ConnectionSettings& s, const QString& file) const override
+    Status restore(Connection&, const ConnectionSettings& s, const QString& file, const Progress& progress) const override
     {
-        return restoreSqlite(s, file);
+        return restoreSqlite(s, file, progress);
     }
     std::vector<Trigger> stampTriggers(const QString& table) const override
     {

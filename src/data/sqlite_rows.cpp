@@ -1,7 +1,7 @@
 #include "data/sqlite_rows.h"
 
 #include "data/dialect.h"
-#include "data/loaders.h"
+#include "data/table_shape.h"
 #include "data/parts.h"
 #include "data/row_parts.h"
 #include "data/sqlite_row_reader.h"
@@ -17,20 +17,6 @@
 #include <vector>
 
 namespace data {
-
-sqlite3* sqliteHandle(Connection& connection)
-{
-    if (!connection.isOpen())
-        return nullptr;
-    const QSqlDatabase db = connection.sql();
-    const QSqlDriver* driver = db.driver();
-    if (!driver)
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/connection.h"
+#include "data/connection_handles.h"
 #include "data/row_parts.h"
 #include "data/schema.h"
 #include "data/status.h"
@@ -14,9 +15,6 @@
 struct sqlite3;
 
 namespace data {
-
-// The sqlite3 handle of an open SQLite connection; null for another database.
-sqlite3* sqliteHandle(Connection& connection);
 
 // Reading rows of an SQLite database straight through the sqlite3 library on the
 // connection's own handle, value by value into the working table's field forms. Qt's

@@ -161,14 +161,15 @@ double powerOfTen(int n)
     return n >= 0 && n < static_cast<int>(std::size(exact)) ? exact[n] : std::pow(10.0, n);
 }
 
-// A character no database keeps as typed: NUL ends the text in the C interfaces, and half of
+// A character no database keeps as typed: NUL ends the text in the C interfaces, half of
 // a surrogate pair is no character at all (SQLite would take the letter after it as the
-// pair's other half, PostgreSQL would store a replacement mark).
+// pair's other half, PostgreSQL would store a replacement mark), and SQLite gives U+FFFE and
+// U+FFFF, which are no characters either, back as replacement marks.
 std::optional<char16_t> unstorableCharacter(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == 0)
+        if (c == 0 || c == 0xFFFE || c == 0xFFFF)
             return c;
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
             ++i;
@@ -203,6 +204,12 @@ QString valueRefusal(const ColumnDef& column, const QVariant& v, QStringView cap
         const QStringView text = QStringView(held ? *static_cast<const QString*>(v.constData()) : converted).trimmed();
         if (const std::optional<char16_t> bad = unstorableCharacter(text))
             return QStringLiteral("Текст") + in() + QStringLiteral(" содержит недопустимый символ (код %1)").arg(int(*bad));
+        // A byte order mark at the start, as a text pasted from a file saved with one brings
+        // it: the embedded database takes it for the order of the text's bytes and drops it,
+        // a server keeps it. It cannot be seen, so the user is told where it is.
+        if (!text.isEmpty() && text.front() == QChar(0xFEFF))
+            return QStringLiteral("Текст") + in()
+                   + QStringLiteral(" начинается с невидимого символа (код %1): удалите его").arg(text.front().unicode());
         if (column.kind == ColumnKind::Text && text.size() > textWidth(column))
             return QStringLiteral("Слишком длинный текст") + in() + QStringLiteral(": допустимо не более ")
                    + characters(textWidth(column)) + QStringLiteral(", введено ") + QString::number(text.size());

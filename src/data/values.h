@@ -39,7 +39,7 @@ FieldKind fieldKind(ColumnKind kind);
 // Why `fieldValue` cannot be stored in `column`, in words for the user with the column's
 // limits; empty when it can. The same on every database: SQLite keeps what the others
 // refuse, a server cuts a text at a NUL character without a word, and half of a surrogate
-// pair is stored differently by each. `caption`, when given, names the field as the user
+// pair or a byte order mark at a text's start is stored differently by each. `caption`, when given, names the field as the user
 // sees it ("Слишком длинный текст в поле «Основание»: …").
 QString valueRefusal(const ColumnDef& column, const QVariant& fieldValue, QStringView caption = {});
 // The same as the refusal of `purpose`, naming the column; success when the value fits.

@@ -118,7 +118,10 @@ bool WorkTableModel::setData(const QModelIndex& index, const QVariant& value, in
             onError_(s);
         return false;
     }
-    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    // The commit may have written more of the row than this cell (a count that follows a
+    // date) or read the row again: the whole row is drawn again.
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1),
+                       {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
 

@@ -44,4 +44,22 @@ documents::engine::FieldTable dismissalOrderFields(const DismissalOrderFacts& f)
             {15, f.employer.headName}};
 }
 
+OrderReport dismissalOrderReport(const DismissalOrderFacts& f)
+{
+    OrderReport r{QStringLiteral("t8"),
+                  QStringLiteral("ПРИКАЗ (распоряжение) о прекращении (расторжении) трудового договора с работником "
+                                 "(увольнении)"),
+                  f.employer, f.number, f.date, {}};
+    const auto line = [&r](const QString& caption, const QString& fact) { r.lines.push_back({caption, fact}); };
+    line(QStringLiteral("Прекратить действие трудового договора"),
+         documents::datedNumber(f.contractDate, f.contractNumber));
+    line(QStringLiteral("Уволить"), f.dismissalDate);
+    line(QStringLiteral("Фамилия, имя, отчество"), f.fullName);
+    line(QStringLiteral("Табельный номер"), f.personnelNumber);
+    line(QStringLiteral("Структурное подразделение"), f.department);
+    line(QStringLiteral("Должность"), f.position);
+    line(QStringLiteral("Основание прекращения трудового договора"), f.ground);
+    return r;
+}
+
 }  // namespace hr_documents

@@ -2,6 +2,7 @@
 
 #include "documents/engine/field_table.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/order_report.h"
 
 #include <QString>
 
@@ -29,5 +30,8 @@ DismissalOrderFacts dismissalOrderFacts(const data::WorkTable& vade, int recno, 
 
 // The fields of the T-8 template `t8`.
 documents::engine::FieldTable dismissalOrderFields(const DismissalOrderFacts& facts);
+
+// The dismissal order as a report: the layout `t8`.
+OrderReport dismissalOrderReport(const DismissalOrderFacts& facts);
 
 }  // namespace hr_documents

@@ -8,7 +8,7 @@ namespace {
 
 const QString reportFont = QStringLiteral("Times New Roman");
 // The photo's width on the page; its height follows the picture's proportions.
-constexpr double photoWidthCm = 3.5;
+constexpr documents::PictureBox photoBox{3.5};
 
 data::Status refused(const QString& why)
 {
@@ -37,14 +37,13 @@ data::Status appendHeader(documents::engine::Document& document, const QString& 
 
 data::Status appendPhoto(documents::engine::Document& document, const ReportPhoto& photo)
 {
-    if (photo.bytes.isEmpty() || photo.suffix.isEmpty() || photo.size.isEmpty())
+    if (!photo.readable())
         return refused(QStringLiteral("фотография сотрудника не прочитана"));
-    const double height = photoWidthCm * photo.size.height() / photo.size.width();
     if (document.format() == documents::engine::Format::Ooxml) {
         document.appendParagraph();
         document.appendParagraph();
     }
-    if (!document.appendPhoto(photo.bytes, photo.suffix, photoWidthCm, height))
+    if (!documents::putPicture(document, photo, photoBox, documents::PicturePlace::Photo))
         return refused(QStringLiteral("фотография сотрудника не вставлена"));
     return {};
 }

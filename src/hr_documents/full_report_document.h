@@ -5,11 +5,10 @@
 // office suite's format or Word's.
 
 #include "data/status.h"
+#include "documents/document_picture.h"
 #include "hr_documents/employee_summary.h"
 #include "hr_documents/list_document.h"
 
-#include <QByteArray>
-#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -24,11 +23,8 @@ struct ReportTable {
     std::vector<std::vector<QString>> rows;
 };
 
-struct ReportPhoto {
-    QByteArray bytes;
-    QString suffix;  // "png", "jpeg"
-    QSize size;      // pixels, for the proportions
-};
+// The employee's photo, 3.5 cm wide on the page.
+using ReportPhoto = documents::DocumentPicture;
 
 struct FullReport {
     QString shortName;

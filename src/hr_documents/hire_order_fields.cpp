@@ -63,4 +63,31 @@ documents::engine::FieldTable hireOrderFields(const HireOrderFacts& f)
             {21, f.probationWord}};
 }
 
+OrderReport hireOrderReport(const HireOrderFacts& f, bool withKtu)
+{
+    OrderReport r{withKtu ? QStringLiteral("t1ktu") : QStringLiteral("t1"),
+                  QStringLiteral("ПРИКАЗ (распоряжение) о приеме работника на работу"), f.employer, f.number, f.date, {}};
+    const auto line = [&r](const QString& caption, const QString& fact) { r.lines.push_back({caption, fact}); };
+    line(QStringLiteral("Принять на работу"), f.fullName);
+    line(QStringLiteral("Табельный номер"), f.personnelNumber);
+    line(QStringLiteral("Дата приема"),
+         documents::joinedNonEmpty({f.from.isEmpty() ? QString() : QStringLiteral("с ") + f.from,
+                                    f.to.isEmpty() ? QString() : QStringLiteral("по ") + f.to},
+                                   u" "));
+    line(QStringLiteral("Структурное подразделение"), f.department);
+    line(QStringLiteral("Должность"), f.position);
+    line(QStringLiteral("Условия приема, характер работы"), f.conditions);
+    line(QStringLiteral("Тарифная ставка (оклад)"), amountLine(f.salary));
+    line(QStringLiteral("Надбавка"), amountLine(f.allowance));
+    if (withKtu)
+        line(QStringLiteral("Коэффициент трудового участия"), f.ktu);
+    line(QStringLiteral("Испытание"), f.probation.isEmpty() ? QStringLiteral("без испытания")
+                                                            : f.probation + u' ' + f.probationWord);
+    line(QStringLiteral("Основание"),
+         documents::joinedNonEmpty({QStringLiteral("Трудовой договор"),
+                                    documents::datedNumber(f.contractDate, f.contractNumber)},
+                                   u" "));
+    return r;
+}
+
 }  // namespace hr_documents

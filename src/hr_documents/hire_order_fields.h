@@ -3,6 +3,7 @@
 #include "documents/engine/field_table.h"
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/order_report.h"
 
 #include <QString>
 
@@ -36,5 +37,8 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const Empl
 
 // The fields of the T-1 template `t1`.
 documents::engine::FieldTable hireOrderFields(const HireOrderFacts& facts);
+
+// The hire order as a report: the layout `t1` and, for an employee with a KTU, `t1ktu`.
+OrderReport hireOrderReport(const HireOrderFacts& facts, bool withKtu);
 
 }  // namespace hr_documents

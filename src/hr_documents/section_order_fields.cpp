@@ -2,6 +2,7 @@
 
 #include "data/work_table.h"
 #include "documents/amount_in_words.h"
+#include "documents/count_words.h"
 #include "documents/document_row.h"
 
 #include <QLocale>
@@ -133,6 +134,67 @@ SecondJobOrderFacts secondJobOrderFacts(const data::WorkTable& spsovmest, int re
     f.rate = rate > 0 ? QLocale().toString(rate, 'g', 4) : QString();
     f.period = tripPeriodPhrase(spsovmest.valueAt(recno, u"per1").toDate(), spsovmest.valueAt(recno, u"per2").toDate());
     return f;
+}
+
+OrderReport awardOrderReport(const AwardOrderFacts& f)
+{
+    OrderReport r{QStringLiteral("t11"), QStringLiteral("ПРИКАЗ (распоряжение) о поощрении работника"), f.employer,
+                  f.number, f.date, {}};
+    const auto line = [&r](const char* caption, const QString& fact) {
+        r.lines.push_back({QString::fromUtf8(caption), fact});
+    };
+    line("Поощрить", f.employee.fullName);
+    line("Табельный номер", f.employee.personnelNumber);
+    line("Структурное подразделение", f.employee.department);
+    line("Должность", f.employee.position);
+    line("За", f.motive);
+    line("Вид поощрения", f.kind);
+    line("На сумму", f.amountInWords.isEmpty()
+                         ? QString()
+                         : QStringLiteral("%1 (%2 руб. %3 коп.)").arg(f.amountInWords, f.amount.roubles, f.amount.kopecks));
+    line("Основание", f.ground);
+    return r;
+}
+
+OrderReport tripOrderReport(const TripOrderFacts& f)
+{
+    OrderReport r{QStringLiteral("t9"), QStringLiteral("ПРИКАЗ (распоряжение) о направлении работника в командировку"),
+                  f.employer, f.number, f.date, {}};
+    const auto line = [&r](const char* caption, const QString& fact) {
+        r.lines.push_back({QString::fromUtf8(caption), fact});
+    };
+    line("Направить в командировку", f.employee.fullName);
+    line("Табельный номер", f.employee.personnelNumber);
+    line("Структурное подразделение", f.employee.department);
+    line("Должность", f.employee.position);
+    line("Место назначения", f.destination);
+    line("Сроком на", f.days > 0 ? documents::countText(f.days, u"календарный день", u"календарных дня",
+                                                        u"календарных дней")
+                                 : QString());
+    line("Срок командировки", f.period);
+    line("С целью", f.aim);
+    line("За счет средств", f.funding);
+    line("Основание", f.ground);
+    return r;
+}
+
+OrderReport secondJobOrderReport(const SecondJobOrderFacts& f)
+{
+    OrderReport r{QStringLiteral("prikaz_sovmest"), QStringLiteral("ПРИКАЗ (распоряжение) о работе по совместительству"),
+                  f.employer, f.number, f.date, {}};
+    const auto line = [&r](const char* caption, const QString& fact) {
+        if (!fact.trimmed().isEmpty())
+            r.lines.push_back({QString::fromUtf8(caption), fact});
+    };
+    line("Работник", f.employee.fullName);
+    line("Табельный номер", f.employee.personnelNumber);
+    line("Основное место работы", documents::joinedNonEmpty({f.employee.department, f.employee.position}, u", "));
+    line("Совместительство", f.kind);
+    line("Структурное подразделение", f.department);
+    line("Должность", f.position);
+    line("Ставка", f.rate);
+    line("Срок работы", f.period);
+    return r;
 }
 
 }  // namespace hr_documents

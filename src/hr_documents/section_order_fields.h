@@ -4,6 +4,7 @@
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
 #include "hr_documents/order_facts.h"
+#include "hr_documents/order_report.h"
 
 #include <QDate>
 #include <QString>
@@ -84,5 +85,11 @@ SecondJobOrderFacts secondJobOrderFacts(const data::WorkTable& spsovmest, int re
 // The trip's period as the trip order writes it: с "1" марта 2024 года по "3" марта 2024
 // года. A missing date leaves its half out; with neither date the phrase is empty.
 QString tripPeriodPhrase(const QDate& from, const QDate& to);
+
+// The award, trip and second-job orders as reports: the layouts `t11`, `t9` and
+// `prikaz_sovmest`. The second job's report leaves out the lines it has nothing for.
+OrderReport awardOrderReport(const AwardOrderFacts& facts);
+OrderReport tripOrderReport(const TripOrderFacts& facts);
+OrderReport secondJobOrderReport(const SecondJobOrderFacts& facts);
 
 }  // namespace hr_documents

@@ -129,4 +129,32 @@ documents::engine::FieldTable salaryOrderFields(const SalaryOrderFacts& f)
             {19, f.employer.headName}};
 }
 
+OrderReport transferOrderReport(const TransferOrderFacts& f)
+{
+    OrderReport r{QStringLiteral("t5"), QStringLiteral("ПРИКАЗ (распоряжение) о переводе работника на другую работу"),
+                  f.employer, f.number, f.date, {}};
+    const auto line = [&r](const QString& caption, const QString& fact) { r.lines.push_back({caption, fact}); };
+    const auto joined = [](const QString& a, const QString& b) {
+        QStringList parts{a, b};
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
+    };
+    QStringList period;
+    if (!f.from.isEmpty())
+        period << QStringLiteral("с ") + f.from;
+    if (!f.to.isEmpty())
+        period << QStringLiteral("по ") + f.to;
+    line(QStringLiteral("Перевести на другую работу"), period.join(u' '));
+    line(QStringLiteral("Фамилия, имя, отчество"), f.employee.fullName);
+    line(QStringLiteral("Табельный номер"), f.employee.personnelNumber);
+    line(QStringLiteral("Вид перевода"), f.kind);
+    line(QStringLiteral("Прежнее место работы"), joined(f.oldDepartment, f.oldPosition));
+    line(QStringLiteral("Причина перевода"), f.reason);
+    line(QStringLiteral("Новое место работы"), joined(f.newDepartment, f.newPosition));
+    line(QStringLiteral("Тарифная ставка (оклад)"), amountLine(f.salary));
+    line(QStringLiteral("Надбавка"), amountLine(f.allowance));
+    line(QStringLiteral("Основание"), f.ground);
+    return r;
+}
+
 }  // namespace hr_documents

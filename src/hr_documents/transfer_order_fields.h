@@ -3,6 +3,7 @@
 #include "documents/engine/field_table.h"
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/order_report.h"
 #include "hr_documents/order_facts.h"
 
 #include <QString>
@@ -55,5 +56,8 @@ SalaryOrderFacts salaryOrderFacts(const data::WorkTable& oklad, int recno, const
 QString salaryOrderTitle(const QString& topic);
 // The fields of the template `okl`.
 documents::engine::FieldTable salaryOrderFields(const SalaryOrderFacts& facts);
+
+// The transfer order as a report: the layout `t5`.
+OrderReport transferOrderReport(const TransferOrderFacts& facts);
 
 }  // namespace hr_documents

@@ -1,6 +1,7 @@
 #include "hr_documents/vacation_order_fields.h"
 
 #include "data/work_table.h"
+#include "documents/count_words.h"
 #include "documents/document_row.h"
 #include "hr_documents/order_facts.h"
 
@@ -107,6 +108,41 @@ documents::engine::FieldTable vacationOrderFields(const VacationOrderFacts& f)
             {17, f.wholePeriod},
             {18, f.employer.headPosition},
             {19, f.employer.headName}};
+}
+
+QString vacationOrderTitle()
+{
+    return QStringLiteral("Приказ о предоставлении отпуска работнику (Т-6)");
+}
+
+OrderReport vacationOrderReport(const VacationOrderFacts& f)
+{
+    OrderReport r{QStringLiteral("t6"), QStringLiteral("ПРИКАЗ (распоряжение) о предоставлении отпуска работнику"),
+                  f.employer, f.number, f.date, {}};
+    const auto line = [&r](const QString& caption, const QString& fact) { r.lines.push_back({caption, fact}); };
+    // The days agree with their count ("на 1 календарный день", "на 3 календарных дня"); a count that is
+    // not a whole number is printed as the row holds it.
+    const auto part = [](const QString& days, const QString& period) {
+        if (days.isEmpty())
+            return period;
+        bool whole = false;
+        const qint64 n = days.toLongLong(&whole);
+        const QString count = whole ? documents::countText(n, u"календарный день", u"календарных дня", u"календарных дней")
+                                    : days + QStringLiteral(" календарных дней");
+        return QStringLiteral("на %1 %2").arg(count, period).trimmed();
+    };
+    line(QStringLiteral("Предоставить отпуск"), f.employee);
+    line(QStringLiteral("Табельный номер"), f.personnelNumber);
+    line(QStringLiteral("Структурное подразделение"), f.department);
+    line(QStringLiteral("Должность"), f.position);
+    line(QStringLiteral("За период работы"), f.workingYear);
+    if (!f.mainDays.isEmpty())
+        line(QStringLiteral("А. ") + f.mainKind, part(f.mainDays, f.mainPeriod));
+    if (!f.additionalDays.isEmpty())
+        line(QStringLiteral("Б. ") + (f.additionalKind.isEmpty() ? QStringLiteral("дополнительный отпуск") : f.additionalKind),
+             part(f.additionalDays, f.additionalPeriod));
+    line(QStringLiteral("В. Всего"), part(f.totalDays, f.wholePeriod));
+    return r;
 }
 
 }  // namespace hr_documents

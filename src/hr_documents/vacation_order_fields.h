@@ -2,6 +2,7 @@
 
 #include "documents/engine/field_table.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/order_report.h"
 
 #include <QDate>
 #include <QString>
@@ -54,5 +55,11 @@ VacationOrderFacts vacationOrderFacts(const data::WorkTable& otpusk1, int recno,
 
 // The fields of the T-6 template `t6`.
 documents::engine::FieldTable vacationOrderFields(const VacationOrderFacts& facts);
+
+// The title the vacation order is journalled under.
+QString vacationOrderTitle();
+// The vacation order as a report: the layout `t6`; each part's days with the word that
+// agrees with their count, a part without days left out.
+OrderReport vacationOrderReport(const VacationOrderFacts& facts);
 
 }  // namespace hr_documents

@@ -48,35 +48,27 @@ hr_documents::EmployerFacts currentEmployer(shell::Context& ctx)
     return hr_documents::employerFacts(ctx.ws.find(u"chbas"), ctx.g.basaooo, ctx.g.basaooo1);
 }
 
-ui::Report orderReport(const QString& objectName, const QString& title, const hr_documents::EmployerFacts& employer,
-                       const QString& number, const QString& date)
+ui::Report orderReport(const hr_documents::OrderReport& order)
 {
     ui::Report r;
-    r.objectName = objectName;
-    r.title = title;
+    r.objectName = order.layout;
+    r.title = order.title;
     // An order not yet numbered or dated shows nothing in place of the missing half.
     QStringList numberAndDate;
-    if (!number.isEmpty())
+    if (const QString number = order.number.trimmed(); !number.isEmpty())
         numberAndDate << QStringLiteral("Номер документа: ") + number;
-    if (!date.isEmpty())
+    if (const QString date = order.date.trimmed(); !date.isEmpty())
         numberAndDate << QStringLiteral("Дата составления: ") + date;
-    r.headerLines << employer.name;
+    r.headerLines << order.employer.name;
     if (!numberAndDate.isEmpty())
         r.headerLines << numberAndDate.join(QStringLiteral("    "));
     r.columns = {{QStringLiteral("Реквизит"), 35, false}, {QStringLiteral("Значение"), 0, false}};
-    return r;
-}
-
-QString amountLine(const documents::RoublesKopecks& amount)
-{
-    return amount.roubles.isEmpty() ? QString() : QStringLiteral("%1 руб. %2 коп.").arg(amount.roubles, amount.kopecks);
-}
-
-void signatures(ui::Report& r, const hr_documents::EmployerFacts& employer)
-{
+    for (const hr_documents::OrderReportLine& line : order.lines)
+        r.rows.push_back({line.caption, line.fact});
     r.footerLines << QStringLiteral("Руководитель организации  %1  ____________  %2")
-                         .arg(employer.headPosition, employer.headName)
+                         .arg(order.employer.headPosition, order.employer.headName)
                   << QStringLiteral("С приказом (распоряжением) работник ознакомлен  ____________  «___» ________ 20__ г.");
+    return r;
 }
 
 void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route)
@@ -96,7 +88,7 @@ void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, R
             return;
         preview = !*printer;
     }
-    shell::printReport(ctx.prompter, parent, *print.report, preview);
+    shell::printReport(ctx.prompter, parent, orderReport(*print.report), preview);
 }
 
 }  // namespace orders

@@ -4,6 +4,7 @@
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
 #include "hr_documents/order_facts.h"
+#include "hr_documents/order_report.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -27,22 +28,19 @@ hr_documents::OrderEmployee orderEmployee(shell::Context& ctx);
 hr_documents::EmployerFacts currentEmployer(shell::Context& ctx);
 
 // One order as it prints: the fields of our template and, for the orders that have one,
-// the list-report layout.
+// its report lines.
 struct OrderPrint {
     QString templateName;  // t11, t9 …
     QString baseName;      // the document under shabl/
     documents::engine::FieldTable fields;
-    std::optional<ui::Report> report;
+    std::optional<hr_documents::OrderReport> report;
 };
 
-// The list report of an order: its layout name and title, the employer and the number
-// and date under the title (each only when there is one), the two columns of its lines.
-ui::Report orderReport(const QString& objectName, const QString& title, const hr_documents::EmployerFacts& employer,
-                       const QString& number, const QString& date);
-// An amount as a report's line prints it, "45 000 руб. 50 коп.", empty for none.
-QString amountLine(const documents::RoublesKopecks& amount);
-// The lines of the head's and the employee's signatures under the report.
-void signatures(ui::Report& report, const hr_documents::EmployerFacts& employer);
+// An order laid out as a list report, every order alike: its layout name and title; under
+// the title the employer's name and the line of the number and date, each half only when
+// there is one and the line only when there is either; the two columns of its lines; under
+// them the lines of the head's and the employee's signatures.
+ui::Report orderReport(const hr_documents::OrderReport& order);
 
 // How the list report of an order goes out: straight to the preview, or first through
 // the choice between preview and printer.

@@ -2,6 +2,7 @@
 
 #include "documents/pay_formula.h"
 #include "shell/context.h"
+#include "ui/choice_button.h"
 #include "ui/date_box.h"
 #include "ui/prompter.h"
 #include "ui/whole_text_on_entry.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orders {
 
@@ -41,6 +44,9 @@ QDoubleSpinBox* numberBox(QWidget* parent, const QString& objectName, double val
     ui::selectWholeOnEntry(box);
     return box;
 }
+
+// The widest the «Было» column grows for an old department or position, in pixels.
+constexpr int kWasWidth = 260;
 
 QLabel* shown(QWidget* parent, const QString& text)
 {
@@ -74,9 +80,9 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
             // A long name shows from its beginning, not cut at its left edge.
             box->setCursorPosition(0);
         }
-        auto* pick = new QToolButton(this);
-        pick->setText(QStringLiteral("…"));
-        pick->setToolTip(QStringLiteral("Выбрать из справочника должностей"));
+        QToolButton* pick = ui::choiceButton(QStringLiteral("pickPosition"),
+                                             QStringLiteral("Выбрать из справочника должностей (F4)"), this);
+        ui::pressOnF4(position_, pick);
         connect(pick, &QToolButton::clicked, this, [this] {
             if (!ctx_.hooks.pickPosition)
                 return;
@@ -86,7 +92,11 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
         const auto postRow = [&](const QString& caption, const QString& old, QLineEdit* box, QWidget* extra) {
             grid->addWidget(new QLabel(caption, this), row, 0);
             auto* was = new QLabel(old, this);
+            // The old name on one line as far as the column can give it room; a longer one
+            // wraps between its words with every line shown.
             was->setWordWrap(true);
+            was->setMinimumWidth(std::min(was->fontMetrics().horizontalAdvance(old) + 2, kWasWidth));
+            was->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
             grid->addWidget(was, row, 1, 1, 2);
             auto* place = new QHBoxLayout;
             place->addWidget(box, 1);

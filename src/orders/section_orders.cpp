@@ -3,9 +3,6 @@
 #include "data/schema.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
-#include "documents/count_words.h"
-#include "documents/document_row.h"
-#include "documents/value_forms.h"
 #include "hr_documents/section_order_fields.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -49,21 +46,7 @@ OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const hr_doc
     p.templateName = QStringLiteral("t11");
     p.baseName = QStringLiteral("prikaz_t11");
     p.fields = hr_documents::awardOrderFields(f);
-    ui::Report r = orderReport(QStringLiteral("t11"), QStringLiteral("ПРИКАЗ (распоряжение) о поощрении работника"),
-                               employer, f.number, f.date);
-    auto line = [&](const char* caption, const QString& value) { r.rows.push_back({QString::fromUtf8(caption), value}); };
-    line("Поощрить", employee.fullName);
-    line("Табельный номер", employee.personnelNumber);
-    line("Структурное подразделение", employee.department);
-    line("Должность", employee.position);
-    line("За", f.motive);
-    line("Вид поощрения", f.kind);
-    line("На сумму", f.amountInWords.isEmpty()
-                         ? QString()
-                         : QStringLiteral("%1 (%2 руб. %3 коп.)").arg(f.amountInWords, f.amount.roubles, f.amount.kopecks));
-    line("Основание", f.ground);
-    signatures(r, employer);
-    p.report = r;
+    p.report = hr_documents::awardOrderReport(f);
     return p;
 }
 
@@ -85,24 +68,7 @@ OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const hr_docum
     p.templateName = QStringLiteral("t9");
     p.baseName = QStringLiteral("prikaz_t9");
     p.fields = hr_documents::tripOrderFields(f);
-    ui::Report r = orderReport(QStringLiteral("t9"),
-                               QStringLiteral("ПРИКАЗ (распоряжение) о направлении работника в командировку"), employer,
-                               f.number, f.date);
-    auto line = [&](const char* caption, const QString& value) { r.rows.push_back({QString::fromUtf8(caption), value}); };
-    line("Направить в командировку", employee.fullName);
-    line("Табельный номер", employee.personnelNumber);
-    line("Структурное подразделение", employee.department);
-    line("Должность", employee.position);
-    line("Место назначения", f.destination);
-    line("Сроком на", f.days > 0 ? documents::countText(f.days, u"календарный день", u"календарных дня",
-                                                        u"календарных дней")
-                                 : QString());
-    line("Срок командировки", f.period);
-    line("С целью", f.aim);
-    line("За счет средств", f.funding);
-    line("Основание", f.ground);
-    signatures(r, employer);
-    p.report = r;
+    p.report = hr_documents::tripOrderReport(f);
     return p;
 }
 
@@ -112,23 +78,7 @@ OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, cons
     const hr_documents::SecondJobOrderFacts f = hr_documents::secondJobOrderFacts(spsovmest, recno, employee, employer);
     OrderPrint p;
     p.baseName = QStringLiteral("prikaz_sovmest");
-    ui::Report r = orderReport(QStringLiteral("prikaz_sovmest"),
-                               QStringLiteral("ПРИКАЗ (распоряжение) о работе по совместительству"), employer,
-                               f.number, f.date);
-    auto line = [&](const char* caption, const QString& value) {
-        if (!value.trimmed().isEmpty())
-            r.rows.push_back({QString::fromUtf8(caption), value});
-    };
-    line("Работник", employee.fullName);
-    line("Табельный номер", employee.personnelNumber);
-    line("Основное место работы", documents::joinedNonEmpty({employee.department, employee.position}, u", "));
-    line("Совместительство", f.kind);
-    line("Структурное подразделение", f.department);
-    line("Должность", f.position);
-    line("Ставка", f.rate);
-    line("Срок работы", f.period);
-    signatures(r, employer);
-    p.report = r;
+    p.report = hr_documents::secondJobOrderReport(f);
     return p;
 }
 

@@ -9,7 +9,6 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 
-#include <QStringList>
 
 namespace orders {
 
@@ -20,17 +19,6 @@ const QString transferTitle = QStringLiteral("Приказ о переводе �
 QString text(const data::WorkTable& rows, int recno, const char16_t* field)
 {
     return rows.valueAt(recno, QStringView(field)).toString().trimmed();
-}
-
-// "from по to", each part only when it is there.
-QString periodLine(const QString& from, const QString& to)
-{
-    QStringList parts;
-    if (!from.isEmpty())
-        parts << QStringLiteral("с ") + from;
-    if (!to.isEmpty())
-        parts << QStringLiteral("по ") + to;
-    return parts.join(u' ');
 }
 
 OrderSource sourceOf(shell::Context& ctx, QStringView table, int recno, const char* number, const char* dateField)
@@ -49,27 +37,7 @@ OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const hr_
     o.templateName = QStringLiteral("t5");
     o.baseName = QStringLiteral("prikaz_t5");
     o.fields = hr_documents::transferOrderFields(f);
-    ui::Report r = orderReport(QStringLiteral("t5"),
-                               QStringLiteral("ПРИКАЗ (распоряжение) о переводе работника на другую работу"), employer,
-                               f.number, f.date);
-    const auto line = [&r](const QString& caption, const QString& value) { r.rows.push_back({caption, value}); };
-    const auto joined = [](const QString& a, const QString& b) {
-        QStringList parts{a, b};
-        parts.removeAll(QString());
-        return parts.join(QStringLiteral(", "));
-    };
-    line(QStringLiteral("Перевести на другую работу"), periodLine(f.from, f.to));
-    line(QStringLiteral("Фамилия, имя, отчество"), f.employee.fullName);
-    line(QStringLiteral("Табельный номер"), f.employee.personnelNumber);
-    line(QStringLiteral("Вид перевода"), f.kind);
-    line(QStringLiteral("Прежнее место работы"), joined(f.oldDepartment, f.oldPosition));
-    line(QStringLiteral("Причина перевода"), f.reason);
-    line(QStringLiteral("Новое место работы"), joined(f.newDepartment, f.newPosition));
-    line(QStringLiteral("Тарифная ставка (оклад)"), amountLine(f.salary));
-    line(QStringLiteral("Надбавка"), amountLine(f.allowance));
-    line(QStringLiteral("Основание"), f.ground);
-    signatures(r, employer);
-    o.report = r;
+    o.report = hr_documents::transferOrderReport(f);
     return o;
 }
 

@@ -3,7 +3,7 @@
 #include "register/case_forms_form.h"
 #include "register/directory_form.h"
 #include "register/dismissal_form.h"
-#include "register/vacancy_picker.h"
+#include "register/vacancy_choice.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "shell/context.h"

@@ -16,7 +16,7 @@
 #include "documents/service_subject.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "ui/progress_form.h"
+#include "ui/progress_steps.h"
 #include "ui/prompter.h"
 
 #include <QSqlError>
@@ -329,17 +329,10 @@ bool runDailyCheck(shell::Context& ctx, const QDate& today)
         }
         const bool noDayRow = !held.value.has_value();
         if (recalculate) {
-            std::unique_ptr<ui::ProgressForm> window;
-            if (data::Status written = writeTexts(c, rows,
-                                                  [&](int done, int total) {
-                                                      if (!window)
-                                                          window = std::make_unique<ui::ProgressForm>(
-                                                              ctx.mainWindow, QStringLiteral("Расчет стажа"),
-                                                              QStringLiteral("Выполняется расчет стажа сотрудников на "
-                                                                             "текущую дату..."));
-                                                      window->setValue(done, total);
-                                                  });
-                !written)
+            const ui::ProgressSteps progress = ui::progressSteps(
+                ctx.mainWindow, QStringLiteral("Расчет стажа"),
+                QStringLiteral("Выполняется расчет стажа сотрудников на текущую дату..."));
+            if (data::Status written = writeTexts(c, rows, progress); !written)
                 return written;
         }
         return writeDay(c, noDayRow, today);

@@ -8,8 +8,8 @@
 #include "orders/number_series.h"
 #include "register/dismissal.h"
 #include "shell/context.h"
+#include "shell/dismissal_ground_pick.h"
 #include "shell/globals.h"
-#include "staff/dismissal_ground_picker.h"
 #include "staff/employee_record.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
@@ -223,10 +223,7 @@ bool DismissalForm::eventFilter(QObject* watched, QEvent* event)
 
 void DismissalForm::pickGround()
 {
-    staff::DismissalGroundPicker picker(this);
-    if (ctx_.prompter.exec(picker) != QDialog::Accepted)
-        return;
-    if (const auto ground = picker.chosen()) {
+    if (const auto ground = shell::pickDismissalGround(ctx_.prompter, this)) {
         osuvol_->setText(ground->text);
         osuvol_->setCursorPosition(0);
         statuvol_->setText(ground->article);
@@ -258,6 +255,13 @@ void DismissalForm::dismiss()
     }
     if (!dapruv_->isValidInput()) {
         ctx_.prompter.message(QStringLiteral("Дата приказа введена неверно."), 3);
+        return;
+    }
+    // Automatic numbering dates a dateless order today; a hand-numbered one is not
+    // registered without its date, and that is the user's to put right, not a failure.
+    if (!ctx_.g.avtoprik && !dapruv_->date().isValid()) {
+        ctx_.prompter.message(QStringLiteral("Впишите дату: документ без даты не регистрируется."), 3);
+        dapruv_->setFocus();
         return;
     }
     auto done = dismissEmployee(ctx_, recno_, input);

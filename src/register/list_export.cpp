@@ -34,9 +34,10 @@ std::unique_ptr<data::WorkTable> makeSotrud1()
                                     {QStringLiteral("stamsm"), K::Text}});
 }
 
+// As the grids show an amount: "85 000,00".
 QString money(double value)
 {
-    return QString::number(value, 'f', 2);
+    return data::shownNumber(value, 2);
 }
 
 }  // namespace
@@ -103,12 +104,14 @@ ui::Report jourv(const data::WorkTable& vade, const QString& organisation, const
                  {QStringLiteral("Надбавки, %"), 11, true},
                  {QStringLiteral("Оклад с надбавкой"), 12, true},
                  {QStringLiteral("КТУ"), 8, true}};
+    // Numbered here in the view's order, so the list is the same whoever prints it.
+    int number = 0;
     for (int recno : vade.view()) {
         double percents = 0;
         for (QStringView f : {QStringView(u"nadpro"), QStringView(u"nadpro1"), QStringView(u"nadpro2"),
                               QStringView(u"upr"), QStringView(u"npnd"), QStringView(u"chepriz")})
             percents += vade.valueAt(recno, f).toDouble();
-        r.rows.push_back({QString::number(vade.valueAt(recno, u"pornom").toLongLong()),
+        r.rows.push_back({QString::number(++number),
                           vade.valueAt(recno, u"spod").toString().trimmed(),
                           vade.valueAt(recno, u"doltru").toString().trimmed(),
                           money(vade.valueAt(recno, u"okl").toDouble()), money(percents),
@@ -148,13 +151,14 @@ void printEmployeeList(shell::Context& ctx, qint64 nomer, bool preview, bool toS
                            + QStringLiteral(", но открыть её не удалось: нет программы для таблиц."));
 }
 
-int printVacancies(shell::Context& ctx, bool preview)
+int printVacancies(shell::Context& ctx, bool preview, QWidget* parent)
 {
     data::WorkTable& vade = ctx.ws.table(u"vade");
     int number = 0;
     for (int recno : vade.view())
         vade.setValueAt(recno, u"pornom", ++number);
-    shell::printReport(ctx.prompter, ctx.mainWindow, jourv(vade, ctx.g.basaooo1, QDate::currentDate()), preview);
+    shell::printReport(ctx.prompter, parent ? parent : ctx.mainWindow,
+                       jourv(vade, ctx.g.basaooo1.trimmed(), QDate::currentDate()), preview);
     return number;
 }
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace shell {
 struct Context;
 }
@@ -24,7 +26,7 @@ using FileOpener = std::function<bool(const QString& file)>;
 int prepareListRows(shell::Context& ctx, qint64 nomer);
 
 // The layout `jourv`: the vacancies of `vade`'s view, numbered from 1, with the
-// organisation and the date of the list.
+// organisation and the date of the list; the amounts as the grids show them ("85 000,00").
 ui::Report jourv(const data::WorkTable& vade, const QString& organisation, const QDate& asOf);
 
 // The list print button: the rows as above, then either the layout `joursot` over
@@ -36,8 +38,9 @@ ui::Report jourv(const data::WorkTable& vade, const QString& organisation, const
 void printEmployeeList(shell::Context& ctx, qint64 nomer, bool preview, bool toSpreadsheet,
                        const FileOpener& open = {});
 
-// The vacancy print button: `pornom` 1, 2, 3 … over the vacancy view (working table
-// only), then `jourv` as a preview or to the printer. Returns the number of vacancies.
-int printVacancies(shell::Context& ctx, bool preview);
+// The vacancy list of the register's button and of «Отчеты»: `pornom` 1, 2, 3 … over the
+// vacancy view (working table only), then `jourv` as a preview or to the printer, over
+// `parent` (the main window when none). Returns the number of vacancies.
+int printVacancies(shell::Context& ctx, bool preview, QWidget* parent = nullptr);
 
 }  // namespace reg

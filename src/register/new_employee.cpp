@@ -10,7 +10,7 @@
 #include "orders/number_series.h"
 #include "register/creation_template.h"
 #include "register/register_view.h"
-#include "register/vacancy_picker.h"
+#include "register/vacancy_choice.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/additional_record.h"

@@ -117,8 +117,7 @@ void ReportsForm::printVacancyList()
         ctx_.prompter.message(QStringLiteral("Вакансий нет"), 2);
         return;
     }
-    shell::printReport(ctx_.prompter, this,
-                       jourv(vade, ctx_.g.basaooo1.trimmed(), QDate::currentDate()), preview_->isChecked());
+    printVacancies(ctx_, preview_->isChecked(), this);
 }
 
 void ReportsForm::printBirthdays()

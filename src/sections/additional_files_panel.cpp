@@ -4,6 +4,7 @@
 #include "data/stored_name.h"
 #include "data/work_table.h"
 #include "documents/document_output.h"
+#include "documents/document_picture.h"
 #include "documents/engine/document.h"
 #include "sections/row_file.h"
 #include "sections/section_files.h"
@@ -12,12 +13,9 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -108,9 +106,7 @@ void putPicturesIntoDocument(SectionForm& form)
     const int current = form.currentRecno();
     data::WorkTable& rows = form.rows();
     struct Picture {
-        QByteArray bytes;
-        QString suffix;
-        QSize size;
+        documents::DocumentPicture read;
         QString name;  // shown in place of a file that is no picture
     };
     std::vector<Picture> pictures;
@@ -119,36 +115,19 @@ void putPicturesIntoDocument(SectionForm& form)
         if (rows.isDeleted(recno) || rows.valueAt(recno, u"nn").toLongLong() != ctx.g.bal1
             || valueOf(form, recno).isEmpty())
             continue;
-        Picture picture;
-        picture.name = QFileInfo(valueOf(form, recno)).fileName();
-        const QString path = localFileOf(form, recno);
-        QFile file(path);
-        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-            picture.bytes = file.readAll();
-            QBuffer buffer(&picture.bytes);
-            QImageReader reader(&buffer);
-            picture.suffix = QString::fromLatin1(reader.format());
-            picture.size = reader.size();
-        }
-        pictures.push_back(std::move(picture));
+        pictures.push_back({documents::readPicture(localFileOf(form, recno)), QFileInfo(valueOf(form, recno)).fileName()});
     }
     const data::Status made = documents::produceDocument(
         ctx.g.progdir.isEmpty() ? ctx.g.pth : ctx.g.progdir, ctx.g.oof, QStringLiteral("spisok"),
         QStringLiteral("dokst") + QString::number(ctx.g.bal1), [&](documents::engine::Document& d) {
             for (const Picture& picture : pictures) {
                 // A document or a file that could not be read is named where its picture would stand.
-                if (picture.suffix.isEmpty() || !picture.size.isValid() || picture.size.isEmpty()) {
+                if (!picture.read.readable()) {
                     d.appendParagraph(picture.name, {});
                     continue;
                 }
                 // As wide as the text allows, never taller than a page.
-                double width = 16.0;
-                double height = width * picture.size.height() / picture.size.width();
-                if (height > 22.0) {
-                    width *= 22.0 / height;
-                    height = 22.0;
-                }
-                if (!d.appendPicture(picture.bytes, picture.suffix, width, height))
+                if (!documents::putPicture(d, picture.read, {}, documents::PicturePlace::EndOfText))
                     return data::Status::localFailure(QStringLiteral("фото в документ"),
                                                       QStringLiteral("Рисунок %1 не вставлен в документ").arg(picture.name));
             }

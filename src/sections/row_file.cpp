@@ -11,7 +11,7 @@
 #include "shell/globals.h"
 #include "shell/stored_file_opener.h"
 #include "ui/prompter.h"
-#include "ui/scanner_choice_form.h"
+#include "ui/scanning.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -116,17 +116,19 @@ void SectionForm::Parts::bind()
                 if (spec.columns[i].field == field && model->rowOf(recno) >= 0)
                     refusedCell.emplace(model->index(model->rowOf(recno), static_cast<int>(i)),
                                         editedText(static_cast<int>(i), value));
-            if (const std::optional<QString> refusal = refusalOf(recno, field, value))
-                return data::Status::localFailure(spec.caption, *refusal);
-            data::FieldValues derived = spec.derivedFields ? spec.derivedFields(*form, recno, field, value)
-                                                           : data::FieldValues{};
-            data::Status saved;
-            if (derived.empty()) {
-                saved = data::saveField(ctx.db, *table, shown, recno, field, value);
-            } else {
-                derived[field] = value;
-                saved = data::updateRowAndWorkRow(ctx.db, *table, shown, recno, derived);
-            }
+            // The value is checked against the row as the server holds it, and what follows
+            // from it (a trip's days from its dates) is worked out from that row: another
+            // workstation may have changed the row since this grid read it.
+            const data::Status saved = data::changeStoredRow(
+                ctx.db, *table, shown, recno,
+                [&](const data::WorkTable&, int at) -> data::Result<data::FieldValues> {
+                    if (const std::optional<QString> refusal = refusalOf(at, field, value))
+                        return data::Status::localFailure(spec.caption, *refusal);
+                    data::FieldValues changed =
+                        spec.derivedFields ? spec.derivedFields(*form, at, field, value) : data::FieldValues{};
+                    changed[field] = value;
+                    return changed;
+                });
             if (saved.ok() && spec.afterCellSaved)
                 afterSaved.push_back({recno, field});
             if (saved.ok())
@@ -135,6 +137,8 @@ void SectionForm::Parts::bind()
         });
     }
     next->setOnError([this](const data::Status& status) {
+        // The row was read again before the write was refused: it is drawn as the server has it.
+        grid->viewport()->update();
         report(status);
         if (refusedCell) {
             keepTyped(refusedCell->first, refusedCell->second);
@@ -410,18 +414,15 @@ void SectionForm::pickForCurrentCell()
     if (!chosen)
         return;
     // What the choice changes goes in one statement: the fields of a pick belong together.
-    data::FieldValues changed;
-    for (const auto& [field, value] : *chosen)
-        if (p.rows->valueAt(recno, field) != value)
-            changed[field] = value;
-    if (!changed.empty()) {
-        if (const data::Status saved = data::updateRowAndWorkRow(p.ctx.db, *p.table, *p.rows, recno, changed);
-            !saved.ok()) {
-            p.report(saved);
-        } else if (p.spec.afterCellSaved) {
-            for (const auto& [field, value] : changed)
-                p.afterSaved.push_back({recno, field});
-        }
+    // The row is shown as the server holds it after the choice.
+    if (const data::Status saved = data::changeStoredRow(
+            p.ctx.db, *p.table, *p.rows, recno,
+            [&](const data::WorkTable&, int) -> data::Result<data::FieldValues> { return *chosen; });
+        !saved.ok()) {
+        p.report(saved);
+    } else if (p.spec.afterCellSaved) {
+        for (const auto& [field, value] : *chosen)
+            p.afterSaved.push_back({recno, field});
     }
     p.runAfterSaved();
     p.showRow(recno);

@@ -25,8 +25,10 @@ enum class Access { Edit, View };
 
 // The employee's rows of one personal-file section in a grid (`bal1` the employee number,
 // `norga1` the full name, as the card sets them). A cell is written when it is left, and
-// only when its value changed; the row takes the value only when the server took it, and
-// a refusal is shown with the server's reason. Rows are added with the next number of the
+// only when its value changed; the write reads the row again, so what follows from the
+// value is worked out from the row as the server holds it and the grid then shows that
+// row. The row takes the value only when the server took it, and a refusal is shown with
+// its reason, the typed value left in its cell. Rows are added with the next number of the
 // employee's list and deleted after a question. Esc closes the form unless the section
 // says otherwise. The form is laid out for the variant of whoever opens it: named `…q`
 // (`…pq` read-only) and larger on a screen from 768 pixels high.

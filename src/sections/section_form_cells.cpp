@@ -19,13 +19,19 @@
 namespace sections {
 
 // An open editor is a child of the grid's viewport that holds the focus (or holds the
-// widget that does).
+// widget that does). While the form is not the active window no widget has the focus, the
+// editor open on the current cell included: so it is right after a message box told a
+// refusal and closed, before the window system gives the form back its activation.
 QWidget* SectionForm::Parts::openEditor() const
 {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (w->parentWidget() == grid->viewport())
             return w;
-    return nullptr;
+    if (form->isActiveWindow())
+        return nullptr;
+    const QModelIndex current = grid->currentIndex();
+    QWidget* editor = current.isValid() ? grid->indexWidget(current) : nullptr;
+    return editor && editor->isVisible() ? editor : nullptr;
 }
 
 std::optional<SectionForm::Parts::OpenCell> SectionForm::Parts::openCell() const

@@ -1,79 +1,17 @@
 #include "sections/section_picks.h"
 
-#include "data/connection.h"
-#include "data/dialect.h"
-#include "data/schema.h"
-#include "data/statements.h"
 #include "data/error_handler.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
 #include "shell/context.h"
 #include "staff/value_entries.h"
 #include "ui/directory_picker_form.h"
 
-#include <algorithm>
-
 namespace sections {
-
-namespace {
-
-// The combinations of `fields` the section's rows hold.
-data::Result<std::vector<QStringList>> storedValues(shell::Context& ctx, const DirectoryOfValues& directory,
-                                                    const QStringList& columns)
-{
-    std::vector<QStringList> stored;
-    if (directory.stored == StoredValues::WorkingTable) {
-        const data::WorkTable* rows = ctx.ws.find(directory.table);
-        const bool held = rows && std::all_of(directory.fields.begin(), directory.fields.end(),
-                                              [rows](const QString& field) { return rows->hasField(field); });
-        for (int recno = 1; held && recno <= rows->recordCount(); ++recno) {
-            if (rows->isDeleted(recno))
-                continue;
-            QStringList entry;
-            for (const QString& field : directory.fields)
-                entry << rows->valueAt(recno, field).toString();
-            stored.push_back(std::move(entry));
-        }
-    } else {
-        data::Connection c = ctx.db.connect();
-        auto rows = data::select(c, QStringLiteral("чтение справочника"),
-                                 QStringLiteral("SELECT DISTINCT ") + columns.join(QStringLiteral(", "))
-                                     + QStringLiteral(" FROM ") + data::Dialect::quote(directory.table));
-        c.close();
-        if (!rows.ok())
-            return rows.status;
-        data::WorkTable& t = *rows.value;
-        for (t.first(); !t.eof(); t.next()) {
-            QStringList entry;
-            for (int i = 0; i < directory.fields.size(); ++i)
-                entry << t.valueAt(t.recno(), i).toString();
-            stored.push_back(std::move(entry));
-        }
-    }
-    return stored;
-}
-
-}  // namespace
 
 data::Result<std::vector<QStringList>> directoryEntries(shell::Context& ctx, const DirectoryOfValues& directory)
 {
-    // Only declared columns are named in the statement.
-    const data::TableDef* table = data::findTable(directory.table);
-    if (!table)
-        return data::Status::localFailure(QStringLiteral("справочник раздела"),
-                                          QStringLiteral("Нет таблицы «%1»").arg(directory.table));
-    QStringList columns;
-    for (const QString& field : directory.fields) {
-        if (!table->column(field))
-            return data::Status::localFailure(QStringLiteral("справочник раздела"),
-                                              QStringLiteral("Нет поля «%1»").arg(field));
-        columns << data::Dialect::quote(field);
-    }
-    data::Result<std::vector<QStringList>> stored = storedValues(ctx, directory, columns);
-    if (!stored.ok())
-        return stored.status;
-    return staff::listedValues({directory.closed, {}, std::move(stored.value), staff::SameEntry::SameTexts,
-                                directory.sameText});
+    return staff::listedValues(ctx.db, ctx.ws,
+                               {directory.closed, {}, {}, staff::SameEntry::SameTexts, directory.sameText},
+                               {directory.stored, directory.table, directory.fields, true});
 }
 
 Pick pickFrom(DirectoryOfValues directory)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sections/section_spec.h"
+#include "staff/value_entries.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,11 +10,9 @@
 
 namespace sections {
 
-// Where a directory of values finds the values already stored.
-enum class StoredValues {
-    Server,        // the rows of the section table on the server, every employee's
-    WorkingTable,  // the rows of the section's working table, as the form holds them
-};
+// Where a directory's stored values are read: the server's rows (every employee's) or the
+// section's working table, as the form holds them.
+using StoredValues = staff::StoredIn;
 
 // A directory of a section's own: the entries a closed list gives (the usual ones), then the
 // values of `fields` that the section's rows already hold (each combination once, in

@@ -2,23 +2,27 @@
 
 #include "data/error_handler.h"
 #include "data/loaders.h"
+#include "data/row_saving.h"
 #include "data/schema.h"
 #include "data/statements.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/vacation_order_fields.h"
 #include "orders/order_date_dialog.h"
 #include "orders/order_journal_lookup.h"
 #include "orders/order_print.h"
 #include "orders/order_run.h"
-#include "orders/vacation_order_report.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/vacation_days.h"
 #include "staff/vacation_row.h"
 #include "ui/prompter.h"
+
+#include <memory>
+#include <optional>
 
 namespace sections {
 
@@ -70,9 +74,6 @@ QStringList printedLayoutDifferences(const data::WorkTable& rows, int recno, con
 {
     const bool twoParts =
         rows.valueAt(recno, u"koldn").toLongLong() != 0 && rows.valueAt(recno, u"dopot").toLongLong() != 0;
-    const auto shown = [](const QDate& date) {
-        return date.isValid() ? documents::documentDate(date) : QStringLiteral("не указано");
-    };
     const struct {
         const char16_t* field;
         const char* caption;
@@ -86,49 +87,81 @@ QStringList printedLayoutDifferences(const data::WorkTable& rows, int recno, con
         if (!d.printed || calendar == laidOut.end())
             continue;
         out << QStringLiteral("%1: в строке %2, по календарю %3")
-                   .arg(QString::fromUtf8(d.caption), shown(rows.valueAt(recno, d.field).toDate()),
-                        shown(calendar->second.toDate()));
+                   .arg(QString::fromUtf8(d.caption), documents::documentDate(rows.valueAt(recno, d.field).toDate()),
+                        documents::documentDate(calendar->second.toDate()));
     }
     return out;
 }
 
 // The order prints the vacation as its row holds it: a start, an end or a part set by hand
-// stays. When the holiday calendar lays the printed days out otherwise (a holiday added
-// since the row was entered, an end typed by hand), the user is told and decides whether the
-// row is laid out again before it prints. False when that recalculation failed (told).
-bool settleVacationLayout(SectionForm& form, int recno)
+// stays. A day the row never stored (a row entered before the part boundaries were kept)
+// is no choice: the order prints the calendar's day and the row is left as it is. When the
+// calendar lays a stored day out otherwise (a holiday added since the row was entered, an
+// end typed by hand), the user is told and decides whether the row is laid out again
+// before it prints. Gives the days printed in place of the row's; nothing when the
+// recalculation failed (told).
+std::optional<data::FieldValues> settleVacationLayout(SectionForm& form, int recno)
 {
     shell::Context& ctx = form.context();
     data::WorkTable& rows = form.rows();
     if (!rows.valueAt(recno, u"nach").toDate().isValid())
-        return true;
+        return data::FieldValues{};
     // The vacations form reads the calendar when it opens; without it nothing can be compared.
     if (!ctx.ws.isOpen(u"rasp"))
         if (const data::Status loaded = data::zapros(ctx.db, ctx.ws, u"rasp"); !loaded.ok()) {
             ctx.errors.report(loaded);
-            return true;
+            return data::FieldValues{};
         }
     const data::WorkTable* rasp = ctx.ws.find(u"rasp");
     if (!rasp)
-        return true;
+        return data::FieldValues{};
     const staff::HolidayCalendar calendar = staff::holidayCalendar(*rasp);
-    const QStringList differences =
-        printedLayoutDifferences(rows, recno, staff::vacationRowLayoutDifferences(calendar, rows, recno));
+    data::FieldValues neverStored, differing;
+    for (const auto& [field, value] : staff::vacationRowLayoutDifferences(calendar, rows, recno)) {
+        const QVariant stored = rows.valueAt(recno, field);
+        if (value.typeId() == QMetaType::QDate && !stored.toDate().isValid())
+            neverStored[field] = value;
+        else
+            differing[field] = value;
+    }
+    const QStringList differences = printedLayoutDifferences(rows, recno, differing);
     if (differences.isEmpty())
-        return true;
+        return neverStored;
     const QString question =
         QStringLiteral("Даты отпуска в строке не совпадают с рассчитанными по производственному календарю:\n")
         + differences.join(QLatin1Char('\n'))
         + QStringLiteral("\n\nПересчитать строку по календарю? Если нет, приказ будет напечатан так, как заполнена "
                          "строка.");
     if (!ctx.prompter.yesNo(QStringLiteral("Отпуск (Т-6)"), question, false))
-        return true;
-    if (const data::Status laidOut = staff::recalculateVacationRow(ctx.db, calendar, rows, recno); !laidOut.ok()) {
+        return neverStored;
+    // Laid out from the row as the server holds it, the days never stored with the rest.
+    const data::Status laidOut = data::changeStoredRow(
+        ctx.db, vacations(), rows, recno, [&](const data::WorkTable& stored, int at) -> data::Result<data::FieldValues> {
+            return staff::vacationRowLayoutDifferences(calendar, stored, at);
+        });
+    if (!laidOut.ok()) {
         ctx.errors.report(laidOut);
-        return false;
+        return std::nullopt;
     }
     form.showRow(recno);
-    return true;
+    return data::FieldValues{};
+}
+
+// Row `recno` alone in a table of its own (its record 1), with `printed` in place of its
+// values: what the order prints, the working row left as the server holds it.
+std::unique_ptr<data::WorkTable> printedRow(const data::WorkTable& rows, int recno, const data::FieldValues& printed)
+{
+    std::vector<data::FieldDef> fields;
+    std::vector<QVariant> values;
+    for (int i = 0; i < rows.fieldCount(); ++i) {
+        fields.push_back(rows.field(i));
+        values.push_back(rows.valueAt(recno, i));
+    }
+    auto out = std::make_unique<data::WorkTable>(rows.name(), std::move(fields));
+    const int at = out->appendRow(values);
+    for (const auto& [field, value] : printed)
+        out->setValueAt(at, field, value);
+    return out;
 }
 
 // Prints the order of row `recno`. A row without an order date is asked one, proposed as
@@ -153,15 +186,17 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
     }
     ctx.g.dapr = date;
 
-    if (!settleVacationLayout(form, recno))
+    const std::optional<data::FieldValues> calendarDays = settleVacationLayout(form, recno);
+    if (!calendarDays)
         return;
 
+    const std::unique_ptr<data::WorkTable> printed = printedRow(rows, recno, *calendarDays);
     const hr_documents::VacationOrderFacts facts = hr_documents::vacationOrderFacts(
-        rows, recno, ctx.ws.find(u"vade"), employeeRecord(ctx, rows.valueAt(recno, u"nn").toLongLong()), ctx.g.norga1,
+        *printed, 1, ctx.ws.find(u"vade"), employeeRecord(ctx, rows.valueAt(recno, u"nn").toLongLong()), ctx.g.norga1,
         orders::currentEmployer(ctx));
     orders::printOrder(ctx, &form,
                        {QStringLiteral("t6"), QStringLiteral("prikaz_t6"), hr_documents::vacationOrderFields(facts),
-                        orders::vacationOrderReport(facts)},
+                        hr_documents::vacationOrderReport(facts)},
                        orders::ReportRoute::AskTarget);
     form.showRow(recno);
 }
@@ -180,7 +215,7 @@ void printVacationOrder(SectionForm& form)
         return;
 
     orders::OrderRun run;
-    run.title = orders::vacationOrderTitle();
+    run.title = hr_documents::vacationOrderTitle();
     run.person = ctx.g.norga1.trimmed();
     run.source = {&vacations(), &rows, recno, QStringLiteral("plus"), QStringLiteral("dapri")};
     run.beforeRegistration = [&form, recno](const orders::OrderRequest& request) {

@@ -22,6 +22,7 @@
 #include "staff/vacation_days.h"
 #include "staff/vacation_row.h"
 #include "staff/work_regimes.h"
+#include "ui/choice_button.h"
 #include "ui/directory_picker_form.h"
 #include "ui/prompter.h"
 
@@ -194,10 +195,9 @@ QWidget* vacationPanel(SectionForm& form)
     hired->setEnabled(false);
     hired->setFixedWidth(100);
     QLineEdit* regimeBox = shownBox(QStringLiteral("Text5"), regime, panel);
-    auto* chooseRegime = new QToolButton(panel);
-    chooseRegime->setObjectName(QStringLiteral("pickRegime"));
-    chooseRegime->setText(QStringLiteral("…"));
-    chooseRegime->setToolTip(QStringLiteral("Выбрать из справочника режимов труда"));
+    QToolButton* chooseRegime = ui::choiceButton(QStringLiteral("pickRegime"),
+                                                 QStringLiteral("Выбрать из справочника режимов труда (F4)"), panel);
+    ui::pressOnF4(regimeBox, chooseRegime);
     chooseRegime->setEnabled(form.editing() && recno > 0);
     QLineEdit* remaining = shownBox(QStringLiteral("Text3"), QString(), panel);
     remaining->setEnabled(false);
@@ -227,6 +227,20 @@ bool laysOutTheRow(const QString& field)
     return fields.contains(field);
 }
 
+// Lays row `recno` out on the calendar again where the form's copy of it no longer agrees
+// with its layout (a holiday added since); what is written is worked out from the row as the
+// server holds it, so a day count another workstation stored meanwhile keeps its own end.
+data::Status layOutAgain(SectionForm& form, int recno)
+{
+    const staff::HolidayCalendar holidays = calendar(form.context());
+    if (staff::vacationRowLayoutDifferences(holidays, form.rows(), recno).empty())
+        return {};
+    return data::changeStoredRow(form.context().db, data::declaredTable(u"otpusk1"), form.rows(), recno,
+                                 [&](const data::WorkTable& rows, int at) -> data::Result<data::FieldValues> {
+                                     return staff::vacationRowLayoutDifferences(holidays, rows, at);
+                                 });
+}
+
 // Leaving the start, days, additional days or additional type of a row lays the row out
 // again, changed or not: that is how a holiday added to the calendar since, or a total typed
 // by hand, reaches a row entered before. Only what the layout changes is written and shown.
@@ -245,7 +259,7 @@ void vacationCellLeft(SectionForm& form, int recno, const QString& field)
         return values;
     };
     const QVariantList before = laidOut();
-    if (const data::Status status = staff::recalculateVacationRow(ctx.db, calendar(ctx), rows, recno); !status.ok()) {
+    if (const data::Status status = layOutAgain(form, recno); !status.ok()) {
         ctx.errors.report(status);
         return;
     }
@@ -261,16 +275,9 @@ void afterVacationCell(SectionForm& form, int recno, const QString& field)
     data::WorkTable& rows = form.rows();
     if (recno <= 0 || recno > rows.recordCount() || rows.isDeleted(recno))
         return;
-    data::Status status;
-    if (laysOutTheRow(field)) {
-        status = staff::recalculateVacationRow(ctx.db, calendar(ctx), rows, recno);
-    } else if (field == u"period1") {
-        status = data::saveField(ctx.db, data::declaredTable(u"otpusk1"), rows, recno, QStringLiteral("period2"),
-                                 staff::workingYearEnd(rows.valueAt(recno, u"period1").toDate()));
-    } else {
+    if (!laysOutTheRow(field))
         return;
-    }
-    if (!status.ok())
+    if (const data::Status status = layOutAgain(form, recno); !status.ok())
         ctx.errors.report(status);
     form.showRow(recno);
     showRemainingDays(form);
@@ -370,7 +377,10 @@ SectionSpec vacationSection()
             return daysOutOfBounds(QStringLiteral("Дней доп. отп."), value, 366);
         return std::nullopt;
     };
+    // The working year's end follows its start; the layout its start, days and types.
     s.derivedFields = [](SectionForm& form, int recno, const QString& field, const QVariant& value) {
+        if (field == u"period1")
+            return data::FieldValues{{QStringLiteral("period2"), staff::workingYearEnd(value.toDate())}};
         return staff::vacationRowLayoutWith(calendar(form.context()), form.rows(), recno, field, value);
     };
     s.afterCellSaved = afterVacationCell;

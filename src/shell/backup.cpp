@@ -5,11 +5,15 @@
 #include "data/error_handler.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "ui/progress_form.h"
 #include "ui/prompter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <algorithm>
+#include <climits>
 
 namespace shell {
 
@@ -52,8 +56,13 @@ void runBackup(Context& ctx)
     const QString putti = backupFilePath(aa, QDateTime::currentDateTime());
     data::Status made;
     {
+        ui::ProgressForm progress(ctx.mainWindow, QStringLiteral("Архивирование"),
+                                  QStringLiteral("Архивирование базы в папку ") + aa + QStringLiteral("…"));
+        progress.setValue(0, 1);
         data::Connection c = ctx.db.connect();
-        made = ctx.db.dialect().backup(c, ctx.db.settings(), putti);
+        made = ctx.db.dialect().backup(c, ctx.db.settings(), putti, [&progress](const QString&, qint64 done, qint64 total) {
+            progress.setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)), static_cast<int>(std::min<qint64>(total, INT_MAX)));
+        });
     }
     if (!made.ok()) {
         // The archive is written to the chosen folder: a full disk is that folder's.

@@ -13,6 +13,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <climits>
 
 namespace shell {
 
@@ -21,6 +25,15 @@ namespace {
 const QString caption = QStringLiteral("Загрузка из архива");
 
 }  // namespace
+
+QString restoreProgressText(const QString& table, qint64 done, qint64 total)
+{
+    if (table.isEmpty())
+        return QStringLiteral("Запись загруженных данных в базу…");
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    return QStringLiteral("Загрузка данных из архива\nТаблица %1: строк %2 из %3")
+        .arg(table, russian.toString(done), russian.toString(total));
+}
 
 QString asideBackupPath(const QString& archive, const QDateTime& moment)
 {
@@ -78,9 +91,11 @@ void restoreFromArchive(Context& ctx)
             return;
         }
         progress.setText(QStringLiteral("Загрузка данных из архива…"));
-        progress.setValue(1, 2);
-        outcome = dialect.restore(c, settings, file);
-        progress.setValue(2, 2);
+        progress.setValue(0, 0);
+        outcome = dialect.restore(c, settings, file, [&progress](const QString& table, qint64 done, qint64 total) {
+            progress.setText(restoreProgressText(table, done, total));
+            progress.setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)), static_cast<int>(std::min<qint64>(total, INT_MAX)));
+        });
     }
     if (!outcome.ok()) {
         ctx.errors.report(outcome, QStringLiteral("База не загружена из архива, её данные не изменились.\n")

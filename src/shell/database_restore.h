@@ -12,6 +12,10 @@ struct Context;
 // number is added when a file of that name is there already.
 QString asideBackupPath(const QString& archive, const QDateTime& moment);
 
+// What the restore's progress window says while `done` of the `total` rows of `table` are
+// written; without a table, while the loaded state is put in place of the old one.
+QString restoreProgressText(const QString& table, qint64 done, qint64 total);
+
 // `za00`, "Загрузка из архива / предыдущих версий": the whole database replaced by a
 // backup that "Архивирование" made (an SQLite file, a PostgreSQL dump, an MS SQL Server
 // backup). The file is checked to be a backup of this program's database before anything

@@ -10,7 +10,6 @@
 #include "shell/history_clearing.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
-#include "ui/named_button.h"
 #include "ui/progress_form.h"
 #include "ui/prompter.h"
 
@@ -22,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -36,11 +36,10 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QPushButton* pickButton(const QString& objectName, QWidget* parent)
+QToolButton* pickButton(const QString& objectName, QWidget* parent)
 {
-    auto* button = ui::namedButton(objectName, QStringLiteral("..."), parent, ui::EnterPresses::WhenFocused);
+    QToolButton* button = ui::calendarButton(objectName, parent);
     button->setFixedWidth(32);
-    button->setToolTip(QStringLiteral("Календарь"));
     return button;
 }
 
@@ -62,8 +61,8 @@ HistoryClearingForm::HistoryClearingForm(Context& ctx, QWidget* parent)
 
     firstDay_->setObjectName(QStringLiteral("firstDay"));
     lastDay_->setObjectName(QStringLiteral("lastDay"));
-    QPushButton* pickFirst = pickButton(QStringLiteral("pickFirstDay"), this);
-    QPushButton* pickLast = pickButton(QStringLiteral("pickLastDay"), this);
+    QToolButton* pickFirst = pickButton(QStringLiteral("pickFirstDay"), this);
+    QToolButton* pickLast = pickButton(QStringLiteral("pickLastDay"), this);
     auto* period = new QHBoxLayout;
     period->addStretch(1);
     period->addWidget(new QLabel(QStringLiteral("С даты"), this));
@@ -134,8 +133,8 @@ HistoryClearingForm::HistoryClearingForm(Context& ctx, QWidget* parent)
     autoClearing_->setEnabled(haveSettings);
     keepDays_->setEnabled(haveSettings);
 
-    connect(pickFirst, &QPushButton::clicked, this, [this] { pickInto(firstDay_); });
-    connect(pickLast, &QPushButton::clicked, this, [this] { pickInto(lastDay_); });
+    connect(pickFirst, &QToolButton::clicked, this, [this] { pickInto(firstDay_); });
+    connect(pickLast, &QToolButton::clicked, this, [this] { pickInto(lastDay_); });
     connect(clearButton, &QPushButton::clicked, this, &HistoryClearingForm::clear);
     autoClearing_->installEventFilter(this);
     connect(keepDays_, &QSpinBox::editingFinished, this, &HistoryClearingForm::saveKeepDays);

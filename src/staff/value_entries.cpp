@@ -1,6 +1,7 @@
 #include "staff/value_entries.h"
 
 #include "data/connection.h"
+#include "data/distinct_values.h"
 #include "data/loaders.h"
 #include "data/work_table.h"
 #include "data/workspace.h"
@@ -52,6 +53,36 @@ std::vector<ValueEntry> listedValues(ValueSources sources)
         for (ValueEntry& entry : *part)
             add(entry);
     return out;
+}
+
+data::Result<std::vector<ValueEntry>> listedValues(data::Database& db, const data::Workspace& ws,
+                                                   ValueSources sources, const StoredValues& stored)
+{
+    const auto take = [&sources](std::vector<QStringList> values) {
+        for (QStringList& value : values)
+            sources.stored.push_back(std::move(value));
+    };
+    if (stored.in == StoredIn::Server) {
+        if (stored.together) {
+            auto values = data::distinctValues(db, stored.table, stored.fields);
+            if (!values.ok())
+                return values.status;
+            take(std::move(values.value));
+        } else {
+            for (const QString& field : stored.fields) {
+                auto values = data::distinctValues(db, stored.table, {field});
+                if (!values.ok())
+                    return values.status;
+                take(std::move(values.value));
+            }
+        }
+    } else if (stored.together) {
+        take(data::heldValues(ws, stored.table, stored.fields));
+    } else {
+        for (const QString& field : stored.fields)
+            take(data::heldValues(ws, stored.table, {field}));
+    }
+    return listedValues(std::move(sources));
 }
 
 data::Result<std::vector<ValueEntry>> codeListEntries(data::Database& db, const QString& table)

@@ -1,6 +1,7 @@
 #include "ui/date_box.h"
 
 #include "data/values.h"
+#include "ui/choice_button.h"
 #include "ui/shortcut_menu.h"
 
 #include <QFontMetrics>
@@ -82,12 +83,7 @@ void DateBox::mousePressEvent(QMouseEvent* event)
 
 QToolButton* calendarButton(const QString& objectName, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setText(QStringLiteral("..."));
-    button->setToolTip(QStringLiteral("Календарь"));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    return choiceButton(objectName, QStringLiteral("Календарь"), parent);
 }
 
 }  // namespace ui

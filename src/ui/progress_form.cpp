@@ -1,4 +1,5 @@
 #include "ui/progress_form.h"
+#include "ui/progress_steps.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace ui {
@@ -108,6 +110,16 @@ void ProgressForm::repaintNow()
     // Paint and layout events only: a click into another window must not start a second
     // job while this one is half done.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+ProgressSteps progressSteps(QWidget* parent, const QString& caption, const QString& text)
+{
+    auto window = std::make_shared<std::unique_ptr<ProgressForm>>();
+    return [window, parent, caption, text](int done, int total) {
+        if (!*window)
+            *window = std::make_unique<ProgressForm>(parent, caption, text);
+        (*window)->setValue(done, total);
+    };
 }
 
 }  // namespace ui

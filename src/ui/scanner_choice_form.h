@@ -2,6 +2,7 @@
 
 #include "ui/sane_scanner.h"
 #include "ui/scan_encoding.h"
+#include "ui/scanning.h"
 
 #include <QDialog>
 
@@ -42,21 +43,5 @@ private:
     QButtonGroup* formats_ = nullptr;
     QCheckBox* feeder_ = nullptr;
 };
-
-// A document scanned into the file format the user chose.
-struct ScannedDocument {
-    QByteArray bytes;
-    QString extension;  // "JPG", "pdf" or "tif"
-};
-
-// Lets the user choose a scanner and a format and scans the document; with several pages
-// from the glass the user is asked after each whether another follows. Nothing when no
-// scanner was chosen or the scan failed (the user was told why): nothing is kept then.
-std::optional<ScannedDocument> scanDocument(Prompter& prompter, QWidget* parent);
-
-// Lets the user choose a scanner and scans one page into the JPEG file `target`, a cache
-// file under the program folder `cacheRoot`. False when no scanner was chosen or the scan
-// failed (the user was told why).
-bool scanPicture(Prompter& prompter, QWidget* parent, const QString& cacheRoot, const QString& target);
 
 }  // namespace ui

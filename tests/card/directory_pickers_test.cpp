@@ -1,7 +1,7 @@
 #include "card/directory_pickers.h"
 
 #include "register/directory_form.h"
-#include "staff/dismissal_ground_picker.h"
+#include "staff/dismissal_grounds.h"
 #include "ui/directory_picker_form.h"
 
 #include "card_fixture.h"
@@ -90,8 +90,8 @@ TEST_P(DirectoryPickers, ClosedListsOfTheMilitaryRecordAndTheWorkplace)
 TEST_P(DirectoryPickers, DismissalGroundBringsItsArticleAndClause)
 {
     t->prompter.onForm([](QDialog& d) {
-        child<QTableWidget>(d, "grounds")->selectRow(0);
-        d.accept();
+        child<QTableWidget>(d, "entries")->selectRow(0);
+        child<QPushButton>(d, "choose")->click();
     });
     EXPECT_TRUE(card::runDirectoryPicker(*session, u"spovl", QStringLiteral("vade"), QStringLiteral("osuvol")));
     const staff::DismissalGround& first = staff::dismissalGrounds().front();

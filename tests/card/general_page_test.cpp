@@ -6,6 +6,7 @@
 #include "ui/field_binder.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -126,6 +127,57 @@ TEST_P(GeneralPageEdit, MaskedNumbersAreStoredWithTheirSeparatorsAndAnEmptyMaskW
     EXPECT_EQ(serverVade("npens").toString(), QString());
 }
 
+// The СНИЛС as it is printed, with its hyphens and blank, or as its 11 digits, typed key by
+// key or pasted, is stored whole; the ИНН box takes its digits and nothing else.
+TEST_P(GeneralPageEdit, SnilsTypedOrPastedInAnyFormIsStoredWholeAndTheInnTakesDigitsOnly)
+{
+    enum class Way { Keys, Paste };
+    struct Case {
+        const char* box;
+        const char* field;
+        Way way;
+        const char* entered;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Text13", "npens", Way::Keys, "123-456-789 01", "123-456-789 01"},
+        {"Text13", "npens", Way::Keys, "12345678901", "123-456-789 01"},
+        {"Text13", "npens", Way::Keys, "1234567890123", "123-456-789 01"},  // a digit past the last is refused
+        {"Text13", "npens", Way::Paste, "123-456-789 01", "123-456-789 01"},
+        {"Text13", "npens", Way::Paste, "12345678901", "123-456-789 01"},
+        {"Text13", "npens", Way::Paste, " 123 456 789 01 ", "123-456-789 01"},
+        {"Text12", "inn", Way::Keys, "52б63x01234567", "526301234567"},
+        {"Text12", "inn", Way::Paste, "ИНН 5263 0123 4567", "526301234567"},
+        {"Text12", "inn", Way::Paste, "526301234567", "526301234567"},
+    };
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + (c.way == Way::Keys ? " typed «" : " pasted «") + c.entered + "»");
+        typeAndLeave(box(c.box), QString());
+        QLineEdit* edit = box(c.box);
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        const QString entered = QString::fromUtf8(c.entered);
+        if (c.way == Way::Keys) {
+            for (const QChar ch : entered) {
+                // Latin keys are named by their upper-case letter; others send their text alone.
+                const Qt::Key key = ch.isDigit() || (ch.toLatin1() >= 'a' && ch.toLatin1() <= 'z') || ch == u'-'
+                                            || ch == u' '
+                                        ? static_cast<Qt::Key>(ch.toUpper().unicode())
+                                        : Qt::Key_unknown;
+                QTest::sendKeyEvent(QTest::Click, edit, key, QString(ch), Qt::NoModifier);
+            }
+        } else {
+            QApplication::clipboard()->setText(entered);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        box("Text8")->setFocus();
+        EXPECT_EQ(serverVade(c.field).toString().toStdString(), c.stored);
+        EXPECT_EQ(edit->text().toStdString(), c.stored);
+    }
+}
+
 // A masked box clicked anywhere takes the digits from its first position on, and a box
 // with some digits goes on after them wherever it is clicked.
 TEST_P(GeneralPageEdit, MaskedBoxesTakeTypingFromTheirFirstFreePositionWhereverClicked)
@@ -205,13 +257,37 @@ TEST_P(GeneralPageEdit, ImpossibleBirthDateIsRefusedAndTheStoredDateShown)
     EXPECT_EQ(box("Text15")->text(), QStringLiteral("15.03.1980"));
 }
 
-TEST_P(GeneralPageEdit, DismissingADismissedEmployeeOnlySaysSo)
+// A dismissal date typed on the card already takes the employee off the register's current
+// list, so the card is the only way left to the dismissal order: it says the employee is
+// dismissed and opens the dismissal form all the same.
+TEST_P(GeneralPageEdit, DismissButtonOpensTheDismissalFormAndFirstSaysWhenAlreadyDismissed)
 {
-    changeElsewhere("vade", "duvol", QDate(2024, 5, 31));
-    ASSERT_TRUE(data::zapros(db(), t->ws, u"vade").ok());
-    child<QPushButton>(*page, "Command4")->click();
-    EXPECT_EQ(t->prompter.shown, QStringList{QStringLiteral("Сотрудник уже уволен!!!")});
-    EXPECT_TRUE(t->prompter.forms.isEmpty());
+    const struct {
+        QDate dismissed;
+        QStringList told;
+    } cases[] = {
+        {QDate(), {}},
+        {QDate(2024, 5, 31), {QStringLiteral("Сотрудник уже уволен!!!")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dismissed.toString().toStdString());
+        changeElsewhere("vade", "duvol", c.dismissed);
+        vade().setValueAt(t->g.nomrec, u"duvol", c.dismissed);
+        t->prompter.shown.clear();
+        QList<int> opened;
+        QStringList toldBeforeOpening;
+        t->ctx.hooks.dismissEmployee = [&](shell::Context&, int recno) {
+            opened << recno;
+            toldBeforeOpening = t->prompter.shown;
+        };
+        child<QPushButton>(*page, "Command4")->click();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(t->ws.table(u"vade").valueAt(opened[0], u"nono").toLongLong(), card_testing::employeeKey);
+        EXPECT_EQ(toldBeforeOpening, c.told);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(t->prompter.messageSeconds.back(), 2.0);
+        }
+    }
 }
 
 TEST_P(GeneralPageEdit, DepartmentCasesCorrectedInTheDirectoryReachTheEmployee)

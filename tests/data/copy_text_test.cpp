@@ -1,5 +1,7 @@
 #include "data/copy_text.h"
 
+#include "data/schema.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +51,96 @@ TEST(CopyText, AHeaderNamesATableAndItsColumnsAndNothingElseIsOne)
           u"COPY public.syslog (usr) FROM stdin; DROP TABLE vade;", u"COPY public.syslog () FROM stdin;",
           u"COPY public.syslog (usr, ) FROM stdin;", u"COPY public.syslog (usr; kl) FROM stdin;"})
         EXPECT_FALSE(data::parseCopyHeader(line)) << QString::fromUtf16(line).toStdString();
+}
+
+// What a server in UTF8 stores: well-formed sequences only.
+TEST(CopyText, OnlyWellFormedUtf8IsUtf8)
+{
+    const std::pair<QByteArray, bool> cases[] = {
+        {"", true},
+        {"Иванов Ёж", true},
+        {"\xf0\x9f\x98\x80", true},   // U+1F600, four bytes
+        {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF, the last
+        {"\xcf\xf0\xe8", false},       // Windows-1251
+        {"\xd0", false},                 // cut short
+        {"\xd0\x41", false},            // no continuation byte
+        {"\xc0\xaf", false},            // overlong '/'
+        {"\xe0\x80\xaf", false},       // overlong, three bytes
+        {"\xed\xa0\x80", false},       // a surrogate
+        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xff", false},
+    };
+    for (const auto& [bytes, utf8] : cases)
+        EXPECT_EQ(data::isUtf8(bytes), utf8) << bytes.toHex().toStdString();
+}
+
+// A value goes into its column as it is, or is refused with why: the limits of the column's
+// server type, worked out from its declaration (NUMERIC(15,2): 13 digits before the point).
+TEST(CopyText, AValueIsRefusedWhereItsColumnCannotHoldItAsItIs)
+{
+    using K = data::ColumnKind;
+    const data::TableDef table{"t",
+                               {{"txt", K::Text, 5}, {"memo", K::Memo}, {"dt", K::DateText}, {"dtt", K::DateTimeText},
+                                {"num", K::Number}, {"n31", K::Number, 3, 1}, {"id", K::Integer}, {"flag", K::Logical},
+                                {"bin", K::Binary}, {"uid", K::Guid}, {"other", K::Integer}},
+                               "id"};
+    struct Case {
+        const char* column;
+        std::optional<QByteArray> value;
+        const char* fault;  // the end of the refusal, none when taken
+    };
+    const Case cases[] = {
+        {"txt", QByteArray("  Ёжик"), "есть текст длиннее 5 символов"},
+        {"txt", QByteArray(" Ёжи "), nullptr},
+        {"txt", std::nullopt, nullptr},
+        {"txt", QByteArray("a\0b", 3), "есть текст с нулевым символом"},
+        {"memo", QByteArray("\xcf\xf0"), "есть текст не в кодировке UTF-8"},
+        {"memo", QByteArray(100000, 'x') + "\n\tЖ", nullptr},
+        {"dt", QByteArray("31.02.2020"), nullptr},
+        {"dt", QByteArray("31.02.2020 "), "есть текст длиннее 10 символов"},
+        {"dtt", QByteArray("30.12.2026 13:00:0"), nullptr},
+        {"dtt", QByteArray("30.12.2026 13:00:00.0"), "есть текст длиннее 19 символов"},
+        {"num", QByteArray("-9999999999999.99"), nullptr},
+        {"num", QByteArray("0000012.50"), nullptr},
+        {"num", QByteArray("12.500"), nullptr},
+        {"num", QByteArray("12"), nullptr},
+        {"num", QByteArray("10000000000000"), "число «10000000000000» не помещается (до 15 цифр, из них 2 после запятой)"},
+        {"num", QByteArray("1.005"), "не помещается"},
+        {"num", QByteArray("abc"), "лежит текст «abc»"},
+        {"num", QByteArray("NaN"), "лежит текст"},
+        {"num", QByteArray("1e5"), "лежит текст"},
+        {"num", QByteArray(" 1"), "лежит текст"},
+        {"num", QByteArray("1."), "лежит текст"},
+        {"num", QByteArray("-"), "лежит текст"},
+        {"num", QByteArray(""), "лежит текст"},
+        {"n31", QByteArray("99.9"), nullptr},
+        {"n31", QByteArray("100"), "не помещается"},
+        {"id", QByteArray("-9223372036854775808"), nullptr},
+        {"id", QByteArray("9223372036854775808"), "лежит текст"},
+        {"id", QByteArray("1.0"), "лежит текст «1.0»"},
+        {"id", std::nullopt, "нет значения ключа строки"},
+        {"other", std::nullopt, nullptr},
+        {"flag", QByteArray("1"), nullptr},
+        {"flag", QByteArray("-32768"), nullptr},
+        {"flag", QByteArray("32768"), "не отметка"},
+        {"bin", QByteArray("\\x00ff"), nullptr},
+        {"bin", QByteArray("\\001"), "повреждены двоичные данные"},
+        {"uid", QByteArray("0f8fad5b-d9cb-469f-a165-70867728950e"), nullptr},
+        {"uid", QByteArray("0F8FAD5B-D9CB-469F-A165-70867728950E"), nullptr},
+        {"uid", QByteArray("0f8fad5bd9cb469fa16570867728950e"), "не идентификатор"},
+    };
+    for (const Case& c : cases) {
+        const QString fault = data::restoreValueFault(table, *table.column(QString::fromLatin1(c.column)), c.value);
+        const std::string seen = std::string(c.column) + " " + (c.value ? c.value->left(40).toStdString() : "NULL");
+        if (!c.fault) {
+            EXPECT_TRUE(fault.isEmpty()) << seen << ": " << fault.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(fault.contains(QStringLiteral("столбце t.%1 ").arg(QString::fromLatin1(c.column))))
+            << seen << ": " << fault.toStdString();
+        EXPECT_TRUE(fault.contains(QString::fromUtf8(c.fault)))
+            << seen << ": " << fault.toStdString();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "data/embedded_database.h"
 #include "data/statements.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,6 +120,59 @@ TEST(EmbeddedDatabase, AFirstStartKilledMidwayLeavesNothingHalfMade)
         expectReadyDatabase(s);
         EXPECT_EQ(partFiles(dir), QStringList());
     }
+}
+
+// A restore killed while it rebuilt the database leaves its hidden copy of the archive and
+// the copy's journal beside the live file: a later start removes them, once nobody writes
+// them any more, and leaves every file that is not the program's own part file.
+TEST(EmbeddedDatabase, AStartRemovesWhatAKilledRestoreLeftAndNothingElse)
+{
+    QTemporaryDir dir;
+    const data::ConnectionSettings s = embeddedIn(dir);
+    ASSERT_TRUE(data::createEmbeddedDatabase(s).ok());
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const auto place = [&](const char* name, bool old) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("personal data");
+        f.flush();
+        if (old) {
+            EXPECT_TRUE(f.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        }
+    };
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } files[] = {
+        {".shtatoria.db.0123456789ab.part", true, true},
+        {".shtatoria.db.0123456789ab.part-journal", true, true},
+        {".shtatoria.db.fedcba987654.part", false, false},  // a restore under way
+        {".shtatoria.db.notes.part", true, false},          // the user's own
+        {".shtatoria.db.0123456789ab.part.keep", true, false},
+        {".other.db.0123456789ab.part", true, false},       // another database's
+    };
+    for (const auto& f : files)
+        place(f.name, f.old);
+
+    ASSERT_TRUE(data::createEmbeddedDatabase(s).ok());
+    for (const auto& f : files)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(QString::fromLatin1(f.name))), !f.removed) << f.name;
+    expectReadyDatabase(s);
+}
+
+// The first creation removes what an earlier one left of its own, and only that.
+TEST(EmbeddedDatabase, TheFirstCreationLeavesAUsersSimilarFile)
+{
+    QTemporaryDir dir;
+    const data::ConnectionSettings s = embeddedIn(dir);
+    const QString mine = dir.filePath(QStringLiteral(".shtatoria.db.my copy.part"));
+    QFile f(mine);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("the user's own");
+    f.close();
+    ASSERT_TRUE(data::createEmbeddedDatabase(s).ok());
+    EXPECT_TRUE(QFileInfo::exists(mine));
 }
 
 }  // namespace

@@ -280,6 +280,11 @@ TEST_P(Statements, ValuesOutsideTheirColumnAreRefusedAlikeOnEveryDatabase)
         // Half of a surrogate pair: SQLite took the letter after it for the other half.
         {"family", QStringLiteral("Ив") + QChar(0xD83D) + QStringLiteral("анов")},
         {"family", QStringLiteral("Иванов") + QChar(0xDE00)},
+        // A byte order mark first: SQLite dropped it, and swapped every byte after the other
+        // order's mark, which it gives back as a replacement mark anywhere in a text.
+        {"family", QChar(0xFEFF) + QStringLiteral("Иванов")},
+        {"family", QChar(0xFFFE) + QStringLiteral("Иванов")},
+        {"family", QStringLiteral("Ива") + QChar(0xFFFE) + QStringLiteral("нов")},
     };
     for (const auto& p : paths)
         for (const auto& r : refused) {
@@ -299,6 +304,8 @@ TEST_P(Statements, ValuesOutsideTheirColumnAreRefusedAlikeOnEveryDatabase)
         QVariant value;
     } accepted[] = {
         {"okl", 99999999999.99}, {"koef0", -999.99}, {"inn", QStringLiteral("123456789012")},
+        // A byte order mark inside a text is kept on every database.
+        {"family", QStringLiteral("Ива") + QChar(0xFEFF) + QStringLiteral("нов")},
     };
     for (const auto& a : accepted) {
         const data::Status s = data::updateRow(db(), table("vade"), 1, {{QString::fromLatin1(a.field), a.value}});

@@ -155,6 +155,20 @@ TEST(ValueForms, ARefusalSaysTheColumnsLimits)
          QStringLiteral("a") + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral("b"),
          QStringLiteral("Текст содержит недопустимый символ (код 56832)")},
         {"a whole pair", {"family", ColumnKind::Text}, QStringLiteral("Иванов 😀"), {}},
+        {"byte order mark first", {"family", ColumnKind::Text}, QChar(0xFEFF) + QStringLiteral("Иванов"),
+         QStringLiteral("Текст начинается с невидимого символа (код 65279): удалите его")},
+        {"byte order mark first after blanks", {"objaz", ColumnKind::Memo},
+         QStringLiteral("  ") + QChar(0xFEFF) + QStringLiteral("Иванов"),
+         QStringLiteral("Текст начинается с невидимого символа (код 65279): удалите его")},
+        {"byte order mark inside a text", {"family", ColumnKind::Text},
+         QStringLiteral("Ива") + QChar(0xFEFF) + QStringLiteral("нов"), {}},
+        {"a byte-swapped byte order mark first", {"family", ColumnKind::Text},
+         QChar(0xFFFE) + QStringLiteral("Иванов"), QStringLiteral("Текст содержит недопустимый символ (код 65534)")},
+        {"a byte-swapped byte order mark inside", {"family", ColumnKind::Text},
+         QStringLiteral("Ива") + QChar(0xFFFE) + QStringLiteral("нов"),
+         QStringLiteral("Текст содержит недопустимый символ (код 65534)")},
+        {"the other no-character", {"family", ColumnKind::Text}, QStringLiteral("Иванов") + QChar(0xFFFF),
+         QStringLiteral("Текст содержит недопустимый символ (код 65535)")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(data::valueRefusal(c.column, c.value).toStdString(), c.refusal.toStdString()) << c.name;

@@ -3,7 +3,7 @@
 #include "data/dialect.h"
 #include "register/dismissal.h"
 #include "register/dismissal_form.h"
-#include "staff/dismissal_ground_picker.h"
+#include "staff/dismissal_grounds.h"
 #include "staff/employee_record.h"
 
 #include "data/loaders.h"
@@ -225,6 +225,50 @@ TEST_P(Dismissal, MissingRequiredFieldKeepsTheFormOpenAndWritesNothing)
     EXPECT_EQ(t->column("chbas", "nompri"), QVariantList{15});
 }
 
+// An order without a date is not registered: with numbering off the form says so at the
+// date box, as the other order dialogs do, and the error log hears nothing. Automatic
+// numbering dates a dateless order today.
+TEST_P(Dismissal, ClearedOrderDateIsToldAtTheBoxWithNumberingOffAndDatedTodayWithNumberingOn)
+{
+    const struct {
+        bool automatic;
+        bool dismissed;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.automatic ? "numbering on" : "numbering off");
+        t->g.avtoprik = c.automatic;
+        t->prompter.shown.clear();
+        const QVariantList before = employeeRow();
+        bool stayedOpen = false;
+        bool dateBoxFocused = false;
+        t->prompter.onForm([&](QDialog& d) {
+            d.show();
+            child<QLineEdit>(d, "osuvol")->setText(u"По собственному желанию"_qs);
+            child<QLineEdit>(d, "npruvol")->setText(u"31-у"_qs);
+            child<ui::DateBox>(d, "dapruv")->setDate(QDate());
+            child<QPushButton>(d, "dismiss")->click();
+            stayedOpen = d.result() != QDialog::Accepted;
+            dateBoxFocused = d.focusWidget() == child<ui::DateBox>(d, "dapruv");
+            if (stayedOpen)
+                d.reject();
+        });
+        EXPECT_EQ(reg::runDismissal(t->ctx, recno), c.dismissed);
+        EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+        EXPECT_TRUE(t->errorLog().isEmpty());
+        if (!c.dismissed) {
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_TRUE(dateBoxFocused);
+            EXPECT_EQ(t->prompter.shown, QStringList{u"Впишите дату: документ без даты не регистрируется."_qs});
+            EXPECT_EQ(t->prompter.messageSeconds.back(), 3.0);
+            EXPECT_EQ(employeeRow(), before);
+            EXPECT_TRUE(t->column("prikj", "nn").isEmpty());
+        } else {
+            EXPECT_EQ(t->column("prikj", "datt"), QVariantList{QDate::currentDate()});
+            EXPECT_EQ(t->ws.table(u"vade").valueAt(recno, u"dapruv").toDate(), QDate::currentDate());
+        }
+    }
+}
+
 TEST_P(Dismissal, UntickedVacancyAndLabourBookAndNumberingOffLeaveThoseAlone)
 {
     t->g.avtoprik = false;
@@ -348,7 +392,7 @@ TEST_P(Dismissal, DoubleClickOnTheGroundPicksGroundArticleAndClause)
         d.reject();
     });
     t->prompter.onForm([](QDialog& picker) {
-        child<QTableWidget>(picker, "grounds")->selectRow(7);
+        child<QTableWidget>(picker, "entries")->selectRow(7);
         child<QPushButton>(picker, "choose")->click();
     });
     reg::runDismissal(t->ctx, recno);

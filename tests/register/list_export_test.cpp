@@ -107,6 +107,36 @@ TEST_F(ListExport, VacancyPrintNumbersTheVacancyView)
     EXPECT_EQ(r.footerLines, QStringList{QStringLiteral("Всего: 1 вакансия")});
 }
 
+// The vacancy list is one list wherever it is printed from (the register's button, «Отчеты»):
+// its rows numbered from 1 in the view's order, whoever numbered `pornom` or not, and its
+// amounts as the screen shows them, in groups of three with a decimal comma.
+TEST_F(ListExport, VacancyListIsNumberedAndShowsAmountsAsTheScreenDoesForEveryCaller)
+{
+    vade().append({{QStringLiteral("nono"), qint64{8}}, {QStringLiteral("nfil"), QStringLiteral("1")},
+                   {QStringLiteral("his"), true}, {QStringLiteral("spod"), QStringLiteral("Бухгалтерия")},
+                   {QStringLiteral("doltru"), QStringLiteral("Главный бухгалтер")}, {QStringLiteral("okl"), 85000.0},
+                   {QStringLiteral("nadpro"), 10.0}, {QStringLiteral("itogo"), 93500.0},
+                   {QStringLiteral("ktu"), 1.25}});
+    vade().setFilter(reg::vacancyFilter(vade(), t.g.upravl));
+    vade().setOrder(QStringLiteral("8"));
+    ASSERT_EQ(vade().view().size(), 2u);
+    for (int recno : vade().view())
+        vade().setValueAt(recno, u"pornom", 0);  // nobody numbered them
+
+    const ui::Report r = reg::jourv(vade(), t.g.basaooo1, QDate(2026, 1, 10));
+    ASSERT_EQ(r.rows.size(), 2u);
+    const QString nbsp(QChar(0x00A0));
+    QStringList numbers;
+    for (const QStringList& row : r.rows)
+        numbers << row.at(0);
+    EXPECT_EQ(numbers, (QStringList{u"1"_qs, u"2"_qs}));
+    const auto accountant = std::find_if(r.rows.begin(), r.rows.end(),
+                                         [](const QStringList& row) { return row.at(1) == u"Бухгалтерия"_qs; });
+    ASSERT_NE(accountant, r.rows.end());
+    EXPECT_EQ(accountant->mid(3), (QStringList{u"85"_qs + nbsp + u"000,00"_qs, u"10,00"_qs,
+                                               u"93"_qs + nbsp + u"500,00"_qs, u"1,25"_qs}));
+}
+
 TEST_F(ListExport, EmptyListInTheOfficeSuiteLayoutWritesNothing)
 {
     t.g.oof = 1;

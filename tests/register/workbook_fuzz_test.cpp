@@ -6,6 +6,7 @@
 #include "register/sbase_table.h"
 #include "register/workbook_import.h"
 #include "register/workbook_reader.h"
+#include "register/workbook_rows.h"
 #include "shell_test_context.h"
 #include "test_databases.h"
 
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -227,6 +229,118 @@ TEST(WorkbookFuzz, ADamagedLargeWorkbookLoadsAllItsRowsOrNone)
     }
     std::cout << "damaged copies of 1 000 rows refused " << refused << ", loaded whole " << whole << "\n";
     EXPECT_GT(refused, static_cast<int>(damaged.size()) / 2);
+}
+
+// `original` with the 512 bytes at sector `from` of the file written over sector `to`.
+QByteArray sectorCopied(const QByteArray& original, qsizetype from, qsizetype to)
+{
+    QByteArray out = original;
+    out.replace(to * 512, 512, original.mid(from * 512, 512));
+    return out;
+}
+
+QByteArray bitFlipped(const QByteArray& original, qsizetype bit)
+{
+    QByteArray out = original;
+    out[bit / 8] = static_cast<char>(out[bit / 8] ^ (1 << (bit % 8)));
+    return out;
+}
+
+// The sheet rows below the titles that hold anything, as the import reads them; -1 for a
+// workbook the reader refuses.
+int rowsHolding(const QString& file)
+{
+    const reg::SheetRead read = reg::readWorkbook(file);
+    if (!read.ok())
+        return -1;
+    return static_cast<int>(std::count_if(read.table.rows.begin() + 1, read.table.rows.end(),
+                                          [](const QStringList& row) { return !reg::isEmptyRow(row); }));
+}
+
+void writeFile(const QString& file, const QByteArray& bytes)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size());
+}
+
+// Copies of the workbook of 1 000 employees damaged so that whole rows in the middle came
+// back empty and the rest loaded: a sector of the cells written over by one that holds
+// other rows' cells or ROW records, a record's length changed by one bit. Each is refused
+// with nothing written, while genuine sheets whose empty rows stand between their
+// employees, among formulas, notes and the rest a sheet may hold, still load every employee.
+TEST(WorkbookFuzz, RowsLostInTheMiddleOfTheSheetRefuseTheWorkbook)
+{
+    ScratchDatabase scratch(ScratchDatabase::Kind::Sqlite, ScratchDatabase::Contents::Schema);
+    ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
+    testing_support::ShellTestContext t(scratch.db());
+    const QString file = QDir(t.g.progdir).filePath(QStringLiteral("mutant.xls"));
+    const QByteArray original = fixture("many_employees.xls");
+    ASSERT_GT(original.size(), 200 * 512);
+
+    const struct {
+        const char* name;
+        int employees;
+    } genuine[] = {
+        // Rows 1-300 less the 135 the sheet leaves empty (row 5, 40-54, 60-129, 250-298).
+        {"empty_rows.xls", 165},
+        // Rows 1-120 less 50-89, with formulas, notes, links, merged cells and a second sheet.
+        {"formulas_and_notes.xls", 80},
+    };
+    for (const auto& g : genuine) {
+        writeFile(file, fixture(g.name));
+        t.prompter = ui::ScriptedPrompter();
+        t.prompter.answer(true);
+        const reg::LoadResult loaded = reg::importWorkbook(t.ctx, file);
+        ASSERT_TRUE(loaded.ok()) << g.name << ": " << str(loaded.message());
+        EXPECT_EQ(loaded.employees, g.employees) << g.name;
+        EXPECT_EQ(employeeRows(scratch.db()), g.employees) << g.name;
+        data::Connection c = scratch.db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("очистка"), QStringLiteral("DELETE FROM \"vade\"")).ok());
+    }
+
+    const struct {
+        const char* how;
+        QByteArray bytes;
+    } damaged[] = {
+        {"sector 197 a copy of 12: 15 rows came back empty", sectorCopied(original, 12, 197)},
+        {"sector 111 a copy of 161: 25 rows", sectorCopied(original, 161, 111)},
+        {"sector 202 a copy of 161: 25 rows", sectorCopied(original, 161, 202)},
+        {"sector 188 a copy of 38: 106 rows", sectorCopied(original, 38, 188)},
+        {"sector 101 a copy of 50: 15 rows", sectorCopied(original, 50, 101)},
+        {"an RK record made 2 058 bytes long: 52 rows", bitFlipped(original, 619539)},
+        {"bit 822421 flipped: 88 rows", bitFlipped(original, 822421)},
+    };
+    for (const auto& m : damaged) {
+        SCOPED_TRACE(m.how);
+        writeFile(file, m.bytes);
+        t.prompter = ui::ScriptedPrompter();
+        t.prompter.answer(true);
+        const reg::LoadResult result = reg::importWorkbook(t.ctx, file);
+        EXPECT_FALSE(result.ok()) << result.employees << " employees loaded";
+        EXPECT_TRUE(result.message().contains(u"поврежден")) << str(result.message());
+        EXPECT_TRUE(t.prompter.shown.filter(u"Будет загружено").isEmpty());
+        EXPECT_EQ(employeeRows(scratch.db()), 0);
+    }
+
+    // Sectors copied over others and bits flipped anywhere in the file, from fixed seeds:
+    // every copy gives all its 1 000 employees or none.
+    std::mt19937 random(20261230u);
+    const auto below = [&random](qsizetype n) { return static_cast<qsizetype>(random() % static_cast<std::uint32_t>(n)); };
+    int refused = 0;
+    for (int i = 0; i < 300; ++i) {
+        const qsizetype from = below(original.size() / 512), to = below(original.size() / 512);
+        const qsizetype bit = below(original.size() * 8);
+        const bool copy = i % 2 == 0;
+        SCOPED_TRACE(copy ? "sector " + std::to_string(to) + " a copy of " + std::to_string(from)
+                          : "bit " + std::to_string(bit) + " flipped");
+        writeFile(file, copy ? sectorCopied(original, from, to) : bitFlipped(original, bit));
+        const int rows = rowsHolding(file);
+        if (rows < 0)
+            ++refused;
+        else
+            EXPECT_EQ(rows, 1000);
+    }
+    std::cout << "sectors copied and bits flipped: " << refused << " of 300 refused\n";
 }
 
 // The program's own way to the reader, pointed at the stand-in for the time of a test.

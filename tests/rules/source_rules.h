@@ -2,11 +2,14 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <map>
 #include <vector>
 
 // The house rules that the sources themselves can be checked against: which src/ folder may
-// include which (the layers), and that no widget file builds SQL or runs a transaction.
+// include which (the layers), how a project header is included, which folders hold no forms,
+// and that no widget file builds SQL or runs a transaction.
 namespace rules {
 
 struct Breach {
@@ -19,19 +22,34 @@ struct Breach {
 // A folder uses what these reach, one step after another, and nothing else: a folder
 // listed later is above it, and one that its own folders do not reach stands beside it
 // (register and card, register and sections, mail and reminders, shell and hr_documents).
+// A folder may be a sub-folder (`data/tables`): a file belongs to the longest listed folder
+// its path starts with, so a sub-folder that is not listed is part of its parent (data/tables/
+// is data, register/xls_reader/ is register) and a listed one is a layer of its own, with its
+// own "(over …)": `{"data/values", {}}, {"data/connections", {"data/values"}}, {"data",
+// {"data/connections"}}` puts the connections over the values and the rest of data over both.
 struct Layer {
     QString folder;
     QStringList over;
 };
 const std::vector<Layer>& layers();
 
+// The listed folder that a file of src/ (`data/tables/people.cpp`) or an included header
+// (`data/tables/people.h`) belongs to; empty when no listed folder holds it.
+QString layerOf(const QString& path, const std::vector<Layer>& list = layers());
+
 // Every folder `folder` may include from, itself among them; empty for an unknown folder.
-QSet<QString> reachable(const QString& folder);
+QSet<QString> reachable(const QString& folder, const std::vector<Layer>& list = layers());
+
+// The top folders whose files hold no forms and no Qt Widgets, their sub-folders with them:
+// the data layer, the document engine, the employee domain and the personnel documents.
+bool holdsNoForms(const QString& path);
 
 // A C++ source with its comments blanked (line breaks kept) and its string literals apart.
 struct Literal {
     int line = 0;
     QString text;
+    qsizetype from = 0;  // the whole literal in the source, its prefix and quotes included
+    qsizetype to = 0;
 };
 struct Source {
     QString code;  // comments and literals' contents blanked, line breaks where they were
@@ -40,22 +58,46 @@ struct Source {
 };
 Source lexed(const QString& text);
 
-// Includes of `text` (a file of src/`path`) that reach a folder above its own or beside it.
-std::vector<Breach> layerBreaches(const QString& path, const QString& text);
+// Includes of `text` (a file of src/`path`) that break the layout: a file in a folder the
+// layers list does not name, a project header included by a relative path, without its
+// folder or in angle brackets, or one from a folder above the file's own or beside it.
+// `projectFolders` are the top folders of src/ (the listed ones count without it).
+std::vector<Breach> layerBreaches(const QString& path, const QString& text, const QSet<QString>& projectFolders = {},
+                                  const std::vector<Layer>& list = layers());
 
-// A widget file is one that includes a Qt Widgets header (one of `widgetHeaders`, or
-// <QtWidgets/…>), itself or through its own header (`header`, the text of the .h of the
-// same name, empty when there is none). Its SQL is any string literal that opens with an
-// SQL word (SELECT, INSERT, … FROM, WHERE …) and any use of the statements API that takes
-// SQL text or runs a transaction (data::exec, data::select, data::Transaction,
-// data::inOneTransaction …). A widget asks a routine of its subsystem instead.
+// A Qt Widgets header included by a file of a folder that holds no forms.
+std::vector<Breach> widgetHeaderBreaches(const QString& path, const QString& text, const QSet<QString>& widgetHeaders);
+// Qt Widgets linked by the CMake file `path` of a folder that holds no forms.
+std::vector<Breach> widgetLinkBreaches(const QString& path, const QString& text);
+
+// A file that by itself makes a widget file: it includes a Qt Widgets header (one of
+// `widgetHeaders`, or <QtWidgets/…>) or defines a class deriving from a Qt Widgets class,
+// itself or in its own header (`header`, the text of the .h of the same name, empty when
+// there is none). checkSources also counts a file that includes a widget file of the
+// project, at any depth.
 bool isWidgetFile(const QString& text, const QString& header, const QSet<QString>& widgetHeaders);
-std::vector<Breach> sqlBreaches(const QString& path, const QString& text);
 
-// Every breach of both rules under `srcDir`, in file order.
+// The SQL of a widget file: any string literal, or run of literals that the compiler or the
+// code joins into one text, that reads as SQL (a statement's word in capitals opening the
+// text, a line or a parenthesis, or a statement's shape in either case: `delete from x`),
+// Qt's raw SQL classes (QSqlQuery, QSqlDatabase …), and any use of the statements API that
+// takes SQL text or runs a transaction (data::exec, data::select, data::Transaction,
+// data::inOneTransaction …), also through `using namespace data`, a using declaration or a
+// namespace alias. `header` is the file's own header, where a using directive may be. A
+// widget asks a routine of its subsystem instead.
+std::vector<Breach> sqlBreaches(const QString& path, const QString& text, const QString& header = {});
+
+// The files of src/ by their path under it (`card/photo_viewer.cpp`, `staff/CMakeLists.txt`).
+using SourceFiles = std::map<QString, QString>;
+
+// Every breach of the rules in `files`, in file order, against the layers `list`.
+std::vector<Breach> checkSources(const SourceFiles& files, const QSet<QString>& widgetHeaders,
+                                 const std::vector<Layer>& list = layers());
+
+// The same over the C++ and CMake files under `srcDir`.
 std::vector<Breach> checkTree(const QString& srcDir, const QSet<QString>& widgetHeaders);
 
-// The names of the headers in Qt's QtWidgets include folder (`QWidget`, `QDialog` …).
+// The names of the headers in Qt's QtWidgets include folder (`QWidget`, `qwidget.h` …).
 QSet<QString> widgetHeadersIn(const QString& qtWidgetsDir);
 
 }  // namespace rules

@@ -1,5 +1,6 @@
-// Checks the sources of src/ against the layers and against SQL in widget files; prints each
-// breach as file:line and fails when there is any.
+// Checks the sources of src/ against the house rules (the layers, how project headers are
+// included, no forms below ui/, no SQL in widget files); prints each breach as file:line and
+// fails when there is any.
 #include "source_rules.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
     for (const rules::Breach& b : breaches)
         std::printf("src/%s:%d: %s\n", qPrintable(b.file), b.line, qPrintable(b.what));
     if (!breaches.empty())
-        std::printf("%zu breaches of the layers (DESIGN.md, Layout) or of \"widgets never build SQL\"\n",
+        std::printf("%zu breaches of the source rules (DESIGN.md, Layout: the layers, \"folder/file.h\", no forms "
+                    "below ui/, widgets never build SQL)\n",
                     breaches.size());
     return breaches.empty() ? 0 : 1;
 }

@@ -281,6 +281,104 @@ TEST_P(OrderSections, DayCountsAgreeWithTheirDates)
     }
 }
 
+// Another workstation changes a date of the row (and its note) after this form read it;
+// this form then types the other date. The day count is worked out from the dates the
+// server holds, never from the form's old copy; a date that would put the end before the
+// start the server holds is refused with nothing written; and the grid then shows the row
+// as the server has it, the other workstation's note included.
+TEST_P(OrderSections, DaysFollowTheDatesTheServerHoldsAfterAnotherWorkstationsChange)
+{
+    const struct {
+        const char* table;
+        const char* from;
+        const char* to;
+        const char* note;  // a text column the other workstation fills
+    } sections[] = {{"koma", "sdat", "podat", "kuda"}, {"bol", "dat1", "dat2", "prim"}, {"progul", "sdat", "podat", "prim"}};
+    const struct {
+        const char* name;
+        const char* otherField;  // "from" or "to"
+        QDate other;             // what the other workstation stores there
+        const char* typedField;
+        const char* typed;
+        QDate start, end;  // what the server then holds
+        int days;
+        bool refused;
+    } cases[] = {
+        {"start moved, end typed", "from", QDate(2024, 3, 3), "to", "10.03.2024", QDate(2024, 3, 3), QDate(2024, 3, 10), 8,
+         false},
+        {"end moved, start typed", "to", QDate(2024, 3, 7), "from", "02.03.2024", QDate(2024, 3, 2), QDate(2024, 3, 7), 6,
+         false},
+        {"start moved past the end typed", "from", QDate(2024, 3, 12), "to", "10.03.2024", QDate(2024, 3, 12),
+         QDate(2024, 3, 5), 5, true},
+    };
+    qint64 key = 900;
+    for (const auto& section : sections) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(section.table) + ": " + c.name);
+            const QString from = QString::fromLatin1(section.from), to = QString::fromLatin1(section.to);
+            form.reset();
+            run(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(section.table)));
+            ++key;
+            // Days 01.03.2024 to 05.03.2024, five days, as this form reads the row.
+            serverRow(section.table, {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, key}, {from, QDate(2024, 3, 1)},
+                                      {to, QDate(2024, 3, 5)}, {u"koldn"_qs, 5}});
+            open(spec(section.table));
+            ASSERT_EQ(model().rowCount(), 1);
+            t->reported.clear();
+            t->prompter.errors.clear();
+            // The other workstation keeps its row consistent: its count follows its dates.
+            const QDate otherStart = std::string_view(c.otherField) == "from" ? c.other : QDate(2024, 3, 1);
+            const QDate otherEnd = std::string_view(c.otherField) == "to" ? c.other : QDate(2024, 3, 5);
+            serverUpdate(section.table, key,
+                         {{std::string_view(c.otherField) == "from" ? from : to, c.other},
+                          {u"koldn"_qs, otherEnd >= otherStart ? otherStart.daysTo(otherEnd) + 1 : 5},
+                          {QString::fromLatin1(section.note), u"Казань"_qs}});
+            type(0, std::string_view(c.typedField) == "from" ? section.from : section.to, QString::fromLatin1(c.typed));
+            form->finishEdit();
+            QCoreApplication::processEvents();
+
+            auto stored = serverRows(section.table, u"\"nono\" = ?"_qs, {key});
+            data::WorkTable& row = stored->table(u"rows");
+            row.first();
+            EXPECT_EQ(row.value(from).toDate(), c.start);
+            EXPECT_EQ(row.value(to).toDate(), c.end);
+            if (!c.refused) {
+                EXPECT_EQ(row.value(u"koldn"_qs).toInt(), c.days);
+            }
+            const QStringList told = t->reported + t->prompter.errors;
+            EXPECT_EQ(told.size(), c.refused ? 1 : 0) << told.join(u'\n').toStdString();
+            // The grid shows the server's row.
+            EXPECT_EQ(shown(0, section.from), c.start.toString(u"dd.MM.yyyy"));
+            EXPECT_EQ(shown(0, section.to), c.end.toString(u"dd.MM.yyyy"));
+            EXPECT_EQ(shown(0, "koldn").replace(u',', u'.').toDouble(), row.value(u"koldn"_qs).toDouble());
+            EXPECT_EQ(shown(0, section.note), u"Казань"_qs);
+        }
+    }
+}
+
+// A row another workstation deleted is not written back by a date typed into it, nor by
+// a plain text: the user is told, and the server still has no such row.
+TEST_P(OrderSections, ACellOfARowDeletedElsewhereWritesNothing)
+{
+    for (const char* field : {"podat", "osn"}) {
+        SCOPED_TRACE(field);
+        form.reset();
+        serverRow("koma", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 951}, {u"sdat"_qs, QDate(2024, 3, 1)},
+                           {u"podat"_qs, QDate(2024, 3, 5)}, {u"koldn"_qs, 5}});
+        open(spec("koma"));
+        ASSERT_EQ(model().rowCount(), 1);
+        run(u"DELETE FROM \"koma\""_qs);
+        t->reported.clear();
+        type(0, field, std::string_view(field) == "podat" ? u"10.03.2024"_qs : u"Приглашение"_qs);
+        form->finishEdit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->reported.size(), 1);
+        EXPECT_TRUE(t->reported.join(u'\n').contains(u"удалена с другого рабочего места"_qs))
+            << t->reported.join(u'\n').toStdString();
+        EXPECT_EQ(serverCount("koma", u"1 = 1"_qs, {}), 0);
+    }
+}
+
 // The second jobs are kept as the office keeps them: the kind, department, position, rate,
 // period and order of each; a rate outside (0; 1] and an end before the start are refused;
 // the order goes through the one registration and prints as its report.

@@ -3,9 +3,11 @@
 #include "sections/award_penalty_trip_sections.h"
 #include "sections/career_sections.h"
 #include "sections/salary_history_section.h"
+#include "ui/prompter.h"
 
 #include <QDate>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -137,6 +139,74 @@ TEST_P(SectionGridKeys, ATooLongTextStaysInItsCellToBeShortened)
     press(Qt::Key_Tab);
     EXPECT_EQ(server("sobyt").value(0).toString(), QString(254, u'a'));
     EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column("zak")));
+}
+
+// A refused value stays in its open cell for the user to correct, whatever cell the Tab
+// that left it would open next (a date, or the first cell after the last), told in a
+// message box as on the screen: a text longer than its column in the trip's order number
+// and its basis, a date that would put the absence's start after its end. The server keeps
+// what it had.
+TEST_P(SectionGridKeys, ARefusedValueStaysTypedInItsOpenCell)
+{
+    const struct {
+        const char* section;
+        const char* field;
+        QString typed;  // key by key
+        QString kept;   // what the open cell then holds
+        const char* said;
+        QString stored;  // what the server still holds
+    } cases[] = {
+        {"koma", "prikaz", QString(300, u'p'), QString(300, u'p'), "«Номер приказа»", u"12"_qs},
+        {"koma", "osn", QString(300, u'o'), QString(300, u'o'), "«Основание командировки»", u"Служебное задание"_qs},
+        {"progul", "sdat", u"20042026"_qs, u"20.04.2026"_qs, "Прогул не может окончиться раньше, чем начался",
+         u"16.03.2026"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "." + c.field);
+        form.reset();
+        t->reported.clear();
+        t->prompter.errors.clear();
+        run(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromLatin1(c.section)));
+        const bool trip = std::string_view(c.section) == "koma";
+        data::FieldValues row{{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 51}, {u"sdat"_qs, QDate(2026, 3, 16)},
+                              {u"podat"_qs, QDate(2026, 3, 20)}, {u"koldn"_qs, 5}};
+        if (trip) {
+            row[u"prikaz"_qs] = u"12"_qs;
+            row[u"osn"_qs] = u"Служебное задание"_qs;
+        }
+        serverRow(c.section, row);
+        open(trip ? sections::tripSection() : sections::absencesSection());
+        showWithGridFocus();
+        // Told in a modal box as on the screen, closed with Enter: the box takes the focus
+        // and the form gets it back only once the box is gone.
+        t->errors = data::ErrorHandler(t->errors.logFile(), [this](const QString& message) {
+            t->reported << message;
+            QTimer::singleShot(50, [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    QTest::keyClick(box, Qt::Key_Return);
+            });
+            ui::QtPrompter(form.get()).error(message);
+        });
+        goTo(0, c.field);
+        press(Qt::Key_F2);
+        press(Qt::Key_Home);
+        if (trip)
+            press(Qt::Key_End, Qt::ShiftModifier);  // the old text is replaced
+        typeKeys(c.typed);
+        press(Qt::Key_Tab);
+        QTest::qWait(200);  // the box told and closed
+        // The window system gives the form its activation back.
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        const QString said = (t->reported + t->prompter.errors).join(u'\n');
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+        EXPECT_EQ(form->grid()->currentIndex(), model().index(0, column(c.field)));
+        auto* line = qobject_cast<QLineEdit*>(openEditor());
+        ASSERT_NE(line, nullptr) << "the cell is open again";
+        EXPECT_EQ(line->text(), c.kept);
+        const QVariant stored = t->column(c.section, c.field).value(0);
+        EXPECT_EQ(trip ? stored.toString() : stored.toDate().toString(u"dd.MM.yyyy"), c.stored);
+    }
 }
 
 // A date typed into the cell a Tab opened is stored though the cell left behind redraws

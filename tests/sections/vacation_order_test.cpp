@@ -129,28 +129,81 @@ TEST_P(VacationOrder, RegisteringTakesTheSeriesNumberJournalsTheOrderAndPrintsIt
     EXPECT_EQ(doc->field(17), u"с \"1\" июля 2024 года по \"17\" июля 2024 года"_qs);
 }
 
-// A row recorded before the split dates were stored: the user is told what the calendar
-// gives and, agreeing, the row is laid out and stored before its order prints.
-TEST_P(VacationOrder, ARowWithoutItsSplitDatesIsLaidOutWhenTheUserAgrees)
+// A row recorded before its part boundaries were stored: a day the row never held is no
+// choice, so the order prints the calendar's day without asking and without writing it;
+// only a stored day that the calendar lays out otherwise is asked about. Each question is
+// answered with its preselected answer, and the row stays as it was.
+TEST_P(VacationOrder, DaysTheRowNeverStoredArePrintedFromTheCalendarWithoutAQuestion)
+{
+    const struct {
+        const char* name;
+        QString okonch;  // the stored end, empty when never stored
+        QStringList asked;
+        const char* wholeEnd;       // "17": the order's last day
+    } cases[] = {
+        {"no boundary stored", QString(), {}, "17"},
+        {"the end stored by hand", u"20.07.2024"_qs,
+         {u"Отпуск (Т-6): Даты отпуска в строке не совпадают с рассчитанными по производственному календарю:\n"
+          "Окончание отпуска: в строке 20.07.2024, по календарю 17.07.2024\n\n"
+          "Пересчитать строку по календарю? Если нет, приказ будет напечатан так, как заполнена строка."_qs},
+         "20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"otpusk1"), 31,
+                                    {{u"pmm10"_qs, QString()}, {u"pmm20"_qs, QString()}, {u"okonch0"_qs, c.okonch},
+                                     {u"dapri"_qs, QDate(2024, 6, 20)}})
+                        .ok());
+        open(vacationsSpec());
+        ASSERT_EQ(model().rowCount(), 1);
+        form->grid()->setCurrentIndex(model().index(0, 0));
+        const auto stored = [this] {
+            QVariantList out;
+            for (const char* field : {"nach", "koldn", "dopot", "vsego", "okonch", "pmm1", "pmm2"})
+                out << serverVacation(field);
+            return out;
+        };
+        const QVariantList before = stored();
+        t->prompter.shown.clear();
+        t->prompter.yesNoDefaults.clear();
+        opened.clear();
+        t->prompter.onForm([](QDialog& d) { click(d, "printOnly"); });
+        for (qsizetype i = 0; i < c.asked.size(); ++i)
+            t->prompter.answer(false);  // No is preselected
+        sections::printVacationOrder(*form);
+        EXPECT_EQ(t->reported, QStringList());
+        EXPECT_EQ(t->prompter.shown, c.asked);
+        EXPECT_EQ(t->prompter.yesNoDefaults, std::vector<bool>(static_cast<size_t>(c.asked.size()), false));
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(shown(0, "okonch"), c.okonch);
+        ASSERT_EQ(opened.size(), 1);
+        QString error;
+        auto doc = testing_support::readWrittenDocument(opened.front(), &error);
+        ASSERT_TRUE(doc) << error.toStdString();
+        EXPECT_EQ(doc->field(12), u"с \"1\" июля 2024 года по \"14\" июля 2024 года"_qs);
+        EXPECT_EQ(doc->field(15),
+                  u"с \"15\" июля 2024 года по \"%1\" июля 2024 года"_qs.arg(QString::fromLatin1(c.wholeEnd)));
+        EXPECT_EQ(doc->field(17),
+                  u"с \"1\" июля 2024 года по \"%1\" июля 2024 года"_qs.arg(QString::fromLatin1(c.wholeEnd)));
+    }
+}
+
+// Laid out again at the user's Yes, the row stores the boundaries it never held as well.
+TEST_P(VacationOrder, ARowLaidOutAgainStoresTheBoundariesItNeverHeld)
 {
     ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"otpusk1"), 31,
-                                {{u"pmm10"_qs, QString()}, {u"pmm20"_qs, QString()}, {u"okonch0"_qs, QString()}})
+                                {{u"pmm10"_qs, QString()}, {u"pmm20"_qs, QString()}, {u"okonch"_qs, QDate(2024, 7, 20)}})
                     .ok());
     open(vacationsSpec());
-    ASSERT_EQ(model().rowCount(), 1);
     form->grid()->setCurrentIndex(model().index(0, 0));
     t->prompter.onForm([](QDialog& d) { click(d, "register"); });
     t->prompter.answer(true);
     sections::printVacationOrder(*form);
     EXPECT_EQ(t->reported, QStringList());
-    EXPECT_EQ(t->prompter.shown.join(u'\n'),
-              u"Отпуск (Т-6): Даты отпуска в строке не совпадают с рассчитанными по производственному календарю:\n"
-              "Окончание основного отпуска: в строке не указано, по календарю 14.07.2024\n"
-              "Начало дополнительного отпуска: в строке не указано, по календарю 15.07.2024\n"
-              "Окончание отпуска: в строке не указано, по календарю 17.07.2024\n\n"
-              "Пересчитать строку по календарю? Если нет, приказ будет напечатан так, как заполнена строка."_qs);
+    EXPECT_EQ(t->prompter.shown.size(), 1);
     EXPECT_EQ(serverVacation("pmm1").toDate(), QDate(2024, 7, 14));
     EXPECT_EQ(serverVacation("pmm2").toDate(), QDate(2024, 7, 15));
+    EXPECT_EQ(serverVacation("okonch").toDate(), QDate(2024, 7, 17));
     ASSERT_EQ(opened.size(), 1);
     QString error;
     auto doc = testing_support::readWrittenDocument(opened.front(), &error);

@@ -155,6 +155,53 @@ TEST_P(VacationForm, AVacationTypedInIsLaidOutStoredAndCounted)
     EXPECT_NEAR(remaining(), before, 0.001);
 }
 
+// Another workstation changes the vacation's days or start after this form read the row;
+// this form then types the other one. The end and total are laid out from what the server
+// holds, and the grid shows the server's row.
+TEST_P(VacationForm, TheEndIsLaidOutFromWhatTheServerHoldsAfterAnotherWorkstationsChange)
+{
+    const struct {
+        const char* name;
+        data::FieldValues other;  // stored by the other workstation, a row laid out of its own
+        const char* typedField;
+        const char* typed;
+        QDate start;
+        int days;
+        QDate end;
+    } cases[] = {
+        {"days set to 28, a new start typed",
+         {{u"koldn"_qs, 28}, {u"vsego"_qs, 28}, {u"okonch"_qs, d("30.06.2024")}, {u"pmm1"_qs, d("30.06.2024")},
+          {u"pmm2"_qs, d("01.07.2024")}},
+         "nach", "01.07.2024", d("01.07.2024"), 28, d("28.07.2024")},
+        {"start moved, days typed",
+         {{u"nach"_qs, d("01.07.2024")}, {u"okonch"_qs, d("14.07.2024")}, {u"pmm1"_qs, d("14.07.2024")},
+          {u"pmm2"_qs, d("15.07.2024")}},
+         "koldn", "21", d("01.07.2024"), 21, d("21.07.2024")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(u"DELETE FROM \"otpusk1\""_qs);
+        form->reload();
+        form->addRow();
+        ASSERT_EQ(model().rowCount(), 1) << t->reported.join(u'\n').toStdString();
+        enter("nach", u"03.06.2024"_qs);
+        enter("koldn", u"14"_qs);
+        ASSERT_EQ(server("okonch").toDate(), d("16.06.2024"));
+        serverUpdate("otpusk1", server("nono").toLongLong(), c.other);
+
+        enter(c.typedField, QString::fromLatin1(c.typed));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+        EXPECT_EQ(server("nach").toDate(), c.start);
+        EXPECT_EQ(server("koldn").toInt(), c.days);
+        EXPECT_EQ(server("vsego").toInt(), c.days);
+        EXPECT_EQ(server("okonch").toDate(), c.end);
+        EXPECT_EQ(shown(0, "nach"), c.start.toString(u"dd.MM.yyyy"));
+        EXPECT_EQ(shown(0, "koldn"), QString::number(c.days));
+        EXPECT_EQ(shown(0, "okonch"), c.end.toString(u"dd.MM.yyyy"));
+    }
+}
+
 // An additional part picked as unpaid is not lengthened; a directory closed without a
 // choice leaves the type and its mark.
 TEST_P(VacationForm, TheAdditionalTypeComesWithItsUnpaidMark)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlDatabase>
@@ -18,6 +19,11 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -122,20 +128,27 @@ TEST_P(DatabaseRestore, AFileThatIsNotABackupOfThisProgramIsRefusedBeforeAnythin
     }
     QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
 
-    const QString files[] = {
-        fileWith("notes.bak", "Это не архив базы, а заметки отдела кадров.\n"),
-        fileWith("empty.bak", {}),
-        fileWith("half.bak", backup.left(backup.size() / 2)),
-        foreign,
-        QDir(folder.path()).filePath(QStringLiteral("missing.bak")),
+    const QString notOurs = QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (");
+    // Half of an embedded database is a database file SQLite finds malformed.
+    const QString damaged = db().dialect().kind() == data::ServerKind::Embedded
+                                ? QStringLiteral("Загрузка из архива невозможна:\nархив повреждён: ")
+                                : notOurs;
+    const struct {
+        QString file;
+        QString told;
+    } cases[] = {
+        {fileWith("notes.bak", "Это не архив базы, а заметки отдела кадров.\n"), notOurs},
+        {fileWith("empty.bak", {}), notOurs},
+        {fileWith("half.bak", backup.left(backup.size() / 2)), damaged},
+        {foreign, notOurs},
+        {QDir(folder.path()).filePath(QStringLiteral("missing.bak")), notOurs},
     };
-    for (const QString& file : files) {
-        t->prompter.answerText(file);
+    for (const auto& c : cases) {
+        t->prompter.answerText(c.file);
         shell::restoreFromArchive(t->ctx);
-        ASSERT_FALSE(t->prompter.errors.isEmpty()) << file.toStdString();
-        EXPECT_TRUE(t->prompter.errors.last().startsWith(
-            QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (")))
-            << file.toStdString() << ": " << t->prompter.errors.last().toStdString();
+        ASSERT_FALSE(t->prompter.errors.isEmpty()) << c.file.toStdString();
+        EXPECT_TRUE(t->prompter.errors.last().startsWith(c.told))
+            << c.file.toStdString() << ": " << t->prompter.errors.last().toStdString();
     }
     EXPECT_TRUE(t->prompter.yesNoDefaults.empty()) << "nothing is asked about a file that is not a backup";
     EXPECT_TRUE(asideFiles().isEmpty());
@@ -353,6 +366,248 @@ TEST_P(CraftedArchive, IsRefusedOrGivesNothingButItsRows)
 }
 
 SHTATORIA_ON_EACH_DATABASE(CraftedArchive);
+
+// The embedded database's archive is one SQLite file, read and changed here as a file.
+class EmbeddedArchive : public DatabaseRestore {
+protected:
+    void SetUp() override
+    {
+        DatabaseRestore::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (db().dialect().kind() != data::ServerKind::Embedded)
+            GTEST_SKIP() << "a SQLite archive";
+    }
+
+    // A copy of the genuine archive named `name`, with `sql` run in it.
+    QString changedCopy(const QString& name, const QStringList& sql, const QVariantList& params = {})
+    {
+        const QString file = QDir(folder.path()).filePath(name);
+        QFile::remove(file);
+        EXPECT_TRUE(QFile::copy(archive, file));
+        runIn(file, sql, params);
+        return file;
+    }
+
+    void runIn(const QString& file, const QStringList& sql, const QVariantList& params = {})
+    {
+        const QString connection = QUuid::createUuid().toString();
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            other.setDatabaseName(file);
+            ASSERT_TRUE(other.open());
+            for (const QString& statement : sql) {
+                QSqlQuery q(other);
+                ASSERT_TRUE(q.prepare(statement)) << q.lastError().text().toStdString();
+                for (const QVariant& p : params)
+                    if (statement.contains(u'?'))
+                        q.addBindValue(p);
+                ASSERT_TRUE(q.exec()) << statement.toStdString() << ": " << q.lastError().text().toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    // What the user is told by a restore of `file` answered "Да".
+    QString restoreTold(const QString& file)
+    {
+        t->prompter.errors.clear();
+        t->reported.clear();
+        t->prompter.answerText(file);
+        t->prompter.answer(true);
+        shell::restoreFromArchive(t->ctx);
+        return (t->prompter.errors + t->reported).join(u'\n');
+    }
+
+    QStringList filesBeside() const
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+};
+
+// An archive an earlier version made lacks the columns and tables added since: it restores
+// with every row, the declared default in a column it lacks and nothing in a table it lacks.
+TEST_P(EmbeddedArchive, AnOlderArchiveRestoresEveryRowWithTheDefaultsOfWhatItLacks)
+{
+    run(QStringLiteral("UPDATE vade SET dopus1 = 'допуск', kl = 7, name = 'Иван'"));
+    run(QStringLiteral("INSERT INTO sprodd (nono, nam) VALUES (99, 'Вид из новой версии')"));
+    const QString older = QDir(folder.path()).filePath(QStringLiteral("older.bak"));
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(db().dialect().backup(c, db().settings(), older).ok());
+    }
+    runIn(older, {QStringLiteral("ALTER TABLE vade DROP COLUMN dopus1"), QStringLiteral("ALTER TABLE vade DROP COLUMN kl"),
+                  QStringLiteral("DROP TABLE sprodd")});
+
+    EXPECT_EQ(restoreTold(older), QString());
+    EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
+    EXPECT_EQ(t->column("vade", "name", "nono"), (QVariantList{QStringLiteral("Иван"), QStringLiteral("Иван")}));
+    EXPECT_EQ(t->column("vade", "dopus1", "nono"), (QVariantList{QString(), QString()})) << "the declared default ''";
+    EXPECT_EQ(t->column("vade", "kl", "nono"), (QVariantList{0, 0})) << "the declared default 0";
+    EXPECT_TRUE(t->column("sprodd", "nam").isEmpty());
+}
+
+// What the program itself writes comes back exactly, whatever its shape.
+TEST_P(EmbeddedArchive, EveryGenuineValueComesBackAsItWas)
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    const QString wide(254, QChar(u'Щ'));
+    const QString lines = QStringLiteral("строка 1\nстрока 2\r\nстрока 3\n");
+    run(QStringLiteral("UPDATE vade SET family = NULL, name = ' пробелы по краям ', datt0 = '31.02.2020', "
+                       "dattru0 = '2020-01-01', datizm0 = '30.12.2026 13:00:0', name1 = ?, usltrud = ?, kl = 12.5 "
+                       "WHERE nono = 2"),
+        {wide, lines});
+    run(QStringLiteral("INSERT INTO filesotr (nom, foto0, pdf10) VALUES (2, ?, NULL)"), {bytes});
+    const QString values = QDir(folder.path()).filePath(QStringLiteral("values.bak"));
+    {
+        data::Connection c = db().connect();
+        ASSERT_TRUE(db().dialect().backup(c, db().settings(), values).ok());
+    }
+    run(QStringLiteral("UPDATE vade SET family = 'Другая', name = '', datt0 = '', dattru0 = '', datizm0 = '', name1 = '', "
+                       "usltrud = '', kl = 0"));
+    run(QStringLiteral("DELETE FROM filesotr"));
+
+    EXPECT_EQ(restoreTold(values), QString());
+    data::Connection c = db().connect();
+    QSqlQuery q(c.sql());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT family, name, datt0, dattru0, datizm0, name1, usltrud, kl, "
+                                      "(SELECT foto0 FROM filesotr WHERE nom = 2), (SELECT typeof(pdf10) FROM filesotr "
+                                      "WHERE nom = 2) FROM vade WHERE nono = 2")));
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(0).isNull()) << q.value(0).toString().toStdString();
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral(" пробелы по краям "));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("31.02.2020"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("2020-01-01"));
+    EXPECT_EQ(q.value(4).toString(), QStringLiteral("30.12.2026 13:00:0"));
+    EXPECT_EQ(q.value(5).toString(), wide);
+    EXPECT_EQ(q.value(6).toString(), lines);
+    EXPECT_EQ(q.value(7).toDouble(), 12.5);
+    EXPECT_EQ(q.value(8).toByteArray(), bytes);
+    EXPECT_EQ(q.value(9).toString(), QStringLiteral("null"));
+}
+
+// A value the database could not hold as the other server would refuses the archive, with
+// the place and the reason, before anything is asked or kept; the live database stays as
+// it was.
+TEST_P(EmbeddedArchive, AValueNoServerWouldHoldRefusesTheArchive)
+{
+    const struct {
+        const char* name;
+        QString set;
+        const char* told;
+    } cases[] = {
+        {"NUL inside a text", QStringLiteral("family = CAST(X'd09fd0b5003132' AS TEXT)"),
+         "в столбце vade.family есть текст с нулевым символом"},
+        {"binary data in a text column", QStringLiteral("family = X'0102'"),
+         "в столбце vade.family вместо текста лежат двоичные данные"},
+        {"binary data in a number column", QStringLiteral("kl = X'0102'"),
+         "в столбце vade.kl вместо числа лежат двоичные данные"},
+        {"a word in a number column", QStringLiteral("kl = 'abc'"), "в числовом столбце vade.kl лежит текст «abc»"},
+        {"a word in a whole-number column", QStringLiteral("ispit = 'две недели'"),
+         "в числовом столбце vade.ispit лежит текст «две недели»"},
+        {"255 characters in a column of 254", QStringLiteral("family = '%1'").arg(QString(255, QChar(u'Щ'))),
+         "в столбце vade.family есть текст длиннее 254 символов"},
+        {"11 characters in a date", QStringLiteral("datt0 = '01.01.2020 '"),
+         "в столбце vade.datt0 есть текст длиннее 10 символов"},
+        {"a byte that is no UTF-8", QStringLiteral("family = CAST(X'd09fc328' AS TEXT)"),
+         "в столбце vade.family есть текст не в кодировке UTF-8"},
+        {"an overlong UTF-8 form", QStringLiteral("family = CAST(X'c0af' AS TEXT)"),
+         "в столбце vade.family есть текст не в кодировке UTF-8"},
+        {"a surrogate in UTF-8", QStringLiteral("family = CAST(X'eda080' AS TEXT)"),
+         "в столбце vade.family есть текст не в кодировке UTF-8"},
+    };
+    const QStringList before = families();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file =
+            changedCopy(QStringLiteral("odd.bak"), {QStringLiteral("UPDATE vade SET ") + c.set + QStringLiteral(" WHERE nono = 1")});
+        const QString told = restoreTold(file);
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_EQ(families(), before);
+    }
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_TRUE(asideFiles().isEmpty());
+}
+
+// Only the chosen file is read: a -wal lying beside it (of another copy, or planted) is not
+// taken for a part of it, and nothing is written beside it but the former state kept.
+TEST_P(EmbeddedArchive, OnlyTheChosenFileIsReadAndNothingIsWrittenBesideIt)
+{
+    // The archive in WAL mode, and the journal of a copy of it that changed a row.
+    const QString chosen = changedCopy(QStringLiteral("wal.bak"), {QStringLiteral("PRAGMA journal_mode = WAL")});
+    const QString other = QDir(folder.path()).filePath(QStringLiteral("other.db"));
+    ASSERT_TRUE(QFile::copy(chosen, other));
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walcopy"));
+        copy.setDatabaseName(other);
+        ASSERT_TRUE(copy.open());
+        QSqlQuery q(copy);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE vade SET family = 'Из журнала'")));
+        ASSERT_TRUE(QFile::copy(other + QStringLiteral("-wal"), chosen + QStringLiteral("-wal")));
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("walcopy"));
+    QFile::remove(other);
+    const QStringList before = filesBeside();
+    ASSERT_TRUE(before.contains(QStringLiteral("wal.bak-wal")));
+
+    EXPECT_EQ(restoreTold(chosen), QString());
+    EXPECT_EQ(families(), QStringList{QStringLiteral("Иванов")});
+    QStringList added = filesBeside();
+    for (const QString& f : before)
+        added.removeOne(f);
+    ASSERT_EQ(added.size(), 1) << added.join(u' ').toStdString();
+    EXPECT_TRUE(added[0].startsWith(QStringLiteral("before_restore_"))) << added[0].toStdString();
+}
+
+// The live database's own file, which lies in the folder the file choice opens in, is no
+// archive of it: refused at once, in words, before anything is asked.
+TEST_P(EmbeddedArchive, TheLiveFileChosenAsTheArchiveIsRefusedAtTheCheck)
+{
+    const QFileInfo live(db().settings().embeddedFile);
+    const QString linked = QDir(folder.path()).filePath(QStringLiteral("linked.bak"));
+    const QString hard = QDir(folder.path()).filePath(QStringLiteral("hard.bak"));
+    ASSERT_TRUE(QFile::link(live.absoluteFilePath(), linked));
+    ASSERT_EQ(::link(QFile::encodeName(live.absoluteFilePath()).constData(), QFile::encodeName(hard).constData()), 0);
+    for (const QString& spelled :
+         {live.absoluteFilePath(), live.absolutePath() + QStringLiteral("/./") + live.fileName(), linked, hard}) {
+        SCOPED_TRACE(spelled.toStdString());
+        t->prompter.errors.clear();
+        t->prompter.answerText(spelled);
+        shell::restoreFromArchive(t->ctx);
+        ASSERT_EQ(t->prompter.errors.size(), 1);
+        EXPECT_TRUE(t->prompter.errors[0].startsWith(
+            QStringLiteral("Загрузка из архива невозможна:\nвыбран файл самой рабочей базы данных, а не архив")))
+            << t->prompter.errors[0].toStdString();
+    }
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_TRUE(asideFiles().isEmpty());
+    EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
+}
+
+// A restore and a backup tell how far they are: the restore table by table with its rows,
+// the backup by the pages copied of all.
+TEST_P(EmbeddedArchive, RestoreAndBackupReportTheirProgress)
+{
+    std::map<QString, std::pair<qint64, qint64>> last;
+    const data::Progress heard = [&](const QString& table, qint64 done, qint64 total) { last[table] = {done, total}; };
+    data::Connection c = db().connect();
+    const QString again = QDir(folder.path()).filePath(QStringLiteral("again.bak"));
+    ASSERT_TRUE(db().dialect().backup(c, db().settings(), again, heard).ok());
+    ASSERT_TRUE(last.count(QString()));
+    EXPECT_GT(last[QString()].second, 0);
+    EXPECT_EQ(last[QString()].first, last[QString()].second) << "the last report is of every page";
+
+    last.clear();
+    ASSERT_TRUE(db().dialect().restore(c, db().settings(), archive, heard).ok());
+    EXPECT_EQ(last[QStringLiteral("vade")], (std::pair<qint64, qint64>{1, 1})) << "the archive's one employee";
+}
+
+SHTATORIA_ON_EACH_DATABASE(EmbeddedArchive);
+
 
 SHTATORIA_ON_EACH_DATABASE(DatabaseRestore);
 

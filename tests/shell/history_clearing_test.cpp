@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST_P(HistoryClearing, OffersThePeriodFromTheEarliestSnapshotToToday)
         static_cast<ui::DatePicker&>(picker).setSelectedDate(QDate(2024, 2, 10));
         picker.accept();
     });
-    form->findChild<QPushButton*>(QStringLiteral("pickFirstDay"))->click();
+    form->findChild<QToolButton*>(QStringLiteral("pickFirstDay"))->click();
     EXPECT_EQ(t->prompter.forms, QStringList{QStringLiteral("kalendar0")});
     EXPECT_EQ(form->findChild<ui::DateBox*>(QStringLiteral("firstDay"))->date(), QDate(2024, 2, 10));
 }

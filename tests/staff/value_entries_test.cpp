@@ -1,5 +1,12 @@
 #include "staff/value_entries.h"
 
+#include "data/schema.h"
+#include "data/statements.h"
+#include "data/work_table.h"
+#include "data/workspace.h"
+
+#include "test_databases.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,5 +67,76 @@ TEST(ValueEntries, UsualThenCodeListThenStoredEachOnce)
             EXPECT_EQ(listed[i], c.listed[i]) << i << ": " << listed[i].join(u'|').toStdString();
     }
 }
+
+// The stored values are gathered where the caller says: the server's rows or a working
+// table, a row's fields as one entry or each field alone, and listed after the closed list.
+class StoredValueEntries : public testing_support::OnEachDatabase {
+protected:
+    void SetUp() override
+    {
+        OnEachDatabase::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        // Two languages on the server, one of them twice.
+        const struct {
+            qint64 key;
+            const char* name;
+            const char* code;
+        } rows[] = {{1, "Немецкий", "02"}, {2, "Английский", "01"}, {3, "Немецкий", "02"}};
+        for (const auto& r : rows)
+            ASSERT_TRUE(data::insertRow(db(), data::declaredTable(u"jazik"),
+                                        {{QStringLiteral("nono"), r.key},
+                                         {QStringLiteral("nn"), r.key},
+                                         {QStringLiteral("jazz"), QString::fromUtf8(r.name)},
+                                         {QStringLiteral("njaz"), QString::fromUtf8(r.code)}})
+                            .ok());
+        // The card's two names of an address, one row deleted.
+        auto held = std::make_unique<data::WorkTable>(
+            QStringLiteral("vade"), std::vector<data::FieldDef>{{QStringLiteral("gorod"), data::FieldKind::Text},
+                                                                {QStringLiteral("gorod1"), data::FieldKind::Text}});
+        held->append({{QStringLiteral("gorod"), QStringLiteral("Тверь")}, {QStringLiteral("gorod1"), QStringLiteral("Курск")}});
+        held->append({{QStringLiteral("gorod"), QStringLiteral("Омск")}, {QStringLiteral("gorod1"), QStringLiteral("Тверь")}});
+        held->append({{QStringLiteral("gorod"), QStringLiteral("Пермь")}, {QStringLiteral("gorod1"), QString()}});
+        held->removeAt(3);
+        ws.put(std::move(held));
+    }
+    data::Workspace ws;
+};
+
+TEST_P(StoredValueEntries, GatheredWhereTheCallerSays)
+{
+    using staff::StoredIn;
+    const struct {
+        const char* what;
+        staff::StoredValues stored;
+        std::vector<ValueEntry> listed;
+    } cases[] = {
+        {"a section's languages from the server, name and code together",
+         {StoredIn::Server, QStringLiteral("jazik"), {QStringLiteral("jazz"), QStringLiteral("njaz")}, true},
+         entries({{u"Русский"_qs}, {u"Английский"_qs, u"01"_qs}, {u"Немецкий"_qs, u"02"_qs}})},
+        {"the same, each field alone",
+         {StoredIn::Server, QStringLiteral("jazik"), {QStringLiteral("jazz"), QStringLiteral("njaz")}, false},
+         entries({{u"Русский"_qs}, {u"01"_qs}, {u"02"_qs}, {u"Английский"_qs}, {u"Немецкий"_qs}})},
+        {"a card's towns from the working table, each field alone",
+         {StoredIn::WorkingTable, QStringLiteral("vade"), {QStringLiteral("gorod"), QStringLiteral("gorod1")}, false},
+         entries({{u"Русский"_qs}, {u"Курск"_qs}, {u"Омск"_qs}, {u"Тверь"_qs}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        staff::ValueSources given;
+        given.closed = entries({{u"Русский"_qs}});
+        const auto listed = staff::listedValues(db(), ws, given, c.stored);
+        ASSERT_TRUE(listed.ok()) << listed.status.message().toStdString();
+        ASSERT_EQ(listed.value.size(), c.listed.size());
+        for (size_t i = 0; i < c.listed.size(); ++i)
+            EXPECT_EQ(listed.value[i], c.listed[i]) << i << ": " << listed.value[i].join(u'|').toStdString();
+    }
+
+    // A table the server does not know is refused, not asked for.
+    const auto refused = staff::listedValues(db(), ws, {}, {StoredIn::Server, QStringLiteral("nosuch"), {QStringLiteral("jazz")}, true});
+    EXPECT_FALSE(refused.ok());
+}
+
+SHTATORIA_ON_EACH_DATABASE(StoredValueEntries);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/progress_form.h"
+#include "ui/progress_steps.h"
 
 #include <QApplication>
 #include <QTest>
@@ -6,6 +7,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -84,6 +87,38 @@ TEST(ProgressForm, CancelAsksTheJobOnceToStop)
         EXPECT_TRUE(form.isVisible());
         EXPECT_FALSE(cancel->isEnabled());
     }
+}
+
+// A routine that reports steps sees no form: the window comes with its first step, the
+// same window takes every later one, and it is gone with the last copy of the steps.
+TEST(ProgressSteps, OneWindowFromTheFirstStepUntilTheStepsAreGone)
+{
+    const auto windows = [] {
+        std::vector<ui::ProgressForm*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<ui::ProgressForm*>(w))
+                out.push_back(form);
+        return out;
+    };
+    ASSERT_TRUE(windows().empty());
+    {
+        ui::ProgressSteps steps =
+            ui::progressSteps(nullptr, QStringLiteral("Расчет стажа"), QStringLiteral("Выполняется расчет стажа"));
+        EXPECT_TRUE(windows().empty()) << "a job that reported no step showed its window";
+        const ui::ProgressSteps copy = steps;
+        steps(5, 20);
+        copy(12, 20);
+        ASSERT_EQ(windows().size(), 1u);
+        ui::ProgressForm* form = windows().front();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Расчет стажа"));
+        EXPECT_EQ(form->text(), QStringLiteral("Выполняется расчет стажа"));
+        EXPECT_EQ(form->value(), 12);
+        EXPECT_EQ(form->maximum(), 20);
+        steps = nullptr;
+        EXPECT_EQ(windows().size(), 1u) << "the window went while a copy of the steps was left";
+    }
+    EXPECT_TRUE(windows().empty());
 }
 
 }  // namespace

@@ -177,10 +177,16 @@ TEST_P(FormWalk, EveryControlAndCellTakesTheKeys)
     form = made.get();
     EXPECT_EQ(entry->editsSection, walk::editingSectionForm(form) != nullptr)
         << "a section form that edits is registered with GALLERY_SECTION_FORM, so that the typing walk types into it";
+    EXPECT_EQ(entry->editsCardDialog, walk::editingCardDialog(form))
+        << "a card dialog that edits is registered with GALLERY_CARD_DIALOG, so that the dialog typing walk types into it";
     const walk::ViewWarnings warnings;
     form->show();
     QApplication::setActiveWindow(form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    // A "..." button opens a choice for the box beside it: Tab passes over it, or what is
+    // typed after a Tab from the box is lost on the button.
+    for (const QPointer<QWidget>& control : focusChain())
+        EXPECT_FALSE(walk::dotsButton(control)) << "Tab stops at the button \"...\" " << control->objectName().toStdString();
     walk();
     EXPECT_TRUE(walk::ViewWarnings::said().isEmpty()) << walk::ViewWarnings::said().join(u'\n').toStdString();
     // A form that deleted itself on closing is not deleted again.

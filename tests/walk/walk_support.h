@@ -1,10 +1,15 @@
 #pragma once
 
-// What both walks share: the section form a gallery entry shows, and what the item views
-// say while a walk drives them.
+// What the walks share: the section form or the card dialog a gallery entry shows, the
+// "..." buttons, and what the item views say while a walk drives them.
 
+#include "card/card_dialog_frame.h"
+#include "data/schema.h"
 #include "sections/section_form.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 // What the item views say while a walk drives them. A view that warns of an editor that
@@ -40,6 +45,40 @@ inline sections::SectionForm* editingSectionForm(QWidget* made)
         if (!form)
             form = dynamic_cast<sections::SectionForm*>(child);
     return form && form->editing() ? form : nullptr;
+}
+
+// A button "..." that opens a choice (a directory, a calendar) for the box beside it.
+inline bool dotsButton(const QWidget* w)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button && (button->text() == QStringLiteral("...") || button->text() == QStringLiteral("…"));
+}
+
+// Whether `name` is a field of the employee's rows: a card dialog's box that writes is named
+// by its field.
+inline bool isEmployeeField(const QString& name)
+{
+    for (const char16_t* table : {u"vade", u"sotrdop"})
+        for (const data::ColumnDef& c : data::findTable(table)->columns)
+            if (data::fieldName(c) == name)
+                return true;
+    return false;
+}
+
+// One of the card's small dialogs whose boxes write (on the view card they only show, and a
+// dialog that prints or counts has options of its own only).
+inline bool editingCardDialog(QWidget* made)
+{
+    if (!dynamic_cast<card::CardDialogFrame*>(made))
+        return false;
+    for (const QWidget* box : made->findChildren<QWidget*>()) {
+        const auto* line = qobject_cast<const QLineEdit*>(box);
+        const auto* memo = qobject_cast<const QPlainTextEdit*>(box);
+        if ((line || memo) && box->isEnabled() && !(line ? line->isReadOnly() : memo->isReadOnly())
+            && isEmployeeField(box->objectName()))
+            return true;
+    }
+    return false;
 }
 
 class ViewWarnings {

@@ -165,6 +165,7 @@ enum Record : std::uint16_t {
     kMulRk = 0x00BD,
     kIndex = 0x020B,
     kDbCell = 0x00D7,
+    kContinue = 0x003C,
 };
 
 // A cell record whose value the library always gives: a number or a text. A formula's
@@ -183,7 +184,44 @@ bool isValueCell(std::uint16_t type)
     }
 }
 
+// The body length of a cell or ROW record that has one length only; 0 for another record.
+std::uint16_t fixedLength(std::uint16_t type)
+{
+    switch (type) {
+    case kRow: return 16;
+    case kBlank: return 6;
+    case 0x0203: return 14;  // NUMBER
+    case 0x027E: return 10;  // RK
+    case 0x00FD: return 10;  // LABELSST
+    case 0x0205: return 8;   // BOOLERR
+    default: return 0;
+    }
+}
+
+// The records of the cell table: the rows, their cells, a formula's companions and the
+// blocks' ends. The table is one run of them; they never stand among the sheet's other
+// records (a CONTINUE, which goes on with the record before it, is either).
+bool inCellTable(std::uint16_t type)
+{
+    switch (type) {
+    case kRow:
+    case kDbCell:
+    case kBlank:
+    case kMulBlank:
+    case kMulRk:
+    case 0x0006:  // FORMULA
+    case 0x0207:  // STRING, a formula's text result
+    case 0x0221:  // ARRAY
+    case 0x04BC:  // SHRFMLA
+    case 0x0236:  // TABLE
+    case 0x01C2:  // ENTEXU2
+        return true;
+    default: return isValueCell(type) || type == 0x0205;
+    }
+}
+
 constexpr std::uint16_t kMaxRecordLength = 8224;
+constexpr std::uint32_t kMaxRows = 65536;  // a row number is 16 bits
 
 }  // namespace
 
@@ -223,7 +261,15 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
     // The sheet's index lists where each block of rows ends (its DBCELL record): a sector
     // overwritten with another part of the file moves or hides them.
     std::vector<std::uint32_t> indexed, blockEnds;
-    const auto held = [&](std::uint32_t row) { out.rowsHeld = std::max(out.rowsHeld, row + 1); };
+    // The ROW records say which rows hold cells (a row's first and one past its last
+    // column): a sector overwritten inside the cell records takes the cells of whole rows
+    // away while their ROW records stay.
+    std::vector<bool> rowRecord(kMaxRows, false), saysCells(kMaxRows, false), hasCells(kMaxRows, false);
+    enum class Table { NotYet, Open, Ended } cellTable = Table::NotYet;
+    const auto held = [&](std::uint32_t row) {
+        out.rowsHeld = std::max(out.rowsHeld, row + 1);
+        hasCells[row] = true;
+    };
     const auto value = [&](std::uint32_t row, std::uint32_t column) {
         held(row);
         out.valuedRows = std::max(out.valuedRows, row + 1);
@@ -240,6 +286,20 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
         at = body + length;
         if (type == kEof)
             break;
+        // A length changed by a byte, or a record read from the middle of another, swallows
+        // the records after it up to where the walk falls in step again.
+        if (const std::uint16_t fixed = fixedLength(type); fixed != 0 && length != fixed)
+            return std::nullopt;
+        if (type != kContinue) {
+            if (!inCellTable(type)) {
+                if (cellTable == Table::Open)
+                    cellTable = Table::Ended;
+            } else if (cellTable == Table::Ended) {
+                return std::nullopt;
+            } else {
+                cellTable = Table::Open;
+            }
+        }
         if (type == kDbCell) {
             blockEnds.push_back(static_cast<std::uint32_t>(body - 4));
             continue;
@@ -269,7 +329,16 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
         if (length < 4)
             continue;
         const std::uint16_t row = u16(s, body), column = u16(s, body + 2);
-        if (type == kRow || type == kBlank || type == kMulBlank || type == 0x0006 || type == 0x0205) {
+        if (type == kRow) {
+            // A row has one ROW record: a second one is a copy of another part of the file.
+            if (rowRecord[row])
+                return std::nullopt;
+            rowRecord[row] = true;
+            out.rowsHeld = std::max(out.rowsHeld, static_cast<std::uint32_t>(row) + 1);
+            saysCells[row] = u16(s, body + 4) > column;
+            continue;
+        }
+        if (type == kBlank || type == kMulBlank || type == 0x0006 || type == 0x0205) {
             held(row);
         } else if (type == kMulRk) {
             // Row, first column, six bytes per cell, last column.
@@ -284,6 +353,9 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
     }
     if (!dimensions)
         return std::nullopt;
+    for (std::uint32_t row = 0; row < kMaxRows; ++row)
+        if (saysCells[row] && !hasCells[row])
+            return std::nullopt;
     if (!indexed.empty() && indexed != blockEnds)
         return std::nullopt;
     return out;

@@ -111,18 +111,18 @@ gallery::Maker edit()
 
 }  // namespace
 
-GALLERY_FORM("vvdop", [](shell::Context& ctx) -> std::unique_ptr<QWidget> {
+GALLERY_CARD_DIALOG("vvdop", [](shell::Context& ctx) -> std::unique_ptr<QWidget> {
     seedStorekeeper(ctx);
     auto session = std::make_unique<card::CardSession>(ctx, card::CardMode::Edit);
     auto form = std::make_unique<card::HireConditionsForm>(*session, true);
     new SessionHolder(std::move(session), form.get());
     return form;
 });
-GALLERY_FORM("dopnad", edit<card::ExtraAllowancesForm>());
-GALLERY_FORM("aa1", edit<card::JobDescriptionForm>());
+GALLERY_CARD_DIALOG("dopnad", edit<card::ExtraAllowancesForm>());
+GALLERY_CARD_DIALOG("aa1", edit<card::JobDescriptionForm>());
 GALLERY_FORM("dopdok", edit<card::ExtraDocumentsForm>());
 GALLERY_FORM("rassta", edit<card::ServiceCalculationForm>());
-GALLERY_FORM("voenomer", edit<card::MilitaryInformationForm>());
+GALLERY_CARD_DIALOG("voenomer", edit<card::MilitaryInformationForm>());
 GALLERY_FORM("vvdopp", [](shell::Context& ctx) -> std::unique_ptr<QWidget> {
     seedStorekeeper(ctx);
     auto session = std::make_unique<card::CardSession>(ctx, card::CardMode::View);

@@ -6,8 +6,8 @@
 #include "data/workspace.h"
 #include "register/creation_template.h"
 #include "register/dismissal_form.h"
+#include "shell/dismissal_ground_pick.h"
 #include "shell/globals.h"
-#include "staff/dismissal_ground_picker.h"
 #include "staff/employee_record.h"
 
 namespace {
@@ -47,4 +47,11 @@ GALLERY_FORM("vvspso", [](shell::Context& ctx) {
     const int recno = seedEmployee(ctx);
     return std::make_unique<reg::DismissalForm>(ctx, recno);
 });
-GALLERY_FORM("spovl", [](shell::Context&) { return std::make_unique<staff::DismissalGroundPicker>(); });
+GALLERY_FORM("spovl", [](shell::Context&) {
+    const ui::ValuePicker picker = shell::dismissalGroundPicker();
+    std::vector<ui::PickerEntry> entries;
+    for (const staff::ValueEntry& entry : staff::dismissalGroundEntries())
+        entries.push_back({entry.value(0), entry.mid(1).join(QStringLiteral(", "))});
+    return std::make_unique<ui::DirectoryPickerForm>(picker.objectName, picker.title, std::move(entries),
+                                                     picker.noteCaption, picker.current);
+});

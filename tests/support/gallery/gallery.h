@@ -21,14 +21,17 @@ struct Entry {
     // A section form that edits its rows: the typing walk adds a row to it and types into
     // every cell (the keyboard walk checks that every such form says so).
     bool editsSection = false;
+    // One of the card's small dialogs whose boxes write: the dialog typing walk types into
+    // every box Tab reaches and reads the values back from the server.
+    bool editsCardDialog = false;
 };
 
 std::vector<Entry>& entries();
 
 struct Registrar {
-    Registrar(const char* name, Maker make, bool editsSection = false)
+    Registrar(const char* name, Maker make, bool editsSection = false, bool editsCardDialog = false)
     {
-        entries().push_back({name, std::move(make), editsSection});
+        entries().push_back({name, std::move(make), editsSection, editsCardDialog});
     }
 };
 
@@ -41,3 +44,6 @@ struct Registrar {
 // A section form that edits, or a page that holds one.
 #define GALLERY_SECTION_FORM(name, maker) \
     static const gallery::Registrar GALLERY_CONCAT(galleryForm_, __LINE__)(name, maker, true)
+// One of the card's small dialogs that edits.
+#define GALLERY_CARD_DIALOG(name, maker) \
+    static const gallery::Registrar GALLERY_CONCAT(galleryForm_, __LINE__)(name, maker, false, true)

@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "shell/database_restore.h"
 #include "ui/progress_form.h"
 
 GALLERY_FORM("progress_form", [](shell::Context&) {
@@ -15,5 +16,13 @@ GALLERY_FORM("progress_form_cancel", [](shell::Context&) {
                                                    QStringLiteral("Отправлено 1 из 3"));
     form->setValue(1, 3);
     form->offerCancel([] {});
+    return form;
+});
+
+// A restore from an archive, at the employees' table.
+GALLERY_FORM("restore_progress", [](shell::Context&) {
+    auto form = std::make_unique<ui::ProgressForm>(nullptr, QStringLiteral("Загрузка из архива"),
+                                                   shell::restoreProgressText(QStringLiteral("vade"), 6000, 10000));
+    form->setValue(6000, 10000);
     return form;
 });

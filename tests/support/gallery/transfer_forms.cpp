@@ -40,7 +40,7 @@ orders::PostPay accountant()
 {
     orders::PostPay p;
     p.department = QStringLiteral("Бухгалтерия");
-    p.position = QStringLiteral("Бухгалтер");
+    p.position = QStringLiteral("Главный бухгалтер");
     p.salary = 42000;
     p.rate = 1;
     p.ktu = 1.2;
@@ -65,6 +65,8 @@ std::unique_ptr<QWidget> payDialog(shell::Context& ctx, bool transfer)
     q.before = accountant();
     q.offered = q.before;
     if (transfer) {
+        // A long old name wraps in the «Было» column, a short one stands on one line.
+        q.before.department = QStringLiteral("Бухгалтерия управления капитального строительства");
         q.offered.department = QStringLiteral("Планово-экономический отдел");
         q.offered.position = QStringLiteral("Экономист");
         q.offered.salary = 48000;

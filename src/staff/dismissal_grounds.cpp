@@ -1,10 +1,4 @@
-#include "staff/dismissal_ground_picker.h"
-
-#include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include "staff/dismissal_grounds.h"
 
 namespace staff {
 
@@ -60,58 +54,13 @@ const std::vector<DismissalGround>& dismissalGrounds()
     return grounds;
 }
 
-DismissalGroundPicker::DismissalGroundPicker(QWidget* parent) : QDialog(parent)
+std::vector<ValueEntry> dismissalGroundEntries()
 {
-    setObjectName(QStringLiteral("spovl"));
-    setWindowTitle(QStringLiteral("Основания увольнения"));
-
-    const auto& grounds = dismissalGrounds();
-    list_ = new QTableWidget(static_cast<int>(grounds.size()), 3, this);
-    list_->setObjectName(QStringLiteral("grounds"));
-    list_->setHorizontalHeaderLabels({QStringLiteral("Основание увольнения"), QStringLiteral("Статья"),
-                                      QStringLiteral("Пункт")});
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setWordWrap(true);
-    list_->verticalHeader()->hide();
-    for (int row = 0; row < static_cast<int>(grounds.size()); ++row) {
-        const DismissalGround& g = grounds[static_cast<size_t>(row)];
-        list_->setItem(row, 0, new QTableWidgetItem(g.text));
-        auto* article = new QTableWidgetItem(g.article);
-        article->setTextAlignment(Qt::AlignCenter);
-        list_->setItem(row, 1, article);
-        auto* clause = new QTableWidgetItem(g.clause);
-        clause->setTextAlignment(Qt::AlignCenter);
-        list_->setItem(row, 2, clause);
-    }
-    list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    list_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    list_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    list_->selectRow(0);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* choose = buttons->addButton(QStringLiteral("Выбрать"), QDialogButtonBox::AcceptRole);
-    choose->setObjectName(QStringLiteral("choose"));
-    choose->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { accept(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(list_);
-    layout->addWidget(buttons);
-    resize(760, 520);
-}
-
-std::optional<DismissalGround> DismissalGroundPicker::chosen() const
-{
-    const int row = list_->currentRow();
-    if (row < 0 || row >= static_cast<int>(dismissalGrounds().size()))
-        return std::nullopt;
-    return dismissalGrounds()[static_cast<size_t>(row)];
+    std::vector<ValueEntry> entries;
+    entries.reserve(dismissalGrounds().size());
+    for (const DismissalGround& g : dismissalGrounds())
+        entries.push_back({g.text, QStringLiteral("ст. ") + g.article, QStringLiteral("п. ") + g.clause});
+    return entries;
 }
 
 }  // namespace staff

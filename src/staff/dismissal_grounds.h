@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "staff/value_entries.h"
+
 #include <QString>
 
-#include <optional>
 #include <vector>
-
-class QTableWidget;
 
 namespace staff {
 
@@ -21,16 +19,8 @@ struct DismissalGround {
 // The grounds an HR office uses most, in the wording of the labour-book entry.
 const std::vector<DismissalGround>& dismissalGrounds();
 
-// The picker of dismissal grounds (`spovl`): a double click, Enter or "Выбрать" chooses the
-// ground; Esc or "Отмена" closes it without a choice.
-class DismissalGroundPicker final : public QDialog {
-    Q_OBJECT
-public:
-    explicit DismissalGroundPicker(QWidget* parent = nullptr);
-    std::optional<DismissalGround> chosen() const;
-
-private:
-    QTableWidget* list_;
-};
+// The grounds as the picker of values lists them: the wording, then its article and clause
+// ("ст. 77", "п. 3") as the note; an entry's index is its ground's.
+std::vector<ValueEntry> dismissalGroundEntries();
 
 }  // namespace staff

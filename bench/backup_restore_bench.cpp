@@ -1,0 +1,199 @@
+// Times the backup, the check of an archive and the restore ("Архивирование", "Загрузка из
+// архива") of a large organisation, each beside the plainest way the database's own tools
+// do the same in the same run: on SQLite the online backup of every page (what the sqlite3
+// shell's .backup does) and a plain synced copy of the file, on PostgreSQL pg_dump -Fc and
+// pg_restore into an empty database. SQLite always, PostgreSQL when a server is configured.
+// It reports figures only.
+
+#include "bench_database.h"
+
+#include "data/connection.h"
+#include "data/dialect.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+// The wall time of `job` in milliseconds; nothing, the reason printed, when it failed.
+std::optional<qint64> timed(const QString& base, const QString& what, const std::function<QString()>& job)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString failed = job();
+    const qint64 ms = clock.elapsed();
+    if (!failed.isEmpty()) {
+        out() << base << "  " << what << ": " << failed << Qt::endl;
+        return std::nullopt;
+    }
+    return ms;
+}
+
+void figure(const QString& base, const QString& what, qint64 ms, const QString& raw, qint64 rawMs)
+{
+    out() << base << "  " << what << "  " << ms << " ms  (" << raw << " " << rawMs << " ms)  ratio to raw: "
+          << QString::number(static_cast<double>(ms) / static_cast<double>(std::max<qint64>(rawMs, 1)), 'f', 1)
+          << Qt::endl;
+}
+
+bool synced(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+// What the sqlite3 shell's .backup does: the online backup of every page at once.
+bool onlineBackup(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(from).constData(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+              && sqlite3_open_v2(QFile::encodeName(to).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
+        ok = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(copy) == SQLITE_OK && ok;
+    }
+    sqlite3_close(target);
+    sqlite3_close(source);
+    return ok;
+}
+
+bool plainCopy(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to) && synced(to);
+}
+
+// A program of the PostgreSQL client run on the bench's server, logged in as the database.
+QString pgTool(const data::ConnectionSettings& s, const QString& program, const QStringList& arguments,
+               const QString& database = {})
+{
+    const data::PgDumpCall call = data::pgDumpCall(s, QString());
+    QProcessEnvironment env = call.environment;
+    if (!database.isEmpty())
+        env.insert(QStringLiteral("PGDATABASE"), database);
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return program + QStringLiteral(": ") + QString::fromLocal8Bit(tool.readAllStandardError()).trimmed().left(300);
+    return {};
+}
+
+QString exec(data::Database& db, const QString& sql)
+{
+    data::Connection c = db.connect();
+    QSqlQuery q(c.sql());
+    return q.exec(sql) ? QString() : q.lastError().text();
+}
+
+bool run(bench::BenchDatabase& target, int employees)
+{
+    const QString base = target.label();
+    if (!target.available()) {
+        out() << base << "  skipped: " << target.error() << Qt::endl;
+        return true;
+    }
+    const auto prepared = target.prepare(employees, bench::kDatasetSeed);
+    if (!prepared)
+        return false;
+    out() << bench::describe(base, employees, *prepared) << Qt::endl;
+    data::Database& db = target.db();
+    const data::Dialect& dialect = db.dialect();
+    const bool postgres = dialect.kind() == data::ServerKind::PostgreSql;
+    QTemporaryDir folder;
+    const QString archive = QDir(folder.path()).filePath(QStringLiteral("archive.bak"));
+    const QString rawArchive = QDir(folder.path()).filePath(QStringLiteral("raw.bak"));
+
+    // The backup, with its check of the finished archive, beside the tool's own copy.
+    const auto backup = timed(base, QStringLiteral("backup"), [&] {
+        data::Connection c = db.connect();
+        const data::Status s = dialect.backup(c, db.settings(), archive);
+        return s.ok() ? QString() : s.message();
+    });
+    const auto rawBackup = timed(base, QStringLiteral("raw backup"), [&] {
+        if (postgres)
+            return pgTool(db.settings(), QStringLiteral("pg_dump"),
+                          {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                           QStringLiteral("--file=") + rawArchive});
+        return onlineBackup(db.settings().embeddedFile, rawArchive) ? QString() : QStringLiteral("sqlite3_backup failed");
+    });
+    if (!backup || !rawBackup)
+        return false;
+    const QString rawName = postgres ? QStringLiteral("pg_dump -Fc") : QStringLiteral("sqlite3 .backup");
+    figure(base, QStringLiteral("backup"), *backup, rawName, *rawBackup);
+
+    // The check before the question, and the restore after it, beside the tool restoring
+    // the archive into an empty database (on SQLite: the archive copied over a file).
+    const auto check = timed(base, QStringLiteral("check"), [&] {
+        data::Connection c = db.connect();
+        const data::Status s = dialect.checkBackup(c, db.settings(), archive);
+        return s.ok() ? QString() : s.message();
+    });
+    const auto restore = timed(base, QStringLiteral("restore"), [&] {
+        data::Connection c = db.connect();
+        const data::Status s = dialect.restore(c, db.settings(), archive);
+        return s.ok() ? QString() : s.message();
+    });
+    const QString empty = QStringLiteral("shtatoria_bench_raw_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    if (postgres)
+        if (const QString failed = exec(db, QStringLiteral("CREATE DATABASE ") + empty); !failed.isEmpty()) {
+            out() << base << "  empty database: " << failed << Qt::endl;
+            return false;
+        }
+    const auto rawRestore = timed(base, QStringLiteral("raw restore"), [&] {
+        if (postgres)
+            return pgTool(db.settings(), QStringLiteral("pg_restore"),
+                          {QStringLiteral("--no-owner"), QStringLiteral("--no-password"),
+                           QStringLiteral("--dbname=") + empty, rawArchive},
+                          empty);
+        const QString copy = QDir(folder.path()).filePath(QStringLiteral("copy.db"));
+        return plainCopy(archive, copy) ? QString() : QStringLiteral("the copy failed");
+    });
+    if (postgres)
+        (void)exec(db, QStringLiteral("DROP DATABASE ") + empty);
+    if (!check || !restore || !rawRestore)
+        return false;
+    const QString rawRestoreName = postgres ? QStringLiteral("pg_restore into an empty database") : QStringLiteral("file copy");
+    figure(base, QStringLiteral("check of the archive"), *check, rawRestoreName, *rawRestore);
+    figure(base, QStringLiteral("restore"), *restore, rawRestoreName, *rawRestore);
+    figure(base, QStringLiteral("check and restore"), *check + *restore, rawRestoreName, *rawRestore);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return bench::runOnEachDatabase(app.arguments(), "backup_restore_bench", run);
+}

@@ -1,0 +1,101 @@
+#include "data/restore_steps.h"
+#include "data/schema.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const data::ColumnDef& column(const char* table, const char* name)
+{
+    const data::TableDef& t = data::declaredTable(QString::fromLatin1(table));
+    for (const data::ColumnDef& c : t.columns)
+        if (qstrcmp(c.name, name) == 0)
+            return c;
+    ADD_FAILURE() << table << "." << name << " is not declared";
+    return t.columns.front();
+}
+
+QString faultOf(const char* table, const char* name, const std::optional<QByteArray>& text)
+{
+    return data::restore_detail::valueFault(data::declaredTable(QString::fromLatin1(table)), column(table, name), text);
+}
+
+QByteArray repeated(const char* character, int times)
+{
+    QByteArray out;
+    for (int i = 0; i < times; ++i)
+        out += character;
+    return out;
+}
+
+// A value as a text dump holds it: every genuine one passes, each kind of fault is named
+// with its column.
+TEST(RestoreValue, AGenuineValuePassesAndAFaultIsNamedWithItsColumn)
+{
+    const struct {
+        const char* what;
+        const char* table;
+        const char* name;
+        std::optional<QByteArray> text;
+        const char* fault;  // in the reason; none when the value passes
+    } cases[] = {
+        {"NULL", "vade", "family", std::nullopt, nullptr},
+        {"blanks at the ends", "vade", "family", QByteArray(" пробелы по краям "), nullptr},
+        {"254 characters of two bytes", "vade", "family", repeated("Щ", 254), nullptr},
+        {"255 characters", "vade", "family", repeated("Щ", 255), "в столбце vade.family есть текст длиннее 254 символов"},
+        {"a character of four bytes", "vade", "family", QByteArray("\xF0\x9F\x98\x80"), nullptr},
+        {"a NUL", "vade", "family", QByteArray("a\0b", 3), "в столбце vade.family есть текст с нулевым символом"},
+        {"a NUL among ten letters", "vade", "family", QByteArray("abc\0efghij", 10), "с нулевым символом"},
+        {"a broken sequence after eight letters", "vade", "family", QByteArray("abcdefgh\xC3\x28"), "не в кодировке UTF-8"},
+        {"a broken sequence", "vade", "family", QByteArray("\xC3\x28"), "в столбце vade.family есть текст не в кодировке UTF-8"},
+        {"a sequence cut off at the end", "vade", "family", QByteArray("Щ\xD0"), "не в кодировке UTF-8"},
+        {"past U+10FFFF", "vade", "family", QByteArray("\xF4\x90\x80\x80"), "не в кодировке UTF-8"},
+        {"a long text over lines", "vade", "usltrud", repeated("строка\n", 400), nullptr},
+        {"a decimal", "vade", "kl", QByteArray("12.50"), nullptr},
+        {"a signed whole number with blanks", "vade", "kl", QByteArray(" -7 "), nullptr},
+        {"an exponent", "vade", "kl", QByteArray("1e3"), nullptr},
+        {"no digit before the point", "vade", "kl", QByteArray(".5"), nullptr},
+        {"a word", "vade", "kl", QByteArray("abc"), "в числовом столбце vade.kl лежит текст «abc»"},
+        {"nothing", "vade", "kl", QByteArray(""), "в числовом столбце vade.kl лежит текст «»"},
+        {"two points", "vade", "kl", QByteArray("1.2.3"), "лежит текст «1.2.3»"},
+        {"a whole number", "vade", "ispit", QByteArray("14"), nullptr},
+        {"a fraction in a whole-number column", "vade", "ispit", QByteArray("1.5"), "в числовом столбце vade.ispit"},
+        {"a date that is no day", "vade", "datt0", QByteArray("31.02.2020"), nullptr},
+        {"a date of another shape", "vade", "datt0", QByteArray("2020-01-01"), nullptr},
+        {"a date of 11 characters", "vade", "datt0", QByteArray("01.01.2020 "), "в столбце vade.datt0 есть текст длиннее 10 символов"},
+        {"a moment with a short second", "vade", "datizm0", QByteArray("30.12.2026 13:00:0"), nullptr},
+        {"binary data as the dump codes it", "filesotr", "foto0", QByteArray("\\x00ff"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString fault = faultOf(c.table, c.name, c.text);
+        if (c.fault)
+            EXPECT_TRUE(fault.contains(QString::fromUtf8(c.fault))) << fault.toStdString();
+        else
+            EXPECT_EQ(fault, QString());
+    }
+}
+
+// SQLite's storage classes: a number goes anywhere a number may, binary data only into a
+// Binary column.
+TEST(RestoreValue, BinaryDataGoesOnlyIntoABinaryColumn)
+{
+    using V = data::restore_detail::ArchivedValue;
+    const auto fault = [](const char* table, const char* name, V value) {
+        return data::restore_detail::valueFault(data::declaredTable(QString::fromLatin1(table)), column(table, name), value);
+    };
+    const QByteArray bytes("\x00\xFF", 2);
+    EXPECT_EQ(fault("filesotr", "foto0", V{V::Kind::Blob, bytes}), QString());
+    EXPECT_EQ(fault("vade", "family", V{V::Kind::Blob, bytes}),
+              QStringLiteral("в столбце vade.family вместо текста лежат двоичные данные"));
+    EXPECT_EQ(fault("vade", "kl", V{V::Kind::Blob, bytes}), QStringLiteral("в столбце vade.kl вместо числа лежат двоичные данные"));
+    EXPECT_EQ(fault("vade", "kl", V{V::Kind::Real, {}}), QString());
+    EXPECT_EQ(fault("vade", "his", V{V::Kind::Integer, {}}), QString());
+}
+
+}  // namespace
