@@ -91,10 +91,9 @@ Result<qint64> reserveNumbers(Connection& c, const QString& counter, int count)
     return advance(c, counter, count);
 }
 
-Result<qint64> drawNumber(Connection& c, const QString& counter)
+// One draw in a transaction of its own.
+Result<qint64> drawOnce(Connection& c, const QString& counter)
 {
-    if (Status s = checkRequest(c, counter, 1); !s)
-        return s;
     Transaction tx(c);
     if (Status s = tx.beginCounterDraw(counter); !s)
         return s;
@@ -103,6 +102,18 @@ Result<qint64> drawNumber(Connection& c, const QString& counter)
         return drawn;
     if (Status s = tx.commit(purposeOf(counter)); !s)
         return s;
+    return drawn;
+}
+
+Result<qint64> drawNumber(Connection& c, const QString& counter)
+{
+    if (Status s = checkRequest(c, counter, 1); !s)
+        return s;
+    // The draw holds the counter for a moment only: a workstation that waited the whole busy
+    // wait behind others' draws (a loaded machine) tries once more before it gives up.
+    Result<qint64> drawn = drawOnce(c, counter);
+    if (!drawn.ok() && drawn.status.busy())
+        drawn = drawOnce(c, counter);
     return drawn;
 }
 

@@ -62,7 +62,7 @@ Status execText(Connection& c, const QString& purpose, const QString& sql)
 {
     QSqlQuery q(c.sql());
     if (!q.exec(sql))
-        return Status::failure(purpose, q.lastError().text());
+        return Status::failure(purpose, q);
     return {};
 }
 
@@ -82,15 +82,15 @@ Status execBound(Connection& c, const QString& purpose, const QString& sql, cons
         return Status::failure(purpose, c.error().isEmpty() ? QStringLiteral("нет соединения с базой данных") : c.error());
     QSqlQuery q(c.sql());
     if (!q.prepare(sql))
-        return Status::failure(purpose, q.lastError().text());
+        return Status::failure(purpose, q);
     for (const QVariant& p : params)
         q.addBindValue(p);
     if (!q.exec())
-        return Status::failure(purpose, q.lastError().text());
+        return Status::failure(purpose, q);
     while (q.nextResult()) {
     }
     if (q.lastError().isValid())
-        return Status::failure(purpose, q.lastError().text());
+        return Status::failure(purpose, q);
     return {};
 }
 

@@ -23,11 +23,11 @@ Status readThroughDriver(Connection& connection, const TableDef& table, const QS
     QSqlQuery query(connection.sql());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        return Status::failure(purpose, query.lastError().text());
+        return Status::failure(purpose, query);
     for (const QVariant& p : params)
         query.addBindValue(p);
     if (!query.exec())
-        return Status::failure(purpose, query.lastError().text());
+        return Status::failure(purpose, query);
     const int n = static_cast<int>(table.columns.size());
     RowBlock rows = emptyRows(table);
     while (query.next()) {
@@ -38,7 +38,7 @@ Status readThroughDriver(Connection& connection, const TableDef& table, const QS
     rows.squeeze();
     into.appendRows(std::move(rows));
     if (query.lastError().isValid())
-        return Status::failure(purpose, query.lastError().text());
+        return Status::failure(purpose, query);
     return {};
 }
 

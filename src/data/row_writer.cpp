@@ -87,7 +87,7 @@ RowWriter::RowWriter(Connection& connection, const TableDef& table, const QStrin
     query_.emplace(connection.sql());
     batch_.emplace(connection.sql());
     if (!query_->prepare(insert(1)))
-        prepared_ = Status::failure(purpose_, query_->lastError().text());
+        prepared_ = Status::failure(purpose_, *query_);
 }
 
 QString RowWriter::insert(int rows) const
@@ -215,7 +215,7 @@ Status RowWriter::write(const QVariantList& values)
     for (qsizetype i = 0; i < values.size(); ++i)
         query_->bindValue(static_cast<int>(i), toServer(*columns_[static_cast<size_t>(i)], values[i]));
     if (!query_->exec())
-        return Status::failure(purpose_, query_->lastError().text());
+        return Status::failure(purpose_, *query_);
     return {};
 }
 
@@ -257,7 +257,7 @@ Status RowWriter::send(int rows)
         if (!batch_->prepare(insert(rows))) {
             batchPrepared_ = 0;
             gathered_.clear();
-            return Status::failure(purpose_, batch_->lastError().text());
+            return Status::failure(purpose_, *batch_);
         }
         batchPrepared_ = rows;
     }
@@ -265,7 +265,7 @@ Status RowWriter::send(int rows)
         batch_->bindValue(static_cast<int>(i), gathered_[i]);
     gathered_.clear();
     if (!batch_->exec())
-        return Status::failure(purpose_, batch_->lastError().text());
+        return Status::failure(purpose_, *batch_);
     return {};
 }
 
@@ -291,7 +291,7 @@ Status RowWriter::sendJson()
     if (shared != jsonShared_) {
         jsonShared_.clear();
         if (!batch_->prepare(dialect_->insertFromJsonRows(table_, own, once)))
-            return Status::failure(purpose_, batch_->lastError().text());
+            return Status::failure(purpose_, *batch_);
         jsonShared_ = shared;
     }
     const size_t rowParts = partCount(rows.size(), kJsonRowsPerPart, kMostParts);
@@ -315,7 +315,7 @@ Status RowWriter::sendJson()
             batch_->bindValue(at++, rows[0][static_cast<qsizetype>(k)]);
     batch_->bindValue(at, json.take());
     if (!batch_->exec())
-        return Status::failure(purpose_, batch_->lastError().text());
+        return Status::failure(purpose_, *batch_);
     return {};
 }
 

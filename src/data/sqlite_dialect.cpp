@@ -82,9 +82,13 @@ public:
         QSqlQuery q(c.sql());
         if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next())
             return {};
-        return Status::failure(QStringLiteral("открытие базы данных"),
-                               QStringLiteral("файл базы данных повреждён или занят другой программой: %1 (%2)")
-                                   .arg(QDir::toNativeSeparators(c.sql().databaseName()), q.lastError().text()));
+        const QString purpose = QStringLiteral("открытие базы данных");
+        const QString file = QDir::toNativeSeparators(c.sql().databaseName());
+        // A damaged or busy file is told by its cause; the file's name goes after it.
+        if (Status::failure(purpose, q).known() != Status::Known::None)
+            return Status::failure(purpose, QStringLiteral("%1 (%2)").arg(file, q.lastError().text()));
+        return Status::failure(purpose, QStringLiteral("файл базы данных повреждён или занят другой программой: %1 (%2)")
+                                            .arg(file, q.lastError().text()));
     }
 
     Status prepareNewDatabase(Connection& c) const override
@@ -135,11 +139,11 @@ public:
         QSqlQuery q(c.sql());
         QStringList found;
         if (!q.exec(QStringLiteral("PRAGMA quick_check")))
-            return Status::failure(QStringLiteral("проверка целостности базы данных"), q.lastError().text());
+            return Status::failure(QStringLiteral("проверка целостности базы данных"), q);
         while (q.next())
             found << q.value(0).toString();
         if (q.lastError().isValid())
-            return Status::failure(QStringLiteral("проверка целостности базы данных"), q.lastError().text());
+            return Status::failure(QStringLiteral("проверка целостности базы данных"), q);
         if (found.value(0) != u"ok")
             return Status::failure(QStringLiteral("проверка целостности базы данных"),
                                    found.join(QStringLiteral("; ")).left(400));

@@ -106,11 +106,11 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql, 
     std::optional<QSqlQuery> kept = connection.takePrepared(sql);
     QSqlQuery query = kept ? *std::move(kept) : QSqlQuery(connection.sql());
     if (!kept && !query.prepare(sql))
-        return Status::failure(purpose, query.lastError().text());
+        return Status::failure(purpose, query);
     for (int i = 0; i < params.size(); ++i)
         query.bindValue(i, params[i]);
     if (!query.exec())
-        return Status::failure(purpose, query.lastError().text());
+        return Status::failure(purpose, query);
     // Read before the results are drained: the count belongs to the statement's own.
     const bool reachedNone = zeroRows == ZeroRows::Failure && changesRows(sql) && query.numRowsAffected() == 0;
     // A server may answer with several result sets (messages, row counts); draining them
@@ -118,7 +118,7 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql, 
     while (query.nextResult()) {
     }
     if (query.lastError().isValid())
-        return Status::failure(purpose, query.lastError().text());
+        return Status::failure(purpose, query);
     // Finished, the query holds nothing of the database (no lock, no cursor) while kept.
     query.finish();
     connection.keepPrepared(sql, std::move(query));
@@ -139,13 +139,13 @@ Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString&
     QSqlQuery query(connection.sql());
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        out.status = Status::failure(purpose, query.lastError().text());
+        out.status = Status::failure(purpose, query);
         return out;
     }
     for (const QVariant& p : params)
         query.addBindValue(p);
     if (!query.exec()) {
-        out.status = Status::failure(purpose, query.lastError().text());
+        out.status = Status::failure(purpose, query);
         return out;
     }
     const QSqlRecord rec = query.record();
@@ -171,7 +171,7 @@ Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString&
         }
     }
     if (query.lastError().isValid()) {
-        out.status = Status::failure(purpose, query.lastError().text());
+        out.status = Status::failure(purpose, query);
         return out;
     }
     table->first();
@@ -299,7 +299,7 @@ Status Transaction::begin(const QString& purpose)
     if (!connection_.isOpen())
         return Status::failure(purpose, connection_.error());
     if (!connection_.sql().transaction())
-        return Status::failure(purpose, connection_.sql().lastError().text());
+        return Status::failure(purpose, connection_.sql());
     active_ = true;
     return {};
 }
@@ -320,7 +320,7 @@ Status Transaction::commit(const QString& purpose)
         return Status::failure(purpose, QStringLiteral("транзакция не начата"));
     active_ = false;
     if (!connection_.sql().commit())
-        return Status::failure(purpose, connection_.sql().lastError().text());
+        return Status::failure(purpose, connection_.sql());
     return {};
 }
 

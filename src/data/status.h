@@ -4,6 +4,9 @@
 
 #include <utility>
 
+class QSqlDatabase;
+class QSqlQuery;
+
 namespace data {
 
 // The outcome of a database operation (or of a local step, see localFailure). A failure
@@ -13,10 +16,15 @@ namespace data {
 class [[nodiscard]] Status {
 public:
     Status() = default;
-    // A failure whose cause the user can act on (a full disk, a text the database's encoding
-    // cannot hold, a damaged file) gets a sentence in Russian before the server's words; a
-    // reason already in Russian (the program's own, quoting the server) is kept as it is.
+    // A failure whose cause the user can act on (a full disk, a database another workstation
+    // holds busy, a text the database's encoding cannot hold, a damaged file, a database missing
+    // on the server, a wrong login) gets a sentence in Russian before the server's words. The
+    // cause is read from the server's own words, whatever language the driver adds to them.
     static Status failure(QString purpose, QString serverText);
+    // The same for a statement or a connection that failed: the driver's result code names
+    // the cause where it has one (the embedded database's), else the server's words do.
+    static Status failure(QString purpose, const QSqlQuery& failed);
+    static Status failure(QString purpose, const QSqlDatabase& failed);
     // A value the program will not send (out of its column's limits): `reason` says why, in
     // words for the user, with the limits.
     static Status refusal(QString purpose, QString reason) { return make(Cause::Refused, std::move(purpose), std::move(reason)); }
@@ -37,14 +45,24 @@ public:
     // базе данных: обновление структуры базы: создание таблиц".
     Status& inStep(const QString& step);
     const QString& step() const { return step_; }
+    // A full disk that is not the database's (the folder a backup was written to): the
+    // sentence before the server's words names that folder's disk.
+    Status& fullDiskAt(const QString& folder);
+    // Another workstation held the database busy: the same step tried again may succeed.
+    bool busy() const { return known_ == Known::Busy; }
     // The reason of the failure: the server's text, the refusal, that the row is gone, or
     // for a local failure the message as the user is told it.
     const QString& serverText() const { return serverText_; }
     // What the user is shown: the action that failed and its reason.
     QString message() const;
 
+    // The causes told in Russian before the server's words.
+    enum class Known { None, DiskFull, Busy, BadEncoding, Damaged, NoDatabase, BadLogin };
+    Known known() const { return known_; }
+
 private:
     enum class Cause { None, Server, Refused, RowGone, Local };
+    static Status server(QString purpose, QString serverText, Known known);
     static Status make(Cause cause, QString purpose, QString reason)
     {
         Status s;
@@ -58,6 +76,8 @@ private:
     QString purpose_;
     QString serverText_;
     QString step_;
+    Known known_ = Known::None;
+    QString ownWords_;  // the server's words without the sentence before them
 };
 
 // A value or the reason there is none. A failed Status converts to a Result of any kind,

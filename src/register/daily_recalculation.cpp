@@ -219,13 +219,13 @@ data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& r
             } else {
                 if (n != prepared) {
                     if (!query.prepare(textsUpdate(n)))
-                        return data::Status::failure(purposeText(), query.lastError().text());
+                        return data::Status::failure(purposeText(), query);
                     prepared = n;
                 }
                 bindCases(query, changed, from, n);
             }
             if (!query.exec())
-                return data::Status::failure(purposeText(), query.lastError().text());
+                return data::Status::failure(purposeText(), query);
         }
         if (progress)
             progress(static_cast<int>(static_cast<qint64>(from + n) * total / count), total);

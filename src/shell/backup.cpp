@@ -65,6 +65,8 @@ void runBackup(Context& ctx)
         });
     }
     if (!made.ok()) {
+        // The archive is written to the chosen folder: a full disk is that folder's.
+        made.fullDiskAt(aa);
         ctx.errors.logOnly(made.purpose(), made.serverText());
         ctx.prompter.error(QStringLiteral("Архив базы не создан.\n") + made.serverText().trimmed());
         return;

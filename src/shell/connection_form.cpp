@@ -1,6 +1,7 @@
 #include "shell/connection_form.h"
 
 #include "data/connection.h"
+#include "data/status.h"
 #include "shell/database_kind.h"
 #include "shell/globals.h"
 #include "shell/odbc_drivers.h"
@@ -207,7 +208,9 @@ void ConnectionForm::check()
         data::Database db(connectionSettings(v, g_.progdir));
         data::Connection c = db.connect();
         connected = c.isOpen();
-        reason = c.error().trimmed();
+        // A missing database or a refused login is told in Russian before the server's words.
+        if (!connected)
+            reason = data::Status::failure(QString(), c.error()).serverText().trimmed();
         QApplication::restoreOverrideCursor();
     }
     if (connected) {

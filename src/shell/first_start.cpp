@@ -40,7 +40,7 @@ void copyShipped(const QString& source, const QString& target)
 
 QByteArray shippedReadme() { return fileBytes(QStringLiteral(":/program_folder/README.txt")); }
 
-void fillProgramFolder(const QString& folder)
+bool fillProgramFolder(const QString& folder)
 {
     const QDir dir(folder);
     // README.txt is there once the program filled the folder.
@@ -63,6 +63,7 @@ void fillProgramFolder(const QString& folder)
     // start-up with the connection form, which offers the embedded database as well.
     if (newFolder)
         (void)writeSettingsFile(folder, embeddedDefaults(), QByteArray());
+    return newFolder;
 }
 
 }  // namespace shell

@@ -14,7 +14,8 @@ namespace shell {
 // settings file of the embedded database, connected to without asking, so that the program
 // opens at once. Later on a missing dervo.dbc becomes a copy of README.txt, which holds no
 // settings: the connection form opens.
-void fillProgramFolder(const QString& folder);
+// True for that first start.
+bool fillProgramFolder(const QString& folder);
 
 // The README.txt the program ships: plain text for whoever opens it, with no stored
 // settings, so that a dervo.dbc copied from it opens the connection form.

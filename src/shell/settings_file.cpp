@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -113,6 +114,19 @@ bool isReadmeCopy(const QString& path, const QString& readme)
     return !bytes.isEmpty() && (bytes == fileBytes(readme) || bytes == shippedReadme());
 }
 
+// What a missing settings file is made of: the settings line an administrator put at the
+// top of README.txt for every new workstation, else the program's own note, which holds no
+// settings, so that the connection form opens. Never the folder's README.txt whole: by now
+// it may be anything (very large, empty, a link to a file elsewhere).
+QByteArray missingSettingsText(const QString& readme)
+{
+    const QFileInfo info(readme);
+    if (info.isFile() && !info.isSymLink())
+        if (const auto line = readLine(readme, nullptr); line && valuesOfLine(*line))
+            return *line + '\n';
+    return shippedReadme();
+}
+
 }  // namespace
 
 bool SettingsValues::neppi() const { return noPrompt.startsWith(QStringLiteral(".T.")) && !passwordLost; }
@@ -213,7 +227,13 @@ std::optional<SettingsValues> readStartUpSettings(Globals& g, ui::Prompter& prom
     const QString path = settingsFilePath(g.progdir);
     const QString readme = QDir(g.progdir).filePath(QStringLiteral("README.txt"));
     if (!QFile::exists(path)) {
-        if (!QFile::exists(readme) || !QFile::copy(readme, path))
+        // The folder was filled before (README.txt is there).
+        const QFileInfo note(readme);
+        if (!note.exists() && !note.isSymLink())
+            return std::nullopt;
+        QSaveFile file(path);
+        const QByteArray text = missingSettingsText(readme);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
             return std::nullopt;
     }
     QString problem;

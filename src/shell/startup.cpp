@@ -2,6 +2,7 @@
 
 #include "data/connection.h"
 #include "data/embedded_database.h"
+#include "data/intact_check.h"
 #include "data/loaders.h"
 #include "data/odbc_part_connections.h"
 #include "data/private_files.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QTemporaryFile>
 
 #include <optional>
 
@@ -50,10 +52,27 @@ const QString unfinishedDatabaseNotice = QStringLiteral(
     "В базе данных не было ни организации, ни пользователей: похоже, её создание при первом запуске "
     "было прервано. База подготовлена как новая: добавлена организация, вход по паролю отключён.");
 
+// Whether a file of a few kilobytes can be written in `folder`: not when its disk is full.
+bool canWriteIn(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("shtatoria-XXXXXX.probe")));
+    if (!probe.open())
+        return false;
+    const QByteArray block(4096, '\0');
+    return probe.write(block) == block.size() && probe.flush();
+}
+
 QString folderInUse(QLockFile& lock, const QString& folder)
 {
     if (lock.error() != QLockFile::LockFailedError)
         return QStringLiteral("Не удалось занять папку программы %1: в неё нельзя записать файл shtatoria.lock.")
+            .arg(QDir::toNativeSeparators(folder));
+    // A lock left by a program that ended is replaced by a new file: on a full disk that
+    // fails as if its owner still ran.
+    if (!canWriteIn(folder))
+        return QStringLiteral("Не удалось занять папку программы %1: на её диск нельзя записать (возможно, на нём "
+                              "не осталось свободного места), поэтому файл shtatoria.lock, оставшийся от прежнего "
+                              "запуска, не удалось заменить.\nОсвободите место на диске и запустите программу снова.")
             .arg(QDir::toNativeSeparators(folder));
     QString text = QStringLiteral("Папкой программы %1 уже пользуется другая запущенная программа Штатория")
                        .arg(QDir::toNativeSeparators(folder));
@@ -65,25 +84,26 @@ QString folderInUse(QLockFile& lock, const QString& folder)
     return text + QStringLiteral(". Одновременно одной папкой может пользоваться только одна программа.");
 }
 
+// Start-up as the error log names it: a failure says in which of its steps it ended.
+const QString startUpStep = QStringLiteral("запуск программы");
+QString startUpStepOf(const QString& step) { return startUpStep + QStringLiteral(": ") + step; }
+
 void loadDefaultOrganisationAndSettings(Application& app)
 {
     Context& ctx = *app.ctx;
     // The organisation and the settings are read each on a connection of its own; a
     // missing row leaves empty texts, zeros and false flags.
     if (data::Status s = data::zapros(*app.db, app.ws, u"chtek"); !s)
-        app.errors.report(s);
+        app.errors.report(s.inStep(startUpStepOf(QStringLiteral("организация по умолчанию"))));
     else
         copyDefaultOrganisation(app.g, app.ws.table(u"chtek"));
     app.g.lalala = 0;
     ctx.cleanUp();
     if (data::Status s = data::zapros(*app.db, app.ws, u"nast"); !s)
-        app.errors.report(s);
+        app.errors.report(s.inStep(startUpStepOf(QStringLiteral("настройки программы"))));
     else
         copySettings(app.g, app.ws.table(u"nast"));
 }
-
-// Start-up as the error log names it: a failure says in which of its steps it ended.
-const QString startUpStep = QStringLiteral("запуск программы");
 
 // Process defaults and the screen layout. Needs the primary screen's size; leaves
 // the main window shown, the prompter's messages parented to it.
@@ -121,7 +141,7 @@ bool takeProgramFolder(Application& app, const QStringList& arguments)
         app.prompter.error(folderInUse(*app.folderLock, g.progdir));
         return false;
     }
-    fillProgramFolder(g.progdir);
+    app.newProgramFolder = fillProgramFolder(g.progdir);
     return true;
 }
 
@@ -134,11 +154,36 @@ std::optional<QString> chooseConnection(Application& app)
     g.dazap = 0;
     const auto stored = readStartUpSettings(g, app.prompter, workstationKey());
     QString databaseKind = stored ? stored->databaseKind : QString();
-    if (g.dazap != 1)
-        runConnectionForm(g, app.prompter, &databaseKind);
-    if (g.dazap != 1)
-        return std::nullopt;
-    return databaseKind;
+    bool fromForm = false;
+    for (;;) {
+        if (g.dazap != 1) {
+            runConnectionForm(g, app.prompter, &databaseKind);
+            fromForm = true;
+        }
+        if (g.dazap != 1)
+            return std::nullopt;
+        // An embedded database that is not where the settings name it (the file moved, a
+        // shared folder not mounted) is not made anew behind the user's back: the office
+        // would go on typing into an empty database. Only the first start of a new folder
+        // makes it at once; otherwise the user asks for it.
+        const data::ConnectionSettings settings = connectionSettings(g, databaseKind);
+        const QFileInfo file(settings.embeddedFile);
+        if (settings.kind != data::ServerKind::Embedded || file.exists() || file.isSymLink() || app.newProgramFolder)
+            return databaseKind;
+        const QString where = QDir::toNativeSeparators(settings.embeddedFile);
+        if (!fromForm) {
+            app.prompter.error(QStringLiteral("База данных не найдена там, где её указывают настройки подключения: файла "
+                                              "%1 нет.\nВозможно, файл перенесён или сетевая папка не подключена. "
+                                              "Укажите расположение базы данных в форме подключения.")
+                                   .arg(where));
+        } else if (app.prompter.yesNo(QStringLiteral("Подключение к базе данных"),
+                                      QStringLiteral("Файла базы данных %1 нет.\nСоздать в нём новую пустую базу данных?")
+                                          .arg(where),
+                                      false)) {
+            return databaseKind;
+        }
+        g.dazap = 0;
+    }
 }
 
 // The embedded database's file, made when missing. Needs the connection's values;
@@ -147,7 +192,7 @@ std::optional<QString> chooseConnection(Application& app)
 bool prepareDatabaseFile(Application& app, const data::ConnectionSettings& settings)
 {
     if (data::Status made = data::createEmbeddedDatabase(settings); !made) {
-        app.errors.report(made.inStep(startUpStep));
+        app.errors.report(made.inStep(startUpStepOf(QStringLiteral("файл базы данных"))));
         return false;
     }
     // A database an older version made readable by everyone is the owner's only from now;
@@ -188,11 +233,10 @@ bool bringDatabaseUpToDate(Application& app)
     data::Connection test = app.db->connect();
     g.sq = test.handle();
     if (!test.isOpen()) {
-        app.errors.logOnly(startUpStep + QStringLiteral(": соединение с базой данных"), test.error());
+        app.errors.logOnly(startUpStepOf(QStringLiteral("соединение с базой данных")), test.error());
         app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
         return false;
     }
-    warnIfDatabaseDamaged(*app.ctx, test);
     if (app.hooks.prepareRegister)
         app.hooks.prepareRegister(test);
     // A database that lacks tables or columns gets them before anything is read from it.
@@ -202,7 +246,7 @@ bool bringDatabaseUpToDate(Application& app)
     }
     if (auto completed = data::completeUnfinishedDatabase(*app.db, data::NewDatabaseEntries::Usual);
         !completed.ok()) {
-        app.errors.report(completed.status.inStep(startUpStep));
+        app.errors.report(completed.status.inStep(startUpStepOf(QStringLiteral("завершение создания базы"))));
         return false;
     } else if (completed.value) {
         app.prompter.message(unfinishedDatabaseNotice, 10);
@@ -296,6 +340,11 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     if (!greetAndLogIn(app, choices))
         return StartupOutcome::Ended;
     startPrograms(app);
+    // The check reads the whole embedded file: seconds when it is large and not yet in the
+    // cache. It runs beside the register, and tells the user when it finds damage. (Only
+    // the embedded database has such a check.)
+    if (app.checkDatabase && settings.kind == data::ServerKind::Embedded)
+        app.databaseCheck = startDatabaseCheck(*app.ctx, *app.window);
     return StartupOutcome::Running;
 }
 

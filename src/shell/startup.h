@@ -12,6 +12,7 @@
 
 namespace data {
 class Database;
+class IntactCheck;
 }
 namespace ui {
 class Prompter;
@@ -35,8 +36,14 @@ struct Application {
     std::unique_ptr<Context> ctx;
     // Held while the program runs: one program folder, one running program.
     std::unique_ptr<QLockFile> folderLock;
+    // This start is the first of its program folder: its embedded database is made at once.
+    bool newProgramFolder = false;
     // Handed to the context (see ProgramHooks).
     ProgramHooks hooks;
+    // The embedded database's quick check, started once the register is shown (off only to
+    // measure the start without it). Last: it ends before the window and the context go.
+    bool checkDatabase = true;
+    std::unique_ptr<data::IntactCheck> databaseCheck;
 };
 
 enum class StartupOutcome {

@@ -4,8 +4,14 @@
 #include "test_databases.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -182,5 +188,38 @@ TEST_P(Counter, BlocksAndSingleDrawsAtOnceNeverShareANumber)
 }
 
 SHTATORIA_ON_EACH_DATABASE(Counter);
+
+// Another workstation holding the embedded database's write lock a little past the busy
+// wait (its long transaction on a loaded machine): the draw waits once more and is served,
+// not refused; the number is the next one.
+TEST(CounterBusy, ADrawHeldUpPastTheBusyWaitIsTriedOnceMoreAndServed)
+{
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite,
+                                             testing_support::ScratchDatabase::Contents::Schema);
+    ASSERT_TRUE(scratch.available()) << scratch.error().toStdString();
+    ASSERT_EQ(data::drawNumber(scratch.db(), QStringLiteral("lastn12")).value, 1);
+    std::atomic<bool> locked = false;
+    std::thread other([&] {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(scratch.settings().embeddedFile);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            locked = true;
+            // The program's busy wait is ten seconds.
+            std::this_thread::sleep_for(std::chrono::milliseconds(11000));
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    while (!locked)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto drawn = data::drawNumber(scratch.db(), QStringLiteral("lastn12"));
+    other.join();
+    ASSERT_TRUE(drawn.ok()) << drawn.status.message().toStdString();
+    EXPECT_EQ(drawn.value, 2);
+}
 
 }  // namespace

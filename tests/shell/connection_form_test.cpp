@@ -306,4 +306,45 @@ TEST_F(ConnectionForm, CheckingAPostgresServerTellsARightPasswordFromAWrongOne)
     EXPECT_FALSE(prompter.shown.at(1).contains(wrong));
 }
 
+// The server's refusal of the login and of a database it does not hold are told in Russian
+// first, with the server's own words after.
+TEST_F(ConnectionForm, CheckingAPostgresServerTellsAWrongPasswordAndAMissingDatabaseInRussian)
+{
+    const auto server = testing_support::postgresServer();
+    SHTATORIA_REQUIRE_TOOL(server.has_value(), testing_support::kPostgresServer);
+    struct Case {
+        QString password;
+        QString database;
+        QString sentence;
+        const char* serverWords;
+    };
+    const Case cases[] = {
+        {server->password + QStringLiteral("-wrong"), server->database,
+         QStringLiteral("Сервер не принял имя пользователя или пароль: проверьте их."), "password authentication failed"},
+        {server->password, QStringLiteral("no_such_database_h43"),
+         QStringLiteral("Указанной базы данных нет на сервере: проверьте её имя в параметрах подключения."),
+         "does not exist"},
+    };
+    for (const Case& c : cases) {
+        prompter.errors.clear();
+        prompter.onForm([&](QDialog& d) {
+            choose(d, QStringLiteral("PostgreSQL"));
+            setDriver(d, server->odbcDriver);
+            type(d, "namesql", server->server);
+            type(d, "logsql", server->login);
+            type(d, "passsql", c.password);
+            type(d, "bazsql", c.database);
+            tick(d, "tkyes", false);
+            press(d, "checkButton");
+            press(d, "cancelButton");
+        });
+        EXPECT_FALSE(shell::runConnectionForm(g, prompter));
+        ASSERT_EQ(prompter.errors.size(), 1) << c.serverWords;
+        const QString told = prompter.errors.front();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Соединение не установлено.\n") + c.sentence + u' ')) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.serverWords))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("-wrong"))) << "the password is not shown";
+    }
+}
+
 }  // namespace

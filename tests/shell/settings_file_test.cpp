@@ -235,10 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"FrameOnly", shell::scrambleText(QStringLiteral("["))}),
     [](const ::testing::TestParamInfo<DamagedCase>& p) { return std::string(p.param.name); });
 
-// A missing file becomes a copy of README.txt, which holds no stored values: nothing is
+// A missing file becomes the program's own note, which holds no stored values: nothing is
 // taken over and nothing is told, so the connection form opens; the same at the next start
-// when the form was closed and the copy stayed. A README.txt that carries a settings line
-// (an administrator's, for every new workstation) gives its values.
+// when the form was closed and the note stayed. Whatever README.txt has become (edited,
+// very large, empty, a link to a file elsewhere), the note is the program's text. A
+// README.txt that carries a settings line at its top (an administrator's, for every new
+// workstation) gives its values.
 TEST_F(SettingsFile, AMissingFileIsCopiedFromReadmeAndGivesItsValuesOrNone)
 {
     const QString readme = QDir(home.path()).filePath(QStringLiteral("README.txt"));
@@ -246,28 +248,42 @@ TEST_F(SettingsFile, AMissingFileIsCopiedFromReadmeAndGivesItsValuesOrNone)
     SettingsValues server = serverValues();
     server.password.clear();
     const QByteArray serverLine = *shell::encodeSettingsLine(server, QByteArray()) + '\n';
+    QTemporaryDir outside;
+    const QString outsideFile = QDir(outside.path()).filePath(QStringLiteral("private.txt"));
+    writeBytes(outsideFile, "Зарплатная ведомость: не для чужих глаз\n");
     const struct {
         const char* name;
-        QByteArray readme;
+        QByteArray readme;  // empty with `link`: README.txt is a link to the outside file
+        bool link;
         int starts;
+        QByteArray file;  // what dervo.dbc holds then
         bool values;
-    } cases[] = {{"shipped", shell::shippedReadme(), 2, false},
-                 {"edited in the folder", edited, 1, false},
-                 {"with a settings line", serverLine, 1, true}};
+    } cases[] = {{"shipped", shell::shippedReadme(), false, 2, shell::shippedReadme(), false},
+                 {"edited in the folder", edited, false, 1, shell::shippedReadme(), false},
+                 {"very large", QByteArray(3 * 1024 * 1024, 'x'), false, 1, shell::shippedReadme(), false},
+                 {"empty", QByteArray(), false, 2, shell::shippedReadme(), false},
+                 {"a link to a file elsewhere", QByteArray(), true, 1, shell::shippedReadme(), false},
+                 {"with a settings line", serverLine, false, 1, serverLine, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(settingsPath());
-        writeBytes(readme, c.readme);
+        QFile::remove(readme);
+        if (c.link)
+            ASSERT_TRUE(QFile::link(outsideFile, readme));
+        else
+            writeBytes(readme, c.readme);
         for (int start = 0; start < c.starts; ++start) {
             shell::Globals fresh;
             fresh.progdir = home.path();
             const auto read = shell::readStartUpSettings(fresh, prompter, key);
-            EXPECT_EQ(fileBytes(settingsPath()), c.readme);
+            EXPECT_EQ(fileBytes(settingsPath()), c.file);
             EXPECT_EQ(read.has_value(), c.values);
             EXPECT_EQ(fresh.dazap, c.values ? 1 : 0);
             EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.shown.join(u'\n').toStdString();
         }
     }
+    QFile::remove(readme);
+    writeBytes(readme, shell::shippedReadme());
     // A damaged file that is no copy of README.txt is still told.
     writeBytes(settingsPath(), shell::shippedReadme().left(40));
     EXPECT_FALSE(shell::readStartUpSettings(g, prompter, key).has_value());

@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include "data/connection.h"
+#include "data/row_writer.h"
+#include "data/schema.h"
 #include "data/schema_update.h"
 #include "data/statements.h"
 #include "shell/exit_program.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,10 +26,17 @@
 #include <QSysInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -270,9 +280,167 @@ TEST(Startup, DamagedDatabaseFileIsReportedAsThat)
     damaged.close();
     EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
     ASSERT_EQ(run.prompter.errors.size(), 1);
-    EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("файл базы данных повреждён или занят")))
+    EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("файл базы данных повреждён"), Qt::CaseInsensitive))
         << run.prompter.errors.front().toStdString();
     EXPECT_FALSE(run.prompter.errors.front().contains(QStringLiteral("vade")));
+}
+
+// A settings file naming an embedded database that is not there (moved, a shared folder not
+// mounted) makes no new empty database unasked: the user is told it was not found and the
+// connection form opens; a new database is made only when the user says so.
+TEST(Startup, AnEmbeddedDatabaseMissingWhereTheSettingsNameItIsToldAndMadeOnlyWhenAskedFor)
+{
+    QTemporaryDir folder;
+    const QString database = QDir(folder.path()).filePath(QStringLiteral("shtatoria.db"));
+    {
+        StartupRun first;
+        ASSERT_EQ(first.start(700, folder.path()), shell::StartupOutcome::Running);
+    }
+    ASSERT_TRUE(QFile::remove(database));
+
+    const auto confirm = [](QDialog& d) { child<QPushButton>(d, "okButton")->click(); };
+    const auto cancel = [](QDialog& d) { child<QPushButton>(d, "cancelButton")->click(); };
+    const struct {
+        const char* name;
+        std::vector<std::function<void(QDialog&)>> forms;  // the connection forms as they open
+        std::vector<bool> answers;                          // to «create a new database?»
+        shell::StartupOutcome outcome;
+        bool made;
+    } cases[] = {
+        {"the form closed", {cancel}, {}, shell::StartupOutcome::Ended, false},
+        {"the same file confirmed, no new database wanted", {confirm, cancel}, {false}, shell::StartupOutcome::Ended, false},
+        {"a new database asked for", {confirm}, {true}, shell::StartupOutcome::Running, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartupRun run;
+        size_t opened = 0;
+        for (const auto& answer : c.forms)
+            run.prompter.onForm([&opened, &answer](QDialog& d) {
+                ASSERT_EQ(d.objectName(), QStringLiteral("loginsql"));
+                ++opened;
+                answer(d);
+            });
+        for (const bool yes : c.answers)
+            run.prompter.answer(yes);
+        EXPECT_EQ(run.start(700, folder.path()), c.outcome);
+        EXPECT_EQ(opened, c.forms.size());
+        ASSERT_FALSE(run.prompter.errors.isEmpty());
+        EXPECT_TRUE(run.prompter.errors.front().startsWith(
+            QStringLiteral("База данных не найдена там, где её указывают настройки подключения: файла ")
+            + QDir::toNativeSeparators(database) + QStringLiteral(" нет.")))
+            << run.prompter.errors.front().toStdString();
+        EXPECT_EQ(run.prompter.yesNoDefaults, std::vector<bool>(c.answers.size(), false)) << "«Нет» is preselected";
+        EXPECT_EQ(QFileInfo::exists(database), c.made);
+    }
+}
+
+// A damaged page in a readable database: the start does not wait for the check (the
+// windows come first and nothing is told yet when the start returns); the check, on its own
+// connection, then tells the user and writes the error log, while the program runs on.
+TEST(Startup, TheDatabaseCheckRunsAfterTheStartAndTellsTheDamageItFinds)
+{
+    StartupRun run;
+    const QString file = QDir(run.home.path()).filePath(QStringLiteral("shtatoria.db"));
+    {
+        data::ConnectionSettings s;
+        s.kind = data::ServerKind::Embedded;
+        s.embeddedFile = file;
+        data::Database db(s);
+        ASSERT_TRUE(data::obnovlenie(db).ok());
+        data::Connection c = db.connect();
+        ASSERT_TRUE(c.sql().transaction());
+        data::RowWriter rows(c, *data::findTable(u"vade"),
+                             {QStringLiteral("nono"), QStringLiteral("nfam"), QStringLiteral("nfil"),
+                              QStringLiteral("family"), QStringLiteral("objaz")});
+        for (int n = 2; n <= 2000; ++n)
+            ASSERT_TRUE(rows.add({n, n, QStringLiteral("1"), QStringLiteral("Сотрудник%1").arg(n), QString(1000, u'я')}).ok());
+        ASSERT_TRUE(rows.flush().ok());
+        ASSERT_TRUE(c.sql().commit());
+    }
+    {
+        QFile db(file);
+        ASSERT_TRUE(db.open(QIODevice::ReadWrite));
+        const QByteArray bytes = db.readAll();
+        const qsizetype at = bytes.indexOf(QStringLiteral("Сотрудник1500").toUtf8());
+        ASSERT_GT(at, 0);
+        // The page size stands in the file's header, big-endian at byte 16.
+        const qsizetype pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        ASSERT_TRUE(db.seek(at / pageSize * pageSize));
+        ASSERT_EQ(db.write(QByteArray(pageSize, '\0')), pageSize);
+    }
+
+    ASSERT_EQ(run.start(700), shell::StartupOutcome::Running);
+    EXPECT_TRUE(run.prompter.errors.isEmpty()) << "the start did not wait for the check";
+    QElapsedTimer waited;
+    waited.start();
+    while (run.prompter.errors.isEmpty() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(run.prompter.errors.size(), 1);
+    EXPECT_TRUE(run.prompter.errors.front().startsWith(QStringLiteral("Файл базы данных повреждён:")))
+        << run.prompter.errors.front().toStdString();
+    EXPECT_TRUE(run.prompter.errors.front().contains(QStringLiteral("Загрузка из архива"))) << "what the officer can do";
+    QFile log(QDir(run.home.path()).filePath(QStringLiteral("err.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("\tпроверка целостности базы данных\t")));
+}
+
+// A start that fails says in the error log in which of its steps it ended, not only that
+// it was the start.
+TEST(Startup, AFailedStartNamesInTheLogTheStepItEndedIn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& file)> spoil;
+        const char* step;
+    };
+    const Case cases[] = {
+        {"garbage for a database file",
+         [](const QString& file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(8192, '\x5a'));
+         },
+         "\tзапуск программы: обновление структуры базы: чтение списка таблиц: открытие базы данных\t"},
+        {"a folder where the file should be", [](const QString& file) { QDir().mkpath(file); },
+         "\tзапуск программы: соединение с базой данных\t"},
+        {"a view where a declared table should be",
+         [](const QString& file) {
+             const QString name = QStringLiteral("spoil");
+             {
+                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                 db.setDatabaseName(file);
+                 ASSERT_TRUE(db.open());
+                 ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE VIEW \"vade\" AS SELECT 1 AS \"x\"")));
+             }
+             QSqlDatabase::removeDatabase(name);
+         },
+         "\tзапуск программы: обновление структуры базы: "},
+        {"a database cut short at its first start that refuses its organisation",
+         [](const QString& file) {
+             data::ConnectionSettings s;
+             s.kind = data::ServerKind::Embedded;
+             s.embeddedFile = file;
+             data::Database db(s);
+             ASSERT_TRUE(data::obnovlenie(db).ok());
+             data::Connection c = db.connect();
+             for (const char* sql : {"DELETE FROM \"chbas\"", "DELETE FROM \"chtek\"",
+                                     "CREATE TRIGGER \"refuse\" BEFORE INSERT ON \"chbas\" BEGIN SELECT RAISE(ABORT, "
+                                     "'refused'); END"})
+                 ASSERT_TRUE(data::exec(c, QStringLiteral("cut short"), QString::fromLatin1(sql), {}, data::ZeroRows::Allowed)
+                                 .ok());
+         },
+         "\tзапуск программы: завершение создания базы: "},
+    };
+    for (const Case& c : cases) {
+        StartupRun run;
+        c.spoil(QDir(run.home.path()).filePath(QStringLiteral("shtatoria.db")));
+        EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended) << c.name;
+        QFile log(QDir(run.home.path()).filePath(QStringLiteral("err.log")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.name;
+        const QString logged = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(logged.contains(QString::fromUtf8(c.step))) << c.name << ": " << logged.toStdString();
+    }
 }
 
 // A database file made read-only keeps its mode: the start no longer makes it writable
@@ -325,6 +493,39 @@ TEST(Startup, ASecondProgramOnTheSameFolderIsTurnedAwayAndAStaleLockIsTakenOver)
                + QSysInfo::machineHostName().toUtf8() + '\n');
     lock.close();
     EXPECT_EQ(afterCrash.start(700), shell::StartupOutcome::Running);
+}
+
+// A lock its crashed owner left, in a folder whose disk takes no more bytes (a full disk;
+// here the process may write no file longer than nothing): the lock cannot be replaced, and
+// the user is told that, not that another program runs.
+TEST(Startup, AStaleLockThatCannotBeReplacedOnAFullDiskIsToldAsThat)
+{
+    StartupRun run;
+    qint64 gone = 4194000;
+    while (QFileInfo::exists(QStringLiteral("/proc/%1").arg(gone)))
+        ++gone;
+    QFile lock(QDir(run.home.path()).filePath(QStringLiteral("shtatoria.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(gone) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+               + QSysInfo::machineHostName().toUtf8() + '\n');
+    lock.close();
+
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit nothing = unlimited;
+    nothing.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &nothing), 0);
+    const shell::StartupOutcome outcome = run.start(700);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_EQ(outcome, shell::StartupOutcome::Ended);
+    ASSERT_EQ(run.prompter.errors.size(), 1);
+    const QString told = run.prompter.errors.front();
+    EXPECT_TRUE(told.contains(QStringLiteral("на её диск нельзя записать"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("другая запущенная программа"))) << told.toStdString();
+    EXPECT_EQ(QDir(run.home.path()).entryList({QStringLiteral("*.probe")}, QDir::Files).size(), 0);
 }
 
 }  // namespace

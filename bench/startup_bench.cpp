@@ -1,0 +1,218 @@
+// The program's start on a large embedded database, read cold: the time to the first
+// window and to the register, with the database's quick check (as the program starts) and
+// without it (raw). The check runs once the register is shown, on a connection of its own,
+// so both figures should be those of the raw start. For comparison, the check's own time
+// and a start that waited for it before its first window (as the program once did).
+//
+// Usage: startup_bench [employees]   (10 000 when none is given)
+
+#include "bench_database.h"
+
+#include "data/connection.h"
+#include "data/intact_check.h"
+#include "data/statements.h"
+#include "register/register_form.h"
+#include "register/register_loading.h"
+#include "shell/main_window.h"
+#include "shell/settings_file.h"
+#include "shell/startup.h"
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 3;
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QString ms(double value) { return QString::number(value, 'f', value < 100 ? 1 : 0) + QStringLiteral(" ms"); }
+
+double elapsedMs(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
+// The file's pages dropped from the system's cache, as after a reboot or a night: the
+// start reads it from the disk. Only this file's pages; other programs keep theirs.
+void dropFromCache(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// Notes when the first window of the process is first drawn (a window shown by a thread
+// that does not come back to its event loop stays black).
+class FirstWindow : public QObject {
+public:
+    explicit FirstWindow(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+    ~FirstWindow() override { qApp->removeEventFilter(this); }
+    std::optional<double> at;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!at && event->type() == QEvent::Paint && qobject_cast<QWidget*>(watched))
+            at = elapsedMs(clock_);
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+};
+
+struct StartTimes {
+    double firstWindow = 0;
+    double registerShown = 0;
+};
+
+enum class Check { None, AfterTheRegister, BeforeTheWindows };
+
+// One start of the program on the program folder `folder`, its database read cold.
+std::optional<StartTimes> startOnce(const QString& folder, const QString& database, Check check)
+{
+    dropFromCache(database);
+    ui::ScriptedPrompter prompter;
+    std::optional<StartTimes> times;
+    {
+        shell::Application app(prompter);
+        app.checkDatabase = check == Check::AfterTheRegister;
+        std::optional<double> registerAt;
+        QElapsedTimer clock;
+        app.hooks.prepareRegister = [](data::Connection& c) { reg::prepareRegisterLoading(c); };
+        app.hooks.openRegister = [&](shell::Context& c) {
+            reg::openRegister(c);
+            QCoreApplication::processEvents();
+            registerAt = elapsedMs(clock);
+        };
+        clock.start();
+        if (check == Check::BeforeTheWindows) {
+            data::ConnectionSettings s;
+            s.kind = data::ServerKind::Embedded;
+            s.embeddedFile = database;
+            data::IntactCheck(s, [](const data::Status&) {}).wait();
+        }
+        FirstWindow first(clock);
+        const shell::StartupOutcome outcome =
+            shell::startUp(app, {QStringLiteral("startup_bench"), QStringLiteral("--home"), folder}, QSize(1280, 1024));
+        if (outcome != shell::StartupOutcome::Running || !registerAt || !first.at) {
+            out() << "sqlite  start: the program did not reach its register"
+                  << (prompter.errors.isEmpty() ? QString() : QStringLiteral(": ") + prompter.errors.join(u' ')) << Qt::endl;
+            return std::nullopt;
+        }
+        times = StartTimes{*first.at, *registerAt};
+        if (app.databaseCheck)
+            app.databaseCheck->wait();
+        QCoreApplication::processEvents();
+        // The register goes before the context it works in, as at the program's exit.
+        qDeleteAll(app.window->findChildren<reg::RegisterForm*>());
+    }
+    return times;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void figure(const QString& what, int employees, double value, double raw)
+{
+    out() << "sqlite  " << what << "  " << employees << " employees  " << ms(value) << " (raw " << ms(raw)
+          << ")  ratio to raw: " << QString::number(raw > 0 ? value / raw : 0, 'f', 1) << Qt::endl;
+}
+
+bool run(bench::BenchDatabase& bench, int employees)
+{
+    if (!bench.available()) {
+        out() << "sqlite  " << bench.error() << Qt::endl;
+        return false;
+    }
+    if (!bench.prepare(employees, bench::kDatasetSeed))
+        return false;
+    const QString database = bench.db().settings().embeddedFile;
+    {
+        // The start goes straight to the register: no splash, no notice, no login.
+        data::Connection c = bench.db().connect();
+        if (data::Status s = data::exec(c, QStringLiteral("start without its windows"),
+                                        QStringLiteral("UPDATE \"nast\" SET \"kl\" = 1, \"pernap\" = 1, \"kl1\" = 1"),
+                                        {}, data::ZeroRows::Allowed);
+            !s) {
+            out() << "sqlite  " << s.message() << Qt::endl;
+            return false;
+        }
+    }
+    QTemporaryDir folder;
+    shell::SettingsValues settings = shell::embeddedDefaults();
+    settings.database = database;
+    if (const QString problem = shell::writeSettingsFile(folder.path(), settings, QByteArray()); !problem.isEmpty()) {
+        out() << "sqlite  settings file: " << problem << Qt::endl;
+        return false;
+    }
+
+    std::vector<double> rawFirst, rawRegister, checkedFirst, checkedRegister, beforeFirst, beforeRegister, checkOnly;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto raw = startOnce(folder.path(), database, Check::None);
+        const auto checked = startOnce(folder.path(), database, Check::AfterTheRegister);
+        const auto before = startOnce(folder.path(), database, Check::BeforeTheWindows);
+        if (!raw || !checked || !before)
+            return false;
+        rawFirst.push_back(raw->firstWindow);
+        rawRegister.push_back(raw->registerShown);
+        checkedFirst.push_back(checked->firstWindow);
+        checkedRegister.push_back(checked->registerShown);
+        beforeFirst.push_back(before->firstWindow);
+        beforeRegister.push_back(before->registerShown);
+        dropFromCache(database);
+        QElapsedTimer clock;
+        clock.start();
+        data::ConnectionSettings s;
+        s.kind = data::ServerKind::Embedded;
+        s.embeddedFile = database;
+        data::IntactCheck(s, [](const data::Status&) {}).wait();
+        checkOnly.push_back(elapsedMs(clock));
+    }
+    const double raw1 = median(rawFirst);
+    const double raw2 = median(rawRegister);
+    figure(QStringLiteral("start to the first window, with the check"), employees, median(checkedFirst), raw1);
+    figure(QStringLiteral("start to the register, with the check"), employees, median(checkedRegister), raw2);
+    figure(QStringLiteral("start to the first window, check before it (former start)"), employees, median(beforeFirst),
+           raw1);
+    figure(QStringLiteral("start to the register, check before the windows (former start)"), employees,
+           median(beforeRegister), raw2);
+    out() << "sqlite  quick check alone, cold  " << employees << " employees  " << ms(median(checkOnly)) << Qt::endl;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const std::optional<int> count = bench::employeeCount(app.arguments(), "startup_bench [employees]");
+    if (!count)
+        return 2;
+    bench::BenchDatabase sqlite(bench::BenchDatabase::Kind::Sqlite);
+    return run(sqlite, *count) ? 0 : 1;
+}

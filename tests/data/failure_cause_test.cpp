@@ -1,0 +1,177 @@
+#include "data/status.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString diskFull = QStringLiteral("На диске, где хранится база данных, не хватает места.");
+const QString busy = QStringLiteral(
+    "База данных занята: в неё сейчас записывает другое рабочее место. Повторите действие через несколько секунд.");
+const QString badEncoding = QStringLiteral("В тексте есть символы, которые база данных не может сохранить в своей кодировке.");
+const QString damaged = QStringLiteral("Файл базы данных повреждён.");
+const QString noDatabase = QStringLiteral("Указанной базы данных нет на сервере: проверьте её имя в параметрах подключения.");
+const QString badLogin = QStringLiteral("Сервер не принял имя пользователя или пароль: проверьте их.");
+
+bool hasCyrillic(const QString& text) { return text.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))); }
+
+// The program speaks with Qt's Russian translation installed, as main installs it: the
+// drivers' own words around the server's are then Russian.
+class RussianDriverWords : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator_.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            << "Qt's Russian translation is not installed";
+        QCoreApplication::installTranslator(&translator_);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+
+    QSqlDatabase open(const QString& file, const QString& options = {})
+    {
+        const QString name = QUuid::createUuid().toString();
+        names_ << name;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(options);
+        EXPECT_TRUE(db.open());
+        return db;
+    }
+    ~RussianDriverWords() override
+    {
+        for (const QString& name : names_)
+            QSqlDatabase::removeDatabase(name);
+    }
+
+    QTemporaryDir dir_;
+
+private:
+    QTranslator translator_;
+    QStringList names_;
+};
+
+// Each failure the embedded database reports with a known result code begins with its
+// Russian sentence, though the driver's own words in the text are Russian already.
+TEST_F(RussianDriverWords, TheEmbeddedDatabasesFailuresBeginWithTheirCause)
+{
+    struct Case {
+        const char* name;
+        QString sentence;
+        std::function<data::Status()> fail;
+    };
+    const Case cases[] = {
+        {"full", diskFull,
+         [&] {
+             QSqlDatabase db = open(dir_.filePath(QStringLiteral("full.db")));
+             QSqlQuery q(db);
+             EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = 8")));
+             EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (b BLOB)")));
+             EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO t VALUES (zeroblob(200000))")));
+             return data::Status::failure(QStringLiteral("запись сотрудника"), q);
+         }},
+        {"locked", busy,
+         [&] {
+             const QString file = dir_.filePath(QStringLiteral("busy.db"));
+             QSqlDatabase writer = open(file);
+             QSqlQuery w(writer);
+             EXPECT_TRUE(w.exec(QStringLiteral("CREATE TABLE t (a INTEGER)")));
+             EXPECT_TRUE(w.exec(QStringLiteral("BEGIN IMMEDIATE")));
+             QSqlQuery q(open(file, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0")));
+             EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+             data::Status s = data::Status::failure(QStringLiteral("запись сотрудника"), q);
+             EXPECT_TRUE(s.busy());
+             w.exec(QStringLiteral("ROLLBACK"));
+             return s;
+         }},
+        {"not a database", damaged,
+         [&] {
+             const QString file = dir_.filePath(QStringLiteral("garbage.db"));
+             QFile f(file);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(8192, '\x5a'));
+             f.close();
+             QSqlQuery q(open(file));
+             EXPECT_FALSE(q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")));
+             return data::Status::failure(QStringLiteral("открытие базы данных"), q);
+         }},
+    };
+    for (const Case& c : cases) {
+        const data::Status s = c.fail();
+        ASSERT_FALSE(s.ok()) << c.name;
+        EXPECT_TRUE(hasCyrillic(s.serverText().mid(c.sentence.size()))) << c.name << ": the driver's words are translated";
+        EXPECT_TRUE(s.serverText().startsWith(c.sentence + u' ')) << c.name << ": " << s.serverText().toStdString();
+        EXPECT_TRUE(s.message().contains(QStringLiteral("Ответ сервера: ") + c.sentence)) << c.name;
+    }
+}
+
+// The server's words as the ODBC driver hands them on, with the driver's Russian words after
+// them, or in Russian when the server itself speaks Russian: the cause is in the server's part.
+TEST_F(RussianDriverWords, AServersWordsNameTheirCauseInEitherLanguage)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"ERROR: could not extend file \"base/16384/16390\": No space left on device;\nError while executing the query "
+         "QODBC: Невозможно выполнить выражение",
+         diskFull},
+        {"ОШИБКА: не удалось расширить файл \"base/16384/16390\": На устройстве не осталось свободного места "
+         "QODBC: Невозможно выполнить выражение",
+         diskFull},
+        {"ERROR: invalid byte sequence for encoding \"UTF8\": 0xff;\nError while executing the query QODBC: Невозможно "
+         "выполнить выражение",
+         badEncoding},
+        {"ОШИБКА: неверная последовательность байт для кодировки \"UTF8\": 0xff", badEncoding},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  database \"kadry\" does not exist\n "
+         "QODBC: Невозможно соединиться",
+         noDatabase},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: ВАЖНО:  база данных \"kadry\" не существует",
+         noDatabase},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  password authentication failed for user "
+         "\"hr\"\n QODBC: Невозможно соединиться",
+         badLogin},
+        {"[Microsoft][ODBC Driver 18 for SQL Server][SQL Server]Login failed for user 'hr'. QODBC: Невозможно соединиться",
+         badLogin},
+        {"ERROR: invalid page in block 4 of relation base/16384/16390 QODBC: Невозможно выполнить выражение", damaged},
+    };
+    for (const auto& [words, sentence] : cases) {
+        const QString server = QString::fromUtf8(words);
+        const data::Status s = data::Status::failure(QStringLiteral("запись сотрудника"), server);
+        EXPECT_EQ(s.serverText(), sentence + u' ' + server.trimmed()) << words;
+    }
+    // Another reason, in whatever language, is the server's alone; a reason the program
+    // worded itself, quoting the server, already says what is wrong (an archive that is no
+    // database is not the live database damaged).
+    for (const QString& kept :
+         {QStringLiteral("ERROR: deadlock detected QODBC: Невозможно выполнить выражение"),
+          QStringLiteral("файл не является архивом базы Штатории (file is not a database Невозможно выполнить выражение)"),
+          QStringLiteral("База данных повреждена: часть её записей не читается.\nПроверка базы: database disk image is "
+                         "malformed")})
+        EXPECT_EQ(data::Status::failure(QString(), kept).serverText(), kept);
+}
+
+// A backup that found its archive's disk full names that disk's folder, not the database's;
+// a failure of another cause is left as it was.
+TEST(FullDisk, ABackupsFullDiskNamesTheArchivesFolder)
+{
+    data::Status full = data::Status::failure(QStringLiteral("архивирование базы"),
+                                              QStringLiteral("database or disk is full Невозможно выполнить выражение"));
+    full.fullDiskAt(QStringLiteral("/mnt/archive"));
+    EXPECT_EQ(full.serverText(), QStringLiteral("На диске, где находится папка /mnt/archive, не хватает места. "
+                                                "database or disk is full Невозможно выполнить выражение"));
+    data::Status other = data::Status::failure(QStringLiteral("архивирование базы"), QStringLiteral("disk I/O error"));
+    other.fullDiskAt(QStringLiteral("/mnt/archive"));
+    EXPECT_EQ(other.serverText(), QStringLiteral("disk I/O error"));
+}
+
+}  // namespace
