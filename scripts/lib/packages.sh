@@ -11,7 +11,7 @@ command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
 # (postgresql-client) and scan with SANE's test backend (libsane1). The documents are laid
 # out for Times New Roman and Arial: fonts-liberation has fonts of the same widths, without
 # which a machine that lacks them wraps a date in a narrow column.
-TEST_PACKAGES=(libgtest-dev libgmock-dev postgresql postgresql-client poppler-utils libsane1
+TEST_PACKAGES=(libgtest-dev postgresql postgresql-client poppler-utils libsane1
                libreoffice-calc-nogui libreoffice-writer-nogui fonts-liberation)
 
 ensure_packages() {
