@@ -7,8 +7,8 @@
 
 #include "bench_database.h"
 
-#include "data/connection.h"
-#include "data/dialect.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
 
 #include <QCoreApplication>
 #include <QDir>

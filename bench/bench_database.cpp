@@ -1,9 +1,9 @@
 #include "bench_database.h"
 
-#include "data/dialect.h"
-#include "data/odbc_part_connections.h"
-#include "data/schema_update.h"
-#include "data/statements.h"
+#include "data/connection/dialect.h"
+#include "data/connection/odbc_part_connections.h"
+#include "data/rows/statements.h"
+#include "data/update/schema_update.h"
 #include "dataset/dataset.h"
 #include "dataset_fingerprint.h"
 #include "workbook_fingerprint.h"

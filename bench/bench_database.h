@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/connection.h"
-#include "data/connection_settings.h"
+#include "data/connection/connection.h"
+#include "data/core/connection_settings.h"
 
 #include <QString>
 #include <QStringList>

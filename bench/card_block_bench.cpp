@@ -4,13 +4,13 @@
 
 #include "bench_database.h"
 #include "raw_read.h"
-#include "data/card_block.h"
+#include "data/rows/card_block.h"
 
-#include "data/connection.h"
-#include "data/loaders.h"
-#include "data/odbc_part_connections.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/connection/odbc_part_connections.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/work/workspace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

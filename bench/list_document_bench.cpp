@@ -5,9 +5,9 @@
 
 #include "bench_database.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "documents/engine/template_store.h"

@@ -4,10 +4,10 @@
 
 #include "bench_database.h"
 
-#include "data/card_block.h"
-#include "data/connection.h"
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/card_block.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "documents/engine/document_file.h"
 #include "documents/engine/template_store.h"
 #include "hr_documents/personal_card_document.h"

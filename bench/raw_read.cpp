@@ -1,13 +1,13 @@
 #include "raw_read.h"
 
-#include "data/dialect.h"
-#include "data/loaders.h"
-#include "data/odbc_part_connections.h"
-#include "data/odbc_rows.h"
-#include "data/parts.h"
-#include "data/row_parts.h"
-#include "data/schema.h"
-#include "data/sqlite_rows.h"
+#include "data/connection/dialect.h"
+#include "data/connection/odbc_part_connections.h"
+#include "data/core/parts.h"
+#include "data/rows/loaders.h"
+#include "data/rows/odbc_rows.h"
+#include "data/rows/sqlite_rows.h"
+#include "data/tables/schema.h"
+#include "data/work/row_parts.h"
 
 #include <QFile>
 

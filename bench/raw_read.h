@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/connection.h"
+#include "data/connection/connection.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -6,10 +6,10 @@
 // PostgreSQL when a server is configured. It reports figures only.
 
 #include "bench_database.h"
-#include "data/connection.h"
-#include "data/table_stamps.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/table_stamps.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "sections/career_sections.h"
 #include "sections/section_form.h"
 #include "shell/globals.h"

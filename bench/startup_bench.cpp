@@ -8,9 +8,9 @@
 
 #include "bench_database.h"
 
-#include "data/connection.h"
-#include "data/intact_check.h"
-#include "data/statements.h"
+#include "data/connection/connection.h"
+#include "data/rows/statements.h"
+#include "data/update/intact_check.h"
 #include "register/register_form.h"
 #include "register/register_loading.h"
 #include "shell/main_window.h"

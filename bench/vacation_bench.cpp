@@ -6,11 +6,11 @@
 // server is configured. It reports figures only.
 
 #include "bench_database.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "staff/vacation_days.h"
 #include "staff/vacation_row.h"
 

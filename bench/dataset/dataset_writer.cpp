@@ -1,8 +1,8 @@
 #include "dataset_writer.h"
 
-#include "data/dialect.h"
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/connection/dialect.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/connection.h"
-#include "data/row_writer.h"
-#include "data/status.h"
+#include "data/connection/connection.h"
+#include "data/core/status.h"
+#include "data/rows/row_writer.h"
 
 #include <QVariant>
 

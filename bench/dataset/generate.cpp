@@ -4,7 +4,7 @@
 #include "employee.h"
 #include "rows.h"
 
-#include "data/statements.h"
+#include "data/rows/statements.h"
 
 namespace bench {
 

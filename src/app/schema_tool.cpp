@@ -1,7 +1,7 @@
 // Writes the schema scripts for a database administrator (schema/*.sql) from the one
 // declaration the program itself uses.  Usage: shtatoria-schema FOLDER
-#include "data/dialect.h"
-#include "data/schema_update.h"
+#include "data/connection/dialect.h"
+#include "data/update/schema_update.h"
 
 #include <QCoreApplication>
 #include <QDir>

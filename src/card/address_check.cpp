@@ -1,8 +1,8 @@
 #include "card/address_check.h"
 
 #include "card/card_session.h"
-#include "data/error_handler.h"
-#include "data/work_table.h"
+#include "data/core/error_handler.h"
+#include "data/work/work_table.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"

@@ -1,8 +1,8 @@
 #include "card/box_watchers.h"
 
 #include "card/card_session.h"
-#include "data/values.h"
-#include "data/work_table.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
 
 #include <QAbstractButton>
 #include <QEvent>

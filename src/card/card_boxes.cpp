@@ -3,7 +3,7 @@
 #include "card/box_with_button.h"
 #include "card/card_session.h"
 #include "card/directory_pickers.h"
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "shell/context.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"

@@ -1,9 +1,9 @@
 #include "card/card_dialog_frame.h"
 
 #include "card/card_session.h"
-#include "data/schema.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "staff/employee_record.h"
 #include "ui/date_box.h"

@@ -7,7 +7,7 @@
 #include "card/job_description_form.h"
 #include "card/military_information_form.h"
 #include "card/service_calculation_form.h"
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/employee_record.h"

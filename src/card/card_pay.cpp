@@ -1,10 +1,10 @@
 #include "card/card_pay.h"
 
-#include "data/connection.h"
-#include "data/row_saving.h"
-#include "data/schema.h"
-#include "data/values.h"
-#include "data/work_table.h"
+#include "data/connection/connection.h"
+#include "data/rows/row_saving.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
 #include "documents/pay_formula.h"
 
 namespace card {

@@ -1,8 +1,8 @@
 #include "card/card_session.h"
 
-#include "data/error_handler.h"
-#include "data/schema.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/field_binder.h"

@@ -1,9 +1,9 @@
 #include "card/directory_pickers.h"
 
 #include "card/card_session.h"
-#include "data/error_handler.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/dismissal_ground_pick.h"
 #include "staff/code_lists.h"

@@ -2,8 +2,8 @@
 
 #include "card/card_session.h"
 #include "card/full_name_cases_form.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "documents/value_forms.h"
 #include "hr_documents/dismissal_order_fields.h"
 #include "orders/order_date_dialog.h"

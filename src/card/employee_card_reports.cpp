@@ -1,6 +1,6 @@
 #include "card/employee_card_reports.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
 #include "hr_documents/employee_summary.h"

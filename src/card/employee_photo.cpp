@@ -1,9 +1,9 @@
 #include "card/employee_photo.h"
 
-#include "data/error_handler.h"
-#include "data/stored_name.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/core/stored_name.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 

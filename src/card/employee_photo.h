@@ -2,8 +2,8 @@
 
 #include "shell/stored_files.h"
 
-#include "data/file_store.h"
-#include "data/status.h"
+#include "data/core/status.h"
+#include "data/rows/file_store.h"
 
 #include <QString>
 

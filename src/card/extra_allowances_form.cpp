@@ -1,7 +1,7 @@
 #include "card/extra_allowances_form.h"
 
 #include "card/card_session.h"
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "documents/pay_formula.h"
 #include "ui/field_binder.h"
 

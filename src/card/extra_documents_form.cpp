@@ -1,8 +1,8 @@
 #include "card/extra_documents_form.h"
 
 #include "card/card_session.h"
-#include "data/values.h"
-#include "data/work_table.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/report_printer.h"

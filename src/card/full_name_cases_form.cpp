@@ -1,9 +1,9 @@
 #include "card/full_name_cases_form.h"
 
 #include "card/card_session.h"
-#include "data/schema.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "staff/employee_record.h"
 #include "ui/case_boxes.h"

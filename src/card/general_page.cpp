@@ -15,7 +15,7 @@
 #include "card/photo_source_choice.h"
 #include "card/photo_viewer.h"
 #include "card/section_buttons.h"
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "mail/mail_archive_form.h"
 #include "mail/mail_form.h"
 #include "shell/context.h"

@@ -1,7 +1,7 @@
 #include "card/photo_box.h"
 
 #include "card/card_session.h"
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "shell/context.h"
 
 #include <QImageReader>

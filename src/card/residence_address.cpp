@@ -1,9 +1,9 @@
 #include "card/residence_address.h"
 
 #include "card/passport_page_boxes.h"
-#include "data/row_saving.h"
-#include "data/schema.h"
-#include "data/work_table.h"
+#include "data/rows/row_saving.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 
 namespace card {
 

@@ -1,12 +1,12 @@
 #include "card/scan_rows.h"
 
-#include "data/dialect.h"
-#include "data/file_store.h"
-#include "data/schema.h"
-#include "data/section_rows.h"
-#include "data/statements.h"
-#include "data/stored_name.h"
-#include "data/work_table.h"
+#include "data/connection/dialect.h"
+#include "data/core/stored_name.h"
+#include "data/rows/file_store.h"
+#include "data/rows/section_rows.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 
 namespace card {
 

@@ -2,9 +2,9 @@
 
 #include "card/card_session.h"
 #include "card/document_scan_pages.h"
-#include "data/employee_records.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/work/employee_records.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "sections/award_penalty_trip_sections.h"
 #include "sections/career_sections.h"
 #include "sections/employee_rows.h"

@@ -1,6 +1,6 @@
 #include "card/work_regime.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/status.h"
+#include "data/core/status.h"
 #include "documents/engine/field_table.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "documents/document_row.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "documents/value_forms.h"
 
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "documents/service_subject.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "documents/vacation_layout.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "hr_documents/dismissal_order_fields.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "documents/document_row.h"
 #include "staff/employee_record.h"
 

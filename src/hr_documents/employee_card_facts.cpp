@@ -1,8 +1,8 @@
 #include "hr_documents/employee_document_facts.h"
 
-#include "data/employee_records.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/work/employee_records.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "documents/amount_in_words.h"
 #include "documents/document_row.h"
 #include "documents/service_subject.h"

@@ -1,7 +1,7 @@
 #include "hr_documents/employee_document_facts.h"
 
-#include "data/values.h"
-#include "data/work_table.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
 #include "documents/document_row.h"
 #include "documents/name_declension.h"
 #include "documents/value_forms.h"

@@ -4,7 +4,7 @@
 // photo, the summary block and the tables of all 22 sections in their order, in the
 // office suite's format or Word's.
 
-#include "data/status.h"
+#include "data/core/status.h"
 #include "documents/document_picture.h"
 #include "hr_documents/employee_summary.h"
 #include "hr_documents/list_document.h"

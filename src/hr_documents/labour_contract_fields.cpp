@@ -1,6 +1,6 @@
 #include "hr_documents/labour_contract_fields.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "documents/count_words.h"
 #include "documents/document_row.h"
 #include "documents/value_forms.h"

@@ -1,6 +1,6 @@
 #include "hr_documents/liability_contract_fields.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "documents/document_row.h"
 #include "documents/value_forms.h"
 #include "staff/employee_record.h"

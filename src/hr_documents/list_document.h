@@ -5,9 +5,9 @@
 // employee's full name and a table of the employee's rows, written as .odt (`oof` 1) or
 // .docx under shabl/ and opened for the user.
 
-#include "data/status.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/core/status.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "documents/engine/document.h"
 #include "hr_documents/list_member.h"
 

@@ -4,8 +4,8 @@
 // the rows of one personal-file section (family, positions held, attestations …) for one
 // employee or for every working employee.
 
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "documents/engine/document.h"
 
 #include <QString>

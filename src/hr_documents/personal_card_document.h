@@ -5,7 +5,7 @@
 // registration, page markers, dismissal and signatures) drawn as tables, the same ones in
 // the office suite's ODF and in Word's format, each in its own rendering profile.
 
-#include "data/status.h"
+#include "data/core/status.h"
 #include "documents/engine/grid_table.h"
 #include "hr_documents/employee_document_facts.h"
 #include "hr_documents/personal_card_sections.h"

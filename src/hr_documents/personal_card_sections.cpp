@@ -1,8 +1,8 @@
 #include "hr_documents/personal_card_sections.h"
 
-#include "data/employee_records.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/work/employee_records.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "documents/document_row.h"
 #include "documents/vacation_layout.h"
 #include "documents/value_forms.h"

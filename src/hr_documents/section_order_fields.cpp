@@ -1,6 +1,6 @@
 #include "hr_documents/section_order_fields.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "documents/amount_in_words.h"
 #include "documents/count_words.h"
 #include "documents/document_row.h"

@@ -1,11 +1,11 @@
 #include "mail/mail_archive.h"
 
-#include "data/connection.h"
-#include "data/counter.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/counter.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 
 namespace mail {
 

@@ -1,9 +1,9 @@
 #include "mail/mail_archive_form.h"
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/work_table_model.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table_model.h"
 #include "mail/mail_archive.h"
 #include "shell/context.h"
 #include "shell/globals.h"

@@ -1,8 +1,8 @@
 #include "mail/mail_form.h"
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "mail/mail_sending.h"
 #include "shell/context.h"
 #include "shell/globals.h"

@@ -1,6 +1,6 @@
 #include "mail/mail_sending.h"
 
-#include "data/error_handler.h"
+#include "data/core/error_handler.h"
 #include "mail/mail_archive.h"
 #include "mail/mail_message.h"
 #include "shell/context.h"

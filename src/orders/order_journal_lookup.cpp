@@ -1,10 +1,10 @@
 #include "orders/order_journal_lookup.h"
 
-#include "data/connection.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 

@@ -1,7 +1,7 @@
 #include "orders/order_print.h"
 
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "documents/document_output.h"
 #include "shell/context.h"
 #include "shell/globals.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/connection.h"
-#include "data/status.h"
+#include "data/connection/connection.h"
+#include "data/core/status.h"
 #include "orders/number_series.h"
 
 #include <QDate>

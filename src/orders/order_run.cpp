@@ -1,7 +1,7 @@
 #include "orders/order_run.h"
 
-#include "data/error_handler.h"
-#include "data/work_table.h"
+#include "data/core/error_handler.h"
+#include "data/work/work_table.h"
 #include "orders/order_dialog.h"
 #include "shell/context.h"
 #include "shell/globals.h"

@@ -1,6 +1,6 @@
 #include "orders/post_pay.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "documents/pay_formula.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "orders/section_orders.h"
 
-#include "data/schema.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "hr_documents/section_order_fields.h"
 #include "shell/context.h"
 #include "shell/globals.h"

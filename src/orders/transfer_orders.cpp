@@ -1,8 +1,8 @@
 #include "orders/transfer_orders.h"
 
-#include "data/schema.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "hr_documents/transfer_order_fields.h"
 #include "orders/order_registration.h"
 #include "orders/order_run.h"

@@ -1,7 +1,7 @@
 #include "register/case_forms_form.h"
 
-#include "data/schema.h"
-#include "data/workspace.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "staff/phrase_declension.h"
 #include "ui/case_boxes.h"

@@ -1,7 +1,7 @@
 #include "register/creation_template.h"
 
-#include "data/schema.h"
-#include "data/values.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
 #include "shell/globals.h"
 
 namespace reg {

@@ -1,7 +1,7 @@
 #include "register/cross_search_form.h"
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
 #include "register/register_form.h"
 #include "shell/context.h"
 #include "shell/globals.h"

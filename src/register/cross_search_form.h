@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/workspace.h"
+#include "data/work/workspace.h"
 #include "register/cross_search.h"
 #include "shell/form_variant.h"
 

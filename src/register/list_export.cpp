@@ -1,9 +1,9 @@
 #include "register/list_export.h"
 
-#include "data/index_orders.h"
-#include "data/row_block.h"
-#include "data/values.h"
-#include "data/workspace.h"
+#include "data/core/row_block.h"
+#include "data/work/index_orders.h"
+#include "data/work/values.h"
+#include "data/work/workspace.h"
 #include "documents/engine/document_file.h"
 #include "register/list_workbook.h"
 #include "register/register_view.h"

@@ -1,7 +1,7 @@
 #include "register/list_workbook.h"
 
-#include "data/private_files.h"
-#include "data/values.h"
+#include "data/core/private_files.h"
+#include "data/work/values.h"
 #include "documents/engine/deflated_blocks.h"
 #include "documents/engine/package.h"
 #include "register/list_workbook_parts.h"

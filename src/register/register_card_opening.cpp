@@ -1,9 +1,9 @@
 #include "register/register_card_opening.h"
 
-#include "data/card_block.h"
-#include "data/connection.h"
-#include "data/error_handler.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/core/error_handler.h"
+#include "data/rows/card_block.h"
+#include "data/work/workspace.h"
 #include "shell/card_opening.h"
 #include "shell/context.h"
 #include "shell/globals.h"

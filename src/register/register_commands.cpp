@@ -2,11 +2,11 @@
 
 #include "register/register_form.h"
 
-#include "data/error_handler.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table_model.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table_model.h"
+#include "data/work/workspace.h"
 #include "register/dismissal_form.h"
 #include "register/employee_grid.h"
 #include "register/list_export.h"

@@ -1,6 +1,6 @@
 #include "register/register_form.h"
 
-#include "data/error_handler.h"
+#include "data/core/error_handler.h"
 #include "register/register_loading.h"
 #include "shell/context.h"
 #include "shell/globals.h"

@@ -3,8 +3,8 @@
 
 #include "register/register_form.h"
 
-#include "data/index_orders.h"
-#include "data/workspace.h"
+#include "data/work/index_orders.h"
+#include "data/work/workspace.h"
 #include "register/employee_grid.h"
 #include "register/vacancy_grid.h"
 #include "shell/context.h"

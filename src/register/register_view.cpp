@@ -1,7 +1,7 @@
 #include "register/register_view.h"
 
-#include "data/index_orders.h"
-#include "data/workspace.h"
+#include "data/work/index_orders.h"
+#include "data/work/workspace.h"
 #include "documents/count_words.h"
 #include "register/filter_columns.h"
 #include "shell/context.h"

@@ -1,7 +1,7 @@
 #include "register/reports_form.h"
 
-#include "data/index_orders.h"
-#include "data/workspace.h"
+#include "data/work/index_orders.h"
+#include "data/work/workspace.h"
 #include "register/list_export.h"
 #include "register/register_view.h"
 #include "reminders/birthday_report.h"

@@ -2,7 +2,7 @@
 
 #include "register/workbook_reader_answer.h"
 
-#include "data/private_files.h"
+#include "data/core/private_files.h"
 
 #include <QDir>
 #include <QFile>

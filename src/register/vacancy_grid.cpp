@@ -1,9 +1,9 @@
 #include "register/vacancy_grid.h"
 
-#include "data/error_handler.h"
-#include "data/values.h"
-#include "data/work_table_model.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/work/values.h"
+#include "data/work/work_table_model.h"
+#include "data/work/workspace.h"
 #include "register/directory_form.h"
 #include "register/vacancies.h"
 #include "shell/context.h"

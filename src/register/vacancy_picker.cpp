@@ -1,8 +1,8 @@
 #include "register/vacancy_picker.h"
 
-#include "data/index_orders.h"
-#include "data/work_table_model.h"
-#include "data/workspace.h"
+#include "data/work/index_orders.h"
+#include "data/work/work_table_model.h"
+#include "data/work/workspace.h"
 #include "register/register_view.h"
 #include "shell/context.h"
 #include "shell/globals.h"

@@ -1,7 +1,7 @@
 #include "register/workbook_import.h"
 
-#include "data/error_handler.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/work/workspace.h"
 #include "documents/count_words.h"
 #include "register/import_step_form.h"
 #include "register/sbase_table.h"

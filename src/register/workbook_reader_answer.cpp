@@ -1,6 +1,6 @@
 #include "register/workbook_reader_answer.h"
 
-#include "data/parts.h"
+#include "data/core/parts.h"
 #include "register/workbook_columns.h"
 
 #include <QStringDecoder>

@@ -1,8 +1,8 @@
 #include "reminders/birthday_export.h"
 #include "shell/partial_workbook.h"
 
-#include "data/private_files.h"
-#include "data/values.h"
+#include "data/core/private_files.h"
+#include "data/work/values.h"
 #include "reminders/birthday_rule.h"
 #include "staff/employee_record.h"
 

@@ -1,8 +1,8 @@
 #include "reminders/birthday_grid.h"
 
-#include "data/error_handler.h"
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/core/error_handler.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 #include "shell/context.h"
 #include "ui/grid_date_delegate.h"
 #include "ui/prompter.h"

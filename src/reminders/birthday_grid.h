@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/work_table_model.h"
+#include "data/work/work_table_model.h"
 
 class QTableView;
 

@@ -1,9 +1,9 @@
 #include "reminders/birthday_reminder_setting.h"
 
-#include "data/error_handler.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/core/error_handler.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 #include "shell/context.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "reminders/birthday_report.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "staff/employee_record.h"
 
 namespace reminders {

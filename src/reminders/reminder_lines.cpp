@@ -1,6 +1,6 @@
 #include "reminders/reminder_lines.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "staff/employee_record.h"
 #include "staff/row_kind.h"
 

@@ -1,6 +1,6 @@
 #include "reminders/reminder_list.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "shell/context.h"
 #include "shell/form_variant.h"
 #include "shell/globals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 #include "reminders/reminder_kinds.h"
 
 #include <QDate>

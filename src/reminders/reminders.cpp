@@ -1,9 +1,9 @@
 #include "reminders/reminders.h"
 
-#include "data/connection.h"
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "reminders/birthday_list.h"
 #include "reminders/reminder_list.h"
 #include "reminders/reminder_rule.h"

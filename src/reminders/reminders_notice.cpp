@@ -1,10 +1,10 @@
 #include "reminders/reminders_notice.h"
 
-#include "data/error_handler.h"
-#include "data/row_saving.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/rows/row_saving.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "ui/prompter.h"
 

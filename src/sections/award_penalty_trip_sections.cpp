@@ -1,9 +1,9 @@
 #include "sections/award_penalty_trip_sections.h"
 #include "sections/section_builders.h"
 
-#include "data/error_handler.h"
-#include "data/schema.h"
-#include "data/work_table.h"
+#include "data/core/error_handler.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 #include "orders/order_run.h"
 #include "orders/section_orders.h"
 #include "sections/section_form.h"

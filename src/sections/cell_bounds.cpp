@@ -1,6 +1,6 @@
 #include "sections/cell_bounds.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 
 #include <QDate>
 #include <QLocale>

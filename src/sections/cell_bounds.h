@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/schema.h"
+#include "data/tables/schema.h"
 #include "sections/section_spec.h"
 
 #include <QString>

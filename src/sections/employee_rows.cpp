@@ -1,12 +1,12 @@
 #include "sections/employee_rows.h"
 
-#include "data/connection.h"
-#include "data/employee_records.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/table_stamps.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/loaders.h"
+#include "data/rows/table_stamps.h"
+#include "data/tables/schema.h"
+#include "data/work/employee_records.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 
 #include <algorithm>
 #include <map>

@@ -1,10 +1,10 @@
 #include "sections/holiday_dates.h"
 
-#include "data/connection.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
-#include "data/work_table.h"
+#include "data/connection/connection.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
 
 namespace sections {
 

@@ -1,15 +1,15 @@
 #include "sections/instruction_journal.h"
 
-#include "data/connection.h"
-#include "data/counter.h"
-#include "data/dialect.h"
-#include "data/file_store.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/stored_name.h"
-#include "data/values.h"
-#include "data/work_table.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/core/stored_name.h"
+#include "data/rows/counter.h"
+#include "data/rows/file_store.h"
+#include "data/rows/one_transaction.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
 
 namespace sections {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/status.h"
+#include "data/core/status.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,8 +1,8 @@
 #include "sections/liability_contract_form.h"
 
-#include "data/values.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "documents/document_output.h"
 #include "sections/section_form.h"
 #include "shell/context.h"

@@ -1,10 +1,10 @@
 #include "sections/main_profession.h"
 
-#include "data/dialect.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/connection/dialect.h"
+#include "data/rows/one_transaction.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 
 namespace sections {
 

@@ -1,7 +1,7 @@
 #include "sections/medical_file_panel.h"
 
-#include "data/stored_name.h"
-#include "data/work_table.h"
+#include "data/core/stored_name.h"
+#include "data/work/work_table.h"
 #include "sections/row_file.h"
 #include "sections/row_file_controls.h"
 #include "sections/section_files.h"

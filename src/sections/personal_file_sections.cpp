@@ -1,9 +1,9 @@
 #include "sections/personal_file_sections.h"
 
-#include "data/schema.h"
-#include "data/section_rows.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/tables/schema.h"
+#include "data/rows/section_rows.h"
+#include "data/rows/statements.h"
+#include "data/work/work_table.h"
 #include "sections/additional_files_panel.h"
 #include "sections/instruction_panel.h"
 #include "sections/main_profession.h"
@@ -12,7 +12,7 @@
 #include "sections/section_form.h"
 #include "sections/section_journals.h"
 #include "sections/section_picks.h"
-#include "data/error_handler.h"
+#include "data/core/error_handler.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 

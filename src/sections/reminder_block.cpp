@@ -1,9 +1,9 @@
 #include "sections/reminder_block.h"
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "sections/section_cells.h"
 #include "shell/context.h"
 #include "ui/field_binder.h"

@@ -5,10 +5,10 @@
 // of each kind and each page of a document scan attach, replace, open, remove and delete
 // their file the same way; a RowFileKind says where each keeps it and what it takes.
 
-#include "data/connection.h"
-#include "data/file_store.h"
-#include "data/statements.h"
-#include "data/status.h"
+#include "data/connection/connection.h"
+#include "data/core/status.h"
+#include "data/rows/file_store.h"
+#include "data/rows/statements.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "sections/salary_history_section.h"
 
-#include "data/error_handler.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "orders/pay_change_dialog.h"
 #include "orders/salary_history.h"
 #include "orders/transfer_orders.h"

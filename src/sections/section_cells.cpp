@@ -1,6 +1,6 @@
 #include "sections/section_cells.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "ui/grid_check_delegate.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/file_store.h"
-#include "data/status.h"
+#include "data/core/status.h"
+#include "data/rows/file_store.h"
 #include "shell/stored_files.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 
 #include "sections/section_form_parts.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "ui/prompter.h"
 
 #include <QApplication>

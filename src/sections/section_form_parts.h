@@ -2,8 +2,8 @@
 
 // What a section form keeps between its events; shared by the files that implement it.
 
-#include "data/error_handler.h"
-#include "data/work_table_model.h"
+#include "data/core/error_handler.h"
+#include "data/work/work_table_model.h"
 #include "sections/section_form.h"
 #include "sections/section_print.h"
 #include "shell/context.h"

@@ -2,7 +2,7 @@
 
 #include "sections/section_form_parts.h"
 
-#include "data/schema.h"
+#include "data/tables/schema.h"
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
 #include "shell/globals.h"

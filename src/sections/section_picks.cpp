@@ -1,6 +1,6 @@
 #include "sections/section_picks.h"
 
-#include "data/error_handler.h"
+#include "data/core/error_handler.h"
 #include "shell/context.h"
 #include "staff/value_entries.h"
 #include "ui/directory_picker_form.h"

@@ -1,6 +1,6 @@
 #include "sections/section_print.h"
 
-#include "data/error_handler.h"
+#include "data/core/error_handler.h"
 #include "hr_documents/list_document.h"
 #include "hr_documents/list_members.h"
 #include "shell/context.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/statements.h"
+#include "data/rows/statements.h"
 
 #include <QString>
 #include <QStyle>

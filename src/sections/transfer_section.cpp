@@ -1,8 +1,8 @@
 #include "sections/transfer_section.h"
 
-#include "data/error_handler.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "orders/pay_change_dialog.h"
 #include "orders/transfer_orders.h"
 #include "orders/transfer_record.h"

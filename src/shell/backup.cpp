@@ -1,8 +1,8 @@
 #include "shell/backup.h"
 
-#include "data/connection.h"
-#include "data/dialect.h"
-#include "data/error_handler.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/core/error_handler.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/progress_form.h"

@@ -1,8 +1,8 @@
 #include "shell/card_opening.h"
 
-#include "data/connection.h"
-#include "data/error_handler.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/core/error_handler.h"
+#include "data/work/workspace.h"
 #include "shell/card_tables.h"
 #include "shell/context.h"
 #include "shell/globals.h"

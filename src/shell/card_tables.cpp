@@ -1,9 +1,9 @@
 #include "shell/card_tables.h"
 
-#include "data/card_block.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/workspace.h"
+#include "data/rows/card_block.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/status.h"
+#include "data/core/status.h"
 
 #include <QStringList>
 
@@ -16,7 +16,7 @@ namespace shell {
 // latest period first.
 const QStringList& editCardTables();
 
-// Loads the edit card's tables (when `editCard`) and then the card block (data/card_block.h), all on the
+// Loads the edit card's tables (when `editCard`) and then the card block (data/rows/card_block.h), all on the
 // caller's connection. Stops at the first table that cannot be read.
 data::Status loadCardTables(data::Connection& connection, data::Workspace& workspace, bool editCard);
 

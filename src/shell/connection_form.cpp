@@ -1,7 +1,7 @@
 #include "shell/connection_form.h"
 
-#include "data/connection.h"
-#include "data/status.h"
+#include "data/connection/connection.h"
+#include "data/core/status.h"
 #include "shell/database_kind.h"
 #include "shell/globals.h"
 #include "shell/odbc_drivers.h"

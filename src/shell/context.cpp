@@ -1,6 +1,6 @@
 #include "shell/context.h"
 
-#include "data/journal.h"
+#include "data/rows/journal.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"
 #include "ui/cleanup.h"

@@ -1,9 +1,9 @@
 #include "shell/database_check.h"
 
-#include "data/connection.h"
-#include "data/dialect.h"
-#include "data/error_handler.h"
-#include "data/intact_check.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/core/error_handler.h"
+#include "data/update/intact_check.h"
 #include "shell/context.h"
 #include "shell/main_window.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/connection_settings.h"
+#include "data/core/connection_settings.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "shell/database_restore.h"
 
-#include "data/connection.h"
-#include "data/dialect.h"
-#include "data/error_handler.h"
-#include "data/schema_update.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/core/error_handler.h"
+#include "data/update/schema_update.h"
 #include "shell/backup.h"
 #include "shell/context.h"
 #include "shell/exit_program.h"

@@ -1,11 +1,11 @@
 #include "shell/default_organisation.h"
 
-#include "data/connection.h"
-#include "data/dialect.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/rows/one_transaction.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
 
 #include <QStringList>
 

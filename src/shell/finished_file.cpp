@@ -1,6 +1,6 @@
 #include "shell/finished_file.h"
 
-#include "data/private_files.h"
+#include "data/core/private_files.h"
 
 #include <QFile>
 #include <QFileInfo>

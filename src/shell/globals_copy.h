@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/journal.h"
-#include "data/work_table.h"
+#include "data/rows/journal.h"
+#include "data/work/work_table.h"
 
 namespace shell {
 

@@ -1,11 +1,11 @@
 #include "shell/history_clearing.h"
 
-#include "data/connection.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/one_transaction.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/workspace.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "shell/journal_view.h"
 
-#include "data/values.h"
-#include "data/work_table.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
 
 namespace shell {
 

@@ -1,11 +1,11 @@
 #include "shell/organisation_choice_form.h"
 
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/default_organisation.h"
 #include "shell/globals.h"

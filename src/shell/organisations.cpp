@@ -1,11 +1,11 @@
 #include "shell/organisations.h"
 
-#include "data/connection.h"
-#include "data/counter.h"
-#include "data/dialect.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/rows/counter.h"
+#include "data/rows/one_transaction.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
 #include <algorithm>
 #include <set>

@@ -1,8 +1,8 @@
 #include "shell/organisations_form.h"
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "shell/context.h"
 #include "ui/field_binder.h"
 #include "shell/globals.h"

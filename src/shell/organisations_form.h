@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/workspace.h"
+#include "data/work/workspace.h"
 
 #include <QDialog>
 

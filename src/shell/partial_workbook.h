@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/private_files.h"
+#include "data/core/private_files.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "shell/program_folder.h"
 
-#include "data/private_files.h"
+#include "data/core/private_files.h"
 
 #include <QDir>
 #include <QFileInfo>

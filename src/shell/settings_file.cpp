@@ -1,6 +1,6 @@
 #include "shell/settings_file.h"
 
-#include "data/connection_settings.h"
+#include "data/core/connection_settings.h"
 #include "shell/first_start.h"
 #include "shell/globals.h"
 #include "shell/password_seal.h"

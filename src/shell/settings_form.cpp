@@ -1,8 +1,8 @@
 #include "shell/settings_form.h"
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/globals_copy.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/error_handler.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 

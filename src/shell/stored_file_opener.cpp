@@ -2,7 +2,7 @@
 
 #include "shell/viewer_program.h"
 
-#include "data/private_files.h"
+#include "data/core/private_files.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"

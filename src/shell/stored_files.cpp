@@ -1,7 +1,7 @@
 #include "shell/stored_files.h"
 
-#include "data/error_handler.h"
-#include "data/stored_name.h"
+#include "data/core/error_handler.h"
+#include "data/core/stored_name.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/stored_file_opener.h"

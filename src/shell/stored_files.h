@@ -3,7 +3,7 @@
 // The installation's file store as every form reaches it, and the one way a stored file
 // is opened for the user.
 
-#include "data/file_store.h"
+#include "data/rows/file_store.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "shell/users_form.h"
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/work_table_model.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/work/work_table_model.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/user_accounts.h"

@@ -1,9 +1,9 @@
 #include "staff/additional_record.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/values.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/workspace.h"
 
 namespace staff {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/connection.h"
-#include "data/statements.h"
-#include "data/status.h"
+#include "data/connection/connection.h"
+#include "data/core/status.h"
+#include "data/rows/statements.h"
 
 #include <QDate>
 

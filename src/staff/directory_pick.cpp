@@ -1,9 +1,9 @@
 #include "staff/directory_pick.h"
 
-#include "data/connection.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 
 #include <QVariantList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/status.h"
-#include "data/work_table.h"
+#include "data/core/status.h"
+#include "data/work/work_table.h"
 #include "staff/directory_rows.h"
 #include "staff/phrase_declension.h"
 

@@ -1,10 +1,10 @@
 #include "staff/directory_rows.h"
 
-#include "data/counter.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/rows/counter.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "staff/vacancy_rules.h"
 
-#include "data/connection.h"
-#include "data/one_transaction.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
-#include "data/work_table.h"
+#include "data/connection/connection.h"
+#include "data/rows/one_transaction.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
 #include "documents/count_words.h"
 #include "documents/pay_formula.h"
 

@@ -1,6 +1,6 @@
 #include "staff/vacation_days.h"
 
-#include "data/work_table.h"
+#include "data/work/work_table.h"
 
 #include <algorithm>
 #include <cmath>

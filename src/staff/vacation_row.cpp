@@ -1,9 +1,9 @@
 #include "staff/vacation_row.h"
 
-#include "data/row_saving.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/rows/row_saving.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 #include "staff/vacation_days.h"
 
 namespace staff {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/statements.h"
-#include "data/status.h"
+#include "data/core/status.h"
+#include "data/rows/statements.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,10 +1,10 @@
 #include "staff/value_entries.h"
 
-#include "data/connection.h"
-#include "data/distinct_values.h"
-#include "data/loaders.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/distinct_values.h"
+#include "data/rows/loaders.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 
 #include <algorithm>
 #include <set>

@@ -1,8 +1,8 @@
 #include "staff/work_regimes.h"
 
-#include "data/loaders.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 
 namespace staff {
 

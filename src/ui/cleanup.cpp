@@ -1,7 +1,7 @@
 #include "ui/cleanup.h"
 
-#include "data/error_handler.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/work/workspace.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/date_box.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "ui/choice_button.h"
 #include "ui/shortcut_menu.h"
 

@@ -1,8 +1,8 @@
 #include "ui/field_binder.h"
 
-#include "data/error_handler.h"
-#include "data/statements.h"
-#include "data/values.h"
+#include "data/core/error_handler.h"
+#include "data/rows/statements.h"
+#include "data/work/values.h"
 #include "ui/date_box.h"
 
 #include <QAbstractButton>

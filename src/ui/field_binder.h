@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/schema.h"
-#include "data/work_table.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 
 #include <QObject>
 #include <QString>

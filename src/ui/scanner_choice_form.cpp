@@ -1,6 +1,6 @@
 #include "ui/scanner_choice_form.h"
 
-#include "data/private_files.h"
+#include "data/core/private_files.h"
 #include "ui/prompter.h"
 
 #include <QApplication>

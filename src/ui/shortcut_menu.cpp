@@ -1,6 +1,6 @@
 #include "ui/shortcut_menu.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "ui/date_picker.h"
 
 #include <QAbstractItemView>

@@ -1,13 +1,13 @@
-#include "data/card_block.h"
+#include "data/rows/card_block.h"
 #include "dataset/dataset.h"
 
-#include "data/counter.h"
-#include "data/dialect.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
-#include "data/workspace.h"
+#include "data/connection/dialect.h"
+#include "data/rows/counter.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/workspace.h"
 
 #include "test_databases.h"
 

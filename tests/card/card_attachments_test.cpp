@@ -1,8 +1,8 @@
 #include "card/attachment_scan_form.h"
 #include "card/card_attachments.h"
 #include "card/stored_file_opener.h"
-#include "data/file_store.h"
-#include "data/work_table.h"
+#include "data/rows/file_store.h"
+#include "data/work/work_table.h"
 
 #include "employee_files_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "card/service_calculation_form.h"
 #include "ui/directory_picker_form.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "ui/date_box.h"
 
 #include "card_fixture.h"

@@ -8,7 +8,7 @@
 #include "card/section_buttons.h"
 
 #include "card_fixture.h"
-#include "data/schema.h"
+#include "data/tables/schema.h"
 #include "ui/date_box.h"
 #include "shell/form_look.h"
 #include "ui/field_binder.h"

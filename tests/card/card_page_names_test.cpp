@@ -9,7 +9,7 @@
 
 #include "card_fixture.h"
 #include "card_page_names_normal.h"
-#include "data/schema.h"
+#include "data/tables/schema.h"
 #include "ui/field_binder.h"
 
 #include <QAbstractButton>

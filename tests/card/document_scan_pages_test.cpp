@@ -1,6 +1,6 @@
 #include "card/section_buttons.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/rows/statements.h"
+#include "data/work/work_table.h"
 #include "sections/section_form.h"
 #include "ui/directory_picker_form.h"
 #include "ui/scanner_choice_form.h"

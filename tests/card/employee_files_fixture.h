@@ -7,7 +7,7 @@
 #include "card/card_session.h"
 #include "card/stored_file_opener.h"
 #include "card_fixture.h"
-#include "data/file_store.h"
+#include "data/rows/file_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "card/name_capitalisation.h"
 
 #include "card_fixture.h"
-#include "data/values.h"
+#include "data/work/values.h"
 #include "ui/field_binder.h"
 
 #include <QCheckBox>

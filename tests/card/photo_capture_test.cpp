@@ -3,8 +3,8 @@
 #include "card/photo_capture.h"
 #include "ui/sane_scanner.h"
 #include "ui/scanner_choice_form.h"
-#include "data/loaders.h"
-#include "data/work_table.h"
+#include "data/rows/loaders.h"
+#include "data/work/work_table.h"
 
 #include "employee_files_fixture.h"
 #include "sane_test_backend.h"

@@ -1,8 +1,8 @@
 #include "card/section_buttons.h"
 
 #include "card/card_session.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "shell/globals.h"
 #include "shell_test_context.h"
 #include "test_databases.h"

@@ -1,4 +1,4 @@
-#include "data/connection_settings.h"
+#include "data/core/connection_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "data/copy_text.h"
+#include "data/archive/copy_text.h"
 
-#include "data/schema.h"
+#include "data/tables/schema.h"
 
 #include <gtest/gtest.h>
 

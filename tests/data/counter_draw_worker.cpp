@@ -2,8 +2,8 @@
 // counter test.  Usage: counter_draw_worker sqlite FILE|postgres DATABASE COUNTER N BLOCK
 // BLOCK 1 makes N single draws; a larger BLOCK makes N reservations of BLOCK numbers, each in
 // a transaction of its own, as the import does.
-#include "data/counter.h"
-#include "data/statements.h"
+#include "data/rows/counter.h"
+#include "data/rows/statements.h"
 
 #include "test_databases.h"
 

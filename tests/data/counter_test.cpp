@@ -1,5 +1,5 @@
-#include "data/counter.h"
-#include "data/statements.h"
+#include "data/rows/counter.h"
+#include "data/rows/statements.h"
 
 #include "test_databases.h"
 

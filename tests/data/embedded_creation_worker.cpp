@@ -1,6 +1,6 @@
 // Makes the embedded database FILE: the first start that the embedded-database test kills.
 // Usage: embedded_creation_worker FILE
-#include "data/embedded_database.h"
+#include "data/update/embedded_database.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "data/connection.h"
-#include "data/embedded_database.h"
-#include "data/statements.h"
+#include "data/connection/connection.h"
+#include "data/rows/statements.h"
+#include "data/update/embedded_database.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,13 +3,13 @@
 // The employee table alone on one database, and what Qt's driver reads of it: the fixture of
 // the tests of the loaders' direct readers.
 
-#include "data/connection.h"
-#include "data/dialect.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 
 #include "test_databases.h"
 

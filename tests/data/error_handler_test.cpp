@@ -1,5 +1,5 @@
-#include "data/error_handler.h"
-#include "data/status.h"
+#include "data/core/error_handler.h"
+#include "data/core/status.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "data/status.h"
+#include "data/core/status.h"
 
 #include <QCoreApplication>
 #include <QFile>

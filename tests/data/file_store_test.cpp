@@ -1,8 +1,8 @@
-#include "data/connection.h"
-#include "data/file_store.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/stored_name.h"
+#include "data/connection/connection.h"
+#include "data/core/stored_name.h"
+#include "data/rows/file_store.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
 #include "test_databases.h"
 

@@ -1,6 +1,6 @@
-#include "data/journal.h"
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/rows/journal.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 
 #include "test_databases.h"
 

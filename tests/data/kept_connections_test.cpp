@@ -1,9 +1,9 @@
 // The physical connections an operation leaves idle serve the next operations: each must
 // start as a new connection would, and see what every other workstation wrote.
 
-#include "data/dialect.h"
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/connection/dialect.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
 #include "test_databases.h"
 

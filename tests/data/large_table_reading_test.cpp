@@ -1,5 +1,5 @@
-#include "data/loaders.h"
-#include "data/odbc_part_connections.h"
+#include "data/connection/odbc_part_connections.h"
+#include "data/rows/loaders.h"
 
 #include "employee_table_fixture.h"
 

@@ -3,9 +3,9 @@
 // them, make none more, and still read the whole table at one moment, also when it starts
 // while they are being made or when the server has closed them since.
 
-#include "data/loaders.h"
-#include "data/odbc_part_connections.h"
-#include "data/odbc_rows.h"
+#include "data/connection/odbc_part_connections.h"
+#include "data/rows/loaders.h"
+#include "data/rows/odbc_rows.h"
 
 #include "employee_table_fixture.h"
 

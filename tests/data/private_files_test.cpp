@@ -1,4 +1,4 @@
-#include "data/private_files.h"
+#include "data/core/private_files.h"
 
 #include <QDir>
 #include <QFile>

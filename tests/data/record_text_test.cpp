@@ -1,4 +1,4 @@
-#include "data/record_text.h"
+#include "data/work/record_text.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,5 +1,5 @@
-#include "data/restore_steps.h"
-#include "data/schema.h"
+#include "data/archive/restore_steps.h"
+#include "data/tables/schema.h"
 
 #include <QByteArray>
 #include <QString>

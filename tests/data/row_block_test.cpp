@@ -1,5 +1,5 @@
-#include "data/row_block.h"
-#include "data/work_table.h"
+#include "data/core/row_block.h"
+#include "data/work/work_table.h"
 
 #include <QByteArray>
 #include <QDateTime>

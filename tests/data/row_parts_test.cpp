@@ -1,6 +1,6 @@
-#include "data/row_parts.h"
+#include "data/work/row_parts.h"
 
-#include "data/schema.h"
+#include "data/tables/schema.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "data/dialect.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/schema_update.h"
-#include "data/starting_entries.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/connection/dialect.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/update/schema_update.h"
+#include "data/update/starting_entries.h"
+#include "data/work/workspace.h"
 
 #include "test_databases.h"
 

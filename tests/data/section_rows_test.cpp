@@ -1,8 +1,8 @@
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/section_rows.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/rows/section_rows.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 
 #include "test_databases.h"
 

@@ -1,4 +1,4 @@
-#include "data/loaders.h"
+#include "data/rows/loaders.h"
 
 #include "employee_table_fixture.h"
 

@@ -1,10 +1,10 @@
-#include "data/card_block.h"
-#include "data/connection.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/table_stamps.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/card_block.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/rows/table_stamps.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 
 #include "test_databases.h"
 

@@ -1,4 +1,4 @@
-#include "data/values.h"
+#include "data/work/values.h"
 
 #include <gtest/gtest.h>
 

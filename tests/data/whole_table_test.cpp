@@ -1,6 +1,6 @@
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
 #include "test_databases.h"
 

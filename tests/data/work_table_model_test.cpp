@@ -1,5 +1,5 @@
-#include "data/work_table_model.h"
-#include "data/workspace.h"
+#include "data/work/work_table_model.h"
+#include "data/work/workspace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/work_table.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 
 #include <QCollator>
 

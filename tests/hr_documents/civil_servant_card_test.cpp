@@ -3,7 +3,7 @@
 // marks), that it agrees with the T-2 of the same employee everywhere else, and the
 // whole card in both formats as the office suite shows it.
 
-#include "data/employee_records.h"
+#include "data/work/employee_records.h"
 #include "documents/engine/document_file.h"
 #include "hr_documents/personal_card_document.h"
 #include "hr_documents/personal_card_fields.h"

@@ -5,9 +5,9 @@
 // sentence, and the address reads the same from every document whatever labels its parts
 // were typed with.
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/work_table.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "hr_documents/dismissal_order_fields.h"

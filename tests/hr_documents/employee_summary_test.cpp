@@ -2,9 +2,9 @@
 // profile, their value forms) and the one-page summary they make, written in both formats
 // and read back as the office suite shows it.
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/work_table.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "hr_documents/employee_summary.h"

@@ -3,8 +3,8 @@
 // header, photo and summary block around them, as the written package and the office
 // suite show them.
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "hr_documents/full_report_document.h"

@@ -2,8 +2,8 @@
 // each word processor, the documents as the office suite and the written package show
 // them, and the program's employee, pointers and filter put back on every way out.
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "documents/engine/document_file.h"
 #include "documents/engine/template_store.h"
 #include "hr_documents/list_document.h"

@@ -4,10 +4,10 @@
 // and one who has nothing but a name; rows of another employee and deleted rows stand
 // among them in every section, where they must never print.
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "hr_documents/employee_document_facts.h"
 #include "hr_documents/personal_card_kind.h"
 #include "hr_documents/personal_card_sections.h"

@@ -4,8 +4,8 @@
 
 #include "hr_documents/section_order_fields.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 
 #include <QDate>
 #include <QLocale>

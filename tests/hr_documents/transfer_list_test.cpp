@@ -2,8 +2,8 @@
 // them: amounts with their kopecks, the KTU with its hundredths, and nothing for an empty
 // date or an order not yet made.
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "documents/engine/document_file.h"
 #include "hr_documents/list_document.h"
 #include "hr_documents/list_members.h"

@@ -3,8 +3,8 @@
 
 #include "hr_documents/vacation_order_fields.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "office_text.h"

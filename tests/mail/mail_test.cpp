@@ -1,4 +1,4 @@
-#include "data/statements.h"
+#include "data/rows/statements.h"
 #include "form_driving.h"
 #include "mail/mail_archive_form.h"
 #include "mail/mail_form.h"

@@ -1,7 +1,7 @@
 #include "orders/number_series.h"
 
-#include "data/loaders.h"
-#include "data/statements.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
 
 #include "shell_test_context.h"
 #include "test_databases.h"

@@ -1,7 +1,7 @@
 #include "orders/order_registration.h"
 
-#include "data/loaders.h"
-#include "data/statements.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
 
 #include "shell_database_test.h"
 

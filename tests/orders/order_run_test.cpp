@@ -5,9 +5,9 @@
 
 #include "orders/order_run.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 #include "shell_database_test.h"
 #include "ui/date_box.h"
 

@@ -1,8 +1,8 @@
 #include "orders/salary_history.h"
 
-#include "data/loaders.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/work/work_table.h"
 
 #include "shell_database_test.h"
 

@@ -1,8 +1,8 @@
 #include "orders/section_orders.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 #include "documents/document_output.h"
 #include "documents/engine/document_file.h"
 #include "office_text.h"

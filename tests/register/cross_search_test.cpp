@@ -1,4 +1,4 @@
-#include "data/statements.h"
+#include "data/rows/statements.h"
 #include "form_driving.h"
 #include "register/cross_search.h"
 #include "register/cross_search_form.h"

@@ -1,11 +1,11 @@
 #include "register/daily_recalculation.h"
 
-#include "data/connection.h"
-#include "data/loaders.h"
-#include "data/row_writer.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/values.h"
+#include "data/connection/connection.h"
+#include "data/rows/loaders.h"
+#include "data/rows/row_writer.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
 #include "shell_database_test.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 #include "orders/number_series.h"
 #include "register/creation_template.h"
-#include "data/dialect.h"
+#include "data/connection/dialect.h"
 #include "register/dismissal.h"
 #include "register/dismissal_form.h"
 #include "staff/dismissal_grounds.h"
 #include "staff/employee_record.h"
 
-#include "data/loaders.h"
-#include "data/statements.h"
-#include "data/values.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/work/values.h"
 
 #include "form_driving.h"
 #include "shell_database_test.h"

@@ -1,7 +1,7 @@
 #include "record_fixture.h"
 
-#include "data/loaders.h"
-#include "data/values.h"
+#include "data/rows/loaders.h"
+#include "data/work/values.h"
 #include "register/creation_template.h"
 #include "shell/globals.h"
 #include "staff/additional_record.h"

@@ -1,6 +1,6 @@
 #include "record_fixture.h"
 
-#include "data/values.h"
+#include "data/work/values.h"
 #include "form_driving.h"
 #include "register/creation_template.h"
 #include "register/new_employee.h"

@@ -1,8 +1,8 @@
 #include "register/register_view.h"
 #include "shell/globals.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 
 #include <gtest/gtest.h>
 

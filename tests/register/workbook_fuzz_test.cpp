@@ -2,7 +2,7 @@
 // short), made from fixed seeds, go through the whole import. None may take the program
 // down, and none may write a row the user was not shown and asked about first.
 
-#include "data/statements.h"
+#include "data/rows/statements.h"
 #include "register/sbase_table.h"
 #include "register/workbook_import.h"
 #include "register/workbook_reader.h"

@@ -1,5 +1,5 @@
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "reminders/reminder_kinds.h"
 #include "reminders/reminder_lines.h"
 #include "reminders/reminder_rule.h"

@@ -15,7 +15,15 @@ const std::vector<Layer>& layers()
 {
     // As DESIGN.md's Layout lists them, with its "(over …)" of each.
     static const std::vector<Layer> list{
-        {QStringLiteral("data"), {}},
+        {QStringLiteral("data/core"), {}},
+        {QStringLiteral("data/tables"), {}},
+        {QStringLiteral("data/work"), {QStringLiteral("data/core"), QStringLiteral("data/tables")}},
+        {QStringLiteral("data/connection"), {QStringLiteral("data/work")}},
+        {QStringLiteral("data/rows"), {QStringLiteral("data/connection")}},
+        {QStringLiteral("data/update"), {QStringLiteral("data/rows")}},
+        {QStringLiteral("data/archive"), {QStringLiteral("data/update")}},
+        {QStringLiteral("data/dialects"), {QStringLiteral("data/archive")}},
+        {QStringLiteral("data"), {QStringLiteral("data/dialects")}},
         {QStringLiteral("ui"), {QStringLiteral("data")}},
         {QStringLiteral("documents"), {QStringLiteral("data")}},
         {QStringLiteral("staff"), {QStringLiteral("documents")}},

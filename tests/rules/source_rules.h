@@ -23,8 +23,8 @@ struct Breach {
 // listed later is above it, and one that its own folders do not reach stands beside it
 // (register and card, register and sections, mail and reminders, shell and hr_documents).
 // A folder may be a sub-folder (`data/tables`): a file belongs to the longest listed folder
-// its path starts with, so a sub-folder that is not listed is part of its parent (data/tables/
-// is data, register/xls_reader/ is register) and a listed one is a layer of its own, with its
+// its path starts with, so a sub-folder that is not listed is part of its parent
+// (register/xls_reader/ is register) and a listed one is a layer of its own, with its
 // own "(over …)": `{"data/values", {}}, {"data/connections", {"data/values"}}, {"data",
 // {"data/connections"}}` puts the connections over the values and the rest of data over both.
 struct Layer {

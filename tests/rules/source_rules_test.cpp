@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       IncludeCase{"MailFromCard", "card/a.cpp", "mail/b.h", true},
                       IncludeCase{"RemindersFromCard", "card/a.cpp", "reminders/b.h", false},
                       IncludeCase{"CardFromApp", "app/main.cpp", "card/b.h", true},
+                      IncludeCase{"DataLayersDown", "data/dialects/a.cpp", "data/core/b.h", true},
+                      IncludeCase{"DataLayerUp", "data/work/a.cpp", "data/connection/b.h", false},
+                      IncludeCase{"DataLayerBeside", "data/core/a.cpp", "data/tables/b.h", false},
+                      IncludeCase{"RestoreFromSchemaUpdate", "data/update/a.cpp", "data/archive/b.h", false},
+                      IncludeCase{"DataTopFromUi", "ui/a.cpp", "data/dialects/b.h", true},
                       IncludeCase{"SystemHeader", "data/a.cpp", "sys/stat.h", true}),
     [](const ::testing::TestParamInfo<IncludeCase>& c) { return std::string(c.param.name); });
 
@@ -185,7 +190,7 @@ const std::vector<Plant>& plants()
          {{"data/tables/people.cpp", "#include \"data/schema.h\"\n#include \"data/tables/people.h\"\n"},
           {"ui/grid.cpp", "#include \"data/tables/people.h\"\n"},
           {"data/tables/bad.cpp", "#include \"ui/grid.h\"\n"}},
-         {"data/tables/bad.cpp:1"}, "data/ includes ui/grid.h, a folder above it"},
+         {"data/tables/bad.cpp:1"}, "data/ includes ui/grid.h, a folder above it", &dataInLayers()},
         {"RegisterSubFolderIsRegister", {{"register/xls_reader/a.cpp", "#include \"orders/b.h\"\n#include \"card/b.h\"\n"}},
          {"register/xls_reader/a.cpp:2"}},
         {"DataSubFoldersAsLayers",

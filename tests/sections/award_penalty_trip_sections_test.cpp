@@ -1,6 +1,6 @@
 #include "section_form_fixture.h"
 
-#include "data/loaders.h"
+#include "data/rows/loaders.h"
 #include "documents/engine/document_file.h"
 #include "sections/award_penalty_trip_sections.h"
 #include "sections/career_sections.h"

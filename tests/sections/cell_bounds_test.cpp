@@ -1,7 +1,7 @@
 #include "section_form_fixture.h"
 
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "sections/vacation_section.h"
 
 #include <QDate>

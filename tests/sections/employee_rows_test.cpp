@@ -1,8 +1,8 @@
-#include "data/employee_records.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/employee_records.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "sections/employee_rows.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "sections/instruction_journal.h"
 
-#include "data/connection.h"
-#include "data/file_store.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/connection/connection.h"
+#include "data/rows/file_store.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 #include "test_databases.h"
 
 #include <QDate>

@@ -1,11 +1,11 @@
 #include "sections/main_profession.h"
 
-#include "data/connection.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "test_databases.h"
 
 namespace {

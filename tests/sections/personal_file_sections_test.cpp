@@ -4,8 +4,8 @@
 
 #include "section_form_fixture.h"
 
-#include "data/loaders.h"
-#include "data/stored_name.h"
+#include "data/core/stored_name.h"
+#include "data/rows/loaders.h"
 #include "documents/engine/document_file.h"
 #include "sections/additional_files_panel.h"
 #include "sections/instruction_panel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table_model.h"
+#include "data/tables/schema.h"
+#include "data/rows/statements.h"
+#include "data/work/work_table_model.h"
 #include "register/card_programs.h"
 #include "sections/section_form.h"
 #include "shell/globals.h"

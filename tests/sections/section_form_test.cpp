@@ -1,8 +1,8 @@
 #include "section_form_fixture.h"
 
-#include "data/loaders.h"
-#include "data/table_stamps.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/rows/table_stamps.h"
+#include "data/work/workspace.h"
 #include "documents/engine/document_file.h"
 #include "sections/career_sections.h"
 #include "written_document.h"

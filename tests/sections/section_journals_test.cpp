@@ -1,8 +1,8 @@
 // The organisation's journals of medical books and briefings: which rows they list, under
 // which name, in which order.
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "sections/personal_file_sections.h"
 #include "sections/section_journals.h"
 

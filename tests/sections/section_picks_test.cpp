@@ -1,6 +1,6 @@
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
 #include "sections/section_picks.h"
 #include "ui/directory_picker_form.h"
 

@@ -1,8 +1,8 @@
 #include "section_form_fixture.h"
 
-#include "data/loaders.h"
-#include "data/starting_entries.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/update/starting_entries.h"
+#include "data/work/workspace.h"
 #include "register/directory_form.h"
 #include "sections/salary_history_section.h"
 #include "sections/transfer_section.h"

@@ -4,8 +4,8 @@
 
 #include "section_form_fixture.h"
 
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "documents/engine/document_file.h"
 #include "sections/vacation_order.h"
 #include "ui/date_box.h"

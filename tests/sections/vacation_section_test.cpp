@@ -1,7 +1,7 @@
 #include "section_form_fixture.h"
 
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "documents/engine/document_file.h"
 #include "hr_documents/personal_card_sections.h"
 #include "register/directory_form.h"

@@ -1,7 +1,7 @@
-#include "data/dialect.h"
-#include "data/schema.h"
-#include "data/row_writer.h"
-#include "data/statements.h"
+#include "data/connection/dialect.h"
+#include "data/tables/schema.h"
+#include "data/rows/row_writer.h"
+#include "data/rows/statements.h"
 #include "shell/backup.h"
 #include "shell/database_check.h"
 

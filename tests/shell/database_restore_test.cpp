@@ -1,11 +1,11 @@
-#include "data/connection.h"
-#include "data/dialect.h"
-#include "data/statements.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/rows/statements.h"
 #include "shell/database_restore.h"
 #include "shell/globals.h"
 #include "custom_archive.h"
-#include "data/restore_steps.h"
-#include "data/schema_update.h"
+#include "data/archive/restore_steps.h"
+#include "data/update/schema_update.h"
 #include "shell_database_test.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 #include "shell/employee_list_report.h"
 
 #include "shell_test_context.h"

@@ -1,7 +1,7 @@
 #include "shell/exit_program.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 
 #include "shell_test_context.h"
 #include "test_databases.h"

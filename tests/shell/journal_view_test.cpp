@@ -1,11 +1,11 @@
 #include "shell/journal_view.h"
 #include "shell/journal_viewer_form.h"
 
-#include "data/journal.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table_model.h"
+#include "data/rows/journal.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table_model.h"
 
 #include "shell_test_context.h"
 #include "test_databases.h"

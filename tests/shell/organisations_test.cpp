@@ -1,9 +1,9 @@
 #include "shell/organisation_choice_form.h"
 #include "shell/organisations_form.h"
 
-#include "data/connection.h"
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/connection/connection.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
 #include "shell_test_context.h"
 #include "form_driving.h"

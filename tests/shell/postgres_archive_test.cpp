@@ -4,13 +4,13 @@
 // left as it was.
 
 #include "custom_archive.h"
-#include "data/connection.h"
-#include "data/copy_text.h"
-#include "data/dialect.h"
-#include "data/restore_steps.h"
-#include "data/schema.h"
-#include "data/schema_update.h"
-#include "data/statements.h"
+#include "data/archive/copy_text.h"
+#include "data/archive/restore_steps.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/update/schema_update.h"
 #include "shell/database_restore.h"
 #include "shell_database_test.h"
 

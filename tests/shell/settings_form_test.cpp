@@ -1,7 +1,7 @@
 #include "shell/settings_form.h"
 
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
 #include "shell_test_context.h"
 #include "form_driving.h"

@@ -2,9 +2,9 @@
 // workstation of the users test. Prints "ready" when it is about to delete, then "deleted",
 // "kept" (refused: the last user of level 1) or the failure.
 // Usage: user_removal_worker sqlite FILE|postgres DATABASE N0
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/user_accounts.h"

@@ -3,11 +3,11 @@
 // The users form on a fresh database of each kind, driven as an administrator would:
 // its controls found by name, the dialogs answered through the scripted prompter.
 
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "shell/password_hash.h"

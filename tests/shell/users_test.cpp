@@ -1,6 +1,6 @@
 #include "users_form_fixture.h"
 
-#include "data/dialect.h"
+#include "data/connection/dialect.h"
 #include "shell/user_accounts.h"
 
 #include <QProcess>

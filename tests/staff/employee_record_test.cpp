@@ -1,7 +1,7 @@
 #include "staff/employee_record.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 
 #include <gtest/gtest.h>
 

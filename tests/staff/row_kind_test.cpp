@@ -1,7 +1,7 @@
 #include "staff/row_kind.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 
 #include <QDate>
 

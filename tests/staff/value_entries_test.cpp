@@ -1,9 +1,9 @@
 #include "staff/value_entries.h"
 
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 
 #include "test_databases.h"
 

@@ -3,11 +3,11 @@
 // A test on each database with a shell context for organisation 1, and the server's rows
 // read and written past the working tables, as another workstation would see them.
 
-#include "data/connection.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "shell_test_context.h"
 #include "test_databases.h"
 

@@ -4,10 +4,10 @@
 // current and password login off (level '1', no user), its own working tables, a
 // scripted prompter and an error handler that keeps what it would have told the user.
 
-#include "data/connection.h"
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"

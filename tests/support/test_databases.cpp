@@ -1,8 +1,8 @@
 #include "test_databases.h"
 
-#include "data/schema_update.h"
-#include "data/statements.h"
-#include "data/work_table.h"
+#include "data/rows/statements.h"
+#include "data/update/schema_update.h"
+#include "data/work/work_table.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

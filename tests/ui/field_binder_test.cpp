@@ -1,10 +1,10 @@
 #include "ui/field_binder.h"
 
-#include "data/connection.h"
-#include "data/error_handler.h"
-#include "data/loaders.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/core/error_handler.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/work/workspace.h"
 
 #include "test_databases.h"
 

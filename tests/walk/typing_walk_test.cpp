@@ -10,11 +10,11 @@
 #include "gallery/stage.h"
 #include "walk_support.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/values.h"
-#include "data/work_table.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "sections/section_form.h"
 
 #include <QAbstractItemView>

@@ -4,7 +4,7 @@
 // "..." buttons, and what the item views say while a walk drives them.
 
 #include "card/card_dialog_frame.h"
-#include "data/schema.h"
+#include "data/tables/schema.h"
 #include "sections/section_form.h"
 
 #include <QAbstractButton>

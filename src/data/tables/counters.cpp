@@ -1,4 +1,4 @@
-#include "data/schema.h"
+#include "data/tables/schema.h"
 
 namespace data::tables {
 

@@ -1,6 +1,6 @@
 #include "documents/engine/document_file.h"
 
-#include "data/private_files.h"
+#include "data/core/private_files.h"
 
 #include <QDesktopServices>
 #include <QDir>

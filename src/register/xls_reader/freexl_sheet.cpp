@@ -1,7 +1,7 @@
 #include "register/xls_reader/freexl_sheet.h"
 
-#include "data/date_text.h"
-#include "data/parts.h"
+#include "data/core/date_text.h"
+#include "data/core/parts.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
 #include "register/xls_reader/sheet_records.h"

@@ -2,9 +2,9 @@
 
 #include "card/attachment_scan_form.h"
 #include "card/card_session.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "shell/globals.h"
 
 namespace {

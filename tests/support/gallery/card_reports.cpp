@@ -2,8 +2,8 @@
 #include "report_picture.h"
 
 #include "card/employee_card_reports.h"
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 
 namespace {
 

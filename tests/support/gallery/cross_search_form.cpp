@@ -1,7 +1,7 @@
 #include "gallery.h"
 
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 #include "register/cross_search_form.h"
 #include "shell/globals.h"
 

@@ -1,9 +1,9 @@
 #include "gallery.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "register/case_forms_form.h"
 #include "register/directory_form.h"
 #include "register/rename_question.h"

@@ -1,9 +1,9 @@
 #include "gallery.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "register/creation_template.h"
 #include "register/dismissal_form.h"
 #include "shell/dismissal_ground_pick.h"

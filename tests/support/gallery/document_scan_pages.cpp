@@ -2,10 +2,10 @@
 
 #include "card/card_session.h"
 #include "card/section_buttons.h"
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "sections/section_form.h"
 #include "shell/globals.h"
 

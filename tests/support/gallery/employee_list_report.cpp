@@ -1,8 +1,8 @@
 #include "gallery.h"
 #include "report_picture.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
 #include "shell/employee_list_report.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "gallery.h"
 
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "shell/history_clearing.h"
 #include "shell/history_clearing_form.h"
 

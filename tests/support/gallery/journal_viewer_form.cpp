@@ -1,7 +1,7 @@
 #include "gallery.h"
 
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 #include "shell/journal_viewer_form.h"
 
 #include <QDateTime>

@@ -5,8 +5,8 @@
 #include "shell/organisations.h"
 #include "shell/organisations_form.h"
 
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "shell/globals.h"
 
 #include <QTabWidget>

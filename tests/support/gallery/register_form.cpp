@@ -1,8 +1,8 @@
 #include "gallery.h"
 
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "register/employee_grid.h"
 #include "register/register_form.h"
 #include "register/register_loading.h"

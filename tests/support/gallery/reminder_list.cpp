@@ -1,8 +1,8 @@
 #include "gallery.h"
 #include "remind_samples.h"
 
-#include "data/loaders.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/work/workspace.h"
 #include "reminders/reminder_list.h"
 #include "shell/globals.h"
 

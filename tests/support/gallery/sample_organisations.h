@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/schema.h"
-#include "data/statements.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
 #include "shell/context.h"
 
 #include <QString>

@@ -3,10 +3,10 @@
 // A few users for the pictures of the login and users forms, added once to the gallery's
 // database.
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/password_hash.h"
 

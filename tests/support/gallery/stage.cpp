@@ -1,6 +1,6 @@
 #include "stage.h"
 
-#include "data/schema_update.h"
+#include "data/update/schema_update.h"
 #include "shell/program_folder.h"
 
 #include <QDir>

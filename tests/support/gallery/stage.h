@@ -4,9 +4,9 @@
 // globals of the layout SHTATORIA_SCREEN_HEIGHT chooses, a scripted prompter that answers
 // every question and form without waiting, and errors printed to stderr.
 
-#include "data/connection.h"
-#include "data/error_handler.h"
-#include "data/workspace.h"
+#include "data/connection/connection.h"
+#include "data/core/error_handler.h"
+#include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"

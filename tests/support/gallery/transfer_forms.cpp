@@ -1,9 +1,9 @@
 #include "gallery.h"
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/statements.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/rows/statements.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "orders/pay_change_dialog.h"
 #include "sections/salary_history_section.h"
 #include "sections/section_form.h"

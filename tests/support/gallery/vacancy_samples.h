@@ -2,9 +2,9 @@
 
 // Three vacancies of organisation 1, for the forms that list vacancies.
 
-#include "data/loaders.h"
-#include "data/schema.h"
-#include "data/workspace.h"
+#include "data/rows/loaders.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "register/register_view.h"
 #include "shell/context.h"
 #include "shell/globals.h"

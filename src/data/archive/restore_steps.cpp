@@ -1,0 +1,546 @@
+#include "data/archive/restore_steps.h"
+
+#include "data/connection/dialect.h"
+#include "data/rows/table_stamps.h"
+#include "data/tables/schema.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace data {
+
+namespace restore_detail {
+
+QString restorePurpose() { return QStringLiteral("загрузка базы из архива"); }
+
+Status notABackup(const QString& why)
+{
+    return Status::failure(restorePurpose(), QStringLiteral("файл не является архивом базы Штатории (") + why
+                                                 + QLatin1Char(')'));
+}
+
+QString fewOf(const QStringList& names)
+{
+    constexpr int shown = 5;
+    if (names.size() <= shown)
+        return names.join(QStringLiteral(", "));
+    return QStringLiteral("%1 и ещё %2 (всего %3)")
+        .arg(names.mid(0, shown).join(QStringLiteral(", ")))
+        .arg(names.size() - shown)
+        .arg(names.size());
+}
+
+QString missingTables(const QStringList& present)
+{
+    QStringList missing;
+    for (const QString& t : tablesOfEveryBackup())
+        if (!present.contains(t))
+            missing << t;
+    return missing.join(QStringLiteral(", "));
+}
+
+QString columnsFault(const TableDef& table, const QStringList& columns)
+{
+    // A declared column the archive lacks is one a later version added: it takes its
+    // declared default, as the schema update gives it to an older live database. A column
+    // the declaration does not know is somebody else's.
+    QSet<QString> declared;
+    for (const ColumnDef& c : table.columns)
+        declared.insert(QString::fromLatin1(c.name));
+    QStringList extra;
+    for (const QString& c : columns)
+        if (!declared.contains(c.toLower()))
+            extra << c;
+    if (extra.isEmpty())
+        return {};
+    return (extra.size() == 1 ? QStringLiteral("в таблице %1 есть чужой столбец %2")
+                              : QStringLiteral("в таблице %1 есть чужие столбцы %2"))
+        .arg(QString::fromLatin1(table.name), fewOf(extra));
+}
+
+bool rowsComeFromArchive(const TableDef& table) { return qstrcmp(table.name, "tabver") != 0; }
+
+namespace {
+
+// What valueFault needs to know of a text's bytes, in one pass over them.
+struct TextShape {
+    bool utf8 = true;  // well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF
+    bool nul = false;
+    qsizetype characters = 0;
+};
+
+TextShape shapeOf(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    TextShape shape;
+    qsizetype i = 0;
+    while (i < n) {
+        // Eight characters of ASCII at a time, the usual run of a text.
+        constexpr quint64 high = 0x8080808080808080ULL, ones = 0x0101010101010101ULL;
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & high)
+                break;
+            shape.nul = shape.nul || ((word - ones) & ~word & high) != 0;
+            i += 8;
+            shape.characters += 8;
+        }
+        if (i >= n)
+            break;
+        const unsigned char lead = p[i];
+        ++shape.characters;
+        if (lead < 0x80) {
+            shape.nul = shape.nul || lead == 0;
+            ++i;
+            continue;
+        }
+        int more;
+        char32_t code, least;
+        if ((lead & 0xE0) == 0xC0) {
+            more = 1, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            more = 2, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            more = 3, code = lead & 0x07, least = 0x10000;
+        } else {
+            shape.utf8 = false;
+            return shape;
+        }
+        for (int k = 1; k <= more; ++k) {
+            if (i + k >= n || (p[i + k] & 0xC0) != 0x80) {
+                shape.utf8 = false;
+                return shape;
+            }
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            shape.utf8 = false;
+            return shape;
+        }
+        i += more + 1;
+    }
+    return shape;
+}
+
+QString charactersGenitive(int n)
+{
+    return QString::number(n) + (n % 10 == 1 && n % 100 != 11 ? QStringLiteral(" символа") : QStringLiteral(" символов"));
+}
+
+// The widest text a column of this kind holds, or 0 when it holds any.
+int widestText(const ColumnDef& column)
+{
+    switch (column.kind) {
+    case ColumnKind::Text: return textWidth(column);
+    case ColumnKind::DateText: return 10;
+    case ColumnKind::DateTimeText: return 19;
+    default: return 0;
+    }
+}
+
+bool isNumberKind(ColumnKind kind)
+{
+    return kind == ColumnKind::Number || kind == ColumnKind::Integer || kind == ColumnKind::Logical;
+}
+
+// Whether `text` reads as a number of the column (blanks around it allowed): a whole one
+// for an Integer or Logical column, a decimal with an exponent or not for a Number column.
+bool readsAsNumber(QByteArrayView text, ColumnKind kind)
+{
+    qsizetype i = 0, n = text.size();
+    const auto blank = [&](qsizetype at) { return text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'; };
+    while (i < n && blank(i))
+        ++i;
+    while (n > i && blank(n - 1))
+        --n;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    qsizetype whole = digits();
+    if (kind != ColumnKind::Number)
+        return whole > 0 && i == n;
+    if (i < n && text[i] == '.') {
+        ++i;
+        whole += digits();
+    }
+    if (whole == 0)
+        return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+}  // namespace
+
+QString columnNamed(const TableDef& table, const ColumnDef& column)
+{
+    return QString::fromLatin1(table.name) + QLatin1Char('.') + QString::fromLatin1(column.name);
+}
+
+QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView bytes)
+{
+    const TextShape shape = shapeOf(bytes);
+    if (!shape.utf8)
+        return QStringLiteral("в столбце %1 есть текст не в кодировке UTF-8").arg(columnNamed(table, column));
+    if (shape.nul)
+        return QStringLiteral("в столбце %1 есть текст с нулевым символом").arg(columnNamed(table, column));
+    if (const int widest = widestText(column); widest > 0 && shape.characters > widest)
+        return QStringLiteral("в столбце %1 есть текст длиннее %2")
+            .arg(columnNamed(table, column), charactersGenitive(widest));
+    return {};
+}
+
+QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayView bytes)
+{
+    // Shown only when it can be shown: the text first checked as one.
+    const QString shown = shapeOf(bytes).utf8 ? QString::fromUtf8(bytes.data(), std::min<qsizetype>(bytes.size(), 40))
+                                              : QStringLiteral("…");
+    return QStringLiteral("в числовом столбце %1 лежит текст «%2»").arg(columnNamed(table, column), shown);
+}
+
+QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue value)
+{
+    switch (value.kind) {
+    case ArchivedValue::Kind::Null:
+    case ArchivedValue::Kind::Integer:
+    case ArchivedValue::Kind::Real: return {};
+    case ArchivedValue::Kind::Blob:
+        if (column.kind == ColumnKind::Binary)
+            return {};
+        return QStringLiteral("в столбце %1 вместо %2 лежат двоичные данные")
+            .arg(columnNamed(table, column), isNumberKind(column.kind) ? QStringLiteral("числа") : QStringLiteral("текста"));
+    case ArchivedValue::Kind::Text: break;
+    }
+    if (column.kind == ColumnKind::Binary)
+        return {};
+    if (isNumberKind(column.kind)) {
+        if (const QString fault = textFault(table, column, value.bytes); !fault.isEmpty())
+            return fault;
+        return readsAsNumber(value.bytes, column.kind) ? QString() : notANumber(table, column, value.bytes);
+    }
+    return textFault(table, column, value.bytes);
+}
+
+QString valueFault(const TableDef& table, const ColumnDef& column, sqlite3_value* value)
+{
+    ArchivedValue archived;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: archived.kind = ArchivedValue::Kind::Integer; break;
+    case SQLITE_FLOAT: archived.kind = ArchivedValue::Kind::Real; break;
+    case SQLITE_NULL: archived.kind = ArchivedValue::Kind::Null; break;
+    case SQLITE_BLOB:
+        archived.kind = ArchivedValue::Kind::Blob;
+        break;
+    default: {
+        // The bytes as stored: the text first, its length after it.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        archived = {ArchivedValue::Kind::Text, QByteArrayView(text, text ? sqlite3_value_bytes(value) : 0)};
+        break;
+    }
+    }
+    return valueFault(table, column, archived);
+}
+
+QString valueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& text)
+{
+    if (!text)
+        return valueFault(table, column, ArchivedValue{});
+    return valueFault(table, column, ArchivedValue{ArchivedValue::Kind::Text, QByteArrayView(*text)});
+}
+
+}  // namespace restore_detail
+
+using namespace restore_detail;
+
+const QStringList& tablesOfEveryBackup()
+{
+    static const QStringList tables{QStringLiteral("vade"), QStringLiteral("chbas"), QStringLiteral("nast"),
+                                    QStringLiteral("login"), QStringLiteral("syslog")};
+    return tables;
+}
+
+Status checkMsSqlBackup(Connection& c, const ConnectionSettings& settings, const QString& file)
+{
+    QSqlQuery q(c.sql());
+    if (!q.prepare(QStringLiteral("RESTORE HEADERONLY FROM DISK = ?")))
+        return notABackup(q.lastError().text());
+    q.addBindValue(file);
+    if (!q.exec() || !q.next())
+        return notABackup(q.lastError().text());
+    // A backup of another database on the server is somebody else's data.
+    const QString name = q.record().value(QStringLiteral("DatabaseName")).toString().trimmed();
+    if (name.compare(settings.database.trimmed(), Qt::CaseInsensitive) != 0)
+        return notABackup(QStringLiteral("это архив базы ") + name);
+    return {};
+}
+
+namespace {
+
+// The statements of the SQL Server restore, on the one connection it runs on.
+class MsSqlSteps {
+public:
+    explicit MsSqlSteps(Connection& c) : q_(c.sql()) {}
+
+    Status exec(const QString& sql, const QVariantList& params = {})
+    {
+        if (!q_.prepare(sql))
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        for (const QVariant& p : params)
+            q_.addBindValue(p);
+        if (!q_.exec())
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        // A restore reports a failure in a later result.
+        while (q_.nextResult()) {
+        }
+        if (q_.lastError().isValid())
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        return {};
+    }
+
+    // The first `columns` values of every row, as texts.
+    Result<std::vector<QStringList>> rows(const QString& sql, const QVariantList& params, int columns)
+    {
+        if (!q_.prepare(sql))
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        for (const QVariant& p : params)
+            q_.addBindValue(p);
+        if (!q_.exec())
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        std::vector<QStringList> out;
+        while (q_.next()) {
+            QStringList row;
+            for (int i = 0; i < columns; ++i)
+                row << q_.value(i).toString().trimmed();
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    // Columns of RESTORE FILELISTONLY by name: their order changed between versions.
+    Result<std::vector<QStringList>> fileList(const QString& file)
+    {
+        if (!q_.prepare(QStringLiteral("RESTORE FILELISTONLY FROM DISK = ?")))
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        q_.addBindValue(file);
+        if (!q_.exec())
+            return Status::failure(restorePurpose(), q_.lastError().text());
+        std::vector<QStringList> out;
+        while (q_.next())
+            out.push_back({q_.record().value(QStringLiteral("LogicalName")).toString(),
+                           q_.record().value(QStringLiteral("Type")).toString().trimmed()});
+        return out;
+    }
+
+private:
+    QSqlQuery q_;
+};
+
+QString folderOf(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return cut < 0 ? QString() : path.left(cut + 1);
+}
+
+// What the restored side database holds that the program does not make, or an empty
+// text: objects other than the declared tables, their keys and defaults and the program's
+// stamp triggers; database triggers, assemblies, computed columns; columns not declared.
+// `schema` is given the schema the tables are in.
+Result<QString> msSqlForeignContent(MsSqlSteps& run, const QString& side, QString& schema)
+{
+    const Result<std::vector<QStringList>> objects = run.rows(
+        QStringLiteral("SELECT o.name, RTRIM(o.type), COALESCE(p.name, ''), s.name FROM %1.sys.objects o "
+                       "JOIN %1.sys.schemas s ON s.schema_id = o.schema_id "
+                       "LEFT JOIN %1.sys.objects p ON p.object_id = o.parent_object_id WHERE o.is_ms_shipped = 0")
+            .arg(side),
+        {}, 4);
+    if (!objects)
+        return objects.status;
+    QStringList present;
+    for (const QStringList& o : objects.value) {
+        const QString& name = o[0];
+        const QString& type = o[1];
+        const QString parent = o[2].toLower();
+        const bool ownTable = findTable(parent) != nullptr;
+        bool known = false;
+        if (type == u"U" && findTable(name.toLower())) {
+            if (!schema.isEmpty() && schema != o[3])
+                return QStringLiteral("его таблицы лежат в разных схемах");
+            schema = o[3];
+            present << name.toLower();
+            known = true;
+        } else if (type == u"PK") {
+            known = ownTable && name.compare(QStringLiteral("pk_") + parent, Qt::CaseInsensitive) == 0;
+        } else if (type == u"D") {
+            known = ownTable;
+        } else if (type == u"TR") {
+            known = stampedTables().contains(parent) && name.compare(QStringLiteral("tabver_") + parent, Qt::CaseInsensitive) == 0;
+        }
+        if (!known)
+            return type == u"U"   ? QStringLiteral("в нём есть чужая таблица ") + name
+                   : type == u"V" ? QStringLiteral("в нём есть представление ") + name
+                   : type == u"TR" ? QStringLiteral("в нём есть чужой триггер ") + name
+                                   : QStringLiteral("в нём есть объект %1 (тип %2)").arg(name, type);
+    }
+    if (const QString missing = missingTables(present); !missing.isEmpty())
+        return QStringLiteral("в нём нет таблиц ") + missing;
+    const Result<std::vector<QStringList>> extras = run.rows(
+        QStringLiteral("SELECT name FROM %1.sys.triggers WHERE parent_class = 0 UNION ALL "
+                       "SELECT name FROM %1.sys.assemblies WHERE is_user_defined = 1")
+            .arg(side),
+        {}, 1);
+    if (!extras)
+        return extras.status;
+    if (!extras.value.empty())
+        return QStringLiteral("в нём есть ") + extras.value.front().front();
+    const Result<std::vector<QStringList>> columns = run.rows(
+        QStringLiteral("SELECT t.name, c.name, c.is_computed FROM %1.sys.columns c JOIN %1.sys.tables t ON t.object_id = "
+                       "c.object_id ORDER BY t.name, c.column_id")
+            .arg(side),
+        {}, 3);
+    if (!columns)
+        return columns.status;
+    for (const QString& table : present) {
+        QStringList names;
+        for (const QStringList& c : columns.value) {
+            if (c[0].toLower() != table)
+                continue;
+            if (c[2] != u"0" && c[2].compare(QLatin1String("false"), Qt::CaseInsensitive) != 0)
+                return QStringLiteral("в таблице %1 есть вычисляемый столбец %2").arg(table, c[1]);
+            names << c[1];
+        }
+        if (const QString fault = columnsFault(*findTable(table), names); !fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+}  // namespace
+
+Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QString& file)
+{
+    const QString live = settings.database.trimmed();
+    const QString sideName = live + QStringLiteral("_restore_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString side = Dialect::quote(sideName);
+    MsSqlSteps run(c);
+
+    // The backup's files go beside the live database's own, under the side name.
+    const Result<std::vector<QStringList>> files = run.fileList(file);
+    if (!files)
+        return files.status;
+    const Result<std::vector<QStringList>> own = run.rows(
+        QStringLiteral("SELECT type, physical_name FROM sys.master_files WHERE database_id = DB_ID(?)"), {live}, 2);
+    if (!own)
+        return own.status;
+    QString dataFolder, logFolder;
+    for (const QStringList& f : own.value)
+        if (f[0] == u"0" || f[0] == u"1")  // the rows' files and the log's
+            (f[0] == u"1" ? logFolder : dataFolder) = folderOf(f[1]);
+    if (logFolder.isEmpty())
+        logFolder = dataFolder;
+    QStringList moves;
+    QVariantList params{file};
+    int n = 0;
+    for (const QStringList& f : files.value) {
+        const bool log = f[1] == u"L";
+        moves << QStringLiteral("MOVE ? TO ?");
+        params << f[0]
+               << (log ? logFolder : dataFolder) + sideName + QStringLiteral("_%1").arg(++n)
+                      + (log ? QStringLiteral(".ldf") : QStringLiteral(".mdf"));
+    }
+    if (Status s = run.exec(QStringLiteral("USE master")); !s)
+        return s;
+    if (Status s = run.exec(QStringLiteral("RESTORE DATABASE ") + side + QStringLiteral(" FROM DISK = ? WITH RECOVERY, ")
+                                + moves.join(QStringLiteral(", ")),
+                            params);
+        !s) {
+        (void)run.exec(QStringLiteral("USE ") + Dialect::quote(live));
+        return s;
+    }
+    // The side database goes on every way out, and the connection returns to the live one.
+    struct SideGone {
+        MsSqlSteps& run;
+        QString side, live;
+        ~SideGone()
+        {
+            (void)run.exec(QStringLiteral("USE master"));
+            (void)run.exec(QStringLiteral("ALTER DATABASE ") + side + QStringLiteral(" SET SINGLE_USER WITH ROLLBACK IMMEDIATE"));
+            (void)run.exec(QStringLiteral("DROP DATABASE ") + side);
+            (void)run.exec(QStringLiteral("USE ") + Dialect::quote(live));
+        }
+    } gone{run, side, live};
+
+    QString schema;
+    const Result<QString> foreign = msSqlForeignContent(run, side, schema);
+    if (!foreign)
+        return foreign.status;
+    if (!foreign.value.isEmpty())
+        return notABackup(foreign.value);
+    const Result<std::vector<QStringList>> tables =
+        run.rows(QStringLiteral("SELECT LOWER(name) FROM %1.sys.tables").arg(side), {}, 1);
+    if (!tables)
+        return tables.status;
+    QStringList present;
+    for (const QStringList& t : tables.value)
+        present << t[0];
+
+    if (Status s = run.exec(QStringLiteral("USE ") + Dialect::quote(live)); !s)
+        return s;
+    // Another workstation's open form must not make the restore wait for ever.
+    if (Status s = run.exec(QStringLiteral("SET LOCK_TIMEOUT 15000")); !s)
+        return s;
+    if (!c.sql().transaction())
+        return Status::failure(restorePurpose(), c.sql().lastError().text());
+    const auto copied = [&]() -> Status {
+        for (const TableDef& t : allTables()) {
+            if (!rowsComeFromArchive(t))
+                continue;
+            const QString name = Dialect::quote(QString::fromLatin1(t.name));
+            if (Status s = run.exec(QStringLiteral("DELETE FROM ") + name); !s)
+                return s;
+            if (!present.contains(QString::fromLatin1(t.name)))
+                continue;
+            QStringList columns;
+            for (const ColumnDef& col : t.columns)
+                columns << Dialect::quote(QString::fromLatin1(col.name));
+            const QString list = columns.join(QStringLiteral(", "));
+            if (Status s = run.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.%4.%1")
+                                        .arg(name, list, side, Dialect::quote(schema)));
+                !s)
+                return s;
+        }
+        return {};
+    }();
+    if (!copied.ok()) {
+        c.sql().rollback();
+        return copied;
+    }
+    if (!c.sql().commit()) {
+        const QString why = c.sql().lastError().text();
+        c.sql().rollback();
+        return Status::failure(restorePurpose(), why);
+    }
+    return {};
+}
+
+}  // namespace data

@@ -1,0 +1,116 @@
+#pragma once
+
+// The restore of a backup, database by database. The dialects call these; nothing else
+// should (they do no checking of their own beyond what each says).
+//
+// No definition is ever taken from an archive: the database keeps (or is made with) the
+// program's own declaration of its tables, and only the rows of the declared tables and
+// columns are read from the file, as data (a declared column an older archive lacks takes
+// its default). An archive whose tables hold a column the program does not declare, or
+// that carries anything the program does not make, is refused with
+// the reason, before the database is touched.
+
+#include "data/connection/connection.h"
+#include "data/core/connection_settings.h"
+#include "data/core/progress.h"
+#include "data/core/status.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct sqlite3_value;
+
+namespace data {
+
+struct ColumnDef;
+struct TableDef;
+
+// The tables a backup of this program's database always holds: a file without them is
+// not one, whatever else it is.
+const QStringList& tablesOfEveryBackup();
+
+// The chosen file read as it is (immutable: nothing beside it is read or written): its
+// storage, its objects, its columns and every value as the restore will take them.
+// `liveFile`, when given, is the live database's: that file itself (by any name) is no
+// archive of it. A damaged file is told as damaged, not as somebody else's.
+Status checkSqliteBackup(const QString& file, const QString& liveFile = {});
+// Builds the database anew beside the live file from the program's declaration, copies the
+// archive's rows into it and then the whole of it into the live file in one step (SQLite's
+// backup interface): on any failure the live database stays as it was. Only the chosen
+// file is read (a journal or -wal beside it is not), and nothing is written beside it.
+Status restoreSqlite(const ConnectionSettings& settings, const QString& file, const Progress& progress = {});
+// What SQLite's integrity check found wrong in the file (`quick`: the quicker check, which
+// leaves out the comparison of indexes with their tables), or an empty text when nothing.
+QString sqliteIntegrityFault(const QString& file, bool quick);
+// The backup of the live SQLite file: its pages copied as they are within one read
+// transaction (reported as pages done of all, with no table named), the copy checked whole
+// once, then moved into place as `file`. A damaged database gives no backup.
+Status backupSqlite(const ConnectionSettings& settings, const QString& file, const Progress& progress = {});
+// A copy of the live SQLite file page by page as it is, damage included: the state of the
+// database kept before a restore replaces it.
+Status copySqliteAsItIs(const ConnectionSettings& settings, const QString& file);
+
+// Reads every row of the archive and checks it as the restore would, so that whatever the
+// restore would refuse is refused here, before the database is touched.
+Status checkPostgresBackup(const ConnectionSettings& settings, const QString& file);
+// The rows of the archive's declared tables, read from pg_restore's output as data, replace
+// the rows of the live tables in one transaction on `connection`: no statement of the file
+// reaches the server, and a failure leaves the database as it was. Each table's rows written
+// so far are told to `progress`.
+Status restorePostgres(Connection& connection, const ConnectionSettings& settings, const QString& file,
+                       const Progress& progress = {});
+
+Status checkMsSqlBackup(Connection& connection, const ConnectionSettings& settings, const QString& file);
+// Restores the backup under a side name, checks what it holds, copies the rows of the
+// declared tables into the live database in one transaction and drops the side database.
+Status restoreMsSql(Connection& connection, const ConnectionSettings& settings, const QString& file);
+
+namespace restore_detail {
+
+QString restorePurpose();
+// The refusal of a file that is no backup of this program's database, with the reason.
+Status notABackup(const QString& why);
+// The tables of tablesOfEveryBackup() that `present` (lower-case names) lacks, listed.
+QString missingTables(const QStringList& present);
+// A list of names as a refusal gives it: the first few, then how many more and in all.
+QString fewOf(const QStringList& names);
+// Why the columns an archive's `table` has (`columns`, any case) cannot be restored into it
+// (a column the declaration does not know), or an empty text when they can: a declared
+// column the archive lacks takes its default.
+QString columnsFault(const TableDef& table, const QStringList& columns);
+// One value of an archive's row as the archive holds it: SQLite's storage classes; a text
+// is its bytes as stored (UTF-8 when the archive is sound).
+struct ArchivedValue {
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    Kind kind = Kind::Null;
+    QByteArrayView bytes;
+};
+// Why `value` cannot be restored into `column` of `table`, or an empty text when it can
+// be restored exactly as it is. Refused: a text that is not UTF-8, that holds a NUL or
+// that is wider than a Text or date column; binary data in any column but a Binary one;
+// a text that is no number in a number column. What the program itself writes always
+// passes: NULL, texts with blanks at their ends or over several lines, dates in any shape
+// (the columns hold texts), binary data in Binary columns.
+QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue value);
+// The same for SQLite's value.
+QString valueFault(const TableDef& table, const ColumnDef& column, sqlite3_value* value);
+// The same for a value given as text (nothing for NULL), as a text dump holds it: the
+// text of a Binary column is the dump's coding of the bytes and is not looked at here.
+QString valueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& text);
+// The parts of valueFault that every archive's values share, worded alike whichever
+// database made the archive: "vade.family", the refusal of a text (not UTF-8, a NUL, wider
+// than its column) or an empty text, and the refusal of a text in a number column.
+QString columnNamed(const TableDef& table, const ColumnDef& column);
+QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
+QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
+// The declared tables whose rows an archive gives: every one but the change stamps, which
+// stay the live database's own and advance with the rows written.
+bool rowsComeFromArchive(const TableDef& table);
+
+}  // namespace restore_detail
+
+}  // namespace data

@@ -1,0 +1,268 @@
+#include "data/connection/dialect.h"
+
+#include "data/archive/restore_steps.h"
+#include "data/connection/connection.h"
+#include "data/connection/dialect_steps.h"
+#include "data/core/private_files.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+namespace data {
+
+namespace {
+
+using namespace dialect_steps;
+
+class PostgresDialect final : public Dialect {
+public:
+    ServerKind kind() const override { return ServerKind::PostgreSql; }
+    QString displayName() const override { return QStringLiteral("PostgreSQL"); }
+
+    QSqlDatabase addDatabase(const ConnectionSettings& s, const QString& qtName) const override
+    {
+        return odbcDatabase(s, qtName);
+    }
+
+    QString columnType(const ColumnDef& c) const override
+    {
+        switch (c.kind) {
+        case ColumnKind::Text: return sizedText("VARCHAR", c);
+        case ColumnKind::Memo: return QStringLiteral("TEXT");
+        case ColumnKind::DateText: return QStringLiteral("VARCHAR(10)");
+        case ColumnKind::DateTimeText: return QStringLiteral("VARCHAR(19)");
+        case ColumnKind::Number: return numericType(c);
+        case ColumnKind::Integer: return QStringLiteral("BIGINT");
+        case ColumnKind::Logical: return QStringLiteral("SMALLINT");
+        case ColumnKind::Binary: return QStringLiteral("BYTEA");
+        case ColumnKind::Guid: return QStringLiteral("UUID");
+        }
+        return QStringLiteral("TEXT");
+    }
+
+    QString columnDefault(const ColumnDef& c) const override
+    {
+        if (c.kind == ColumnKind::Guid)
+            return QStringLiteral("DEFAULT gen_random_uuid()");
+        return Dialect::columnDefault(c);
+    }
+
+    Status beginCounterDraw(Connection& c, const QString& counter) const override
+    {
+        if (!c.sql().transaction())
+            return Status::failure(QStringLiteral("номер из счетчика ") + counter, c.sql().lastError().text());
+        return lockCounter(c, counter);
+    }
+
+    Status lockCounter(Connection& c, const QString& counter) const override
+    {
+        // EXCLUSIVE mode still lets others read, but not a second draw: the lock is held to
+        // the commit, and it covers an empty table (the first row's insert) too.
+        return execText(c, QStringLiteral("номер из счетчика ") + counter,
+                        QStringLiteral("LOCK TABLE ") + quote(counter) + QStringLiteral(" IN EXCLUSIVE MODE"));
+    }
+
+    Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
+    {
+        return execText(c, purpose, QStringLiteral("LOCK TABLE ") + quote(table) + QStringLiteral(" IN EXCLUSIVE MODE"));
+    }
+
+    // A transaction waiting on a locked row reads it again when the holder commits, so a
+    // row the holder deleted or changed out of the condition is no longer among its rows.
+    Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString& condition,
+                    const QVariantList& params) const override
+    {
+        return execBound(c, purpose,
+                         QStringLiteral("SELECT 1 FROM ") + quote(table) + QStringLiteral(" WHERE ") + condition
+                             + QStringLiteral(" FOR UPDATE"),
+                         params);
+    }
+
+    // PostgreSQL has no backup statement: its own dump program makes the backup.
+    Status backup(Connection&, const ConnectionSettings& s, const QString& file, const Progress&) const override
+    {
+        return dump(s, file, true);
+    }
+    // The state before a restore is kept even when it holds what the program does not make
+    // (a trigger planted in the live database): the restore is the way back from that.
+    Status keepFormerState(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return dump(s, file, false);
+    }
+
+    Status dump(const ConnectionSettings& s, const QString& file, bool checked) const
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+        if (program.isEmpty())
+            return Status::failure(backupPurpose(),
+                                   QStringLiteral("программа pg_dump не найдена. Сделайте архив базы средствами "
+                                                  "самого сервера PostgreSQL (pg_dump, pg_basebackup)."));
+        removeStalePartFiles(file);
+        const QString part = partFileBeside(file);
+        const PgDumpCall call = pgDumpCall(s, part);
+        QProcess dump;
+        dump.setProgram(program);
+        dump.setArguments(call.arguments);
+        dump.setProcessEnvironment(call.environment);
+        {
+            // pg_dump makes its file with the mask it inherits: owner-only, as the data is.
+            const OwnerOnlyCreation ownerOnly;
+            dump.start();
+            dump.waitForStarted();
+        }
+        if (!dump.waitForStarted())
+            return Status::failure(backupPurpose(), QStringLiteral("pg_dump не запустился: ") + dump.errorString());
+        dump.waitForFinished(-1);
+        if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+            QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
+            if (why.isEmpty())
+                why = QStringLiteral("pg_dump завершился с кодом %1").arg(dump.exitCode());
+            // pg_dump gets the password through its environment; a connection string it
+            // echoes is masked all the same.
+            why = maskPasswords(why);
+            QFile::remove(part);
+            return Status::failure(backupPurpose(), why);
+        }
+        // What "Загрузка из архива" would refuse is no archive: the dump has to list what
+        // the program makes.
+        if (const Status listed = checked ? checkPostgresBackup(s, part) : Status(); !listed.ok()) {
+            QFile::remove(part);
+            return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
+        }
+        return moveIntoPlace(part, file);
+    }
+
+    Status checkBackup(Connection&, const ConnectionSettings& s, const QString& file) const override
+    {
+        return checkPostgresBackup(s, file);
+    }
+    Status restore(Connection& c, const ConnectionSettings& s, const QString& file, const Progress& progress) const override
+    {
+        return restorePostgres(c, s, file, progress);
+    }
+
+    QStringList existingTables(Connection& c) const override
+    {
+        QSqlQuery q(c.sql());
+        QStringList out;
+        if (q.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()")))
+            while (q.next())
+                out << q.value(0).toString().toLower();
+        return out;
+    }
+
+    QStringList existingColumns(Connection& c, const QString& table) const override
+    {
+        QSqlQuery q(c.sql());
+        q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                 "WHERE table_schema = current_schema() AND table_name = ?"));
+        q.addBindValue(table);
+        QStringList out;
+        if (q.exec())
+            while (q.next())
+                out << q.value(0).toString().toLower();
+        return out;
+    }
+    QStringList stampPrerequisites() const override
+    {
+        // Once per table and transaction: a transaction that writes a table row by row (an
+        // import, the daily recalculation) would otherwise pile up versions of one stamp row.
+        return {QStringLiteral(
+            "CREATE OR REPLACE FUNCTION tabver_bump() RETURNS trigger LANGUAGE plpgsql AS $$ "
+            "BEGIN "
+            "IF current_setting('tabver.' || TG_TABLE_NAME, true) IS DISTINCT FROM txid_current()::text THEN "
+            "UPDATE \"tabver\" SET \"ver\" = \"ver\" + 1 WHERE \"tname\" = TG_TABLE_NAME; "
+            "PERFORM set_config('tabver.' || TG_TABLE_NAME, txid_current()::text, true); "
+            "END IF; "
+            "RETURN NULL; END $$")};
+    }
+    std::vector<Trigger> stampTriggers(const QString& table) const override
+    {
+        // One bump per statement, however many rows it writes.
+        const QString name = QStringLiteral("tabver_") + table;
+        return {{name, QStringLiteral("CREATE TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON %2 "
+                                      "FOR EACH STATEMENT EXECUTE PROCEDURE tabver_bump()")
+                           .arg(quote(name), quote(table))}};
+    }
+    // psqlODBC loses its place in the server's answer describing many more parameters.
+    int mostBoundValues() const override { return 2000; }
+    int mostRowsPerInsert() const override { return 4000; }
+    QString updateFromJsonRows(const QString& table, const QString& key, const QStringList& columns) const override
+    {
+        // jsonb, not json: the rows are parsed once, where json parses each row's text again
+        // for every value taken out of it, which was a large part of the server's time in
+        // the daily recalculation of tens of thousands of employees.
+        return updateFromJson(table, key, columns, QStringLiteral("jsonb_array_elements(CAST(? AS jsonb)) AS r"),
+                              QStringLiteral("r ->> %1"), QStringLiteral("CAST(r ->> 0 AS bigint)"));
+    }
+    QString insertFromJsonRows(const TableDef& table, const std::vector<const ColumnDef*>& rowColumns,
+                               const std::vector<const ColumnDef*>& sharedColumns) const override
+    {
+        // Every bound value of a statement is a round trip's worth of work for the driver:
+        // one JSON text carries thousands of rows, and a value the rows share is bound once.
+        // A text goes into its column as it is (a text too long for it is refused as a bound
+        // one is); the other kinds are cast from their texts, which the server then stores
+        // as it stores a bound value.
+        QStringList names, values;
+        const auto add = [&](const ColumnDef& c, const QString& value) {
+            names << quote(QString::fromLatin1(c.name));
+            const bool text = c.kind == ColumnKind::Text || c.kind == ColumnKind::Memo || c.kind == ColumnKind::DateText
+                              || c.kind == ColumnKind::DateTimeText;
+            values << (text ? value : QStringLiteral("CAST(%1 AS %2)").arg(value, columnType(c)));
+        };
+        for (const auto* columns : {&rowColumns, &sharedColumns})
+            for (const ColumnDef* c : *columns)
+                if (c->kind == ColumnKind::Binary)
+                    return {};
+        for (size_t i = 0; i < rowColumns.size(); ++i)
+            add(*rowColumns[i], QStringLiteral("r ->> %1").arg(i));
+        for (const ColumnDef* c : sharedColumns)
+            add(*c, QStringLiteral("?"));
+        return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM jsonb_array_elements(CAST(? AS jsonb)) AS r")
+            .arg(quote(QString::fromLatin1(table.name)), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    }
+    QStringList existingTriggers(Connection& c) const override
+    {
+        return namesOf(c, QStringLiteral("SELECT t.tgname FROM pg_trigger t JOIN pg_class r ON r.oid = t.tgrelid "
+                                         "JOIN pg_namespace n ON n.oid = r.relnamespace "
+                                         "WHERE NOT t.tgisinternal AND n.nspname = current_schema()"));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Dialect> makePostgresDialect() { return std::make_unique<PostgresDialect>(); }
+
+PgDumpCall pgDumpCall(const ConnectionSettings& s, const QString& file)
+{
+    PgDumpCall call;
+    call.arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"), QStringLiteral("--file=") + file};
+    QString host = s.server.trimmed();
+    QString port;
+    const qsizetype comma = host.lastIndexOf(QLatin1Char(','));
+    if (comma > 0) {
+        port = host.mid(comma + 1).trimmed();
+        host = host.left(comma).trimmed();
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Values of the user's own environment must not reach another server than ours.
+    const auto set = [&env](const QString& name, const QString& value) {
+        if (value.isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, value);
+    };
+    set(QStringLiteral("PGHOST"), host);
+    set(QStringLiteral("PGPORT"), port);
+    set(QStringLiteral("PGUSER"), s.login);
+    set(QStringLiteral("PGDATABASE"), s.database);
+    set(QStringLiteral("PGPASSWORD"), s.password);
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
+    call.environment = env;
+    return call;
+}
+
+}  // namespace data
