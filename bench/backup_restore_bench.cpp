@@ -3,14 +3,16 @@
 // do the same in the same run: on SQLite the online backup of every page (what the sqlite3
 // shell's .backup does) and a plain synced copy of the file, on PostgreSQL pg_dump -Fc and
 // pg_restore into an empty database. SQLite always, PostgreSQL when a server is configured.
+// On SQLite then the start of the program, with the database's quick check and without.
 // It reports figures only.
 
 #include "bench_database.h"
+#include "startup_figures.h"
 
 #include "data/connection/connection.h"
 #include "data/connection/dialect.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -187,13 +189,17 @@ bool run(bench::BenchDatabase& target, int employees)
     figure(base, QStringLiteral("check of the archive"), *check, rawRestoreName, *rawRestore);
     figure(base, QStringLiteral("restore"), *restore, rawRestoreName, *rawRestore);
     figure(base, QStringLiteral("check and restore"), *check + *restore, rawRestoreName, *rawRestore);
-    return true;
+    // The embedded database is checked at every start: what that check costs the start.
+    return postgres || startupFigures(target, employees);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     return bench::runOnEachDatabase(app.arguments(), "backup_restore_bench", run);
 }

@@ -3,8 +3,9 @@
 // without it (raw). The check runs once the register is shown, on a connection of its own,
 // so both figures should be those of the raw start. For comparison, the check's own time
 // and a start that waited for it before its first window (as the program once did).
-//
-// Usage: startup_bench [employees]   (10 000 when none is given)
+// backup_restore_bench gives these figures after the backup's and the restore's.
+
+#include "startup_figures.h"
 
 #include "bench_database.h"
 
@@ -140,14 +141,10 @@ void figure(const QString& what, int employees, double value, double raw)
           << ")  ratio to raw: " << QString::number(raw > 0 ? value / raw : 0, 'f', 1) << Qt::endl;
 }
 
-bool run(bench::BenchDatabase& bench, int employees)
+}  // namespace
+
+bool startupFigures(bench::BenchDatabase& bench, int employees)
 {
-    if (!bench.available()) {
-        out() << "sqlite  " << bench.error() << Qt::endl;
-        return false;
-    }
-    if (!bench.prepare(employees, bench::kDatasetSeed))
-        return false;
     const QString database = bench.db().settings().embeddedFile;
     {
         // The start goes straight to the register: no splash, no notice, no login.
@@ -200,19 +197,4 @@ bool run(bench::BenchDatabase& bench, int employees)
            median(beforeRegister), raw2);
     out() << "sqlite  quick check alone, cold  " << employees << " employees  " << ms(median(checkOnly)) << Qt::endl;
     return true;
-}
-
-}  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    const std::optional<int> count = bench::employeeCount(app.arguments(), "startup_bench [employees]");
-    if (!count)
-        return 2;
-    bench::BenchDatabase sqlite(bench::BenchDatabase::Kind::Sqlite);
-    return run(sqlite, *count) ? 0 : 1;
 }
