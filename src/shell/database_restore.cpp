@@ -31,6 +31,9 @@ QString restoreProgressText(const QString& table, qint64 done, qint64 total)
     if (table.isEmpty())
         return QStringLiteral("Запись загруженных данных в базу…");
     const QLocale russian(QLocale::Russian, QLocale::Russia);
+    // A dump read as it streams does not say how many rows a table holds.
+    if (total <= 0)
+        return QStringLiteral("Загрузка данных из архива\nТаблица %1: строк %2").arg(table, russian.toString(done));
     return QStringLiteral("Загрузка данных из архива\nТаблица %1: строк %2 из %3")
         .arg(table, russian.toString(done), russian.toString(total));
 }
@@ -60,8 +63,14 @@ void restoreFromArchive(Context& ctx)
     const data::Dialect& dialect = ctx.db.dialect();
     const data::ConnectionSettings& settings = ctx.db.settings();
     {
+        // Every row of the archive is read before the question: on a large one that takes
+        // seconds, which the window says.
+        ui::ProgressForm progress(ctx.mainWindow, caption, QString());
+        progress.setText(QStringLiteral("Проверка архива…"));
         data::Connection c = ctx.db.connect();
-        if (data::Status s = dialect.checkBackup(c, settings, file); !s) {
+        data::Status s = dialect.checkBackup(c, settings, file);
+        progress.finish();
+        if (!s) {
             // The user's choice of file, not a failure of the program: shown, not logged.
             ctx.prompter.error(QStringLiteral("Загрузка из архива невозможна:\n") + s.serverText());
             return;

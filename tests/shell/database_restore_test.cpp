@@ -608,6 +608,17 @@ TEST_P(EmbeddedArchive, RestoreAndBackupReportTheirProgress)
 
 SHTATORIA_ON_EACH_DATABASE(EmbeddedArchive);
 
+// The window's line for a table: its rows of all where the archive says how many it holds,
+// its rows so far where it does not (a PostgreSQL dump, read as it streams).
+TEST(RestoreProgressText, GivesTheRowsOfAllOnlyWhereTheirNumberIsKnown)
+{
+    EXPECT_EQ(shell::restoreProgressText(QStringLiteral("vade"), 6000, 10000),
+              QStringLiteral("Загрузка данных из архива\nТаблица vade: строк 6\u00a0000 из 10\u00a0000"));
+    EXPECT_EQ(shell::restoreProgressText(QStringLiteral("syslog"), 4000, 0),
+              QStringLiteral("Загрузка данных из архива\nТаблица syslog: строк 4\u00a0000"));
+    EXPECT_EQ(shell::restoreProgressText(QString(), 0, 0), QStringLiteral("Запись загруженных данных в базу…"));
+}
+
 
 SHTATORIA_ON_EACH_DATABASE(DatabaseRestore);
 
