@@ -9,6 +9,7 @@
 #include "data/core/private_files.h"
 #include "data/rows/table_stamps.h"
 #include "data/tables/schema.h"
+#include "data/update/intact_check.h"
 #include "data/update/schema_update.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ SqliteHandle openSqlite(const QString& file, int flags, QString& error)
         error = db ? errorOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
         return {};
     }
-    sqlite3_busy_timeout(db, 10000);
+    sqlite3_busy_handler(db, waitForBusyFile, nullptr);
     return handle;
 }
 

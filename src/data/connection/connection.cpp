@@ -106,6 +106,8 @@ Connection Database::connect()
         if (!db.open()) {
             // A driver may echo the connection string with the password in it.
             error = maskPasswords(db.lastError().text());
+        } else {
+            dialect_->opened(db);
         }
     }
     if (!error.isEmpty()) {

@@ -85,6 +85,8 @@ public:
     // being written and its rows, where the program writes them itself.
     virtual Status restore(Connection& connection, const ConnectionSettings& settings, const QString& file,
                            const Progress& progress = {}) const = 0;
+    // What a physical connection is given once it is open, before its first statement.
+    virtual void opened(const QSqlDatabase&) const {}
     // Whether the database just connected to can be read at all: a damaged embedded file, or
     // one another program holds locked, is reported as that before anything is made in it.
     virtual Status checkReadable(Connection&) const { return {}; }

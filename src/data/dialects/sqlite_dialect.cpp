@@ -3,9 +3,11 @@
 #include "data/archive/restore_steps.h"
 #include "data/connection/connection.h"
 #include "data/connection/dialect_steps.h"
+#include "data/update/intact_check.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -44,6 +46,14 @@ public:
         // Other workstations' programs (or a second window) may hold the file for a moment.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         return db;
+    }
+
+    void opened(const QSqlDatabase& db) const override
+    {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            if (sqlite3* h = *static_cast<sqlite3* const*>(handle.constData()))
+                sqlite3_busy_handler(h, waitForBusyFile, nullptr);
     }
 
     QString columnType(const ColumnDef& c) const override
