@@ -113,7 +113,7 @@ std::optional<StartTimes> startOnce(const QString& folder, const QString& databa
         }
         FirstWindow first(clock);
         const shell::StartupOutcome outcome =
-            shell::startUp(app, {QStringLiteral("startup_bench"), QStringLiteral("--home"), folder}, QSize(1280, 1024));
+            shell::startUp(app, {QStringLiteral("backup_restore_bench"), QStringLiteral("--home"), folder}, QSize(1280, 1024));
         if (outcome != shell::StartupOutcome::Running || !registerAt || !first.at) {
             out() << "sqlite  start: the program did not reach its register"
                   << (prompter.errors.isEmpty() ? QString() : QStringLiteral(": ") + prompter.errors.join(u' ')) << Qt::endl;
