@@ -70,15 +70,15 @@ bool synced(const QString& file)
     return ok;
 }
 
-// What the sqlite3 shell's .backup does: the online backup of every page at once.
-bool onlineBackup(const QString& from, const QString& to)
+// Every page of `from` written over `to` at once through SQLite's online backup, in one
+// transaction under `to`'s journal; `to` is made when `create`.
+bool copyPages(const QString& from, const QString& to, bool create)
 {
-    QFile::remove(to);
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
+    const int targetFlags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     bool ok = sqlite3_open_v2(QFile::encodeName(from).constData(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-              && sqlite3_open_v2(QFile::encodeName(to).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr) == SQLITE_OK;
+              && sqlite3_open_v2(QFile::encodeName(to).constData(), &target, targetFlags, nullptr) == SQLITE_OK;
     if (ok) {
         sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
         ok = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
@@ -88,6 +88,17 @@ bool onlineBackup(const QString& from, const QString& to)
     sqlite3_close(source);
     return ok;
 }
+
+// What the sqlite3 shell's .backup does: the online backup of every page into a new file.
+bool onlineBackup(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return copyPages(from, to, true);
+}
+
+// What the sqlite3 shell's .restore does: the archive's pages written over a database
+// file in one transaction under its journal, here a copy of the live file.
+bool journalledRestore(const QString& archive, const QString& target) { return copyPages(archive, target, false); }
 
 bool plainCopy(const QString& from, const QString& to)
 {
@@ -156,16 +167,34 @@ bool run(bench::BenchDatabase& target, int employees)
 
     // The check before the question, and the restore after it, beside the tool restoring
     // the archive into an empty database (on SQLite: the archive copied over a file).
+    // The check is what the restore prepares before the question (on SQLite the rebuilt
+    // database); the restore is what follows the answer.
+    data::CheckedArchive checked(archive);
     const auto check = timed(base, QStringLiteral("check"), [&] {
         data::Connection c = db.connect();
-        const data::Status s = dialect.checkBackup(c, db.settings(), archive);
+        const data::Status s = dialect.prepareRestore(c, db.settings(), checked);
         return s.ok() ? QString() : s.message();
     });
     const auto restore = timed(base, QStringLiteral("restore"), [&] {
         data::Connection c = db.connect();
-        const data::Status s = dialect.restore(c, db.settings(), archive);
+        const data::Status s = dialect.restorePrepared(c, db.settings(), checked);
         return s.ok() ? QString() : s.message();
     });
+    // SQLite's own journalled restore of the archive over a copy of the live file, the
+    // price of keeping the live file whole through a crash.
+    std::optional<qint64> journalled;
+    if (!postgres) {
+        const QString liveCopy = QDir(folder.path()).filePath(QStringLiteral("live_copy.db"));
+        if (!plainCopy(db.settings().embeddedFile, liveCopy)) {
+            out() << base << "  copy of the live file failed" << Qt::endl;
+            return false;
+        }
+        journalled = timed(base, QStringLiteral("raw journalled restore"), [&] {
+            return journalledRestore(archive, liveCopy) ? QString() : QStringLiteral("sqlite3_backup failed");
+        });
+        if (!journalled)
+            return false;
+    }
     const QString empty = QStringLiteral("shtatoria_bench_raw_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     if (postgres)
         if (const QString failed = exec(db, QStringLiteral("CREATE DATABASE ") + empty); !failed.isEmpty()) {
@@ -189,6 +218,11 @@ bool run(bench::BenchDatabase& target, int employees)
     figure(base, QStringLiteral("check of the archive"), *check, rawRestoreName, *rawRestore);
     figure(base, QStringLiteral("restore"), *restore, rawRestoreName, *rawRestore);
     figure(base, QStringLiteral("check and restore"), *check + *restore, rawRestoreName, *rawRestore);
+    if (journalled) {
+        const QString journalledName = QStringLiteral("sqlite3 .restore into a copy of the live file");
+        figure(base, QStringLiteral("restore after the question, journalled"), *restore, journalledName, *journalled);
+        figure(base, QStringLiteral("check and restore, journalled"), *check + *restore, journalledName, *journalled);
+    }
     // The embedded database is checked at every start: what that check costs the start.
     return postgres || startupFigures(target, employees);
 }

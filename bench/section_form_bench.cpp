@@ -3,19 +3,24 @@
 // is the one with the most rows of the section, so that the figure shows rows. Each opening
 // is timed twice: right after the card block read the table (the first opening of the
 // section since), and again on the table as the previous opening left it. SQLite always,
-// PostgreSQL when a server is configured. It reports figures only.
+// PostgreSQL when a server is configured. Then one cell's save, as the grid makes it when a
+// cell is left: a family member's first name, and a trip's end date, from which the trip's
+// days follow. It reports figures only.
 
 #include "bench_database.h"
 #include "data/connection/connection.h"
 #include "data/rows/table_stamps.h"
 #include "data/work/work_table.h"
 #include "data/work/workspace.h"
+#include "sections/award_penalty_trip_sections.h"
 #include "sections/career_sections.h"
 #include "sections/section_form.h"
 #include "shell/globals.h"
 #include "shell_test_context.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QTableView>
 #include <QTextStream>
@@ -62,6 +67,61 @@ QString figures(std::vector<qint64> readings)
         .arg(readings.front())
         .arg(readings[readings.size() / 2])
         .arg(kTargetMs);
+}
+
+constexpr int kSaves = 40;
+constexpr double kSaveTargetMs = 20;
+
+QString saveFigures(std::vector<double> readings)
+{
+    std::sort(readings.begin(), readings.end());
+    return QStringLiteral("fastest of %1 %2 ms, median %3 ms  (target < %4 ms)")
+        .arg(readings.size())
+        .arg(readings.front(), 0, 'f', 2)
+        .arg(readings[readings.size() / 2], 0, 'f', 2)
+        .arg(kSaveTargetMs);
+}
+
+// One cell of the employee's first row in `spec`'s form saved `kSaves` times, each save a
+// change (two values in turn), through the grid's model as the grid commits a cell.
+bool timeCellSave(bench::BenchDatabase& target, testing_support::ShellTestContext& t, const sections::SectionSpec& spec,
+                  const char* field, const QVariant& one, const QVariant& other)
+{
+    const QString base = target.label();
+    {
+        t.ws.close(spec.table);
+        data::Connection c = target.db().connect();
+        if (const data::Status loaded = data::refreshTables(c, t.ws, {spec.table}); !loaded.ok()) {
+            out() << base << "  " << spec.table << ": " << loaded.message() << Qt::endl;
+            return false;
+        }
+    }
+    t.g.bal1 = employeeWithMostRows(t.ws.table(spec.table));
+    sections::SectionForm form(t.ctx, spec, sections::Access::Edit);
+    QAbstractItemModel& model = *form.grid()->model();
+    int column = -1;
+    for (size_t i = 0; i < spec.columns.size(); ++i)
+        if (spec.columns[i].field == QLatin1String(field))
+            column = static_cast<int>(i);
+    if (column < 0 || model.rowCount() == 0) {
+        out() << base << "  " << spec.formName << ": no row or no column " << field << Qt::endl;
+        return false;
+    }
+    const QModelIndex cell = model.index(0, column);
+    std::vector<double> readings;
+    for (int k = 0; k < kSaves; ++k) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool saved = model.setData(cell, k % 2 == 0 ? one : other, Qt::EditRole);
+        readings.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        if (!saved || !t.reported.isEmpty()) {
+            out() << base << "  " << spec.formName << ": " << t.reported.join(QStringLiteral("; ")) << Qt::endl;
+            return false;
+        }
+    }
+    out() << base << "  save a cell of " << spec.formName << " (" << field << ")  "
+          << t.ws.table(spec.table).recordCount() << " rows  " << saveFigures(readings) << Qt::endl;
+    return true;
 }
 
 bool run(bench::BenchDatabase& target, int employees)
@@ -112,7 +172,9 @@ bool run(bench::BenchDatabase& target, int employees)
         out() << opened << "  after the read: " << figures(afterRead) << Qt::endl;
         out() << opened << "  again: " << figures(again) << Qt::endl;
     }
-    return true;
+    return timeCellSave(target, t, sections::familySection(), "nam1", QStringLiteral("Анна"),
+                        QStringLiteral("Мария"))
+           && timeCellSave(target, t, sections::tripSection(), "podat", QDate(2030, 5, 20), QDate(2030, 5, 27));
 }
 
 }  // namespace

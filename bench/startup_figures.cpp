@@ -3,13 +3,17 @@
 // without it (raw). The check runs once the register is shown, on a connection of its own,
 // so both figures should be those of the raw start. For comparison, the check's own time
 // and a start that waited for it before its first window (as the program once did).
-// backup_restore_bench gives these figures after the backup's and the restore's.
+// Then the check while saves go on, every two seconds, by the program itself or by a
+// second program on the same file: when it ends, and how long the second program's save
+// waits for it. backup_restore_bench gives these figures after the backup's and the
+// restore's.
 
 #include "startup_figures.h"
 
 #include "bench_database.h"
 
 #include "data/connection/connection.h"
+#include "data/core/connection_settings.h"
 #include "data/rows/statements.h"
 #include "data/update/intact_check.h"
 #include "register/register_form.h"
@@ -23,7 +27,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTextStream>
 #include <QWidget>
 
@@ -141,6 +147,115 @@ void figure(const QString& what, int employees, double value, double raw)
           << ")  ratio to raw: " << QString::number(raw > 0 ? value / raw : 0, 'f', 1) << Qt::endl;
 }
 
+data::ConnectionSettings embedded(const QString& database)
+{
+    data::ConnectionSettings s;
+    s.kind = data::ServerKind::Embedded;
+    s.embeddedFile = database;
+    return s;
+}
+
+// An officer at the register leaves a cell every two seconds.
+constexpr int kSaveEveryMs = 2000;
+
+// A save of one field, as leaving a cell of the register makes it.
+bool saveOnce(data::Database& db)
+{
+    data::Connection c = db.connect();
+    return data::exec(c, QStringLiteral("сохранение"),
+                      QStringLiteral("UPDATE \"vade\" SET \"family\" = \"family\" WHERE \"nono\" = "
+                                     "(SELECT min(\"nono\") FROM \"vade\")"))
+        .ok();
+}
+
+enum class Saver { ThisProgram, SecondProgram };
+
+struct SavedWhileChecked {
+    double checkMs = 0;        // until the check ended, or the time saved without it
+    double longestSaveMs = 0;  // of the saves made in that time
+};
+
+// The file read cold by the start-up check (or, `check` false, by nothing for as long as
+// three saves) while `saver`, if any, saves into it every two seconds.
+std::optional<SavedWhileChecked> checkWhileSaving(bench::BenchDatabase& bench, std::optional<Saver> saver, bool check)
+{
+    const QString database = bench.db().settings().embeddedFile;
+    QProcess second;
+    if (saver == Saver::SecondProgram) {
+        second.start(QStringLiteral(SHTATORIA_SECOND_PROGRAM), {database, QString::number(kSaveEveryMs)});
+        if (!second.waitForReadyRead(30'000) || !second.readLine().startsWith("ready")) {
+            out() << "sqlite  the second program did not start: " << second.readAllStandardError() << Qt::endl;
+            return std::nullopt;
+        }
+    }
+    dropFromCache(database);
+    SavedWhileChecked run;
+    bool saved = true;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        std::optional<data::IntactCheck> running;
+        if (check)
+            running.emplace(embedded(database), [](const data::Status&) {});
+        QElapsedTimer sinceSave;
+        sinceSave.start();
+        while (check ? !running->ended() : clock.elapsed() < 3 * kSaveEveryMs + 500) {
+            QThread::msleep(2);
+            if (saver != Saver::ThisProgram || sinceSave.elapsed() < kSaveEveryMs)
+                continue;
+            sinceSave.restart();
+            QElapsedTimer took;
+            took.start();
+            saved = saveOnce(bench.db()) && saved;
+            run.longestSaveMs = std::max(run.longestSaveMs, elapsedMs(took));
+        }
+        run.checkMs = elapsedMs(clock);
+    }
+    if (saver == Saver::SecondProgram) {
+        // A save that waited for the check is told once it is made.
+        QThread::msleep(kSaveEveryMs + 500);
+        saved = second.state() == QProcess::Running;
+        second.kill();
+        second.waitForFinished();
+        for (const QByteArray& line : second.readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                run.longestSaveMs = std::max(run.longestSaveMs, line.trimmed().toDouble());
+    }
+    if (!saved) {
+        out() << "sqlite  a save failed while the file was checked" << Qt::endl;
+        return std::nullopt;
+    }
+    return run;
+}
+
+// The start-up check while the officer works, against the check of a file no one writes,
+// and the second program's longest save against the same saves without the check. The
+// kinds of run take turns, so that the machine's load weighs on each alike.
+bool checkWhileSavingFigures(bench::BenchDatabase& bench, int employees)
+{
+    std::vector<double> quiet, byProgram, bySecond, secondSave, secondSaveAlone;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto none = checkWhileSaving(bench, std::nullopt, true);
+        const auto program = checkWhileSaving(bench, Saver::ThisProgram, true);
+        const auto other = checkWhileSaving(bench, Saver::SecondProgram, true);
+        const auto alone = checkWhileSaving(bench, Saver::SecondProgram, false);
+        if (!none || !program || !other || !alone)
+            return false;
+        quiet.push_back(none->checkMs);
+        byProgram.push_back(program->checkMs);
+        bySecond.push_back(other->checkMs);
+        secondSave.push_back(other->longestSaveMs);
+        secondSaveAlone.push_back(alone->longestSaveMs);
+    }
+    const double quietMs = median(quiet);
+    figure(QStringLiteral("start-up check, cold, a save every 2 s by the program"), employees, median(byProgram), quietMs);
+    figure(QStringLiteral("start-up check, cold, a save every 2 s by a second program"), employees, median(bySecond),
+           quietMs);
+    figure(QStringLiteral("a second program's longest save during the check"), employees, median(secondSave),
+           median(secondSaveAlone));
+    return true;
+}
+
 }  // namespace
 
 bool startupFigures(bench::BenchDatabase& bench, int employees)
@@ -196,5 +311,5 @@ bool startupFigures(bench::BenchDatabase& bench, int employees)
     figure(QStringLiteral("start to the register, check before the windows (former start)"), employees,
            median(beforeRegister), raw2);
     out() << "sqlite  quick check alone, cold  " << employees << " employees  " << ms(median(checkOnly)) << Qt::endl;
-    return true;
+    return checkWhileSavingFigures(bench, employees);
 }

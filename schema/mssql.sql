@@ -1671,6 +1671,168 @@ CREATE TABLE "lnmailarh" (
 )
 GO
 
+CREATE TABLE "lnn134" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "ln1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "ln2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "ln3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "ln4" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnmed" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsprodd" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspattest1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspattest2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspattest3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv1spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv2spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv3spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv4spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnsppovkv5spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep1spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep2spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep3spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep4spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspperep5spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspmat1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspmat2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspmat3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspmat4" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspprv" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspokl1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
+CREATE TABLE "lnspspokl2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+)
+GO
+
 CREATE TABLE "lnsemja" (
   "pn" BIGINT DEFAULT 0,
   "pn1" BIGINT DEFAULT 0
@@ -1840,168 +2002,6 @@ CREATE TABLE "lnbol" (
 GO
 
 CREATE TABLE "lnlgo" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnn134" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "ln1" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "ln2" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "ln3" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "ln4" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnmed" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnsprodd" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspattest1" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspattest2" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspattest3" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnsppovkv1spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnsppovkv2spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnsppovkv3spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnsppovkv4spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnsppovkv5spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspperep1spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspperep2spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspperep3spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspperep4spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspperep5spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspspmat1" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspspmat2" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspspmat3" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspspmat4" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspprv" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspspokl1" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-)
-GO
-
-CREATE TABLE "lnspspokl2" (
   "pn" BIGINT DEFAULT 0,
   "pn1" BIGINT DEFAULT 0
 )

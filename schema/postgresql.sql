@@ -1556,6 +1556,141 @@ CREATE TABLE "lnmailarh" (
   "pn1" BIGINT DEFAULT 0
 );
 
+CREATE TABLE "lnn134" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "ln1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "ln2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "ln3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "ln4" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnmed" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnsprodd" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspattest1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspattest2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspattest3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv1spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv2spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv3spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv4spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv5spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspperep1spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspperep2spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspperep3spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspperep4spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspperep5spr" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat3" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat4" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspprv" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspspokl1" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
+CREATE TABLE "lnspspokl2" (
+  "pn" BIGINT DEFAULT 0,
+  "pn1" BIGINT DEFAULT 0
+);
+
 CREATE TABLE "lnsemja" (
   "pn" BIGINT DEFAULT 0,
   "pn1" BIGINT DEFAULT 0
@@ -1701,148 +1836,13 @@ CREATE TABLE "lnlgo" (
   "pn1" BIGINT DEFAULT 0
 );
 
-CREATE TABLE "lnn134" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "ln1" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "ln2" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "ln3" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "ln4" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnmed" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnsprodd" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspattest1" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspattest2" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspattest3" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv1spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv2spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv3spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv4spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv5spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspperep1spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspperep2spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspperep3spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspperep4spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspperep5spr" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspspmat1" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspspmat2" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspspmat3" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspspmat4" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspprv" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspspokl1" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
-CREATE TABLE "lnspspokl2" (
-  "pn" BIGINT DEFAULT 0,
-  "pn1" BIGINT DEFAULT 0
-);
-
 CREATE TABLE "tabver" (
   "tname" VARCHAR(20) DEFAULT '' NOT NULL,
   "ver" BIGINT DEFAULT 0,
   CONSTRAINT "pk_tabver" PRIMARY KEY ("tname")
 );
 
-CREATE OR REPLACE FUNCTION tabver_bump() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF current_setting('tabver.' || TG_TABLE_NAME, true) IS DISTINCT FROM txid_current()::text THEN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = TG_TABLE_NAME; PERFORM set_config('tabver.' || TG_TABLE_NAME, txid_current()::text, true); END IF; RETURN NULL; END $$;
+DO $shtatoria$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.proname = 'tabver_bump' AND n.nspname = current_schema() AND p.prosrc = $body$ BEGIN IF current_setting('tabver.' || TG_TABLE_NAME, true) IS DISTINCT FROM txid_current()::text THEN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = TG_TABLE_NAME; PERFORM set_config('tabver.' || TG_TABLE_NAME, txid_current()::text, true); END IF; RETURN NULL; END $body$) THEN EXECUTE $create$CREATE OR REPLACE FUNCTION tabver_bump() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF current_setting('tabver.' || TG_TABLE_NAME, true) IS DISTINCT FROM txid_current()::text THEN UPDATE "tabver" SET "ver" = "ver" + 1 WHERE "tname" = TG_TABLE_NAME; PERFORM set_config('tabver.' || TG_TABLE_NAME, txid_current()::text, true); END IF; RETURN NULL; END $$$create$; END IF; END $shtatoria$;
 
 CREATE TRIGGER "tabver_vade" AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON "vade" FOR EACH STATEMENT EXECUTE PROCEDURE tabver_bump();
 

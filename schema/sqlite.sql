@@ -1556,6 +1556,141 @@ CREATE TABLE "lnmailarh" (
   "pn1" INTEGER DEFAULT 0
 );
 
+CREATE TABLE "lnn134" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "ln1" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "ln2" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "ln3" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "ln4" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnmed" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsprodd" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspattest1" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspattest2" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspattest3" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv1spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv2spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv3spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv4spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnsppovkv5spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep1spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep2spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep3spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep4spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspperep5spr" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat1" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat2" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat3" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspmat4" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspprv" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspokl1" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
+CREATE TABLE "lnspspokl2" (
+  "pn" INTEGER DEFAULT 0,
+  "pn1" INTEGER DEFAULT 0
+);
+
 CREATE TABLE "lnsemja" (
   "pn" INTEGER DEFAULT 0,
   "pn1" INTEGER DEFAULT 0
@@ -1697,141 +1832,6 @@ CREATE TABLE "lnbol" (
 );
 
 CREATE TABLE "lnlgo" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnn134" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "ln1" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "ln2" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "ln3" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "ln4" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnmed" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnsprodd" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspattest1" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspattest2" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspattest3" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv1spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv2spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv3spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv4spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnsppovkv5spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspperep1spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspperep2spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspperep3spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspperep4spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspperep5spr" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspspmat1" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspspmat2" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspspmat3" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspspmat4" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspprv" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspspokl1" (
-  "pn" INTEGER DEFAULT 0,
-  "pn1" INTEGER DEFAULT 0
-);
-
-CREATE TABLE "lnspspokl2" (
   "pn" INTEGER DEFAULT 0,
   "pn1" INTEGER DEFAULT 0
 );

@@ -8,12 +8,10 @@
 #include "reminders/reminder_programs.h"
 #include "shell/startup.h"
 #include "ui/prompter.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -21,11 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Штатория"));
     QApplication::setOrganizationName(QStringLiteral("Штатория"));
     QApplication::setApplicationVersion(QStringLiteral(SHTATORIA_VERSION));
-    // Qt's own dialogs (file and colour choosers, print preview) speak Russian too.
-    QTranslator qtRussian;
-    if (qtRussian.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtRussian);
+    ui::installQtRussian();
     // The program ends through its exit command, not when a window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
 

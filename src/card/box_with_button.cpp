@@ -38,7 +38,7 @@ BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& butto
 
 BoxWithButton withCalendarButton(QWidget* dateBox, QWidget* parent, const QString& buttonName)
 {
-    return withButton(dateBox, parent, ui::calendarButton(buttonName, nullptr));
+    return withButton(dateBox, parent, ui::calendarButton(dateBox, buttonName, nullptr));
 }
 
 }  // namespace card

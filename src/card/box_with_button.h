@@ -15,7 +15,8 @@ struct BoxWithButton {
 };
 // A directory's button (ui::choiceButton), which Tab passes over; F4 in the box presses it.
 BoxWithButton withDotsButton(QWidget* box, QWidget* parent, const QString& buttonName, const QString& toolTip);
-// A date box with its calendar button (ui::calendarButton), which Tab passes over.
+// A date box with its calendar button (ui::calendarButton), which Tab passes over; F4 in the
+// box presses it.
 BoxWithButton withCalendarButton(QWidget* dateBox, QWidget* parent, const QString& buttonName);
 
 }  // namespace card

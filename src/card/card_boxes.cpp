@@ -12,6 +12,7 @@
 #include "ui/grid_keys.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
+#include "ui/whole_text_on_entry.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -130,6 +131,8 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
         box->setAlignment(Qt::AlignRight);
         // Number boxes have no shortcut menu: its text items mean nothing for a number.
         fields.bindDecimal(box, field, spec.kind == BoxKind::Whole ? 0 : spec.decimals);
+        if (edit)
+            ui::selectWholeOnEntry(box);
         return box;
     }
     case BoxKind::Text:
@@ -142,8 +145,13 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
             // the whole paste, and the pattern, which the column holds, bounds what is kept.
             box->setMaxLength(32767);
         }
-        if (edit)
+        if (edit) {
             ui::installShortcutMenu(box);
+            // As in a dialog, a box the focus comes to other than by a click (Tab, the card
+            // opening, a page chosen, the card active again) holds its value whole, so that
+            // what is typed replaces it instead of joining it.
+            ui::selectWholeOnEntry(box);
+        }
         return box;
     }
     }
@@ -158,12 +166,16 @@ QWidget* BoxBuilder::withCalendar(QWidget* box, const BoxSpec& spec, const char*
     auto* dateBox = static_cast<ui::DateBox*>(box);
     const QString table = QString::fromUtf8(spec.table);
     const QString field = QString::fromUtf8(spec.field);
-    QObject::connect(withButton.button, &QToolButton::clicked, withButton.row, [this, dateBox, table, field] {
-        const std::optional<QDate> chosen = binding_.pickDate(dateBox->date());
-        if (chosen)
-            binding_.binderOf(table).put(field, *chosen);
-        binding_.changed();
-    });
+    // The button outlives a builder made only to lay out a panel: it keeps the binding's
+    // own steps, not the builder.
+    QObject::connect(withButton.button, &QToolButton::clicked, withButton.row,
+                     [pickDate = binding_.pickDate, binderOf = binding_.binderOf, changed = binding_.changed, dateBox,
+                      table, field] {
+                         const std::optional<QDate> chosen = pickDate(dateBox->date());
+                         if (chosen)
+                             binderOf(table).put(field, *chosen);
+                         changed();
+                     });
     return withButton.row;
 }
 

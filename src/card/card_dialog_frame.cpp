@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace card {
 
 CardDialogFrame::CardDialogFrame(CardSession& session, const QString& objectName, const QString& title,
@@ -60,6 +62,7 @@ CardDialogFrame::CardDialogFrame(CardSession& session, const QString& objectName
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close_);
+    buttons_.push_back(close_);
     layout->addLayout(buttons);
 }
 
@@ -72,6 +75,23 @@ void CardDialogFrame::done(int result)
         extraFields_->flush();
     }
     QDialog::done(result);
+}
+
+void CardDialogFrame::showEvent(QShowEvent* event)
+{
+    if (!opened_) {
+        opened_ = true;
+        // The Tab order runs round: after the last box come the buttons, and from them the
+        // first box again. The dialog starts in that first box.
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            const bool rowButton = std::find(buttons_.begin(), buttons_.end(), w) != buttons_.end();
+            if (!rowButton && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    QDialog::showEvent(event);
 }
 
 bool CardDialogFrame::editing() const
@@ -96,6 +116,7 @@ QPushButton* CardDialogFrame::addButton(const QString& objectName, const QString
     button->setAutoDefault(false);
     auto* row = static_cast<QHBoxLayout*>(layout()->itemAt(layout()->count() - 1)->layout());
     row->insertWidget(row->indexOf(close_), button);
+    buttons_.push_back(button);
     return button;
 }
 
@@ -159,7 +180,7 @@ ui::DateBox* CardDialogFrame::dateBox(QGridLayout* grid, int row, const QString&
     line->setSpacing(2);
     line->addWidget(box);
     if (editing()) {
-        QToolButton* calendar = ui::calendarButton(objectName + QStringLiteral("Calendar"), holder);
+        QToolButton* calendar = ui::calendarButton(box, objectName + QStringLiteral("Calendar"), holder);
         line->addWidget(calendar);
         connect(calendar, &QToolButton::clicked, this, [this, box, &fields, field] {
             if (const auto chosen = ui::pickDate(session_.ctx.prompter, this, box->date()))

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QGridLayout;
 class QLineEdit;
@@ -36,6 +37,11 @@ public:
     void done(int result) override;
 
 protected:
+    // The buttons are made before the boxes the dialog adds, so they come first in the Tab
+    // order: the dialog opens in its first box, or a text typed at once is lost on
+    // "Закрыть" (and its first blank presses it).
+    void showEvent(QShowEvent* event) override;
+
     CardSession& session() const { return session_; }
     bool editing() const;
     ui::FieldBinder& employeeFields();
@@ -67,6 +73,8 @@ private:
     std::unique_ptr<ui::FieldBinder> extraFields_;
     QVBoxLayout* body_;
     QPushButton* close_;
+    std::vector<QPushButton*> buttons_;  // the row at the bottom
+    bool opened_ = false;
 };
 
 }  // namespace card

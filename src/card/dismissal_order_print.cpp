@@ -6,6 +6,7 @@
 #include "data/work/workspace.h"
 #include "documents/value_forms.h"
 #include "hr_documents/dismissal_order_fields.h"
+#include "hr_documents/order_documents.h"
 #include "orders/order_date_dialog.h"
 #include "orders/order_print.h"
 #include "shell/context.h"
@@ -30,10 +31,7 @@ void printDismissalOrder(CardSession& s)
     hr_documents::DismissalOrderFacts facts = hr_documents::dismissalOrderFacts(s.employee(), s.record(), employer);
     if (printedDate.isValid())
         facts.date = documents::documentDate(printedDate);
-    orders::printOrder(ctx, s.window(),
-                       {QStringLiteral("t8"), QStringLiteral("prikaz_t8"), hr_documents::dismissalOrderFields(facts),
-                        hr_documents::dismissalOrderReport(facts)},
-                       orders::ReportRoute::AskTarget);
+    orders::printOrder(ctx, s.window(), hr_documents::dismissalOrder(facts), orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
 }
 

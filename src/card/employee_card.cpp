@@ -111,10 +111,9 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVarian
     layout->addLayout(bottom);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
-    // The layout's least size, never more than the screen the card is laid out for holds.
+    // The layout's least size, never more than the smallest screen of the layout holds.
     QSize least = cardLayout.look.least;
-    if (ctx.g.h1 > 0)
-        least.setWidth(std::min(least.width(), ctx.g.h1 - 20));
+    least.setWidth(std::min(least.width(), ctx.g.layoutWidth() - 20));
     setMinimumSize(minimumSizeHint().expandedTo(least));
 
     showEmployee();
@@ -160,8 +159,9 @@ void EmployeeCard::initialiseEditCard()
     tip(passport_, Control::CheckRegistration, QStringLiteral("Проверить адрес регистрации"));
     tip(passport_, Control::CheckResidence, QStringLiteral("Проверить адрес проживания"));
     const BoxName* personnelNumberName = session_->layout.box(1, u"vade", u"tn", CardMode::Edit);
+    // The card opens in the personnel number, its value taken whole as Tab gives it.
     if (auto* personnelNumber = general_->findChild<QWidget*>(QString::fromLatin1(personnelNumberName->edit)))
-        personnelNumber->setFocus();
+        personnelNumber->setFocus(Qt::TabFocusReason);
     checkAdditionalRecord();
     session_->employee();
 }

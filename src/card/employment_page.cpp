@@ -46,13 +46,6 @@ namespace {
 
 using namespace employment_boxes;
 
-// The counted sections of the page, in the order of their buttons.
-constexpr std::array<const char16_t*, 25> pageSections{
-    u"sobit", u"trud",  u"ftru",   u"dolsh",   u"oklad", u"perev",  u"attest", u"povkv",  u"perepod",
-    u"matot", u"poosh", u"vsiska", u"otpusk1", u"spsovme", u"koma", u"progul", u"bol",    u"medob",
-    u"profes", u"jazik", u"medk",  u"intb",    u"lgo",   u"dopsv",  u"spsovmest",
-};
-
 // Opens a directory on a double-click or F4 into a box that the page binds itself.
 class PositionPicker final : public QObject {
 public:
@@ -351,7 +344,8 @@ QWidget* EmploymentPage::sectionGrid()
     grid->setSpacing(3);
     constexpr int perRow = 5;
     int index = 0;
-    for (const char16_t* table : pageSections) {
+    for (const Section* section : personalFileGridSections()) {
+        const QString table = QString::fromLatin1(section->table);
         if (!session_.layout.section(table, session_.mode))
             continue;
         QPushButton* b = sectionButton(session_, table, group);

@@ -94,6 +94,20 @@ GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
     page->addWidget(footer());
     settlePageLook(this, captionWrapOf(session_));
     orderTabsAsLaidOut(this);
+    // A «Падежи» button comes after the boxes typed one after the other, not between them:
+    // the full name's after the patronymic (it declines all three parts), the department's
+    // and the position's after the position, so that what is typed after a box's Tab lands
+    // in the next box and not on a button.
+    // Puts `button` right after `previous` in the Tab order; gives what now stands last.
+    const auto tabToButtonAfter = [this](QWidget* previous, Control button) {
+        QWidget* cases = findChild<QWidget*>(session_.nameOf(button));
+        if (previous && cases)
+            QWidget::setTabOrder(previous, cases);
+        return cases ? cases : previous;
+    };
+    tabToButtonAfter(boxes_.box(u"name1"), Control::FamilyCases);
+    QWidget* departmentCases = tabToButtonAfter(boxes_.box(u"doltru"), Control::DepartmentCases);
+    tabToButtonAfter(departmentCases, Control::PositionCases);
 
     if (session_.editing()) {
         for (const char* field : {"family", "name", "name1"}) {

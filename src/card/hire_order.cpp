@@ -9,6 +9,7 @@
 #include "data/work/work_table.h"
 #include "data/work/workspace.h"
 #include "hr_documents/hire_order_fields.h"
+#include "hr_documents/order_documents.h"
 #include "hr_documents/labour_contract_fields.h"
 #include "orders/order_print.h"
 #include "orders/order_run.h"
@@ -63,13 +64,9 @@ void printHireOrder(CardSession& s)
             openFullNameCases(s);
         s.employee().go(s.record());
     }
-    const bool withKtu = s.employee().valueAt(s.record(), u"ktu").toDouble() > 0;
     const hr_documents::HireOrderFacts facts =
         hr_documents::hireOrderFacts(s.employee(), s.record(), orders::currentEmployer(ctx));
-    orders::printOrder(ctx, s.window(),
-                       {QStringLiteral("t1"), QStringLiteral("prikaz_t1"), hr_documents::hireOrderFields(facts),
-                        hr_documents::hireOrderReport(facts, withKtu)},
-                       orders::ReportRoute::AskTarget);
+    orders::printOrder(ctx, s.window(), hr_documents::hireOrder(facts), orders::ReportRoute::AskTarget);
     s.employee().go(s.record());
 }
 

@@ -50,7 +50,7 @@ void settlePageLook(QWidget* page, const CaptionWrap& wrap)
 
 const CaptionWrap& captionWrapOf(const CardSession& session)
 {
-    return session.layout.look.captionWrap(session.ctx.g.h1, session.mode);
+    return session.layout.look.captionWrap(session.ctx.g.layoutWidth(), session.mode);
 }
 
 QColor directoryBoxColour(int ccc98)

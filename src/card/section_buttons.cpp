@@ -1,5 +1,7 @@
 #include "card/section_buttons.h"
 
+#include "card/full_name_cases_form.h"
+
 #include "card/card_session.h"
 #include "card/document_scan_pages.h"
 #include "data/work/employee_records.h"
@@ -21,7 +23,9 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace card {
 
@@ -100,6 +104,12 @@ constexpr std::array<Section, 31> sectionTable{{
      formOf<sections::secondJobSection>},
 }};
 
+// The sections a page places beside its own boxes: the family on the general page, the
+// passport scans on the passport page, the military card, achievements and ranks on the
+// education page. Any other section, a new one too, has its button in the employment page's
+// grid.
+constexpr std::array<std::string_view, 6> placedBesideBoxes{"semja", "fpas", "fzpas", "step", "fvoen", "klass"};
+
 // The count of the employee's rows of the section, or 0 when its working table is not open.
 int sectionCount(shell::Context& ctx, const Section& section)
 {
@@ -120,6 +130,15 @@ const Section* sectionOf(QStringView table)
         if (table == QLatin1String(s.table))
             return &s;
     return nullptr;
+}
+
+std::vector<const Section*> personalFileGridSections()
+{
+    std::vector<const Section*> grid;
+    for (const Section& s : sectionTable)
+        if (std::find(placedBesideBoxes.begin(), placedBesideBoxes.end(), s.table) == placedBesideBoxes.end())
+            grid.push_back(&s);
+    return grid;
 }
 
 int countSectionRows(data::WorkTable& table, qint64 employee)
@@ -151,12 +170,32 @@ void nameEmployeeForForm(CardSession& session)
     session.ctx.g.bal1 = vade.integer(u"nfam");
 }
 
+void askCaseFormsFor(CardSession& session, QStringView table)
+{
+    // The sections whose orders name the employee in the genitive or the dative (a vacation
+    // order in the dative only): an empty case is filled in `padeg` before the form opens.
+    const char16_t* needed = nullptr;
+    for (QStringView genitive : {u"perev", u"poosh", u"koma", u"spsovme", u"spsovmest"})
+        if (table == genitive)
+            needed = u"rpad";
+    if (table == u"otpusk1")
+        needed = u"dpad";
+    if (!needed)
+        return;
+    data::WorkTable& vade = session.employee();
+    if (session.record() > 0 && vade.valueAt(session.record(), needed).toString().trimmed().isEmpty())
+        openFullNameCases(session);
+    session.employee();
+}
+
 QPushButton* sectionButton(CardSession& session, QStringView table, QWidget* parent)
 {
     const Section* section = session.layout.section(table, session.mode);
     Q_ASSERT(section);
     auto* button = new QPushButton(QString::fromUtf8(section->fixed), parent);
     button->setObjectName(QString::fromLatin1(session.editing() ? section->editButton : section->viewButton));
+    // Several sections share an object name on different pages; the table tells them apart.
+    button->setProperty("section", QString::fromLatin1(section->table));
 
     const auto recount = [&session, button, section](const char* base) {
         if (session.ctx.g.loklok != 1)
@@ -168,6 +207,7 @@ QPushButton* sectionButton(CardSession& session, QStringView table, QWidget* par
 
     QObject::connect(button, &QPushButton::clicked, button, [&session, section] {
         nameEmployeeForForm(session);
+        askCaseFormsFor(session, QString::fromLatin1(section->table));
         // A layout's own line renames the button; the form is the section's.
         const Section* own = sectionOf(QString::fromLatin1(section->table));
         if (own && own->build)

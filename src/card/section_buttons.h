@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <span>
+#include <vector>
 
 class QPushButton;
 class QWidget;
@@ -33,12 +34,15 @@ struct Section {
     SectionBuilder build = nullptr;  // in sections() only: a layout's own line renames, the form stays
 };
 
-// The 31 sections in counting order, as the normal layout's buttons show them (a layout
+// The sections in counting order, as the normal layout's buttons show them (a layout
 // may name and caption some otherwise, card_layout.h), each with the form it opens: the
 // one list of the personal file's sections.
 std::span<const Section> sections();
 // The section of `table`, nullptr when it is none.
 const Section* sectionOf(QStringView table);
+// The sections whose buttons the employment page's grid holds, in counting order: every
+// section but the few that another page places beside its own boxes.
+std::vector<const Section*> personalFileGridSections();
 
 // How many live rows of `table` belong to the employee `employee`. When some do, the table
 // is left filtered to them; otherwise it is left without a filter.
@@ -49,6 +53,11 @@ QString countedCaption(const QString& base, int count);
 // Names the card's employee for the form a section or document button opens: `bal1` the
 // employee number, `norga1` the full name; leaves `vade` on the employee.
 void nameEmployeeForForm(CardSession& session);
+// Before the form of section `table` opens: the sections whose orders name the employee in
+// the genitive (transfers, awards, trips, combined duties, second jobs) open the case forms
+// `padeg` when the genitive is empty, the vacations when the dative is; `vade` is left on
+// the employee.
+void askCaseFormsFor(CardSession& session, QStringView table);
 
 // The button of one section of the personal file, as a page places it, named and
 // captioned by the card's layout. With `loklok` 1 its caption shows the employee's rows of

@@ -56,7 +56,7 @@ ServiceCalculationForm::ServiceCalculationForm(CardSession& session)
     auto* dayRow = new QHBoxLayout;
     dayRow->setSpacing(2);
     dayRow->addWidget(lastDay_);
-    QToolButton* calendar = ui::calendarButton(QStringLiteral("lastDayCalendar"), this);
+    QToolButton* calendar = ui::calendarButton(lastDay_, QStringLiteral("lastDayCalendar"), this);
     dayRow->addWidget(calendar);
     auto* count = new QPushButton(QStringLiteral("Рассчитать"), this);
     count->setObjectName(QStringLiteral("calculate"));
@@ -90,6 +90,12 @@ ServiceCalculationForm::ServiceCalculationForm(CardSession& session)
     body()->addStretch();
 
     connect(count, &QPushButton::clicked, this, &ServiceCalculationForm::calculate);
+    // The figures shown are always those of the date shown: a date typed is counted once
+    // Enter or Tab confirms it, so that "Записать в карточку" never writes another day's.
+    connect(lastDay_, &QLineEdit::editingFinished, this, [this] {
+        if (lastDay_->date() != figuresDay_)
+            calculate();
+    });
     connect(calendar, &QToolButton::clicked, this, [this] {
         if (const auto chosen = ui::pickDate(this->session().ctx.prompter, this, lastDay_->date())) {
             lastDay_->setDate(*chosen);
@@ -118,7 +124,8 @@ void ServiceCalculationForm::calculate()
             return;
         }
     }
-    figures_ = serviceFigures(session().employee(), session().record(), ctx.ws.table(u"intsta"), lastDay_->date());
+    figuresDay_ = lastDay_->date();
+    figures_ = serviceFigures(session().employee(), session().record(), ctx.ws.table(u"intsta"), figuresDay_);
     total_->setText(figures_.total);
     continuous_->setText(figures_.continuous);
     organisation_->setText(figures_.organisation);

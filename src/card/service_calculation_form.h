@@ -48,6 +48,7 @@ private:
     QLabel* organisation_;
     QLabel* periods_;
     ServiceFigures figures_;
+    QDate figuresDay_;  // the day figures_ were counted to
 };
 
 }  // namespace card

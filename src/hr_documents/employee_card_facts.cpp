@@ -181,7 +181,12 @@ EmployeeCardFacts gatherEmployeeCardFacts(const data::Workspace& ws, int recno, 
     f.firstName = text(u"name");
     f.patronymic = text(u"name1");
     f.fullName = staff::fullName(vade, recno);
+    // A row whose case forms were never asked for (loaded before they were filled, or the
+    // form closed empty) has its name declined here: the card never prints the nominative
+    // where the genitive belongs.
     f.fullNameGenitive = text(u"rpad");
+    if (f.fullNameGenitive.isEmpty() && !f.surname.isEmpty())
+        f.fullNameGenitive = staff::nameCaseForms(vade, recno)[0].simplified();
     f.personnelNumber = text(u"tn");
     f.sex = text(u"pol");
     f.inn = text(u"inn");

@@ -53,11 +53,14 @@ data::Status appendSection(documents::engine::Document& document, const ReportTa
     const bool office = document.format() == documents::engine::Format::Odf;
     documents::engine::TableBlock title;
     documents::engine::TableBlock table;
-    // Word's widths are the columns' own points, as long as the page has room for them.
-    table.widths = office ? section.widths : fittedWidths(section.widths, document.textWidth());
     table.headerRows = 1;
     table.header.borders = table.body.borders = true;
     table.header.text.pointSize = table.body.text.pointSize = 8;
+    // Word's widths are the columns' own points, as long as the page has room for them
+    // and each heading for its longest word.
+    table.widths = office ? section.widths
+                          : fittedWidths(section.widths, document.textWidth(), section.headers,
+                                         table.header.text.pointSize);
     table.header.text.align = documents::engine::Align::Left;
     if (office) {
         title.widths = {1};

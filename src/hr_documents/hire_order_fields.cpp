@@ -63,8 +63,9 @@ documents::engine::FieldTable hireOrderFields(const HireOrderFacts& f)
             {21, f.probationWord}};
 }
 
-OrderReport hireOrderReport(const HireOrderFacts& f, bool withKtu)
+OrderReport hireOrderReport(const HireOrderFacts& f)
 {
+    const bool withKtu = !f.ktu.isEmpty();
     OrderReport r{withKtu ? QStringLiteral("t1ktu") : QStringLiteral("t1"),
                   QStringLiteral("ПРИКАЗ (распоряжение) о приеме работника на работу"), f.employer, f.number, f.date, {}};
     const auto line = [&r](const QString& caption, const QString& fact) { r.lines.push_back({caption, fact}); };

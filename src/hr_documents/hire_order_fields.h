@@ -39,6 +39,6 @@ HireOrderFacts hireOrderFacts(const data::WorkTable& vade, int recno, const Empl
 documents::engine::FieldTable hireOrderFields(const HireOrderFacts& facts);
 
 // The hire order as a report: the layout `t1` and, for an employee with a KTU, `t1ktu`.
-OrderReport hireOrderReport(const HireOrderFacts& facts, bool withKtu);
+OrderReport hireOrderReport(const HireOrderFacts& facts);
 
 }  // namespace hr_documents

@@ -169,8 +169,10 @@ ListDrawer::ListDrawer(documents::engine::Document& document, const ListMember& 
         table.spanTextWidth = true;
         table.header.font = officeFont;
     } else {
-        // Word's widths are the columns' own points, as long as the page has room for them.
-        table.widths = fittedWidths(wordColumnWidths(member), document.textWidth());
+        // Word's widths are the columns' own points, as long as the page has room for them
+        // and each heading for its longest word.
+        table.widths = fittedWidths(wordColumnWidths(member), document.textWidth(), headers,
+                                    table.header.text.pointSize);
         table.body.text.pointSize = member.wordBodyPointSize;
         double total = 0;
         for (double width : table.widths)

@@ -1,7 +1,13 @@
 #include "hr_documents/list_member.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hr_documents {
@@ -145,18 +151,91 @@ std::vector<double> wordColumnWidths(const ListMember& member)
     return widths;
 }
 
-std::vector<double> fittedWidths(std::vector<double> widths, std::optional<double> textWidth)
+namespace {
+
+// The room the longest word of `heading` needs in a Word table cell, in points: the
+// template's face (Times New Roman) at `pointSize`, with the cell's margins either side.
+// Word breaks a line at a blank and after a hyphen. 0 where no fonts can be measured.
+double longestWordRoom(const QString& heading, double pointSize)
 {
+    if (heading.trimmed().isEmpty() || pointSize <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0;
+    // Measured large and scaled down, so that neither the screen's resolution nor hinting
+    // rounds the advances.
+    constexpr int measuredPixels = 1000;
+    QFont face(QStringLiteral("Times New Roman"));
+    face.setPixelSize(measuredPixels);
+    face.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(face);
+    static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
+    double widest = 0;
+    for (const QString& word : heading.split(breaks, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (widest <= 0)
+        return 0;
+    // Both cell margins (57 twips each, as the tables are written) and half a point for
+    // the word processor's own rounding.
+    constexpr double cellMargins = 2 * 57 / 20.0;
+    return widest * pointSize / measuredPixels + cellMargins + 0.5;
+}
+
+}  // namespace
+
+std::vector<double> fittedWidths(std::vector<double> widths, std::optional<double> textWidth,
+                                 const std::vector<QString>& headings, double headingPointSize)
+{
+    const size_t n = widths.size();
     double total = 0;
     for (double width : widths)
         total += width;
-    if (!textWidth || *textWidth <= 0 || total <= *textWidth)
+    std::vector<double> floors(n, 0);
+    bool wordsFit = true;
+    for (size_t i = 0; i < n && i < headings.size(); ++i) {
+        floors[i] = longestWordRoom(headings[i], headingPointSize);
+        wordsFit = wordsFit && widths[i] >= floors[i];
+    }
+    const bool pageFits = !textWidth || *textWidth <= 0 || total <= *textWidth;
+    if (pageFits && wordsFit)
         return widths;
     // Word writes widths in whole twentieths of a point: a little below the room, so
     // that their rounding never takes the table past the margin.
-    const double scale = (*textWidth - 0.05 * static_cast<double>(widths.size())) / total;
-    for (double& width : widths)
-        width *= scale;
+    const double room = pageFits ? total : *textWidth - 0.05 * static_cast<double>(n);
+    double floorsTotal = 0;
+    for (double f : floors)
+        floorsTotal += f;
+    if (floorsTotal > room || total <= 0) {
+        // Even the words alone are wider than the page: every column gives in alike.
+        const double scale = total > 0 ? room / total : 0;
+        for (double& width : widths)
+            width *= scale;
+        return widths;
+    }
+    // A column whose heading would break inside a word keeps the room of that word; the
+    // others share what is left in proportion to their own widths. Keeping one column may
+    // narrow the rest below their words, so this goes on until none is left.
+    std::vector<bool> kept(n, false);
+    double scale = 1;
+    for (bool changed = true; changed;) {
+        changed = false;
+        double free = room;
+        double shared = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (kept[i])
+                free -= floors[i];
+            else
+                shared += widths[i];
+        }
+        if (shared <= 0)
+            break;
+        scale = free / shared;
+        for (size_t i = 0; i < n; ++i)
+            if (!kept[i] && widths[i] * scale < floors[i]) {
+                kept[i] = true;
+                changed = true;
+            }
+    }
+    for (size_t i = 0; i < n; ++i)
+        widths[i] = kept[i] ? floors[i] : widths[i] * scale;
     return widths;
 }
 

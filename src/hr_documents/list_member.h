@@ -119,9 +119,13 @@ CellValue documentOf(QString kind, QString number, QString date);
 // less, which the engine refuses.
 std::vector<double> officeColumnShares(const ListMember& member);
 std::vector<double> wordColumnWidths(const ListMember& member);
-// `widths` in points, narrowed in proportion where together they are wider than
-// `textWidth`, the room between the page's margins; as they are when they fit or the
-// room is not known.
-std::vector<double> fittedWidths(std::vector<double> widths, std::optional<double> textWidth);
+// `widths` in points, fitted to `textWidth`, the room between the page's margins (not
+// known: their own total), so that each of `headings` (printed at `headingPointSize`)
+// wraps only between words: as they are when they fit and every heading's longest word has
+// room in its column; otherwise a column whose heading would break inside a word keeps the
+// room of that word and the others share what is left in proportion. Where the words alone
+// are wider than the page, every column is narrowed in proportion.
+std::vector<double> fittedWidths(std::vector<double> widths, std::optional<double> textWidth,
+                                 const std::vector<QString>& headings = {}, double headingPointSize = 8);
 
 }  // namespace hr_documents

@@ -4,6 +4,7 @@
 #include "documents/count_words.h"
 #include "documents/document_row.h"
 #include "hr_documents/order_facts.h"
+#include "staff/employee_record.h"
 
 #include <cmath>
 
@@ -61,12 +62,19 @@ VacationOrderFacts vacationOrderFacts(const data::WorkTable& otpusk1, int recno,
     f.employee = fullName.simplified();
     if (vade && employeeRecno > 0) {
         const documents::DocumentRow person(*vade, employeeRecno);
-        if (const QString dative = person.text(u"dpad"); !dative.isEmpty())
+        // The order names the employee in the dative: a row without it stored (the case
+        // forms not yet asked for) has its name declined here, never printed as it stands.
+        QString dative = person.text(u"dpad");
+        if (dative.isEmpty() && !person.text(u"family").isEmpty())
+            dative = staff::nameCaseForms(*vade, employeeRecno)[1].simplified();
+        if (!dative.isEmpty())
             f.employee = dative;
         f.personnelNumber = person.text(u"tn");
         f.department = person.text(u"spod");
         f.position = person.text(u"doltru");
     }
+    if (f.employee == fullName.simplified() && !f.employee.isEmpty())
+        f.employee = staff::nameCaseForms(fullName, QString())[1].simplified();
     f.workingYear = periodPhrase(dateAt(otpusk1, recno, u"period1"), dateAt(otpusk1, recno, u"period2"));
     if (mainDays != 0) {
         f.mainKind = row.text(u"vidot");

@@ -10,6 +10,7 @@
 #include "data/work/workspace.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "ui/prompter.h"
 
 namespace orders {
 
@@ -169,17 +170,63 @@ data::Result<qint64> drawPersonnelNumber(shell::Context& ctx)
     return out;
 }
 
+SeriesNumber readNextNumber(shell::Context& ctx, Series series)
+{
+    const QString purpose = QStringLiteral("чтение номера приказа из серии организации");
+    const SeriesColumns cols = seriesColumns(series);
+    data::Connection c = ctx.db.connect();
+    auto row = data::select(c, purpose,
+                            QStringLiteral("SELECT ") + q(QStringLiteral("nono")) + QStringLiteral(", ") + q(cols.number)
+                                + QStringLiteral(", ") + q(cols.prefix) + QStringLiteral(", ") + q(cols.suffix)
+                                + QStringLiteral(" FROM ") + q(QStringLiteral("chbas")) + QStringLiteral(" WHERE ")
+                                + organisationRow(),
+                            {ctx.g.basaooo}, &chbasTable());
+    c.close();
+    data::WorkTable* chbas = ctx.ws.find(u"chbas");
+    SeriesNumber out;
+    out.prefix = ctx.g.prepre1.trimmed();
+    out.suffix = ctx.g.prepre2.trimmed();
+    if (!row.ok()) {
+        ctx.errors.report(row.status);
+        return chbas ? peekNumber(*chbas, ctx.g.basaooo, series, ctx.g.prepre1, ctx.g.prepre2) : out;
+    }
+    const data::WorkTable& stored = *row.value;
+    if (stored.viewCount() == 0)
+        return out;
+    const int at = stored.view().front();
+    out.value = stored.valueAt(at, cols.number).toLongLong();
+    out.prefix = stored.valueAt(at, cols.prefix).toString().trimmed();
+    out.suffix = stored.valueAt(at, cols.suffix).toString().trimmed();
+    out.fromSeries = true;
+    if (chbas) {
+        const qint64 key = stored.valueAt(at, u"nono").toLongLong();
+        for (int recno = 1; recno <= chbas->recordCount(); ++recno)
+            if (!chbas->isDeleted(recno) && chbas->valueAt(recno, u"nono").toLongLong() == key)
+                for (const QString& column : {cols.number, cols.prefix, cols.suffix})
+                    chbas->setValueAt(recno, column, stored.valueAt(at, column));
+    }
+    return out;
+}
+
 std::optional<QString> offeredNumber(shell::Context& ctx, Series series)
 {
     if (!ctx.g.avtoprik)
         return std::nullopt;
-    if (!ctx.ws.isOpen(u"chbas"))
-        if (data::Status s = data::zapros(ctx.db, ctx.ws, u"chbas"); !s)
-            ctx.errors.report(s);
-    const data::WorkTable* chbas = ctx.ws.find(u"chbas");
-    if (!chbas)
-        return std::nullopt;
-    return peekNumber(*chbas, ctx.g.basaooo, series, ctx.g.prepre1, ctx.g.prepre2).text();
+    return readNextNumber(ctx, series).text();
+}
+
+void tellIssuedNumber(shell::Context& ctx, const std::optional<QString>& offered,
+                      const std::optional<SeriesNumber>& taken, const QString& what)
+{
+    if (!offered || !taken || !taken->fromSeries)
+        return;
+    const QString issued = taken->text();
+    if (issued == offered->trimmed())
+        return;
+    ctx.prompter.inform(QStringLiteral("Номер документа"),
+                        what + QStringLiteral(" зарегистрирован под номером ") + issued + QStringLiteral(": номер ")
+                            + offered->trimmed()
+                            + QStringLiteral(", показанный в окне, за это время взят на другом рабочем месте."));
 }
 
 }  // namespace orders

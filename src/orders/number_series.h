@@ -55,12 +55,24 @@ struct SeriesNumber {
 SeriesNumber peekNumber(const data::WorkTable& chbas, qint64 organisation, Series series,
                         const QString& lastPrefix = {}, const QString& lastSuffix = {});
 
+// The number the series would issue next as the server holds it now, read without writing
+// anything (another workstation may have taken numbers since this one loaded `chbas`); the
+// working table `chbas`, where open, is brought in step. A failed read is reported and the
+// working table's number is given in its place.
+SeriesNumber readNextNumber(shell::Context& ctx, Series series);
+
 // What an order's dialog offers as its number with automatic numbering: the next number of
-// the current organisation's series (its row in `chbas`, loaded when not yet open). A
+// the current organisation's series, read from the server as the dialog opens. A
 // registration given this number back untouched takes it from the series
 // (`OrderRequest::offeredNumber`). Nothing without automatic numbering: the number is then
 // the one the user types, and the series is not the user's to move.
 std::optional<QString> offeredNumber(shell::Context& ctx, Series series);
+
+// After a registration from the series: when the number issued is not the one the dialog
+// showed (another workstation took that one meanwhile), tells the user the number the
+// document now carries. `what` is "Приказ" or "Договор".
+void tellIssuedNumber(shell::Context& ctx, const std::optional<QString>& offered,
+                      const std::optional<SeriesNumber>& taken, const QString& what);
 
 // Takes the next number of the series on the server: one UPDATE that adds 1 and a read of
 // the value back, inside the caller's transaction on `connection`, so two workstations can

@@ -3,6 +3,7 @@
 #include "documents/engine/field_table.h"
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/order_documents.h"
 #include "hr_documents/order_facts.h"
 #include "hr_documents/order_report.h"
 #include "ui/report.h"
@@ -27,14 +28,8 @@ hr_documents::OrderEmployee orderEmployee(shell::Context& ctx);
 // `chbas` describes it.
 hr_documents::EmployerFacts currentEmployer(shell::Context& ctx);
 
-// One order as it prints: the fields of our template and, for the orders that have one,
-// its report lines.
-struct OrderPrint {
-    QString templateName;  // t11, t9 …
-    QString baseName;      // the document under shabl/
-    documents::engine::FieldTable fields;
-    std::optional<hr_documents::OrderReport> report;
-};
+// One order as it prints, made by its row of hr_documents' table of orders.
+using OrderPrint = hr_documents::OrderDocument;
 
 // An order laid out as a list report, every order alike: its layout name and title; under
 // the title the employer's name and the line of the number and date, each half only when

@@ -40,6 +40,8 @@ bool registerAsked(shell::Context& ctx, const OrderRun& run, const OrderQuestion
         ctx.errors.report(registered.status);
         return false;
     }
+    tellIssuedNumber(ctx, request.offeredNumber, registered.value.taken,
+                     request.journal == Journal::Contracts ? QStringLiteral("Договор") : QStringLiteral("Приказ"));
     return true;
 }
 

@@ -181,28 +181,59 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
     connect(ok, &QPushButton::clicked, this, &PayChangeDialog::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // A changed salary, rate or percent gives the amounts anew; a typed amount is kept and
-    // only the total follows it.
+    // A typed percent gives its roubles, typed roubles their percent; a changed salary or
+    // rate moves what follows in each row, never what was typed.
     for (QDoubleSpinBox* box : {salary_, rate_})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &PayChangeDialog::recompute);
+        connect(box, &QDoubleSpinBox::valueChanged, this, &PayChangeDialog::payBaseChanged);
     for (size_t i = 0; i < 6; ++i) {
-        connect(percents_[i], &QDoubleSpinBox::valueChanged, this, &PayChangeDialog::recompute);
-        connect(amounts_[i], &QDoubleSpinBox::valueChanged, this, &PayChangeDialog::updateTotal);
+        connect(percents_[i], &QDoubleSpinBox::valueChanged, this, [this, i] { percentTyped(i); });
+        connect(amounts_[i], &QDoubleSpinBox::valueChanged, this, [this, i] { amountTyped(i); });
     }
     updateTotal();
 }
 
-void PayChangeDialog::recompute()
+void PayChangeDialog::payBaseChanged()
 {
-    std::array<double, 6> percents{};
-    for (size_t i = 0; i < 6; ++i)
-        percents[i] = percents_[i]->value();
-    const documents::Pay pay = documents::computePay(salary_->value(), percents, rate_->value());
     for (size_t i = 0; i < 6; ++i) {
-        const QSignalBlocker quiet(amounts_[i]);
-        amounts_[i]->setValue(kopecks(pay.amounts[i]));
+        if (amountKept_[i])
+            percentFromAmount(i);
+        else
+            amountFromPercent(i);
     }
     updateTotal();
+}
+
+void PayChangeDialog::percentTyped(size_t allowance)
+{
+    amountKept_[allowance] = false;
+    amountFromPercent(allowance);
+    updateTotal();
+}
+
+void PayChangeDialog::amountTyped(size_t allowance)
+{
+    amountKept_[allowance] = true;
+    percentFromAmount(allowance);
+    updateTotal();
+}
+
+void PayChangeDialog::amountFromPercent(size_t allowance)
+{
+    std::array<double, 6> percents{};
+    percents[allowance] = percents_[allowance]->value();
+    const documents::Pay pay = documents::computePay(salary_->value(), percents, rate_->value());
+    const QSignalBlocker quiet(amounts_[allowance]);
+    amounts_[allowance]->setValue(kopecks(pay.amounts[allowance]));
+}
+
+void PayChangeDialog::percentFromAmount(size_t allowance)
+{
+    // With no salary there is nothing the roubles are a percent of: the percent stays.
+    const double base = salary_->value() * rate_->value();
+    if (base <= 0)
+        return;
+    const QSignalBlocker quiet(percents_[allowance]);
+    percents_[allowance]->setValue(amounts_[allowance]->value() / base * 100.0);
 }
 
 void PayChangeDialog::updateTotal()

@@ -46,14 +46,24 @@ struct PayChange {
 
 // The dialog of a transfer (`vvdop3`) and of a salary change (`vvodokl`): the pay before,
 // the new pay — each allowance's roubles follow its percent, the salary and the rate as on
-// the card, and may be typed over; the total follows them all — the period and the switches.
+// the card, and may be typed over, when its percent follows the typed roubles instead (a
+// percent typed later gives the roubles anew); the total follows them all — the period and
+// the switches. What is answered is a percent and roubles that agree, as far as a percent
+// of two decimals can.
 class PayChangeDialog final : public QDialog {
 public:
     PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& question, QWidget* parent = nullptr);
     const std::optional<PayChange>& answer() const { return answer_; }
 
 private:
-    void recompute();
+    // The salary or the rate changed: each allowance keeps what was typed last, its roubles
+    // or its percent, and the other follows.
+    void payBaseChanged();
+    void percentTyped(size_t allowance);
+    void amountTyped(size_t allowance);
+    // The roubles of `allowance` from its percent, or its percent from its roubles.
+    void amountFromPercent(size_t allowance);
+    void percentFromAmount(size_t allowance);
     void updateTotal();
     void confirm();
 
@@ -66,6 +76,7 @@ private:
     QDoubleSpinBox* ktu_ = nullptr;
     std::array<QDoubleSpinBox*, 6> percents_{};
     std::array<QDoubleSpinBox*, 6> amounts_{};
+    std::array<bool, 6> amountKept_{};  // the roubles were typed: the percent follows them
     QLabel* total_ = nullptr;
     ui::DateBox* from_ = nullptr;
     ui::DateBox* to_ = nullptr;

@@ -3,6 +3,7 @@
 #include "data/tables/schema.h"
 #include "data/work/work_table.h"
 #include "data/work/workspace.h"
+#include "hr_documents/order_documents.h"
 #include "hr_documents/section_order_fields.h"
 #include "shell/context.h"
 #include "shell/globals.h"
@@ -41,45 +42,25 @@ QString penaltyOrderTitle(const QString& penalty) { return QStringLiteral("Пр�
 OrderPrint awardOrderPrint(const data::WorkTable& poosh, int recno, const hr_documents::OrderEmployee& employee,
                            const hr_documents::EmployerFacts& employer)
 {
-    const hr_documents::AwardOrderFacts f = hr_documents::awardOrderFacts(poosh, recno, employee, employer);
-    OrderPrint p;
-    p.templateName = QStringLiteral("t11");
-    p.baseName = QStringLiteral("prikaz_t11");
-    p.fields = hr_documents::awardOrderFields(f);
-    p.report = hr_documents::awardOrderReport(f);
-    return p;
+    return hr_documents::awardOrder(hr_documents::awardOrderFacts(poosh, recno, employee, employer));
 }
 
 OrderPrint penaltyOrderPrint(const data::WorkTable& vsiska, int recno, const hr_documents::OrderEmployee& employee,
                              const hr_documents::EmployerFacts& employer)
 {
-    OrderPrint p;
-    p.templateName = QStringLiteral("vzysk");
-    p.baseName = QStringLiteral("prikaz_vzysk");
-    p.fields = hr_documents::penaltyOrderFields(hr_documents::penaltyOrderFacts(vsiska, recno, employee, employer));
-    return p;
+    return hr_documents::penaltyOrder(hr_documents::penaltyOrderFacts(vsiska, recno, employee, employer));
 }
 
 OrderPrint tripOrderPrint(const data::WorkTable& koma, int recno, const hr_documents::OrderEmployee& employee,
                           const hr_documents::EmployerFacts& employer)
 {
-    const hr_documents::TripOrderFacts f = hr_documents::tripOrderFacts(koma, recno, employee, employer);
-    OrderPrint p;
-    p.templateName = QStringLiteral("t9");
-    p.baseName = QStringLiteral("prikaz_t9");
-    p.fields = hr_documents::tripOrderFields(f);
-    p.report = hr_documents::tripOrderReport(f);
-    return p;
+    return hr_documents::tripOrder(hr_documents::tripOrderFacts(koma, recno, employee, employer));
 }
 
 OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, const hr_documents::OrderEmployee& employee,
                                const hr_documents::EmployerFacts& employer)
 {
-    const hr_documents::SecondJobOrderFacts f = hr_documents::secondJobOrderFacts(spsovmest, recno, employee, employer);
-    OrderPrint p;
-    p.baseName = QStringLiteral("prikaz_sovmest");
-    p.report = hr_documents::secondJobOrderReport(f);
-    return p;
+    return hr_documents::secondJobOrder(hr_documents::secondJobOrderFacts(spsovmest, recno, employee, employer));
 }
 
 OrderRun awardOrderRun(shell::Context& ctx, data::WorkTable& poosh, int recno, QWidget* parent)

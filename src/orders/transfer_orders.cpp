@@ -3,6 +3,7 @@
 #include "data/tables/schema.h"
 #include "data/work/work_table.h"
 #include "data/work/workspace.h"
+#include "hr_documents/order_documents.h"
 #include "hr_documents/transfer_order_fields.h"
 #include "orders/order_registration.h"
 #include "orders/order_run.h"
@@ -32,23 +33,13 @@ OrderSource sourceOf(shell::Context& ctx, QStringView table, int recno, const ch
 OrderPrint transferOrderPrint(const data::WorkTable& perev, int recno, const hr_documents::OrderEmployee& employee,
                               const hr_documents::EmployerFacts& employer)
 {
-    const hr_documents::TransferOrderFacts f = hr_documents::transferOrderFacts(perev, recno, employee, employer);
-    OrderPrint o;
-    o.templateName = QStringLiteral("t5");
-    o.baseName = QStringLiteral("prikaz_t5");
-    o.fields = hr_documents::transferOrderFields(f);
-    o.report = hr_documents::transferOrderReport(f);
-    return o;
+    return hr_documents::transferOrder(hr_documents::transferOrderFacts(perev, recno, employee, employer));
 }
 
 OrderPrint salaryOrderPrint(const data::WorkTable& oklad, int recno, const hr_documents::OrderEmployee& employee,
                             const hr_documents::EmployerFacts& employer)
 {
-    OrderPrint o;
-    o.templateName = QStringLiteral("okl");
-    o.baseName = QStringLiteral("prikaz_okl");
-    o.fields = hr_documents::salaryOrderFields(hr_documents::salaryOrderFacts(oklad, recno, employee, employer));
-    return o;
+    return hr_documents::salaryOrder(hr_documents::salaryOrderFacts(oklad, recno, employee, employer));
 }
 
 void runTransferOrder(shell::Context& ctx, int recno, QWidget* parent)

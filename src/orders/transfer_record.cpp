@@ -12,6 +12,7 @@
 #include "orders/salary_history.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "staff/vacancy_rules.h"
 
 namespace orders {
 
@@ -317,8 +318,11 @@ QString vacancyGoneMessage()
                           "вакансию.");
 }
 
-data::Result<TransferAdded> addTransfer(shell::Context& ctx, const Transfer& t)
+data::Result<TransferAdded> addTransfer(shell::Context& ctx, const Transfer& asked)
 {
+    // A post without a position is left as no vacancy.
+    Transfer t = asked;
+    t.openVacancy = t.openVacancy && staff::postMakesAVacancy(t.before.position);
     data::WorkTable& vade = ctx.ws.table(u"vade");
     const qint64 employee = vade.valueAt(t.employeeRecno, u"nfam").toLongLong();
     const QVariant employeeKey = vade.valueAt(t.employeeRecno, u"nono");

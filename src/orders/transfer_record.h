@@ -39,9 +39,9 @@ struct TransferAdded {
 
 // Adds the transfer: the transfer row with the dialog's values, and as asked the employee's
 // new post and pay (with the department's code and the case forms of the new department
-// and position from the directories), the vacancy taken, a vacancy at the old post, the
-// salary period, and on the first transfer the post and pay held before it — all in one
-// transaction. A vacancy another workstation took meanwhile fails the add with a message
+// and position from the directories), the vacancy taken, a vacancy at the old post (none
+// where it had no position), the salary period, and on the first transfer the post and pay
+// held before it — all in one transaction. A vacancy another workstation took meanwhile fails the add with a message
 // saying so. Only after the commit do the working tables `perev`, `vade` and `oklad` change.
 data::Result<TransferAdded> addTransfer(shell::Context& ctx, const Transfer& transfer);
 

@@ -9,6 +9,7 @@
 #include "shell/organisations.h"
 #include "ui/prompter.h"
 #include "ui/read_only_list.h"
+#include "ui/search_line.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -151,6 +152,7 @@ CrossSearchForm::CrossSearchForm(shell::Context& ctx, shell::FormVariant variant
     case shell::FormVariant::Q: resize(980, 600); break;
     case shell::FormVariant::Z: resize(1160, 780); break;
     }
+    ui::downIntoList(text_, grid_);
     text_->setFocus();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/grid_check_delegate.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
+#include "ui/search_line.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -297,6 +298,7 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, std::unique_ptr<Parts> parts, 
 
     // Enter chooses as in the pickers of the card: from the search line and from the grid.
     p.search->installEventFilter(this);
+    ui::downIntoList(p.search, p.grid);
     p.grid->installEventFilter(this);
 
     connect(add, &QPushButton::clicked, this, &DirectoryForm::addEntry);

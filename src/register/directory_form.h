@@ -46,7 +46,8 @@ public:
     void showAll();
 
 protected:
-    // Enter in the search line or on the grid (not in a cell being edited) is "Ввод".
+    // Enter in the search line or on the grid (not in a cell being edited) is "Ввод";
+    // Down in the search line moves into the grid.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -13,6 +13,8 @@
 #include "shell/globals.h"
 #include "staff/additional_record.h"
 #include "staff/employee_record.h"
+#include "staff/vacancy_rules.h"
+#include "ui/prompter.h"
 
 namespace reg {
 
@@ -100,6 +102,7 @@ struct DismissalPlan {
     QVariant contractKey;
     QString note;                  // the contract's note after the dismissal
     data::FieldValues vacancy;     // the vacancy's row, empty when none is made
+    bool vacancyWithoutPost = false;  // asked for, but the employee holds no position
     data::FieldValues companionChanges;
 };
 
@@ -141,6 +144,10 @@ data::Status planTheVacancy(shell::Context& ctx, const data::WorkTable& vade, in
 {
     if (!input.createVacancy)
         return {};
+    if (!staff::postMakesAVacancy(vade.valueAt(recno, u"doltru").toString())) {
+        plan.vacancyWithoutPost = true;
+        return {};
+    }
     auto key = data::drawNumber(ctx.db, QStringLiteral("lnsotr"));
     if (!key.ok())
         return key.status;
@@ -208,7 +215,7 @@ data::Status writeTheDismissal(data::Connection& c, const data::WorkTable& vade,
         if (data::Status s = data::updateRow(c, table(u"trudog"), plan.contractKey, {{QStringLiteral("prim"), plan.note}});
             !s)
             return s.inStep(QStringLiteral("отметка в трудовом договоре"));
-    if (input.createVacancy)
+    if (!plan.vacancy.empty())
         if (data::Status s = data::insertRow(c, table(u"vade"), plan.vacancy); !s)
             return s.inStep(QStringLiteral("создание вакансии"));
     return {};
@@ -284,6 +291,8 @@ data::Result<orders::RegisteredOrder> dismissEmployee(shell::Context& ctx, int r
     showTheDismissal(ctx, recno, plan, employeeChanges);
     ctx.journal(QStringLiteral("увольнение сотрудника ") + plan.initials + QStringLiteral(" в базе ")
                 + ctx.g.basaooo1.trimmed() + QLatin1Char(' '));
+    if (plan.vacancyWithoutPost)
+        ctx.prompter.inform(QStringLiteral("Увольнение сотрудника"), staff::noVacancyWithoutPositionMessage());
     return out;
 }
 

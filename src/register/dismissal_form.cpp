@@ -13,6 +13,7 @@
 #include "staff/employee_record.h"
 #include "ui/date_box.h"
 #include "ui/date_picker.h"
+#include "ui/grid_keys.h"
 #include "ui/named_button.h"
 #include "ui/prompter.h"
 #include "ui/shortcut_menu.h"
@@ -33,9 +34,9 @@ namespace reg {
 namespace {
 
 
-QToolButton* calendarButton(QWidget* parent, const char* name)
+QToolButton* calendarButton(ui::DateBox* box, QWidget* parent, const char* name)
 {
-    QToolButton* b = ui::calendarButton(QString::fromLatin1(name), parent);
+    QToolButton* b = ui::calendarButton(box, QString::fromLatin1(name), parent);
     b->setFixedWidth(34);
     return b;
 }
@@ -53,12 +54,9 @@ DismissalForm::DismissalForm(shell::Context& ctx, int vadeRecno, QWidget* parent
 
 void DismissalForm::buildLayout()
 {
+    // Tab goes through the boxes in the order they are made: the order the form shows them.
     duvol_ = new ui::DateBox(ctx_.prompter, this);
     duvol_->setObjectName(QStringLiteral("duvol"));
-    dapruv_ = new ui::DateBox(ctx_.prompter, this);
-    dapruv_->setObjectName(QStringLiteral("dapruv"));
-    for (ui::DateBox* box : {duvol_, dapruv_})
-        box->setFixedWidth(160);
     osuvol_ = new QLineEdit(this);
     osuvol_->setObjectName(QStringLiteral("osuvol"));
     statuvol_ = new QLineEdit(this);
@@ -67,10 +65,14 @@ void DismissalForm::buildLayout()
     punkt_->setObjectName(QStringLiteral("punkt"));
     npruvol_ = new QLineEdit(this);
     npruvol_->setObjectName(QStringLiteral("npruvol"));
+    dapruv_ = new ui::DateBox(ctx_.prompter, this);
+    dapruv_->setObjectName(QStringLiteral("dapruv"));
+    for (ui::DateBox* box : {duvol_, dapruv_})
+        box->setFixedWidth(160);
     for (QLineEdit* box : {osuvol_, statuvol_, punkt_, npruvol_})
         ui::installShortcutMenu(box);
 
-    const QString pickHint = QStringLiteral("Двойной щелчок — выбор из списка оснований");
+    const QString pickHint = QStringLiteral("Двойной щелчок или F4 — выбор из списка оснований");
     for (QLineEdit* box : {osuvol_, statuvol_, punkt_}) {
         box->installEventFilter(this);
         box->setToolTip(pickHint);
@@ -87,8 +89,8 @@ void DismissalForm::buildLayout()
     punkt_->setMaximumWidth(110);
     npruvol_->setMaximumWidth(200);
 
-    QToolButton* duvolPick = calendarButton(this, "duvolCalendar");
-    QToolButton* dapruvPick = calendarButton(this, "dapruvCalendar");
+    QToolButton* duvolPick = calendarButton(duvol_, this, "duvolCalendar");
+    QToolButton* dapruvPick = calendarButton(dapruv_, this, "dapruvCalendar");
     connect(duvolPick, &QToolButton::clicked, this, [this] { pickDate(duvol_); });
     connect(dapruvPick, &QToolButton::clicked, this, [this] { pickDate(dapruv_); });
 
@@ -137,6 +139,8 @@ void DismissalForm::buildLayout()
     auto* clauseLabel = new QLabel(QStringLiteral("Пункт"), this);
     clauseLabel->setBuddy(punkt_);
     auto* articleLine = new QHBoxLayout;
+    // A nested line takes no spacing of the grid, whose two spacings differ.
+    articleLine->setSpacing(10);
     articleLine->addWidget(clauseLabel);
     articleLine->addWidget(punkt_);
     articleLine->addStretch();
@@ -187,16 +191,7 @@ void DismissalForm::showEmployee()
     }
 
     if (ctx_.g.avtoprik) {
-        if (!ctx_.ws.isOpen(u"chbas"))
-            if (data::Status s = data::zapros(ctx_.db, ctx_.ws, u"chbas"); !s)
-                ctx_.errors.report(s);
-        orders::SeriesNumber next;
-        next.prefix = ctx_.g.prepre1;
-        next.suffix = ctx_.g.prepre2;
-        if (const data::WorkTable* chbas = ctx_.ws.find(u"chbas"))
-            next = orders::peekNumber(*chbas, ctx_.g.basaooo, orders::Series::General, ctx_.g.prepre1,
-                                      ctx_.g.prepre2);
-        offeredNumber_ = next.text();
+        offeredNumber_ = orders::offeredNumber(ctx_, orders::Series::General);
         npruvol_->setText(*offeredNumber_);
     } else {
         npruvol_->setText(vade.valueAt(recno_, u"npruvol").toString().trimmed());
@@ -213,8 +208,9 @@ void DismissalForm::showEmployee()
 
 bool DismissalForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick
-        && (watched == osuvol_ || watched == statuvol_ || watched == punkt_)) {
+    // The grounds' boxes have no «…»: a double click or F4, as in the card's directory
+    // boxes, opens the list.
+    if ((watched == osuvol_ || watched == statuvol_ || watched == punkt_) && ui::asksForDirectory(*event)) {
         pickGround();
         return true;
     }
@@ -269,6 +265,7 @@ void DismissalForm::dismiss()
         ctx_.errors.report(done.status);
         return;
     }
+    orders::tellIssuedNumber(ctx_, offeredNumber_, done.value.taken, QStringLiteral("Приказ"));
     dismissed_ = true;
     accept();
 }

@@ -11,11 +11,13 @@
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
 #include "register/workbook_rows.h"
+#include "staff/employee_record.h"
 
 #include <QHash>
 #include <QVariantList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -53,6 +55,11 @@ public:
             total_[i] = sheetColumn(kTotal[i]);
         totalAt_ = indexOf("itogo");
         familyAt_ = indexOf("family");
+        nameAt_ = indexOf("name");
+        patronymicAt_ = indexOf("name1");
+        sexAt_ = indexOf("pol");
+        for (size_t i = 0; i < casesAt_.size(); ++i)
+            casesAt_[i] = index_.value(QString::fromUtf16(staff::nameCaseFields()[i]));
         vacancyAt_ = indexOf("his");
     }
 
@@ -117,6 +124,7 @@ public:
         addPay(row.values, numbers);
         row.vacancy = row.values[familyAt_].toString().isEmpty();
         row.values[vacancyAt_] = row.vacancy;
+        declineName(row.values);
         return row;
     }
 
@@ -128,6 +136,21 @@ private:
         if (!c || c->kind != data::ColumnKind::Text)
             return 0;
         return c->width > 0 ? c->width : 254;
+    }
+
+    // The name in its five cases, as the card declines it once the name is typed: the
+    // orders and lists print the genitive and the dative, and a name the sheet brings has
+    // no other place where they are filled. Nothing while the family or first name is empty.
+    void declineName(QVariantList& values) const
+    {
+        const QString family = values[familyAt_].toString(), name = values[nameAt_].toString();
+        if (family.trimmed().isEmpty() || name.trimmed().isEmpty())
+            return;
+        const std::array<QString, 5> forms =
+            staff::nameCaseForms(family, name, values[patronymicAt_].toString(), values[sexAt_].toString());
+        for (size_t i = 0; i < forms.size(); ++i)
+            if (values[casesAt_[i]].toString().trimmed().isEmpty())
+                values[casesAt_[i]] = forms[i];
     }
 
     void set(QVariantList& values, const char* field, const QVariant& value) const
@@ -182,19 +205,37 @@ private:
     size_t total_[std::size(kTotal)] = {};
     int totalAt_ = 0;
     int familyAt_ = 0;
+    int nameAt_ = 0;
+    int patronymicAt_ = 0;
+    int sexAt_ = 0;
+    std::array<int, 5> casesAt_{};
     int vacancyAt_ = 0;
     QStringList fields_;
     QHash<QString, int> index_;
     QVariantList template_;
 };
 
-data::Status atRows(const data::Status& s, int firstRow, int lastRow)
+// The sheet column that feeds `field`, or an empty text for a value the import works out.
+QString sheetColumnOf(const QString& field)
+{
+    for (const WorkbookColumn& column : workbookColumns())
+        if (field == QLatin1String(column.field))
+            return QString::fromLatin1(column.letter);
+    return {};
+}
+
+// `s` as the user is told it: the sheet rows it is about and, for a refused value, the
+// sheet column it came from, everything else of the failure as it was.
+data::Status atRows(data::Status s, int firstRow, int lastRow)
 {
     if (s.ok())
         return s;
-    const QString rows = firstRow == lastRow ? QStringLiteral(", строка %1 файла").arg(firstRow)
-                                             : QStringLiteral(", строки %1–%2 файла").arg(firstRow).arg(lastRow);
-    return data::Status::failure(s.purpose() + rows, s.serverText());
+    QString place = firstRow == lastRow ? QStringLiteral(", строка %1 файла").arg(firstRow)
+                                        : QStringLiteral(", строки %1–%2 файла").arg(firstRow).arg(lastRow);
+    if (const QString column = sheetColumnOf(s.refusedField()); !column.isEmpty())
+        place += QStringLiteral(", столбец ") + column;
+    s.at(place);
+    return s;
 }
 
 // The rows of one table, written many to a statement, with the sheet rows they came from:

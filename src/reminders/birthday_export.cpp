@@ -127,6 +127,10 @@ QString writeBirthdayWorkbook(const QString& file, const std::vector<BirthdayExp
     format_set_bold(heading);
     format_set_font_size(heading, suite ? 11 : 14);
 
+    // A Russian office prints on A4; without a word the office suite lays it on US Letter.
+    constexpr uint8_t a4 = 9;
+    worksheet_set_paper(sheet, a4);
+
     lxw_error error = LXW_NO_ERROR;
     auto keep = [&error](lxw_error e) {
         if (error == LXW_NO_ERROR)

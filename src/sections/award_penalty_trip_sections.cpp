@@ -19,7 +19,7 @@ namespace {
 // A directory of a section column: the usual entries of its kind, then what the section's
 // rows hold in the column, each text once whatever its letter case; the choice fills the column.
 SectionColumn directory(const char* field, const char* caption, int width, const char* picker, const char* title,
-                        std::vector<const char*> usual, const char* table)
+                        std::vector<const char*> usual, const char* table, bool pickOnClick = false)
 {
     DirectoryOfValues d;
     d.objectName = QString::fromLatin1(picker);
@@ -31,7 +31,9 @@ SectionColumn directory(const char* field, const char* caption, int width, const
     d.stored = StoredValues::WorkingTable;
     d.sameText = Qt::CaseInsensitive;
     d.emptyRefused = true;
-    return pickedColumn(field, caption, width, pickFrom(std::move(d)));
+    SectionColumn c = pickedColumn(field, caption, width, pickFrom(std::move(d)));
+    c.pickOnClick = pickOnClick;
+    return c;
 }
 
 // The order button of a section: the order of the grid's current row.
@@ -119,9 +121,9 @@ SectionSpec tripSection()
         directory("sel", "Цель командировки", 170, "spcekom", "Цели командировок",
                   {"Выполнение служебного задания", "Участие в переговорах", "Участие в совещании, конференции",
                    "Обучение, повышение квалификации", "Монтаж, наладка оборудования"},
-                  "koma"),
+                  "koma", true),
         directory("za", "За счет средств", 140, "spifi1", "Источники финансирования",
-                  {"Собственных средств организации", "Принимающей стороны", "Средств по договору"}, "koma"),
+                  {"Собственных средств организации", "Принимающей стороны", "Средств по договору"}, "koma", true),
         column("osn", "Основание командировки", 170),
     };
     // A trip cannot end before it begins, and its day count follows its dates.

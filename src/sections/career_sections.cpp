@@ -73,6 +73,8 @@ SectionSpec attestationSection()
                             "attest");
     s.reminder = ReminderFields{QStringLiteral("za5"), QStringLiteral("kl5")};
     s.windowIcon = QStyle::SP_FileDialogDetailedView;
+    s.largePrintPicture = true;
+    s.largeClosePicture = true;
     s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("Command2"),
                  QStringLiteral("Command3")};
     s.columns = {

@@ -67,7 +67,7 @@ void filterToEmployee(data::WorkTable& rows, qint64 employee)
         [nn, employee](const data::WorkTable& t, int recno) {
             return nn >= 0 && t.valueAt(recno, nn).toLongLong() == employee;
         },
-        data::employeeRecords(rows, employee));
+        data::employeeRecords(rows, employee), nn);
 }
 
 data::Status refreshEmployeeRows(data::Connection& connection, data::Workspace& ws, const data::TableDef& table,

@@ -140,6 +140,7 @@ SectionSpec medicalBookSection()
     SectionSpec s = sectionOf("medk", "spmedk", "Медицинская книжка", "медицинские книжки сотрудника ");
     s.largeCaption = QStringLiteral("Медицинские книжки");
     s.pictureRowButtons = true;
+    s.largeClosePicture = true;
     s.addCaption = QStringLiteral("Добавить");
     s.deleteCaption = QStringLiteral("Удалить");
     s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command4"), QStringLiteral("Command5"),

@@ -140,10 +140,11 @@ void SectionForm::Parts::bind()
         // The row was read again before the write was refused: it is drawn as the server has it.
         grid->viewport()->update();
         report(status);
-        if (refusedCell) {
+        if (refusedCell && status.rowGone())
+            dropGoneRow(model->recnoAt(refusedCell->first.row()));
+        else if (refusedCell)
             keepTyped(refusedCell->first, refusedCell->second);
-            refusedCell.reset();
-        }
+        refusedCell.reset();
     });
     ui::rebindModel(*grid, model, std::move(next));
     if (spec.afterCellSaved) {
@@ -256,7 +257,19 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
         this->print();
     });
     connect(rowButtons.close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(p.grid, &QTableView::doubleClicked, this, [this] { pickForCurrentCell(); });
+    // A directory column opens its directory on a double click, or on the first click where
+    // the section asks it: a column that is filled only from its directory needs no editor.
+    const auto opensOnClick = [this](const QModelIndex& index) {
+        return parts_->spec.columns[static_cast<size_t>(index.column())].pickOnClick;
+    };
+    connect(p.grid, &QTableView::clicked, this, [this, opensOnClick](const QModelIndex& index) {
+        if (index.isValid() && index == parts_->grid->currentIndex() && opensOnClick(index))
+            pickForCurrentCell();
+    });
+    connect(p.grid, &QTableView::doubleClicked, this, [this, opensOnClick](const QModelIndex& index) {
+        if (index.isValid() && !opensOnClick(index))
+            pickForCurrentCell();
+    });
     ui::giveGridKeys(*p.grid, [this](const QKeyEvent& key) { return parts_->cellKey(key); });
 }
 
@@ -376,12 +389,12 @@ void SectionForm::deleteRow()
         if (p.spec.deleteWith)
             first = [&](data::Connection& c) { return p.spec.deleteWith(*this, c, recno); };
         const data::Status deleted = data::deleteSectionRow(p.ctx.db, *p.table, key, first);
-        if (deleted.ok()) {
+        // A row another workstation deleted first is gone all the same.
+        p.report(deleted);
+        if (deleted.ok() || deleted.rowGone()) {
             p.rows->removeAt(recno);
             next = current;
             removed = true;
-        } else {
-            p.report(deleted);
         }
     }
     p.model->reload();
@@ -413,13 +426,39 @@ void SectionForm::pickForCurrentCell()
         column.pick(p.ctx, p.rows->valueAt(recno, column.field).toString().trimmed());
     if (!chosen)
         return;
-    // What the choice changes goes in one statement: the fields of a pick belong together.
+    // What the choice changes and what follows from it (a vacation's end from its type) go
+    // in one statement, worked out from the row as the server holds it: the fields of a
+    // pick belong together, and no row is ever left with the new type and the old end.
     // The row is shown as the server holds it after the choice.
+    const auto withDerived = [&](int at) -> data::FieldValues {
+        if (!p.spec.derivedFields)
+            return *chosen;
+        // What follows is worked out from the row with every chosen field in it at once (a
+        // type and its unpaid mark); the row then shows the server's values again, against
+        // which the change is sent.
+        data::FieldValues stored;
+        for (const auto& [field, value] : *chosen) {
+            stored[field] = p.rows->valueAt(at, field);
+            p.rows->setValueAt(at, field, value);
+        }
+        data::FieldValues changed;
+        for (const auto& [field, value] : *chosen)
+            changed.merge(p.spec.derivedFields(*this, at, field, value));
+        for (const auto& [field, value] : stored)
+            p.rows->setValueAt(at, field, value);
+        for (const auto& [field, value] : *chosen)
+            changed[field] = value;
+        return changed;
+    };
     if (const data::Status saved = data::changeStoredRow(
             p.ctx.db, *p.table, *p.rows, recno,
-            [&](const data::WorkTable&, int) -> data::Result<data::FieldValues> { return *chosen; });
+            [&](const data::WorkTable&, int at) -> data::Result<data::FieldValues> { return withDerived(at); });
         !saved.ok()) {
         p.report(saved);
+        if (saved.rowGone()) {
+            p.dropGoneRow(recno);
+            return;
+        }
     } else if (p.spec.afterCellSaved) {
         for (const auto& [field, value] : *chosen)
             p.afterSaved.push_back({recno, field});

@@ -16,6 +16,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace sections {
 
 // An open editor is a child of the grid's viewport that holds the focus (or holds the
@@ -120,6 +122,35 @@ void SectionForm::Parts::keepTyped(const QPersistentModelIndex& cell, const QStr
         grid->setFocus();
         if (model->flags(cell) & Qt::ItemIsEditable)
             reopen({model->recnoAt(cell.row()), cell.column(), typed});
+    });
+}
+
+// The server has no such row any more: nothing typed into it could be written, so the grid
+// stops showing it (the next row becomes current, the new last one when it was the last).
+// Scheduled as keepTyped is: the failure's message box waits in an event loop of its own,
+// and the model must not lose a row while it is inside a commit.
+void SectionForm::Parts::dropGoneRow(int recno)
+{
+    QTimer::singleShot(0, grid, [this, recno] {
+        if (recno <= 0 || recno > rows->recordCount() || rows->isDeleted(recno))
+            return;
+        const int row = model->rowOf(recno);
+        if (QWidget* editor = openEditor())
+            QMetaObject::invokeMethod(grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                                      Q_ARG(QAbstractItemDelegate::EndEditHint,
+                                            QAbstractItemDelegate::RevertModelCache));
+        std::erase_if(afterSaved, [recno](const auto& pending) { return pending.first == recno; });
+        rows->removeAt(recno);
+        model->reload();
+        if (model->rowCount() == 0) {
+            rows->first();
+            tellCurrentRow(0);
+        } else {
+            showRow(model->recnoAt(std::clamp(row, 0, model->rowCount() - 1)), std::nullopt);
+        }
+        grid->setFocus();
+        if (spec.rowsChanged)
+            spec.rowsChanged(*form);
     });
 }
 

@@ -115,6 +115,8 @@ struct SectionForm::Parts {
     // Tells why what was typed into the current cell is refused; the cell stays open with it.
     void refuse(const QString& message, const QString& typed);
     void keepTyped(const QPersistentModelIndex& cell, const QString& typed);
+    // A row another workstation deleted leaves the grid, once its failure has been told.
+    void dropGoneRow(int recno);
     QString editedText(int column, const QVariant& value) const;
     void paint();
     void runAfterSaved();

@@ -5,7 +5,9 @@
 #include "data/tables/schema.h"
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
+#include "shell/close_icon.h"
 #include "shell/globals.h"
+#include "shell/print_icon.h"
 #include "ui/grid_date_delegate.h"
 
 #include <QEvent>
@@ -150,6 +152,12 @@ SectionForm::Parts::RowButtons SectionForm::Parts::makeRowButtons()
         picture(b.add, plusIcon());
         picture(b.remove, form->style()->standardIcon(QStyle::SP_TrashIcon));
     }
+    if (large()) {
+        if (spec.largePrintPicture)
+            printButton->setIcon(shell::printIcon());
+        if (spec.largeClosePicture)
+            b.close->setIcon(shell::closeIcon());
+    }
     b.add->setVisible(editing());
     b.remove->setVisible(editing());
     // A section without a list document has nothing to print.
@@ -214,9 +222,8 @@ QGridLayout* SectionForm::Parts::layButtons(const RowButtons& b)
 int SectionForm::Parts::widest() const
 {
     int widest = large() ? (ctx.g.v1 >= 1024 ? 1500 : 1240) : 1000;
-    // Never wider than the screen the layout is made for.
-    if (ctx.g.h1 > 0)
-        widest = std::min(widest, ctx.g.h1 - 20);
+    // Never wider than the smallest screen the layout is made for.
+    widest = std::min(widest, ctx.g.layoutWidth() - 20);
     return widest;
 }
 

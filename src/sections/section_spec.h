@@ -39,6 +39,7 @@ struct SectionColumn {
     ValueKind kind = ValueKind::Text;
     bool readOnly = false;
     Pick pick;  // ValueKind::Pick: opened by a double click on the cell
+    bool pickOnClick = false;  // the directory opens already on a single click
 };
 
 // The box "Напоминать за … дней" and the switch "Включить напоминание": one pair of the
@@ -121,6 +122,9 @@ struct SectionSpec {
     std::optional<QStyle::StandardPixmap> windowIcon;
     // "Добавить" and "Удалить" as pictures with these tooltips in place of their captions.
     bool pictureRowButtons = false;
+    // Pictures beside the captions of the print and the "Выход" buttons in the large layout.
+    bool largePrintPicture = false;
+    bool largeClosePicture = false;
     QString addCaption = QStringLiteral("Добавить пункт");
     QString deleteCaption = QStringLiteral("Удалить пункт");
     QString deleteQuestion = QStringLiteral("Удалить эту запись?");

@@ -12,6 +12,7 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/directory_pick.h"
+#include "staff/vacancy_rules.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -105,6 +106,9 @@ void addTransfer(SectionForm& form)
         return;
     }
     form.showRow(added.value.recno);
+    // The box asked for a vacancy the transfer could not leave.
+    if (transfer.openVacancy && !staff::postMakesAVacancy(transfer.before.position))
+        ctx.prompter.inform(QStringLiteral("Перевод сотрудника"), staff::noVacancyWithoutPositionMessage());
     form.grid()->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "data/work/workspace.h"
 #include "documents/value_forms.h"
 #include "hr_documents/employee_document_facts.h"
+#include "hr_documents/order_documents.h"
 #include "hr_documents/vacation_order_fields.h"
 #include "orders/order_date_dialog.h"
 #include "orders/order_journal_lookup.h"
@@ -194,10 +195,7 @@ void printOrder(SectionForm& form, int recno, const QDate& proposal)
     const hr_documents::VacationOrderFacts facts = hr_documents::vacationOrderFacts(
         *printed, 1, ctx.ws.find(u"vade"), employeeRecord(ctx, rows.valueAt(recno, u"nn").toLongLong()), ctx.g.norga1,
         orders::currentEmployer(ctx));
-    orders::printOrder(ctx, &form,
-                       {QStringLiteral("t6"), QStringLiteral("prikaz_t6"), hr_documents::vacationOrderFields(facts),
-                        hr_documents::vacationOrderReport(facts)},
-                       orders::ReportRoute::AskTarget);
+    orders::printOrder(ctx, &form, hr_documents::vacationOrder(facts), orders::ReportRoute::AskTarget);
     form.showRow(recno);
 }
 

@@ -369,12 +369,17 @@ SectionSpec vacationSection()
         {QStringLiteral("Справка"), QStringLiteral("Command8"), showHelp, false},
     };
     s.extraPanel = vacationPanel;
-    // A vacation's days: at most a year, or the three years of a childcare leave.
+    // A vacation's days: at most the three years of a childcare leave, its additional days
+    // at most a year, and the total no more than the two together.
     s.checkCell = [](SectionForm&, int, const QString& field, const QVariant& value) -> std::optional<QString> {
+        constexpr qint64 mostDays = 1096;
+        constexpr qint64 mostAdditionalDays = 366;
         if (field == u"koldn")
-            return daysOutOfBounds(QStringLiteral("Колич. дней"), value, 1096);
+            return daysOutOfBounds(QStringLiteral("Колич. дней"), value, mostDays);
         if (field == u"dopot")
-            return daysOutOfBounds(QStringLiteral("Дней доп. отп."), value, 366);
+            return daysOutOfBounds(QStringLiteral("Дней доп. отп."), value, mostAdditionalDays);
+        if (field == u"vsego")
+            return daysOutOfBounds(QStringLiteral("Всего дней"), value, mostDays + mostAdditionalDays);
         return std::nullopt;
     };
     // The working year's end follows its start; the layout its start, days and types.

@@ -23,7 +23,7 @@ data::Status loadEarlierPeriods(data::Connection& connection, data::Workspace& w
 {
     const data::TableDef* intsta = data::findTable(u"intsta");
     if (!intsta)
-        return data::Status::failure(QStringLiteral("чтение таблицы insa1"),
+        return data::Status::failure(QStringLiteral("чтение данных (insa1)"),
                                      QStringLiteral("таблица intsta не описана в схеме базы"));
     if (data::Status s = data::loadWhere(connection, workspace, *intsta, QString(), {}, QStringLiteral("insa1")); !s)
         return s;

@@ -1,6 +1,7 @@
 #include "shell/connection_form.h"
 
 #include "data/connection/connection.h"
+#include "data/connection/dialect.h"
 #include "data/core/status.h"
 #include "shell/database_kind.h"
 #include "shell/globals.h"
@@ -210,7 +211,13 @@ void ConnectionForm::check()
         connected = c.isOpen();
         // A missing database or a refused login is told in Russian before the server's words.
         if (!connected)
-            reason = data::Status::failure(QString(), c.error()).serverText().trimmed();
+            reason = data::Status::failure(QString(), c.error()).causeAndServerWords();
+        // A database the program cannot work with (a server database in another encoding
+        // than UTF8) is refused here, before anything is written to it.
+        else if (const data::Status readable = c.dialect().checkReadable(c); !readable.ok()) {
+            connected = false;
+            reason = readable.message();
+        }
         QApplication::restoreOverrideCursor();
     }
     if (connected) {

@@ -15,8 +15,12 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <QFile>
+
 #include <algorithm>
 #include <climits>
+
+#include <unistd.h>
 
 namespace shell {
 
@@ -38,9 +42,16 @@ QString restoreProgressText(const QString& table, qint64 done, qint64 total)
         .arg(table, russian.toString(done), russian.toString(total));
 }
 
-QString asideBackupPath(const QString& archive, const QDateTime& moment)
+QString checkProgressText(const QString& table)
 {
-    const QDir folder(QFileInfo(archive).absolutePath());
+    return QStringLiteral("Проверка архива перед загрузкой\nТаблица %1").arg(table);
+}
+
+QString asideBackupPath(const QString& archive, const QString& programFolder, const QDateTime& moment)
+{
+    const QString beside = QFileInfo(archive).absolutePath();
+    const bool writable = ::access(QFile::encodeName(beside).constData(), W_OK | X_OK) == 0;
+    const QDir folder(writable ? beside : programFolder);
     const QString name = QStringLiteral("before_restore_") + backupFileName(moment);
     // Never over an existing file: within one second that could be the very archive being
     // loaded (the state kept aside by a restore a moment ago).
@@ -62,13 +73,21 @@ void restoreFromArchive(Context& ctx)
 
     const data::Dialect& dialect = ctx.db.dialect();
     const data::ConnectionSettings& settings = ctx.db.settings();
+    // What the check builds for the restore (the restored database, where the program
+    // builds it) stays until the restore has written it, or the user said no.
+    data::CheckedArchive checked(file);
     {
         // Every row of the archive is read before the question: on a large one that takes
         // seconds, which the window says.
         ui::ProgressForm progress(ctx.mainWindow, caption, QString());
         progress.setText(QStringLiteral("Проверка архива…"));
         data::Connection c = ctx.db.connect();
-        data::Status s = dialect.checkBackup(c, settings, file);
+        data::Status s = dialect.prepareRestore(c, settings, checked, [&progress](const QString& table, qint64 done, qint64 total) {
+            if (table.isEmpty())
+                return;
+            progress.setText(checkProgressText(table));
+            progress.setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)), static_cast<int>(std::min<qint64>(total, INT_MAX)));
+        });
         progress.finish();
         if (!s) {
             // The user's choice of file, not a failure of the program: shown, not logged.
@@ -76,14 +95,18 @@ void restoreFromArchive(Context& ctx)
             return;
         }
     }
+    const QString aside = asideBackupPath(file, ctx.g.progdir, QDateTime::currentDateTime());
+    const bool besideArchive = QFileInfo(aside).absolutePath() == QFileInfo(file).absolutePath();
     if (!ctx.prompter.yesNo(caption,
-                            QStringLiteral("Все данные базы будут заменены данными архива\n%1\n\n"
-                                           "Текущее состояние базы будет сохранено в той же папке. Продолжить?")
-                                .arg(QDir::toNativeSeparators(file)),
+                            QStringLiteral("Все данные базы будут заменены данными архива\n%1\n\n%2 Продолжить?")
+                                .arg(QDir::toNativeSeparators(file),
+                                     besideArchive ? QStringLiteral("Текущее состояние базы будет сохранено в той же папке.")
+                                                   : QStringLiteral("В папку архива записать нельзя: текущее состояние базы "
+                                                                    "будет сохранено в папке программы\n%1\n")
+                                                         .arg(QDir::toNativeSeparators(QFileInfo(aside).absolutePath()))),
                             false))
         return;
 
-    const QString aside = asideBackupPath(file, QDateTime::currentDateTime());
     data::Status outcome;
     bool formerDamaged = false;
     {
@@ -101,7 +124,7 @@ void restoreFromArchive(Context& ctx)
         }
         progress.setText(QStringLiteral("Загрузка данных из архива…"));
         progress.setValue(0, 0);
-        outcome = dialect.restore(c, settings, file, [&progress](const QString& table, qint64 done, qint64 total) {
+        outcome = dialect.restorePrepared(c, settings, checked, [&progress](const QString& table, qint64 done, qint64 total) {
             progress.setText(restoreProgressText(table, done, total));
             progress.setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)), static_cast<int>(std::min<qint64>(total, INT_MAX)));
         });

@@ -1,5 +1,7 @@
 #include "shell/globals.h"
 
+#include <algorithm>
+
 namespace shell {
 
 Globals::Globals()
@@ -8,6 +10,12 @@ Globals::Globals()
     ssh[59] = QString();
     for (int n = 94; n <= 107; ++n)
         ssh[static_cast<size_t>(n)] = QString();
+}
+
+int Globals::layoutWidth() const
+{
+    const int narrowest = v1 >= 1024 ? 1280 : (v1 >= 768 ? 1024 : 800);
+    return h1 > 0 ? std::min(narrowest, h1) : narrowest;
 }
 
 }  // namespace shell

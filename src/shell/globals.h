@@ -76,6 +76,11 @@ struct Globals {
     QString pth;
     int v1 = 0;  // screen height in pixels
     int h1 = 0;  // screen width in pixels
+    // The width every window of the screen's layout keeps within: that of the narrowest
+    // screen the layout is chosen for (800 below 768 pixels high, 1024 from 768, 1280 from
+    // 1024), or the screen's own where it is narrower. A layout chosen by its height alone
+    // (the height may be forced) never makes a window wider than its smallest screen.
+    int layoutWidth() const;
 
     // Current user, set by the login; without password login the start values stay.
     QString usid;

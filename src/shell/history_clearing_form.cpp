@@ -36,9 +36,9 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QToolButton* pickButton(const QString& objectName, QWidget* parent)
+QToolButton* pickButton(QWidget* dateBox, const QString& objectName, QWidget* parent)
 {
-    QToolButton* button = ui::calendarButton(objectName, parent);
+    QToolButton* button = ui::calendarButton(dateBox, objectName, parent);
     button->setFixedWidth(32);
     return button;
 }
@@ -61,8 +61,8 @@ HistoryClearingForm::HistoryClearingForm(Context& ctx, QWidget* parent)
 
     firstDay_->setObjectName(QStringLiteral("firstDay"));
     lastDay_->setObjectName(QStringLiteral("lastDay"));
-    QToolButton* pickFirst = pickButton(QStringLiteral("pickFirstDay"), this);
-    QToolButton* pickLast = pickButton(QStringLiteral("pickLastDay"), this);
+    QToolButton* pickFirst = pickButton(firstDay_, QStringLiteral("pickFirstDay"), this);
+    QToolButton* pickLast = pickButton(lastDay_, QStringLiteral("pickLastDay"), this);
     auto* period = new QHBoxLayout;
     period->addStretch(1);
     period->addWidget(new QLabel(QStringLiteral("С даты"), this));

@@ -1,6 +1,7 @@
 #include "shell/settings_file.h"
 
 #include "data/core/connection_settings.h"
+#include "data/core/private_files.h"
 #include "shell/first_start.h"
 #include "shell/globals.h"
 #include "shell/password_seal.h"
@@ -85,21 +86,18 @@ std::optional<std::array<QString, valueCount>> valuesOfLine(const QByteArray& li
     return cutValues(text->mid(1, text->size() - 2));
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.read(longestLine) : QByteArray();
-}
+QByteArray fileBytes(const QString& path) { return data::readRegularFileHead(path, longestLine).value_or(QByteArray()); }
 
 std::optional<QByteArray> readLine(const QString& path, QString* problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString why;
+    std::optional<QByteArray> head = data::readRegularFileHead(path, longestLine, &why);
+    if (!head) {
         if (problem)
-            *problem = unreadableFile.arg(file.errorString());
+            *problem = unreadableFile.arg(why);
         return std::nullopt;
     }
-    QByteArray line = file.read(longestLine);
+    QByteArray line = *std::move(head);
     const qsizetype end = line.indexOf('\n');
     if (end >= 0)
         line.truncate(end);

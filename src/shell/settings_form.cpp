@@ -341,6 +341,21 @@ void SettingsForm::settingsSaved()
         ctx_.g.oof = oof;
 }
 
+void SettingsForm::showEvent(QShowEvent* event)
+{
+    if (!opened_) {
+        opened_ = true;
+        QWidget* page = pages_->currentWidget();
+        for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    QDialog::showEvent(event);
+}
+
 void SettingsForm::done(int result)
 {
     for (ui::FieldBinder* b : {nast_, nap_, opomed_})

@@ -32,6 +32,11 @@ public:
 
     void done(int result) override;
 
+protected:
+    // The form opens in the first control of its page, not on the page tabs: what is typed
+    // at once goes into a setting.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void check(QBoxLayout* layout, const char* field, const QString& caption);
     QLineEdit* text(const char* field);
@@ -57,6 +62,7 @@ private:
     QLineEdit* keyEdit_ = nullptr;
     QLabel* keyState_ = nullptr;
     std::optional<QString> newKey_;  // the key being written, while it is written
+    bool opened_ = false;
 };
 
 void openSettingsForm(Context& ctx);

@@ -64,16 +64,22 @@ bool canWriteIn(const QString& folder)
 
 QString folderInUse(QLockFile& lock, const QString& folder)
 {
-    if (lock.error() != QLockFile::LockFailedError)
+    const QString where = QDir::toNativeSeparators(folder);
+    const QString fullDisk = QStringLiteral("Не удалось занять папку программы %1: на её диск нельзя записать (возможно, "
+                                            "на нём не осталось свободного места), поэтому %2.\nОсвободите место на "
+                                            "диске и запустите программу снова.");
+    if (lock.error() != QLockFile::LockFailedError) {
+        // A folder the user may write in whose disk takes no file is full, not forbidden.
+        if (QFileInfo(folder).isWritable() && !canWriteIn(folder))
+            return fullDisk.arg(where, QStringLiteral("файл shtatoria.lock не удалось записать"));
         return QStringLiteral("Не удалось занять папку программы %1: в неё нельзя записать файл shtatoria.lock.")
-            .arg(QDir::toNativeSeparators(folder));
+            .arg(where);
+    }
     // A lock left by a program that ended is replaced by a new file: on a full disk that
     // fails as if its owner still ran.
     if (!canWriteIn(folder))
-        return QStringLiteral("Не удалось занять папку программы %1: на её диск нельзя записать (возможно, на нём "
-                              "не осталось свободного места), поэтому файл shtatoria.lock, оставшийся от прежнего "
-                              "запуска, не удалось заменить.\nОсвободите место на диске и запустите программу снова.")
-            .arg(QDir::toNativeSeparators(folder));
+        return fullDisk.arg(where,
+                            QStringLiteral("файл shtatoria.lock, оставшийся от прежнего запуска, не удалось заменить"));
     QString text = QStringLiteral("Папкой программы %1 уже пользуется другая запущенная программа Штатория")
                        .arg(QDir::toNativeSeparators(folder));
     qint64 pid = 0;
@@ -336,6 +342,8 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     openDatabase(app, settings);
     if (!bringDatabaseUpToDate(app))
         return StartupOutcome::Ended;
+    if (app.newProgramFolder)
+        finishFirstStart(app.g.progdir);
     const StartUpChoices choices = readOrganisationAndSettings(app);
     if (!greetAndLogIn(app, choices))
         return StartupOutcome::Ended;

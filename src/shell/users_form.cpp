@@ -9,6 +9,7 @@
 #include "shell/user_accounts.h"
 #include "shell/user_dialog.h"
 #include "ui/prompter.h"
+#include "ui/search_line.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -164,6 +165,11 @@ UsersForm::UsersForm(Context& ctx, QWidget* parent)
     connect(leave, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+    // The officer opens the list to find a user: the name is typed at once, and Down goes
+    // into the list it found.
+    ui::downIntoList(p.searchText, p.grid);
+    p.searchText->setFocus(Qt::OtherFocusReason);
 
     showCurrent();
 }

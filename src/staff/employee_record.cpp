@@ -47,13 +47,16 @@ std::array<QString, 5> nameCaseForms(const QString& fullName, const QString& pol
     return documents::declineFullName(family, name, patronymic, documents::genderFromSex(pol, patronymic)).list();
 }
 
+std::array<QString, 5> nameCaseForms(const QString& family, const QString& name, const QString& patronymic,
+                                     const QString& pol)
+{
+    return documents::declineFullName(family, name, patronymic, documents::genderFromSex(pol, patronymic)).list();
+}
+
 std::array<QString, 5> nameCaseForms(const data::WorkTable& vade, int recno)
 {
-    const QString patronymic = vade.valueAt(recno, u"name1").toString();
-    return documents::declineFullName(vade.valueAt(recno, u"family").toString(),
-                                      vade.valueAt(recno, u"name").toString(), patronymic,
-                                      documents::genderFromSex(vade.valueAt(recno, u"pol").toString(), patronymic))
-        .list();
+    return nameCaseForms(vade.valueAt(recno, u"family").toString(), vade.valueAt(recno, u"name").toString(),
+                         vade.valueAt(recno, u"name1").toString(), vade.valueAt(recno, u"pol").toString());
 }
 
 const std::array<const char16_t*, 5>& nameCaseFields()

@@ -23,6 +23,9 @@ QString shortNameJoined(const data::WorkTable& vade, int recno);
 // the name rules (`pol` 'муж'/'жен'; otherwise the patronymic tells, if it can). A word
 // the rules do not know stays as typed.
 std::array<QString, 5> nameCaseForms(const QString& fullName, const QString& pol);
+// The same forms of the name parts, with the sex `pol`.
+std::array<QString, 5> nameCaseForms(const QString& family, const QString& name, const QString& patronymic,
+                                     const QString& pol);
 // The same forms of the name parts of row `recno` of `vade`, with its sex `pol`.
 std::array<QString, 5> nameCaseForms(const data::WorkTable& vade, int recno);
 const std::array<const char16_t*, 5>& nameCaseFields();

@@ -67,6 +67,13 @@ const QStringList& vacancyPayFields()
     return fields;
 }
 
+bool postMakesAVacancy(const QString& position) { return !position.trimmed().isEmpty(); }
+
+QString noVacancyWithoutPositionMessage()
+{
+    return QStringLiteral("Вакансия не создана: у сотрудника не указана должность.");
+}
+
 QString vacancyCountText(int count)
 {
     return documents::countText(count, u"вакансия", u"вакансии", u"вакансий");

@@ -20,6 +20,12 @@ namespace staff {
 // the salary and the six allowance percents.
 const QStringList& vacancyPayFields();
 
+// Whether a freed post of `position` is left as a vacancy: a vacancy without a position
+// offers nothing and every vacancy report would print it as a blank row.
+bool postMakesAVacancy(const QString& position);
+// What the officer is told when the box that asked for the vacancy made none.
+QString noVacancyWithoutPositionMessage();
+
 // "1 вакансия", "3 вакансии", "11 вакансий".
 QString vacancyCountText(int count);
 

@@ -1,6 +1,7 @@
 #include "ui/case_boxes.h"
 
 #include "ui/field_binder.h"
+#include "ui/whole_text_on_entry.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -29,6 +30,9 @@ CaseBoxes makeCaseBoxes(QDialog& dialog, ui::FieldBinder& binder, const QString&
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         box->setMinimumWidth(boxWidth);
         binder.bindText(box, fields[i]);
+        // The form is opened to mend a case: a case's text is taken whole when the focus
+        // comes to it, the first as the form opens, so that what is typed replaces it.
+        selectWholeOnEntry(box);
         c.boxes[i] = box;
         form->addRow(captions.at(static_cast<qsizetype>(i)), box);
     }

@@ -19,6 +19,8 @@ QToolButton* choiceButton(const QString& objectName, const QString& toolTip, QWi
 
 void pressOnF4(QWidget* box, QAbstractButton* button)
 {
+    if (box->focusPolicy() == Qt::NoFocus)
+        box->setFocusPolicy(Qt::StrongFocus);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F4), box);
     key->setContext(Qt::WidgetShortcut);
     QObject::connect(key, &QShortcut::activated, button, [button] {

@@ -4,6 +4,7 @@
 #include "ui/choice_button.h"
 #include "ui/shortcut_menu.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStyle>
@@ -81,9 +82,18 @@ void DateBox::mousePressEvent(QMouseEvent* event)
         setCursorPosition(0);
 }
 
-QToolButton* calendarButton(const QString& objectName, QWidget* parent)
+void DateBox::focusInEvent(QFocusEvent* event)
 {
-    return choiceButton(objectName, QStringLiteral("Календарь"), parent);
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
+}
+
+QToolButton* calendarButton(QWidget* dateBox, const QString& objectName, QWidget* parent)
+{
+    QToolButton* button = choiceButton(objectName, QStringLiteral("Календарь (F4)"), parent);
+    pressOnF4(dateBox, button);
+    return button;
 }
 
 }  // namespace ui

@@ -35,11 +35,15 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Focus that comes by the keyboard or with the window (a form opening in this box) takes
+    // the whole date, as Tab does: the digits typed next replace it. Left with the cursor at
+    // the end of a full mask, they would be lost.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
-// The calendar button "..." beside a date box, named `objectName`. It is for the mouse:
-// Tab goes from the date to the next box, so a text typed after one Tab lands in a box
-// and not on the button; from the keyboard the box's shortcut menu opens the calendar.
-QToolButton* calendarButton(const QString& objectName, QWidget* parent);
+// The calendar button "..." beside `dateBox`, named `objectName`. Tab goes from the date
+// to the next box, so a text typed after one Tab lands in a box and not on the button;
+// from the keyboard F4 in the box presses it.
+QToolButton* calendarButton(QWidget* dateBox, const QString& objectName, QWidget* parent);
 
 }  // namespace ui

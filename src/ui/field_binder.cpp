@@ -104,8 +104,12 @@ void FieldBinder::bindText(QLineEdit* editor, const QString& field)
         },
         [editor](const QVariant& v) {
             const QSignalBlocker quiet(editor);
-            editor->setText(v.toString().trimmed());
-            editor->setCursorPosition(0);  // a long text shows its beginning
+            // Shown again unchanged (the form refreshed as it became active), the box keeps
+            // its caret and selection: the user's place in it is not lost.
+            if (const QString text = v.toString().trimmed(); editor->text() != text) {
+                editor->setText(text);
+                editor->setCursorPosition(0);  // a long text shows its beginning
+            }
             editor->setModified(false);
         });
     connect(editor, &QLineEdit::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
@@ -136,8 +140,10 @@ void FieldBinder::bindDecimal(QLineEdit* editor, const QString& field, int decim
         },
         [editor, decimals](const QVariant& v) {
             const QSignalBlocker quiet(editor);
-            editor->setText(data::shownNumber(v.toDouble(), decimals));
-            editor->setCursorPosition(0);
+            if (const QString text = data::shownNumber(v.toDouble(), decimals); editor->text() != text) {
+                editor->setText(text);
+                editor->setCursorPosition(0);
+            }
         });
     bindings_.back().refusal = QStringLiteral("Неверное число!");
     connect(editor, &QLineEdit::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
@@ -295,7 +301,12 @@ bool FieldBinder::save(Binding& binding)
     const QVariant before = rows_.valueAt(recno, binding.field);
     const data::Status s = data::saveField(db_, table_, rows_, recno, binding.field, typed);
     if (!s.ok()) {
-        binding.show(before);
+        // The box keeps what was typed, for the user to save again once the database takes
+        // it (a full disk freed, another workstation's write over): the message asks for
+        // that. A row another workstation deleted takes no value any more: the box shows
+        // what the row held.
+        if (s.rowGone())
+            binding.show(before);
         errors_.report(s);
         return false;
     }

@@ -28,8 +28,10 @@ class DateBox;
 // Binds editors to the fields of one row of a working table that mirrors a server table.
 // A change is written to the server as soon as the editor is left (a check box: as soon as
 // it is switched), one statement per field; the row takes the value only when the server
-// took it. A refused write is reported and the editor shows the stored value again, so
-// the form never shows what the server does not hold.
+// took it. Input the program refuses (a wrong date, a text longer than its column) is
+// reported and the editor shows the stored value again. A write the database failed (a
+// full disk, a file another workstation holds) is reported and the editor keeps what was
+// typed, to be saved again; only a row deleted meanwhile shows its stored value.
 class FieldBinder final : public QObject {
 public:
     // The editor's value in the field's working-table form; an invalid QVariant when the

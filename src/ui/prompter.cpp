@@ -1,9 +1,9 @@
 #include "ui/prompter.h"
 
+#include "ui/file_dialogs.h"
 #include "ui/transient_message.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,17 +65,17 @@ int QtPrompter::exec(QDialog& dialog) { return dialog.exec(); }
 
 QString QtPrompter::chooseFolder(const QString& title, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(parent_, title, start);
+    return chooseWithFileDialog(parent_, FileChoice::Folder, title, start);
 }
 
 QString QtPrompter::chooseOpenFile(const QString& title, const QString& start, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent_, title, start, filter);
+    return chooseWithFileDialog(parent_, FileChoice::OpenFile, title, start, filter);
 }
 
 QString QtPrompter::chooseSaveFile(const QString& title, const QString& start, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent_, title, start, filter);
+    return chooseWithFileDialog(parent_, FileChoice::SaveFile, title, start, filter);
 }
 
 std::optional<QString> QtPrompter::inputText(const QString& title, const QString& label, const QString& value)

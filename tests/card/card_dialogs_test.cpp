@@ -12,10 +12,13 @@
 
 #include "card_fixture.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -234,6 +237,33 @@ TEST_P(ServiceCalculation, CountsEarlierPeriodsAndPutsTheTextsIntoTheCard)
     EXPECT_EQ(server("vade", "stamsm").toString(), asOf.organisation);
     EXPECT_EQ(server("vade", "staob").toString(), asOf.total);
     EXPECT_EQ(server("vade", "stanep").toString(), form.figures().continuous);
+}
+
+// The figures always belong to the date shown: a date typed and confirmed with Enter, or
+// left with Tab, is counted at once, and what is written to the card is its figures.
+TEST_P(ServiceCalculation, ADateTypedIsCountedWhenEnterOrTabConfirmsIt)
+{
+    ASSERT_TRUE(data::zapros(db(), t->ws, u"intsta").ok());
+    // Hired on 01.02.2020: to 31.01.2021 inclusive, one whole year.
+    const QString oneYear = QStringLiteral("1 год 0 месяцев 0 дней");
+    for (const Qt::Key confirm : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(confirm == Qt::Key_Return ? "Enter" : "Tab");
+        card::ServiceCalculationForm form(*session);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        auto* day = child<ui::DateBox>(form, "lastDay");
+        day->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_NE(form.figures().organisation, oneYear) << "the form opens on another day";
+        QTest::keyClicks(day, QStringLiteral("31012021"));
+        QTest::keyClick(day, confirm);
+        QApplication::processEvents();
+        EXPECT_EQ(form.figures().organisation, oneYear);
+        EXPECT_EQ(child<QLabel>(form, "stamsm")->text(), oneYear);
+        child<QPushButton>(form, "writeToCard")->click();
+        EXPECT_EQ(server("vade", "stamsm").toString(), oneYear);
+        form.reject();
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(ServiceCalculation);

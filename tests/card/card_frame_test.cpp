@@ -7,6 +7,7 @@
 #include "card/general_page.h"
 #include "card/passport_page.h"
 #include "card/page_look.h"
+#include "card/section_buttons.h"
 #include "card_fixture.h"
 #include "data/rows/counter.h"
 #include "data/work/values.h"
@@ -257,6 +258,30 @@ TEST_P(CardFrame, ModeDecidesNameCaptionsAndStepsAndPagesRepositionTheEmployee)
     }
 }
 
+// A section the card knows has its button on one of the pages, on both cards and in both
+// layouts: one missing from every page would keep its rows out of reach.
+TEST_P(CardFrame, EverySectionHasOneButtonOnEachCard)
+{
+    addThree();
+    QStringList all;
+    for (const card::Section& s : card::sections())
+        all << QString::fromLatin1(s.table);
+    all.sort();
+    for (const shell::FormVariant variant : {shell::FormVariant::Plain, shell::FormVariant::Q}) {
+        for (const bool edit : {false, true}) {
+            SCOPED_TRACE(edit ? "edit" : "view");
+            openCard(1, edit, [&](QDialog& d) {
+                QStringList placed;
+                for (const QPushButton* b : d.findChildren<QPushButton*>())
+                    if (const QVariant table = b->property("section"); table.isValid())
+                        placed << table.toString();
+                placed.sort();
+                EXPECT_EQ(placed, all);
+            }, variant);
+        }
+    }
+}
+
 TEST_P(CardFrame, DocumentButtonsFollowTheSettingsAtEachActivation)
 {
     addThree();
@@ -371,7 +396,9 @@ std::vector<QWidget*> tabWalk(QWidget* page)
 
 // Tab goes through each page of the edit card as the page reads: the first box first, a
 // box before the directory button beside it (a date's calendar button it passes over),
-// and never from right to left along a row.
+// and never from right to left along a row. A «Падежи» comes after the boxes typed one
+// after the other: the family name's Tab goes on to the first name, the department's to
+// the position.
 TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
 {
     addThree();
@@ -379,12 +406,14 @@ TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
         struct Page {
             const char* name;
             const char* first;
-            std::vector<std::pair<const char*, const char*>> boxThenButton;
+            std::vector<std::pair<const char*, const char*>> followedBy;
             // Calendar buttons, for the mouse: Tab goes from their date to the next box.
             std::vector<std::pair<const char*, const char*>> dateThenBox;
         };
         const Page pages[] = {
-            {"Page1", "Text24", {{"Text2", "Command3"}, {"Text5", "Command8"}, {"Text6", "Command12"}}, {{"Text15", "Text16"}}},
+            {"Page1", "Text24", {{"Text2", "Text3"}, {"Text3", "Text4"}, {"Text4", "Command3"}, {"Text5", "Text6"}, {"Text6", "Command8"},
+              {"Command8", "Command12"}},
+             {{"Text15", "Text16"}}},
             {"Page2", "Text1", {}, {{"Text3", "Text4"}}},
             {"Page3", "Text2", {}, {}},
             {"Page4", "Text1", {}, {{"Text1", "Text2"}, {"Text13", "Text5"}}},
@@ -397,7 +426,7 @@ TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
             const std::vector<QWidget*> order = tabWalk(page);
             ASSERT_FALSE(order.empty());
             EXPECT_EQ(order.front()->objectName().toStdString(), p.first);
-            std::vector<std::pair<const char*, const char*>> pairs = p.boxThenButton;
+            std::vector<std::pair<const char*, const char*>> pairs = p.followedBy;
             pairs.insert(pairs.end(), p.dateThenBox.begin(), p.dateThenBox.end());
             for (const auto& [box, button] : pairs) {
                 const auto at = std::find_if(order.begin(), order.end(),

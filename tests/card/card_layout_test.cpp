@@ -232,7 +232,8 @@ TEST_P(CardLayouts, TheLargeEditCardCountsASectionAfterItsFormClosed)
     }, shell::FormVariant::Q);
 }
 
-// The large cards on the two screens they are laid out for: no wider than the screen and
+// The large cards on the screens they are laid out for: no wider than the smallest screen
+// of their layout (a wide screen only 768 pixels high has the layout of 1024 x 768) and
 // short enough for its title bar and a panel beside, and on every page at that least size
 // each control within its page and each caption as tall as its wrapped lines.
 TEST_P(CardLayouts, TheLargeCardsFitTheirScreensWithNothingCut)
@@ -242,16 +243,17 @@ TEST_P(CardLayouts, TheLargeCardsFitTheirScreensWithNothingCut)
     struct Screen {
         int width;
         int height;
+        int layoutWidth;  // of the smallest screen of its layout
     };
-    for (const Screen screen : {Screen{1024, 768}, Screen{1280, 1024}}) {
+    for (const Screen screen : {Screen{1024, 768, 1024}, Screen{1366, 768, 1024}, Screen{1280, 1024, 1280}}) {
         t->g.h1 = screen.width;
         t->g.v1 = screen.height;
         for (const bool edit : {false, true}) {
             SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(screen.width).arg(screen.height)
                              .arg(edit ? u"edit" : u"view").toStdString());
             openCard(2, edit, [&](QDialog& d) {
-                const QSize least = d.minimumSizeHint();
-                EXPECT_LE(least.width(), screen.width - 20);
+                const QSize least = d.minimumSizeHint().expandedTo(d.minimumSize());
+                EXPECT_LE(least.width(), screen.layoutWidth - 20);
                 EXPECT_LE(least.height(), screen.height - 80);
                 d.resize(d.minimumSize());
                 auto* pages = d.findChild<QTabWidget*>(u"Pageframe1"_qs);
@@ -278,16 +280,18 @@ TEST_P(CardLayouts, TheLargeCardsFitTheirScreensWithNothingCut)
     }
 }
 
-// Every section form the large cards open, on both screens they are laid out for: at its
-// least size no wider than the screen and short enough for its title bar and a panel beside.
+// Every section form the large cards open, on the screens they are laid out for: as it
+// opens and at its least size no wider than the smallest screen of the layout, and short
+// enough for its title bar and a panel beside.
 TEST_P(CardLayouts, TheLargeSectionFormsFitTheScreensOfTheLargeCards)
 {
     addEmployee(11, 2, "Борисов", "Борис", "Борисович");
     loadRegister();
     const card::CardLayout& layout = card::cardLayout(shell::FormVariant::Q);
-    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1280, 1024)}) {
         t->g.h1 = screen.width();
         t->g.v1 = screen.height();
+        const int layoutWidth = screen.height() >= 1024 ? 1280 : 1024;
         for (const card::CardMode mode : {card::CardMode::View, card::CardMode::Edit}) {
             const bool edit = mode == card::CardMode::Edit;
             SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height())
@@ -308,7 +312,8 @@ TEST_P(CardLayouts, TheLargeSectionFormsFitTheScreensOfTheLargeCards)
                     t->prompter.onForm([&](QDialog& form) {
                         opened << form.objectName();
                         const QSize least = form.minimumSizeHint();
-                        EXPECT_LE(least.width(), screen.width() - 20) << form.objectName().toStdString();
+                        EXPECT_LE(least.width(), layoutWidth - 20) << form.objectName().toStdString();
+                        EXPECT_LE(form.width(), layoutWidth - 20) << form.objectName().toStdString();
                         EXPECT_LE(least.height(), screen.height() - 80) << form.objectName().toStdString();
                         form.reject();
                     });

@@ -141,6 +141,52 @@ TEST_P(HistorySnapshot, EachSnapshotTakesAKeyOfItsOwnAndTheEmployeeRowStays)
     EXPECT_EQ(reader.column("vade", "his", "nono").count(QVariant(false)), 1);
 }
 
+// Another workstation changed a box and dismissed the employee after this one loaded the
+// row: the history row is the row as the server holds it, not this workstation's old copy.
+TEST_P(HistorySnapshot, CopiesTheRowAsTheServerHoldsItAfterAnotherWorkstationsChange)
+{
+    const QDate dismissed(2026, 11, 30);
+    // This workstation's register marked the row for printing; the server keeps 0 there.
+    t->ws.table(u"vade").setValueAt(recno, u"vibex", true);
+    t->ws.table(u"vade").setValueAt(recno, u"pornom", 5);
+    run(QStringLiteral("UPDATE \"vade\" SET \"vibex\" = 0, \"pornom\" = 0"));
+    ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"vade"), 40,
+                                {{QStringLiteral("family"), QStringLiteral("Сменённая")},
+                                 {QStringLiteral("duvol"), dismissed},
+                                 {QStringLiteral("kluvol"), false}})
+                    .ok());
+    ASSERT_TRUE(card::writeHistorySnapshot(t->ctx, recno).ok());
+
+    auto own = snapshots();
+    data::WorkTable& history = own->table(u"rows");
+    ASSERT_EQ(history.viewCount(), 1);
+    history.first();
+    auto stored = serverRows("vade", QStringLiteral("\"nono\" = ?"), {40});
+    data::WorkTable& employee = stored->table(u"rows");
+    ASSERT_EQ(employee.viewCount(), 1);
+    employee.first();
+    EXPECT_EQ(history.text(u"family"), QStringLiteral("Сменённая"));
+    EXPECT_EQ(history.date(u"duvol"), dismissed);
+    for (const data::FieldDef& f : history.fields()) {
+        if (isMark(f.name))
+            continue;
+        EXPECT_EQ(history.value(f.name), employee.value(f.name)) << f.name.toStdString();
+    }
+    // and the card's row shows that state too, keeping its own working marks
+    EXPECT_EQ(t->ws.table(u"vade").valueAt(recno, u"family").toString(), QStringLiteral("Сменённая"));
+    EXPECT_EQ(t->ws.table(u"vade").valueAt(recno, u"vibex").toBool(), true);
+    EXPECT_EQ(t->ws.table(u"vade").valueAt(recno, u"pornom").toLongLong(), 5);
+}
+
+// A row another workstation deleted gives no history row of it.
+TEST_P(HistorySnapshot, AnEmployeeRowDeletedElsewhereWritesNoSnapshot)
+{
+    run(QStringLiteral("DELETE FROM \"vade\" WHERE \"nono\" = ?"), {40});
+    const data::Status s = card::writeHistorySnapshot(t->ctx, recno);
+    EXPECT_FALSE(s.ok());
+    EXPECT_EQ(serverCount("vade", QStringLiteral("\"his\" = 1"), {}), 0);
+}
+
 SHTATORIA_ON_EACH_DATABASE(HistorySnapshot);
 
 }  // namespace

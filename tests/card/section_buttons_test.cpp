@@ -1,8 +1,11 @@
 #include "card/section_buttons.h"
 
 #include "card/card_session.h"
+#include "data/rows/card_block.h"
+#include "data/tables/schema.h"
 #include "data/work/work_table.h"
 #include "data/work/workspace.h"
+#include "hr_documents/list_members.h"
 #include "shell/globals.h"
 #include "shell_test_context.h"
 #include "test_databases.h"
@@ -40,7 +43,14 @@ protected:
             QStringLiteral("vade"), std::vector<data::FieldDef>{{QStringLiteral("nfam"), data::FieldKind::Integer},
                                                                 {QStringLiteral("family"), data::FieldKind::Text},
                                                                 {QStringLiteral("name"), data::FieldKind::Text},
-                                                                {QStringLiteral("name1"), data::FieldKind::Text}});
+                                                                {QStringLiteral("name1"), data::FieldKind::Text},
+                                                                {QStringLiteral("rpad"), data::FieldKind::Text},
+                                                                {QStringLiteral("dpad"), data::FieldKind::Text},
+                                                                {QStringLiteral("vpadeg"), data::FieldKind::Text},
+                                                                {QStringLiteral("tpadeg"), data::FieldKind::Text},
+                                                                {QStringLiteral("predfio"), data::FieldKind::Text},
+                                                                {QStringLiteral("pol"), data::FieldKind::Text},
+                                                                {QStringLiteral("nono"), data::FieldKind::Integer}});
         vade->append({{QStringLiteral("nfam"), 7},
                       {QStringLiteral("family"), QStringLiteral("Петров ")},
                       {QStringLiteral("name"), QStringLiteral(" Пётр")},
@@ -111,12 +121,11 @@ TEST_F(SectionButtons, CountLeavesTheTableFilteredToTheEmployeeOrUnfiltered)
 
 TEST_F(SectionButtons, TableHoldsEachSectionOnceWithTheButtonsOfBothCards)
 {
-    ASSERT_EQ(card::sections().size(), 31u);
     QStringList tables;
     for (const card::Section& s : card::sections())
         tables << QString::fromLatin1(s.table);
     tables.removeDuplicates();
-    EXPECT_EQ(tables.size(), 31);
+    EXPECT_EQ(static_cast<size_t>(tables.size()), card::sections().size());
     const card::Section* trud = card::sectionOf(u"trud");
     ASSERT_NE(trud, nullptr);
     EXPECT_STREQ(trud->viewButton, "Command22");
@@ -124,6 +133,21 @@ TEST_F(SectionButtons, TableHoldsEachSectionOnceWithTheButtonsOfBothCards)
     EXPECT_EQ(family->objectName(), QStringLiteral("Command1"));
     EXPECT_EQ(extraInfo->objectName(), QStringLiteral("Command15"));
     EXPECT_EQ(card::sectionOf(u"vade"), nullptr);
+}
+
+// A section's print button prints a list member of the registry: one it does not name would
+// say «Документ в разработке».
+TEST_F(SectionButtons, EverySectionPrintsARegisteredListOfItsTable)
+{
+    for (const card::Section& s : card::sections()) {
+        SCOPED_TRACE(s.table);
+        const sections::SectionSpec spec = s.build(*session);
+        if (spec.printMember.isEmpty())
+            continue;
+        const hr_documents::ListMember* list = hr_documents::findListMember(spec.printMember);
+        ASSERT_NE(list, nullptr) << spec.printMember.toStdString();
+        EXPECT_EQ(list->sectionTable, spec.table);
+    }
 }
 
 TEST_F(SectionButtons, ClickNamesTheEmployeeForTheSectionForm)
@@ -140,6 +164,34 @@ TEST_F(SectionButtons, ClickNamesTheEmployeeForTheSectionForm)
     EXPECT_EQ(t->prompter.forms,
               (QStringList{QStringLiteral("spsemja"), QStringLiteral("spfpas"), QStringLiteral("spdopsv")}));
     EXPECT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
+}
+
+// The sections whose orders name the employee in the genitive, and the vacations in the
+// dative, open the case forms first when that case is empty; the others never do.
+TEST_F(SectionButtons, TheCaseFormsOpenFirstWhereAnOrderNeedsAnEmptyCase)
+{
+    const struct {
+        const char16_t* table;
+        const char* rpad;
+        const char* dpad;
+        bool asked;
+    } cases[] = {
+        {u"perev", "", "", true},          {u"poosh", "", "Петрову Петру Ильичу", true},
+        {u"koma", "Петрова Петра Ильича", "", false},
+        {u"spsovmest", "", "", true},      {u"spsovme", "", "", true},
+        {u"otpusk1", "Петрова Петра Ильича", "", true},
+        {u"otpusk1", "", "Петрову Петру Ильичу", false},
+        {u"semja", "", "", false},         {u"bol", "", "", false},
+    };
+    data::WorkTable& vade = t->ws.table(u"vade");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.table).toStdString() + " " + c.rpad + "|" + c.dpad);
+        vade.setValueAt(1, u"rpad", QString::fromUtf8(c.rpad));
+        vade.setValueAt(1, u"dpad", QString::fromUtf8(c.dpad));
+        t->prompter.forms.clear();
+        card::askCaseFormsFor(*session, QString::fromUtf16(c.table));
+        EXPECT_EQ(t->prompter.forms, c.asked ? QStringList{QStringLiteral("padeg")} : QStringList());
+    }
 }
 
 // Each section opens the form of its own table, a document's scans as well.
@@ -167,6 +219,25 @@ TEST_F(SectionButtons, TheLargeCardsRenamedButtonsOpenTheSameForms)
     QTest::mouseClick(largePassport, Qt::LeftButton);
     EXPECT_EQ(t->prompter.forms, (QStringList{QStringLiteral("spbolq"), QStringLiteral("spfpasq")}));
     EXPECT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
+}
+
+// What the card needs of a section's table: declared with the employee `nn`, the ordinal `nn1`
+// and a row key drawn from its counter (the first «Добавить пункт» draws it), and one of the
+// card block's tables, which the card loads, counts on its button and stamps on every write.
+TEST(SectionTables, EverySectionIsADeclaredCardBlockTableWithAKeyCounter)
+{
+    for (const card::Section& s : card::sections()) {
+        SCOPED_TRACE(s.table);
+        const data::TableDef* def = data::findTable(QString::fromLatin1(s.table));
+        ASSERT_NE(def, nullptr);
+        EXPECT_NE(def->column(u"nn"), nullptr);
+        EXPECT_NE(def->column(u"nn1"), nullptr);
+        ASSERT_TRUE(def->key && def->counter);
+        const data::TableDef* counter = data::findTable(QString::fromLatin1(def->counter));
+        EXPECT_TRUE(counter && counter->counterTable);
+        EXPECT_TRUE(data::cardBlockTables().contains(QString::fromLatin1(s.table)));
+        EXPECT_TRUE(s.build) << "a section opens a form";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/archive/copy_text.h"
 
+#include "data/archive/restore_steps.h"
 #include "data/tables/schema.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,26 @@ TEST(CopyText, AReadRowHoldsTheValuesAsStored)
         EXPECT_EQ(data::copyTextFields(line), expected) << line.toStdString();
 }
 
-TEST(CopyText, ByteaIsReadFromItsHexFormOnly)
+// Both forms the server writes binary data in (bytea_output hex or escape), as its own
+// reading of them takes them.
+TEST(CopyText, ByteaIsReadFromEitherOfTheServersForms)
 {
-    EXPECT_EQ(data::byteaFromHexText("\\x0001ff"), QByteArray("\x00\x01\xff", 3));
-    EXPECT_EQ(data::byteaFromHexText("\\x"), QByteArray());
-    EXPECT_FALSE(data::byteaFromHexText("\\x0g"));
-    EXPECT_FALSE(data::byteaFromHexText("\\001"));  // the escape form
-    EXPECT_FALSE(data::byteaFromHexText("\\x123"));
+    const std::pair<QByteArray, std::optional<QByteArray>> cases[] = {
+        {"\\x0001ff", QByteArray("\x00\x01\xff", 3)},
+        {"\\x", QByteArray()},
+        {"\\x0g", std::nullopt},
+        {"\\x123", std::nullopt},
+        {"", QByteArray()},
+        {"AB\\\\c", QByteArray("AB\\c")},
+        {"\\000\\001\\377\\320\\274", QByteArray("\x00\x01\xff\xd0\xbc", 5)},
+        {"\xd0\xbc", QByteArray("\xd0\xbc")},  // a byte as it is
+        {"\\400", std::nullopt},              // past a byte
+        {"\\01", std::nullopt},
+        {"\\n", std::nullopt},
+        {"a\\", std::nullopt},
+    };
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(data::byteaFromText(text), bytes) << text.toStdString();
 }
 
 // Only a plain COPY of a table's named columns from the input is a header; anything else a
@@ -108,29 +122,42 @@ TEST(CopyText, AValueIsRefusedWhereItsColumnCannotHoldItAsItIs)
         {"num", QByteArray("1.005"), "не помещается"},
         {"num", QByteArray("abc"), "лежит текст «abc»"},
         {"num", QByteArray("NaN"), "лежит текст"},
-        {"num", QByteArray("1e5"), "лежит текст"},
-        {"num", QByteArray(" 1"), "лежит текст"},
-        {"num", QByteArray("1."), "лежит текст"},
+        {"num", QByteArray("1e5"), nullptr},
+        {"num", QByteArray(" 1"), nullptr},
+        {"num", QByteArray("1."), nullptr},
+        {"num", QByteArray("1.25e-2"), "не помещается"},
+        {"num", QByteArray("1e30"), "число «1e30» не помещается"},
+        {"num", QByteArray("0e99999999999"), nullptr},
+        {"num", QByteArray("1e"), "лежит текст"},
         {"num", QByteArray("-"), "лежит текст"},
         {"num", QByteArray(""), "лежит текст"},
         {"n31", QByteArray("99.9"), nullptr},
         {"n31", QByteArray("100"), "не помещается"},
         {"id", QByteArray("-9223372036854775808"), nullptr},
-        {"id", QByteArray("9223372036854775808"), "лежит текст"},
-        {"id", QByteArray("1.0"), "лежит текст «1.0»"},
+        {"id", QByteArray("9223372036854775808"), "число «9223372036854775808» не целое или больше 64 бит"},
+        {"id", QByteArray("1.0"), "число «1.0» не целое"},
+        {"id", QByteArray("1e3"), "не целое"},
+        {"id", QByteArray("12a"), "лежит текст «12a»"},
+        {"id", QByteArray("100000000000000000000"), "не целое или больше 64 бит"},
         {"id", std::nullopt, "нет значения ключа строки"},
         {"other", std::nullopt, nullptr},
         {"flag", QByteArray("1"), nullptr},
         {"flag", QByteArray("-32768"), nullptr},
         {"flag", QByteArray("32768"), "не отметка"},
+        {"flag", QByteArray("99999"), "значение «99999» не отметка"},
+        {"flag", QByteArray("1.5"), "не отметка"},
+        {"txt", QByteArray("\xEF\xBB\xBFЁж"), "есть текст, начинающийся с невидимого символа (код 65279)"},
+        {"memo", QByteArray("Ёж\xEF\xBB\xBF"), nullptr},
         {"bin", QByteArray("\\x00ff"), nullptr},
-        {"bin", QByteArray("\\001"), "повреждены двоичные данные"},
+        {"bin", QByteArray("\\001"), nullptr},
+        {"bin", QByteArray("\\9"), "повреждены двоичные данные"},
         {"uid", QByteArray("0f8fad5b-d9cb-469f-a165-70867728950e"), nullptr},
         {"uid", QByteArray("0F8FAD5B-D9CB-469F-A165-70867728950E"), nullptr},
         {"uid", QByteArray("0f8fad5bd9cb469fa16570867728950e"), "не идентификатор"},
     };
     for (const Case& c : cases) {
-        const QString fault = data::restoreValueFault(table, *table.column(QString::fromLatin1(c.column)), c.value);
+        const QString fault =
+            data::restore_detail::valueFault(table, *table.column(QString::fromLatin1(c.column)), c.value);
         const std::string seen = std::string(c.column) + " " + (c.value ? c.value->left(40).toStdString() : "NULL");
         if (!c.fault) {
             EXPECT_TRUE(fault.isEmpty()) << seen << ": " << fault.toStdString();

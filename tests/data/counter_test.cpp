@@ -1,9 +1,11 @@
 #include "data/rows/counter.h"
 #include "data/rows/statements.h"
+#include "data/tables/schema.h"
 
 #include "test_databases.h"
 
 #include <QProcess>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -137,6 +139,29 @@ TEST_P(Counter, UndeclaredCounterIsRefused)
     ASSERT_TRUE(tx.begin(QStringLiteral("block")).ok());
     EXPECT_FALSE(data::reserveNumbers(c, QStringLiteral("vade"), 2).ok());
     EXPECT_FALSE(data::reserveNumbers(c, QStringLiteral("lastn12"), 0).ok());
+}
+
+// A table that names its key counter can draw from it on every database: the counter is
+// declared once, as a counter table, and a new database holds it.
+TEST_P(Counter, EveryKeyCounterATableNamesIsDeclaredOnceAndDraws)
+{
+    QStringList counters;
+    for (const data::TableDef& t : data::allTables())
+        if (t.counterTable)
+            counters << QString::fromLatin1(t.name);
+    EXPECT_EQ(counters.size(), QSet<QString>(counters.begin(), counters.end()).size()) << "a counter declared twice";
+    for (const data::TableDef& t : data::allTables()) {
+        if (!t.counter)
+            continue;
+        SCOPED_TRACE(t.name);
+        EXPECT_TRUE(t.key) << "a counter numbers the row key";
+        const data::TableDef* counter = data::findTable(QString::fromLatin1(t.counter));
+        ASSERT_NE(counter, nullptr);
+        EXPECT_TRUE(counter->counterTable);
+    }
+    auto first = data::drawNumber(db(), QStringLiteral("lnsemja"));
+    ASSERT_TRUE(first.ok()) << first.status.message().toStdString();
+    EXPECT_EQ(first.value, 1);
 }
 
 // Two workers drawing from `lastn12` at once, each making `draws` draws of `block` numbers

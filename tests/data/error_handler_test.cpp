@@ -33,7 +33,8 @@ TEST(ErrorHandler, GuardedStepReportsAndTheCallerGoesOn)
 
     ASSERT_EQ(shown.size(), 3) << "the log-only failure and the successes are not shown";
     EXPECT_TRUE(shown[0].contains(QStringLiteral("копирование файла")));
-    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Не удалось выполнить операцию с базой данных: сохранение изменений (vade).")));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Не удалось выполнить операцию с базой данных: сохранение изменений.\n")))
+        << "the table's internal name is not shown";
     EXPECT_TRUE(shown[2].startsWith(QStringLiteral("Сотрудник не создан.\nНе удалось выполнить операцию с базой данных: запись сотрудника.")))
         << shown[2].toStdString();
 
@@ -111,7 +112,9 @@ TEST(ServerFailure, AKnownCauseIsToldInRussianBeforeTheServersWords)
     for (const auto& [server, sentence] : cases) {
         const data::Status s = data::Status::failure(QStringLiteral("запись сотрудника"), QString::fromUtf8(server));
         EXPECT_EQ(s.serverText(), QString::fromUtf8(sentence) + u' ' + QString::fromUtf8(server)) << server;
-        EXPECT_TRUE(s.message().endsWith(QStringLiteral("Ответ сервера: ") + s.serverText())) << s.message().toStdString();
+        EXPECT_TRUE(s.message().endsWith(QString::fromUtf8(sentence) + QStringLiteral("\nОтвет сервера: ")
+                                         + QString::fromUtf8(server)))
+            << s.message().toStdString();
     }
     // Any other reason is the server's alone, and an explained one is not explained twice.
     EXPECT_EQ(data::Status::failure(QString(), QStringLiteral("deadlock detected")).serverText(),

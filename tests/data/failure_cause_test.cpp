@@ -19,7 +19,16 @@ namespace {
 
 const QString diskFull = QStringLiteral("На диске, где хранится база данных, не хватает места.");
 const QString busy = QStringLiteral(
-    "База данных занята: в неё сейчас записывает другое рабочее место. Повторите действие через несколько секунд.");
+    "База данных занята другим рабочим местом или программой. Ничего не сохранено; повторите действие через несколько "
+    "секунд.");
+const QString rowBusy = QStringLiteral(
+    "Запись занята: её сейчас изменяет другое рабочее место. Ничего не сохранено; повторите действие через несколько "
+    "секунд.");
+const QString serverDown = QStringLiteral(
+    "Сервер базы данных не отвечает: проверьте его имя и порт в параметрах подключения и то, что он запущен. Ничего не "
+    "сохранено; повторите действие, когда сервер ответит.");
+const QString unknownHost =
+    QStringLiteral("Имя сервера базы данных не найдено в сети: проверьте его в параметрах подключения.");
 const QString badEncoding = QStringLiteral("В тексте есть символы, которые база данных не может сохранить в своей кодировке.");
 const QString damaged = QStringLiteral("Файл базы данных повреждён.");
 const QString noDatabase = QStringLiteral("Указанной базы данных нет на сервере: проверьте её имя в параметрах подключения.");
@@ -113,7 +122,7 @@ TEST_F(RussianDriverWords, TheEmbeddedDatabasesFailuresBeginWithTheirCause)
         ASSERT_FALSE(s.ok()) << c.name;
         EXPECT_TRUE(hasCyrillic(s.serverText().mid(c.sentence.size()))) << c.name << ": the driver's words are translated";
         EXPECT_TRUE(s.serverText().startsWith(c.sentence + u' ')) << c.name << ": " << s.serverText().toStdString();
-        EXPECT_TRUE(s.message().contains(QStringLiteral("Ответ сервера: ") + c.sentence)) << c.name;
+        EXPECT_TRUE(s.message().contains(u'\n' + c.sentence + QStringLiteral("\nОтвет сервера: "))) << c.name;
     }
 }
 
@@ -143,6 +152,26 @@ TEST_F(RussianDriverWords, AServersWordsNameTheirCauseInEitherLanguage)
         {"[Microsoft][ODBC Driver 18 for SQL Server][SQL Server]Login failed for user 'hr'. QODBC: Невозможно соединиться",
          badLogin},
         {"ERROR: invalid page in block 4 of relation base/16384/16390 QODBC: Невозможно выполнить выражение", damaged},
+        {"connection to server at \"10.0.0.5\", port 5432 failed: Connection refused\n\tIs the server running on that "
+         "host and accepting TCP/IP connections? QODBC: Невозможно соединиться",
+         serverDown},
+        {"подключиться к серверу \"10.0.0.5\", порту 5432 не удалось: В соединении отказано", serverDown},
+        {"could not connect to server: Connection refused", serverDown},
+        {"could not translate host name \"kadry-srv\" to address: Name or service not known QODBC: Невозможно "
+         "соединиться",
+         unknownHost},
+        {"преобразовать имя \"kadry-srv\" в адрес не удалось: Неизвестное имя или служба", unknownHost},
+        {"connection to server at \"10.0.0.5\", port 5432 failed: timeout expired", serverDown},
+        {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally "
+         "QODBC: Невозможно выполнить выражение",
+         serverDown},
+        {"FATAL: terminating connection due to administrator command;\nError while executing the query", serverDown},
+        {"ВАЖНО: закрытие подключения по команде администратора", serverDown},
+        {"no connection to the server\n QODBC: Невозможно выполнить выражение", serverDown},
+        {"[Microsoft][ODBC Driver 18 for SQL Server]TCP Provider: Error code 0x2749 QODBC: Невозможно соединиться",
+         serverDown},
+        {"ERROR: canceling statement due to lock timeout;\nError while executing the query", rowBusy},
+        {"ОШИБКА: выполнение оператора отменено из-за тайм-аута блокировки", rowBusy},
     };
     for (const auto& [words, sentence] : cases) {
         const QString server = QString::fromUtf8(words);
@@ -158,6 +187,53 @@ TEST_F(RussianDriverWords, AServersWordsNameTheirCauseInEitherLanguage)
           QStringLiteral("База данных повреждена: часть её записей не читается.\nПроверка базы: database disk image is "
                          "malformed")})
         EXPECT_EQ(data::Status::failure(QString(), kept).serverText(), kept);
+}
+
+// What the user reads: first what failed, in the user's words (a table's internal name is
+// for the log only), then the cause in Russian, then the server's own words.
+TEST(ServerFailure, TheMessageSaysWhatFailedThenTheCauseThenTheServersWords)
+{
+    const data::Status full = data::Status::failure(QStringLiteral("сохранение изменений (vade)"),
+                                                    QStringLiteral("database or disk is full Unable to fetch row"));
+    EXPECT_EQ(full.message(), QStringLiteral("Не удалось выполнить операцию с базой данных: сохранение изменений.\n") + diskFull
+                                  + QStringLiteral("\nОтвет сервера: database or disk is full Unable to fetch row"));
+    EXPECT_EQ(full.purpose(), QStringLiteral("сохранение изменений (vade)")) << "the log keeps the table";
+
+    const data::Status cut = data::Status::failure(QStringLiteral("чтение данных (koma)"),
+                                                   QStringLiteral("server closed the connection unexpectedly"));
+    EXPECT_EQ(cut.message(), QStringLiteral("Не удалось выполнить операцию с базой данных: чтение данных.\n") + serverDown
+                                 + QStringLiteral("\nОтвет сервера: server closed the connection unexpectedly"));
+
+    const data::Status other = data::Status::failure(QStringLiteral("удаление записи (koma)"),
+                                                     QStringLiteral("ERROR: deadlock detected"));
+    EXPECT_EQ(other.message(), QStringLiteral("Не удалось выполнить операцию с базой данных: удаление записи.\nОтвет "
+                                              "сервера: ERROR: deadlock detected"));
+    EXPECT_TRUE(data::Status::failure(QString(), QStringLiteral("ERROR: canceling statement due to lock timeout")).busy())
+        << "another workstation's lock: the same step tried again may succeed";
+}
+
+// Where a failure happened, added to it later (the rows of a file being loaded), makes its
+// purpose more exact and changes nothing else: a refused value is still told as the
+// program's refusal, not as the server's words, and a known cause keeps its sentence.
+TEST(ServerFailure, APlaceAddedToAFailureKeepsItsCause)
+{
+    data::Status refused = data::Status::refusal(QStringLiteral("запись строк (vade)"),
+                                                 QStringLiteral("Слишком большое число: допустимо не более 99 999"),
+                                                 QStringLiteral("okl"));
+    refused.at(QStringLiteral(", строка 12 файла"));
+    EXPECT_TRUE(refused.refused());
+    EXPECT_EQ(refused.purpose(), QStringLiteral("запись строк, строка 12 файла (vade)"));
+    EXPECT_EQ(refused.message(), QStringLiteral("Не удалось выполнить операцию с базой данных: запись строк, строка 12 "
+                                                "файла.\nСлишком большое число: допустимо не более 99 999."));
+    EXPECT_EQ(refused.loggedText(), QStringLiteral("Слишком большое число: допустимо не более 99 999 (поле okl)"))
+        << "the log names the column the user is not shown";
+
+    data::Status full = data::Status::failure(QStringLiteral("запись строк"),
+                                              QStringLiteral("database or disk is full Unable to fetch row"));
+    full.at(QStringLiteral(", строки 1–500 файла"));
+    EXPECT_EQ(full.known(), data::Status::Known::DiskFull);
+    EXPECT_EQ(full.message(), QStringLiteral("Не удалось выполнить операцию с базой данных: запись строк, строки 1–500 файла.\n")
+                                  + diskFull + QStringLiteral("\nОтвет сервера: database or disk is full Unable to fetch row"));
 }
 
 // A backup that found its archive's disk full names that disk's folder, not the database's;

@@ -161,11 +161,13 @@ TEST_P(LargeTables, AreReadWholeOnNewConnectionsWhenTheServerClosedTheKeptOnes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         data::closeKeptPartConnections();
-        // Sessions closed before may linger a moment on the server: only those begun since count.
+        // Sessions closed before may linger a moment on the server: only those begun since count,
+        // and only clients' (the server's autovacuum may start a worker on the table just written).
         const QString since = one(QStringLiteral("SELECT clock_timestamp()::text"));
         ASSERT_FALSE(since.isEmpty());
         const QString sessions = QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
-                                                "AND pid <> pg_backend_pid() AND backend_start > '%1'")
+                                                "AND backend_type = 'client backend' AND pid <> pg_backend_pid() "
+                                                "AND backend_start > '%1'")
                                      .arg(since);
         const auto count = [&] { return one(QStringLiteral("SELECT count(*) FROM (%1) AS s").arg(sessions)).toInt(); };
         for (int k = 0; k < 3; ++k) {

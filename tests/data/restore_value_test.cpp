@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 
 namespace {
@@ -64,7 +66,7 @@ TEST(RestoreValue, AGenuineValuePassesAndAFaultIsNamedWithItsColumn)
         {"nothing", "vade", "kl", QByteArray(""), "в числовом столбце vade.kl лежит текст «»"},
         {"two points", "vade", "kl", QByteArray("1.2.3"), "лежит текст «1.2.3»"},
         {"a whole number", "vade", "ispit", QByteArray("14"), nullptr},
-        {"a fraction in a whole-number column", "vade", "ispit", QByteArray("1.5"), "в числовом столбце vade.ispit"},
+        {"a fraction in a whole-number column", "vade", "ispit", QByteArray("1.5"), "в столбце vade.ispit число «1.5» не целое"},
         {"a date that is no day", "vade", "datt0", QByteArray("31.02.2020"), nullptr},
         {"a date of another shape", "vade", "datt0", QByteArray("2020-01-01"), nullptr},
         {"a date of 11 characters", "vade", "datt0", QByteArray("01.01.2020 "), "в столбце vade.datt0 есть текст длиннее 10 символов"},
@@ -90,12 +92,50 @@ TEST(RestoreValue, BinaryDataGoesOnlyIntoABinaryColumn)
         return data::restore_detail::valueFault(data::declaredTable(QString::fromLatin1(table)), column(table, name), value);
     };
     const QByteArray bytes("\x00\xFF", 2);
-    EXPECT_EQ(fault("filesotr", "foto0", V{V::Kind::Blob, bytes}), QString());
-    EXPECT_EQ(fault("vade", "family", V{V::Kind::Blob, bytes}),
+    EXPECT_EQ(fault("filesotr", "foto0", V{V::Kind::Blob, bytes, 0, 0}), QString());
+    EXPECT_EQ(fault("vade", "family", V{V::Kind::Blob, bytes, 0, 0}),
               QStringLiteral("в столбце vade.family вместо текста лежат двоичные данные"));
-    EXPECT_EQ(fault("vade", "kl", V{V::Kind::Blob, bytes}), QStringLiteral("в столбце vade.kl вместо числа лежат двоичные данные"));
-    EXPECT_EQ(fault("vade", "kl", V{V::Kind::Real, {}}), QString());
-    EXPECT_EQ(fault("vade", "his", V{V::Kind::Integer, {}}), QString());
+    EXPECT_EQ(fault("vade", "kl", V{V::Kind::Blob, bytes, 0, 0}), QStringLiteral("в столбце vade.kl вместо числа лежат двоичные данные"));
+    EXPECT_EQ(fault("vade", "kl", V{V::Kind::Real, {}, 0, 0}), QString());
+    EXPECT_EQ(fault("vade", "his", V{V::Kind::Integer, {}, 0, 0}), QString());
+}
+
+// SQLite's numbers are held to what the column holds on every server: a Logical a small
+// whole number, an Integer a whole one of 64 bits, a Number its digits before the point
+// (vade.kl: NUMERIC(15,2), 13 of them; vade.his: SMALLINT; vade.ispit: BIGINT).
+TEST(RestoreValue, ANumberIsHeldToWhatItsColumnHoldsOnEveryServer)
+{
+    using V = data::restore_detail::ArchivedValue;
+    const auto integer = [](qint64 n) { return V{V::Kind::Integer, {}, n, 0}; };
+    const auto real = [](double d) { return V{V::Kind::Real, {}, 0, d}; };
+    const struct {
+        const char* what;
+        const char* name;
+        V value;
+        const char* fault;
+    } cases[] = {
+        {"a mark", "his", integer(1), nullptr},
+        {"the largest small number", "his", integer(32767), nullptr},
+        {"a Logical 99999", "his", integer(99999), "в столбце vade.his значение «99999» не отметка"},
+        {"a Logical 1.5", "his", real(1.5), "не отметка"},
+        {"a whole real in a Logical", "his", real(1.0), nullptr},
+        {"a 20-digit whole number stored as a real", "ispit", real(1e20), "в столбце vade.ispit число «1e+20» не целое"},
+        {"a fraction in a whole-number column", "ispit", real(2.5), "не целое"},
+        {"the least whole number of 64 bits", "ispit", integer(std::numeric_limits<qint64>::min()), nullptr},
+        {"1e30 in a Number(15,2)", "kl", real(1e30), "в столбце vade.kl число «1e+30» не помещается (до 15 цифр"},
+        {"13 digits", "kl", real(9999999999999.0), nullptr},
+        {"14 digits as a whole number", "kl", integer(10000000000000), "не помещается"},
+        {"infinity", "kl", real(std::numeric_limits<double>::infinity()), "не помещается"},
+        {"a key missing", "nono", V{V::Kind::Null, {}, 0, 0}, "в столбце vade.nono нет значения ключа строки"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString fault = data::restore_detail::valueFault(data::declaredTable(u"vade"), column("vade", c.name), c.value);
+        if (c.fault)
+            EXPECT_TRUE(fault.contains(QString::fromUtf8(c.fault))) << fault.toStdString();
+        else
+            EXPECT_EQ(fault, QString());
+    }
 }
 
 }  // namespace

@@ -245,4 +245,46 @@ TEST(SchemaScripts, CommittedScriptsMatchTheDeclaration)
     }
 }
 
+// What the versions already in offices declared: an archive one of them made lacks only
+// what came after, so every table or column declared since is marked addedLater(…) and
+// nothing they had is. A new column declared without the mark would make every older
+// archive refused; a mark on an old one would let a stand-in lacking it through.
+TEST(SchemaScripts, EveryTableAndColumnEarlierVersionsLackedIsMarkedAddedLater)
+{
+    QFile f(QStringLiteral(SHTATORIA_SOURCE_DIR "/tests/data/earlier_versions.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QSet<QString> earlier;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype colon = line.indexOf(u':');
+        ASSERT_GT(colon, 0) << line.toStdString();
+        const QString table = line.left(colon);
+        earlier.insert(table);
+        for (const QString& column : line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts))
+            earlier.insert(table + u'.' + column);
+    }
+    QSet<QString> declared;
+    for (const data::TableDef& t : data::allTables()) {
+        const QString table = QString::fromLatin1(t.name);
+        declared.insert(table);
+        EXPECT_NE(t.addedLater, earlier.contains(table))
+            << table.toStdString()
+            << (t.addedLater ? " is marked addedLater, but earlier versions had it"
+                             : " is not among what earlier versions had: declare it addedLater(…)");
+        for (const data::ColumnDef& c : t.columns) {
+            const QString column = table + u'.' + QString::fromLatin1(c.name);
+            declared.insert(column);
+            // A table added later brings its columns with it.
+            const bool later = t.addedLater || c.addedLater;
+            EXPECT_NE(later, earlier.contains(column))
+                << column.toStdString()
+                << (later ? " is marked addedLater, but earlier versions had it"
+                          : " is not among what earlier versions had: declare it addedLater(…)");
+        }
+    }
+    for (const QString& name : earlier)
+        EXPECT_TRUE(declared.contains(name)) << name.toStdString() << " is listed but no longer declared";
+}
+
 }  // namespace

@@ -290,8 +290,8 @@ TEST_P(Statements, ValuesOutsideTheirColumnAreRefusedAlikeOnEveryDatabase)
         for (const auto& r : refused) {
             const data::Status s = p.write(QString::fromLatin1(r.field), r.value);
             EXPECT_TRUE(s.refused()) << p.name << ' ' << r.field << ": " << s.message().toStdString();
-            EXPECT_TRUE(s.message().contains(QStringLiteral("(поле %1)").arg(QLatin1String(r.field))))
-                << s.message().toStdString();
+            EXPECT_EQ(s.refusedField(), QLatin1String(r.field)) << "the log names the column";
+            EXPECT_FALSE(s.message().contains(QStringLiteral("(поле "))) << "the user is not shown its internal name";
             const QVariant stored = onServer(p.row, r.field);
             if (p.row == 1)
                 EXPECT_NE(stored, r.value) << p.name << ' ' << r.field;

@@ -206,6 +206,15 @@ TEST(WorkTable, AFilterToldItsRowsViewsWhatTheFilterAloneViews)
         {"a row moved to another employee", {1, 4, 5, 8}, [](WorkTable& w) { w.setValueAt(1, u"nn", 8); }},
         {"a row moved to the employee", {1, 4, 5, 8}, [](WorkTable& w) { w.setValueAt(3, u"nn", 7); }},
         {"a row of the employee renumbered", {1, 4, 5, 8}, [](WorkTable& w) { w.setValueAt(8, u"nn1", 1); }},
+        {"a name changed, then a row moved to the employee",
+         {1, 4, 5, 8},
+         [](WorkTable& w) {
+             w.setValueAt(1, u"fam", QStringLiteral("Антонова"));
+             (void)w.view();
+             w.setValueAt(3, u"nn", 7);
+         }},
+        {"a name of another employee changed", {1, 4, 5, 8},
+         [](WorkTable& w) { w.setValueAt(2, u"fam", QStringLiteral("Абрамцев")); }},
         {"every row cleared and others appended",
          {1, 4, 5, 8},
          [](WorkTable& w) {
@@ -217,17 +226,21 @@ TEST(WorkTable, AFilterToldItsRowsViewsWhatTheFilterAloneViews)
     for (const QString& order : {QString(), QStringLiteral("nn1"), QStringLiteral("fam")}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", order " + order.toStdString());
-            WorkTable told = make(), alone = make();
-            for (WorkTable* t : {&told, &alone}) {
+            WorkTable told = make(), alone = make(), byField = make();
+            for (WorkTable* t : {&told, &alone, &byField}) {
                 t->defineTag(QStringLiteral("nn1"), QStringList{QStringLiteral("nn1")});
                 t->defineTag(QStringLiteral("fam"), QStringList{QStringLiteral("fam")});
                 ASSERT_TRUE(t->setOrder(order));
             }
             told.setFilter(ofSeven, c.among);
             alone.setFilter(ofSeven);
+            // told the field that picks the rows too: a change of another keeps the rows told
+            byField.setFilter(ofSeven, c.among, byField.fieldIndex(u"nn"));
             c.change(told);
             c.change(alone);
+            c.change(byField);
             EXPECT_EQ(told.view(), alone.view());
+            EXPECT_EQ(byField.view(), alone.view());
             told.first();
             alone.first();
             EXPECT_EQ(told.recno(), alone.recno());

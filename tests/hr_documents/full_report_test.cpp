@@ -305,6 +305,17 @@ TEST_P(FullReport, OfficeSuiteShowsTheWholeReport)
     for (const QString& text : expected)
         EXPECT_TRUE(shown.text.contains(text)) << text.toStdString() << "\n" << shown.text.toStdString();
     EXPECT_EQ(testing_support::pdfImageCount(shown.pdf), 1);
+    // Word's narrowed columns wrap their headings only between words (or after a hyphen).
+    if (format() == Format::Ooxml) {
+        QStringList headings;
+        for (const SectionCase& c : sectionCases())
+            for (size_t k = 0; k < c.headers.size(); ++k) {
+                const auto own = c.wordHeaders.find(static_cast<int>(k));
+                headings << QString::fromUtf8(own != c.wordHeaders.end() ? own->second : c.headers[k]);
+            }
+        EXPECT_EQ(testing_support::wordsBrokenInside(shown.text, headings).join(u", ").toStdString(), "")
+            << shown.text.toStdString();
+    }
 }
 
 // A photo that cannot be drawn stops the report: nothing is written or opened.

@@ -12,10 +12,13 @@
 #include "written_document.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace {
 
@@ -263,17 +266,20 @@ TEST(SectionListMembers, ColumnWidthsOfBothWordProcessors)
     }
 }
 
-// Every member reads fields its section table has and gives every office column a width.
+// Every member, a new one as soon as the registry names it, is found by its own id, reads
+// fields its section table has and gives every office column a width.
 TEST(SectionListMembers, EveryMemberFitsItsSectionTable)
 {
-    const char* ids[] = {"semja", "dolsh", "attest", "povkv", "perepod", "matot", "otpusk", "perev", "oklad",
-                         "sobit", "step", "klass", "trud", "spsovme", "spsovmest", "progul", "bol", "lgo",
-                         "poosh", "vsiska", "koma", "jazik", "profes", "medob", "intb", "dopsv", "medk"};
-    EXPECT_EQ(hr_documents::sectionListMembers().size(), std::size(ids));
-    for (const char* id : ids) {
-        SCOPED_TRACE(id);
-        const hr_documents::ListMember* m = hr_documents::findListMember(QString::fromLatin1(id));
+    QStringList ids;
+    for (const hr_documents::ListMember& member : hr_documents::sectionListMembers())
+        ids << member.id;
+    ASSERT_FALSE(ids.isEmpty());
+    for (const QString& id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(ids.count(id), 1) << "two members under one id";
+        const hr_documents::ListMember* m = hr_documents::findListMember(id);
         ASSERT_NE(m, nullptr);
+        ASSERT_NE(data::findTable(m->sectionTable), nullptr) << "a list of no declared table";
         EXPECT_EQ(m->separatorShifts.size() + 1, m->columns.size());
         double total = 0;
         for (double share : hr_documents::officeColumnShares(*m)) {
@@ -625,9 +631,25 @@ TEST_P(WrittenSectionList, AllEmployeesListIsWrittenWholeAndOpened)
         EXPECT_TRUE(package->part(QStringLiteral("styles.xml")).contains("fo:margin-left=\"30.000000mm\""));
     } else {
         const QByteArray text = package->part(QStringLiteral("word/document.xml"));
-        // 20 and 55 of the list's 480 points, narrowed to the 467.75 between the margins
-        // (less a twentieth of a point a column for Word's rounding).
-        EXPECT_TRUE(text.contains("<w:gridCol w:w=\"389\"/><w:gridCol w:w=\"1071\"/>"));
+        // The list's 480 points narrowed to the 467.75 between the margins (less a twentieth
+        // of a point a column for Word's rounding). Narrowed in proportion, the 20 points of
+        // "№пп" (19.5) would break it inside the word: that column keeps the word's room and
+        // the others (55, 55, 55, 55, 60, 60, 60, 60) give it up in proportion.
+        const QRegularExpression gridCol(QStringLiteral("<w:gridCol w:w=\"(\\d+)\"/>"));
+        std::vector<int> twips;
+        for (const QRegularExpressionMatch& m : gridCol.globalMatch(QString::fromUtf8(text)))
+            twips.push_back(m.captured(1).toInt());
+        // The first employee's heading table's one column, then the list's nine.
+        ASSERT_GE(twips.size(), 10u);
+        const std::vector<int> list(twips.begin() + 1, twips.begin() + 10);
+        EXPECT_LE(std::accumulate(list.begin(), list.end(), 0), 9355);
+        EXPECT_GT(list[0], 390);
+        for (int k : {2, 3, 4})
+            EXPECT_EQ(list[static_cast<size_t>(k)], list[1]) << k;
+        for (int k : {6, 7, 8})
+            EXPECT_EQ(list[static_cast<size_t>(k)], list[5]) << k;
+        EXPECT_NEAR(list[5] * 55.0 / 60, list[1], 1);
+        EXPECT_LT(list[1], 1071);
         EXPECT_TRUE(text.contains("w:left=\"1701\""));
     }
 }

@@ -149,7 +149,7 @@ TEST(OrderReports, EveryOrderFullAndEmpty)
         Lines lines;
     } cases[] = {
         {"the hire order with a KTU",
-         hr_documents::hireOrderReport(hire, true),
+         hr_documents::hireOrderReport(hire),
          "t1ktu",
          hire.number,
          hire.date,
@@ -165,7 +165,7 @@ TEST(OrderReports, EveryOrderFullAndEmpty)
           {QStringLiteral("Испытание"), QStringLiteral("90 дней")},
           {QStringLiteral("Основание"), QStringLiteral("Трудовой договор от 28.02.2024 № 12")}}},
         {"an empty hire order",
-         hr_documents::hireOrderReport({}, false),
+         hr_documents::hireOrderReport({}),
          "t1",
          {},
          {},

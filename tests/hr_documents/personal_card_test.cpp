@@ -157,6 +157,15 @@ TEST_F(PersonalCard, AnEmptyEmployeePrintsNoStrayPoints)
 }
 
 // Both templates carry the fields of the printed form's first page under the same numbers.
+// An employee whose case forms were never filled (loaded from a workbook, the form closed
+// empty) is named in the genitive all the same, never in the nominative.
+TEST_F(PersonalCard, ANameWithoutItsStoredGenitiveIsDeclined)
+{
+    ws.table(u"vade").setValueAt(2, u"rpad", QString());
+    for (Format format : {Format::Odf, Format::Ooxml})
+        EXPECT_EQ(fields(format).at(53), QStringLiteral("Кравцовой Марии Олеговны"));
+}
+
 TEST_F(PersonalCard, TemplatesCarryTheFormsFields)
 {
     for (Format format : {Format::Odf, Format::Ooxml}) {

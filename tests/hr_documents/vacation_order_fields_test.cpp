@@ -83,7 +83,8 @@ TEST(VacationOrderDocument, FactsOfEachShapeOfVacation)
                   c.fields);
         EXPECT_EQ(f.number, QStringLiteral("15/к"));
         EXPECT_EQ(f.date, QStringLiteral("20.06.2024"));
-        EXPECT_EQ(f.employee, QStringLiteral("Петров Пётр Ильич"));
+        // Without the employee's row the full name given is declined: the order names him in the dative.
+        EXPECT_EQ(f.employee, QStringLiteral("Петрову Петру Ильичу"));
         EXPECT_EQ(f.workingYear, QStringLiteral("с \"1\" сентября 2023 года по \"31\" августа 2024 года"));
     }
 }

@@ -145,6 +145,52 @@ TEST_P(OrderRunHooks, TheStepsRunOnlyWhenRegisteringAndAStoppedRunLeavesNothing)
     }
 }
 
+// Another workstation takes numbers of the series: before the dialog opens (this one's
+// `chbas` still says 15), the dialog offers the number the server holds; while it is open,
+// the order is registered under the next free number and the user is told which.
+TEST_P(OrderRunHooks, TheDialogOffersTheSeriesAsTheServerHoldsItAndNamesAnotherIssuedNumber)
+{
+    t->g.avtoprik = true;
+    const struct {
+        const char* name;
+        bool whileOpen;       // taken while the dialog is open, else before it opens
+        const char* offered;  // the number box as the dialog opened
+        const char* issued;   // the journal's number
+        const char* told;     // what the user was told, empty for nothing
+    } cases[] = {
+        {"taken before the dialog opens", false, "16", "16", ""},
+        {"taken while the dialog is open", true, "15", "16",
+         "Номер документа: Приказ зарегистрирован под номером 16: номер 15, показанный в окне, за это время взят на "
+         "другом рабочем месте."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t->prompter.shown.clear();
+        if (!c.whileOpen)
+            run(u"UPDATE chbas SET nompri = 16"_qs);
+        QString offered;
+        const bool whileOpen = c.whileOpen;
+        t->prompter.onForm([&, whileOpen](QDialog& d) {
+            offered = d.findChild<QLineEdit*>(u"number"_qs)->text();
+            if (whileOpen)
+                run(u"UPDATE chbas SET nompri = 16"_qs);
+            d.findChild<QPushButton*>(u"register"_qs)->click();
+        });
+        EXPECT_TRUE(orders::runOrder(t->ctx, awardRun(std::nullopt)));
+        EXPECT_EQ(t->reported, QStringList());
+        EXPECT_EQ(offered.toStdString(), c.offered);
+        EXPECT_EQ(t->column("prikj", "nom"), QVariantList{QString::fromUtf8(c.issued)});
+        EXPECT_EQ(t->column("chbas", "nompri").value(0).toLongLong(), 17);
+        EXPECT_EQ(t->prompter.shown.join(u'\n').toStdString(), c.told);
+
+        run(u"DELETE FROM prikj"_qs);
+        ASSERT_TRUE(data::updateRow(db(), poosh(), 31, {{u"ndoc"_qs, QString()}, {u"datpoo"_qs, QDate()}}).ok());
+        run(u"UPDATE chbas SET nompri = 15"_qs);
+        for (const char16_t* table : {u"poosh", u"chbas", u"prikj"})
+            ASSERT_TRUE(data::zapros(db(), t->ws, table).ok());
+    }
+}
+
 SHTATORIA_ON_EACH_DATABASE(OrderRunHooks);
 
 }  // namespace

@@ -110,4 +110,50 @@ TEST(PayChangeDialog, OldDepartmentAndPositionShowWhole)
     }
 }
 
+// Typed roubles are kept and their percent follows them, through a percent typed in another
+// row and a new salary after; a typed percent gives its roubles by the pay formula. What the
+// dialog answers agrees with the formula (as far as a percent of two decimals can).
+TEST(PayChangeDialog, TypedRoublesAreKeptAndTheirPercentFollows)
+{
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite);
+    testing_support::ShellTestContext t(scratch.db());
+    orders::PayChangeDialog d(t.ctx, transferOfAnAccountant());
+    d.show();
+    QApplication::processEvents();
+    const auto typeInto = [&](const char* box, const char* keys) {
+        auto* spin = child<QDoubleSpinBox>(d, box);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::fromLatin1(keys));
+        QApplication::processEvents();
+    };
+    const auto value = [&](const char* box) { return child<QDoubleSpinBox>(d, box)->value(); };
+
+    typeInto("amount5", "66");
+    EXPECT_DOUBLE_EQ(value("amount5"), 66);
+    EXPECT_DOUBLE_EQ(value("percent5"), 0.16);  // 66 of 42 000 is 0,157 %
+    typeInto("percent0", "10");
+    EXPECT_DOUBLE_EQ(value("amount0"), 4200);
+    EXPECT_DOUBLE_EQ(value("amount5"), 66) << "a percent typed elsewhere leaves typed roubles alone";
+    // The roubles typed over a percent's: the percent follows them.
+    typeInto("amount0", "5000");
+    EXPECT_DOUBLE_EQ(value("percent0"), 11.9);  // 5000 of 42 000 is 11,905 %
+    typeInto("percent0", "10");
+    EXPECT_DOUBLE_EQ(value("amount0"), 4200);
+    typeInto("okl", "50000");
+    EXPECT_DOUBLE_EQ(value("amount0"), 5000);
+    EXPECT_DOUBLE_EQ(value("amount5"), 66);
+    EXPECT_DOUBLE_EQ(value("percent5"), 0.13);  // 66 of 50 000 is 0,132 %
+
+    t.prompter.answer(true);  // the new salary confirmed
+    child<QPushButton>(d, "Command1")->click();
+    ASSERT_TRUE(d.answer());
+    const orders::PostPay& after = d.answer()->after;
+    EXPECT_DOUBLE_EQ(after.percents[0], 10);
+    EXPECT_DOUBLE_EQ(after.amounts[0], 5000);
+    EXPECT_DOUBLE_EQ(after.percents[5], 0.13);
+    EXPECT_DOUBLE_EQ(after.amounts[5], 66);
+    EXPECT_DOUBLE_EQ(after.total, 55066);
+}
+
 }  // namespace

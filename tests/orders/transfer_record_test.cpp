@@ -228,6 +228,24 @@ TEST_P(TransferAdd, DeletingUndoesTheEmployeesPostOnlyWhenAsked)
     }
 }
 
+// A post without a position leaves no vacancy, though the dialog asked for one: it would
+// print as a blank row in every vacancy report. The rest of the transfer is written.
+TEST_P(TransferAdd, APostWithoutAPositionLeavesNoVacancy)
+{
+    ASSERT_TRUE(data::updateRow(db(), table("vade"), 100, {{u"spod"_qs, u""_qs}, {u"doltru"_qs, u""_qs}}).ok());
+    vade().setValueAt(t->g.nomrec, u"spod", QString());
+    vade().setValueAt(t->g.nomrec, u"doltru", QString());
+    const auto added = orders::addTransfer(t->ctx, onVacancy());
+    ASSERT_TRUE(added.ok()) << added.status.message().toStdString();
+    // The employee's row alone: the vacancy taken is gone and none was left behind.
+    EXPECT_EQ(t->column("vade", "nono"), QVariantList{100});
+    int kept = 0;
+    for (int r = 1; r <= vade().recordCount(); ++r)
+        kept += vade().isDeleted(r) ? 0 : 1;
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(stored("vade", 100, "doltru"), u"Кладовщик"_qs);
+}
+
 SHTATORIA_ON_EACH_DATABASE(TransferAdd);
 
 }  // namespace

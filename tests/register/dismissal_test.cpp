@@ -298,6 +298,31 @@ TEST_P(Dismissal, UntickedVacancyAndLabourBookAndNumberingOffLeaveThoseAlone)
     EXPECT_EQ(t->journalPhrases(), QStringList{u"увольнение сотрудника Сидоров И.С. в базе ООО «Ромашка»"_qs});
 }
 
+// An employee without a position leaves no vacancy, whatever the box asks: a vacancy with
+// neither department nor position would print as a blank row in every vacancy report.
+// The officer is told why the box did nothing; the rest of the dismissal is done.
+TEST_P(Dismissal, AnEmployeeWithoutAPositionLeavesNoVacancy)
+{
+    ASSERT_TRUE(data::updateRow(db(), table(u"vade"), employeeKey, {{u"spod"_qs, u""_qs}, {u"doltru"_qs, u"  "_qs}}).ok());
+    t->ws.table(u"vade").setValueAt(recno, u"spod", QString());
+    t->ws.table(u"vade").setValueAt(recno, u"doltru", u"  "_qs);
+    bool ticked = false;
+    t->prompter.onForm([&](QDialog& d) {
+        ticked = child<QCheckBox>(d, "vacancy")->isChecked();
+        fillAndDismiss(d);
+    });
+    ASSERT_TRUE(reg::runDismissal(t->ctx, recno)) << t->reported.join(u'\n').toStdString();
+
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(t->column("vade", "nono"), QVariantList{employeeKey});
+    EXPECT_EQ(t->ws.table(u"vade").recordCount(), 1);
+    EXPECT_TRUE(t->column("lnsotr", "pn").isEmpty());
+    EXPECT_TRUE(t->column("vade", "kluvol").value(0).toBool()) << "the dismissal itself is written";
+    EXPECT_EQ(t->journalPhrases(), QStringList{u"увольнение сотрудника Петров И.С. в базе ООО «Ромашка»"_qs});
+    EXPECT_EQ(t->prompter.informed,
+              QStringList{u"Увольнение сотрудника: Вакансия не создана: у сотрудника не указана должность."_qs});
+}
+
 // Another workstation registered an order between opening and "Уволить": the shown number
 // is gone, so the dismissal takes the next one instead of issuing it twice.
 TEST_P(Dismissal, NumberTakenMeanwhileElsewhereIsNotIssuedTwice)
@@ -381,29 +406,42 @@ TEST_P(Dismissal, AFailureNamesItsStepInTheErrorLog)
     }
 }
 
-TEST_P(Dismissal, DoubleClickOnTheGroundPicksGroundArticleAndClause)
+// The grounds' boxes have no «…»: a double click or F4 in any of them opens the list.
+TEST_P(Dismissal, ADoubleClickOrF4OnTheGroundPicksGroundArticleAndClause)
 {
-    QString ground, article, clause;
-    t->prompter.onForm([&](QDialog& d) {
-        QTest::mouseDClick(child<QLineEdit>(d, "punkt"), Qt::LeftButton);
-        ground = child<QLineEdit>(d, "osuvol")->text();
-        article = child<QLineEdit>(d, "statuvol")->text();
-        clause = child<QLineEdit>(d, "punkt")->text();
-        d.reject();
-    });
-    t->prompter.onForm([](QDialog& picker) {
-        child<QTableWidget>(picker, "entries")->selectRow(7);
-        child<QPushButton>(picker, "choose")->click();
-    });
-    reg::runDismissal(t->ctx, recno);
+    const struct {
+        const char* box;
+        bool byKey;
+    } ways[] = {{"punkt", false}, {"osuvol", true}, {"statuvol", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(testing::Message() << way.box << (way.byKey ? " F4" : " double click"));
+        t->prompter.forms.clear();
+        QString ground, article, clause;
+        t->prompter.onForm([&](QDialog& d) {
+            auto* box = child<QLineEdit>(d, way.box);
+            if (way.byKey)
+                QTest::keyClick(box, Qt::Key_F4);
+            else
+                QTest::mouseDClick(box, Qt::LeftButton);
+            ground = child<QLineEdit>(d, "osuvol")->text();
+            article = child<QLineEdit>(d, "statuvol")->text();
+            clause = child<QLineEdit>(d, "punkt")->text();
+            d.reject();
+        });
+        t->prompter.onForm([](QDialog& picker) {
+            child<QTableWidget>(picker, "entries")->selectRow(7);
+            child<QPushButton>(picker, "choose")->click();
+        });
+        reg::runDismissal(t->ctx, recno);
 
-    EXPECT_EQ(t->prompter.forms, (QStringList{u"vvspso"_qs, u"spovl"_qs}));
-    EXPECT_EQ(ground, staff::dismissalGrounds().at(7).text);
-    EXPECT_TRUE(ground.contains(u"ликвидацией организации"_qs));
-    EXPECT_EQ(article, u"81"_qs);
-    EXPECT_EQ(clause, u"1"_qs);
-    // Picking fills the boxes only; the server hears of it at "Уволить".
-    EXPECT_TRUE(t->column("sotrdop", "nfam").isEmpty());
+        EXPECT_EQ(t->prompter.forms, (QStringList{u"vvspso"_qs, u"spovl"_qs}));
+        EXPECT_EQ(ground, staff::dismissalGrounds().at(7).text);
+        EXPECT_TRUE(ground.contains(u"ликвидацией организации"_qs));
+        EXPECT_EQ(article, u"81"_qs);
+        EXPECT_EQ(clause, u"1"_qs);
+        // Picking fills the boxes only; the server hears of it at "Уволить".
+        EXPECT_TRUE(t->column("sotrdop", "nfam").isEmpty());
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(Dismissal);

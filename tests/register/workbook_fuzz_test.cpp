@@ -12,10 +12,12 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -341,6 +343,101 @@ TEST(WorkbookFuzz, RowsLostInTheMiddleOfTheSheetRefuseTheWorkbook)
             EXPECT_EQ(rows, 1000);
     }
     std::cout << "sectors copied and bits flipped: " << refused << " of 300 refused\n";
+}
+
+std::uint16_t get16(const QByteArray& b, qsizetype at)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+}
+void put16(QByteArray& b, qsizetype at, std::uint16_t value)
+{
+    b[at] = static_cast<char>(value & 0xff);
+    b[at + 1] = static_cast<char>(value >> 8);
+}
+
+// Where the cell records of the first worksheet of `bytes` start, read straight from the
+// file: the fixture keeps its Workbook stream in sectors that follow one another.
+std::vector<qsizetype> cellRecords(const QByteArray& bytes)
+{
+    const QByteArray sheetBof("\x09\x08\x10\x00\x00\x06\x10\x00", 8);
+    qsizetype at = bytes.indexOf(sheetBof);
+    std::vector<qsizetype> out;
+    while (at >= 0 && at + 4 <= bytes.size()) {
+        const std::uint16_t type = get16(bytes, at), length = get16(bytes, at + 2);
+        if (type == 0x000A)
+            return out;
+        switch (type) {
+        case 0x00FD: case 0x027E: case 0x0203: case 0x0204: case 0x0201: case 0x00BD: case 0x00BE: case 0x0006:
+        case 0x0205: out.push_back(at); break;
+        default: break;
+        }
+        at += 4 + length;
+    }
+    return {};
+}
+
+// The rows a workbook gives the import; nothing for one the reader refuses.
+std::optional<QList<QStringList>> sheetRows(const QString& file)
+{
+    const reg::SheetRead read = reg::readWorkbook(file);
+    if (!read.ok())
+        return std::nullopt;
+    return read.table.rows;
+}
+
+// Copies of the employees' workbook in which one cell record was written over the next one,
+// or one cell took another cell's position, or a column past what its row's ROW record
+// gives the row: each is refused, or gives every row as the workbook itself does.
+TEST(WorkbookFuzz, ACellRecordedTwiceOrOutsideItsRowIsRefused)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("mutant.xls"));
+    const QByteArray original = fixture("employees.xls");
+    writeFile(file, original);
+    const std::optional<QList<QStringList>> rows = sheetRows(file);
+    ASSERT_TRUE(rows);
+    const std::vector<qsizetype> cells = cellRecords(original);
+    ASSERT_GT(cells.size(), 100u);
+
+    std::vector<Mutant> damaged;
+    for (size_t i = 0; i + 1 < cells.size() && damaged.size() < 100; ++i) {
+        const qsizetype from = cells[i], to = cells[i + 1];
+        Mutant m{original, "cell record at " + std::to_string(from) + " copied over the next"};
+        const qsizetype size = 4 + get16(original, from + 2);
+        m.bytes.replace(to, size, original.mid(from, size));
+        damaged.push_back(std::move(m));
+    }
+    std::mt19937 random(20261231u);
+    const auto below = [&random](size_t n) { return static_cast<size_t>(random() % static_cast<std::uint32_t>(n)); };
+    for (int i = 0; i < 100; ++i) {
+        const qsizetype cell = cells[below(cells.size())], other = cells[below(cells.size())];
+        if (cell == other)
+            continue;
+        Mutant m{original, "cell at " + std::to_string(cell) + " given the position of " + std::to_string(other)};
+        put16(m.bytes, cell + 4, get16(original, other + 4));
+        put16(m.bytes, cell + 6, get16(original, other + 6));
+        damaged.push_back(std::move(m));
+    }
+    for (int i = 0; i < 50; ++i) {
+        const qsizetype cell = cells[below(cells.size())];
+        Mutant m{original, "cell at " + std::to_string(cell) + " moved to column 200"};
+        put16(m.bytes, cell + 6, 200);
+        damaged.push_back(std::move(m));
+    }
+
+    int refused = 0;
+    for (const Mutant& m : damaged) {
+        SCOPED_TRACE(m.how);
+        writeFile(file, m.bytes);
+        const std::optional<QList<QStringList>> read = sheetRows(file);
+        if (!read)
+            ++refused;
+        else
+            EXPECT_EQ(*read, *rows);
+    }
+    std::cout << "cells recorded twice or outside their rows: " << refused << " of " << damaged.size()
+              << " refused\n";
 }
 
 // The program's own way to the reader, pointed at the stand-in for the time of a test.

@@ -1,8 +1,10 @@
 #include "data/connection/connection.h"
 #include "data/rows/loaders.h"
 #include "data/rows/statements.h"
+#include "data/rows/table_shape.h"
 #include "data/tables/schema.h"
 #include "data/work/workspace.h"
+#include "hr_documents/vacation_order_fields.h"
 #include "register/import_step_form.h"
 #include "register/sbase_table.h"
 #include "register/workbook_cells.h"
@@ -323,6 +325,54 @@ TEST_P(WorkbookImport, RowsBecomeEmployeesAndVacanciesWithTheirCompanionRows)
     EXPECT_EQ(str(vade(11, "prof").toString()), "да");
 }
 
+// An employee the sheet brings has his name in its five cases, as the card declines a
+// typed name, and his vacation order names him in the dative; a vacancy has none.
+TEST_P(WorkbookImport, AnImportedEmployeeHasHisCaseFormsAndHisVacationOrderTheDative)
+{
+    t->prompter.answer(true);
+    const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("employees.xls"));
+    ASSERT_TRUE(result.ok()) << str(result.message());
+    loadVade();
+    data::WorkTable& employees = rows.table(u"vade");
+    const auto recnoOf = [&employees](const char* family) {
+        for (int recno : employees.view())
+            if (employees.valueAt(recno, u"family").toString().trimmed() == QString::fromUtf8(family))
+                return recno;
+        return 0;
+    };
+    const struct {
+        const char* family;  // "" for the vacancy
+        const char* rpad;
+        const char* dpad;
+        const char* vpadeg;
+        const char* tpadeg;
+        const char* predfio;
+    } cases[] = {
+        {"Иванова", "Ивановой Марии Петровны", "Ивановой Марии Петровне", "Иванову Марию Петровну",
+         "Ивановой Марией Петровной", "Ивановой Марии Петровне"},
+        {"Петров", "Петрова Петра Петровича", "Петрову Петру Петровичу", "Петрова Петра Петровича",
+         "Петровым Петром Петровичем", "Петрове Петре Петровиче"},
+        {"", "", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        const int recno = recnoOf(c.family);
+        ASSERT_GT(recno, 0);
+        const auto text = [&](const char16_t* field) { return str(employees.valueAt(recno, field).toString().trimmed()); };
+        EXPECT_EQ(text(u"rpad"), c.rpad);
+        EXPECT_EQ(text(u"dpad"), c.dpad);
+        EXPECT_EQ(text(u"vpadeg"), c.vpadeg);
+        EXPECT_EQ(text(u"tpadeg"), c.tpadeg);
+        EXPECT_EQ(text(u"predfio"), c.predfio);
+    }
+
+    auto vacations = data::makeWorkTable(data::declaredTable(u"otpusk1"));
+    const int vacation = vacations->append({{"nn", 44}, {"nach", QDate(2026, 7, 1)}, {"koldn", 14}});
+    const hr_documents::VacationOrderFacts facts = hr_documents::vacationOrderFacts(
+        *vacations, vacation, &employees, recnoOf("Петров"), QStringLiteral("Петров Пётр Петрович"), {});
+    EXPECT_EQ(str(facts.employee), "Петрову Петру Петровичу");
+}
+
 TEST_P(WorkbookImport, AnImpossibleDateIsNamedAndNothingIsWritten)
 {
     const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("impossible_date.xls"));
@@ -414,8 +464,10 @@ TEST_P(WorkbookImport, ASheetOfManyStatementsStoresEveryRowInOrderAndARefusalLat
     cells[1100].push_back({94, QStringLiteral("100000000000")});
     const reg::LoadResult refused = reg::loadSheet(db(), t->g, sheet(cells));
     ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.message().contains(u"строка 1102 файла")) << str(refused.message());
-    EXPECT_TRUE(refused.message().contains(u"(поле okl)")) << str(refused.message());
+    // The salary is the sheet's column CQ; the refusal is the program's, not the server's words.
+    EXPECT_TRUE(refused.message().contains(u"строка 1102 файла, столбец CQ")) << str(refused.message());
+    EXPECT_FALSE(refused.message().contains(u"okl")) << str(refused.message());
+    EXPECT_FALSE(refused.message().contains(u"Ответ сервера")) << str(refused.message());
     EXPECT_EQ(col("vade", "nono", nullptr).size(), count);
     EXPECT_EQ(col("sotrdop", "nfam", nullptr).size(), employees);
 }
@@ -463,8 +515,7 @@ TEST_P(WorkbookImport, OfTwoRefusedValuesInALargeSheetTheFirstIsNamedAndNothingI
     cells[7999].push_back({94, QStringLiteral("200000000000")});  // sheet row 8001
     const reg::LoadResult refused = reg::loadSheet(db(), t->g, sheet(cells));
     ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.message().contains(u"строка 5001 файла")) << str(refused.message());
-    EXPECT_TRUE(refused.message().contains(u"(поле okl)")) << str(refused.message());
+    EXPECT_TRUE(refused.message().contains(u"строка 5001 файла, столбец CQ")) << str(refused.message());
     EXPECT_EQ(col("vade", "nono", nullptr).size(), 0);
     EXPECT_EQ(col("sotrdop", "nfam", nullptr).size(), 0);
     EXPECT_EQ(col("filesotr", "nom", nullptr).size(), 0);

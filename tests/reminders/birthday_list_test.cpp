@@ -99,6 +99,17 @@ TEST(BirthdayMonth, ListsWorkingEmployeesOfTheOrganisationBornInTheMonth)
 
 // The texts of the workbook's cells in the order they were written; a workbook that cannot
 // be read is a failure of the test.
+// The first sheet's XML of a workbook.
+QString firstSheet(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const std::optional<documents::engine::Package> workbook = documents::engine::readPackage(f.readAll(), nullptr);
+    const QString part = QStringLiteral("xl/worksheets/sheet1.xml");
+    return workbook && workbook->has(part) ? QString::fromUtf8(workbook->part(part)) : QString();
+}
+
 QStringList workbookStrings(const QString& file)
 {
     QFile f(file);
@@ -159,6 +170,8 @@ TEST(BirthdayExport, WritesTheMonthRowsInStoredOrderUnderEitherLayout)
         EXPECT_LT(texts.indexOf(QStringLiteral("Яковлева Анна Петровна")),
                   texts.indexOf(QStringLiteral("Алексеева Анна Петровна")));
         EXPECT_TRUE(texts.contains(QStringLiteral("Бухгалтерия")));
+        // A Russian office prints on A4, whatever paper the office suite would assume.
+        EXPECT_TRUE(firstSheet(file).contains(QStringLiteral("paperSize=\"9\""))) << firstSheet(file).toStdString();
     }
 }
 

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         std::printf("src/%s:%d: %s\n", qPrintable(b.file), b.line, qPrintable(b.what));
     if (!breaches.empty())
         std::printf("%zu breaches of the source rules (DESIGN.md, Layout: the layers, \"folder/file.h\", no forms "
-                    "below ui/, widgets never build SQL)\n",
+                    "below ui/, widgets never build SQL, values bound, never pasted into SQL)\n",
                     breaches.size());
     return breaches.empty() ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 #include "source_rules.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,117 @@ QStringList whatOf(const std::vector<rules::Breach>& breaches)
     for (const rules::Breach& b : breaches)
         out << QStringLiteral("%1:%2").arg(b.file).arg(b.line);
     return out;
+}
+
+// The data layer's routines in the shapes its headers declare them: what takes SQL text,
+// gives a database handle or runs a transaction, beside what does none of these.
+const char* const dataHeader = R"(#pragma once
+#include <QSqlDatabase>
+namespace data {
+class Connection {
+public:
+    Connection(Connection&& other) noexcept;
+    QSqlDatabase sql() const;
+    int handle() const { return handle_; }
+    std::optional<QSqlQuery> takePrepared(const QString& sql);
+private:
+    int handle_ = -1;
+};
+Status exec(Connection& connection, const QString& purpose, const QString& sql,
+            const QVariantList& params = {});
+Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString& purpose, const QString& sql);
+Status saveField(Database& db, const TableDef& table, const QString& fieldName, const QVariant& value);
+inline const QString purposeOfSave = QStringLiteral("save");
+// A transaction that rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection) : connection_(connection) {}
+    ~Transaction();
+    Status commit(const QString& purpose);
+private:
+    Connection& connection_;
+};
+template <class Steps>
+auto inOneTransaction(Connection& connection, const QString& purpose, Steps&& steps)
+    -> decltype(std::forward<Steps>(steps)(connection))
+{
+    Transaction tx(connection);
+    return steps(connection);
+}
+namespace dialect_steps {
+QSqlDatabase odbcDatabase(const ConnectionSettings& settings, const QString& qtName);
+Status execText(Connection& c, const QString& purpose, const QString& sql);
+Status execBound(Connection& c, const QString& purpose, const QString& sql, const QVariantList& params);
+QString quoted(const QString& name);
+}  // namespace dialect_steps
+}  // namespace data
+)";
+
+QStringList sorted(const QSet<QString>& set)
+{
+    QStringList out(set.begin(), set.end());
+    out.sort();
+    return out;
+}
+
+void writeTree(const QString& root, const std::vector<std::pair<const char*, const char*>>& files)
+{
+    for (const auto& [path, text] : files) {
+        const QString file = root + QLatin1Char('/') + QString::fromUtf8(path);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append)) << path;
+        f.write(text);
+    }
+}
+
+TEST(DataRoutines, AreReadFromTheHeadersOfData)
+{
+    const rules::DataRoutines r = rules::dataRoutinesOf(QString::fromUtf8(dataHeader));
+    EXPECT_EQ(sorted(r.functions), (QStringList{QStringLiteral("exec"), QStringLiteral("execBound"),
+                                                QStringLiteral("execText"), QStringLiteral("inOneTransaction"),
+                                                QStringLiteral("odbcDatabase"), QStringLiteral("select")}));
+    EXPECT_EQ(sorted(r.types), QStringList{QStringLiteral("Transaction")});
+    EXPECT_EQ(sorted(r.members), (QStringList{QStringLiteral("sql"), QStringLiteral("takePrepared")}));
+
+    // And from the program's own data/: the routines a widget has been found calling.
+    rules::SourceFiles tree;
+    const QDir src(QStringLiteral(SHTATORIA_SOURCE_DIR "/src"));
+    for (QDirIterator it(src.filePath(QStringLiteral("data")), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        tree[src.relativeFilePath(f.fileName())] = QString::fromUtf8(f.readAll());
+    }
+    const rules::DataRoutines real = rules::dataRoutinesIn(tree);
+    for (const char* name : {"exec", "select", "selectInto", "execText", "execBound", "inOneTransaction"})
+        EXPECT_TRUE(real.functions.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(real.types.contains(QStringLiteral("Transaction")));
+    EXPECT_TRUE(real.members.contains(QStringLiteral("sql")));
+    EXPECT_FALSE(real.functions.contains(QStringLiteral("saveField")));
+}
+
+TEST(WidgetHeaders, AreThoseOfQtWidgetsAndOfEveryModuleOverIt)
+{
+    QTemporaryDir qt;
+    ASSERT_TRUE(qt.isValid());
+    writeTree(qt.path(), {{"QtWidgets/QDialog", "#include \"qdialog.h\"\n"},
+                          {"QtWidgets/qdialog.h", ""},
+                          {"QtWidgets/QtWidgetsDepends", "#include <QtCore/QtCore>\n#include <QtGui/QtGui>\n"},
+                          {"QtGui/QPainter", ""},
+                          {"QtGui/QtGuiDepends", "#include <QtCore/QtCore>\n"},
+                          {"QtPrintSupport/QPrintDialog", ""},
+                          {"QtPrintSupport/QtPrintSupportDepends",
+                           "#ifdef __cplusplus\n#  include <QtCore/QtCore>\n#  include <QtWidgets/QtWidgets>\n#endif\n"},
+                          {"QtFancyPrint/QFancyPreview", ""},
+                          {"QtFancyPrint/QtFancyPrintDepends", "#include <QtPrintSupport/QtPrintSupport>\n"},
+                          {"QtSql/QSqlQuery", ""},
+                          {"QtSql/QtSqlDepends", "#include <QtCore/QtCore>\n/* #include <QtWidgets/QtWidgets> */\n"}});
+    const QSet<QString> headers = rules::widgetHeadersIn(qt.filePath(QStringLiteral("QtWidgets")));
+    for (const char* in : {"QDialog", "qdialog.h", "QtWidgets/QDialog", "QPrintDialog", "QtPrintSupport",
+                           "QtPrintSupport/QPrintDialog", "QFancyPreview"})
+        EXPECT_TRUE(headers.contains(QString::fromLatin1(in))) << in;
+    for (const char* out : {"QPainter", "QtGui", "QSqlQuery", "QtSql/QSqlQuery"})
+        EXPECT_FALSE(headers.contains(QString::fromLatin1(out))) << out;
 }
 
 struct IncludeCase {
@@ -94,7 +207,7 @@ TEST(SqlInWidgets, FindsSqlLiteralsAndTheStatementApiOutsideComments)
         "return data::inOneTransaction(db, p, steps);\n"       // 7
         "auto e = R\"(\n  UPDATE x SET y = 1)\";\n"            // 8, the literal opens on the line break
         "const char* f = \"a \\\" DELETE\";\n");
-    EXPECT_EQ(whatOf(rules::sqlBreaches(QStringLiteral("s/w.cpp"), text)),
+    EXPECT_EQ(whatOf(rules::sqlBreaches(QStringLiteral("s/w.cpp"), text, {}, rules::dataRoutinesOf(QString::fromUtf8(dataHeader)))),
               (QStringList{QStringLiteral("s/w.cpp:2"), QStringLiteral("s/w.cpp:3"), QStringLiteral("s/w.cpp:6"),
                            QStringLiteral("s/w.cpp:7"), QStringLiteral("s/w.cpp:8")}));
 }
@@ -146,11 +259,15 @@ class SourcePlants : public ::testing::TestWithParam<Plant> {};
 TEST_P(SourcePlants, AreFoundWithFileAndLine)
 {
     const Plant& p = GetParam();
-    rules::SourceFiles files;
+    rules::SourceFiles files{{QStringLiteral("data/rows/statements.h"), QString::fromUtf8(dataHeader)}};
     for (const auto& [path, text] : p.files)
         files[QString::fromUtf8(path)] = QString::fromUtf8(text);
-    const QSet<QString> widgets{QStringLiteral("QDialog"), QStringLiteral("QWidget"), QStringLiteral("QLabel"),
-                                QStringLiteral("qwidget.h"), QStringLiteral("QApplication")};
+    // As widgetHeadersIn() finds them: Qt Widgets' headers and those of Qt Print Support.
+    const QSet<QString> widgets{QStringLiteral("QDialog"),        QStringLiteral("QWidget"),
+                                QStringLiteral("QLabel"),         QStringLiteral("qwidget.h"),
+                                QStringLiteral("QApplication"),   QStringLiteral("QtPrintSupport"),
+                                QStringLiteral("QPrintDialog"),   QStringLiteral("QPrintPreviewDialog"),
+                                QStringLiteral("qprintdialog.h"), QStringLiteral("QtPrintSupport/QPrintPreviewDialog")};
     const std::vector<rules::Breach> found = rules::checkSources(files, widgets, p.layers ? *p.layers : rules::layers());
     QStringList expected;
     for (const char* b : p.breaches)
@@ -167,12 +284,58 @@ TEST_P(SourcePlants, AreFoundWithFileAndLine)
 const std::vector<Plant>& plants()
 {
     static const std::vector<Plant> list{
+        // A run of literals that reads as SQL only when joined, or only piece by piece.
+        {"JoinedPiecesRegression",
+         {{"sections/form.cpp", "#include <QDialog>\nauto q = QStringLiteral(\"nn, fam\") + QStringLiteral(\" FROM vade\");\n"}},
+         {"sections/form.cpp:2"}, "SQL text"},
+        // The data layer's own handles and the routines that take SQL text.
+        {"HandleFromTheConnection",
+         {{"card/form.cpp", "#include <QWidget>\n#include \"data/rows/statements.h\"\n"
+                            "void f(data::Connection& c, const QString& t) {\n  auto db = c.sql();\n  db.transaction();\n"
+                            "  db.exec(QStringLiteral(\"delete from %1\").arg(t));\n}\n"}},
+         {"card/form.cpp:4", "card/form.cpp:6"}, "as a member: .sql("},
+        {"RoutinesThatTakeSql",
+         {{"card/form.cpp", "#include <QWidget>\nnamespace steps = data::dialect_steps;\n"
+                            "void f(data::Connection& c) {\n  data::dialect_steps::execText(c, p, s);\n"
+                            "  steps::execBound(c, p, s, {});\n  data::saveField(db, t, f, v);\n}\n"}},
+         {"card/form.cpp:4", "card/form.cpp:5"}, "data::dialect_steps::execText"},
+        {"PlaceholdersWhereNamesStand",
+         {{"sections/form.cpp", "#include <QDialog>\nauto a = QStringLiteral(\"update %1 set %2 = ?\").arg(t, f);\n"
+                                "auto b = u\"insert into %1 (%2) values (?)\"_s;\n"
+                                "auto c = QStringLiteral(\"select %1 from %2 where %3 = ?\");\n"}},
+         {"sections/form.cpp:2", "sections/form.cpp:3", "sections/form.cpp:4"}},
+        {"JoinedThroughFromLatin1",
+         {{"sections/form.cpp", "#include <QDialog>\nauto a = QString::fromLatin1(\"delete \") + QString::fromLatin1(\"from vade\");\n"}},
+         {"sections/form.cpp:2"}},
+        {"AppendedToAVariable",
+         {{"sections/form.cpp", "#include <QDialog>\nQString f() {\n  QString s = QStringLiteral(\"update \");\n"
+                                "  s += QStringLiteral(\"vade set family = ?\");\n  return s;\n}\n"}},
+         {"sections/form.cpp:3"}},
+        // Forms of the modules built on Qt Widgets, and in every file ending.
+        {"PrintDialogInStaff", {{"staff/print_form.cpp", "#include <QString>\n#include <QPrintDialog>\n"}},
+         {"staff/print_form.cpp:2"}, "Qt Widgets"},
+        {"PrintPreviewFormWithSql",
+         {{"orders/preview.cpp", "#include <QtPrintSupport/QPrintPreviewDialog>\nauto s = QStringLiteral(\"SELECT * FROM t\");\n"}},
+         {"orders/preview.cpp:2"}},
+        {"FormInAnHxxHeader",
+         {{"staff/form.hxx", "#pragma once\n#include <QDialog>\n"},
+          {"sections/form.hxx", "#pragma once\n#include <QDialog>\ninline auto q = QStringLiteral(\"DELETE FROM x\");\n"}},
+         {"sections/form.hxx:3", "staff/form.hxx:2"}},
+        {"UpwardIncludeInAnIpp", {{"data/rows/steps.ipp", "#include \"ui/grid.h\"\n"}}, {"data/rows/steps.ipp:1"}, "above"},
+        {"UnknownEnding", {{"card/card_form.ui", "<ui version=\"4.0\"/>\n"}}, {"card/card_form.ui:1"}, "cannot read"},
+        {"LiveBranchOfIfZero",
+         {{"card/form.cpp", "#include <QDialog>\n#if 0\n#else\nauto s = QStringLiteral(\"DELETE FROM x\");\n#endif\n"
+                            "#if 1\n#include \"register/a.h\"\n#endif\n"}},
+         {"card/form.cpp:4", "card/form.cpp:7"}},
+        {"HeaderFoundBesideTheFile",
+         {{"data/tables/people.h", "#pragma once\n"}, {"data/a.cpp", "#include \"tables/people.h\"\n"}},
+         {"data/a.cpp:1"}, "relative path"},
         // Includes: a project header only as "folder/file.h".
         {"RelativeToTheParent", {{"card/a.cpp", "#include \"card/a.h\"\n#include \"../card/x.h\"\n"}}, {"card/a.cpp:2"},
          "relative path"},
         {"RelativeToTheFolder", {{"card/a.cpp", "#include \"./card/x.h\"\n"}}, {"card/a.cpp:1"}, "relative path"},
         {"RelativeInsideAFolder", {{"register/a.cpp", "\n\n#include \"register/../card/x.h\"\n"}}, {"register/a.cpp:3"}},
-        {"WithoutItsFolder", {{"card/a.cpp", "#include \"x.h\"\n"}}, {"card/a.cpp:1"}},
+        {"WithoutItsFolder", {{"card/a.cpp", "#include \"x.h\"\n"}, {"card/x.h", "#pragma once\n"}}, {"card/a.cpp:1"}},
         {"InAngleBrackets", {{"app/main.cpp", "#include <QString>\n#include <card/x.h>\n"}}, {"app/main.cpp:2"},
          "angle brackets"},
         {"ThroughAMacro", {{"register/a.cpp", "#define CARD \"card/x.h\"\n#include CARD\n"}}, {"register/a.cpp:2"}},
@@ -276,7 +439,21 @@ const std::vector<Plant>& plants()
           {"card/b.h", "#pragma once\n#include \"card/a.h\"\n#include <QLabel>\n"},
           {"card/a.cpp", "#include \"card/a.h\"\nauto s = QStringLiteral(\"INSERT INTO x (a) VALUES (?)\");\n"}},
          {"card/a.cpp:2"}},
+        // A value pasted into SQL text, in any layer, however the text is made.
+        {"ValuePastedIntoSql",
+         {{"data/rows/people.cpp", "auto a = QStringLiteral(\"SELECT nn FROM vade WHERE family = '%1'\").arg(name);\n"
+                                   "auto b = QStringLiteral(\"select nn from vade where \") + QStringLiteral(\"family like '%%1%'\");\n"
+                                   "auto c = QStringLiteral(\"DELETE FROM vade WHERE dat = '01.01.%2'\");\n"}},
+         {"data/rows/people.cpp:1", "data/rows/people.cpp:2", "data/rows/people.cpp:3"}, "a value pasted"},
         // What the rules let through.
+        {"ValuesBoundOrStatementsWithoutParameters",
+         {{"data/rows/people.cpp", "auto a = QStringLiteral(\"SELECT nn FROM vade WHERE family = ? AND spod LIKE ?\");\n"
+                                   "auto b = QStringLiteral(\"SELECT nn FROM %1 WHERE \\\"tname\\\" = 'vade'\").arg(t);\n"
+                                   "auto c = QStringLiteral(\"CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN UPDATE \\\"tabver\\\" \"\n"
+                                   "    \"SET \\\"ver\\\" = 1 WHERE \\\"tname\\\" = '%3'; END\");\n"
+                                   "auto d = QStringLiteral(\"SET TRANSACTION SNAPSHOT '%1'\").arg(checked);\n"
+                                   "auto e = QStringLiteral(\"Приказ № '%1' от %2\");\n"}},
+         {}},
         {"CaptionsThatAreNotSql",
          {{"card/form.cpp",
            "#include <QDialog>\nauto a = QStringLiteral(\"Выберите запись из списка\");\n"
@@ -285,6 +462,7 @@ const std::vector<Plant>& plants()
            "auto f = QStringLiteral(\"from\");\nauto g = QStringLiteral(\"delete\");\nauto h = QStringLiteral(\"select\");\n"
            "auto i = QStringLiteral(\"Where the photo is kept, in order by date\");\n"
            "auto j = QStringLiteral(\"Период с \") + QStringLiteral(\"по\");\n"
+           "QString k = QStringLiteral(\"Обновить \");\nk += QStringLiteral(\"список сотрудников\");\n"
            "// SELECT * FROM x in a comment, data::exec(c) in a comment\n"}},
          {}},
         {"DataFileWithSql",
@@ -305,6 +483,13 @@ const std::vector<Plant>& plants()
           {"sections/journal.cpp", "#include \"ui/prompter.h\"\nauto s = QStringLiteral(\"SELECT * FROM x\");\n"
                                    "auto r = data::inOneTransaction(db, p, steps);\n"}},
          {}},
+        {"IncludesTheCompilerNeverReads",
+         {{"data/a.cpp", "#if 0\n#include \"ui/grid.h\"\n#  if defined(X)\n#include \"card/x.h\"\n#  endif\n#elif 1\n#endif\n"
+                         "#if 1\n#else\n#include \"shell/x.h\"\n#endif\n"
+                         "auto help = R\"(\n#include \"ui/grid.h\"\n)\";\n/*\n#include \"ui/grid.h\"\n*/\n"},
+          {"card/form.cpp", "#include <QDialog>\n#if 0\nauto s = QStringLiteral(\"DELETE FROM x\");\n#endif\n"}},
+         {}},
+        {"LibraryHeaderInQuotes", {{"data/a.cpp", "#include \"sqlite3.h\"\n#include \"sql.h\"\n"}}, {}},
         {"LibraryHeadersAnyway",
          {{"data/a.cpp", "#include <sys/stat.h>\n#include \"sqlite3ext/x.h\"\n#include <QSqlQuery>\n"},
           {"ui/a.cpp", "#include <QtWidgets/QDialog>\n#include <sane/sane.h>\n"}},

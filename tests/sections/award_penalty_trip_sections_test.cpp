@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QStyledItemDelegate>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -357,25 +358,33 @@ TEST_P(OrderSections, DaysFollowTheDatesTheServerHoldsAfterAnotherWorkstationsCh
 }
 
 // A row another workstation deleted is not written back by a date typed into it, nor by
-// a plain text: the user is told, and the server still has no such row.
-TEST_P(OrderSections, ACellOfARowDeletedElsewhereWritesNothing)
+// a plain text: the user is told, the server still has no such row, and the grid drops it
+// and shows the row that is left.
+TEST_P(OrderSections, ACellOfARowDeletedElsewhereWritesNothingAndLeavesTheGrid)
 {
     for (const char* field : {"podat", "osn"}) {
         SCOPED_TRACE(field);
         form.reset();
+        run(u"DELETE FROM \"koma\""_qs);
         serverRow("koma", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 951}, {u"sdat"_qs, QDate(2024, 3, 1)},
                            {u"podat"_qs, QDate(2024, 3, 5)}, {u"koldn"_qs, 5}});
+        serverRow("koma", {{u"nn"_qs, 7}, {u"nn1"_qs, 2}, {u"nono"_qs, 952}, {u"sdat"_qs, QDate(2024, 4, 1)},
+                           {u"podat"_qs, QDate(2024, 4, 2)}, {u"koldn"_qs, 2}});
         open(spec("koma"));
-        ASSERT_EQ(model().rowCount(), 1);
-        run(u"DELETE FROM \"koma\""_qs);
+        ASSERT_EQ(model().rowCount(), 2);
+        run(u"DELETE FROM \"koma\" WHERE \"nono\" = 951"_qs);
         t->reported.clear();
         type(0, field, std::string_view(field) == "podat" ? u"10.03.2024"_qs : u"Приглашение"_qs);
         form->finishEdit();
         QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         EXPECT_EQ(t->reported.size(), 1);
         EXPECT_TRUE(t->reported.join(u'\n').contains(u"удалена с другого рабочего места"_qs))
             << t->reported.join(u'\n').toStdString();
-        EXPECT_EQ(serverCount("koma", u"1 = 1"_qs, {}), 0);
+        EXPECT_EQ(serverCount("koma", u"\"nono\" = 951"_qs, {}), 0);
+        ASSERT_EQ(model().rowCount(), 1);
+        EXPECT_EQ(shown(0, "sdat"), u"01.04.2024"_qs);
+        EXPECT_EQ(t->ws.table(u"koma").valueAt(t->ws.table(u"koma").recno(), u"nono").toLongLong(), 952);
     }
 }
 
@@ -461,6 +470,40 @@ TEST_P(OrderSections, DirectoryOffersUsualAndHeldEntries)
     const QVariantList keys = t->column("vsiska", "nono");
     const QVariantList kinds = t->column("vsiska", "vidvsi");
     EXPECT_EQ(kinds.at(keys.indexOf(QVariant(penalty).toLongLong())).toString(), u"Строгий выговор"_qs);
+}
+
+// The purpose and the source of funds are filled from their directories, which open on
+// the first click into the cell; the destinations keep the double click, a single click
+// there only moves the cursor.
+TEST_P(OrderSections, TripDirectoriesOpenOnTheirClicks)
+{
+    // A destination held, so that its directory has an entry to offer.
+    serverRow("koma", {{u"nn"_qs, 7}, {u"nn1"_qs, 1}, {u"nono"_qs, 951}, {u"kuda"_qs, u"Тверь"_qs}});
+    open(spec("koma"));
+    form->show();
+    QWidget* cells = form->grid()->viewport();
+    const auto at = [&](const char* field) { return form->grid()->visualRect(model().index(0, column(field))).center(); };
+    const struct {
+        const char* field;
+        bool doubleClick;
+        QStringList forms;
+    } cases[] = {
+        {"sel", false, {u"spcekom"_qs}},
+        {"sel", true, {u"spcekom"_qs}},
+        {"za", false, {u"spifi1"_qs}},
+        {"kuda", false, {}},
+        {"kuda", true, {u"spkukom"_qs}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << (c.doubleClick ? " double click" : " click"));
+        t->prompter.forms.clear();
+        form->grid()->setCurrentIndex(model().index(0, column("prikaz")));
+        form->grid()->scrollTo(model().index(0, column(c.field)));
+        QTest::mouseClick(cells, Qt::LeftButton, {}, at(c.field));
+        if (c.doubleClick)
+            QTest::mouseDClick(cells, Qt::LeftButton, {}, at(c.field));
+        EXPECT_EQ(t->prompter.forms, c.forms);
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(OrderSections);

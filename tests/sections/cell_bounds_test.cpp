@@ -62,6 +62,10 @@ TEST_P(CellBounds, AValueOutsideItsBoundsIsRefusedAndTheRowStaysWhole)
         {"koldn", u"1097"_qs, "от 0 до 1096"},
         {"dopot", u"367"_qs, "от 0 до 366"},
         {"dopot", u"-1"_qs, "от 0 до 366"},
+        // The total is bounded by the two counts it adds up, and told as they are.
+        {"vsego", u"-5"_qs, "Неверное число в поле «Всего дней»: допустимо от 0 до 1462 дней."},
+        {"vsego", u"1463"_qs, "Неверное число в поле «Всего дней»: допустимо от 0 до 1462 дней."},
+        {"vsego", u"1122026"_qs, "Неверное число в поле «Всего дней»: допустимо от 0 до 1462 дней."},
         {"nach", u"01.01.1899"_qs, "с 01.01.1900 по 31.12.2100"},
         {"nach", u"01.01.10000"_qs, "дат"},
         {"period1", u"01.01.2101"_qs, "с 01.01.1900 по 31.12.2100"},

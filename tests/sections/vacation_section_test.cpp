@@ -231,6 +231,37 @@ TEST_P(VacationForm, TheAdditionalTypeComesWithItsUnpaidMark)
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 
+// A type picked from the directory and the end it implies are one change: the server
+// refuses the new end, and the row keeps its type, its unpaid mark and its end as they were.
+TEST_P(VacationForm, APickedTypeWhoseLayoutFailsLeavesTheRowAsItWas)
+{
+    form->addRow();
+    enter("nach", u"20.12.2023"_qs);
+    enter("koldn", u"14"_qs);
+    pickType("vidot", [](reg::DirectoryForm& directory) { chooseType(directory, u"Ежегодный оплачиваемый"_qs); });
+    ASSERT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+    // 01.01–08.01 fall into the paid days and lengthen them past the holidays.
+    ASSERT_EQ(server("okonch").toDate(), d("10.01.2024"));
+
+    if (GetParam() == testing_support::ScratchDatabase::Kind::Sqlite) {
+        run(u"CREATE TRIGGER \"refuse_end\" BEFORE UPDATE OF \"okonch0\" ON \"otpusk1\" "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    } else {
+        run(u"CREATE FUNCTION refuse_end() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
+               "LANGUAGE plpgsql"_qs);
+        run(u"CREATE TRIGGER \"refuse_end\" BEFORE UPDATE OF \"okonch0\" ON \"otpusk1\" FOR EACH ROW "
+               "EXECUTE FUNCTION refuse_end()"_qs);
+    }
+    // An unpaid type is not lengthened by the holidays: its end would be 02.01.
+    pickType("vidot", [](reg::DirectoryForm& directory) { chooseType(directory, u"Дополнительный"_qs); });
+    EXPECT_FALSE(t->reported.isEmpty()) << "the user is told";
+    EXPECT_EQ(server("vidot").toString(), u"Ежегодный оплачиваемый"_qs);
+    EXPECT_EQ(server("neop").toBool(), false);
+    EXPECT_EQ(server("okonch").toDate(), d("10.01.2024"));
+    EXPECT_EQ(shown(0, "vidot"), u"Ежегодный оплачиваемый"_qs);
+    EXPECT_EQ(shown(0, "okonch"), u"10.01.2024"_qs);
+}
+
 // The work regime is chosen in its directory and written into the employee's row; the
 // reminder box sets the vacation reminder of every employee.
 TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)

@@ -155,7 +155,11 @@ TEST_F(SqliteBackup, ThePartFileOfAKilledBackupGoesWithTheNextBackup)
     };
     const QString killed = part(".01_02_2026_10_00_00.bak.0123456789ab.part", 120);
     const QString journal = part(".01_02_2026_10_00_00.bak.0123456789ab.part-journal", 120);
+    // A journal written last, a minute before the kill: it goes with its part all the same.
+    const QString killedLater = part(".02_02_2026_10_00_00.bak.0123456789ac.part", 120);
+    const QString youngerJournal = part(".02_02_2026_10_00_00.bak.0123456789ac.part-journal", 1);
     const QString writing = part(".29_12_2026_10_00_00.bak.ba9876543210.part", 1);
+    const QString writingJournal = part(".29_12_2026_10_00_00.bak.ba9876543210.part-journal", 120);
     const QString other = part(".list.xls.0123456789ab.part", 120);
     // The user's own hidden files, of names that look alike but that the program never makes.
     const QString users = part(".notes.bak.old.part", 120);
@@ -165,7 +169,10 @@ TEST_F(SqliteBackup, ThePartFileOfAKilledBackupGoesWithTheNextBackup)
     EXPECT_TRUE(t.prompter.errors.isEmpty());
     EXPECT_FALSE(QFile::exists(killed));
     EXPECT_FALSE(QFile::exists(journal)) << "the journal SQLite left beside the killed part file";
+    EXPECT_FALSE(QFile::exists(killedLater));
+    EXPECT_FALSE(QFile::exists(youngerJournal)) << "a journal goes with its part";
     EXPECT_TRUE(QFile::exists(writing));
+    EXPECT_TRUE(QFile::exists(writingJournal)) << "a journal stays with its part";
     EXPECT_TRUE(QFile::exists(other));
     EXPECT_TRUE(QFile::exists(users));
     EXPECT_TRUE(QFile::exists(usersCopy));

@@ -1,3 +1,5 @@
+#include "data/connection/connection.h"
+#include "data/rows/statements.h"
 #include "shell/connection_form.h"
 #include "shell/globals.h"
 #include "shell/password_seal.h"
@@ -14,6 +16,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <QTranslator>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using shell::SettingsValues;
@@ -308,29 +314,66 @@ TEST_F(ConnectionForm, CheckingAPostgresServerTellsARightPasswordFromAWrongOne)
 
 // The server's refusal of the login and of a database it does not hold are told in Russian
 // first, with the server's own words after.
-TEST_F(ConnectionForm, CheckingAPostgresServerTellsAWrongPasswordAndAMissingDatabaseInRussian)
+// The causes a check of a PostgreSQL server meets, with Qt's Russian translation installed
+// as main installs it: the Russian sentence first, then «Ответ сервера:» with the server's
+// (or the driver's) own words. A database whose encoding is not UTF8 is refused in plain
+// words, though it connects.
+TEST_F(ConnectionForm, CheckingAPostgresServerTellsEachCauseInRussianFirst)
 {
     const auto server = testing_support::postgresServer();
     SHTATORIA_REQUIRE_TOOL(server.has_value(), testing_support::kPostgresServer);
+    QTranslator qtRussian;
+    ASSERT_TRUE(qtRussian.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&qtRussian);
+
+    const QString otherEncoding = QStringLiteral("h49_win1251_") + QString::number(QCoreApplication::applicationPid());
+    {
+        data::Database admin(*server);
+        data::Connection c = admin.connect();
+        ASSERT_TRUE(c.isOpen()) << c.error().toStdString();
+        (void)data::exec(c, QStringLiteral("test"), QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(otherEncoding));
+        const data::Status made = data::exec(
+            c, QStringLiteral("test"),
+            QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'WIN1251' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0")
+                .arg(otherEncoding));
+        ASSERT_TRUE(made.ok()) << made.message().toStdString();
+    }
+    // A port nothing listens on: the server is down.
+    const QString host = server->server.section(u',', 0, 0);
+    const QString closedPort = host + QStringLiteral(",1");
     struct Case {
+        QString server;
         QString password;
         QString database;
         QString sentence;
-        const char* serverWords;
+        const char* serverWords;  // nullptr: no server's words follow
     };
     const Case cases[] = {
-        {server->password + QStringLiteral("-wrong"), server->database,
+        {server->server, server->password + QStringLiteral("-wrong"), server->database,
          QStringLiteral("Сервер не принял имя пользователя или пароль: проверьте их."), "password authentication failed"},
-        {server->password, QStringLiteral("no_such_database_h43"),
+        {server->server, server->password, QStringLiteral("no_such_database_h43"),
          QStringLiteral("Указанной базы данных нет на сервере: проверьте её имя в параметрах подключения."),
          "does not exist"},
+        {closedPort, server->password, server->database,
+         QStringLiteral("Сервер базы данных не отвечает: проверьте его имя и порт в параметрах подключения и то, что он "
+                        "запущен. Ничего не сохранено; повторите действие, когда сервер ответит."),
+         "Connection refused"},
+        {QStringLiteral("no-such-host.invalid"), server->password, server->database,
+         QStringLiteral("Имя сервера базы данных не найдено в сети: проверьте его в параметрах подключения."),
+         "could not translate host name"},
+        {server->server, server->password, otherEncoding,
+         QStringLiteral("База данных «%1» на сервере хранит тексты в кодировке WIN1251, а программа работает только "
+                        "с базами в кодировке UTF8")
+             .arg(otherEncoding),
+         nullptr},
     };
     for (const Case& c : cases) {
         prompter.errors.clear();
         prompter.onForm([&](QDialog& d) {
             choose(d, QStringLiteral("PostgreSQL"));
             setDriver(d, server->odbcDriver);
-            type(d, "namesql", server->server);
+            type(d, "namesql", c.server);
             type(d, "logsql", server->login);
             type(d, "passsql", c.password);
             type(d, "bazsql", c.database);
@@ -339,12 +382,23 @@ TEST_F(ConnectionForm, CheckingAPostgresServerTellsAWrongPasswordAndAMissingData
             press(d, "cancelButton");
         });
         EXPECT_FALSE(shell::runConnectionForm(g, prompter));
-        ASSERT_EQ(prompter.errors.size(), 1) << c.serverWords;
+        ASSERT_EQ(prompter.errors.size(), 1) << c.sentence.toStdString();
         const QString told = prompter.errors.front();
-        EXPECT_TRUE(told.startsWith(QStringLiteral("Соединение не установлено.\n") + c.sentence + u' ')) << told.toStdString();
-        EXPECT_TRUE(told.contains(QString::fromLatin1(c.serverWords))) << told.toStdString();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Соединение не установлено.\n") + c.sentence)) << told.toStdString();
+        if (c.serverWords) {
+            EXPECT_TRUE(told.startsWith(QStringLiteral("Соединение не установлено.\n") + c.sentence
+                                        + QStringLiteral("\nОтвет сервера: ")))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QString::fromLatin1(c.serverWords))) << told.toStdString();
+        } else {
+            EXPECT_FALSE(told.contains(QStringLiteral("Соединение установлено")));
+        }
         EXPECT_FALSE(told.contains(QStringLiteral("-wrong"))) << "the password is not shown";
     }
+    QCoreApplication::removeTranslator(&qtRussian);
+    data::Database admin(*server);
+    data::Connection c = admin.connect();
+    (void)data::exec(c, QStringLiteral("test"), QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(otherEncoding));
 }
 
 }  // namespace

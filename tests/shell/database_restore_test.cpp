@@ -6,6 +6,7 @@
 #include "custom_archive.h"
 #include "data/archive/restore_steps.h"
 #include "data/update/schema_update.h"
+#include "restore_fixtures.h"
 #include "shell_database_test.h"
 
 #include <QDir>
@@ -27,64 +28,7 @@
 
 namespace {
 
-// A database of one employee is backed up; then the employee is renamed and another one
-// hired, so that a restore shows by the names which state the database is in.
-class DatabaseRestore : public testing_support::ShellDatabaseTest {
-protected:
-    void SetUp() override
-    {
-        ShellDatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        t->g.podrosos = 1;
-        ASSERT_TRUE(folder.isValid());
-        hire(1, "Иванов");
-        archive = QDir(folder.path()).filePath(QStringLiteral("28_12_2026_09_00_00.bak"));
-        {
-            data::Connection c = db().connect();
-            const data::Status s = db().dialect().backup(c, db().settings(), archive);
-            ASSERT_TRUE(s.ok()) << s.message().toStdString();
-        }
-        ASSERT_TRUE(data::updateRow(db(), data::declaredTable(u"vade"), 1,
-                                    {{QStringLiteral("family"), QStringLiteral("Петров")}})
-                        .ok());
-        hire(2, "Сидорова");
-    }
-
-    void hire(int nono, const char* family)
-    {
-        const data::Status s = data::insertRow(db(), data::declaredTable(u"vade"),
-                                               {{QStringLiteral("nono"), nono}, {QStringLiteral("nfam"), nono},
-                                                {QStringLiteral("nfil"), QStringLiteral("1")},
-                                                {QStringLiteral("family"), QString::fromUtf8(family)}});
-        ASSERT_TRUE(s.ok()) << s.message().toStdString();
-    }
-
-    QStringList families()
-    {
-        QStringList out;
-        for (const QVariant& v : t->column("vade", "family", "nono"))
-            out << v.toString();
-        return out;
-    }
-
-    QStringList asideFiles() const
-    {
-        return QDir(folder.path()).entryList({QStringLiteral("before_restore_*")}, QDir::Files);
-    }
-
-    QString fileWith(const char* name, const QByteArray& bytes) const
-    {
-        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-
-    QTemporaryDir folder;
-    QString archive;
-};
+using namespace restore_fixtures;
 
 TEST_P(DatabaseRestore, TheArchiveReplacesTheDatabaseAndTheFormerStateIsKeptBesideIt)
 {
@@ -129,10 +73,10 @@ TEST_P(DatabaseRestore, AFileThatIsNotABackupOfThisProgramIsRefusedBeforeAnythin
     QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
 
     const QString notOurs = QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (");
-    // Half of an embedded database is a database file SQLite finds malformed.
-    const QString damaged = db().dialect().kind() == data::ServerKind::Embedded
-                                ? QStringLiteral("Загрузка из архива невозможна:\nархив повреждён: ")
-                                : notOurs;
+    // Half of an archive is a damaged one: SQLite finds the file malformed, pg_restore
+    // cannot read the dump to its end.
+    const QString damaged = QStringLiteral("Загрузка из архива невозможна:\nархив повреждён: ");
+    const QString missing = QDir(folder.path()).filePath(QStringLiteral("missing.bak"));
     const struct {
         QString file;
         QString told;
@@ -141,7 +85,7 @@ TEST_P(DatabaseRestore, AFileThatIsNotABackupOfThisProgramIsRefusedBeforeAnythin
         {fileWith("empty.bak", {}), notOurs},
         {fileWith("half.bak", backup.left(backup.size() / 2)), damaged},
         {foreign, notOurs},
-        {QDir(folder.path()).filePath(QStringLiteral("missing.bak")), notOurs},
+        {missing, QStringLiteral("Загрузка из архива невозможна:\nфайл %1 не найден").arg(QDir::toNativeSeparators(missing))},
     };
     for (const auto& c : cases) {
         t->prompter.answerText(c.file);
@@ -166,92 +110,6 @@ TEST_P(DatabaseRestore, AnsweringNoOrChoosingNoFileChangesNothing)
     EXPECT_TRUE(asideFiles().isEmpty());
     EXPECT_TRUE(t->prompter.errors.isEmpty());
 }
-
-// An archive made some other way than by "Архивирование": the database changed for the
-// moment it is dumped as it stands (no check of the program's own in between), then put
-// back. On PostgreSQL a dump may also be rewritten afterwards, entry by entry.
-class CraftedArchive : public DatabaseRestore {
-protected:
-    bool postgres() { return db().dialect().kind() == data::ServerKind::PostgreSql; }
-
-    // The database as it stands, dumped into `file` by the server's own means.
-    void rawDump(data::Database& from, const QString& file)
-    {
-        if (from.dialect().kind() == data::ServerKind::PostgreSql) {
-            const data::PgDumpCall call = data::pgDumpCall(from.settings(), file);
-            QProcess dump;
-            dump.setProcessEnvironment(call.environment);
-            dump.start(QStringLiteral("pg_dump"), call.arguments);
-            ASSERT_TRUE(dump.waitForFinished(-1));
-            ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
-        } else {
-            data::Connection c = from.connect();
-            QSqlQuery q(c.sql());
-            ASSERT_TRUE(q.prepare(QStringLiteral("VACUUM INTO ?")));
-            q.addBindValue(file);
-            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-        }
-    }
-
-    // An archive of the database with `make` run first and `undo` after the dump.
-    QString archiveWith(const QString& name, const QStringList& make, const QStringList& undo)
-    {
-        const QString file = QDir(folder.path()).filePath(name + QStringLiteral(".bak"));
-        for (const QString& sql : make)
-            run(sql);
-        rawDump(db(), file);
-        for (const QString& sql : undo)
-            run(sql);
-        // What the undoing dropped the program makes again, as at every start.
-        EXPECT_TRUE(data::obnovlenie(db()).ok());
-        return file;
-    }
-
-    // Five tables of the names every backup has, of one column each.
-    QString standIn()
-    {
-        const QString file = QDir(folder.path()).filePath(QStringLiteral("stand_in.bak"));
-        testing_support::ScratchDatabase other(postgres() ? testing_support::ScratchDatabase::Kind::Postgres
-                                                          : testing_support::ScratchDatabase::Kind::Sqlite);
-        {
-            data::Connection c = other.db().connect();
-            for (const QString& table : data::tablesOfEveryBackup())
-                EXPECT_TRUE(QSqlQuery(c.sql()).exec(QStringLiteral("CREATE TABLE %1 (x INTEGER)").arg(table)));
-        }
-        rawDump(other.db(), file);
-        return file;
-    }
-
-    // The genuine archive with `change` made to its entries.
-    QString rewritten(const char* name, const testing_support::CustomArchive::Change& change)
-    {
-        QFile genuine(archive);
-        EXPECT_TRUE(genuine.open(QIODevice::ReadOnly));
-        const QByteArray bytes = testing_support::CustomArchive(genuine.readAll()).rewritten(change);
-        return fileWith(name, bytes);
-    }
-
-    // How many of the things a crafted archive carried are in the live database now.
-    int plantedThings()
-    {
-        data::Connection c = db().connect();
-        QSqlQuery q(c.sql());
-        const QString sql =
-            postgres() ? QStringLiteral("SELECT (SELECT count(*) FROM pg_proc WHERE proname = 'wipe') + (SELECT count(*) "
-                                        "FROM pg_trigger WHERE tgname = 'wipe') + (SELECT count(*) FROM pg_constraint "
-                                        "WHERE conname = 'slow') + (SELECT count(*) FROM information_schema.columns "
-                                        "WHERE column_default LIKE '%pg_sleep%')")
-                       : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('wipe', 'wide', 'extra') "
-                                        "OR sql LIKE '%CHECK (0)%'");
-        EXPECT_TRUE(q.exec(sql) && q.next()) << q.lastError().text().toStdString();
-        return q.value(0).toInt();
-    }
-
-    // Where the archive's command would leave its mark: a folder the server's own system user
-    // may write in too.
-    const QString marker = QDir::temp().filePath(QStringLiteral("shtatoria_command_ran_")
-                                                 + QUuid::createUuid().toString(QUuid::Id128));
-};
 
 // Each crafted archive is refused with its reason and the live database left as it was, or
 // restored with its rows and nothing else: nothing it carried is kept, and nothing ran.
@@ -286,14 +144,15 @@ TEST_P(CraftedArchive, IsRefusedOrGivesNothingButItsRows)
                      archiveWith(QStringLiteral("table"), {QStringLiteral("CREATE TABLE extra (x INTEGER)")},
                                  {QStringLiteral("DROP TABLE extra")}),
                      "чужая таблица extra"});
+    // The first version had this column already: an archive without it was made by nobody.
     cases.push_back({QStringLiteral("table missing a column"),
                      archiveWith(QStringLiteral("missing_column"), {drop + QStringLiteral("kl")}, {}),
-                     nullptr});
+                     "в таблице syslog нет столбца kl"});
     cases.push_back({QStringLiteral("table with a column of its own"),
                      archiveWith(QStringLiteral("extra_column"), {QStringLiteral("ALTER TABLE syslog ADD COLUMN extra INTEGER")},
                                  {drop + QStringLiteral("extra")}),
                      "в таблице syslog есть чужой столбец extra"});
-    cases.push_back({QStringLiteral("five-table stand-in"), standIn(), "есть чужой столбец x"});
+    cases.push_back({QStringLiteral("five-table stand-in"), standIn(), "в нём нет таблиц"});
     if (pg) {
         // A journal write would sleep, a new journal line read a server file.
         cases.push_back({QStringLiteral("CHECK and DEFAULT calling functions"),
@@ -367,83 +226,24 @@ TEST_P(CraftedArchive, IsRefusedOrGivesNothingButItsRows)
 
 SHTATORIA_ON_EACH_DATABASE(CraftedArchive);
 
-// The embedded database's archive is one SQLite file, read and changed here as a file.
-class EmbeddedArchive : public DatabaseRestore {
-protected:
-    void SetUp() override
-    {
-        DatabaseRestore::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        if (db().dialect().kind() != data::ServerKind::Embedded)
-            GTEST_SKIP() << "a SQLite archive";
-    }
-
-    // A copy of the genuine archive named `name`, with `sql` run in it.
-    QString changedCopy(const QString& name, const QStringList& sql, const QVariantList& params = {})
-    {
-        const QString file = QDir(folder.path()).filePath(name);
-        QFile::remove(file);
-        EXPECT_TRUE(QFile::copy(archive, file));
-        runIn(file, sql, params);
-        return file;
-    }
-
-    void runIn(const QString& file, const QStringList& sql, const QVariantList& params = {})
-    {
-        const QString connection = QUuid::createUuid().toString();
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            other.setDatabaseName(file);
-            ASSERT_TRUE(other.open());
-            for (const QString& statement : sql) {
-                QSqlQuery q(other);
-                ASSERT_TRUE(q.prepare(statement)) << q.lastError().text().toStdString();
-                for (const QVariant& p : params)
-                    if (statement.contains(u'?'))
-                        q.addBindValue(p);
-                ASSERT_TRUE(q.exec()) << statement.toStdString() << ": " << q.lastError().text().toStdString();
-            }
-        }
-        QSqlDatabase::removeDatabase(connection);
-    }
-
-    // What the user is told by a restore of `file` answered "Да".
-    QString restoreTold(const QString& file)
-    {
-        t->prompter.errors.clear();
-        t->reported.clear();
-        t->prompter.answerText(file);
-        t->prompter.answer(true);
-        shell::restoreFromArchive(t->ctx);
-        return (t->prompter.errors + t->reported).join(u'\n');
-    }
-
-    QStringList filesBeside() const
-    {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    }
-};
-
 // An archive an earlier version made lacks the columns and tables added since: it restores
 // with every row, the declared default in a column it lacks and nothing in a table it lacks.
 TEST_P(EmbeddedArchive, AnOlderArchiveRestoresEveryRowWithTheDefaultsOfWhatItLacks)
 {
-    run(QStringLiteral("UPDATE vade SET dopus1 = 'допуск', kl = 7, name = 'Иван'"));
+    run(QStringLiteral("UPDATE vade SET oklnach = 1, name = 'Иван'"));
     run(QStringLiteral("INSERT INTO sprodd (nono, nam) VALUES (99, 'Вид из новой версии')"));
     const QString older = QDir(folder.path()).filePath(QStringLiteral("older.bak"));
     {
         data::Connection c = db().connect();
         ASSERT_TRUE(db().dialect().backup(c, db().settings(), older).ok());
     }
-    runIn(older, {QStringLiteral("ALTER TABLE vade DROP COLUMN dopus1"), QStringLiteral("ALTER TABLE vade DROP COLUMN kl"),
+    runIn(older, {QStringLiteral("ALTER TABLE vade DROP COLUMN oklnach"), QStringLiteral("ALTER TABLE sobit DROP COLUMN sobyt"),
                   QStringLiteral("DROP TABLE sprodd")});
 
     EXPECT_EQ(restoreTold(older), QString());
     EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
     EXPECT_EQ(t->column("vade", "name", "nono"), (QVariantList{QStringLiteral("Иван"), QStringLiteral("Иван")}));
-    EXPECT_EQ(t->column("vade", "dopus1", "nono"), (QVariantList{QString(), QString()})) << "the declared default ''";
-    EXPECT_EQ(t->column("vade", "kl", "nono"), (QVariantList{0, 0})) << "the declared default 0";
+    EXPECT_EQ(t->column("vade", "oklnach", "nono"), (QVariantList{0, 0})) << "the declared default 0";
     EXPECT_TRUE(t->column("sprodd", "nam").isEmpty());
 }
 
@@ -531,11 +331,54 @@ TEST_P(EmbeddedArchive, AValueNoServerWouldHoldRefusesTheArchive)
     EXPECT_TRUE(asideFiles().isEmpty());
 }
 
-// Only the chosen file is read: a -wal lying beside it (of another copy, or planted) is not
-// taken for a part of it, and nothing is written beside it but the former state kept.
-TEST_P(EmbeddedArchive, OnlyTheChosenFileIsReadAndNothingIsWrittenBesideIt)
+// A file whose storage SQLite's quick check finds at fault is told as damaged, with the
+// first of the check's findings and how many there are, not with all of them repeated.
+TEST_P(EmbeddedArchive, ADamagedFileIsToldByTheFirstFindingAndTheirCount)
 {
-    // The archive in WAL mode, and the journal of a copy of it that changed a row.
+    const QString file = changedCopy(
+        QStringLiteral("inconsistent.bak"),
+        {QStringLiteral("UPDATE vade SET family = NULL"), QStringLiteral("INSERT INTO vade (nono, family) VALUES (5, NULL)"),
+         QStringLiteral("INSERT INTO vade (nono, family) VALUES (6, NULL)"), QStringLiteral("PRAGMA writable_schema = ON"),
+         QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, '\"family\" TEXT DEFAULT ''''', "
+                        "'\"family\" TEXT DEFAULT '''' NOT NULL') WHERE name = 'vade'")});
+    EXPECT_EQ(restoreTold(file), QStringLiteral("Загрузка из архива невозможна:\nархив повреждён: NULL value in "
+                                                "vade.family (всего замечаний проверки: 3)"));
+    EXPECT_TRUE(asideFiles().isEmpty());
+}
+
+// A file whose writer stopped midway is no archive as it lies: beside it a hot journal (a
+// transaction that changed every surname and emptied a directory, cut off before its
+// commit, some of its pages already in the file) or, for a file in WAL mode, a -wal holding
+// what was never moved into it. It is refused before the question, and nothing beside it is
+// read or written; a -wal beside a file that is not in WAL mode is no part of it.
+TEST_P(EmbeddedArchive, AFileCaughtMidWriteIsRefusedAndNothingBesideItChanges)
+{
+    // The copy being written: its transaction still open while the file and its journal
+    // are copied, as a copy taken of a file in use or a writer killed would leave them.
+    const QString torn = changedCopy(QStringLiteral("torn.bak"), {});
+    {
+        const QString writing = QDir(folder.path()).filePath(QStringLiteral("writing.db"));
+        ASSERT_TRUE(QFile::copy(archive, writing));
+        QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writing"));
+        w.setDatabaseName(writing);
+        ASSERT_TRUE(w.open());
+        QSqlQuery q(w);
+        // A cache of two pages: the changed pages go to the file before the commit.
+        for (const char* sql : {"PRAGMA cache_size = 2", "BEGIN", "UPDATE vade SET family = 'Незаконченная'",
+                                "DELETE FROM sprodd",
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                "INSERT INTO syslog (usr) SELECT 'x' FROM n"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
+        QFile::remove(torn);
+        ASSERT_TRUE(QFile::copy(writing, torn));
+        ASSERT_TRUE(QFile::copy(writing + QStringLiteral("-journal"), torn + QStringLiteral("-journal")));
+        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        q = QSqlQuery();
+        w.close();
+        QSqlDatabase::removeDatabase(QStringLiteral("writing"));
+        QFile::remove(writing);
+    }
+    // The archive in WAL mode, and the -wal of a copy of it that changed a row.
     const QString chosen = changedCopy(QStringLiteral("wal.bak"), {QStringLiteral("PRAGMA journal_mode = WAL")});
     const QString other = QDir(folder.path()).filePath(QStringLiteral("other.db"));
     ASSERT_TRUE(QFile::copy(chosen, other));
@@ -547,17 +390,37 @@ TEST_P(EmbeddedArchive, OnlyTheChosenFileIsReadAndNothingIsWrittenBesideIt)
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
         ASSERT_TRUE(q.exec(QStringLiteral("UPDATE vade SET family = 'Из журнала'")));
         ASSERT_TRUE(QFile::copy(other + QStringLiteral("-wal"), chosen + QStringLiteral("-wal")));
+        q = QSqlQuery();
         copy.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("walcopy"));
     QFile::remove(other);
-    const QStringList before = filesBeside();
-    ASSERT_TRUE(before.contains(QStringLiteral("wal.bak-wal")));
+    for (const QString& f : QDir(folder.path()).entryList({QStringLiteral("other.db*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(QDir(folder.path()).filePath(f));
+    // A -wal beside a file in the usual mode: SQLite itself does not read it.
+    const QString rollbackMode = changedCopy(QStringLiteral("plain.bak"), {});
+    ASSERT_TRUE(QFile::copy(chosen + QStringLiteral("-wal"), rollbackMode + QStringLiteral("-wal")));
 
-    EXPECT_EQ(restoreTold(chosen), QString());
+    const auto contents = [this] {
+        std::map<QString, QByteArray> out;
+        for (const QString& f : filesBeside()) {
+            QFile file(QDir(folder.path()).filePath(f));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            out[f] = file.readAll();
+        }
+        return out;
+    };
+    const std::map<QString, QByteArray> before = contents();
+    EXPECT_TRUE(restoreTold(torn).contains(QStringLiteral("архив не дописан: рядом с ним лежит журнал torn.bak-journal")));
+    EXPECT_TRUE(restoreTold(chosen).contains(QStringLiteral("архив не дописан: часть его записей лежит рядом в журнале wal.bak-wal")));
+    EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_TRUE(contents() == before) << "nothing beside the archives is read into them or written";
+
+    EXPECT_EQ(restoreTold(rollbackMode), QString());
     EXPECT_EQ(families(), QStringList{QStringLiteral("Иванов")});
     QStringList added = filesBeside();
-    for (const QString& f : before)
+    for (const auto& [f, bytes] : before)
         added.removeOne(f);
     ASSERT_EQ(added.size(), 1) << added.join(u' ').toStdString();
     EXPECT_TRUE(added[0].startsWith(QStringLiteral("before_restore_"))) << added[0].toStdString();
@@ -607,6 +470,18 @@ TEST_P(EmbeddedArchive, RestoreAndBackupReportTheirProgress)
 }
 
 SHTATORIA_ON_EACH_DATABASE(EmbeddedArchive);
+
+// The former state goes beside the archive; where the archive's folder cannot be written
+// (here a folder no one may write in), into the program folder.
+TEST(AsideBackupPath, IsBesideTheArchiveOrInTheProgramFolderWhenItsFolderCannotBeWritten)
+{
+    QTemporaryDir beside, program;
+    const QDateTime moment(QDate(2026, 12, 30), QTime(9, 5, 7));
+    EXPECT_EQ(shell::asideBackupPath(QDir(beside.path()).filePath(QStringLiteral("a.bak")), program.path(), moment),
+              QDir(beside.path()).filePath(QStringLiteral("before_restore_30_12_2026_09_05_07.bak")));
+    EXPECT_EQ(shell::asideBackupPath(QStringLiteral("/proc/1/a.bak"), program.path(), moment),
+              QDir(program.path()).filePath(QStringLiteral("before_restore_30_12_2026_09_05_07.bak")));
+}
 
 // The window's line for a table: its rows of all where the archive says how many it holds,
 // its rows so far where it does not (a PostgreSQL dump, read as it streams).

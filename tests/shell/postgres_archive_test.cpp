@@ -11,13 +11,13 @@
 #include "data/rows/statements.h"
 #include "data/tables/schema.h"
 #include "data/update/schema_update.h"
+#include "restore_fixtures.h"
 #include "shell/database_restore.h"
 #include "shell_database_test.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -51,12 +51,7 @@ protected:
     QString rawDump(const char* name)
     {
         const QString file = QDir(folder.path()).filePath(QString::fromLatin1(name));
-        const data::PgDumpCall call = data::pgDumpCall(db().settings(), file);
-        QProcess dump;
-        dump.setProcessEnvironment(call.environment);
-        dump.start(QStringLiteral("pg_dump"), call.arguments);
-        EXPECT_TRUE(dump.waitForFinished(-1));
-        EXPECT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
+        restore_fixtures::rawDump(db(), file);
         return file;
     }
 
@@ -185,20 +180,18 @@ TEST_P(PostgresArchive, AGenuineArchiveGivesBackEveryValueAsItWas)
 // live database.
 TEST_P(PostgresArchive, AnOlderArchiveLackingADeclaredColumnGivesItItsDefault)
 {
-    run(QStringLiteral("INSERT INTO syslog (dtime0, usr, inout, kl) VALUES ('30.12.2026 13:00:00', 'kadry', 'вход', 5), "
-                       "('30.12.2026 13:05:00', 'kadry', 'выход', 7)"));
-    run(QStringLiteral("ALTER TABLE syslog DROP COLUMN kl"));
+    run(QStringLiteral("INSERT INTO sobit (nono, nn, sobyt, kl) VALUES (1, 1, 'юбилей', 5), (2, 1, 'отпуск', 7)"));
+    run(QStringLiteral("ALTER TABLE sobit DROP COLUMN sobyt"));
     const QString older = rawDump("older.bak");
     ASSERT_TRUE(data::obnovlenie(db()).ok());
-    run(QStringLiteral("DELETE FROM syslog"));
+    run(QStringLiteral("DELETE FROM sobit"));
 
     data::Connection c = db().connect();
     const data::Status checked = db().dialect().checkBackup(c, db().settings(), older);
     ASSERT_TRUE(checked.ok()) << checked.serverText().toStdString();
     const data::Status restored = db().dialect().restore(c, db().settings(), older);
     ASSERT_TRUE(restored.ok()) << restored.serverText().toStdString();
-    EXPECT_EQ(count(QStringLiteral("syslog WHERE kl = 0 AND usr = 'kadry'")), 2);
-    EXPECT_EQ(count(QStringLiteral("syslog")), 2);
+    EXPECT_EQ(count(QStringLiteral("sobit WHERE sobyt = '' AND kl IN (5, 7)")), 2);
 }
 
 // Rows come in statements of thousands: a table of more rows than one statement carries
@@ -308,7 +301,7 @@ TEST_P(PostgresArchive, ARewrittenArchiveIsRefusedAtTheCheckAndLosesNoRows)
          "в числовом столбце syslog.kl лежит текст «abc»"},
         {"a number too large", syslogRow("large_number.bak", {{QStringLiteral("kl"), "12345678901234"}}),
          "в столбце syslog.kl число «12345678901234» не помещается"},
-        {"binary not in hex", filesotrRows("escape_bytea.bak", {"8"}, "\\\\001abc"),
+        {"binary in neither of the server's forms", filesotrRows("odd_bytea.bak", {"8"}, "\\\\9abc"),
          "в столбце filesotr.foto0 повреждены двоичные данные"},
         {"a key twice", filesotrRows("twice.bak", {"8", "8"}, "\\\\x00"),
          "в столбце filesotr.nom значение 8 повторяется"},

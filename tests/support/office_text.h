@@ -12,11 +12,13 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace testing_support {
@@ -153,6 +155,29 @@ inline int pdfPageCount(const QString& pdf)
         if (line.startsWith(QStringLiteral("Pages:")))
             return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// The words of `headings` that a rendering's `text` (as renderWithOffice reads it) does not
+// hold whole as often as the headings print them: the words a too narrow column broke
+// inside. A word that wraps after its hyphen is read by the PDF's text without the hyphen.
+inline QStringList wordsBrokenInside(const QString& text, const QStringList& headings)
+{
+    std::map<QString, int> printed;
+    for (const QString& token : text.split(u' ', Qt::SkipEmptyParts))
+        ++printed[token];
+    std::map<QString, int> wanted;
+    for (const QString& heading : headings)
+        for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts))
+            ++wanted[word];
+    QStringList broken;
+    for (const auto& [word, count] : wanted) {
+        QString joined = word;
+        joined.remove(u'-');
+        const int whole = printed[word] + (joined != word ? printed[joined] : 0);
+        if (whole < count)
+            broken << word;
+    }
+    return broken;
 }
 
 }  // namespace testing_support

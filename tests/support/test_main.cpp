@@ -1,4 +1,7 @@
+#include "ui/qt_translation.h"
+
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -10,6 +13,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Штатория"));
     QApplication::setApplicationName(QStringLiteral("Штатория"));
+    // As the program runs: Russian numbers and dates, Qt's own words in Russian.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    ui::installQtRussian();
     // Per-workstation values (the last user, the settings file's key) go to a folder of the
     // test run, never to the developer's own settings.
     QTemporaryDir settings;

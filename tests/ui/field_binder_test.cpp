@@ -61,17 +61,17 @@ struct BoundSettings : BinderBase {
     }
 };
 
-TEST(FieldBinder, ARefusedWriteIsReportedAndTheBoxShowsTheStoredValueAgain)
+TEST(FieldBinder, AFailedWriteIsReportedAndTheBoxKeepsWhatWasDone)
 {
     BoundSettings b;
     data::Connection c = b.scratch.db().connect();
     ASSERT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("DROP TABLE \"nast\"")).ok());
 
     b.splashOff.click();
-    EXPECT_FALSE(b.splashOff.isChecked());
+    EXPECT_TRUE(b.splashOff.isChecked()) << "the box keeps the user's choice, to be saved again";
     EXPECT_FALSE(b.ws.table(u"nast").valueAt(1, u"kl").toBool()) << "the working table follows only the server";
     ASSERT_EQ(b.reported.size(), 1);
-    EXPECT_TRUE(b.reported.first().contains(QStringLiteral("nast"))) << b.reported.first().toStdString();
+    EXPECT_TRUE(b.reported.first().contains(QStringLiteral("no such table"))) << b.reported.first().toStdString();
 }
 
 TEST(FieldBinder, FlushWritesWhatWasTypedButNeverLeft)
@@ -274,6 +274,38 @@ TEST(FieldBinder, ValuesOutsideTheColumnAreRefusedWithItsLimits)
     EXPECT_EQ(e.onServer("inn").toString(), QString());
     EXPECT_EQ(inn.text(), QString());
     EXPECT_TRUE(e.reported.isEmpty()) << e.reported.join(u'\n').toStdString();
+}
+
+// The database refuses the write as it does on a full disk or while another workstation
+// holds the file: the message asks to repeat, so the box keeps the typed text, and the
+// next save (here the form's flush before it closes) writes it.
+TEST(FieldBinder, AWriteTheDatabaseFailedKeepsTheTypedTextToBeSavedAgain)
+{
+    for (const char* serverWords : {"database or disk is full", "database is locked"}) {
+        BoundEmployee e;
+        data::Connection c = e.scratch.db().connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("test"),
+                               QStringLiteral("CREATE TRIGGER fail_save BEFORE UPDATE ON \"vade\" BEGIN "
+                                              "SELECT RAISE(ABORT, '%1'); END")
+                                   .arg(QLatin1String(serverWords)))
+                        .ok());
+        BoundEmployee::type(e.okl, QStringLiteral("250,5"));
+        e.drosh.setText(QStringLiteral("03.04.1985"));
+        Q_EMIT e.drosh.editingFinished();
+
+        ASSERT_EQ(e.reported.size(), 2) << serverWords;
+        EXPECT_TRUE(e.reported.first().contains(QLatin1String(serverWords))) << e.reported.first().toStdString();
+        EXPECT_EQ(e.okl.text(), QStringLiteral("250,5")) << serverWords;
+        EXPECT_EQ(e.drosh.text(), QStringLiteral("03.04.1985")) << serverWords;
+        EXPECT_DOUBLE_EQ(e.ws.table(u"vade").valueAt(1, u"okl").toDouble(), 100.0) << "the row holds what the server holds";
+        EXPECT_EQ(e.onServer("okl").toDouble(), 100.0);
+
+        ASSERT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("DROP TRIGGER fail_save")).ok());
+        e.binder->flush();
+        EXPECT_EQ(e.reported.size(), 2) << e.reported.join(u'\n').toStdString();
+        EXPECT_DOUBLE_EQ(e.onServer("okl").toDouble(), 250.5) << serverWords;
+        EXPECT_EQ(e.onServer("drosh0").toString(), QStringLiteral("03.04.1985")) << serverWords;
+    }
 }
 
 TEST(FieldBinder, AnEditOfARowDeletedAtAnotherWorkstationSaysSoAndShowsTheStoredValue)

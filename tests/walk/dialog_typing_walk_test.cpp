@@ -1,30 +1,119 @@
-// A typing walk of the card's small dialogs of the gallery: from the first box, each control
-// the Tab key reaches gets a value of its kind typed key by key as a user types it (a date
-// as its digits, a number, a text), then Tab. A Tab that stops on a "..." button would
-// swallow what is typed next, so such a stop fails at once. The dialog is closed, made again
-// from the server, and each box shows what was typed into it, with nothing refused on the way.
+// A walk of every form of the gallery as a user types into it the moment it opens: nothing
+// sets the focus but the form itself. The form must open in its first box (the first as the
+// form shows them, top to bottom and left to right), F4 must press every "..." of a box that
+// Tab reaches, and Down in a search line must move into its list. A form that stores what is
+// typed is typed into box after box, each Tab bringing the next box as the form shows them,
+// and its stored values are read back. Every form of the gallery is named in the table, the
+// forms left out with their reason.
 #include "gallery/gallery.h"
 #include "gallery/stage.h"
 #include "walk_support.h"
+#include "walk_table.h"
 
+#include "data/rows/loaders.h"
+#include "data/work/values.h"
+#include "data/work/work_table.h"
+#include "data/work/workspace.h"
 #include "ui/date_box.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
+
+using walk::Walk;
+using walk::FormCase;
+
+// A control a user types into or moves through: a box, a memo, a list. A line edit inside a
+// spin box or a combo box is its owner's.
+bool isBox(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w))
+        return false;
+    if (qobject_cast<const QLineEdit*>(w))
+        return !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<const QComboBox*>(w->parentWidget());
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+           || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w)
+           || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// The control that holds the focus as the user sees it: a spin box for its line, a list for
+// the editor of its cell.
+QWidget* owner(QWidget* w)
+{
+    for (QWidget* up = w; up; up = up->parentWidget()) {
+        if (up->parentWidget() && (qobject_cast<QAbstractSpinBox*>(up->parentWidget())
+                                   || qobject_cast<QComboBox*>(up->parentWidget())))
+            return up->parentWidget();
+        if (auto* view = qobject_cast<QAbstractItemView*>(up->parentWidget() ? up->parentWidget()->parentWidget() : nullptr))
+            if (up->parentWidget() == view->viewport())
+                return view;
+    }
+    return w;
+}
+
+bool reachable(const QWidget* w, const QWidget* window)
+{
+    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
+}
+
+// A check or a choice of options: a setting the user switches by Space.
+bool isCheck(const QWidget* w)
+{
+    return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+}
+
+// The boxes of `window` that Tab can reach (`withChecks`: and its checks), as the form shows
+// them: row by row from the top, left to right in a row (two share a row when their middles
+// stand level).
+std::vector<QWidget*> boxesAsShown(QWidget* window, bool withChecks = false)
+{
+    std::vector<QWidget*> boxes;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((isBox(w) || (withChecks && isCheck(w))) && reachable(w, window) && owner(w) == w)
+            boxes.push_back(w);
+    const auto middle = [window](const QWidget* w) { return w->mapTo(window, QPoint(0, w->height() / 2)); };
+    std::stable_sort(boxes.begin(), boxes.end(), [&](const QWidget* a, const QWidget* b) {
+        const QPoint pa = middle(a);
+        const QPoint pb = middle(b);
+        if (std::abs(pa.y() - pb.y()) > 6)
+            return pa.y() < pb.y();
+        return pa.x() < pb.x();
+    });
+    return boxes;
+}
+
+std::string nameOf(const QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
+}
 
 // What a box shows, to compare with what it shows when made again.
 QString shownIn(const QWidget* w)
@@ -56,22 +145,13 @@ QString keysFor(QWidget* w, int step)
     return {};
 }
 
-void selectAll(QWidget* w)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(w))
-        line->selectAll();
-    else if (auto* spin = qobject_cast<QSpinBox*>(w))
-        spin->selectAll();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-        memo->selectAll();
-}
-
-class DialogTypingWalk : public ::testing::TestWithParam<const char*> {
+class OpeningWalk : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(stage.ready());
         stage.errors.setNotify([this](const QString& m) { told.push_back(m); });
+        walk::closeStrayWindows(guard, form);
     }
 
     std::unique_ptr<QWidget> make()
@@ -79,6 +159,20 @@ protected:
         const auto entry = std::find_if(gallery::entries().begin(), gallery::entries().end(),
                                         [](const gallery::Entry& e) { return std::string(e.name) == GetParam(); });
         return entry == gallery::entries().end() ? nullptr : entry->make(stage.ctx);
+    }
+    // Shows the form as its opener does and lets it put the focus where it will.
+    bool open(QWidget* made)
+    {
+        form = made;
+        made->show();
+        QApplication::setActiveWindow(made->window());
+        return QTest::qWaitForWindowActive(made->window());
+    }
+    // Where a key goes: to a popup standing open (a completer's list, as the window system
+    // gives it the keyboard), else to the focus.
+    static QWidget* keyTarget()
+    {
+        return QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
     }
     // Each character as a key of its own, a letter outside Latin as the text of an unknown key.
     static void typeKeys(const QString& text)
@@ -88,85 +182,280 @@ protected:
             const Qt::Key key = latin && std::isalnum(static_cast<unsigned char>(latin))
                                     ? static_cast<Qt::Key>(QChar(c).toUpper().unicode())
                                     : (c == u' ' ? Qt::Key_Space : Qt::Key_unknown);
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, keyTarget(), key, QString(c), Qt::NoModifier);
             QApplication::processEvents();
         }
     }
-    static void press(Qt::Key key)
+    void press(Qt::Key key)
     {
-        QTest::keyClick(QApplication::focusWidget(), key);
+        QWidget* at = keyTarget() ? keyTarget() : form.data();
+        if (at)
+            QTest::keyClick(at, key);
         QApplication::processEvents();
     }
 
+    // The form opened in its first box as the form shows them (a check above the boxes is
+    // the first setting, and a form of checks only opens where it will).
+    void expectFirstBox(QWidget* window)
+    {
+        if (boxesAsShown(window).empty())
+            return;
+        const std::vector<QWidget*> boxes = boxesAsShown(window, true);
+        QWidget* at = QApplication::focusWidget();
+        EXPECT_EQ(nameOf(at ? owner(at) : nullptr), nameOf(boxes.front()))
+            << "the form does not open in its first box: what is typed at once is lost";
+        // A box that holds a value takes it whole, as Tab gives it: what is typed at once
+        // replaces the value instead of joining it.
+        if (const auto* line = qobject_cast<QLineEdit*>(at); line && !line->isReadOnly() && !line->text().isEmpty()) {
+            EXPECT_EQ(line->selectedText().toStdString(), line->text().toStdString())
+                << nameOf(at) << ": what is typed at once joins the value the box holds";
+        }
+    }
+
+    // Tab from the opening focus round the form, F4 at every stop: each "..." of the form
+    // is pressed by the F4 of a box Tab comes to.
+    void expectEveryDotsOnF4(QWidget* window)
+    {
+        std::set<std::string> pressed;
+        std::vector<QPointer<QAbstractButton>> dots;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (walk::dotsButton(b) && b->isEnabled() && b->isVisibleTo(window)) {
+                dots.emplace_back(b);
+                QObject::connect(b, &QAbstractButton::clicked, b,
+                                 [&pressed, b] { pressed.insert(b->objectName().toStdString()); });
+            }
+        if (dots.empty())
+            return;
+        QSet<QWidget*> visited;
+        for (int step = 0; step < 300 && form && form->isVisible(); ++step) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at || visited.contains(at))
+                break;
+            visited.insert(at);
+            // F4 in a combo box opens its list, and a list's F4 belongs to its cells.
+            if (!qobject_cast<QComboBox*>(owner(at)) && !qobject_cast<QAbstractItemView*>(owner(at))) {
+                press(Qt::Key_F4);
+                // The choice F4 opened has closed: the form is the active window again, back in the box.
+                QApplication::setActiveWindow(window);
+                QApplication::processEvents();
+                if (!QApplication::focusWidget())
+                    break;
+            }
+            if (qobject_cast<QAbstractItemView*>(owner(at))) {
+                // Tab moves between the cells of a grid: the user leaves it for the next box
+                // by a click.
+                QWidget* next = owner(at)->nextInFocusChain();
+                while (next != owner(at) && !(reachable(next, window) && !next->focusProxy()))
+                    next = next->nextInFocusChain();
+                next->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+            } else {
+                press(Qt::Key_Tab);
+            }
+        }
+        for (const QPointer<QAbstractButton>& b : dots) {
+            if (b) {
+                EXPECT_TRUE(pressed.count(b->objectName().toStdString()))
+                    << "no box Tab comes to presses \"...\" " << b->objectName().toStdString() << " by F4";
+            }
+        }
+        // And each "..." as the mouse presses it: the choice opens and closes, nothing breaks.
+        for (const QPointer<QAbstractButton>& b : dots) {
+            if (!form || !form->isVisible())
+                break;
+            if (b && b->isEnabled() && b->isVisible()) {
+                QTest::mouseClick(b.data(), Qt::LeftButton);
+                QApplication::setActiveWindow(window);
+                QApplication::processEvents();
+            }
+        }
+    }
+
+    // From the search line, Down goes into the list (or moves its row while the typing stays).
+    void expectDownIntoTheList(QWidget* window)
+    {
+        QWidget* search = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(search)) << "the form opens in " << nameOf(search);
+        auto* list = window->findChild<QAbstractItemView*>();
+        ASSERT_TRUE(list);
+        const QModelIndex before = list->currentIndex();
+        const bool atTheEnd = before.isValid() && before.row() == list->model()->rowCount() - 1;
+        press(Qt::Key_Down);
+        QWidget* at = QApplication::focusWidget();
+        EXPECT_TRUE((at && owner(at) == list) || list->currentIndex() != before || atTheEnd)
+            << "Down in the search line stays there, the list where it was: focus on " << nameOf(at);
+    }
+
+    void walkStoring(std::unique_ptr<QWidget>& dialog);
+    void readBackDismissal(const std::map<QString, QString>& typed);
+
     gallery::Stage stage;
     QStringList told;
+    QTimer guard;
+    QPointer<QWidget> form;
 };
 
-TEST_P(DialogTypingWalk, EveryValueTypedAfterATabIsStored)
+// Types into whatever has the focus, then Tab, box after box, and reads the values back.
+void OpeningWalk::walkStoring(std::unique_ptr<QWidget>& dialog)
 {
-    std::unique_ptr<QWidget> dialog = make();
-    ASSERT_TRUE(dialog);
-    dialog->show();
-    QApplication::setActiveWindow(dialog.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    QWidget* first = dialog->nextInFocusChain();
-    while (first != dialog.get() && !((first->focusPolicy() & Qt::TabFocus) && first->isEnabled()
-                                      && first->isVisibleTo(dialog.get())))
-        first = first->nextInFocusChain();
-    first->setFocus(Qt::TabFocusReason);
-
+    const std::vector<QWidget*> shown = boxesAsShown(dialog.get());
+    std::vector<std::string> expectedOrder;
+    for (QWidget* w : shown)
+        expectedOrder.push_back(nameOf(w));
+    // A completer's list that typing opens takes the keys as the window system gives them
+    // to it, Tab included: the guard leaves it standing while the boxes are typed into.
+    guard.stop();
+    std::vector<std::string> order;
+    std::string stoppedAt;
     std::map<QString, QString> typed;  // box name → what it shows once left
     QSet<QWidget*> visited;
     for (int step = 0; step < 200; ++step) {
         QWidget* at = QApplication::focusWidget();
-        ASSERT_TRUE(at) << "Tab left the dialog";
+        ASSERT_TRUE(at) << "nothing has the focus";
+        at = owner(at);
         if (visited.contains(at))
             break;
         visited.insert(at);
-        EXPECT_FALSE(walk::dotsButton(at)) << "Tab stops at the button \"...\" " << at->objectName().toStdString()
-                                     << ": a value typed next is lost";
-        const QString keys = keysFor(at, step);
-        if (!keys.isEmpty()) {
-            selectAll(at);
-            typeKeys(keys);
+        if (!isBox(at)) {
+            stoppedAt = nameOf(at);  // the boxes are done: the buttons follow
+            break;
         }
-        press(Qt::Key_Tab);
-        if (!keys.isEmpty())
-            typed[at->objectName()] = shownIn(at);
-    }
-    ASSERT_FALSE(typed.empty()) << "no box took the keys";
-    press(Qt::Key_Escape);
-    QApplication::processEvents();
-    dialog.reset();
 
-    // Made again, the dialog shows what the server holds. A box named by no field of the
-    // employee's rows is an option of the dialog (what a document says, a day to count to)
-    // and starts afresh.
-    std::unique_ptr<QWidget> again = make();
-    ASSERT_TRUE(again);
-    int stored = 0;
-    for (const auto& [name, shown] : typed) {
-        if (!walk::isEmployeeField(name))
+        order.push_back(nameOf(at));
+        const QString keys = keysFor(at, step);
+        typeKeys(keys);
+        press(Qt::Key_Tab);
+        if (keys.isEmpty())
             continue;
-        ++stored;
-        auto* box = again->findChild<QWidget*>(name);
-        ASSERT_TRUE(box) << name.toStdString();
-        EXPECT_EQ(shownIn(box).toStdString(), shown.toStdString()) << name.toStdString();
+        typed[at->objectName()] = shownIn(at);
+        // A date and a text show what was typed (a number may show it in its own format; a
+        // memo keeps its text beside what is typed into it).
+        const auto* line = qobject_cast<QLineEdit*>(at);
+        QString expected;
+        if (qobject_cast<ui::DateBox*>(at)) {
+            expected = QDate::fromString(keys, QStringLiteral("ddMMyyyy")).toString(QStringLiteral("dd.MM.yyyy"));
+        } else if (line && !(line->alignment() & Qt::AlignRight)) {
+            expected = keys;
+        } else if (qobject_cast<QPlainTextEdit*>(at)) {
+            EXPECT_TRUE(shownIn(at).contains(keys)) << nameOf(at) << ": the keys typed into it are lost";
+        }
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(shownIn(at).trimmed().toStdString(), expected.toStdString())
+                << nameOf(at) << ": the keys typed into it are not what it shows";
+        }
     }
-    EXPECT_GT(stored, 0) << "no box typed into is stored";
+    guard.start();
+    EXPECT_EQ(order, expectedOrder) << "Tab does not follow the boxes as the form shows them; after the boxes it came to "
+                                    << stoppedAt;
+    ASSERT_FALSE(typed.empty()) << "no box took the keys";
+
+    if (std::string(GetParam()) == "vvspso") {
+        auto* dismiss = dialog->findChild<QPushButton*>(QStringLiteral("dismiss"));
+        ASSERT_TRUE(dismiss);
+        dismiss->click();
+        QApplication::processEvents();
+        readBackDismissal(typed);
+    } else {
+        press(Qt::Key_Escape);
+        QApplication::processEvents();
+        dialog.reset();
+        // Made again, the dialog shows what the server holds. A box named by no field of the
+        // employee's rows is an option of the dialog and starts afresh.
+        std::unique_ptr<QWidget> again = make();
+        ASSERT_TRUE(again);
+        int stored = 0;
+        for (const auto& [name, value] : typed) {
+            if (!walk::isEmployeeField(name))
+                continue;
+            ++stored;
+            auto* box = again->findChild<QWidget*>(name);
+            ASSERT_TRUE(box) << name.toStdString();
+            EXPECT_EQ(shownIn(box).toStdString(), value.toStdString()) << name.toStdString();
+        }
+        EXPECT_GT(stored, 0) << "no box typed into is stored";
+    }
     const QStringList refused = told + stage.prompter.errors;
     EXPECT_TRUE(refused.isEmpty()) << refused.join(u'\n').toStdString();
 }
 
-std::vector<const char*> cardDialogs()
+// The dismissal stores its boxes when "Уволить" completes it: the employee's row and its
+// companion row hold what was typed.
+void OpeningWalk::readBackDismissal(const std::map<QString, QString>& typed)
+{
+    data::Workspace own;
+    ASSERT_TRUE(data::zapros(stage.db, own, u"vade").ok());
+    ASSERT_TRUE(data::zapros(stage.db, own, u"sotrdop").ok());
+    const data::WorkTable& vade = own.table(u"vade");
+    const data::WorkTable& sotrdop = own.table(u"sotrdop");
+    int employee = 0;
+    for (int r = 1; r <= vade.recordCount(); ++r)
+        if (vade.valueAt(r, u"nono").toLongLong() == 901)
+            employee = r;
+    ASSERT_GT(employee, 0);
+    int extra = 0;
+    for (int r = 1; r <= sotrdop.recordCount(); ++r)
+        if (sotrdop.valueAt(r, u"nfam").toLongLong() == vade.valueAt(employee, u"nfam").toLongLong())
+            extra = r;
+    ASSERT_GT(extra, 0);
+    for (const auto& [name, value] : typed) {
+        const bool companion = name == u"statuvol" || name == u"punkt";
+        const QVariant stored = companion ? sotrdop.valueAt(extra, name) : vade.valueAt(employee, name);
+        const QString text = stored.typeId() == QMetaType::QDate ? data::dateText(stored.toDate()) : stored.toString();
+        EXPECT_EQ(text.trimmed().toStdString(), value.trimmed().toStdString()) << name.toStdString();
+    }
+}
+
+TEST_P(OpeningWalk, WhatIsTypedAtOnceLandsInTheFirstBox)
+{
+    const FormCase* walkCase = walk::caseOf(GetParam());
+    ASSERT_TRUE(walkCase) << "a form of the gallery is named in the walk's table, walked or with its reason";
+    if (walkCase->walk == Walk::Left)
+        GTEST_SKIP() << walkCase->reason;
+    std::unique_ptr<QWidget> made = make();
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(open(made.get()));
+    QWidget* window = made->window();
+    if (walkCase->walk == Walk::List) {
+        QWidget* at = QApplication::focusWidget();
+        EXPECT_TRUE(at && qobject_cast<QAbstractItemView*>(owner(at))) << "the form opens in " << nameOf(at);
+    } else if (walkCase->walk == Walk::Elsewhere || (walkCase->walk == Walk::Search && *walkCase->opensIn)) {
+        QWidget* at = QApplication::focusWidget();
+        EXPECT_EQ(at ? owner(at)->objectName().toStdString() : std::string(), walkCase->opensIn) << walkCase->reason;
+    } else {
+        expectFirstBox(window);
+    }
+    if (walkCase->walk == Walk::Search)
+        expectDownIntoTheList(window);
+    if (walkCase->walk == Walk::Store) {
+        walkStoring(made);
+        if (HasFatalFailure())
+            return;
+        made = make();  // the walk has closed the form
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(open(made.get()));
+        window = made->window();
+    }
+    expectEveryDotsOnF4(window);
+    // The user closes the form before it goes: what a box still holds is written as it closes.
+    if (form && form->isVisible()) {
+        if (auto* dialog = qobject_cast<QDialog*>(form.data()))
+            dialog->reject();
+        else
+            form->close();
+        QApplication::processEvents();
+    }
+    if (!form)
+        (void)made.release();  // a form that deleted itself on closing is not deleted again
+}
+
+std::vector<const char*> galleryNames()
 {
     std::vector<const char*> names;
     for (const gallery::Entry& e : gallery::entries())
-        if (e.editsCardDialog)
-            names.push_back(e.name);
+        names.push_back(e.name);
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Gallery, DialogTypingWalk, ::testing::ValuesIn(cardDialogs()), walk::testName);
+INSTANTIATE_TEST_SUITE_P(Gallery, OpeningWalk, ::testing::ValuesIn(galleryNames()), walk::testName);
 
 }  // namespace

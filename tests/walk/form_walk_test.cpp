@@ -8,6 +8,11 @@
 #include "gallery/stage.h"
 #include "walk_support.h"
 
+#include "card/card_session.h"
+#include "card/section_buttons.h"
+#include "data/rows/table_shape.h"
+#include "data/tables/schema.h"
+#include "data/work/workspace.h"
 #include "documents/engine/document_file.h"
 #include "sane_test_backend.h"
 
@@ -21,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <vector>
@@ -44,22 +50,7 @@ protected:
         documents::engine::setDocumentOpener([](const QString&, int) { return true; });
         for (const char* scheme : {"file", "http", "https", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opener, "open");
-        // A popup or a window opened past the prompter (a combo box's list, a menu) would
-        // wait for the user: it is closed as soon as it stands.
-        guard.setInterval(20);
-        QObject::connect(&guard, &QTimer::timeout, [this] {
-            QWidget* popup = QApplication::activePopupWidget();
-            if (popup && popup != form)
-                popup->close();
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != form) {
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-                else
-                    modal->close();
-            }
-        });
-        guard.start();
+        walk::closeStrayWindows(guard, form);
     }
     void TearDown() override
     {
@@ -192,6 +183,26 @@ TEST_P(FormWalk, EveryControlAndCellTakesTheKeys)
     // A form that deleted itself on closing is not deleted again.
     if (!form)
         (void)made.release();
+}
+
+// Each section the card opens has its gallery entry as a section form that edits: it is
+// looked at, and the keyboard and typing walks drive it (its first new row among them).
+TEST(GallerySections, EverySectionOfTheCardHasItsEntry)
+{
+    gallery::Stage stage;
+    ASSERT_TRUE(stage.ready());
+    for (const char16_t* table : {u"vade", u"sotrdop"})
+        stage.ws.put(data::makeWorkTable(data::declaredTable(table)));
+    card::CardSession session(stage.ctx, card::CardMode::Edit);
+    for (const card::Section& s : card::sections()) {
+        SCOPED_TRACE(s.table);
+        const QString name = s.build(session).formName;
+        const auto& all = gallery::entries();
+        const auto entry =
+            std::find_if(all.begin(), all.end(), [&name](const gallery::Entry& e) { return name == QLatin1String(e.name); });
+        ASSERT_NE(entry, all.end()) << "no gallery entry " << name.toStdString();
+        EXPECT_TRUE(entry->editsSection) << "registered with GALLERY_SECTION_FORM";
+    }
 }
 
 std::vector<const char*> galleryNames()

@@ -8,8 +8,12 @@
 #include "sections/section_form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 // What the item views say while a walk drives them. A view that warns of an editor that
@@ -115,5 +119,25 @@ private:
             previous()(type, context, message);
     }
 };
+
+// A popup or a window opened past the prompter (a combo box's list, a menu) would wait for
+// the user: every 20 ms the guard closes whichever stands that is not the walked form.
+inline void closeStrayWindows(QTimer& guard, const QPointer<QWidget>& form)
+{
+    guard.setInterval(20);
+    QObject::connect(&guard, &QTimer::timeout, [&form] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && popup != form)
+            popup->close();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != form) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    });
+    guard.start();
+}
 
 }  // namespace walk

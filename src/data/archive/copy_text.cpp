@@ -1,12 +1,8 @@
 #include "data/archive/copy_text.h"
 
-#include "data/archive/restore_steps.h"
-#include "data/tables/schema.h"
 
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <limits>
 
 namespace data {
 
@@ -76,88 +72,6 @@ QByteArray unescaped(QByteArrayView field)
     return out;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A whole number written as the server writes one: an optional minus and digits.
-std::optional<qint64> wholeNumber(const QByteArray& v)
-{
-    const qsizetype start = v.startsWith('-') ? 1 : 0;
-    if (v.size() == start || !std::all_of(v.begin() + start, v.end(), isDigit))
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = v.toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
-// A short value quoted in a refusal, when it can be shown as text at all.
-QString quoted(const QByteArray& v)
-{
-    if (!isUtf8(v) || std::any_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-        return {};
-    const QString text = QString::fromUtf8(v);
-    return QStringLiteral(" «%1»").arg(text.size() > 30 ? text.left(30) + QStringLiteral("…") : text);
-}
-
-// The parts of a number in the one form the server writes: "-12.50", "7"; nothing for any
-// other text.
-struct NumberParts {
-    qsizetype intStart, intEnd, fracStart, fracEnd;
-};
-
-std::optional<NumberParts> plainNumber(const QByteArray& v)
-{
-    qsizetype i = v.startsWith('-') ? 1 : 0;
-    NumberParts p{};
-    p.intStart = i;
-    while (i < v.size() && isDigit(v[i]))
-        ++i;
-    p.intEnd = i;
-    p.fracStart = p.fracEnd = i;
-    if (i < v.size() && v[i] == '.') {
-        p.fracStart = ++i;
-        while (i < v.size() && isDigit(v[i]))
-            ++i;
-        p.fracEnd = i;
-        if (p.fracEnd == p.fracStart)
-            return std::nullopt;
-    }
-    if (p.intEnd == p.intStart || i != v.size())
-        return std::nullopt;
-    return p;
-}
-
-// Why the number `v` (in the server's form) is no value of a NUMERIC of `column`'s digits,
-// or an empty text: a value with more digits than the column holds would be refused or
-// rounded by the server, so it is no value of this column.
-QString digitsFault(const ColumnDef& column, const QByteArray& v)
-{
-    NumberParts p = *plainNumber(v);
-    qsizetype firstSignificant = p.intStart;
-    while (firstSignificant < p.intEnd && v[firstSignificant] == '0')
-        ++firstSignificant;
-    while (p.fracEnd > p.fracStart && v[p.fracEnd - 1] == '0')
-        --p.fracEnd;
-    const int precision = numberPrecision(column);
-    if (p.intEnd - firstSignificant > precision - column.scale || p.fracEnd - p.fracStart > column.scale)
-        return QStringLiteral("число%1 не помещается (до %2 цифр, из них %3 после запятой)")
-            .arg(quoted(v))
-            .arg(precision)
-            .arg(column.scale);
-    return {};
-}
-
-bool isGuid(const QByteArray& v)
-{
-    if (v.size() != 36)
-        return false;
-    for (qsizetype i = 0; i < v.size(); ++i) {
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? v[i] != '-' : hexValue(v[i]) < 0)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool isUtf8(QByteArrayView bytes)
@@ -192,51 +106,6 @@ bool isUtf8(QByteArrayView bytes)
         p += more + 1;
     }
     return true;
-}
-
-QString restoreValueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& value)
-{
-    using namespace restore_detail;
-    const auto fault = [&](const QString& why) {
-        return QStringLiteral("в столбце %1 %2").arg(columnNamed(table, column), why);
-    };
-    if (!value) {
-        if (table.key && qstrcmp(table.key, column.name) == 0)
-            return fault(QStringLiteral("нет значения ключа строки"));
-        return {};
-    }
-    const QByteArray& v = *value;
-    switch (column.kind) {
-    case ColumnKind::Text:
-    case ColumnKind::Memo:
-    case ColumnKind::DateText:
-    case ColumnKind::DateTimeText: return textFault(table, column, v);
-    case ColumnKind::Number: {
-        if (!plainNumber(v))
-            return notANumber(table, column, v);
-        const QString why = digitsFault(column, v);
-        return why.isEmpty() ? QString() : fault(why);
-    }
-    case ColumnKind::Integer:
-        if (!wholeNumber(v))
-            return notANumber(table, column, v);
-        return {};
-    case ColumnKind::Logical: {
-        const std::optional<qint64> n = wholeNumber(v);
-        if (!n || *n < std::numeric_limits<qint16>::min() || *n > std::numeric_limits<qint16>::max())
-            return fault(QStringLiteral("значение%1 не отметка").arg(quoted(v)));
-        return {};
-    }
-    case ColumnKind::Binary:
-        if (!byteaFromHexText(v))
-            return fault(QStringLiteral("повреждены двоичные данные"));
-        return {};
-    case ColumnKind::Guid:
-        if (!isGuid(v))
-            return fault(QStringLiteral("значение%1 не идентификатор").arg(quoted(v)));
-        return {};
-    }
-    return {};
 }
 
 std::optional<CopyHeader> parseCopyHeader(QStringView line)
@@ -279,17 +148,40 @@ std::vector<std::optional<QByteArray>> copyTextFields(QByteArrayView line)
     }
 }
 
-std::optional<QByteArray> byteaFromHexText(QByteArrayView text)
+std::optional<QByteArray> byteaFromText(QByteArrayView text)
 {
-    if (!text.startsWith("\\x") || text.size() % 2 != 0)
-        return std::nullopt;
-    QByteArray out;
-    out.reserve((text.size() - 2) / 2);
-    for (qsizetype i = 2; i < text.size(); i += 2) {
-        const int high = hexValue(text[i]), low = hexValue(text[i + 1]);
-        if (high < 0 || low < 0)
+    if (text.startsWith("\\x")) {
+        if (text.size() % 2 != 0)
             return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
+        QByteArray out;
+        out.reserve((text.size() - 2) / 2);
+        for (qsizetype i = 2; i < text.size(); i += 2) {
+            const int high = hexValue(text[i]), low = hexValue(text[i + 1]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            out += static_cast<char>(high * 16 + low);
+        }
+        return out;
+    }
+    // The escape form (bytea_output = escape): a byte as it is, a backslash doubled, any
+    // byte as a backslash and three octal digits; nothing else follows a backslash.
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '\\') {
+            out += '\\';
+            ++i;
+            continue;
+        }
+        const auto octal = [&](qsizetype at) { return at < text.size() && text[at] >= '0' && text[at] <= '7'; };
+        if (!octal(i + 1) || !octal(i + 2) || !octal(i + 3) || text[i + 1] > '3')
+            return std::nullopt;
+        out += static_cast<char>(((text[i + 1] - '0') << 6) | ((text[i + 2] - '0') << 3) | (text[i + 3] - '0'));
+        i += 3;
     }
     return out;
 }

@@ -4,17 +4,21 @@
 #include "data/rows/table_stamps.h"
 #include "data/tables/schema.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
 
-#include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace data {
 
@@ -42,232 +46,71 @@ QString fewOf(const QStringList& names)
 QString missingTables(const QStringList& present)
 {
     QStringList missing;
-    for (const QString& t : tablesOfEveryBackup())
-        if (!present.contains(t))
-            missing << t;
-    return missing.join(QStringLiteral(", "));
+    for (const TableDef& t : allTables())
+        if (!t.addedLater && !present.contains(QString::fromLatin1(t.name)))
+            missing << QString::fromLatin1(t.name);
+    return fewOf(missing);
+}
+
+QString notAFileFault(const QString& file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return QStringLiteral("файл %1 не найден или недоступен: %2")
+            .arg(QDir::toNativeSeparators(file), QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("выбрана папка, а не файл архива");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("выбран не обычный файл, а %1; архив базы — обычный файл")
+            .arg(S_ISFIFO(st.st_mode) ? QStringLiteral("канал (FIFO)")
+                 : S_ISSOCK(st.st_mode) ? QStringLiteral("сокет")
+                                        : QStringLiteral("устройство"));
+    return {};
+}
+
+QString storageFindings(const QStringList& lines)
+{
+    const QString first = lines.value(0).left(200);
+    if (lines.size() <= 1)
+        return first;
+    return QStringLiteral("%1 (всего замечаний проверки: %2)").arg(first).arg(lines.size());
 }
 
 QString columnsFault(const TableDef& table, const QStringList& columns)
 {
-    // A declared column the archive lacks is one a later version added: it takes its
-    // declared default, as the schema update gives it to an older live database. A column
-    // the declaration does not know is somebody else's.
-    QSet<QString> declared;
+    const QString name = QString::fromLatin1(table.name);
+    QSet<QString> declared, seen;
     for (const ColumnDef& c : table.columns)
         declared.insert(QString::fromLatin1(c.name));
     QStringList extra;
-    for (const QString& c : columns)
-        if (!declared.contains(c.toLower()))
+    for (const QString& c : columns) {
+        const QString lower = c.toLower();
+        // The second of two would be written over the first, or refused by the server.
+        if (seen.contains(lower))
+            return QStringLiteral("в таблице %1 столбец %2 назван дважды").arg(name, c);
+        seen.insert(lower);
+        if (!declared.contains(lower))
             extra << c;
-    if (extra.isEmpty())
+    }
+    if (!extra.isEmpty())
+        return (extra.size() == 1 ? QStringLiteral("в таблице %1 есть чужой столбец %2")
+                                  : QStringLiteral("в таблице %1 есть чужие столбцы %2"))
+            .arg(name, fewOf(extra));
+    // Without its key the rows would be numbered anew, and nothing else points at them.
+    if (table.key && !seen.contains(QString::fromLatin1(table.key)))
+        return QStringLiteral("в таблице %1 нет ключевого столбца %2").arg(name, QString::fromLatin1(table.key));
+    // An earlier version's archive lacks only what a later one added.
+    QStringList missing;
+    for (const ColumnDef& c : table.columns)
+        if (!c.addedLater && !seen.contains(QString::fromLatin1(c.name)))
+            missing << QString::fromLatin1(c.name);
+    if (missing.isEmpty())
         return {};
-    return (extra.size() == 1 ? QStringLiteral("в таблице %1 есть чужой столбец %2")
-                              : QStringLiteral("в таблице %1 есть чужие столбцы %2"))
-        .arg(QString::fromLatin1(table.name), fewOf(extra));
+    return (missing.size() == 1 ? QStringLiteral("в таблице %1 нет столбца %2") : QStringLiteral("в таблице %1 нет столбцов %2"))
+        .arg(name, fewOf(missing));
 }
 
 bool rowsComeFromArchive(const TableDef& table) { return qstrcmp(table.name, "tabver") != 0; }
-
-namespace {
-
-// What valueFault needs to know of a text's bytes, in one pass over them.
-struct TextShape {
-    bool utf8 = true;  // well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF
-    bool nul = false;
-    qsizetype characters = 0;
-};
-
-TextShape shapeOf(QByteArrayView bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    TextShape shape;
-    qsizetype i = 0;
-    while (i < n) {
-        // Eight characters of ASCII at a time, the usual run of a text.
-        constexpr quint64 high = 0x8080808080808080ULL, ones = 0x0101010101010101ULL;
-        while (i + 8 <= n) {
-            quint64 word;
-            std::memcpy(&word, p + i, 8);
-            if (word & high)
-                break;
-            shape.nul = shape.nul || ((word - ones) & ~word & high) != 0;
-            i += 8;
-            shape.characters += 8;
-        }
-        if (i >= n)
-            break;
-        const unsigned char lead = p[i];
-        ++shape.characters;
-        if (lead < 0x80) {
-            shape.nul = shape.nul || lead == 0;
-            ++i;
-            continue;
-        }
-        int more;
-        char32_t code, least;
-        if ((lead & 0xE0) == 0xC0) {
-            more = 1, code = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            more = 2, code = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            more = 3, code = lead & 0x07, least = 0x10000;
-        } else {
-            shape.utf8 = false;
-            return shape;
-        }
-        for (int k = 1; k <= more; ++k) {
-            if (i + k >= n || (p[i + k] & 0xC0) != 0x80) {
-                shape.utf8 = false;
-                return shape;
-            }
-            code = (code << 6) | (p[i + k] & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            shape.utf8 = false;
-            return shape;
-        }
-        i += more + 1;
-    }
-    return shape;
-}
-
-QString charactersGenitive(int n)
-{
-    return QString::number(n) + (n % 10 == 1 && n % 100 != 11 ? QStringLiteral(" символа") : QStringLiteral(" символов"));
-}
-
-// The widest text a column of this kind holds, or 0 when it holds any.
-int widestText(const ColumnDef& column)
-{
-    switch (column.kind) {
-    case ColumnKind::Text: return textWidth(column);
-    case ColumnKind::DateText: return 10;
-    case ColumnKind::DateTimeText: return 19;
-    default: return 0;
-    }
-}
-
-bool isNumberKind(ColumnKind kind)
-{
-    return kind == ColumnKind::Number || kind == ColumnKind::Integer || kind == ColumnKind::Logical;
-}
-
-// Whether `text` reads as a number of the column (blanks around it allowed): a whole one
-// for an Integer or Logical column, a decimal with an exponent or not for a Number column.
-bool readsAsNumber(QByteArrayView text, ColumnKind kind)
-{
-    qsizetype i = 0, n = text.size();
-    const auto blank = [&](qsizetype at) { return text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'; };
-    while (i < n && blank(i))
-        ++i;
-    while (n > i && blank(n - 1))
-        --n;
-    const auto digits = [&] {
-        const qsizetype from = i;
-        while (i < n && text[i] >= '0' && text[i] <= '9')
-            ++i;
-        return i - from;
-    };
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    qsizetype whole = digits();
-    if (kind != ColumnKind::Number)
-        return whole > 0 && i == n;
-    if (i < n && text[i] == '.') {
-        ++i;
-        whole += digits();
-    }
-    if (whole == 0)
-        return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == n;
-}
-
-}  // namespace
-
-QString columnNamed(const TableDef& table, const ColumnDef& column)
-{
-    return QString::fromLatin1(table.name) + QLatin1Char('.') + QString::fromLatin1(column.name);
-}
-
-QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView bytes)
-{
-    const TextShape shape = shapeOf(bytes);
-    if (!shape.utf8)
-        return QStringLiteral("в столбце %1 есть текст не в кодировке UTF-8").arg(columnNamed(table, column));
-    if (shape.nul)
-        return QStringLiteral("в столбце %1 есть текст с нулевым символом").arg(columnNamed(table, column));
-    if (const int widest = widestText(column); widest > 0 && shape.characters > widest)
-        return QStringLiteral("в столбце %1 есть текст длиннее %2")
-            .arg(columnNamed(table, column), charactersGenitive(widest));
-    return {};
-}
-
-QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayView bytes)
-{
-    // Shown only when it can be shown: the text first checked as one.
-    const QString shown = shapeOf(bytes).utf8 ? QString::fromUtf8(bytes.data(), std::min<qsizetype>(bytes.size(), 40))
-                                              : QStringLiteral("…");
-    return QStringLiteral("в числовом столбце %1 лежит текст «%2»").arg(columnNamed(table, column), shown);
-}
-
-QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue value)
-{
-    switch (value.kind) {
-    case ArchivedValue::Kind::Null:
-    case ArchivedValue::Kind::Integer:
-    case ArchivedValue::Kind::Real: return {};
-    case ArchivedValue::Kind::Blob:
-        if (column.kind == ColumnKind::Binary)
-            return {};
-        return QStringLiteral("в столбце %1 вместо %2 лежат двоичные данные")
-            .arg(columnNamed(table, column), isNumberKind(column.kind) ? QStringLiteral("числа") : QStringLiteral("текста"));
-    case ArchivedValue::Kind::Text: break;
-    }
-    if (column.kind == ColumnKind::Binary)
-        return {};
-    if (isNumberKind(column.kind)) {
-        if (const QString fault = textFault(table, column, value.bytes); !fault.isEmpty())
-            return fault;
-        return readsAsNumber(value.bytes, column.kind) ? QString() : notANumber(table, column, value.bytes);
-    }
-    return textFault(table, column, value.bytes);
-}
-
-QString valueFault(const TableDef& table, const ColumnDef& column, sqlite3_value* value)
-{
-    ArchivedValue archived;
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: archived.kind = ArchivedValue::Kind::Integer; break;
-    case SQLITE_FLOAT: archived.kind = ArchivedValue::Kind::Real; break;
-    case SQLITE_NULL: archived.kind = ArchivedValue::Kind::Null; break;
-    case SQLITE_BLOB:
-        archived.kind = ArchivedValue::Kind::Blob;
-        break;
-    default: {
-        // The bytes as stored: the text first, its length after it.
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        archived = {ArchivedValue::Kind::Text, QByteArrayView(text, text ? sqlite3_value_bytes(value) : 0)};
-        break;
-    }
-    }
-    return valueFault(table, column, archived);
-}
-
-QString valueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& text)
-{
-    if (!text)
-        return valueFault(table, column, ArchivedValue{});
-    return valueFault(table, column, ArchivedValue{ArchivedValue::Kind::Text, QByteArrayView(*text)});
-}
 
 }  // namespace restore_detail
 

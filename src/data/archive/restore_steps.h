@@ -5,12 +5,13 @@
 //
 // No definition is ever taken from an archive: the database keeps (or is made with) the
 // program's own declaration of its tables, and only the rows of the declared tables and
-// columns are read from the file, as data (a declared column an older archive lacks takes
-// its default). An archive whose tables hold a column the program does not declare, or
-// that carries anything the program does not make, is refused with
-// the reason, before the database is touched.
+// columns are read from the file, as data. An archive lacks only what a later version added
+// (addedLater in the declaration: such a column takes its default); one that lacks anything
+// else, whose tables hold a column the program does not declare, or that carries anything
+// the program does not make, is refused with the reason, before the database is touched.
 
 #include "data/connection/connection.h"
+#include "data/connection/dialect.h"
 #include "data/core/connection_settings.h"
 #include "data/core/progress.h"
 #include "data/core/status.h"
@@ -33,15 +34,21 @@ struct TableDef;
 // not one, whatever else it is.
 const QStringList& tablesOfEveryBackup();
 
-// The chosen file read as it is (immutable: nothing beside it is read or written): its
-// storage, its objects, its columns and every value as the restore will take them.
-// `liveFile`, when given, is the live database's: that file itself (by any name) is no
-// archive of it. A damaged file is told as damaged, not as somebody else's.
-Status checkSqliteBackup(const QString& file, const QString& liveFile = {});
-// Builds the database anew beside the live file from the program's declaration, copies the
-// archive's rows into it and then the whole of it into the live file in one step (SQLite's
-// backup interface): on any failure the live database stays as it was. Only the chosen
-// file is read (a journal or -wal beside it is not), and nothing is written beside it.
+// The restore of a SQLite archive in two steps around the user's question. The first reads
+// the chosen file as it is (immutable: nothing beside it is read or written; a file being
+// written, with a hot journal or an unmoved -wal beside it, is refused), checks its storage,
+// objects and columns, and builds the database anew in a part file beside the live one
+// from the program's declaration with the archive's rows, each through the value checks:
+// whatever the restore would refuse is refused here. The live file itself (by any name) is
+// no archive of it; a damaged file is told as damaged, not as somebody else's.
+Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& checked, const Progress& progress = {});
+// The second: the rebuilt database, its change stamps set past the live ones, written whole
+// into the live file in one step under its journal (SQLite's backup interface): on any
+// failure the live database stays as it was.
+Status restorePreparedSqlite(const ConnectionSettings& settings, const CheckedArchive& checked,
+                             const Progress& progress = {});
+// The first step with its part file thrown away; both steps at once.
+Status checkSqliteBackup(const ConnectionSettings& settings, const QString& file);
 Status restoreSqlite(const ConnectionSettings& settings, const QString& file, const Progress& progress = {});
 // What SQLite's integrity check found wrong in the file (`quick`: the quicker check, which
 // leaves out the comparison of indexes with their tables), or an empty text when nothing.
@@ -74,32 +81,46 @@ namespace restore_detail {
 QString restorePurpose();
 // The refusal of a file that is no backup of this program's database, with the reason.
 Status notABackup(const QString& why);
-// The tables of tablesOfEveryBackup() that `present` (lower-case names) lacks, listed.
+// The declared tables of the first version that `present` (lower-case names) lacks, listed
+// as fewOf does, or an empty text.
 QString missingTables(const QStringList& present);
+// Why `file` cannot be read as an archive before it is opened: it is not there, or is no
+// regular file once links are followed (a pipe would block the reading for ever, a device
+// or a folder is no archive), or an empty text.
+QString notAFileFault(const QString& file);
+// What a check of a database file's storage found (its lines), told as the first of them
+// and how many there are.
+QString storageFindings(const QStringList& lines);
 // A list of names as a refusal gives it: the first few, then how many more and in all.
 QString fewOf(const QStringList& names);
-// Why the columns an archive's `table` has (`columns`, any case) cannot be restored into it
-// (a column the declaration does not know), or an empty text when they can: a declared
-// column the archive lacks takes its default.
+// Why the columns an archive's `table` has (`columns`, any case) cannot be restored into it,
+// or an empty text when they can: a column the declaration does not know, one named twice,
+// the key missing, or a declared column missing that the first version had already (one
+// added later takes its default).
 QString columnsFault(const TableDef& table, const QStringList& columns);
 // One value of an archive's row as the archive holds it: SQLite's storage classes; a text
 // is its bytes as stored (UTF-8 when the archive is sound).
 struct ArchivedValue {
     enum class Kind { Null, Integer, Real, Text, Blob };
     Kind kind = Kind::Null;
-    QByteArrayView bytes;
+    QByteArrayView bytes;  // of a Text or Blob
+    qint64 integer = 0;
+    double real = 0;
 };
 // Why `value` cannot be restored into `column` of `table`, or an empty text when it can
-// be restored exactly as it is. Refused: a text that is not UTF-8, that holds a NUL or
-// that is wider than a Text or date column; binary data in any column but a Binary one;
-// a text that is no number in a number column. What the program itself writes always
-// passes: NULL, texts with blanks at their ends or over several lines, dates in any shape
-// (the columns hold texts), binary data in Binary columns.
+// be restored exactly as it is, on every server alike. Refused: a text that is not UTF-8,
+// that holds a NUL, that begins with a byte order mark or that is wider than a Text or
+// date column; binary data in any column but a Binary one; no key; in a Number column a
+// value with more digits than it holds, in an Integer one anything but a whole number of
+// 64 bits, in a Logical one anything but a small whole number. What the program itself
+// writes always passes: NULL, texts with blanks at their ends or over several lines, dates
+// in any shape (the columns hold texts), binary data in Binary columns.
 QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue value);
 // The same for SQLite's value.
 QString valueFault(const TableDef& table, const ColumnDef& column, sqlite3_value* value);
-// The same for a value given as text (nothing for NULL), as a text dump holds it: the
-// text of a Binary column is the dump's coding of the bytes and is not looked at here.
+// The same for a value given as text (nothing for NULL), as a text dump holds it: the text
+// of a Binary column is the dump's coding of the bytes (hex or escape), that of a Guid
+// column the server's form of an identifier.
 QString valueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& text);
 // The parts of valueFault that every archive's values share, worded alike whichever
 // database made the archive: "vade.family", the refusal of a text (not UTF-8, a NUL, wider

@@ -2,10 +2,36 @@
 
 #include "data/connection/connection.h"
 #include "data/connection/dialect_steps.h"
+#include "data/core/private_files.h"
 
 #include <QSqlRecord>
 
 namespace data {
+
+CheckedArchive::~CheckedArchive()
+{
+    if (!rebuilt_.isEmpty())
+        removePartFile(rebuilt_);
+}
+
+void CheckedArchive::setRebuilt(const QString& rebuilt)
+{
+    if (!rebuilt_.isEmpty() && rebuilt_ != rebuilt)
+        removePartFile(rebuilt_);
+    rebuilt_ = rebuilt;
+}
+
+Status Dialect::prepareRestore(Connection& connection, const ConnectionSettings& settings, CheckedArchive& checked,
+                               const Progress&) const
+{
+    return checkBackup(connection, settings, checked.file());
+}
+
+Status Dialect::restorePrepared(Connection& connection, const ConnectionSettings& settings, const CheckedArchive& checked,
+                                const Progress& progress) const
+{
+    return restore(connection, settings, checked.file(), progress);
+}
 
 QString Dialect::quote(const QString& identifier)
 {

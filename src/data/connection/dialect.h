@@ -10,11 +10,33 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace data {
 
 class Connection;
+
+// What the check of an archive leaves for its restore, from Dialect::prepareRestore to
+// Dialect::restorePrepared: where the program builds the restored database itself, that
+// database, already checked whole, in a private file that goes when this goes. The restore
+// then writes what was checked, whatever became of the chosen file since.
+class CheckedArchive {
+public:
+    explicit CheckedArchive(QString file) : file_(std::move(file)) {}
+    ~CheckedArchive();
+    CheckedArchive(const CheckedArchive&) = delete;
+    CheckedArchive& operator=(const CheckedArchive&) = delete;
+
+    const QString& file() const { return file_; }
+    // The rebuilt database's file, empty while there is none; this owns the file given.
+    const QString& rebuilt() const { return rebuilt_; }
+    void setRebuilt(const QString& rebuilt);
+
+private:
+    QString file_;
+    QString rebuilt_;
+};
 
 // What differs between the databases: how to open a connection, column types, how a
 // counter is locked for its draw, how the database is backed up. Nothing outside the
@@ -85,11 +107,27 @@ public:
     // being written and its rows, where the program writes them itself.
     virtual Status restore(Connection& connection, const ConnectionSettings& settings, const QString& file,
                            const Progress& progress = {}) const = 0;
+    // The restore in two steps around the user's question. The first checks the archive as
+    // checkBackup does and, where the program builds the restored database itself, builds it
+    // into `checked` (so that the second only writes it into the live database); `progress`
+    // hears the table being read and its rows. The second is restore() of what was checked.
+    virtual Status prepareRestore(Connection& connection, const ConnectionSettings& settings, CheckedArchive& checked,
+                                  const Progress& progress = {}) const;
+    virtual Status restorePrepared(Connection& connection, const ConnectionSettings& settings,
+                                   const CheckedArchive& checked, const Progress& progress = {}) const;
     // What a physical connection is given once it is open, before its first statement.
     virtual void opened(const QSqlDatabase&) const {}
     // Whether the database just connected to can be read at all: a damaged embedded file, or
     // one another program holds locked, is reported as that before anything is made in it.
     virtual Status checkReadable(Connection&) const { return {}; }
+    // Keeps every other workstation's start out of the schema steps (tables, columns, rows of
+    // one-row tables, triggers, a new database's first entries) until unlockSchema, waiting
+    // while another start holds them: two programs started at one moment would otherwise
+    // make the same objects at once, and one of them fail. Held by the connection's session,
+    // so a program killed meanwhile lets the others on. Nothing where the database itself
+    // keeps writers one at a time.
+    virtual Status lockSchema(Connection&) const { return {}; }
+    virtual void unlockSchema(Connection&) const {}
     // What a database with no table yet is given before its first one: settings of the
     // file's layout that only a new database takes.
     virtual Status prepareNewDatabase(Connection&) const { return {}; }

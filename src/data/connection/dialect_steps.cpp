@@ -94,6 +94,27 @@ Status execBound(Connection& c, const QString& purpose, const QString& sql, cons
     return {};
 }
 
+Status execKept(Connection& c, const QString& purpose, const QString& sql, const QVariantList& params)
+{
+    if (!c.isOpen())
+        return Status::failure(purpose, c.error().isEmpty() ? QStringLiteral("нет соединения с базой данных") : c.error());
+    std::optional<QSqlQuery> kept = c.takePrepared(sql);
+    QSqlQuery q = kept ? *std::move(kept) : QSqlQuery(c.sql());
+    if (!kept && !q.prepare(sql))
+        return Status::failure(purpose, q);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params[i]);
+    if (!q.exec())
+        return Status::failure(purpose, q);
+    while (q.nextResult()) {
+    }
+    if (q.lastError().isValid())
+        return Status::failure(purpose, q);
+    q.finish();
+    c.keepPrepared(sql, std::move(q));
+    return {};
+}
+
 Status moveIntoPlace(const QString& part, const QString& file)
 {
     std::error_code error;

@@ -43,6 +43,9 @@ Status execText(Connection& c, const QString& purpose, const QString& sql);
 // One statement with bound values; every result set is drained, because a server reports
 // a failure in the middle of a backup in a later one.
 Status execBound(Connection& c, const QString& purpose, const QString& sql, const QVariantList& params);
+// The same for a statement run again and again with other values (a row's lock at every
+// save): prepared once per physical connection and kept there for the next run.
+Status execKept(Connection& c, const QString& purpose, const QString& sql, const QVariantList& params);
 
 QString backupPurpose();
 // The reason a backup of a damaged database is refused, with what the check `found`.

@@ -64,7 +64,7 @@ void ErrorHandler::report(const Status& status, const QString& shown)
     if (status.ok())
         return;
     append(status.step().isEmpty() ? status.purpose() : status.step() + QStringLiteral(": ") + status.purpose(),
-           status.serverText());
+           status.loggedText());
     if (notify_)
         notify_(redact(shown));
 }

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -90,6 +91,44 @@ QString appendPrivateFile(const QString& root, const QString& file, const QByteA
     return {};
 }
 
+std::optional<QByteArray> readRegularFileHead(const QString& file, qint64 maxBytes, QString* why)
+{
+    const auto fail = [&](int error) -> std::optional<QByteArray> {
+        if (why)
+            *why = QString::fromLocal8Bit(strerror(error));
+        return std::nullopt;
+    };
+    // Opened without waiting: a FIFO would otherwise block the open until a writer came.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (why)
+            *why = QStringLiteral("это не обычный файл");
+        return std::nullopt;
+    }
+    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(maxBytes, st.st_size)), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(error);
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    bytes.truncate(done);
+    return bytes;
+}
+
 void removeStalePartFiles(const QString& file, PartFilesOf of, int untouchedSeconds)
 {
     const QFileInfo target(file);
@@ -102,11 +141,21 @@ void removeStalePartFiles(const QString& file, PartFilesOf of, int untouchedSeco
     // merely looks alike is not the program's to remove.
     const QRegularExpression ours(QStringLiteral(R"(^\.%1\.[0-9a-f]{12}\.part(-journal)?$)").arg(name));
     const QDateTime stale = QDateTime::currentDateTime().addSecs(-untouchedSeconds);
+    const QString journalEnd = QStringLiteral("-journal");
     for (const QFileInfo& part : folder.entryInfoList({QStringLiteral(".*.part*")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!ours.match(part.fileName()).hasMatch() || part.isSymLink() || !part.isFile()
-            || (untouchedSeconds > 0 && part.lastModified() > stale))
+        if (!ours.match(part.fileName()).hasMatch() || part.isSymLink() || !part.isFile())
+            continue;
+        // A journal is judged by its part, and goes with it: the part's writer may have
+        // written the journal last.
+        const bool journal = part.fileName().endsWith(journalEnd);
+        if (journal && QFileInfo::exists(part.absoluteFilePath().chopped(journalEnd.size())))
+            continue;
+        if (untouchedSeconds > 0 && part.lastModified() > stale)
             continue;
         QFile::remove(part.absoluteFilePath());
+        if (const QFileInfo itsJournal(part.absoluteFilePath() + journalEnd);
+            !journal && itsJournal.isFile() && !itsJournal.isSymLink())
+            QFile::remove(itsJournal.absoluteFilePath());
     }
 }
 

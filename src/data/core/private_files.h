@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace data {
 
 // The program's folder holds personal data (the embedded database, the photo and scan
@@ -66,6 +68,12 @@ void removeStalePartFiles(const QString& file, PartFilesOf of = PartFilesOf::Fil
                           int untouchedSeconds = 30 * 60);
 // Removes a part file that is not to be kept, and the journal SQLite may have left beside it.
 void removePartFile(const QString& part);
+
+// The first `maxBytes` bytes of `file` when it is a regular file (a link is followed to
+// one); nothing for a device, a FIFO, a folder or a file that cannot be opened, with the
+// reason in `why` when given. A file planted in place of a small one (a link to /dev/zero,
+// a FIFO nobody writes) can thus neither swell the program nor hang it.
+std::optional<QByteArray> readRegularFileHead(const QString& file, qint64 maxBytes, QString* why = nullptr);
 
 // Makes `file` unreadable to everyone but its owner without giving the owner anything: a
 // file made read-only stays so, and a file of another user's is left as it is.

@@ -14,6 +14,13 @@ namespace data {
 
 namespace {
 
+// A table's internal name in parentheses at the end of a purpose: "сохранение изменений (vade)".
+const QRegularExpression& internalNameAtEnd()
+{
+    static const QRegularExpression name(QStringLiteral("\\s*\\([a-z][a-z0-9_]*\\)$"));
+    return name;
+}
+
 // The failures whose cause an HR officer can act on, told in Russian before the server's own
 // words (which stay, for the administrator). The servers word them in English or, with a
 // Russian server locale, in Russian; the driver adds its own words around them in the
@@ -29,9 +36,28 @@ constexpr KnownCause knownCauses[] = {
      R"(could not allocate space|transaction log for database .* is full|нет места на устройстве|)"
      R"(не удалось расширить файл)",
      "На диске, где хранится база данных, не хватает места."},
+    // The embedded file is busy while another program writes it, and while one reads it
+    // when this one would write: no more is known.
     {Status::Known::Busy, R"(database is locked|database table is locked|database schema is locked)",
-     "База данных занята: в неё сейчас записывает другое рабочее место. Повторите действие через несколько "
-     "секунд."},
+     "База данных занята другим рабочим местом или программой. Ничего не сохранено; повторите действие через "
+     "несколько секунд."},
+    {Status::Known::RowBusy,
+     R"(lock timeout|Lock request time out period exceeded|тайм-аута блокировки)",
+     "Запись занята: её сейчас изменяет другое рабочее место. Ничего не сохранено; повторите действие через "
+     "несколько секунд."},
+    {Status::Known::UnknownHost,
+     R"(could not translate host name|Name or service not known|Unknown host|No such host is known|)"
+     R"(преобразовать имя ".*" в адрес не удалось)",
+     "Имя сервера базы данных не найдено в сети: проверьте его в параметрах подключения."},
+    {Status::Known::ServerDown,
+     R"(could not connect to server|Connection refused|timeout expired|server closed the connection|)"
+     R"(terminating connection due to administrator command|no connection to the server|)"
+     R"(the database system is (shutting down|starting up)|could not receive data from server|)"
+     R"(Communication link failure|TCP Provider|Login timeout expired|Query timeout expired|)"
+     R"(нет соединения с сервером|сервер неожиданно закрыл соединение|тайм-аут|В соединении отказано|)"
+     R"(закрытие подключения по команде администратора|система баз данных (останавливается|запускается))",
+     "Сервер базы данных не отвечает: проверьте его имя и порт в параметрах подключения и то, что он запущен. "
+     "Ничего не сохранено; повторите действие, когда сервер ответит."},
     {Status::Known::BadEncoding,
      R"(invalid byte sequence for encoding|has no equivalent in encoding|character with byte sequence|)"
      R"(неверная последовательность байт для кодировки|не имеет эквивалента в кодировке)",
@@ -116,8 +142,11 @@ Status::Known causeOfCode(const QSqlError& error, const QSqlDriver* driver)
 bool programsOwnReason(const QString& text)
 {
     static const QRegularExpression ownStart(QStringLiteral("^\\s*[А-Яа-яЁё]"));
+    // The client library's own Russian words (a connection that failed or was cut) begin
+    // with a small letter as the program's may: they are told by their first words.
     static const QRegularExpression serverSeverity(
-        QStringLiteral("^\\s*(ОШИБКА|ВАЖНО|ПАНИКА|ПРЕДУПРЕЖДЕНИЕ|ЗАМЕЧАНИЕ)(:|\\s)"));
+        QStringLiteral("^\\s*((ОШИБКА|ВАЖНО|ПАНИКА|ПРЕДУПРЕЖДЕНИЕ|ЗАМЕЧАНИЕ)(:|\\s)|подключиться к серверу|"
+                       "преобразовать имя|нет соединения с сервером|сервер неожиданно закрыл соединение)"));
     return ownStart.match(text).hasMatch() && !serverSeverity.match(text).hasMatch();
 }
 
@@ -179,6 +208,26 @@ Status& Status::inStep(const QString& step)
     return *this;
 }
 
+Status& Status::at(const QString& place)
+{
+    if (ok() || place.isEmpty())
+        return *this;
+    // Before a table's internal name, which shownPurpose() leaves out from the end.
+    const QRegularExpressionMatch m = internalNameAtEnd().match(purpose_);
+    purpose_.insert(m.hasMatch() ? m.capturedStart() : purpose_.size(), place);
+    return *this;
+}
+
+QString Status::loggedText() const
+{
+    return field_.isEmpty() ? serverText_ : serverText_ + QStringLiteral(" (поле ") + field_ + QLatin1Char(')');
+}
+
+QString Status::shownPurpose() const
+{
+    return QString(purpose_).remove(internalNameAtEnd());
+}
+
 QString Status::message() const
 {
     if (ok())
@@ -186,15 +235,29 @@ QString Status::message() const
     if (cause_ == Cause::Local)
         return serverText_;
     QString text = QStringLiteral("Не удалось выполнить операцию с базой данных");
-    if (!purpose_.isEmpty())
-        text += QStringLiteral(": ") + purpose_;
+    if (const QString purpose = shownPurpose(); !purpose.isEmpty())
+        text += QStringLiteral(": ") + purpose;
     text += QLatin1Char('.');
     const QString reason = serverText_.trimmed();
     if (reason.isEmpty())
         return text;
     if (cause_ == Cause::Server)
-        return text + QStringLiteral("\nОтвет сервера: ") + reason;
+        return text + QLatin1Char('\n') + causeAndServerWords();
     return text + QLatin1Char('\n') + reason + (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+}
+
+QString Status::causeAndServerWords() const
+{
+    const QString reason = serverText_.trimmed();
+    if (cause_ != Cause::Server)
+        return reason;
+    // The cause in Russian where it is known, then the server's own words for the
+    // administrator.
+    if (known_ != Known::None && reason.endsWith(ownWords_)) {
+        const QString sentence = reason.chopped(ownWords_.size()).trimmed();
+        return ownWords_.isEmpty() ? sentence : sentence + QStringLiteral("\nОтвет сервера: ") + ownWords_;
+    }
+    return reason.isEmpty() ? reason : QStringLiteral("Ответ сервера: ") + reason;
 }
 
 }  // namespace data

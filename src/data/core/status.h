@@ -26,8 +26,14 @@ public:
     static Status failure(QString purpose, const QSqlQuery& failed);
     static Status failure(QString purpose, const QSqlDatabase& failed);
     // A value the program will not send (out of its column's limits): `reason` says why, in
-    // words for the user, with the limits.
-    static Status refusal(QString purpose, QString reason) { return make(Cause::Refused, std::move(purpose), std::move(reason)); }
+    // words for the user, with the limits; `field` is the column's internal name, for the
+    // error log and for a caller that can name the column as the user knows it.
+    static Status refusal(QString purpose, QString reason, QString field = {})
+    {
+        Status s = make(Cause::Refused, std::move(purpose), std::move(reason));
+        s.field_ = std::move(field);
+        return s;
+    }
     // An UPDATE or DELETE by key that reached no row: another workstation deleted it.
     static Status rowGone(QString purpose);
     // A failure outside the database (a document that could not be made or written):
@@ -38,7 +44,13 @@ public:
     explicit operator bool() const { return ok(); }
     bool refused() const { return cause_ == Cause::Refused; }
     bool rowGone() const { return cause_ == Cause::RowGone; }
+    // What the operation was for. A table's internal name at its end, in parentheses
+    // ("сохранение изменений (vade)"), is for the error log: the user is not shown it.
     const QString& purpose() const { return purpose_; }
+    QString shownPurpose() const;
+    // The purpose made more exact by where it failed ("строка 12 файла"), every other part
+    // of the failure kept: its cause, the Russian sentence, the refused column.
+    Status& at(const QString& place);
     // The step of a longer routine (start-up, a dismissal, the schema update) in which the
     // failure happened, for the error log; the user is shown the same message either way.
     // An outer routine's step goes before an inner one's: "запуск программы: подключение к
@@ -49,15 +61,23 @@ public:
     // sentence before the server's words names that folder's disk.
     Status& fullDiskAt(const QString& folder);
     // Another workstation held the database busy: the same step tried again may succeed.
-    bool busy() const { return known_ == Known::Busy; }
+    bool busy() const { return known_ == Known::Busy || known_ == Known::RowBusy; }
     // The reason of the failure: the server's text, the refusal, that the row is gone, or
     // for a local failure the message as the user is told it.
     const QString& serverText() const { return serverText_; }
-    // What the user is shown: the action that failed and its reason.
+    // The internal name of the column whose value was refused, or an empty text.
+    const QString& refusedField() const { return field_; }
+    // The reason as the error log keeps it: the refused column's internal name after it.
+    QString loggedText() const;
+    // What the user is shown: the action that failed, then its cause in Russian where it
+    // is known, then «Ответ сервера:» with the server's own words.
     QString message() const;
+    // The part of message() after the action: the Russian cause where it is known, then
+    // «Ответ сервера:» with the server's words (for a failure that names no action).
+    QString causeAndServerWords() const;
 
     // The causes told in Russian before the server's words.
-    enum class Known { None, DiskFull, Busy, BadEncoding, Damaged, NoDatabase, BadLogin };
+    enum class Known { None, DiskFull, Busy, RowBusy, BadEncoding, Damaged, NoDatabase, BadLogin, UnknownHost, ServerDown };
     Known known() const { return known_; }
 
 private:
@@ -78,6 +98,7 @@ private:
     QString step_;
     Known known_ = Known::None;
     QString ownWords_;  // the server's words without the sentence before them
+    QString field_;     // of a refusal
 };
 
 // A value or the reason there is none. A failed Status converts to a Result of any kind,

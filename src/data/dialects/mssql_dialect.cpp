@@ -73,7 +73,7 @@ public:
     Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString& condition,
                     const QVariantList& params) const override
     {
-        return execBound(c, purpose,
+        return execKept(c, purpose,
                          QStringLiteral("SELECT 1 FROM ") + quote(table) + QStringLiteral(" WITH (UPDLOCK, HOLDLOCK) WHERE ")
                              + condition,
                          params);

@@ -65,6 +65,42 @@ public:
                         QStringLiteral("LOCK TABLE ") + quote(counter) + QStringLiteral(" IN EXCLUSIVE MODE"));
     }
 
+    // The program's texts go to the server and come back in UTF-8 as they are only when
+    // the database holds UTF-8: another encoding reads every Russian letter garbled.
+    Status checkReadable(Connection& c) const override
+    {
+        QSqlQuery q(c.sql());
+        if (!q.exec(QStringLiteral("SELECT current_database(), pg_encoding_to_char(encoding) FROM pg_database "
+                                   "WHERE datname = current_database()"))
+            || !q.next())
+            return Status::failure(QStringLiteral("открытие базы данных"), q);
+        const QString encoding = q.value(1).toString();
+        if (encoding.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) == 0)
+            return {};
+        return Status::localFailure(
+            QStringLiteral("открытие базы данных"),
+            QStringLiteral("База данных «%1» на сервере хранит тексты в кодировке %2, а программа работает только с "
+                           "базами в кодировке UTF8: русские буквы читались бы и записывались искажёнными. Программа "
+                           "с этой базой не работает.\nУкажите базу данных в кодировке UTF8 (её создаёт администратор "
+                           "сервера с ENCODING 'UTF8').")
+                .arg(q.value(0).toString(), encoding));
+    }
+
+    // A lock of the program's own number, known to no other program on the server.
+    static constexpr const char* schemaLockKey = "7305461190214";
+
+    Status lockSchema(Connection& c) const override
+    {
+        return execText(c, QStringLiteral("ожидание запуска другого рабочего места"),
+                        QStringLiteral("SELECT pg_advisory_lock(") + QLatin1String(schemaLockKey) + QLatin1Char(')'));
+    }
+
+    void unlockSchema(Connection& c) const override
+    {
+        (void)execText(c, QStringLiteral("ожидание запуска другого рабочего места"),
+                       QStringLiteral("SELECT pg_advisory_unlock(") + QLatin1String(schemaLockKey) + QLatin1Char(')'));
+    }
+
     Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
     {
         return execText(c, purpose, QStringLiteral("LOCK TABLE ") + quote(table) + QStringLiteral(" IN EXCLUSIVE MODE"));
@@ -75,7 +111,7 @@ public:
     Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString& condition,
                     const QVariantList& params) const override
     {
-        return execBound(c, purpose,
+        return execKept(c, purpose,
                          QStringLiteral("SELECT 1 FROM ") + quote(table) + QStringLiteral(" WHERE ") + condition
                              + QStringLiteral(" FOR UPDATE"),
                          params);
@@ -170,14 +206,23 @@ public:
     {
         // Once per table and transaction: a transaction that writes a table row by row (an
         // import, the daily recalculation) would otherwise pile up versions of one stamp row.
-        return {QStringLiteral(
-            "CREATE OR REPLACE FUNCTION tabver_bump() RETURNS trigger LANGUAGE plpgsql AS $$ "
-            "BEGIN "
+        const QString body = QStringLiteral(
+            " BEGIN "
             "IF current_setting('tabver.' || TG_TABLE_NAME, true) IS DISTINCT FROM txid_current()::text THEN "
             "UPDATE \"tabver\" SET \"ver\" = \"ver\" + 1 WHERE \"tname\" = TG_TABLE_NAME; "
             "PERFORM set_config('tabver.' || TG_TABLE_NAME, txid_current()::text, true); "
             "END IF; "
-            "RETURN NULL; END $$")};
+            "RETURN NULL; END ");
+        // Made only when missing or different: a function replaced by two sessions at once
+        // fails one of them («tuple concurrently updated»), and every start runs this.
+        return {QStringLiteral("DO $shtatoria$ BEGIN "
+                               "IF NOT EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                               "WHERE p.proname = 'tabver_bump' AND n.nspname = current_schema() "
+                               "AND p.prosrc = $body$%1$body$) THEN "
+                               "EXECUTE $create$CREATE OR REPLACE FUNCTION tabver_bump() RETURNS trigger "
+                               "LANGUAGE plpgsql AS $$%1$$$create$; "
+                               "END IF; END $shtatoria$")
+                    .arg(body)};
     }
     std::vector<Trigger> stampTriggers(const QString& table) const override
     {
@@ -261,6 +306,9 @@ PgDumpCall pgDumpCall(const ConnectionSettings& s, const QString& file)
     set(QStringLiteral("PGDATABASE"), s.database);
     set(QStringLiteral("PGPASSWORD"), s.password);
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
+    // Binary data in the hex form whatever the database's or the login's setting says: the
+    // program's archives are all of one form.
+    env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c bytea_output=hex"));
     call.environment = env;
     return call;
 }

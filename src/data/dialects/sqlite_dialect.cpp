@@ -132,7 +132,7 @@ public:
     Status lockRows(Connection& c, const QString& purpose, const QString& table, const QString&,
                     const QVariantList&) const override
     {
-        return execBound(c, purpose, QStringLiteral("DELETE FROM ") + quote(table) + QStringLiteral(" WHERE 1 = 0"), {});
+        return execKept(c, purpose, QStringLiteral("DELETE FROM ") + quote(table) + QStringLiteral(" WHERE 1 = 0"), {});
     }
 
     Status backup(Connection&, const ConnectionSettings& s, const QString& file, const Progress& progress) const override
@@ -162,11 +162,21 @@ public:
 
     Status checkBackup(Connection&, const ConnectionSettings& s, const QString& file) const override
     {
-        return checkSqliteBackup(file, s.embeddedFile);
+        return checkSqliteBackup(s, file);
     }
     Status restore(Connection&, const ConnectionSettings& s, const QString& file, const Progress& progress) const override
     {
         return restoreSqlite(s, file, progress);
+    }
+    Status prepareRestore(Connection&, const ConnectionSettings& s, CheckedArchive& checked,
+                          const Progress& progress) const override
+    {
+        return prepareSqliteRestore(s, checked, progress);
+    }
+    Status restorePrepared(Connection&, const ConnectionSettings& s, const CheckedArchive& checked,
+                           const Progress& progress) const override
+    {
+        return restorePreparedSqlite(s, checked, progress);
     }
     std::vector<Trigger> stampTriggers(const QString& table) const override
     {

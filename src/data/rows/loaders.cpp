@@ -19,7 +19,7 @@ namespace {
 Status readThroughDriver(Connection& connection, const TableDef& table, const QString& sql, const QVariantList& params,
                          WorkTable& into)
 {
-    const QString purpose = QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name);
+    const QString purpose = QStringLiteral("чтение данных (") + QString::fromLatin1(table.name) + QLatin1Char(')');
     QSqlQuery query(connection.sql());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
@@ -47,7 +47,7 @@ Status readThroughDriver(Connection& connection, const TableDef& table, const QS
 Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& table, const QString& where,
                  const QVariantList& params, const QString& name)
 {
-    const QString purpose = QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name);
+    const QString purpose = QStringLiteral("чтение данных (") + QString::fromLatin1(table.name) + QLatin1Char(')');
     if (!connection.isOpen())
         return Status::failure(purpose, connection.error());
     const QString select = selectStatement(table);
@@ -75,14 +75,14 @@ Status zapros0h(Connection& connection, Workspace& workspace, QStringView table)
 {
     const TableDef* def = findTable(table);
     if (!def)
-        return Status::failure(QStringLiteral("чтение таблицы ") + table.toString(), QStringLiteral("таблица не описана в схеме базы"));
+        return Status::failure(QStringLiteral("чтение данных (") + table.toString() + QLatin1Char(')'), QStringLiteral("таблица не описана в схеме базы"));
     return loadWhere(connection, workspace, *def, QString(), {}, QString::fromLatin1(def->name));
 }
 
 Result<std::unique_ptr<WorkTable>> readWholeTable(Database& db, const TableDef& table)
 {
     Connection c = db.connect();
-    return select(c, QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name), selectStatement(table), {}, &table,
+    return select(c, QStringLiteral("чтение данных (") + QString::fromLatin1(table.name) + QLatin1Char(')'), selectStatement(table), {}, &table,
                   QString::fromLatin1(table.name));
 }
 

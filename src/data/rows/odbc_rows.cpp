@@ -559,7 +559,7 @@ std::optional<Status> readOdbcRows(Connection& connection, const TableDef& table
     } else if (std::optional<QString> error =
                    readRows(dbc, where.isEmpty() ? statement : statement + QStringLiteral(" WHERE ") + where, table,
                             form, rows)) {
-        return Status::failure(QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name), *error);
+        return Status::failure(QStringLiteral("чтение данных (") + QString::fromLatin1(table.name) + QLatin1Char(')'), *error);
     } else {
         rows.squeeze();
     }

@@ -43,7 +43,7 @@ Status changeStoredRow(Database& db, const TableDef& table, WorkTable& rows, int
     if (!keyColumn)
         throw std::invalid_argument("table " + std::string(table.name) + " has no row key");
     const QString name = QString::fromLatin1(table.name);
-    const QString purpose = QStringLiteral("запись в таблицу ") + name;
+    const QString purpose = QStringLiteral("сохранение изменений (") + name + QLatin1Char(')');
     const QVariant key = rows.valueAt(recno, fieldName(*keyColumn));
     const QString condition = Dialect::quote(QString::fromLatin1(table.key)) + QStringLiteral(" = ?");
     // The columns the working row shows; a stored file is not read again for a cell.
@@ -56,10 +56,10 @@ Status changeStoredRow(Database& db, const TableDef& table, WorkTable& rows, int
     const Status s = inOneTransaction(connection, purpose, [&](Connection& c) -> Status {
         if (Status locked = c.dialect().lockRows(c, purpose, name, condition, {key}); !locked)
             return locked;
-        auto stored = select(c, purpose,
-                             QStringLiteral("SELECT ") + shown.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                                 + Dialect::quote(name) + QStringLiteral(" WHERE ") + condition,
-                             {key}, &table);
+        auto stored = selectKept(c, purpose,
+                                 QStringLiteral("SELECT ") + shown.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                     + Dialect::quote(name) + QStringLiteral(" WHERE ") + condition,
+                                 {key}, &table);
         if (!stored.ok())
             return stored.status;
         if (stored.value->viewCount() == 0)

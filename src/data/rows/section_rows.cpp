@@ -81,7 +81,7 @@ Result<qint64> drawSectionKey(Connection& c, const TableDef& table)
 Result<int> insertSectionRow(Connection& c, const SectionRow& row, qint64 key)
 {
     const TableDef& table = sectionTable(row);
-    const QString purpose = QStringLiteral("добавление записи в таблицу ") + QString::fromLatin1(table.name);
+    const QString purpose = QStringLiteral("добавление записи (") + QString::fromLatin1(table.name) + QLatin1Char(')');
     if (Status s = lockEmployee(c, row.employee, purpose); !s)
         return s;
     auto last = largestOrdinal(c, table, row.employee, purpose);
@@ -106,7 +106,7 @@ Result<SectionRowNumbers> addSectionRow(Database& db, const SectionRow& row, Wor
     auto key = drawSectionKey(c, table);
     if (!key.ok())
         return key.status;
-    auto added = inOneTransaction(c, QStringLiteral("добавление записи в таблицу ") + QString::fromLatin1(table.name),
+    auto added = inOneTransaction(c, QStringLiteral("добавление записи (") + QString::fromLatin1(table.name) + QLatin1Char(')'),
                                   [&](Connection& open) -> Result<SectionRowNumbers> {
                                       auto ordinal = insertSectionRow(open, row, key.value);
                                       if (!ordinal.ok())

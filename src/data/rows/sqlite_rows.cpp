@@ -200,7 +200,7 @@ std::optional<Status> readSqliteRows(Connection& connection, const TableDef& tab
     sqlite3* db = sqliteHandle(connection);
     if (!db)
         return std::nullopt;
-    const QString purpose = QStringLiteral("чтение таблицы ") + QString::fromLatin1(table.name);
+    const QString purpose = QStringLiteral("чтение данных (") + QString::fromLatin1(table.name) + QLatin1Char(')');
     auto failure = [&] { return Status::failure(purpose, QString::fromUtf8(sqlite3_errmsg(db))); };
 
     Statement statement;

@@ -127,8 +127,11 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql, 
     return {};
 }
 
-Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString& purpose, const QString& sql,
-                                          const QVariantList& params, const TableDef* like, const QString& name)
+namespace {
+
+Result<std::unique_ptr<WorkTable>> selectRows(Connection& connection, const QString& purpose, const QString& sql,
+                                              const QVariantList& params, const TableDef* like, const QString& name,
+                                              bool keep)
 {
     Result<std::unique_ptr<WorkTable>> out;
     if (!connection.isOpen()) {
@@ -136,14 +139,17 @@ Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString&
                                                                           : connection.error());
         return out;
     }
-    QSqlQuery query(connection.sql());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) {
-        out.status = Status::failure(purpose, query);
-        return out;
+    std::optional<QSqlQuery> kept = keep ? connection.takePrepared(sql) : std::nullopt;
+    QSqlQuery query = kept ? *std::move(kept) : QSqlQuery(connection.sql());
+    if (!kept) {
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+            out.status = Status::failure(purpose, query);
+            return out;
+        }
     }
-    for (const QVariant& p : params)
-        query.addBindValue(p);
+    for (int i = 0; i < params.size(); ++i)
+        query.bindValue(i, params[i]);
     if (!query.exec()) {
         out.status = Status::failure(purpose, query);
         return out;
@@ -174,15 +180,33 @@ Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString&
         out.status = Status::failure(purpose, query);
         return out;
     }
+    if (keep) {
+        query.finish();
+        connection.keepPrepared(sql, std::move(query));
+    }
     table->first();
     out.value = std::move(table);
     return out;
 }
 
+}  // namespace
+
+Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString& purpose, const QString& sql,
+                                          const QVariantList& params, const TableDef* like, const QString& name)
+{
+    return selectRows(connection, purpose, sql, params, like, name, false);
+}
+
+Result<std::unique_ptr<WorkTable>> selectKept(Connection& connection, const QString& purpose, const QString& sql,
+                                              const QVariantList& params, const TableDef* like)
+{
+    return selectRows(connection, purpose, sql, params, like, QStringLiteral("sqlresult"), true);
+}
+
 Result<qint64> countRows(Connection& c, const TableDef& t)
 {
     Result<qint64> out;
-    auto rows = select(c, QStringLiteral("проверка таблицы ") + QString::fromLatin1(t.name),
+    auto rows = select(c, QStringLiteral("чтение данных (") + QString::fromLatin1(t.name) + QLatin1Char(')'),
                        QStringLiteral("SELECT COUNT(*) FROM ") + Dialect::quote(QString::fromLatin1(t.name)));
     if (!rows.ok()) {
         out.status = rows.status;

@@ -38,6 +38,10 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql,
 Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString& purpose, const QString& sql,
                                           const QVariantList& params = {}, const TableDef* like = nullptr,
                                           const QString& name = QStringLiteral("sqlresult"));
+// The same for a query run again and again with other values and the same columns (a
+// row read again at every save): prepared once per physical connection and kept there.
+Result<std::unique_ptr<WorkTable>> selectKept(Connection& connection, const QString& purpose, const QString& sql,
+                                              const QVariantList& params, const TableDef* like);
 // The same, replacing `sqlresult` (or `name`) in the workspace.
 Status selectInto(Workspace& workspace, Connection& connection, const QString& purpose, const QString& sql,
                   const QVariantList& params = {}, const TableDef* like = nullptr,

@@ -75,8 +75,8 @@ void appendDirectoryTables(std::vector<TableDef>& out)
     // cell's text from (kinship, what an attestation was, a commission's decision …), one
     // text each.
     for (const char* name : smallDirectoryTables())
-        out.push_back({name, {{"nam", K::Text}, {"kl", K::Number}, {"nono", K::Integer}}, "nono",
-                       smallDirectoryCounter(name)});
+        out.push_back(addedLater({name, {{"nam", K::Text}, {"kl", K::Number}, {"nono", K::Integer}}, "nono",
+                                  smallDirectoryCounter(name)}));
 
     // Work regimes with their annual vacation days.
     out.push_back({"dop2", {{"nam", K::Text}, {"dney", K::Number}}});

@@ -79,7 +79,7 @@ void appendJournalTables(std::vector<TableDef>& out)
     // E-mail sent from the program, one row per message (a mailing sent to each recipient
     // apart is a row per recipient). nn is the employee of a message to one employee, 0 for
     // a mailing; kl is 1 when the server took the message, and rez says what it answered.
-    out.push_back({"mailarh",
+    out.push_back(addedLater({"mailarh",
                    {
                        {"nono", K::Integer},
                        {"nfil", K::Text},
@@ -92,7 +92,7 @@ void appendJournalTables(std::vector<TableDef>& out)
                        {"tekst", K::Memo},
                        {"kl", K::Logical},
                        {"rez", K::Memo}
-                   }, "nono", "lnmailarh"});
+                   }, "nono", "lnmailarh"}));
 
     // Instruction registers: labour protection (instrtb) and fire safety (instrpg). nom, the
     // registration number, comes from instrtblnn1 / instrpglnn1. `file` is a reserved word.

@@ -70,7 +70,7 @@ void appendPeopleTables(std::vector<TableDef>& out)
                        {"perokl", K::Number}, {"pernad", K::Number},
                        // The salary history was begun (its first period taken from the card), so
                        // a history whose periods were all deleted is not begun again.
-                       {"oklnach", K::Logical},
+                       addedLater({"oklnach", K::Logical}),
                        {"okl", K::Number, 13, 2},
                        // The rate is typed with three decimals (0.125 of a post).
                        {"dokl", K::Number, 9, 3},
@@ -201,10 +201,10 @@ void appendPeopleTables(std::vector<TableDef>& out)
                        {"pdf10", K::Binary},
                        // The other four card attachments, one column each, so that storing
                        // one never overwrites another.
-                       {"pdf20", K::Binary},
-                       {"pdf30", K::Binary},
-                       {"pdf40", K::Binary},
-                       {"pdf50", K::Binary},
+                       addedLater({"pdf20", K::Binary}),
+                       addedLater({"pdf30", K::Binary}),
+                       addedLater({"pdf40", K::Binary}),
+                       addedLater({"pdf50", K::Binary}),
                        {"instb0", K::Binary},
                        {"inspg0", K::Binary}
                    }, "nom"});

@@ -28,6 +28,7 @@ struct ColumnDef {
     ColumnKind kind;
     int width = 0;             // Text: characters; Number: total digits (0 = default)
     int scale = 2;             // Number: decimals
+    bool addedLater = false;   // added after the first version: see addedLater()
 };
 
 // One server table, declared once. Everything else (DDL for each database, loaders,
@@ -39,9 +40,24 @@ struct TableDef {
     const char* counter = nullptr;  // counter table that numbers `key`, nullptr when none
     bool singleRow = false;         // one-row table updated without a condition (`nast`, `opomed` …)
     bool counterTable = false;      // a counter itself (`pn`, `pn1`)
+    bool addedLater = false;        // added after the first version: see addedLater()
 
     const ColumnDef* column(QStringView columnName) const;
 };
+
+// Marks a column or a table that a version after the first added, where it is declared. An
+// archive an earlier version made lacks only these (a column lacked takes its default, a
+// table its usual rows or none); lacking anything else it is no archive of the program's.
+constexpr ColumnDef addedLater(ColumnDef column)
+{
+    column.addedLater = true;
+    return column;
+}
+inline TableDef addedLater(TableDef table)
+{
+    table.addedLater = true;
+    return table;
+}
 
 // Every server table: the sections, directories, journals, one-row tables and counters.
 std::span<const TableDef> allTables();

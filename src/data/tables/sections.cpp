@@ -412,8 +412,8 @@ void appendSectionTables(std::vector<TableDef>& out)
                        {"zak", K::Logical},
                        {"nfil", K::Number},
                        {"nn1", K::Integer}, {"kl", K::Number}, {"nono", K::Integer},
-                       // What the event is; added after the first databases were made.
-                       {"sobyt", K::Text}
+                       // What the event is.
+                       addedLater({"sobyt", K::Text})
                    }, "nono", "lnsobit"});
 
     // Honorary titles and achievements.
@@ -454,12 +454,12 @@ void appendSectionTables(std::vector<TableDef>& out)
                    {
                        {"nn", K::Integer},
                        {"nn1", K::Integer}, {"kl", K::Number}, {"nono", K::Integer},
-                       {"vid", K::Text},
-                       {"spod", K::Text},
-                       {"dol", K::Text},
-                       {"stav", K::Number, 9, 3},
-                       {"per10", K::DateText}, {"per20", K::DateText},
-                       {"npri", K::Text}, {"dapri0", K::DateText}
+                       addedLater({"vid", K::Text}),
+                       addedLater({"spod", K::Text}),
+                       addedLater({"dol", K::Text}),
+                       addedLater({"stav", K::Number, 9, 3}),
+                       addedLater({"per10", K::DateText}), addedLater({"per20", K::DateText}),
+                       addedLater({"npri", K::Text}), addedLater({"dapri0", K::DateText})
                    }, "nono", "lnspsovmest"});
 
     // Absences.

@@ -163,6 +163,24 @@ Status seedNewDatabase(Connection& c, NewDatabaseEntries entries, QStringList& d
     return {};
 }
 
+// Holds the schema lock of the connection's database while it lives (Dialect::lockSchema).
+class SchemaLock {
+public:
+    explicit SchemaLock(Connection& c) : c_(c), status_(c.dialect().lockSchema(c)) {}
+    ~SchemaLock()
+    {
+        if (status_.ok())
+            c_.dialect().unlockSchema(c_);
+    }
+    SchemaLock(const SchemaLock&) = delete;
+    SchemaLock& operator=(const SchemaLock&) = delete;
+    const Status& status() const { return status_; }
+
+private:
+    Connection& c_;
+    Status status_;
+};
+
 }  // namespace
 
 Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
@@ -173,6 +191,10 @@ Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
         out.status = Status::failure(QStringLiteral("обновление структуры базы"), c.error());
         return out;
     }
+    // Another workstation starting at the same moment finds the schema as this one leaves it.
+    const SchemaLock lock(c);
+    if (!lock.status().ok())
+        return Status(lock.status()).inStep(updateStep);
     const Result<QSet<QString>> existing = existingTables(c);
     if (!existing.ok())
         return Status(existing.status).inStep(updateStep + QStringLiteral(": чтение списка таблиц"));
@@ -204,6 +226,12 @@ Result<bool> completeUnfinishedDatabase(Database& db, NewDatabaseEntries entries
     Connection c = db.connect();
     if (!c.isOpen()) {
         out.status = Status::failure(purpose, c.error());
+        return out;
+    }
+    // Two starts on one unfinished database complete it once.
+    const SchemaLock lock(c);
+    if (!lock.status().ok()) {
+        out.status = lock.status();
         return out;
     }
     for (const char* table : {"chbas", "login"}) {

@@ -247,7 +247,7 @@ Status checkValue(const ColumnDef& column, const QVariant& v, const QString& pur
     const QString why = valueRefusal(column, v);
     if (why.isEmpty())
         return {};
-    return Status::refusal(purpose, why + QStringLiteral(" (поле ") + QString::fromLatin1(column.name) + QLatin1Char(')'));
+    return Status::refusal(purpose, why, QString::fromLatin1(column.name));
 }
 
 QVariant toServer(const ColumnDef& column, const QVariant& v)

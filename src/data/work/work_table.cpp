@@ -139,7 +139,10 @@ void WorkTable::setValueAt(int recno, int fieldIdx, const QVariant& value)
     viewValid_ = false;
     if (sortsBy(sortedTag_, fieldIdx))
         sortedValid_ = false;
+    const bool amongStays = amongRevision_ == revision_ && amongField_ >= 0 && fieldIdx != amongField_;
     revision_ = nextRevision();
+    if (amongStays)
+        amongRevision_ = revision_;
 }
 
 void WorkTable::setValueAt(int recno, QStringView fieldName, const QVariant& value)
@@ -310,16 +313,18 @@ void WorkTable::setFilter(Filter filter)
     filter_ = std::move(filter);
     among_.clear();
     amongRevision_ = 0;
+    amongField_ = -1;
     invalidate();
 }
 
-void WorkTable::setFilter(Filter filter, std::vector<int> among)
+void WorkTable::setFilter(Filter filter, std::vector<int> among, int amongField)
 {
     std::sort(among.begin(), among.end());
     among.erase(std::unique(among.begin(), among.end()), among.end());
     filter_ = std::move(filter);
     among_ = std::move(among);
     amongRevision_ = revision_;
+    amongField_ = amongField;
     invalidate();
 }
 

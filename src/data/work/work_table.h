@@ -79,7 +79,10 @@ public:
     // The same filter for a few rows of a large table, told the rows it can keep (`among`,
     // record numbers): while the table stays at its present revision the view asks the filter
     // of those rows alone and sorts only the rows kept; once the rows change, of every row.
-    void setFilter(Filter filter, std::vector<int> among);
+    // Given the field the filter picks the rows by (`amongField`, an index), a change of
+    // another field of a row keeps the rows told: a cell saved in a section of one employee
+    // then costs that employee's rows, not the whole table's.
+    void setFilter(Filter filter, std::vector<int> among, int amongField = -1);
     void clearFilter() { setFilter({}); }
     bool hasFilter() const { return static_cast<bool>(filter_); }
     const Filter& filter() const { return filter_; }
@@ -159,6 +162,7 @@ private:
     quint64 revision_ = 0;
     std::vector<int> among_;     // the rows the filter can keep, ascending
     quint64 amongRevision_ = 0;  // the revision they were told at; 0: not told
+    int amongField_ = -1;        // the field that picks them, -1 when not told
     QString order_;
     int recno_ = 0;
     mutable std::vector<int> view_;

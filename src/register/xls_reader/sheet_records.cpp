@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace reg {
 
@@ -265,13 +266,27 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
     // column): a sector overwritten inside the cell records takes the cells of whole rows
     // away while their ROW records stay.
     std::vector<bool> rowRecord(kMaxRows, false), saysCells(kMaxRows, false), hasCells(kMaxRows, false);
+    // The columns a ROW record gives its row (the first, one past the last), and the first
+    // and last column a cell record of the row is at: a cell record copied over another or
+    // given another position puts a cell where the row has none, or where a cell already is.
+    std::vector<std::uint16_t> rowFirst(kMaxRows, 0), rowEnd(kMaxRows, 0);
+    std::vector<std::uint32_t> firstCell(kMaxRows, 0xFFFFFFFF), lastCell(kMaxRows, 0);
+    std::unordered_set<std::uint32_t> positions;
+    bool misplaced = false;
+    const auto cellAt = [&](std::uint32_t row, std::uint32_t column) {
+        firstCell[row] = std::min(firstCell[row], column);
+        lastCell[row] = std::max(lastCell[row], column);
+        if (!positions.insert(row << 16 | (column & 0xFFFF)).second || column > 0xFFFF)
+            misplaced = true;
+    };
     enum class Table { NotYet, Open, Ended } cellTable = Table::NotYet;
-    const auto held = [&](std::uint32_t row) {
+    const auto held = [&](std::uint32_t row, std::uint32_t column) {
         out.rowsHeld = std::max(out.rowsHeld, row + 1);
         hasCells[row] = true;
+        cellAt(row, column);
     };
     const auto value = [&](std::uint32_t row, std::uint32_t column) {
-        held(row);
+        held(row, column);
         out.valuedRows = std::max(out.valuedRows, row + 1);
         if (row < out.declaredRows && column < static_cast<std::uint32_t>(columns))
             out.valued[static_cast<size_t>(row) * columns + column] = true;
@@ -335,11 +350,20 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
                 return std::nullopt;
             rowRecord[row] = true;
             out.rowsHeld = std::max(out.rowsHeld, static_cast<std::uint32_t>(row) + 1);
-            saysCells[row] = u16(s, body + 4) > column;
+            rowFirst[row] = column;
+            rowEnd[row] = u16(s, body + 4);
+            saysCells[row] = rowEnd[row] > column;
             continue;
         }
-        if (type == kBlank || type == kMulBlank || type == 0x0006 || type == 0x0205) {
-            held(row);
+        if (type == kBlank || type == 0x0006 || type == 0x0205) {
+            held(row, column);
+        } else if (type == kMulBlank) {
+            // Row, first column, two bytes per cell, last column.
+            if (length < 6 || (length - 6) % 2 != 0)
+                return std::nullopt;
+            const std::uint32_t count = static_cast<std::uint32_t>((length - 6) / 2);
+            for (std::uint32_t i = 0; i < count; ++i)
+                held(row, column + i);
         } else if (type == kMulRk) {
             // Row, first column, six bytes per cell, last column.
             if (length < 6 || (length - 6) % 6 != 0)
@@ -353,9 +377,14 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
     }
     if (!dimensions)
         return std::nullopt;
-    for (std::uint32_t row = 0; row < kMaxRows; ++row)
+    if (misplaced)
+        return std::nullopt;
+    for (std::uint32_t row = 0; row < kMaxRows; ++row) {
         if (saysCells[row] && !hasCells[row])
             return std::nullopt;
+        if (rowRecord[row] && hasCells[row] && (firstCell[row] < rowFirst[row] || lastCell[row] >= rowEnd[row]))
+            return std::nullopt;
+    }
     if (!indexed.empty() && indexed != blockEnds)
         return std::nullopt;
     return out;

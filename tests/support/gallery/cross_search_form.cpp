@@ -12,10 +12,8 @@ namespace {
 // Two organisations whose staff share a surname, written once into the gallery's database.
 void addSampleStaff(shell::Context& ctx)
 {
-    static bool added = false;
-    if (added)
+    if (!gallery::firstWriteOf("cross search staff", ctx))
         return;
-    added = true;
     (void)data::insertRow(ctx.db, data::declaredTable(u"chbas"),
                           {{QStringLiteral("nono"), 2}, {QStringLiteral("nn"), 2},
                            {QStringLiteral("nam"), QStringLiteral("АО «Василёк»")}});

@@ -1,11 +1,23 @@
 #include "gallery.h"
 
+#include "data/connection/connection.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
 namespace gallery {
 
 std::vector<Entry>& entries()
 {
     static std::vector<Entry> all;
     return all;
+}
+
+bool firstWriteOf(const char* what, const shell::Context& ctx)
+{
+    static std::set<std::pair<std::string, QString>> written;
+    return written.emplace(what, ctx.db.settings().embeddedFile).second;
 }
 
 }  // namespace gallery

@@ -28,6 +28,11 @@ struct Entry {
 
 std::vector<Entry>& entries();
 
+// Whether the sample rows named `what` are still to be written into the database of `ctx`,
+// and from now on counted as written: forms that share sample rows write them once per
+// database, and a walk makes a stage, with a database of its own, for every form it opens.
+bool firstWriteOf(const char* what, const shell::Context& ctx);
+
 struct Registrar {
     Registrar(const char* name, Maker make, bool editsSection = false, bool editsCardDialog = false)
     {

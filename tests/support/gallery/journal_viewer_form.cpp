@@ -11,10 +11,8 @@ namespace {
 // A morning of an HR office, written once into the gallery's database.
 void addSampleJournal(shell::Context& ctx)
 {
-    static bool added = false;
-    if (added)
+    if (!gallery::firstWriteOf("journal morning", ctx))
         return;
-    added = true;
     const data::TableDef& syslog = *data::findTable(u"syslog");
     const QDateTime start = QDateTime(QDate::currentDate().addDays(-2), QTime(8, 55, 12));
     const struct {

@@ -30,10 +30,8 @@ void fill(QWidget& form)
 
 void addSampleArchive(shell::Context& ctx)
 {
-    static bool added = false;
-    if (added)
+    if (!gallery::firstWriteOf("mail samples", ctx))
         return;
-    added = true;
     const QDateTime start(QDate::currentDate().addDays(-3), QTime(10, 12, 5));
     const struct {
         int minutes;

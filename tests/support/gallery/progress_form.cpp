@@ -26,3 +26,11 @@ GALLERY_FORM("restore_progress", [](shell::Context&) {
     form->setValue(6000, 10000);
     return form;
 });
+
+// The check of an archive before the question, at the employees' table.
+GALLERY_FORM("restore_check_progress", [](shell::Context&) {
+    auto form = std::make_unique<ui::ProgressForm>(nullptr, QStringLiteral("Загрузка из архива"),
+                                                   shell::checkProgressText(QStringLiteral("vade")));
+    form->setValue(3000, 10000);
+    return form;
+});

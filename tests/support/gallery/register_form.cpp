@@ -74,11 +74,8 @@ void seedRegister(shell::Context& ctx)
 
 std::unique_ptr<QWidget> registerForm(shell::Context& ctx, int height, const char* press)
 {
-    static bool seeded = false;
-    if (!seeded) {
+    if (gallery::firstWriteOf("register staff", ctx))
         seedRegister(ctx);
-        seeded = true;
-    }
     ctx.g.kluu1 = 0;
     ctx.g.kluu2 = 0;
     ctx.g.sotsoh = 1;

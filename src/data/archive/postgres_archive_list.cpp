@@ -1,0 +1,197 @@
+// The table of contents of a PostgreSQL archive, as `pg_restore --list` prints it, and the
+// columns its tables declare: what the program would not have made refuses the archive.
+
+#include "data/archive/postgres_archive.h"
+
+#include "data/archive/restore_steps.h"
+#include "data/connection/dialect_steps.h"
+#include "data/rows/table_stamps.h"
+#include "data/tables/schema.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <vector>
+
+namespace data::pg_archive {
+
+using namespace restore_detail;
+
+bool startPgRestore(QProcess& tool, const QStringList& arguments, QString& error)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pg_restore"));
+    if (program.isEmpty()) {
+        error = QStringLiteral("программа pg_restore не найдена");
+        return false;
+    }
+    tool.setProgram(program);
+    tool.setArguments(arguments);
+    tool.start(QIODevice::ReadOnly);
+    if (!tool.waitForStarted()) {
+        error = QStringLiteral("pg_restore не запустился: ") + tool.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString pgRestoreFailure(QProcess& tool)
+{
+    if (tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0)
+        return {};
+    const QString said = maskPasswords(QString::fromLocal8Bit(tool.readAllStandardError()).trimmed());
+    return said.isEmpty() ? QStringLiteral("pg_restore завершился с кодом %1").arg(tool.exitCode()) : said.left(300);
+}
+
+Status unreadable(const QString& file, const QString& said)
+{
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly) && f.read(5) == "PGDMP")
+        return Status::failure(restorePurpose(),
+                               QStringLiteral("архив повреждён: файл оборван или испорчен, его нельзя прочитать до конца"));
+    return notABackup(said);
+}
+
+namespace {
+
+// pg_restore run on the archive alone: without a database to connect to it writes what it
+// would have run, and connects to nothing.
+struct ToolRun {
+    bool ok = false;
+    QString output;
+    QString error;
+};
+
+ToolRun runOnArchive(const QString& file, const QStringList& arguments)
+{
+    ToolRun run;
+    QProcess tool;
+    if (!startPgRestore(tool, arguments + QStringList{file}, run.error))
+        return run;
+    tool.waitForFinished(-1);
+    run.output = QString::fromUtf8(tool.readAllStandardOutput());
+    run.error = pgRestoreFailure(tool);
+    run.ok = run.error.isEmpty();
+    return run;
+}
+
+// One entry of a custom-format dump's table of contents, as `pg_restore --list` prints it:
+// "215; 1259 16390 TABLE public vade postgres".
+ToolRun listArchive(const QString& file) { return runOnArchive(file, {QStringLiteral("--list")}); }
+
+struct DumpEntry {
+    QString kind;  // "TABLE", "TABLE DATA", "TRIGGER" …
+    QString tag;   // the entry's name; for a trigger or constraint, the table's then its own
+};
+
+std::vector<DumpEntry> dumpEntries(const QString& list)
+{
+    static const QRegularExpression entry(QStringLiteral(R"(^\d+;\s+\d+\s+\d+\s+((?:[A-Z]+ )*[A-Z]+)\s+(\S+)\s+(.*)$)"));
+    std::vector<DumpEntry> out;
+    for (const QString& line : list.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = entry.match(line.trimmed());
+        if (m.hasMatch())
+            out.push_back({m.captured(1), m.captured(3)});
+    }
+    return out;
+}
+
+QString firstWord(const QString& text) { return text.section(QLatin1Char(' '), 0, 0); }
+
+// The entries a dump of the program's database has: its tables, their keys and defaults,
+// and the change-stamp function and triggers. Their statements are never run (the
+// database keeps its own definitions), but an archive with more in it was not made by the
+// program.
+bool madeByTheProgram(const DumpEntry& e)
+{
+    static const QStringList harmless{
+        QStringLiteral("ENCODING"),   QStringLiteral("STDSTRINGS"), QStringLiteral("SEARCHPATH"),
+        QStringLiteral("SCHEMA"),     QStringLiteral("COMMENT"),    QStringLiteral("ACL"),
+        QStringLiteral("CONSTRAINT"), QStringLiteral("DEFAULT"),    QStringLiteral("SEQUENCE"),
+        QStringLiteral("SEQUENCE OWNED BY"), QStringLiteral("SEQUENCE SET")};
+    if (e.kind == u"TABLE" || e.kind == u"TABLE DATA")
+        return findTable(firstWord(e.tag)) != nullptr;
+    if (e.kind == u"FUNCTION")
+        return e.tag.startsWith(QLatin1String("tabver_bump()"));
+    if (e.kind == u"TRIGGER") {
+        const QString table = firstWord(e.tag);
+        return stampedTables().contains(table) && e.tag.section(QLatin1Char(' '), 1, 1) == QStringLiteral("tabver_") + table;
+    }
+    return harmless.contains(e.kind);
+}
+
+// What in a dump the program would not have made, or an empty text.
+QString foreignDumpEntry(const std::vector<DumpEntry>& entries)
+{
+    for (const DumpEntry& e : entries) {
+        if (madeByTheProgram(e))
+            continue;
+        if (e.kind == u"TABLE" || e.kind == u"TABLE DATA")
+            return QStringLiteral("в нём есть чужая таблица ") + firstWord(e.tag);
+        if (e.kind == u"TRIGGER")
+            return QStringLiteral("в нём есть чужой триггер ") + e.tag.section(QLatin1Char(' '), 0, 1);
+        if (e.kind == u"FUNCTION")
+            return QStringLiteral("в нём есть чужая функция ") + firstWord(e.tag);
+        return QStringLiteral("в нём есть %1 %2").arg(e.kind, firstWord(e.tag));
+    }
+    return {};
+}
+
+// The column of a declared table the archive declares binary (bytea) where the program
+// declares another kind, refused as binary data in that column, or an empty text: its
+// rows would come as the hex text of the bytes. `definitions`: the statements that make
+// the archive's tables, as pg_restore prints them (never run).
+QString binaryWhereDeclaredOtherwise(const QString& definitions)
+{
+    static const QRegularExpression create(QStringLiteral(R"re(^CREATE TABLE (?:[^ .(]+\.)?"?([^" (]+)"? \($)re"));
+    static const QRegularExpression column(QStringLiteral(R"re(^\s+"?([^" ]+)"? ([a-z][a-z ]*))re"));
+    const TableDef* table = nullptr;
+    for (const QString& line : definitions.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch m = create.match(line); m.hasMatch()) {
+            table = findTable(m.captured(1));
+            continue;
+        }
+        if (line.startsWith(QLatin1Char(')')))
+            table = nullptr;
+        if (!table)
+            continue;
+        const QRegularExpressionMatch m = column.match(line);
+        if (!m.hasMatch() || !m.captured(2).startsWith(QLatin1String("bytea")))
+            continue;
+        if (const ColumnDef* declared = table->column(m.captured(1)); declared && declared->kind != ColumnKind::Binary)
+            return valueFault(*table, *declared, ArchivedValue{ArchivedValue::Kind::Blob, {}, 0, 0});
+    }
+    return {};
+}
+
+}  // namespace
+
+Result<QSet<QString>> checkedList(const QString& file)
+{
+    const ToolRun list = listArchive(file);
+    if (!list.ok)
+        return unreadable(file, list.error);
+    const std::vector<DumpEntry> entries = dumpEntries(list.output);
+    QStringList present;
+    QSet<QString> withRows;
+    for (const DumpEntry& e : entries) {
+        if (e.kind == u"TABLE")
+            present << firstWord(e.tag).toLower();
+        else if (e.kind == u"TABLE DATA")
+            withRows.insert(firstWord(e.tag).toLower());
+    }
+    if (const QString missing = missingTables(present); !missing.isEmpty())
+        return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
+    if (const QString foreign = foreignDumpEntry(entries); !foreign.isEmpty())
+        return notABackup(foreign);
+    const ToolRun definitions = runOnArchive(file, {QStringLiteral("--schema-only"), QStringLiteral("--section=pre-data"),
+                                                    QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
+                                                    QStringLiteral("--file=-")});
+    if (!definitions.ok)
+        return unreadable(file, definitions.error);
+    if (const QString binary = binaryWhereDeclaredOtherwise(definitions.output); !binary.isEmpty())
+        return notABackup(binary);
+    return withRows;
+}
+
+}  // namespace data::pg_archive

@@ -1,0 +1,104 @@
+#pragma once
+
+// The pieces the SQLite restore (sqlite_restore.cpp) is made of: handles of the sqlite3
+// library, the archive read as it is, its check (sqlite_archive_check.cpp) and the value
+// checks its rows pass through on their way into the rebuilt file.
+
+#include "data/core/progress.h"
+#include "data/core/status.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace data {
+
+struct ColumnDef;
+struct TableDef;
+
+namespace sqlite_archive {
+
+struct SqliteCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using SqliteHandle = std::unique_ptr<sqlite3, SqliteCloser>;
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+QString errorOf(sqlite3* db);
+// A connection of the program's own to `file`, waiting for a busy file as every one does.
+SqliteHandle openSqlite(const QString& file, int flags, QString& error);
+// The archive the user chose, read as it is: immutable, so that SQLite takes no -wal or
+// journal lying beside it for a part of it and writes nothing (no -shm, no lock) there.
+QByteArray archiveUri(const QString& file);
+SqliteHandle openArchive(const QString& file, QString& error);
+// Why the file cannot be taken as it lies, being written when its writer stopped: a hot
+// journal beside it (a transaction begun and never committed, whose rollback would be
+// needed), or, for a file in WAL mode, a -wal holding what was never moved into it; or an
+// empty text. Nothing beside the file is changed.
+QString midWriteFault(const QString& file);
+// A file that is not there, or is no database file, is no archive; a database file that
+// SQLite finds malformed is a damaged one (of the program's or not, it cannot tell).
+Status readFault(sqlite3* db, const QString& error);
+SqliteStatement prepare(sqlite3* db, const QString& sql, QString& error);
+QString textOf(sqlite3_stmt* statement, int column);
+// The texts of one column of a query's rows; nothing when the query fails.
+std::optional<QStringList> sqliteColumn(sqlite3* db, const QString& sql, QString& error, int column = 0);
+Status execSqlite(sqlite3* db, const QString& sql);
+// The whole of `from` into `to`, page by page, in steps of `pagesPerStep` (-1: at once),
+// reporting the pages done of all.
+Status copyWholeFile(sqlite3* from, sqlite3* to, const QString& purpose, int pagesPerStep = -1,
+                     const Progress& progress = {});
+// The file written so far made durable: a copy written without syncs is synced once, whole.
+bool syncFile(const QString& file);
+
+// An archive's database on a connection: the main one of a handle of its own, or one
+// attached to the connection that writes the rebuilt file.
+struct Archive {
+    sqlite3* db;
+    QString schema = QStringLiteral("main");
+    QString object(const QString& name) const;
+};
+
+// Whether the check of a file looks at its storage too (left out when the file was checked
+// whole just before).
+enum class StorageCheck { Quick, Done };
+// Everything in the file's objects and columns that makes it no backup of this program,
+// or nothing: its storage (quick_check), the declared tables of the first version all
+// there, nothing the program does not make, every declared table's columns as declared.
+Status sqliteBackupFault(const Archive& a, StorageCheck checkStorage = StorageCheck::Quick);
+// The declared tables the file holds, lower-case.
+std::optional<QStringList> presentTables(const Archive& a, QString& error);
+// The declared columns of `table` that the file's table has: an older archive lacks those
+// a later version added.
+std::optional<std::vector<const ColumnDef*>> archivedColumns(const Archive& a, const TableDef& table, QString& error);
+
+// The columns whose values the rebuilt file takes from the archive, each value looked at
+// on its way (the SQL function "archived") and the first fault found.
+struct ArchivedColumns {
+    std::vector<std::pair<const TableDef*, const ColumnDef*>> columns;
+    QString fault;
+};
+// The SQL function archived() of `db`, which looks at values for `archived`.
+bool addArchivedFunction(sqlite3* db, ArchivedColumns& archived);
+QStringList quotedNames(const std::vector<const ColumnDef*>& columns);
+// The condition that calls archived() on every value of `columns` of a row of `table`,
+// the columns added to `archived` for it.
+QString valueChecks(const TableDef& table, const std::vector<const ColumnDef*>& columns, ArchivedColumns& archived);
+// The failure of a statement that read the rows of `table` through archived() (from the
+// archive `from`, attached to `db`): the value refused, a key found twice, or SQLite's words.
+Status rowsFault(sqlite3* db, const Archive& from, const TableDef& table, const ArchivedColumns& archived);
+
+}  // namespace sqlite_archive
+
+}  // namespace data

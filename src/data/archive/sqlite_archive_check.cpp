@@ -1,0 +1,220 @@
+// The check of a SQLite archive: its objects and columns as the program makes them, and
+// the SQL function through which every value of its rows passes the value checks.
+
+#include "data/archive/sqlite_archive.h"
+
+#include "data/archive/restore_steps.h"
+#include "data/connection/dialect.h"
+#include "data/rows/table_stamps.h"
+#include "data/tables/schema.h"
+
+namespace data::sqlite_archive {
+
+using namespace restore_detail;
+
+// The first object of a SQLite backup that the program does not make, described for the
+// user, or an empty text. Only the declared tables, their automatic key indexes and the
+// change-stamp triggers exactly as the program makes them pass: nothing of the file but
+// its rows is taken, and a file with more in it was not made by the program.
+namespace {
+
+std::optional<QString> foreignSqliteObject(const Archive& a, QString& error)
+{
+    SqliteStatement statement =
+        prepare(a.db, QStringLiteral("SELECT type, name, tbl_name, sql FROM ") + a.object(QStringLiteral("sqlite_master")), error);
+    if (!statement)
+        return std::nullopt;
+    sqlite3_stmt* s = statement.get();
+    const std::unique_ptr<Dialect> ours = makeDialect(ServerKind::Embedded);
+    const QStringList& stamped = stampedTables();
+    QString foreign;
+    int rc;
+    while (foreign.isEmpty() && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const QString type = textOf(s, 0), name = textOf(s, 1), table = textOf(s, 2);
+        const bool internal = name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+        if (type == u"table") {
+            if (!internal && !findTable(name))
+                foreign = QStringLiteral("в нём есть чужая таблица ") + name;
+            else if (textOf(s, 3).trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+                foreign = QStringLiteral("в нём есть виртуальная таблица ") + name;
+        } else if (type == u"index") {
+            // The program declares no index of its own; SQLite's for a key has no text.
+            if (sqlite3_column_type(s, 3) != SQLITE_NULL)
+                foreign = QStringLiteral("в нём есть чужой индекс ") + name;
+        } else if (type == u"trigger") {
+            bool known = false;
+            if (stamped.contains(table))
+                for (const Dialect::Trigger& t : ours->stampTriggers(table))
+                    known = known || (t.name == name && t.statement == textOf(s, 3));
+            if (!known)
+                foreign = QStringLiteral("в нём есть чужой триггер ") + name;
+        } else {
+            foreign = QStringLiteral("в нём есть ") + (type == u"view" ? QStringLiteral("представление ") : type + u' ')
+                      + name;
+        }
+    }
+    if (foreign.isEmpty() && rc != SQLITE_DONE) {
+        error = errorOf(a.db);
+        return std::nullopt;
+    }
+    return foreign;
+}
+
+QString tableInfo(const Archive& a, const TableDef& table)
+{
+    return QStringLiteral("PRAGMA ") + a.object(QStringLiteral("table_xinfo(")) + Dialect::quote(QString::fromLatin1(table.name))
+           + u')';
+}
+
+// Why a declared table of the file does not have the declared columns, or an empty text.
+// A computed column is refused too: reading it would evaluate the file's expression.
+std::optional<QString> foreignColumns(const Archive& a, const TableDef& table, QString& error)
+{
+    const QString info = tableInfo(a, table);
+    const std::optional<QStringList> names = sqliteColumn(a.db, info, error, 1);
+    const std::optional<QStringList> hidden = sqliteColumn(a.db, info, error, 6);
+    if (!names || !hidden)
+        return std::nullopt;
+    for (qsizetype i = 0; i < names->size(); ++i)
+        if (hidden->value(i) != u"0")
+            return QStringLiteral("в таблице %1 есть вычисляемый столбец %2").arg(QString::fromLatin1(table.name), names->at(i));
+    return columnsFault(table, *names);
+}
+
+}  // namespace
+
+std::optional<std::vector<const ColumnDef*>> archivedColumns(const Archive& a, const TableDef& table, QString& error)
+{
+    const std::optional<QStringList> names = sqliteColumn(a.db, tableInfo(a, table), error, 1);
+    if (!names)
+        return std::nullopt;
+    std::vector<const ColumnDef*> out;
+    for (const ColumnDef& c : table.columns)
+        if (names->contains(QString::fromLatin1(c.name), Qt::CaseInsensitive))
+            out.push_back(&c);
+    return out;
+}
+
+std::optional<QStringList> presentTables(const Archive& a, QString& error)
+{
+    return sqliteColumn(a.db, QStringLiteral("SELECT lower(name) FROM %1 WHERE type = 'table'").arg(a.object(QStringLiteral("sqlite_master"))),
+                        error);
+}
+
+Status sqliteBackupFault(const Archive& a, StorageCheck checkStorage)
+{
+    QString error;
+    // Damage first: the list of objects below may come from a page that is only half there.
+    if (checkStorage == StorageCheck::Quick) {
+        const std::optional<QStringList> check = sqliteColumn(a.db, QStringLiteral("PRAGMA ") + a.object(QStringLiteral("quick_check")), error);
+        if (!check)
+            return readFault(a.db, error);
+        if (check->value(0) != u"ok")
+            return Status::failure(restorePurpose(), QStringLiteral("архив повреждён: ") + storageFindings(*check));
+    }
+    const std::optional<QStringList> tables = presentTables(a, error);
+    if (!tables)
+        return readFault(a.db, error);
+    if (const QString missing = missingTables(*tables); !missing.isEmpty())
+        return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
+    const std::optional<QString> foreign = foreignSqliteObject(a, error);
+    if (!foreign)
+        return notABackup(error);
+    if (!foreign->isEmpty())
+        return notABackup(*foreign);
+    for (const TableDef& t : allTables()) {
+        if (!tables->contains(QString::fromLatin1(t.name)))
+            continue;
+        const std::optional<QString> fault = foreignColumns(a, t, error);
+        if (!fault)
+            return notABackup(error);
+        if (!fault->isEmpty())
+            return notABackup(*fault);
+    }
+    return {};
+}
+
+namespace {
+
+// archived(n, v1, v2, …): true when valueFault lets each value v_i into the (n + i - 1)-th
+// column, else an error that ends the statement, the fault kept for the user. One call
+// takes the values of a row (or of many of its columns): a call per value would cost more
+// than the copy itself.
+void passArchivedValues(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    auto* archived = static_cast<ArchivedColumns*>(sqlite3_user_data(context));
+    const auto first = static_cast<size_t>(sqlite3_value_int(arguments[0]));
+    for (int i = 1; i < count; ++i) {
+        const auto& [table, column] = archived->columns[first + static_cast<size_t>(i) - 1];
+        if (QString fault = valueFault(*table, *column, arguments[i]); !fault.isEmpty()) {
+            archived->fault = std::move(fault);
+            sqlite3_result_error(context, "value refused", -1);
+            return;
+        }
+    }
+    sqlite3_result_int(context, 1);
+}
+
+// The values one call of archived() takes, below the least limit of a function's arguments
+// a SQLite build may have (127).
+constexpr qsizetype kValuesPerCall = 100;
+
+// The first value of `table`'s key that the archive's rows hold twice, or nothing.
+std::optional<QString> keyTwice(sqlite3* db, const Archive& from, const TableDef& table)
+{
+    if (!table.key)
+        return std::nullopt;
+    const QString key = Dialect::quote(QString::fromLatin1(table.key));
+    QString error;
+    const std::optional<QStringList> twice =
+        sqliteColumn(db, QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING count(*) > 1 LIMIT 1")
+                             .arg(key, from.object(Dialect::quote(QString::fromLatin1(table.name)))),
+                     error);
+    if (!twice || twice->isEmpty())
+        return std::nullopt;
+    return twice->front();
+}
+
+}  // namespace
+
+QStringList quotedNames(const std::vector<const ColumnDef*>& columns)
+{
+    QStringList names;
+    for (const ColumnDef* c : columns)
+        names << Dialect::quote(QString::fromLatin1(c->name));
+    return names;
+}
+
+QString valueChecks(const TableDef& table, const std::vector<const ColumnDef*>& columns, ArchivedColumns& archived)
+{
+    const QStringList names = quotedNames(columns);
+    QStringList checks;
+    for (qsizetype at = 0; at < names.size(); at += kValuesPerCall)
+        checks << QStringLiteral("archived(%1, %2)")
+                      .arg(archived.columns.size() + static_cast<size_t>(at))
+                      .arg(names.mid(at, kValuesPerCall).join(QStringLiteral(", ")));
+    for (const ColumnDef* c : columns)
+        archived.columns.emplace_back(&table, c);
+    return checks.join(QStringLiteral(" AND "));
+}
+
+Status rowsFault(sqlite3* db, const Archive& from, const TableDef& table, const ArchivedColumns& archived)
+{
+    if (!archived.fault.isEmpty())
+        return notABackup(archived.fault);
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CONSTRAINT)
+        if (const std::optional<QString> twice = keyTwice(db, from, table))
+            return notABackup(QStringLiteral("в столбце %1 значение %2 повторяется")
+                                  .arg(columnNamed(table, *table.column(QString::fromLatin1(table.key))), twice->left(40)));
+    const QString why = QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(db);
+    return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT ? readFault(db, why) : Status::failure(restorePurpose(), why);
+}
+
+bool addArchivedFunction(sqlite3* db, ArchivedColumns& archived)
+{
+    return sqlite3_create_function_v2(db, "archived", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &archived, passArchivedValues,
+                                      nullptr, nullptr, nullptr)
+           == SQLITE_OK;
+}
+
+}  // namespace data::sqlite_archive

@@ -1,0 +1,206 @@
+#include "restore_fixtures.h"
+#include "test_databases.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace restore_fixtures;
+
+// Archives that no version of the program could have made, crafted alike on both servers:
+// each is refused before the question, with its reason, and nothing is kept or changed.
+// And archives that a version could have made, in a form another setting of the server
+// gives: restored with every value as it was.
+class ArchiveCheck : public CraftedArchive {
+protected:
+    // A database of the program's declaration with one employee, `sql` run in it, dumped by
+    // the server's own means (`options`: the PostgreSQL session's, as PGOPTIONS gives them).
+    QString scratchArchive(const QString& name, const QStringList& sql, const QString& options = {})
+    {
+        const QString file = QDir(folder.path()).filePath(name + QStringLiteral(".bak"));
+        testing_support::ScratchDatabase other(postgres() ? testing_support::ScratchDatabase::Kind::Postgres
+                                                          : testing_support::ScratchDatabase::Kind::Sqlite,
+                                               testing_support::ScratchDatabase::Contents::Schema);
+        EXPECT_TRUE(other.error().isEmpty()) << other.error().toStdString();
+        {
+            data::Connection c = other.db().connect();
+            for (const QString& statement :
+                 QStringList{QStringLiteral("INSERT INTO vade (nono, nfam, nfil, family) VALUES (1, 1, '1', 'Иванов')")} + sql) {
+                QSqlQuery q(c.sql());
+                EXPECT_TRUE(q.exec(statement)) << statement.toStdString() << ": " << q.lastError().text().toStdString();
+            }
+        }
+        rawDump(other.db(), file, options);
+        return file;
+    }
+
+    // The vade columns but its key, for a table rebuilt without it.
+    static QString vadeWithoutKey()
+    {
+        QStringList names;
+        for (const data::ColumnDef& c : data::declaredTable(u"vade").columns)
+            if (qstrcmp(c.name, "nono") != 0)
+                names << data::Dialect::quote(QString::fromLatin1(c.name));
+        return names.join(QStringLiteral(", "));
+    }
+};
+
+TEST_P(ArchiveCheck, WhatNoVersionCouldHaveMadeIsRefusedBeforeTheQuestion)
+{
+    const bool pg = postgres();
+    struct Case {
+        QString name;
+        QString file;
+        const char* refusal;
+    };
+    const QString typed = QStringLiteral("ALTER TABLE vade ALTER COLUMN %1 TYPE %2");
+    std::vector<Case> cases;
+    cases.push_back({QStringLiteral("stand-in with declared names"),
+                     scratchArchive(QStringLiteral("stand_in"),
+                                    {pg ? QStringLiteral("DROP TABLE vade CASCADE") : QStringLiteral("DROP TABLE vade"),
+                                     QStringLiteral("CREATE TABLE vade (nono INTEGER PRIMARY KEY)"),
+                                     QStringLiteral("INSERT INTO vade (nono) VALUES (1)")}),
+                     "в таблице vade нет столбцов nfam, nfil"});
+    cases.push_back({QStringLiteral("a table lacking its key"),
+                     scratchArchive(QStringLiteral("keyless"),
+                                    pg ? QStringList{QStringLiteral("ALTER TABLE vade DROP COLUMN nono CASCADE")}
+                                       : QStringList{QStringLiteral("CREATE TABLE keyless AS SELECT %1 FROM vade").arg(vadeWithoutKey()),
+                                                     QStringLiteral("DROP TABLE vade"),
+                                                     QStringLiteral("ALTER TABLE keyless RENAME TO vade")}),
+                     "в таблице vade нет ключевого столбца nono"});
+    cases.push_back({QStringLiteral("a key twice"),
+                     scratchArchive(QStringLiteral("key_twice"),
+                                    pg ? QStringList{QStringLiteral("ALTER TABLE vade DROP CONSTRAINT pk_vade"),
+                                                     QStringLiteral("INSERT INTO vade SELECT * FROM vade")}
+                                       : QStringList{QStringLiteral("CREATE TABLE twice AS SELECT * FROM vade"),
+                                                     QStringLiteral("INSERT INTO twice SELECT * FROM vade"),
+                                                     QStringLiteral("DROP TABLE vade"),
+                                                     QStringLiteral("ALTER TABLE twice RENAME TO vade")}),
+                     "в столбце vade.nono значение 1 повторяется"});
+    const auto outOfRange = [&](const char* name, const char* column, const char* type, const char* value) {
+        QStringList sql;
+        if (pg)
+            sql << typed.arg(QLatin1String(column), QLatin1String(type));
+        sql << QStringLiteral("UPDATE vade SET %1 = %2").arg(QLatin1String(column), QLatin1String(value));
+        return scratchArchive(QString::fromLatin1(name), sql);
+    };
+    cases.push_back({QStringLiteral("a Logical 99999"), outOfRange("mark_99999", "his", "integer", "99999"),
+                     "в столбце vade.his значение «99999» не отметка"});
+    cases.push_back({QStringLiteral("a Logical 1.5"), outOfRange("mark_1_5", "his", "numeric", "1.5"),
+                     "в столбце vade.his значение «1.5» не отметка"});
+    cases.push_back({QStringLiteral("a whole number of 21 digits"),
+                     outOfRange("whole_21", "ispit", "numeric", "100000000000000000000"),
+                     "в столбце vade.ispit число «1"});
+    cases.push_back({QStringLiteral("1e30 in a Number(15,2)"), outOfRange("number_1e30", "kl", "numeric", "1e30"),
+                     "не помещается (до 15 цифр, из них 2 после запятой)"});
+    cases.push_back({QStringLiteral("binary data where a text is declared"),
+                     scratchArchive(QStringLiteral("binary_text"),
+                                    pg ? QStringList{QStringLiteral("ALTER TABLE vade ALTER COLUMN pol DROP DEFAULT"),
+                                                     QStringLiteral("ALTER TABLE vade ALTER COLUMN pol TYPE bytea USING "
+                                                                    "convert_to(pol, 'UTF8')"),
+                                                     QStringLiteral("UPDATE vade SET pol = convert_to('муж', 'UTF8')")}
+                                       : QStringList{QStringLiteral("UPDATE vade SET pol = X'd0bcd183d0b6'")}),
+                     "в столбце vade.pol вместо текста лежат двоичные данные"});
+    cases.push_back({QStringLiteral("a text beginning with a byte order mark"),
+                     scratchArchive(QStringLiteral("bom"), {QStringLiteral("UPDATE vade SET family = '\uFEFFИванов'")}),
+                     "в столбце vade.family есть текст, начинающийся с невидимого символа"});
+    if (pg) {
+        // The rows' header names a column twice; the rows have as many fields as it names.
+        cases.push_back({QStringLiteral("a column named twice"),
+                         rewritten("named_twice.bak",
+                                   [](const QByteArray& kind, const QByteArray& tag, const char* field,
+                                      const QByteArray& text) -> std::optional<QByteArray> {
+                                       if (kind != "TABLE DATA" || tag != "syslog" || qstrcmp(field, "copyStmt") != 0)
+                                           return std::nullopt;
+                                       QByteArray changed = text;
+                                       return changed.replace("\"inout\"", "usr");
+                                   }),
+                         "в таблице syslog столбец usr назван дважды"});
+    }
+    ASSERT_FALSE(HasFailure());
+
+    const QStringList before = families();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString said = restoreTold(c.file);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("Загрузка из архива невозможна:\n"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.refusal))) << said.toStdString();
+        EXPECT_EQ(families(), before);
+    }
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty()) << "nothing is asked about an archive that is refused";
+    EXPECT_TRUE(asideFiles().isEmpty());
+}
+
+// Binary data dumped in the escape form (bytea_output = escape, a setting of the database or
+// of the login) comes back byte for byte, and the program's own backup of such a database is
+// in the hex form and restores too.
+TEST_P(ArchiveCheck, BinaryDataInTheEscapeFormComesBackAsItWas)
+{
+    if (!postgres())
+        GTEST_SKIP() << "a setting of PostgreSQL";
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    run(QStringLiteral("INSERT INTO filesotr (nom, foto0) VALUES (1, ?)"), {bytes});
+    const QString escaped = QDir(folder.path()).filePath(QStringLiteral("escaped.bak"));
+    rawDump(db(), escaped, QStringLiteral("-c bytea_output=escape"));
+    ASSERT_FALSE(HasFatalFailure());
+    run(QStringLiteral("ALTER DATABASE ") + data::Dialect::quote(db().settings().database)
+        + QStringLiteral(" SET bytea_output = 'escape'"));
+    const QString own = QDir(folder.path()).filePath(QStringLiteral("own.bak"));
+    {
+        data::Connection c = db().connect();
+        const data::Status made = db().dialect().backup(c, db().settings(), own);
+        ASSERT_TRUE(made.ok()) << made.message().toStdString();
+    }
+    for (const QString& file : {escaped, own}) {
+        SCOPED_TRACE(file.toStdString());
+        run(QStringLiteral("DELETE FROM filesotr"));
+        EXPECT_EQ(restoreTold(file), QString());
+        const QVariantList stored = t->column("filesotr", "foto0");
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0].toByteArray(), bytes);
+    }
+}
+
+// Anything but a regular file, chosen as the archive, is refused in words before it is
+// opened: reading a pipe would wait for ever for a writer.
+TEST_P(ArchiveCheck, APipeOrAFolderChosenAsTheArchiveIsRefusedBeforeItIsOpened)
+{
+    const QString pipe = QDir(folder.path()).filePath(QStringLiteral("pipe.bak"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString linked = QDir(folder.path()).filePath(QStringLiteral("linked.bak"));
+    ASSERT_TRUE(QFile::link(pipe, linked));
+    const struct {
+        QString file;
+        const char* told;
+    } cases[] = {
+        {pipe, "выбран не обычный файл, а канал (FIFO)"},
+        {linked, "выбран не обычный файл, а канал (FIFO)"},
+        {folder.path(), "выбрана папка, а не файл архива"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        t->prompter.errors.clear();
+        t->prompter.answerText(c.file);
+        shell::restoreFromArchive(t->ctx);
+        ASSERT_EQ(t->prompter.errors.size(), 1);
+        EXPECT_TRUE(t->prompter.errors[0].startsWith(QStringLiteral("Загрузка из архива невозможна:\n") + QString::fromUtf8(c.told)))
+            << t->prompter.errors[0].toStdString();
+    }
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_TRUE(asideFiles().isEmpty());
+}
+
+SHTATORIA_ON_EACH_DATABASE(ArchiveCheck);
+
+}  // namespace
