@@ -182,7 +182,7 @@ std::optional<SavedWhileChecked> checkWhileSaving(bench::BenchDatabase& bench, s
     const QString database = bench.db().settings().embeddedFile;
     QProcess second;
     if (saver == Saver::SecondProgram) {
-        second.start(QStringLiteral(SHTATORIA_SECOND_PROGRAM), {database, QString::number(kSaveEveryMs)});
+        second.start(QStringLiteral(SHTATORIA_SECOND_PROGRAM), {database, QString::number(kSaveEveryMs), QStringLiteral("employee")});
         if (!second.waitForReadyRead(30'000) || !second.readLine().startsWith("ready")) {
             out() << "sqlite  the second program did not start: " << second.readAllStandardError() << Qt::endl;
             return std::nullopt;

@@ -143,7 +143,7 @@ CheckedWhileSaving checkWhileSaving(const QString& file, std::optional<Saver> sa
     CheckedWhileSaving run;
     QProcess other;
     if (saver == Saver::AnotherProgram) {
-        other.start(QStringLiteral(FILE_SAVING_WORKER), {file, QString::number(intervalMs)});
+        other.start(QStringLiteral(SECOND_PROGRAM_SAVES), {file, QString::number(intervalMs), QStringLiteral("rows")});
         if (!other.waitForReadyRead(30'000) || !other.readLine().startsWith("ready")) {
             ADD_FAILURE() << "the other program did not start: " << other.readAllStandardError().toStdString();
             return run;
