@@ -307,9 +307,12 @@ bool FieldBinder::save(Binding& binding)
         // what the row held.
         if (s.rowGone())
             binding.show(before);
+        else
+            binding.unsavedFor = recno;
         errors_.report(s);
         return false;
     }
+    binding.unsavedFor = 0;
     const QVariant after = rows_.valueAt(recno, binding.field);
     // Every editor of the field (a position shown on two pages) shows what is stored now.
     for (Binding& b : bindings_)
@@ -333,8 +336,12 @@ void FieldBinder::flush()
 void FieldBinder::refresh()
 {
     const int recno = record();
-    for (Binding& b : bindings_)
+    for (Binding& b : bindings_) {
+        if (recno > 0 && b.unsavedFor == recno)
+            continue;
+        b.unsavedFor = 0;
         b.show(recno > 0 ? rows_.valueAt(recno, b.field) : QVariant());
+    }
 }
 
 }  // namespace ui

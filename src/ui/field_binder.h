@@ -104,6 +104,9 @@ private:
         Show show;
         QString refusal = QStringLiteral("Неверное значение!");  // shown when `read` refuses the input
         bool multiline = false;  // keeps tabs and line breaks
+        // The record whose typed value the database did not take: the box keeps that text
+        // when the form is shown afresh, until it is saved or another record is shown.
+        int unsavedFor = 0;
     };
     Binding* find(const QString& field);
     bool save(Binding& binding);

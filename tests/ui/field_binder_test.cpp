@@ -299,6 +299,11 @@ TEST(FieldBinder, AWriteTheDatabaseFailedKeepsTheTypedTextToBeSavedAgain)
         EXPECT_EQ(e.drosh.text(), QStringLiteral("03.04.1985")) << serverWords;
         EXPECT_DOUBLE_EQ(e.ws.table(u"vade").valueAt(1, u"okl").toDouble(), 100.0) << "the row holds what the server holds";
         EXPECT_EQ(e.onServer("okl").toDouble(), 100.0);
+        // The message's closing activates the card again, which shows every box afresh: the
+        // typed text outlives that too.
+        e.binder->refresh();
+        EXPECT_EQ(e.okl.text(), QStringLiteral("250,5")) << serverWords;
+        EXPECT_EQ(e.drosh.text(), QStringLiteral("03.04.1985")) << serverWords;
 
         ASSERT_TRUE(data::exec(c, QStringLiteral("test"), QStringLiteral("DROP TRIGGER fail_save")).ok());
         e.binder->flush();
