@@ -113,6 +113,11 @@ TEST_P(ArchiveCheck, WhatNoVersionCouldHaveMadeIsRefusedBeforeTheQuestion)
     cases.push_back({QStringLiteral("a text beginning with a byte order mark"),
                      scratchArchive(QStringLiteral("bom"), {QStringLiteral("UPDATE vade SET family = '\uFEFFИванов'")}),
                      "в столбце vade.family есть текст, начинающийся с невидимого символа"});
+    cases.push_back({QStringLiteral("a text holding U+FFFF, which is no character"),
+                     scratchArchive(QStringLiteral("noncharacter"),
+                                    {pg ? QStringLiteral("UPDATE vade SET family = 'Ива' || chr(65535) || 'нов'")
+                                        : QStringLiteral("UPDATE vade SET family = 'Ива' || char(65535) || 'нов'")}),
+                     "в столбце vade.family есть текст с недопустимым символом (код 65535)"});
     if (pg) {
         // The rows' header names a column twice; the rows have as many fields as it names.
         cases.push_back({QStringLiteral("a column named twice"),

@@ -22,6 +22,9 @@ namespace {
 struct TextShape {
     bool utf8 = true;  // well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF
     bool nul = false;
+    // U+FFFE or U+FFFF, which are no characters: refused when typed, as the embedded
+    // database gives them back as replacement marks.
+    char16_t noncharacter = 0;
     qsizetype characters = 0;
 };
 
@@ -72,6 +75,8 @@ TextShape shapeOf(QByteArrayView bytes)
                 shape.utf8 = false;
                 return shape;
             }
+            if (code >= 0xFFFE && !shape.noncharacter)
+                shape.noncharacter = static_cast<char16_t>(code);
             i += 3;
             continue;
         }
@@ -301,6 +306,10 @@ QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView
         return QStringLiteral("в столбце %1 есть текст не в кодировке UTF-8").arg(columnNamed(table, column));
     if (shape.nul)
         return QStringLiteral("в столбце %1 есть текст с нулевым символом").arg(columnNamed(table, column));
+    if (shape.noncharacter)
+        return QStringLiteral("в столбце %1 есть текст с недопустимым символом (код %2)")
+            .arg(columnNamed(table, column))
+            .arg(int(shape.noncharacter));
     // A byte order mark at a text's start the program refuses when it is typed: it cannot
     // be seen, and the embedded database and a server keep it differently.
     if (withoutBlanks(bytes).startsWith("\xEF\xBB\xBF"))
