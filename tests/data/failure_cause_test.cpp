@@ -18,6 +18,8 @@
 namespace {
 
 const QString diskFull = QStringLiteral("На диске, где хранится база данных, не хватает места.");
+const QString diskError = QStringLiteral("Файл базы данных не удалось прочитать или записать на диске: возможно, на "
+                                         "диске не осталось свободного места или диск недоступен.");
 const QString busy = QStringLiteral(
     "База данных занята другим рабочим местом или программой. Ничего не сохранено; повторите действие через несколько "
     "секунд.");
@@ -137,6 +139,7 @@ TEST_F(RussianDriverWords, AServersWordsNameTheirCauseInEitherLanguage)
         {"ОШИБКА: не удалось расширить файл \"base/16384/16390\": На устройстве не осталось свободного места "
          "QODBC: Невозможно выполнить выражение",
          diskFull},
+        {"disk I/O error Невозможно получить строку", diskError},
         {"ERROR: invalid byte sequence for encoding \"UTF8\": 0xff;\nError while executing the query QODBC: Невозможно "
          "выполнить выражение",
          badEncoding},
@@ -203,6 +206,12 @@ TEST(ServerFailure, TheMessageSaysWhatFailedThenTheCauseThenTheServersWords)
                                                    QStringLiteral("server closed the connection unexpectedly"));
     EXPECT_EQ(cut.message(), QStringLiteral("Не удалось выполнить операцию с базой данных: чтение данных.\n") + serverDown
                                  + QStringLiteral("\nОтвет сервера: server closed the connection unexpectedly"));
+
+    const data::Status column = data::Status::failure(
+        QStringLiteral("добавление столбца в таблицу базы данных (vade.okl)"), QStringLiteral("disk I/O error"));
+    EXPECT_TRUE(column.message().startsWith(
+        QStringLiteral("Не удалось выполнить операцию с базой данных: добавление столбца в таблицу базы данных.\n")))
+        << column.message().toStdString();
 
     const data::Status other = data::Status::failure(QStringLiteral("удаление записи (koma)"),
                                                      QStringLiteral("ERROR: deadlock detected"));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -78,7 +79,12 @@ TEST(Startup, AFirstStartCutShortIsDoneAgainByTheNextStartWithoutAQuestion)
         shell::StartupOutcome outcome = shell::StartupOutcome::Running;
         withFileSizeLimit(8192, [&] { outcome = first.start(700, folder); });
         EXPECT_EQ(outcome, shell::StartupOutcome::Ended);
-        EXPECT_FALSE(first.prompter.errors.isEmpty()) << "the failed first start is told";
+        ASSERT_FALSE(first.prompter.errors.isEmpty()) << "the failed first start is told";
+        // In the user's words: the server's own follow «Ответ сервера:», no table's name before.
+        const QString told = first.prompter.errors.first();
+        const QString ours = told.left(told.indexOf(QStringLiteral("Ответ сервера:")));
+        EXPECT_TRUE(ours.contains(QStringLiteral("диск"))) << first.prompter.errors.join(u'|').toStdString();
+        EXPECT_FALSE(ours.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << told.toStdString();
         EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("dervo.dbc"))));
     };
     const std::pair<const char*, std::function<void(const QString&)>> cases[] = {

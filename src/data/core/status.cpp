@@ -14,10 +14,11 @@ namespace data {
 
 namespace {
 
-// A table's internal name in parentheses at the end of a purpose: "сохранение изменений (vade)".
+// A table's or a column's internal name in parentheses at the end of a purpose:
+// "сохранение изменений (vade)", "добавление столбца в таблицу базы данных (vade.okl)".
 const QRegularExpression& internalNameAtEnd()
 {
-    static const QRegularExpression name(QStringLiteral("\\s*\\([a-z][a-z0-9_]*\\)$"));
+    static const QRegularExpression name(QStringLiteral("\\s*\\([a-z][a-z0-9_]*(\\.[a-z][a-z0-9_]*)?\\)$"));
     return name;
 }
 
@@ -36,6 +37,12 @@ constexpr KnownCause knownCauses[] = {
      R"(could not allocate space|transaction log for database .* is full|нет места на устройстве|)"
      R"(не удалось расширить файл)",
      "На диске, где хранится база данных, не хватает места."},
+    // The embedded file could not be read or written where it lies: most often its disk has
+    // no room left for a file to grow (a limit on the file's size is told so too), or a
+    // network share went away.
+    {Status::Known::DiskError, R"(disk I/O error|ошибка ввода-вывода диска)",
+     "Файл базы данных не удалось прочитать или записать на диске: возможно, на диске не осталось свободного "
+     "места или диск недоступен."},
     // The embedded file is busy while another program writes it, and while one reads it
     // when this one would write: no more is known.
     {Status::Known::Busy, R"(database is locked|database table is locked|database schema is locked)",
@@ -117,6 +124,8 @@ Status::Known causeOfSqliteCode(const QString& nativeCode)
     switch (code) {
     case 13:  // SQLITE_FULL
         return Status::Known::DiskFull;
+    case 10:  // SQLITE_IOERR
+        return Status::Known::DiskError;
     case 5:  // SQLITE_BUSY
     case 6:  // SQLITE_LOCKED
         return Status::Known::Busy;

@@ -77,7 +77,9 @@ public:
     QString causeAndServerWords() const;
 
     // The causes told in Russian before the server's words.
-    enum class Known { None, DiskFull, Busy, RowBusy, BadEncoding, Damaged, NoDatabase, BadLogin, UnknownHost, ServerDown };
+    enum class Known {
+        None, DiskFull, DiskError, Busy, RowBusy, BadEncoding, Damaged, NoDatabase, BadLogin, UnknownHost, ServerDown
+    };
     Known known() const { return known_; }
 
 private:

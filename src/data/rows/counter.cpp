@@ -10,7 +10,7 @@ namespace data {
 
 namespace {
 
-QString purposeOf(const QString& counter) { return QStringLiteral("номер из счетчика ") + counter; }
+QString purposeOf(const QString& counter) { return QStringLiteral("выдача следующего номера (") + counter + QLatin1Char(')'); }
 
 struct CounterState {
     bool present = false;

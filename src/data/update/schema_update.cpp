@@ -84,7 +84,7 @@ Result<QSet<QString>> createMissingTablesAndColumns(Connection& c, const QSet<QS
     for (const TableDef& t : allTables()) {
         const QString name = QString::fromLatin1(t.name);
         if (!existing.contains(name)) {
-            if (Status s = exec(c, QStringLiteral("создание таблицы ") + name, dialect.createTable(t)); !s)
+            if (Status s = exec(c, QStringLiteral("создание таблицы базы данных (") + name + QLatin1Char(')'), dialect.createTable(t)); !s)
                 return s;
             created.insert(name);
             done << QStringLiteral("создана таблица ") + name;
@@ -96,7 +96,7 @@ Result<QSet<QString>> createMissingTablesAndColumns(Connection& c, const QSet<QS
             const QString cname = QString::fromLatin1(col.name);
             if (have.contains(cname))
                 continue;
-            if (Status s = exec(c, QStringLiteral("добавление столбца ") + name + QLatin1Char('.') + cname,
+            if (Status s = exec(c, QStringLiteral("добавление столбца в таблицу базы данных (") + name + QLatin1Char('.') + cname + QLatin1Char(')'),
                                 dialect.addColumn(t, col));
                 !s)
                 return s;
