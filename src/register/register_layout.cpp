@@ -10,6 +10,7 @@
 #include "shell/form_look.h"
 #include "shell/globals.h"
 #include "ui/named_button.h"
+#include "ui/search_line.h"
 #include "ui/shortcut_menu.h"
 
 #include <QCheckBox>
@@ -53,6 +54,7 @@ void RegisterForm::build()
     auto* middle = new QHBoxLayout;
     auto* grids = new QVBoxLayout;
     grid_ = new EmployeeGrid(ctx_, this);
+    ui::downIntoList(searchBox_, grid_);
     // Until the window has its size: as wide as the screen, which it fills when maximised.
     grid_->setColumnWidth(EmployeeGrid::Department, departmentColumnWidth(ctx_.g.h1 > 0 ? ctx_.g.h1 : 1024, large()));
     // The vacancy grid binds to the view `vade` stands in: the vacancies, not ten thousand

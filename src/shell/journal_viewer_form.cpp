@@ -8,6 +8,7 @@
 #include "ui/prompter.h"
 #include "ui/read_only_list.h"
 #include "ui/report.h"
+#include "ui/search_line.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -64,6 +65,7 @@ JournalViewerForm::JournalViewerForm(Context& ctx, QWidget* parent) : QDialog(pa
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setModel(model_);
     ui::makeReadOnlyList(*grid_);
+    ui::downIntoList(search_, grid_);
     grid_->setColumnWidth(0, 150);
     grid_->setColumnWidth(1, 150);
 

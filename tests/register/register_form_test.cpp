@@ -305,6 +305,14 @@ TEST_P(RegisterForm, SearchNarrowsAsTheUserTypesAndStaysAfterTheNextActivation)
     EXPECT_EQ(shown(vade()), QStringList{u8("Петров")});
     EXPECT_EQ(countLabel(), u8("1 сотрудник"));
     EXPECT_EQ(t->g.sotsoh, 5);
+    // Down in the search box goes into the list, on the employee found.
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), &form->grid());
+    EXPECT_EQ(form->grid().currentRecno(), rowOf(2));
     form->activate();
     EXPECT_EQ(shown(vade()), QStringList{u8("Петров")});
     EXPECT_EQ(form->grid().currentRecno(), rowOf(2));

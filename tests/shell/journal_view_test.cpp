@@ -10,8 +10,10 @@
 #include "shell_test_context.h"
 #include "test_databases.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,12 +115,22 @@ TEST_P(JournalViewer, ShowsTheServersJournalNewestFirst)
         ASSERT_NE(grid, nullptr);
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             events << grid->model()->index(row, 2).data().toString();
-        d.findChild<QLineEdit*>(QStringLiteral("search"))->setText(QStringLiteral("ПОЛЬЗ"));
+        auto* search = d.findChild<QLineEdit*>(QStringLiteral("search"));
+        search->setText(QStringLiteral("ПОЛЬЗ"));
         events << QString::number(grid->model()->rowCount());
+        // Down in the search line goes into the list, on its first row.
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_Down);
+        events << (QApplication::focusWidget() == grid ? QStringLiteral("в списке") : QStringLiteral("в поиске"))
+               << QString::number(grid->currentIndex().row());
         d.reject();
     });
     shell::openJournalViewer(f.ctx);
-    EXPECT_EQ(events, (QStringList{QStringLiteral("пользователи"), QStringLiteral("вход"), QStringLiteral("1")}))
+    EXPECT_EQ(events, (QStringList{QStringLiteral("пользователи"), QStringLiteral("вход"), QStringLiteral("1"),
+                                   QStringLiteral("в списке"), QStringLiteral("0")}))
         << "the last month is offered, newest first";
 }
 
