@@ -51,8 +51,10 @@ function(shtatoria_targets_under dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# The items a target links as names: generator expressions opened ($<LINK_ONLY:x> is x) and
-# the folder marks CMake adds to a link written in another folder (x::@(…)) taken off.
+# The items a target links as names: generator expressions opened ($<LINK_ONLY:x> is x; in
+# a condition, nested or not, every target or Qt name it may choose counts, for a link made
+# in one configuration is still made), a linker flag -lx read as x, and the folder marks
+# CMake adds to a link written in another folder (x::@(…)) taken off.
 function(shtatoria_link_items target out)
   get_target_property(type ${target} TYPE)
   set(items "")
@@ -66,15 +68,24 @@ function(shtatoria_link_items target out)
   if(interface)
     list(APPEND items ${interface})
   endif()
-  set(names "")
+  set(words "")
   foreach(item IN LISTS items)
-    string(REGEX REPLACE "\\$<[A-Za-z_]+:" "" item "${item}")
-    string(REPLACE ">" "" item "${item}")
-    string(REGEX REPLACE "::@(\\([^)]*\\))?$" "" item "${item}")
-    string(REGEX REPLACE "^::@(\\([^)]*\\))?" "" item "${item}")
-    if(item STREQUAL "" OR item MATCHES "^-")
-      continue()
+    string(REGEX REPLACE "::@(\\([^)]*\\))?" "" item "${item}")
+    if(item MATCHES "\\$<")
+      string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_.+-]*(::[A-Za-z_][A-Za-z0-9_]*)*" chosen "${item}")
+      foreach(w IN LISTS chosen)
+        if(TARGET ${w} OR w MATCHES "^Qt[0-9]*::|Qt[0-9]*Widgets")
+          list(APPEND words ${w})
+        endif()
+      endforeach()
+    elseif(item MATCHES "^-l(.+)$")
+      list(APPEND words ${CMAKE_MATCH_1})
+    elseif(NOT item STREQUAL "" AND NOT item MATCHES "^-")
+      list(APPEND words ${item})
     endif()
+  endforeach()
+  set(names "")
+  foreach(item IN LISTS words)
     if(TARGET ${item})
       get_target_property(aliased ${item} ALIASED_TARGET)
       if(aliased)
@@ -198,7 +209,7 @@ function(shtatoria_check_links src)
   endif()
 endfunction()
 
-# Fails the configure on a .cpp under `tests` that no target compiles: a folder that
+# Fails the configure on a source file under `tests` that no target compiles: a folder that
 # tests/CMakeLists.txt does not name, a file no glob or list takes. `left_out` are folders
 # under it that this configuration builds without on purpose (the benchmarks' tests when
 # there are no benchmarks).
@@ -222,7 +233,7 @@ function(shtatoria_check_tests_built tests left_out)
       list(APPEND compiled ${s})
     endforeach()
   endforeach()
-  file(GLOB_RECURSE all_tests ${tests}/*.cpp)
+  file(GLOB_RECURSE all_tests ${tests}/*.cpp ${tests}/*.cc ${tests}/*.cxx ${tests}/*.c++ ${tests}/*.c)
   set(unbuilt "")
   foreach(f IN LISTS all_tests)
     file(RELATIVE_PATH rel ${tests} ${f})

@@ -105,6 +105,16 @@ const std::vector<BuildPlant>& buildPlants()
          {{"src/documents/CMakeLists.txt", "target_link_libraries(shtatoria_documents PRIVATE ${Qt6Widgets_LIBRARIES})\n"}},
          {"src/documents/CMakeLists.txt:2, src/documents/CMakeLists.txt:3: shtatoria_documents (src/documents/, which "
           "holds no forms) links Qt Widgets"}},
+        {"WidgetsInANestedCondition",
+         {{"src/staff/CMakeLists.txt",
+           "set(w Widgets)\ntarget_link_libraries(shtatoria_staff PRIVATE $<$<BOOL:1>:Qt6::${w}>)\n"}},
+         {"shtatoria_staff (src/staff/, which holds no forms) links Qt Widgets: shtatoria_staff -> Qt6::Widgets"}},
+        {"WidgetsAsALinkerFlag",
+         {{"src/staff/CMakeLists.txt", "target_link_libraries(shtatoria_staff PRIVATE -lQt6Widgets)\n"}},
+         {"shtatoria_staff (src/staff/, which holds no forms) links Qt Widgets: shtatoria_staff -> Qt6Widgets"}},
+        {"UiInOneConfigurationOnly",
+         {{"src/staff/CMakeLists.txt", "target_link_libraries(shtatoria_staff PRIVATE $<$<CONFIG:Debug>:shtatoria_ui>)\n"}},
+         {"shtatoria_staff (src/staff/) links shtatoria_ui of src/ui/, a folder its layer does not stand over"}},
         {"UiLinkedIntoStaff",
          {{"src/staff/CMakeLists.txt", "target_link_libraries(shtatoria_staff PUBLIC shtatoria_ui)\n"}},
          {"src/staff/CMakeLists.txt:2, src/staff/CMakeLists.txt:3: shtatoria_staff (src/staff/) links shtatoria_ui of "
@@ -127,6 +137,7 @@ const std::vector<BuildPlant>& buildPlants()
         // Test sources that no target compiles.
         {"TestFolderNotNamed", {{"tests/mail/a_test.cpp", "int main() { return 0; }\n"}}, {"tests/mail/a_test.cpp"}},
         {"TestFileNotMatchingTheGlob", {{"tests/card/helper.cpp", "int g();\n"}}, {"tests/card/helper.cpp"}},
+        {"TestFileWithAnotherEnding", {{"tests/card/b_test.cc", "int main() { return 0; }\n"}}, {"tests/card/b_test.cc"}},
         // What the rules let through: the layers as the stand-in links them.
         {"TheLayersAsLinked", {}, {}},
     };

@@ -383,8 +383,14 @@ std::vector<Breach> checkTree(const QString& srcDir, const QSet<QString>& widget
 {
     const QDir root(QDir(srcDir).absolutePath());
     SourceFiles files;
-    for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString path = root.relativeFilePath(it.next());
+    // Hidden files and folders too: the compiler includes them as readily as any other.
+    for (QDirIterator it(root.path(), QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString found = it.next();
+        if (!it.fileInfo().isFile())
+            continue;
+        const QString path = root.relativeFilePath(found);
         files[path] = readText(root.filePath(path));
     }
     return checkSources(files, widgetHeaders);

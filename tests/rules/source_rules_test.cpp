@@ -228,8 +228,12 @@ TEST(SqlInWidgets, TreeCheckLooksOnlyAtWidgetFiles)
     write(QStringLiteral("sections/routine.cpp"),
           QStringLiteral("#include <QString>\nauto s = QStringLiteral(\"DELETE FROM x\");\n"));
     write(QStringLiteral("data/low.cpp"), QStringLiteral("#include \"sections/form.h\"\n"));
+    // A hidden file, or one in a hidden folder, is included as readily as any other.
+    write(QStringLiteral("staff/.form.h"), QStringLiteral("#include <QDialog>\n"));
+    write(QStringLiteral("data/.hidden/low.h"), QStringLiteral("#include \"sections/form.h\"\n"));
     EXPECT_EQ(whatOf(rules::checkTree(dir.path(), {QStringLiteral("QDialog")})),
-              (QStringList{QStringLiteral("data/low.cpp:1"), QStringLiteral("sections/form.cpp:2")}));
+              (QStringList{QStringLiteral("data/.hidden/low.h:1"), QStringLiteral("data/low.cpp:1"),
+                           QStringLiteral("sections/form.cpp:2"), QStringLiteral("staff/.form.h:1")}));
 }
 
 // Every shape a breach has been written in, and the shapes the rules let through: each case is
