@@ -240,7 +240,12 @@ bool bringDatabaseUpToDate(Application& app)
     g.sq = test.handle();
     if (!test.isOpen()) {
         app.errors.logOnly(startUpStepOf(QStringLiteral("соединение с базой данных")), test.error());
-        app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!"), 4);
+        // The cause in Russian where it is known (the server does not answer, its name is
+        // not found, the login is refused); the server's own words are in the error log.
+        const QString cause = data::Status::failure(QString(), test.error()).cause();
+        app.prompter.message(QStringLiteral("Не удалось соединиться с базой данных!")
+                                 + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause),
+                             4);
         return false;
     }
     if (app.hooks.prepareRegister)

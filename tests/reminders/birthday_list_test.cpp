@@ -97,8 +97,6 @@ TEST(BirthdayMonth, ListsWorkingEmployeesOfTheOrganisationBornInTheMonth)
     EXPECT_EQ(reminders::monthNumber(QString()), 0);
 }
 
-// The texts of the workbook's cells in the order they were written; a workbook that cannot
-// be read is a failure of the test.
 // The first sheet's XML of a workbook.
 QString firstSheet(const QString& file)
 {
@@ -110,6 +108,8 @@ QString firstSheet(const QString& file)
     return workbook && workbook->has(part) ? QString::fromUtf8(workbook->part(part)) : QString();
 }
 
+// The texts of the workbook's cells in the order they were written; a workbook that cannot
+// be read is a failure of the test.
 QStringList workbookStrings(const QString& file)
 {
     QFile f(file);

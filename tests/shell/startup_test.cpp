@@ -9,6 +9,8 @@
 #include "shell/first_start.h"
 #include "shell/organisation_choice_form.h"
 #include "shell/organisations_form.h"
+#include "shell/password_seal.h"
+#include "shell/settings_file.h"
 #include "shell/main_window.h"
 #include "ui/prompter.h"
 
@@ -242,6 +244,27 @@ TEST(Startup, UnreachableDatabaseEndsTheProgramWithTheMessage)
     EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
     EXPECT_TRUE(run.prompter.shown.contains(QStringLiteral("Не удалось соединиться с базой данных!")));
     EXPECT_EQ(run.prompter.messageSeconds.back(), 4);
+}
+
+// A server that does not answer is told by its cause in Russian after the message, the
+// server's own words kept for the error log.
+TEST(Startup, AServerThatDoesNotAnswerIsToldByItsCause)
+{
+    StartupRun run;
+    shell::SettingsValues v = shell::embeddedDefaults();
+    v.server = QStringLiteral("127.0.0.1,1");  // a port nothing listens on
+    v.login = QStringLiteral("hr");
+    v.password = QStringLiteral("secret");
+    v.database = QStringLiteral("kadry");
+    v.databaseKind = QStringLiteral("pgsql:PostgreSQL Unicode");
+    ASSERT_EQ(shell::writeSettingsFile(run.home.path(), v, shell::workstationKey()), QString());
+    EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
+    ASSERT_FALSE(run.prompter.shown.isEmpty());
+    EXPECT_TRUE(run.prompter.shown.contains(
+        QStringLiteral("Не удалось соединиться с базой данных!\nСервер базы данных не отвечает: проверьте его имя и "
+                       "порт в параметрах подключения и то, что он запущен. Ничего не сохранено; повторите действие, "
+                       "когда сервер ответит.")))
+        << run.prompter.shown.join(u'|').toStdString();
 }
 
 // What an interrupted first start leaves: a database with its tables but no organisation

@@ -269,4 +269,12 @@ QString Status::causeAndServerWords() const
     return reason.isEmpty() ? reason : QStringLiteral("Ответ сервера: ") + reason;
 }
 
+QString Status::cause() const
+{
+    if (cause_ != Cause::Server || known_ == Known::None)
+        return {};
+    const QString reason = serverText_.trimmed();
+    return reason.endsWith(ownWords_) ? reason.chopped(ownWords_.size()).trimmed() : QString();
+}
+
 }  // namespace data

@@ -75,6 +75,8 @@ public:
     // The part of message() after the action: the Russian cause where it is known, then
     // «Ответ сервера:» with the server's words (for a failure that names no action).
     QString causeAndServerWords() const;
+    // The cause in Russian alone, without the server's words, where it is known; else empty.
+    QString cause() const;
 
     // The causes told in Russian before the server's words.
     enum class Known {
