@@ -308,6 +308,15 @@ const std::vector<Plant>& plants()
                                 "auto b = u\"insert into %1 (%2) values (?)\"_s;\n"
                                 "auto c = QStringLiteral(\"select %1 from %2 where %3 = ?\");\n"}},
          {"sections/form.cpp:2", "sections/form.cpp:3", "sections/form.cpp:4"}},
+        {"BareCallFoundThroughItsArgument",
+         {{"card/form.cpp", "#include <QWidget>\n#include \"data/rows/statements.h\"\nvoid f(data::Connection& c) {\n"
+                            "  exec(c, p, s);\n  auto r = select(c, p,\n    s);\n}\n"}},
+         {"card/form.cpp:4", "card/form.cpp:5"}, "found through its argument"},
+        {"StatementJoinedWithAName",
+         {{"sections/form.cpp", "#include <QDialog>\nauto a = QStringLiteral(\"delete from \") + t;\n"
+                                "auto b = \"select nn from \" + t;\nauto c = QStringLiteral(\"truncate table %1\").arg(t);\n"
+                                "auto d = u\"INSERT INTO \"_s + t;\n"}},
+         {"sections/form.cpp:2", "sections/form.cpp:3", "sections/form.cpp:4", "sections/form.cpp:5"}},
         {"JoinedThroughFromLatin1",
          {{"sections/form.cpp", "#include <QDialog>\nauto a = QString::fromLatin1(\"delete \") + QString::fromLatin1(\"from vade\");\n"}},
          {"sections/form.cpp:2"}},

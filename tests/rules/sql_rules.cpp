@@ -68,7 +68,11 @@ qsizetype sqlAt(const QString& text)
                        R"(|where\s+%1\s*(?:=|<>|<=|>=|<|>|\bis\s+(?:not\s+)?null\b|\blike\s+[?']|\bin\s*\(|\bbetween\s+[?'\d]))"
                        R"(|values\s*\(\s*[?:@'\d]|(?:order|group)\s+by\s+%1\s*(?:,|asc\b|desc\b))"
                        R"(|join\s+%1(?:\s+(?:as\s+)?\w+)?\s+on\s+%1\s*=)"
-                       R"(|%1(?:\s*,\s*%1)+\s+from\s+%1))")
+                       R"(|%1(?:\s*,\s*%1)+\s+from\s+%1)"
+                       // A statement's opening words where the text ends, the name joined after
+                       // them (`QStringLiteral("delete from ") + table`), and a truncation.
+                       R"(|(?:delete\s+from|insert\s+into|truncate(?:\s+table)?|(?:create|drop|alter)\s+table)\s*$)"
+                       R"(|select\s+(?:distinct\s+)?%1(?:\s*,\s*%1)*\s+from\s*$|truncate\s+(?:table\s+)?%1))")
             .arg(id),
         QRegularExpression::CaseInsensitiveOption);
     qsizetype best = -1;
@@ -295,7 +299,14 @@ std::vector<Breach> sqlBreaches(const QString& path, const QString& text, const 
                QStringLiteral(" as a member"));
     const QRegularExpression directive(
         QStringLiteral(R"(\busing\s+namespace\s+(?:::\s*)?(?:%1)\b(?:\s*::\s*\w+)*\s*;)").arg(quals));
-    if (directive.match(s.code).hasMatch() || directive.match(own.code).hasMatch()) {
+    const bool usingData = directive.match(s.code).hasMatch() || directive.match(own.code).hasMatch();
+    // A bare call needs no using directive when an argument is of a data:: type: the compiler
+    // finds `exec(c, p, sql)` through `c`, a data::Connection. A bare call of such a routine
+    // with more than one argument is taken for one (a dialog's own exec() has none).
+    if (!usingData && !routines.functions.isEmpty())
+        report(QRegularExpression(QStringLiteral(R"((?<![\w.:>~])(?:%1)\s*\([^();]*,)").arg(alternatives(routines.functions))),
+               QStringLiteral(" found through its argument"));
+    if (usingData) {
         // Not a member (`dialog.exec()`, `prompter->exec(d)`, QDialog::exec) nor a form's own exec().
         if (!routines.functions.isEmpty())
             report(QRegularExpression(QStringLiteral(R"((?<![\w.:>])(?:%1)\s*\((?!\s*\)))").arg(alternatives(routines.functions))),
