@@ -9,6 +9,7 @@
 #include "shell/context.h"
 #include "ui/date_box.h"
 #include "ui/grid_date_delegate.h"
+#include "ui/grid_keys.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
 
@@ -75,6 +76,8 @@ HolidayCalendarForm::HolidayCalendarForm(shell::Context& ctx, QWidget* parent)
     p.grid->verticalHeader()->hide();
     p.grid->setSelectionMode(QAbstractItemView::SingleSelection);
     p.grid->setItemDelegateForColumn(0, new ui::GridDateDelegate(ctx.prompter, p.grid));
+    // Tab goes along the dates, Ctrl+Tab on to the new date's box, as in every grid of cells.
+    ui::giveGridKeys(*p.grid);
     auto model = std::make_unique<data::WorkTableModel>(
         ctx.ws, kTable, std::vector<data::WorkTableModel::Column>{{QStringLiteral("prdat"), QStringLiteral("Дата"), true}});
     model->setCommit([this](data::WorkTable& shown, int recno, const QString&, const QVariant& value) {

@@ -15,6 +15,8 @@ void makeReadOnlyList(QTableView& grid)
     grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 8);
     grid.horizontalHeader()->setStretchLastSection(true);
     grid.setAlternatingRowColors(true);
+    // Whole rows and no cell to edit: Tab goes on to the next control, not along the cells.
+    grid.setTabKeyNavigation(false);
 }
 
 }  // namespace ui

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -135,8 +136,11 @@ QString keysFor(QWidget* w, int step)
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (line->isReadOnly())
             return {};
-        // A number box shows its figures on the right.
-        return line->alignment() & Qt::AlignRight ? QString::number(10 + step) : QStringLiteral("Ввод %1").arg(step);
+        // A number box shows its figures on the right; a box that takes only some characters
+        // (a validator, a mask) is given figures.
+        if (line->alignment() & Qt::AlignRight || line->validator() || !line->inputMask().isEmpty())
+            return QString::number(10 + step);
+        return QStringLiteral("Ввод %1").arg(step);
     }
     if (qobject_cast<QSpinBox*>(w))
         return QString::number(10 + step);
@@ -167,6 +171,21 @@ protected:
         made->show();
         QApplication::setActiveWindow(made->window());
         return QTest::qWaitForWindowActive(made->window());
+    }
+    // The user closes the form: what a box still holds is written as it closes. A form that
+    // deleted itself on closing is not deleted again.
+    void closeForm(std::unique_ptr<QWidget>& made)
+    {
+        if (form && form->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(form.data()))
+                dialog->reject();
+            else
+                form->close();
+            QApplication::processEvents();
+        }
+        if (!form)
+            (void)made.release();
+        made.reset();
     }
     // Where a key goes: to a popup standing open (a completer's list, as the window system
     // gives it the keyboard), else to the focus.
@@ -286,6 +305,7 @@ protected:
             << "Down in the search line stays there, the list where it was: focus on " << nameOf(at);
     }
 
+    void walkTheChain(QWidget* window);
     void walkStoring(std::unique_ptr<QWidget>& dialog);
     void readBackDismissal(const std::map<QString, QString>& typed);
 
@@ -294,6 +314,73 @@ protected:
     QTimer guard;
     QPointer<QWidget> form;
 };
+
+// Types into every box Tab comes to, from the one the form opens in, until Tab comes round
+// again: a button or a check is passed over, a list is left by Ctrl+Tab as its cells take
+// Tab. Every box shown is reached, Tab never goes from right to left along a row, and each
+// box shows what was typed into it.
+void OpeningWalk::walkTheChain(QWidget* window)
+{
+    const std::vector<QWidget*> shown = boxesAsShown(window);
+    guard.stop();
+    std::vector<QWidget*> order;
+    QSet<QWidget*> visited;
+    for (int step = 0; step < 300; ++step) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at || at->window() != window) {
+            ADD_FAILURE() << "Tab left the form for " << nameOf(at);
+            break;
+        }
+        at = owner(at);
+        if (visited.contains(at))
+            break;
+        visited.insert(at);
+        // A list that keeps Tab among its cells is left by Ctrl+Tab, as the program's grids are.
+        if (auto* list = qobject_cast<QAbstractItemView*>(at)) {
+            order.push_back(at);
+            QTest::keyClick(at, Qt::Key_Tab, list->tabKeyNavigation() ? Qt::ControlModifier : Qt::NoModifier);
+            QApplication::processEvents();
+            continue;
+        }
+        if (!isBox(at)) {
+            press(Qt::Key_Tab);
+            continue;
+        }
+        order.push_back(at);
+        const QString keys = keysFor(at, step);
+        typeKeys(keys);
+        press(Qt::Key_Tab);
+        // A date of sections (day, month, year) takes Tab from one to the next first.
+        for (int section = 0; section < 3 && QApplication::focusWidget() && owner(QApplication::focusWidget()) == at
+                                && qobject_cast<QDateTimeEdit*>(at);
+             ++section)
+            press(Qt::Key_Tab);
+        const auto* line = qobject_cast<QLineEdit*>(at);
+        // A secret (a password, a key) is stored as it is left and not shown again.
+        if (keys.isEmpty() || (line && line->echoMode() != QLineEdit::Normal))
+            continue;
+        if (qobject_cast<ui::DateBox*>(at)) {
+            EXPECT_EQ(shownIn(at).trimmed().toStdString(),
+                      QDate::fromString(keys, QStringLiteral("ddMMyyyy")).toString(QStringLiteral("dd.MM.yyyy")).toStdString())
+                << nameOf(at) << ": the keys typed into it are not what it shows";
+        } else if (line && !(line->alignment() & Qt::AlignRight)) {
+            EXPECT_EQ(shownIn(at).trimmed().toStdString(), keys.toStdString())
+                << nameOf(at) << ": the keys typed into it are not what it shows";
+        } else if (qobject_cast<QPlainTextEdit*>(at)) {
+            EXPECT_TRUE(shownIn(at).contains(keys)) << nameOf(at) << ": the keys typed into it are lost";
+        }
+    }
+    guard.start();
+    for (QWidget* box : shown)
+        EXPECT_TRUE(visited.contains(box)) << nameOf(box) << " is shown but Tab never comes to it";
+    for (size_t i = 1; i < order.size(); ++i) {
+        const QPoint a = order[i - 1]->mapTo(window, QPoint(0, order[i - 1]->height() / 2));
+        const QPoint b = order[i]->mapTo(window, QPoint(0, order[i]->height() / 2));
+        if (std::abs(a.y() - b.y()) <= 6) {
+            EXPECT_GT(b.x(), a.x()) << "Tab goes from right to left: " << nameOf(order[i - 1]) << " then " << nameOf(order[i]);
+        }
+    }
+}
 
 // Types into whatever has the focus, then Tab, box after box, and reads the values back.
 void OpeningWalk::walkStoring(std::unique_ptr<QWidget>& dialog)
@@ -426,6 +513,18 @@ TEST_P(OpeningWalk, WhatIsTypedAtOnceLandsInTheFirstBox)
     }
     if (walkCase->walk == Walk::Search)
         expectDownIntoTheList(window);
+    if (walkCase->walk == Walk::Open) {
+        walkTheChain(window);
+        if (HasFatalFailure())
+            return;
+        const QStringList refused = told + stage.prompter.errors;
+        EXPECT_TRUE(refused.isEmpty()) << refused.join(u'\n').toStdString();
+        closeForm(made);
+        made = make();  // F4 is tried on the form as it opens
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(open(made.get()));
+        window = made->window();
+    }
     if (walkCase->walk == Walk::Store) {
         walkStoring(made);
         if (HasFatalFailure())
@@ -436,16 +535,7 @@ TEST_P(OpeningWalk, WhatIsTypedAtOnceLandsInTheFirstBox)
         window = made->window();
     }
     expectEveryDotsOnF4(window);
-    // The user closes the form before it goes: what a box still holds is written as it closes.
-    if (form && form->isVisible()) {
-        if (auto* dialog = qobject_cast<QDialog*>(form.data()))
-            dialog->reject();
-        else
-            form->close();
-        QApplication::processEvents();
-    }
-    if (!form)
-        (void)made.release();  // a form that deleted itself on closing is not deleted again
+    closeForm(made);
 }
 
 std::vector<const char*> galleryNames()

@@ -11,7 +11,10 @@ namespace walk {
 enum class Walk {
     // Typed into box after box; what was typed is read back from the server.
     Store,
-    // Opens in its first box, and F4 presses every "..." Tab comes to.
+    // Opens in its first box and is typed into at once, box after box as Tab goes: Tab
+    // reaches every box, never from right to left along a row, and each box shows what was
+    // typed; F4 presses every "..." Tab comes to. What such a form keeps is kept by its own
+    // button (print, save, connect), whose tests read it back.
     Open,
     // A directory, a picker or a search: opens in its search line (its first box, or the one
     // `opensIn` names when the field it searches by stands before it), and Down moves into
