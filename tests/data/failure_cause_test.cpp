@@ -254,9 +254,14 @@ TEST(FullDisk, ABackupsFullDiskNamesTheArchivesFolder)
     full.fullDiskAt(QStringLiteral("/mnt/archive"));
     EXPECT_EQ(full.serverText(), QStringLiteral("На диске, где находится папка /mnt/archive, не хватает места. "
                                                 "database or disk is full Невозможно выполнить выражение"));
-    data::Status other = data::Status::failure(QStringLiteral("архивирование базы"), QStringLiteral("disk I/O error"));
+    data::Status broken = data::Status::failure(QStringLiteral("архивирование базы"), QStringLiteral("disk I/O error"));
+    broken.fullDiskAt(QStringLiteral("/mnt/archive"));
+    EXPECT_EQ(broken.serverText(), QStringLiteral("Файл не удалось записать на диск, где находится папка /mnt/archive: "
+                                                  "возможно, на нём не осталось свободного места или он недоступен. "
+                                                  "disk I/O error"));
+    data::Status other = data::Status::failure(QStringLiteral("архивирование базы"), QStringLiteral("ERROR: deadlock detected"));
     other.fullDiskAt(QStringLiteral("/mnt/archive"));
-    EXPECT_EQ(other.serverText(), QStringLiteral("disk I/O error"));
+    EXPECT_EQ(other.serverText(), QStringLiteral("ERROR: deadlock detected"));
 }
 
 }  // namespace

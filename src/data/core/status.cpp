@@ -198,8 +198,15 @@ Status Status::failure(QString purpose, const QSqlDatabase& failed)
 
 Status& Status::fullDiskAt(const QString& folder)
 {
-    if (known_ == Known::DiskFull && !folder.isEmpty())
+    if (folder.isEmpty())
+        return *this;
+    if (known_ == Known::DiskFull)
         serverText_ = QStringLiteral("На диске, где находится папка %1, не хватает места.")
+                          .arg(QDir::toNativeSeparators(folder))
+                      + QLatin1Char(' ') + ownWords_;
+    else if (known_ == Known::DiskError)
+        serverText_ = QStringLiteral("Файл не удалось записать на диск, где находится папка %1: возможно, на нём не "
+                                     "осталось свободного места или он недоступен.")
                           .arg(QDir::toNativeSeparators(folder))
                       + QLatin1Char(' ') + ownWords_;
     return *this;

@@ -57,8 +57,8 @@ public:
     // базе данных: обновление структуры базы: создание таблиц".
     Status& inStep(const QString& step);
     const QString& step() const { return step_; }
-    // A full disk that is not the database's (the folder a backup was written to): the
-    // sentence before the server's words names that folder's disk.
+    // A full disk, or a write the disk failed, that is not the database's (the folder a
+    // backup was written to): the sentence before the server's words names that folder's disk.
     Status& fullDiskAt(const QString& folder);
     // Another workstation held the database busy: the same step tried again may succeed.
     bool busy() const { return known_ == Known::Busy || known_ == Known::RowBusy; }
