@@ -77,6 +77,7 @@ TEST_P(DatabaseRestore, AFileThatIsNotABackupOfThisProgramIsRefusedBeforeAnythin
     // cannot read the dump to its end.
     const QString damaged = QStringLiteral("Загрузка из архива невозможна:\nархив повреждён: ");
     const QString missing = QDir(folder.path()).filePath(QStringLiteral("missing.bak"));
+    const QStringList beside = besideTheLiveFile();
     const struct {
         QString file;
         QString told;
@@ -96,11 +97,13 @@ TEST_P(DatabaseRestore, AFileThatIsNotABackupOfThisProgramIsRefusedBeforeAnythin
     }
     EXPECT_TRUE(t->prompter.yesNoDefaults.empty()) << "nothing is asked about a file that is not a backup";
     EXPECT_TRUE(asideFiles().isEmpty());
+    EXPECT_EQ(besideTheLiveFile(), beside) << "nothing the check began is left beside the live file";
     EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
 }
 
 TEST_P(DatabaseRestore, AnsweringNoOrChoosingNoFileChangesNothing)
 {
+    const QStringList beside = besideTheLiveFile();
     shell::restoreFromArchive(t->ctx);  // the file choice cancelled
     t->prompter.answerText(archive);
     t->prompter.answer(false);
@@ -108,6 +111,7 @@ TEST_P(DatabaseRestore, AnsweringNoOrChoosingNoFileChangesNothing)
 
     EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
     EXPECT_TRUE(asideFiles().isEmpty());
+    EXPECT_EQ(besideTheLiveFile(), beside) << "the file the check built goes with the answer";
     EXPECT_TRUE(t->prompter.errors.isEmpty());
 }
 

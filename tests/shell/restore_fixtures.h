@@ -102,6 +102,16 @@ protected:
         return out;
     }
 
+    // The files beside the live embedded database (none for a server's): a restore builds
+    // its new file there at the check, and it goes when the restore is answered or refused.
+    QStringList besideTheLiveFile()
+    {
+        if (db().settings().kind != data::ServerKind::Embedded)
+            return {};
+        const QFileInfo live(db().settings().embeddedFile);
+        return live.dir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
     QStringList asideFiles() const
     {
         return QDir(folder.path()).entryList({QStringLiteral("before_restore_*")}, QDir::Files);
