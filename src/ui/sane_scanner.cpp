@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <pthread.h>
+
 namespace ui {
 
 namespace {
@@ -44,10 +46,29 @@ int sampleAt(const SANE_Parameters& p, const uchar* line, int index)
     }
 }
 
+// A backend reads the scanner on a thread of its own, which ends itself with pthread_exit
+// and which the backend stops with an asynchronous pthread_cancel when a page is done. The
+// first thread to end that way in a process has the C library load its unwinder, under
+// the loader's lock; cancelled right then, the reader dies holding that lock, and the next
+// library or plugin the program loads (the picture writer's, to save the scan) waits for
+// ever. A thread of ours ended so before the first scan has the unwinder loaded in peace.
+void loadTheUnwinderOnce()
+{
+    static const bool loaded = [] {
+        pthread_t thread;
+        if (pthread_create(&thread, nullptr, [](void*) -> void* { pthread_exit(nullptr); }, nullptr) != 0)
+            return false;
+        pthread_join(thread, nullptr);
+        return true;
+    }();
+    (void)loaded;
+}
+
 }  // namespace
 
 SaneScanner::SaneScanner()
 {
+    loadTheUnwinderOnce();
     SANE_Int version = 0;
     const SANE_Status s = sane_init(&version, nullptr);
     ready_ = s == SANE_STATUS_GOOD;
