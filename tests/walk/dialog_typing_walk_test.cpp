@@ -149,6 +149,25 @@ QString keysFor(QWidget* w, int step)
     return {};
 }
 
+// A date and a text left after `keys` were typed into them show what was typed (a number
+// may show it in its own format; a memo keeps its text beside what is typed into it).
+void expectShowsWhatWasTyped(QWidget* at, const QString& keys)
+{
+    const auto* line = qobject_cast<QLineEdit*>(at);
+    QString expected;
+    if (qobject_cast<ui::DateBox*>(at)) {
+        expected = QDate::fromString(keys, QStringLiteral("ddMMyyyy")).toString(QStringLiteral("dd.MM.yyyy"));
+    } else if (line && !(line->alignment() & Qt::AlignRight)) {
+        expected = keys;
+    } else if (qobject_cast<QPlainTextEdit*>(at)) {
+        EXPECT_TRUE(shownIn(at).contains(keys)) << nameOf(at) << ": the keys typed into it are lost";
+    }
+    if (!expected.isEmpty()) {
+        EXPECT_EQ(shownIn(at).trimmed().toStdString(), expected.toStdString())
+            << nameOf(at) << ": the keys typed into it are not what it shows";
+    }
+}
+
 class OpeningWalk : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -357,18 +376,8 @@ void OpeningWalk::walkTheChain(QWidget* window)
             press(Qt::Key_Tab);
         const auto* line = qobject_cast<QLineEdit*>(at);
         // A secret (a password, a key) is stored as it is left and not shown again.
-        if (keys.isEmpty() || (line && line->echoMode() != QLineEdit::Normal))
-            continue;
-        if (qobject_cast<ui::DateBox*>(at)) {
-            EXPECT_EQ(shownIn(at).trimmed().toStdString(),
-                      QDate::fromString(keys, QStringLiteral("ddMMyyyy")).toString(QStringLiteral("dd.MM.yyyy")).toStdString())
-                << nameOf(at) << ": the keys typed into it are not what it shows";
-        } else if (line && !(line->alignment() & Qt::AlignRight)) {
-            EXPECT_EQ(shownIn(at).trimmed().toStdString(), keys.toStdString())
-                << nameOf(at) << ": the keys typed into it are not what it shows";
-        } else if (qobject_cast<QPlainTextEdit*>(at)) {
-            EXPECT_TRUE(shownIn(at).contains(keys)) << nameOf(at) << ": the keys typed into it are lost";
-        }
+        if (!keys.isEmpty() && !(line && line->echoMode() != QLineEdit::Normal))
+            expectShowsWhatWasTyped(at, keys);
     }
     guard.start();
     for (QWidget* box : shown)
@@ -415,21 +424,7 @@ void OpeningWalk::walkStoring(std::unique_ptr<QWidget>& dialog)
         if (keys.isEmpty())
             continue;
         typed[at->objectName()] = shownIn(at);
-        // A date and a text show what was typed (a number may show it in its own format; a
-        // memo keeps its text beside what is typed into it).
-        const auto* line = qobject_cast<QLineEdit*>(at);
-        QString expected;
-        if (qobject_cast<ui::DateBox*>(at)) {
-            expected = QDate::fromString(keys, QStringLiteral("ddMMyyyy")).toString(QStringLiteral("dd.MM.yyyy"));
-        } else if (line && !(line->alignment() & Qt::AlignRight)) {
-            expected = keys;
-        } else if (qobject_cast<QPlainTextEdit*>(at)) {
-            EXPECT_TRUE(shownIn(at).contains(keys)) << nameOf(at) << ": the keys typed into it are lost";
-        }
-        if (!expected.isEmpty()) {
-            EXPECT_EQ(shownIn(at).trimmed().toStdString(), expected.toStdString())
-                << nameOf(at) << ": the keys typed into it are not what it shows";
-        }
+        expectShowsWhatWasTyped(at, keys);
     }
     guard.start();
     EXPECT_EQ(order, expectedOrder) << "Tab does not follow the boxes as the form shows them; after the boxes it came to "

@@ -198,17 +198,14 @@ Status Status::failure(QString purpose, const QSqlDatabase& failed)
 
 Status& Status::fullDiskAt(const QString& folder)
 {
-    if (folder.isEmpty())
-        return *this;
+    QString sentence;
     if (known_ == Known::DiskFull)
-        serverText_ = QStringLiteral("На диске, где находится папка %1, не хватает места.")
-                          .arg(QDir::toNativeSeparators(folder))
-                      + QLatin1Char(' ') + ownWords_;
+        sentence = QStringLiteral("На диске, где находится папка %1, не хватает места.");
     else if (known_ == Known::DiskError)
-        serverText_ = QStringLiteral("Файл не удалось записать на диск, где находится папка %1: возможно, на нём не "
-                                     "осталось свободного места или он недоступен.")
-                          .arg(QDir::toNativeSeparators(folder))
-                      + QLatin1Char(' ') + ownWords_;
+        sentence = QStringLiteral("Файл не удалось записать на диск, где находится папка %1: возможно, на нём не "
+                                  "осталось свободного места или он недоступен.");
+    if (!sentence.isEmpty() && !folder.isEmpty())
+        serverText_ = sentence.arg(QDir::toNativeSeparators(folder)) + QLatin1Char(' ') + ownWords_;
     return *this;
 }
 
@@ -269,10 +266,8 @@ QString Status::causeAndServerWords() const
         return reason;
     // The cause in Russian where it is known, then the server's own words for the
     // administrator.
-    if (known_ != Known::None && reason.endsWith(ownWords_)) {
-        const QString sentence = reason.chopped(ownWords_.size()).trimmed();
+    if (const QString sentence = cause(); !sentence.isEmpty())
         return ownWords_.isEmpty() ? sentence : sentence + QStringLiteral("\nОтвет сервера: ") + ownWords_;
-    }
     return reason.isEmpty() ? reason : QStringLiteral("Ответ сервера: ") + reason;
 }
 

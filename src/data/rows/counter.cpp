@@ -10,7 +10,10 @@ namespace data {
 
 namespace {
 
-QString purposeOf(const QString& counter) { return QStringLiteral("выдача следующего номера (") + counter + QLatin1Char(')'); }
+QString purposeOf(const QString& counter)
+{
+    return QStringLiteral("выдача следующего номера (") + counter + QLatin1Char(')');
+}
 
 struct CounterState {
     bool present = false;

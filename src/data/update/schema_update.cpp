@@ -84,7 +84,8 @@ Result<QSet<QString>> createMissingTablesAndColumns(Connection& c, const QSet<QS
     for (const TableDef& t : allTables()) {
         const QString name = QString::fromLatin1(t.name);
         if (!existing.contains(name)) {
-            if (Status s = exec(c, QStringLiteral("создание таблицы базы данных (") + name + QLatin1Char(')'), dialect.createTable(t)); !s)
+            const QString purpose = QStringLiteral("создание таблицы базы данных (") + name + QLatin1Char(')');
+            if (Status s = exec(c, purpose, dialect.createTable(t)); !s)
                 return s;
             created.insert(name);
             done << QStringLiteral("создана таблица ") + name;
@@ -96,9 +97,9 @@ Result<QSet<QString>> createMissingTablesAndColumns(Connection& c, const QSet<QS
             const QString cname = QString::fromLatin1(col.name);
             if (have.contains(cname))
                 continue;
-            if (Status s = exec(c, QStringLiteral("добавление столбца в таблицу базы данных (") + name + QLatin1Char('.') + cname + QLatin1Char(')'),
-                                dialect.addColumn(t, col));
-                !s)
+            const QString purpose =
+                QStringLiteral("добавление столбца в таблицу базы данных (") + name + QLatin1Char('.') + cname + QLatin1Char(')');
+            if (Status s = exec(c, purpose, dialect.addColumn(t, col)); !s)
                 return s;
             done << QStringLiteral("добавлен столбец ") + name + QLatin1Char('.') + cname;
         }
