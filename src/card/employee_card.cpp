@@ -11,6 +11,7 @@
 #include "data/core/error_handler.h"
 #include "data/rows/file_store.h"
 #include "data/work/workspace.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/form_look.h"
 #include "shell/globals.h"
@@ -91,6 +92,7 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVarian
 
     auto* close = new QPushButton(cardLayout.caption(Control::Close, mode, QString()), this);
     close->setObjectName(session_->nameOf(Control::Close));
+    shell::showPicture(*close, session_->pictureOf(Control::Close));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, [this] {
         if (session_->editing())
