@@ -294,8 +294,8 @@ QWidget* GeneralPage::photoBlock()
 
     auto* viewButton = new QToolButton(holder);
     viewButton->setObjectName(session_.nameOf(Control::PhotoView));
-    viewButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    viewButton->setToolTip(QStringLiteral("Просмотр фото"));
+    shell::showPictureOnly(*viewButton, style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                           QStringLiteral("Просмотр фото"), 16);
     connect(viewButton, &QToolButton::clicked, this, [this] { openPhotoViewer(session_); });
     if (!session_.editing()) {
         column->addWidget(viewButton, 0, Qt::AlignHCenter);

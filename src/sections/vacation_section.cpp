@@ -366,11 +366,13 @@ SectionSpec vacationSection()
     s.printPicture = true;
     s.officePrintCaption = QStringLiteral("в OO Writer");
     s.wordPrintCaption = QStringLiteral("в MS Word");
+    s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command3"), QStringLiteral("Command5"),
+                 QStringLiteral("Command4")};
     s.actions = {
         // The order of the current row; its printing lives with the order documents.
-        {QStringLiteral("Отпуск (Т-6)"), QStringLiteral("Command5"), [](SectionForm& f) { printVacationOrder(f); }, true,
+        {QStringLiteral("Отпуск (Т-6)"), QStringLiteral("Command6"), [](SectionForm& f) { printVacationOrder(f); }, true,
          shell::printIcon},
-        {QStringLiteral("Рассчитать отпуск"), QStringLiteral("Command6"), showRemainingDays, false},
+        {QStringLiteral("Рассчитать отпуск"), QStringLiteral("Command2"), showRemainingDays, false},
         {QStringLiteral("Праздничные дни"), QStringLiteral("Command7"),
          [](SectionForm& f) { openHolidayCalendar(f.context()); }},
         {QStringLiteral("Справка"), QStringLiteral("Command8"), showHelp, false, shell::helpIcon, true},

@@ -15,13 +15,17 @@ void showPicture(QAbstractButton& button, Picture picture, int size)
 
 void showPictureOnly(QAbstractButton& button, Picture picture, const QString& tip, int size)
 {
+    showPictureOnly(button, picture ? picture() : QIcon(), tip, size);
+}
+
+void showPictureOnly(QAbstractButton& button, const QIcon& icon, const QString& tip, int size)
+{
     button.setText(QString());
     button.setToolTip(tip);
     button.setAccessibleName(tip);
     if (auto* tool = qobject_cast<QToolButton*>(&button))
         tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    if (picture)
-        button.setIcon(picture());
+    button.setIcon(icon);
     button.setIconSize(QSize(size, size));
 }
 
