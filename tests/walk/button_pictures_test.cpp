@@ -143,28 +143,25 @@ const Look looks[] = {
     {"vidott1", nullptr, "", words, "Справочник  Видов отпусков"},
 };
 
-// Whether `w` stands on one of the pages of a page frame.
-bool onAPage(const QWidget* w)
+// Whether `b` stands on the card's page `page`, or with no page named outside every page:
+// on a card, a page's button may carry the name of one below the pages.
+bool standsOn(const QAbstractButton& b, const QString& page)
 {
-    for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget())
-        if (qobject_cast<const QTabWidget*>(up))
+    for (const QWidget* up = b.parentWidget(); up; up = up->parentWidget()) {
+        if (!page.isEmpty() && up->objectName() == page)
             return true;
-    return false;
+        if (page.isEmpty() && qobject_cast<const QTabWidget*>(up))
+            return false;
+    }
+    return page.isEmpty();
 }
 
-// The buttons named as `look` names one, on its page or outside the pages of `form`: on a
-// card, a page's button may carry the name of one below the pages.
 std::vector<QAbstractButton*> buttonsOf(QWidget& form, const Look& look)
 {
     std::vector<QAbstractButton*> found;
-    const QString page = QString::fromLatin1(look.page);
-    for (QAbstractButton* b : form.findChildren<QAbstractButton*>(QString::fromLatin1(look.control))) {
-        bool onItsPage = page.isEmpty() && !onAPage(b);
-        for (const QWidget* up = b->parentWidget(); up && !page.isEmpty(); up = up->parentWidget())
-            onItsPage = onItsPage || up->objectName() == page;
-        if (onItsPage)
+    for (QAbstractButton* b : form.findChildren<QAbstractButton*>(QString::fromLatin1(look.control)))
+        if (standsOn(*b, QString::fromLatin1(look.page)))
             found.push_back(b);
-    }
     return found;
 }
 
