@@ -1,6 +1,12 @@
 #include "card/card_layout.h"
 
 #include "card/section_buttons.h"
+#include "shell/address_check_icon.h"
+#include "shell/close_icon.h"
+#include "shell/mail_icons.h"
+#include "shell/person_icons.h"
+#include "shell/print_icon.h"
+#include "shell/record_icons.h"
 
 #include <array>
 #include <limits>
@@ -164,11 +170,11 @@ constexpr ControlName smallControls[] = {
     {C::Close, "Command1", nullptr, "Ввод"},
     {C::Close, nullptr, "Command2", "Выход"},
     {C::FullReport, "Command2", "Command1"},
-    {C::T2Office, "Command5", "Command5"},
-    {C::T2Word, "Command3", "Command3"},
-    {C::T2gsOffice, "Command6", "Command6"},
-    {C::T2gsWord, "Command4", "Command4"},
-    {C::Summary, "Command9", "Command9"},
+    {C::T2Office, "Command5", "Command5", nullptr, shell::personalCardIcon},
+    {C::T2Word, "Command3", "Command3", nullptr, shell::personalCardIcon},
+    {C::T2gsOffice, "Command6", "Command6", nullptr, shell::personalCardIcon},
+    {C::T2gsWord, "Command4", "Command4", nullptr, shell::personalCardIcon},
+    {C::Summary, "Command9", "Command9", nullptr, shell::printIcon},
     {C::SummaryContents, "Optiongroup1", "Optiongroup1"},
     {C::SummaryToWordProcessor, "Check1", "Check1"},
     {C::FamilyCases, "Command3", nullptr},
@@ -177,18 +183,18 @@ constexpr ControlName smallControls[] = {
     {C::SexChoice, "Optiongroup2", nullptr},
     {C::Age, "Text25", "Text1"},
     {C::MaidenCaption, "Label20", "Label20"},
-    {C::MailSend, "Command36", nullptr},
-    {C::MailArchive, "Command37", nullptr},
-    {C::MailTo, nullptr, "Command5"},
-    {C::Web, "Command9", "Command9"},
+    {C::MailSend, "Command36", nullptr, nullptr, shell::letterIcon},
+    {C::MailArchive, "Command37", nullptr, nullptr, shell::sentLettersIcon},
+    {C::MailTo, nullptr, "Command5", nullptr, shell::letterIcon},
+    {C::Web, "Command9", "Command9", nullptr, shell::webIcon},
     {C::Dismiss, "Command4", nullptr},
     {C::DismissalOrder, "Command6", "Command6"},
     {C::PhotoView, "Command2", "Command2"},
     {C::PhotoTake, "Command7", nullptr},
     {C::Legend, "Text28", nullptr},
     {C::CopyAddress, "Command4", nullptr},
-    {C::CheckRegistration, "Command8", nullptr},
-    {C::CheckResidence, "Command7", nullptr},
+    {C::CheckRegistration, "Command8", nullptr, nullptr, shell::addressCheckIcon},
+    {C::CheckResidence, "Command7", nullptr, nullptr, shell::addressCheckIcon},
     {C::OpenBirthCertificate, nullptr, "Command6"},
     {C::OpenSignature, nullptr, "Command7"},
     {C::ScanBirthCertificate, "Command5", nullptr},
@@ -241,13 +247,14 @@ constexpr BoxName largePage3[] = {
 
 constexpr ControlName largeControls[] = {
     {C::Page3, "Page3", "Page3", "Образование и Воинский учет"},
-    {C::Close, "Command1", nullptr, "Ввод"},
-    {C::Close, nullptr, "Command1", "Выход"},
-    {C::FullReport, "Command2", "Command2"},
+    {C::Close, "Command1", nullptr, "Ввод", shell::saveIcon},
+    {C::Close, nullptr, "Command1", "Выход", shell::closeIcon},
+    {C::FullReport, "Command2", "Command2", nullptr, shell::personalCardIcon},
     {C::Age, "Text25", "Text25"},
     {C::Legend, "Text29", nullptr},
     {C::MilitaryInformation, "Command6", "Command6", "Дата и исходящий номер сведений гражданина"},
     {C::Form10Working, "Option2", "Option2", "работающие сотрудники"},
+    {C::Form10, "Command9", "Command9", nullptr, shell::printIcon},
     {C::HireOrder, "Command21", "Command17"},
     {C::ExtraDocuments, "Command27", "Command27", "Дополнительные документы"},
 };
@@ -361,6 +368,12 @@ QString CardLayout::caption(Control control, CardMode mode, const QString& fallb
 {
     const ControlName* line = controlLine(*this, control, mode);
     return line && line->caption ? QString::fromUtf8(line->caption) : fallback;
+}
+
+shell::Picture CardLayout::picture(Control control, CardMode mode) const
+{
+    const ControlName* line = controlLine(*this, control, mode);
+    return line ? line->picture : nullptr;
 }
 
 const Section* CardLayout::section(QStringView table, CardMode mode) const

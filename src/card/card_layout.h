@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/card_mode.h"
+#include "shell/button_picture.h"
 #include "shell/form_variant.h"
 
 #include <QSize>
@@ -47,13 +48,15 @@ enum class Control {
     ExtraDocuments, ServiceCalculation,
 };
 
-// The name of a control on the edit and on the view card (nullptr: that card lacks it)
-// and its caption where the layout gives one.
+// The name of a control on the edit and on the view card (nullptr: that card lacks it),
+// its caption where the layout gives one and its picture where it has one: beside the
+// caption, or in its place on a button without one.
 struct ControlName {
     Control control;
     const char* edit;
     const char* view;
     const char* caption = nullptr;
+    shell::Picture picture = nullptr;
 };
 
 // Which captions of boxes may wrap where their page is narrower than one line needs: the
@@ -113,6 +116,8 @@ struct CardLayout {
     QString name(Control control, CardMode mode) const;
     // The caption the layout gives `control` for `mode`, `fallback` when it gives none.
     QString caption(Control control, CardMode mode, const QString& fallback) const;
+    // The picture the layout gives `control` for `mode`, nullptr when it has none.
+    shell::Picture picture(Control control, CardMode mode) const;
     // The section of `table` as the button of this layout's card of `mode` shows it (a
     // line without that card's button is another card's), nullptr when it is none.
     const Section* section(QStringView table, CardMode mode) const;

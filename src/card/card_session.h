@@ -45,6 +45,7 @@ public:
     const shell::FormVariant variant;
     // The name of `control` on this card, empty when it lacks it.
     QString nameOf(Control control) const { return layout.name(control, mode); }
+    shell::Picture pictureOf(Control control) const { return layout.picture(control, mode); }
     bool editing() const { return mode == CardMode::Edit; }
 
     // `vade` on the card's employee (`nomrec`).

@@ -5,9 +5,9 @@
 #include "card/section_buttons.h"
 #include "card/employee_summary_print.h"
 #include "card/full_report_print.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/globals.h"
-#include "shell/print_icon.h"
 #include "ui/prompter.h"
 
 #include <QButtonGroup>
@@ -28,10 +28,10 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
     const QString t2gs = QStringLiteral("Личная карточка (Т-2ГС)");
     auto printT2 = [](CardSession& s) { printPersonalCard(s, hr_documents::t2Card()); };
     auto printT2gs = [](CardSession& s) { printPersonalCard(s, hr_documents::t2gsCard()); };
-    t2Office_ = documentButton(t2, session.nameOf(Control::T2Office), printT2);
-    t2Word_ = documentButton(t2, session.nameOf(Control::T2Word), printT2);
-    t2gsOffice_ = documentButton(t2gs, session.nameOf(Control::T2gsOffice), printT2gs);
-    t2gsWord_ = documentButton(t2gs, session.nameOf(Control::T2gsWord), printT2gs);
+    t2Office_ = documentButton(t2, Control::T2Office, printT2);
+    t2Word_ = documentButton(t2, Control::T2Word, printT2);
+    t2gsOffice_ = documentButton(t2gs, Control::T2gsOffice, printT2gs);
+    t2gsWord_ = documentButton(t2gs, Control::T2gsWord, printT2gs);
     // None of the personal-card buttons of its kind shows until the first activation.
     t2gsOffice_->hide();
     for (QPushButton* b : {t2Office_, t2Word_, t2gsOffice_, t2gsWord_})
@@ -64,23 +64,21 @@ DocumentButtons::DocumentButtons(CardSession& session, QWidget* parent) : QWidge
         printEmployeeSummary(session_, contents_->checkedId() == 2 ? CardReport::FurtherData : CardReport::MainData,
                              toWordProcessor_->isChecked());
     });
-    summary_->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), shell::printIcon()));
-    summary_->setIconSize(QSize(20, 20));
-    summary_->setToolTip(QStringLiteral("Сведения о сотруднике"));
+    shell::showPictureOnly(*summary_, session.pictureOf(Control::Summary), QStringLiteral("Сведения о сотруднике"));
     row->addWidget(summary_);
 
-    fullReport_ = documentButton(QString(), session.nameOf(Control::FullReport), printFullReport);
+    fullReport_ = documentButton(QString(), Control::FullReport, printFullReport);
     row->addWidget(fullReport_);
     row->addStretch(1);
     applySettings();
     t2gsOffice_->hide();
 }
 
-QPushButton* DocumentButtons::documentButton(const QString& caption, const QString& objectName,
-                                             void (*print)(CardSession&))
+QPushButton* DocumentButtons::documentButton(const QString& caption, Control control, void (*print)(CardSession&))
 {
     auto* button = new QPushButton(caption, this);
-    button->setObjectName(objectName);
+    button->setObjectName(session_.nameOf(control));
+    shell::showPicture(*button, session_.pictureOf(control));
     if (print) {
         connect(button, &QPushButton::clicked, this, [this, print] { print(session_); });
         return button;

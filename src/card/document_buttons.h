@@ -9,6 +9,7 @@ class QPushButton;
 namespace card {
 
 class CardSession;
+enum class Control;
 
 // The card's row of document buttons below the pages: the personal card T-2 or T-2GS
 // (office suite or Word, by the settings), the summary with its choice of contents and
@@ -24,9 +25,9 @@ public:
     QPushButton* fullReport() const { return fullReport_; }
 
 private:
-    // A button whose click runs `print`; without one the document is announced as to come.
-    QPushButton* documentButton(const QString& caption, const QString& objectName,
-                                void (*print)(CardSession&) = nullptr);
+    // The button of `control`, named and pictured as the layout gives it, whose click runs
+    // `print`; without one the document is announced as to come.
+    QPushButton* documentButton(const QString& caption, Control control, void (*print)(CardSession&) = nullptr);
 
     CardSession& session_;
     QPushButton* t2Office_;

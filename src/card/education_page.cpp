@@ -11,6 +11,7 @@
 #include "card/page_look.h"
 #include "card/tab_order.h"
 #include "card/section_buttons.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/named_button.h"
@@ -139,6 +140,7 @@ QWidget* EducationPage::buttonRow()
         choiceLayout->addWidget(working);
     }
     QPushButton* form10 = ui::namedButton(session_.nameOf(Control::Form10), QStringLiteral("Форма 10"), choice);
+    shell::showPicture(*form10, session_.pictureOf(Control::Form10));
     connect(form10, &QPushButton::clicked, this,
             [this] { printForm10(session_, form10Choice_->checkedId() == 2); });
     choiceLayout->addWidget(form10);

@@ -11,6 +11,7 @@
 #include "data/core/error_handler.h"
 #include "data/rows/file_store.h"
 #include "data/work/workspace.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/form_look.h"
 #include "shell/globals.h"
@@ -80,17 +81,18 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVarian
     documents_ = new DocumentButtons(*session_, this);
     previous_ = new QPushButton(this);
     previous_->setObjectName(session_->nameOf(Control::Previous));
-    previous_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    previous_->setToolTip(QStringLiteral("Предыдущий сотрудник"));
+    shell::showPictureOnly(*previous_, style()->standardIcon(QStyle::SP_ArrowBack),
+                           QStringLiteral("Предыдущий сотрудник"), 16);
     next_ = new QPushButton(this);
     next_->setObjectName(session_->nameOf(Control::Next));
-    next_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    next_->setToolTip(QStringLiteral("Следующий сотрудник"));
+    shell::showPictureOnly(*next_, style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Следующий сотрудник"),
+                           16);
     connect(previous_, &QPushButton::clicked, this, [this] { step(false); });
     connect(next_, &QPushButton::clicked, this, [this] { step(true); });
 
     auto* close = new QPushButton(cardLayout.caption(Control::Close, mode, QString()), this);
     close->setObjectName(session_->nameOf(Control::Close));
+    shell::showPicture(*close, session_->pictureOf(Control::Close));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, [this] {
         if (session_->editing())

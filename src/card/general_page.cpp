@@ -18,6 +18,7 @@
 #include "data/work/work_table.h"
 #include "mail/mail_archive_form.h"
 #include "mail/mail_form.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/employee_record.h"
@@ -54,12 +55,11 @@ bool captionAbove(const BoxBuilder& boxes, const BoxSpec& spec)
     return spec.kind != BoxKind::Date && boxes.captionText(spec).size() > 26;
 }
 
-QToolButton* pictureButton(const QString& name, const QString& glyph, const QString& tip, QWidget* parent)
+QToolButton* pictureButton(const CardSession& session, Control control, const QString& tip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(glyph);
-    button->setToolTip(tip);
+    button->setObjectName(session.nameOf(control));
+    shell::showPictureOnly(*button, session.pictureOf(control), tip);
     return button;
 }
 
@@ -227,10 +227,9 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);
         if (edit) {
-            auto* send = pictureButton(session_.nameOf(Control::MailSend), QStringLiteral("✉"),
-                                       QStringLiteral("Отправить сообщение"), holder);
-            auto* sent = pictureButton(session_.nameOf(Control::MailArchive), QStringLiteral("☰"),
-                                       QStringLiteral("Просмотреть отправленные сообщения"), holder);
+            auto* send = pictureButton(session_, Control::MailSend, QStringLiteral("Отправить сообщение"), holder);
+            auto* sent = pictureButton(session_, Control::MailArchive, QStringLiteral("Просмотреть отправленные сообщения"),
+                                       holder);
             connect(send, &QToolButton::clicked, this,
                     [this] { mail::openMailToEmployee(session_.ctx, session_.ctx.g.nomrec); });
             connect(sent, &QToolButton::clicked, this,
@@ -238,16 +237,14 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
             row->addWidget(send);
             row->addWidget(sent);
         } else {
-            auto* send = pictureButton(session_.nameOf(Control::MailTo), QStringLiteral("✉"),
-                                       QStringLiteral("Написать письмо"), holder);
+            auto* send = pictureButton(session_, Control::MailTo, QStringLiteral("Написать письмо"), holder);
             connect(send, &QToolButton::clicked, this, [this] { openMail(session_); });
             row->addWidget(send);
         }
         return holder;
     }
     if (field == u"www") {
-        auto* open = pictureButton(session_.nameOf(Control::Web), QStringLiteral("➚"),
-                                   QStringLiteral("Открыть сайт"), this);
+        auto* open = pictureButton(session_, Control::Web, QStringLiteral("Открыть сайт"), this);
         connect(open, &QToolButton::clicked, this, [this] { openWeb(session_); });
         return open;
     }
@@ -297,8 +294,8 @@ QWidget* GeneralPage::photoBlock()
 
     auto* viewButton = new QToolButton(holder);
     viewButton->setObjectName(session_.nameOf(Control::PhotoView));
-    viewButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    viewButton->setToolTip(QStringLiteral("Просмотр фото"));
+    shell::showPictureOnly(*viewButton, style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                           QStringLiteral("Просмотр фото"), 16);
     connect(viewButton, &QToolButton::clicked, this, [this] { openPhotoViewer(session_); });
     if (!session_.editing()) {
         column->addWidget(viewButton, 0, Qt::AlignHCenter);

@@ -11,6 +11,7 @@
 #include "card/section_buttons.h"
 #include "data/core/error_handler.h"
 #include "data/work/work_table.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "staff/employee_record.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -145,13 +145,12 @@ QWidget* PassportPage::addressBlock(bool registration)
     if (!registration)
         boxes_.place(grid, row++, 0, movedIn());
     if (session_.editing() && session_.ctx.g.ddtyes) {
+        const Control control = registration ? Control::CheckRegistration : Control::CheckResidence;
         auto* check = new QToolButton(frame);
-        check->setObjectName(session_.nameOf(registration ? Control::CheckRegistration : Control::CheckResidence));
-        check->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-        check->setText(QStringLiteral("Проверить"));
-        check->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        check->setToolTip(registration ? QStringLiteral("Проверить адрес регистрации")
-                                       : QStringLiteral("Проверить адрес проживания"));
+        check->setObjectName(session_.nameOf(control));
+        shell::showPictureOnly(*check, session_.pictureOf(control),
+                               registration ? QStringLiteral("Проверить адрес регистрации")
+                                            : QStringLiteral("Проверить адрес проживания"));
         connect(check, &QToolButton::clicked, this, [this, registration] { checkAddressOf(session_, registration); });
         grid->addWidget(check, row++, 1, Qt::AlignRight);
     }

@@ -6,15 +6,18 @@
 #include "data/work/workspace.h"
 #include "register/employee_grid.h"
 #include "register/vacancy_grid.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/form_look.h"
 #include "shell/globals.h"
+#include "shell/print_icon.h"
 #include "ui/named_button.h"
 #include "ui/search_line.h"
 #include "ui/shortcut_menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,7 +190,8 @@ QWidget* RegisterForm::buildEmployeeCommands()
     historyToggle_ = ui::namedButton("Command6", QStringLiteral("История Сотрудника"), box);
     editToggle_ = ui::namedButton("Command18", QStringLiteral("Редактировать"), box);
     auto* reports = ui::namedButton("Command7", QStringLiteral("Отчеты"), box);
-    auto* print = ui::namedButton("Command9", QStringLiteral("Печать списка"), box);
+    auto* print = ui::namedButton("Command9", QString(), box);
+    shell::showPictureOnly(*print, shell::printIcon, QStringLiteral("Печать списка"), 24);
     auto* preview = new QCheckBox(QStringLiteral("Просмотр"), box);
     preview->setObjectName(QStringLiteral("Check3"));
     preview->setChecked(true);
@@ -204,11 +208,13 @@ QWidget* RegisterForm::buildEmployeeCommands()
         col->addWidget(b);
     col->addSpacing(6);
     col->addWidget(reports);
-    col->addWidget(print);
-    auto* printOptions = new QHBoxLayout;
-    printOptions->addWidget(preview);
-    printOptions->addWidget(toSpreadsheet_);
-    col->addLayout(printOptions);
+    // The printer beside its two choices, one above the other.
+    auto* printBlock = new QGridLayout;
+    printBlock->addWidget(print, 0, 0, 2, 1);
+    printBlock->addWidget(preview, 0, 1);
+    printBlock->addWidget(toSpreadsheet_, 1, 1);
+    printBlock->setColumnStretch(1, 1);
+    col->addLayout(printBlock);
     connect(toSpreadsheet_, &QCheckBox::toggled, preview, [preview](bool on) { preview->setEnabled(!on); });
     connect(add, &QPushButton::clicked, this, &RegisterForm::newEmployee);
     connect(view, &QPushButton::clicked, this, &RegisterForm::viewCard);
@@ -235,12 +241,15 @@ QWidget* RegisterForm::buildVacancyCommands()
     connect(add, &QPushButton::clicked, this, &RegisterForm::addVacancyRow);
     connect(remove, &QPushButton::clicked, this, &RegisterForm::deleteVacancyRow);
     col->addSpacing(6);
-    auto* print = ui::namedButton("Command14", QStringLiteral("Печать вакансий"), box);
-    col->addWidget(print);
+    auto* print = ui::namedButton("Command14", QString(), box);
+    shell::showPictureOnly(*print, shell::printIcon, QStringLiteral("Печать вакансий"), 24);
     vacancyPreview_ = new QCheckBox(QStringLiteral("Просмотр"), box);
     vacancyPreview_->setObjectName(QStringLiteral("Check4"));
     vacancyPreview_->setChecked(true);
-    col->addWidget(vacancyPreview_);
+    auto* printRow = new QHBoxLayout;
+    printRow->addWidget(print);
+    printRow->addWidget(vacancyPreview_, 1);
+    col->addLayout(printRow);
     connect(print, &QPushButton::clicked, this, &RegisterForm::printVacancyList);
     col->addSpacing(10);
     auto* legend = new QHBoxLayout;

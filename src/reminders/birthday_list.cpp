@@ -18,6 +18,7 @@
 #include "shell/form_look.h"
 #include "shell/form_variant.h"
 #include "shell/globals.h"
+#include "shell/button_picture.h"
 #include "shell/print_icon.h"
 #include "shell/report_printer.h"
 #include "ui/named_button.h"
@@ -233,9 +234,7 @@ void BirthdayList::buildBottom()
 
     p.printButton = new QToolButton(this);
     p.printButton->setObjectName(QStringLiteral("printButton"));
-    p.printButton->setIcon(shell::printIcon());
-    p.printButton->setIconSize(QSize(32, 32));
-    p.printButton->setToolTip(QStringLiteral("Печать списка"));
+    shell::showPictureOnly(*p.printButton, shell::printIcon, QStringLiteral("Печать списка"), 32);
     connect(p.printButton, &QToolButton::clicked, this, &BirthdayList::print);
     bottom->addWidget(p.printButton);
     auto* options = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "reminders/reminder_list.h"
 
 #include "data/work/values.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/form_variant.h"
 #include "shell/globals.h"
@@ -142,9 +143,7 @@ ReminderList::ReminderList(shell::Context& ctx, ReminderKind kind, const data::W
     bottom->addStretch(1);
     auto* printButton = new QToolButton(this);
     printButton->setObjectName(QStringLiteral("printButton"));
-    printButton->setIcon(shell::printIcon());
-    printButton->setIconSize(QSize(32, 32));
-    printButton->setToolTip(QStringLiteral("Печать списка"));
+    shell::showPictureOnly(*printButton, shell::printIcon, QStringLiteral("Печать списка"), 32);
     connect(printButton, &QToolButton::clicked, this, &ReminderList::print);
     bottom->addWidget(printButton);
     bottom->addSpacing(8);

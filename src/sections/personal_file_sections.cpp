@@ -185,6 +185,8 @@ SectionSpec briefingsSection()
     SectionSpec s = sectionOf("intb", "spintb", "Сведения об инструктажах по Технике Безопасности",
                             "инструктажи по технике безопасности сотрудника ");
     s.reminder = ReminderFields{QStringLiteral("za6"), QStringLiteral("kl6")};
+    s.addCaption = QStringLiteral("Добавить");
+    s.deleteCaption = QStringLiteral("Удалить");
     // The kinds of briefings the rules on labour protection name.
     const Pick briefing = pickFrom(directory("sptb", "Инструктажи по технике безопасности", "intb",
                                              {QStringLiteral("svintb")},
@@ -213,6 +215,7 @@ SectionSpec briefingsSection()
 SectionSpec additionalInformationSection()
 {
     SectionSpec s = sectionOf("dopsv", "spdopsv", "Дополнительные сведения", "дополнительные сведения сотрудника ");
+    s.deleteCaption = QStringLiteral("Удалить");
     SectionColumn file = column("file", "Файл", 220);
     file.readOnly = true;  // set by "Добавить файл" only
     s.columns = {positionColumn(), column("sved", "Дополнительные сведения о сотруднике", 420, ValueKind::Memo), file};

@@ -1,9 +1,11 @@
 #include "sections/row_file_controls.h"
 
+#include "shell/button_picture.h"
+#include "shell/record_icons.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace sections {
 
@@ -17,8 +19,7 @@ RowFileControls rowFileControls(QWidget* parent, const RowFileControlNames& name
     c.attach->setObjectName(names.attach);
     c.open->setObjectName(names.open);
     c.remove->setObjectName(names.remove);
-    c.remove->setIcon(parent->style()->standardIcon(QStyle::SP_TrashIcon));
-    c.remove->setToolTip(QStringLiteral("Удалить файл"));
+    shell::showPictureOnly(*c.remove, shell::deleteIcon, QStringLiteral("Удалить файл"));
     for (QPushButton* b : {c.attach, c.open, c.remove})
         b->setAutoDefault(false);
     return c;

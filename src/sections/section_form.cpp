@@ -184,7 +184,7 @@ void SectionForm::Parts::paint()
             directory.insert(static_cast<int>(i));
     header->setDirectoryColumns(std::move(directory), colour);
     legendBox->setStyleSheet(QStringLiteral("QLineEdit:disabled { background: %1; }").arg(colour.name()));
-    printButton->setText(ctx.g.officeSuite() ? QStringLiteral("Печать в OO Writer") : QStringLiteral("Печать в MS Word"));
+    printButton->setText(ctx.g.officeSuite() ? spec.officePrintCaption : spec.wordPrintCaption);
 }
 
 SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, shell::FormVariant variant,

@@ -5,9 +5,11 @@
 #include "data/tables/schema.h"
 #include "sections/reminder_block.h"
 #include "sections/section_cells.h"
+#include "shell/button_picture.h"
 #include "shell/close_icon.h"
 #include "shell/globals.h"
 #include "shell/print_icon.h"
+#include "shell/record_icons.h"
 #include "ui/grid_date_delegate.h"
 
 #include <QEvent>
@@ -15,14 +17,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPen>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -49,20 +47,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// The picture of "Добавить": a green plus.
-QIcon plusIcon()
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 140, 60), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(12, 4), QPointF(12, 20));
-    p.drawLine(QPointF(4, 12), QPointF(20, 12));
-    p.end();
-    return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -142,22 +126,13 @@ SectionForm::Parts::RowButtons SectionForm::Parts::makeRowButtons()
     for (QPushButton* button : {b.add, b.remove, printButton, b.close})
         button->setAutoDefault(false);
     if (spec.pictureRowButtons) {
-        const auto picture = [](QPushButton* button, const QIcon& icon) {
-            button->setToolTip(button->text());
-            button->setAccessibleName(button->text());
-            button->setText(QString());
-            button->setIcon(icon);
-            button->setIconSize(QSize(24, 24));
-        };
-        picture(b.add, plusIcon());
-        picture(b.remove, form->style()->standardIcon(QStyle::SP_TrashIcon));
+        shell::showPictureOnly(*b.add, shell::addIcon, spec.addCaption, 24);
+        shell::showPictureOnly(*b.remove, shell::deleteIcon, spec.deleteCaption, 24);
     }
-    if (large()) {
-        if (spec.largePrintPicture)
-            printButton->setIcon(shell::printIcon());
-        if (spec.largeClosePicture)
-            b.close->setIcon(shell::closeIcon());
-    }
+    if (spec.printPicture || (large() && spec.largePrintPicture))
+        shell::showPicture(*printButton, shell::printIcon);
+    if (large() && spec.largeClosePicture)
+        shell::showPicture(*b.close, shell::closeIcon);
     b.add->setVisible(editing());
     b.remove->setVisible(editing());
     // A section without a list document has nothing to print.
@@ -198,6 +173,10 @@ QGridLayout* SectionForm::Parts::layButtons(const RowButtons& b)
         auto* button = new QPushButton(action.caption, form);
         button->setObjectName(action.objectName);
         button->setAutoDefault(false);
+        if (action.pictureOnly)
+            shell::showPictureOnly(*button, action.picture, action.caption, 24);
+        else
+            shell::showPicture(*button, action.picture);
         buttons->addWidget(button, placed % 2, 2 + placed / 2);
         buttonRows[placed % 2].push_back(button);
         ++placed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rows/statements.h"
+#include "shell/button_picture.h"
 
 #include <QString>
 #include <QStyle>
@@ -56,6 +57,8 @@ struct SectionAction {
     QString objectName;
     std::function<void(SectionForm&)> run;
     bool editOnly = true;  // shown on the edit card's form only
+    shell::Picture picture = nullptr;  // beside the caption
+    bool pictureOnly = false;  // the picture in place of the caption, which becomes its tooltip
 };
 
 // Everything that makes one section of the personal file out of the one section form.
@@ -122,11 +125,16 @@ struct SectionSpec {
     std::optional<QStyle::StandardPixmap> windowIcon;
     // "Добавить" and "Удалить" as pictures with these tooltips in place of their captions.
     bool pictureRowButtons = false;
+    // The printer beside the print button's caption, in both layouts.
+    bool printPicture = false;
     // Pictures beside the captions of the print and the "Выход" buttons in the large layout.
     bool largePrintPicture = false;
     bool largeClosePicture = false;
     QString addCaption = QStringLiteral("Добавить пункт");
     QString deleteCaption = QStringLiteral("Удалить пункт");
+    // The print button's caption while the documents go to the office suite, and to Word.
+    QString officePrintCaption = QStringLiteral("Печать в OO Writer");
+    QString wordPrintCaption = QStringLiteral("Печать в MS Word");
     QString deleteQuestion = QStringLiteral("Удалить эту запись?");
 };
 

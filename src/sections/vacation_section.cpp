@@ -17,6 +17,8 @@
 #include "sections/vacation_order.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "shell/help_icon.h"
+#include "shell/print_icon.h"
 #include "staff/additional_record.h"
 #include "staff/directory_pick.h"
 #include "staff/vacation_days.h"
@@ -360,13 +362,20 @@ SectionSpec vacationSection()
         column("dop1", "Дорога", 70),
         column("ned", "Закрыто", 60, ValueKind::Check),
     };
+    s.pictureRowButtons = true;
+    s.printPicture = true;
+    s.officePrintCaption = QStringLiteral("в OO Writer");
+    s.wordPrintCaption = QStringLiteral("в MS Word");
+    s.buttons = {QStringLiteral("Command1"), QStringLiteral("Command3"), QStringLiteral("Command5"),
+                 QStringLiteral("Command4")};
     s.actions = {
         // The order of the current row; its printing lives with the order documents.
-        {QStringLiteral("Отпуск (Т-6)"), QStringLiteral("Command5"), [](SectionForm& f) { printVacationOrder(f); }},
-        {QStringLiteral("Рассчитать отпуск"), QStringLiteral("Command6"), showRemainingDays, false},
+        {QStringLiteral("Отпуск (Т-6)"), QStringLiteral("Command6"), [](SectionForm& f) { printVacationOrder(f); }, true,
+         shell::printIcon},
+        {QStringLiteral("Рассчитать отпуск"), QStringLiteral("Command2"), showRemainingDays, false},
         {QStringLiteral("Праздничные дни"), QStringLiteral("Command7"),
          [](SectionForm& f) { openHolidayCalendar(f.context()); }},
-        {QStringLiteral("Справка"), QStringLiteral("Command8"), showHelp, false},
+        {QStringLiteral("Справка"), QStringLiteral("Command8"), showHelp, false, shell::helpIcon, true},
     };
     s.extraPanel = vacationPanel;
     // A vacation's days: at most the three years of a childcare leave, its additional days

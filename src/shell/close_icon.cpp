@@ -1,17 +1,16 @@
 #include "shell/close_icon.h"
 
+#include "shell/drawn_icon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace shell {
 
-QIcon closeIcon()
+namespace {
+
+void drawDoorLeftOpen(QPainter& p)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     // The door frame, then the door standing open into the room.
     p.setPen(QPen(QColor(60, 60, 60), 1.5));
     p.setBrush(QColor(235, 225, 205));
@@ -32,8 +31,13 @@ QIcon closeIcon()
     p.drawLine(QPointF(16, 16), QPointF(28, 16));
     p.drawLine(QPointF(24, 12), QPointF(28, 16));
     p.drawLine(QPointF(24, 20), QPointF(28, 16));
-    p.end();
-    return QIcon(pixmap);
+}
+
+}  // namespace
+
+QIcon closeIcon()
+{
+    return drawnIcon(drawDoorLeftOpen);
 }
 
 }  // namespace shell

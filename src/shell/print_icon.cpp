@@ -1,18 +1,17 @@
 #include "shell/print_icon.h"
 
+#include "shell/drawn_icon.h"
+
 #include <QPainter>
-#include <QPixmap>
 
 namespace shell {
 
-QIcon printIcon()
+namespace {
+
+// The sheet going in at the top, the body, the printed sheet coming out.
+void drawPrinter(QPainter& p)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(60, 60, 60), 1.5));
-    // The sheet going in at the top, the body, the printed sheet coming out.
     p.setBrush(Qt::white);
     p.drawRect(QRectF(9.5, 3.5, 13, 9));
     p.setBrush(QColor(120, 130, 150));
@@ -25,8 +24,13 @@ QIcon printIcon()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 200, 90));
     p.drawEllipse(QPointF(24.5, 15), 1.5, 1.5);
-    p.end();
-    return QIcon(pixmap);
+}
+
+}  // namespace
+
+QIcon printIcon()
+{
+    return drawnIcon(drawPrinter);
 }
 
 }  // namespace shell

@@ -4,8 +4,10 @@
 #include "data/rows/loaders.h"
 #include "data/work/work_table_model.h"
 #include "data/work/workspace.h"
+#include "shell/button_picture.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "shell/person_icons.h"
 #include "shell/user_accounts.h"
 #include "shell/user_dialog.h"
 #include "ui/prompter.h"
@@ -20,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,17 +37,11 @@ const QString kLastDemoted = QStringLiteral("Это единственный п�
 const QString kLastDeleted = QStringLiteral("Нельзя удалить единственного пользователя с уровнем доступа 1: без него "
                                             "никто не сможет управлять пользователями и войти с полным доступом.");
 
-QToolButton* pictureButton(QStyle::StandardPixmap picture, const QString& caption, const QString& tip,
-                           const QString& objectName, QWidget* parent)
+QToolButton* pictureButton(Picture picture, const QString& tip, const QString& objectName, QWidget* parent)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(objectName);
-    b->setIcon(parent->style()->standardIcon(picture));
-    b->setIconSize(QSize(24, 24));
-    b->setText(caption);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
+    showPictureOnly(*b, picture, tip, 24);
     return b;
 }
 
@@ -87,12 +82,9 @@ UsersForm::UsersForm(Context& ctx, QWidget* parent)
     p.login->setOrder(QStringLiteral("1"));
     p.login->first();
 
-    auto* create = pictureButton(QStyle::SP_FileIcon, QStringLiteral("Создать"), QStringLiteral("Создать пользователя"),
-                                 QStringLiteral("Command1"), this);
-    auto* change = pictureButton(QStyle::SP_FileDialogDetailedView, QStringLiteral("Изменить"),
-                                 QStringLiteral("Редактировать пользователя"), QStringLiteral("Command2"), this);
-    auto* remove = pictureButton(QStyle::SP_TrashIcon, QStringLiteral("Удалить"), QStringLiteral("Удалить пользователя"),
-                                 QStringLiteral("Command3"), this);
+    auto* create = pictureButton(newUserIcon, QStringLiteral("Создать пользователя"), QStringLiteral("Command1"), this);
+    auto* change = pictureButton(editUserIcon, QStringLiteral("Редактировать пользователя"), QStringLiteral("Command2"), this);
+    auto* remove = pictureButton(deleteUserIcon, QStringLiteral("Удалить пользователя"), QStringLiteral("Command3"), this);
 
     p.searchBy = new QComboBox(this);
     p.searchBy->setObjectName(QStringLiteral("Combo1"));

@@ -44,7 +44,7 @@ const DirectoryTraits& directoryTraits(DirectoryKind kind)
     };
     static const DirectoryTraits vacationTypes = [] {
         DirectoryTraits t{QStringLiteral("vidot"), QStringLiteral("lnvidot"), QStringLiteral("vidott"),
-                          QStringLiteral("Справочник видов отпусков"), QStringLiteral("№пп"),
+                          QStringLiteral("Справочник  Видов отпусков"), QStringLiteral("№пп"),
                           QStringLiteral("Вид отпуска"), QStringLiteral("справочник видов отпусков"),
                           {}, {}, {}, {}, {}};
         t.codeField = QStringLiteral("nn1");

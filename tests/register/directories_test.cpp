@@ -418,7 +418,7 @@ TEST_P(Directories, VacationTypesAreFoundByTextOrOrdinalAndPickedWithTheirMark)
                         .ok());
     ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"lnvidot"), {{QStringLiteral("pn"), 3}, {QStringLiteral("pn1"), 1}}).ok());
     reg::DirectoryForm form(*ctx, DirectoryKind::VacationTypes, reg::DirectoryMode::Pick);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Справочник видов отпусков"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Справочник  Видов отпусков"));
     auto* grid = child<QTableView>(form, "Grid1");
     // The add binds the grid to the directory read again: the model is asked for each time.
     const auto model = [grid]() -> QAbstractItemModel& { return *grid->model(); };

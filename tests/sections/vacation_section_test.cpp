@@ -146,7 +146,7 @@ TEST_P(VacationForm, AVacationTypedInIsLaidOutStoredAndCounted)
     EXPECT_EQ(server("period2").toDate(), d("14.03.2024"));
 
     // "Рассчитать отпуск" counts the same rows the same way.
-    form->findChild<QPushButton*>(u"Command6"_qs)->click();
+    form->findChild<QPushButton*>(u"Command2"_qs)->click();
     EXPECT_NEAR(remaining(), before - 14, 0.001);
 
     // A vacation deleted no longer counts.
@@ -278,7 +278,7 @@ TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)
     EXPECT_EQ(t->column("vade", "reshim").value(0).toString(), u"Северный"_qs);
     EXPECT_EQ(form->findChild<QLineEdit*>(u"Text5"_qs)->text(), u"Северный"_qs);
     // "Рассчитать отпуск" counts the 52 days of the regime picked, not the 28 of the old one.
-    form->findChild<QPushButton*>(u"Command6"_qs)->click();
+    form->findChild<QPushButton*>(u"Command2"_qs)->click();
     EXPECT_EQ(t->g.dneot, 52);
     EXPECT_NEAR(remaining(), withTheOldRegime * 52 / 28, 0.02);
 
