@@ -171,6 +171,41 @@ TEST(Startup, TheConnectionFormOpensWhereNoSettingsSayToConnectWithoutAsking)
     EXPECT_FALSE(formOpened) << "«Подключаться без запроса» is on";
 }
 
+// A dervo.dbc that is a link to an administrator's file elsewhere is read through (told as
+// damaged when it is no settings file) but never written through: «Подключиться» is refused
+// with the reason, and the file the link names stays as it was.
+TEST(Startup, ASettingsFileThatIsALinkIsNotWrittenThrough)
+{
+    QTemporaryDir outside;
+    const QString adminFile = QDir(outside.path()).filePath(QStringLiteral("kadry.conf"));
+    const QByteArray adminText = "server=kadry-srv\n";
+    {
+        QFile f(adminFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(adminText);
+    }
+    StartupRun run;
+    const QString settings = QDir(run.home.path()).filePath(QStringLiteral("dervo.dbc"));
+    ASSERT_TRUE(QFile::link(adminFile, settings));
+    QStringList toldInTheForm;
+    run.prompter.onForm([&](QDialog& d) {
+        if (d.objectName() != QStringLiteral("loginsql"))
+            return;
+        child<QPushButton>(d, "okButton")->click();
+        toldInTheForm = run.prompter.errors;
+        EXPECT_TRUE(d.isVisible()) << "the form stays open";
+        child<QPushButton>(d, "cancelButton")->click();
+    });
+    EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
+    ASSERT_EQ(toldInTheForm.size(), 2) << toldInTheForm.join(u'|').toStdString();
+    EXPECT_TRUE(toldInTheForm.at(0).startsWith(QStringLiteral("Файл настроек dervo.dbc повреждён")));
+    EXPECT_TRUE(toldInTheForm.at(1).startsWith(QStringLiteral("Не удалось записать файл настроек dervo.dbc: ")));
+    EXPECT_TRUE(toldInTheForm.at(1).contains(QStringLiteral("символическая ссылка; запись через неё отклонена")))
+        << toldInTheForm.at(1).toStdString();
+    EXPECT_EQ(fileBytes(adminFile), adminText);
+    EXPECT_TRUE(QFileInfo(settings).isSymLink());
+}
+
 // The start-up shows the reminders notice while it is not switched off, then runs the
 // reminder checks of the level '1' user, each through its hook.
 TEST(Startup, TheRemindersNoticeAndChecksRunThroughTheirHooks)
