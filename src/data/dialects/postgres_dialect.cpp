@@ -89,7 +89,8 @@ public:
     // A lock of the program's own number, known to no other program on the server.
     static constexpr const char* schemaLockKey = "7305461190214";
 
-    // Another workstation's start may update the schema of a large database meanwhile: its
+    // Another workstation's start may update the schema of a large database meanwhile, and
+    // the schema steps wait for the tables other workstations read: under the schema lock a
     // lock is waited for as long as a statement may run, not as long as a busy row.
     Status lockSchema(Connection& c) const override
     {
@@ -98,8 +99,8 @@ public:
             return s;
         const Status locked =
             execText(c, purpose, QStringLiteral("SELECT pg_advisory_lock(") + QLatin1String(schemaLockKey) + QLatin1Char(')'));
-        // Back to the session's own bound; a session that cannot even do that is lost anyway.
-        (void)execText(c, purpose, QStringLiteral("RESET lock_timeout"));
+        if (!locked)
+            (void)execText(c, purpose, QStringLiteral("RESET lock_timeout"));
         return locked;
     }
 
@@ -107,6 +108,8 @@ public:
     {
         (void)execText(c, QStringLiteral("ожидание запуска другого рабочего места"),
                        QStringLiteral("SELECT pg_advisory_unlock(") + QLatin1String(schemaLockKey) + QLatin1Char(')'));
+        // Back to the session's own bound; a session that cannot even do that is lost anyway.
+        (void)execText(c, QStringLiteral("ожидание запуска другого рабочего места"), QStringLiteral("RESET lock_timeout"));
     }
 
     Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
