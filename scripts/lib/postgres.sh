@@ -1,6 +1,6 @@
 # A throw-away PostgreSQL cluster on 127.0.0.1 and a free port, for the tests.
-# start_test_postgres exports SHTATORIA_PG_SERVER, _USER, _PASSWORD; stop_test_postgres
-# removes the cluster again.
+# start_test_postgres exports SHTATORIA_PG_SERVER, _USER, _PASSWORD, _DRIVER and _LOG (the
+# server's log file); stop_test_postgres removes the cluster again.
 
 PG_TMP=""
 
@@ -61,6 +61,7 @@ start_test_postgres() {
     export SHTATORIA_PG_USER=postgres
     export SHTATORIA_PG_PASSWORD="$password"
     export SHTATORIA_PG_DRIVER="PostgreSQL Unicode"
+    export SHTATORIA_PG_LOG="$PG_TMP/server.log"
     echo "Test PostgreSQL cluster on 127.0.0.1:$port"
 }
 

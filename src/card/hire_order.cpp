@@ -24,6 +24,8 @@ namespace card {
 namespace {
 
 const QString hireOrderTitle = QStringLiteral("Приказ о приеме работника на работу (Т-1)");
+// The labour contract's template, and the document under shabl/ it is written to.
+const QString contractTemplate = QStringLiteral("dogovor");
 
 QString field(CardSession& s, const char16_t* name)
 {
@@ -90,6 +92,7 @@ void runHireOrder(CardSession& s)
         entry.secondJob = orders::isSecondJob(field(s, u"tmrtru"));
         return entry;
     };
+    run.printsFrom = orders::printSourceOf(hr_documents::hireOrder);
     run.print = shownThenPrinted(s, printHireOrder);
     orders::runOrder(s.ctx, run);
 }
@@ -122,6 +125,7 @@ void runLabourContract(CardSession& s)
         request.contractTerm = term;
         return true;
     };
+    run.printsFrom = orders::OrderPrintSource{contractTemplate, contractTemplate, false};
     run.print = shownThenPrinted(s, printLabourContract);
     orders::runOrder(ctx, run);
 }
@@ -132,7 +136,7 @@ void printLabourContract(CardSession& s)
     const int recno = s.record();
     const hr_documents::LabourContractFacts facts =
         hr_documents::labourContractFacts(vade, recno, orders::currentEmployer(s.ctx));
-    produceCardDocument(s.ctx, QStringLiteral("dogovor"), QStringLiteral("dogovor"),
+    produceCardDocument(s.ctx, contractTemplate, contractTemplate,
                         {hr_documents::labourContractFields(facts)});
     vade.go(recno);
 }

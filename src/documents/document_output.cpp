@@ -27,6 +27,12 @@ data::Status openFromTemplate(const QString& templateName, engine::Format format
 
 }  // namespace
 
+data::Status findTemplate(int oof, const QString& templateName, const QString& baseName)
+{
+    std::optional<engine::Document> document;
+    return openFromTemplate(templateName, engine::formatForSetting(oof), baseName, document);
+}
+
 data::Status produceDocument(const QString& programFolder, int oof, const QString& templateName,
                              const QString& baseName, const DocumentFill& fill)
 {

@@ -25,6 +25,9 @@ using DocumentFill = std::function<data::Status(engine::Document&)>;
 // is opened in place of the new one.
 data::Status produceDocument(const QString& programFolder, int oof, const QString& templateName,
                              const QString& baseName, const DocumentFill& fill);
+// Whether the document `baseName` can be made from the template in the format of `oof`: the
+// template is there and opens. The failure is the one produceDocument would give.
+data::Status findTemplate(int oof, const QString& templateName, const QString& baseName);
 // The same with the numbered fields of every page: one copy of the template per field
 // table, the pages after the first on new pages of the one document. At least one page.
 data::Status produceDocument(const QString& programFolder, int oof, const QString& templateName,

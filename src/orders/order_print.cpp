@@ -27,7 +27,21 @@ int employeeRecord(shell::Context& ctx, const data::WorkTable& vade)
     return 0;
 }
 
+// An order without a template of ours prints as its report whatever the setting; one
+// without a report prints from its template.
+bool printsFromTemplate(shell::Context& ctx, const QString& templateName, bool hasReport)
+{
+    return !hasReport || (ctx.g.pripri == 1 && !templateName.isEmpty());
+}
+
 }  // namespace
+
+data::Status findOrderTemplate(shell::Context& ctx, const OrderPrintSource& source)
+{
+    if (!printsFromTemplate(ctx, source.templateName, source.hasReport))
+        return {};
+    return documents::findTemplate(ctx.g.oof, source.templateName, source.baseName);
+}
 
 hr_documents::OrderEmployee orderEmployee(shell::Context& ctx)
 {
@@ -73,8 +87,7 @@ ui::Report orderReport(const hr_documents::OrderReport& order)
 
 void printOrder(shell::Context& ctx, QWidget* parent, const OrderPrint& print, ReportRoute route)
 {
-    // An order without a template of ours prints as its report whatever the setting.
-    if (!print.report || (ctx.g.pripri == 1 && !print.templateName.isEmpty())) {
+    if (printsFromTemplate(ctx, print.templateName, print.report.has_value())) {
         const data::Status made =
             documents::produceDocument(ctx.g.progdir, ctx.g.oof, print.templateName, print.baseName, {print.fields});
         if (!made)

@@ -6,6 +6,7 @@
 #include "hr_documents/order_documents.h"
 #include "hr_documents/order_facts.h"
 #include "hr_documents/order_report.h"
+#include "data/core/status.h"
 #include "ui/report.h"
 
 #include <QString>
@@ -40,6 +41,24 @@ ui::Report orderReport(const hr_documents::OrderReport& order);
 // How the list report of an order goes out: straight to the preview, or first through
 // the choice between preview and printer.
 enum class ReportRoute { Preview, AskTarget };
+
+// What an order prints from: our template (empty for an order without one) and whether it
+// has a list report, as its row of hr_documents' table of orders says.
+struct OrderPrintSource {
+    QString templateName;
+    QString baseName;
+    bool hasReport = false;
+};
+template <class Facts>
+OrderPrintSource printSourceOf(const hr_documents::OrderRecipe<Facts>& recipe)
+{
+    return {recipe.templateName.toString(), recipe.baseName.toString(), recipe.report != nullptr};
+}
+
+// Whether the order can be printed as the settings ask: its template is there when it prints
+// from its template (printOrder), else nothing is needed. The failure is the one its print
+// would give.
+data::Status findOrderTemplate(shell::Context& ctx, const OrderPrintSource& source);
 
 // Prints an order: from our template into the word processor of the user's setting when
 // orders print as documents (`pripri` 1) or the order has no report, otherwise (and for an

@@ -4,6 +4,7 @@
 #include "data/work/work_table.h"
 #include "orders/order_dialog.h"
 #include "shell/context.h"
+#include "ui/prompter.h"
 #include "shell/globals.h"
 
 namespace orders {
@@ -52,6 +53,13 @@ bool runOrder(shell::Context& ctx, const OrderRun& run)
     const OrderSource& src = run.source;
     if (!src.table || !src.rows || src.recno <= 0 || src.recno > src.rows->recordCount())
         return false;
+    // Found before anything is asked or numbered: an order that cannot be printed would take
+    // a number of its series and a journal row for nothing.
+    if (run.printsFrom)
+        if (const data::Status found = findOrderTemplate(ctx, *run.printsFrom); !found) {
+            ctx.prompter.error(found.message());
+            return false;
+        }
 
     OrderQuestion question;
     question.title = run.title;

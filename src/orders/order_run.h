@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/order_dialog.h"
+#include "orders/order_print.h"
 #include "orders/order_registration.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ struct OrderRun {
     // Prints the order once the dialog let it go on, registered or not (`registerOrder`
     // of the answer); it reads the source row as registration left it.
     std::function<void(const OrderAnswer& answer)> print;
+    // What the print makes the order from, looked for before the dialog opens: an order
+    // whose template is missing is told so and nothing is numbered, registered or printed.
+    std::optional<OrderPrintSource> printsFrom;
     // The orders with a labour-book step (hire, transfer): the dialog offers the entry, and
     // a registration the user asked it for writes it with the order.
     std::function<LabourBookEntry()> labourBook;
@@ -57,8 +61,9 @@ private:
 // numbering is automatic), the registration when the user asks for it, then the print.
 // Without automatic numbering the order is registered under the number and date the user
 // typed, and the series stays; the dialog registers no order without both. Nothing happens
-// without a source row or when the user closes the dialog; a failed registration is told
-// and nothing is printed. True when the order went on to its print.
+// without a source row or when the user closes the dialog; an order whose template is
+// missing, and a failed registration, are told and nothing is printed. True when the order
+// went on to its print.
 bool runOrder(shell::Context& ctx, const OrderRun& run);
 
 }  // namespace orders

@@ -71,6 +71,7 @@ OrderRun awardOrderRun(shell::Context& ctx, data::WorkTable& poosh, int recno, Q
     run.source = sourceRow(u"poosh", poosh, recno, "ndoc", "datpoo");
     // A registered award order goes straight to the preview; one printed only asks first.
     run.print = printing(ctx, poosh, recno, parent, awardOrderPrint, ReportRoute::Preview, ReportRoute::AskTarget);
+    run.printsFrom = printSourceOf(hr_documents::awardOrder);
     return run;
 }
 
@@ -81,6 +82,7 @@ OrderRun penaltyOrderRun(shell::Context& ctx, data::WorkTable& vsiska, int recno
     run.person = ctx.g.norga1.trimmed();
     run.source = sourceRow(u"vsiska", vsiska, recno, "ndoc", "datvsi");
     run.print = printing(ctx, vsiska, recno, parent, penaltyOrderPrint, ReportRoute::AskTarget, ReportRoute::AskTarget);
+    run.printsFrom = printSourceOf(hr_documents::penaltyOrder);
     return run;
 }
 
@@ -94,6 +96,7 @@ OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWi
     run.series = tripOrderSeries(ctx.g.bezkom);
     run.journal = tripOrderJournal(ctx.g.bezkom);
     run.print = printing(ctx, koma, recno, parent, tripOrderPrint, ReportRoute::AskTarget, ReportRoute::AskTarget);
+    run.printsFrom = printSourceOf(hr_documents::tripOrder);
     return run;
 }
 
@@ -104,6 +107,7 @@ OrderRun secondJobOrderRun(shell::Context& ctx, data::WorkTable& spsovmest, int 
     run.person = ctx.g.norga1.trimmed();
     run.source = sourceRow(u"spsovmest", spsovmest, recno, "npri", "dapri");
     run.print = printing(ctx, spsovmest, recno, parent, secondJobOrderPrint, ReportRoute::Preview, ReportRoute::AskTarget);
+    run.printsFrom = printSourceOf(hr_documents::secondJobOrder);
     return run;
 }
 

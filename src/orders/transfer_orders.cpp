@@ -60,6 +60,7 @@ void runTransferOrder(shell::Context& ctx, int recno, QWidget* parent)
         entry.text = transferEntryText(entry.department, entry.position);
         return entry;
     };
+    run.printsFrom = printSourceOf(hr_documents::transferOrder);
     run.print = [&ctx, &perev, recno, parent](const OrderAnswer& answer) {
         printOrder(ctx, parent, transferOrderPrint(perev, recno, orderEmployee(ctx), currentEmployer(ctx)),
                    answer.registerOrder ? ReportRoute::Preview : ReportRoute::AskTarget);
@@ -79,6 +80,7 @@ void runSalaryOrder(shell::Context& ctx, int recno, QWidget* parent)
                             titleColumn ? data::textWidth(*titleColumn) : 254);
     run.person = ctx.g.norga1.simplified();
     run.source = sourceOf(ctx, u"oklad", recno, "npri", "dapri");
+    run.printsFrom = printSourceOf(hr_documents::salaryOrder);
     run.print = [&ctx, &oklad, recno, parent](const OrderAnswer&) {
         printOrder(ctx, parent, salaryOrderPrint(oklad, recno, orderEmployee(ctx), currentEmployer(ctx)),
                    ReportRoute::AskTarget);

@@ -219,6 +219,7 @@ void printVacationOrder(SectionForm& form)
     run.beforeRegistration = [&form, recno](const orders::OrderRequest& request) {
         return confirmSecondOrder(form, recno, request);
     };
+    run.printsFrom = orders::printSourceOf(hr_documents::vacationOrder);
     run.print = [&form, recno](const orders::OrderAnswer& answer) {
         if (answer.registerOrder)
             form.showRow(recno);

@@ -206,7 +206,7 @@ void ConnectionForm::check()
     bool connected = false;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        data::Database db(connectionSettings(v, g_.progdir));
+        data::Database db(connectionSettings(v, g_));
         data::Connection c = db.connect();
         connected = c.isOpen();
         // A missing database or a refused login is told in Russian before the server's words.

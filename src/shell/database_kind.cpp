@@ -13,7 +13,7 @@ const QString sqliteTag = QStringLiteral("sqlite");
 const QString mssqlTag = QStringLiteral("mssql");
 const QString pgsqlTag = QStringLiteral("pgsql");
 
-data::ConnectionSettings build(const DatabaseChoice& choice, const QString& programFolder, const QString& server,
+data::ConnectionSettings build(const DatabaseChoice& choice, const Globals& g, const QString& server,
                                const QString& login, const QString& password, const QString& database,
                                const QString& workstation, const QString& trusted)
 {
@@ -26,8 +26,9 @@ data::ConnectionSettings build(const DatabaseChoice& choice, const QString& prog
     s.database = database;
     s.workstation = workstation;
     s.trusted = trusted;
+    s.waits = g.serverWaits;
     if (choice.kind == data::ServerKind::Embedded)
-        s.embeddedFile = embeddedDatabaseFile(programFolder, database);
+        s.embeddedFile = embeddedDatabaseFile(g.progdir, database);
     return s;
 }
 
@@ -74,12 +75,12 @@ QString embeddedDatabaseFile(const QString& programFolder, const QString& bazsql
 
 data::ConnectionSettings connectionSettings(const Globals& g, const QString& value8)
 {
-    return build(parseDatabaseKind(value8), g.progdir, g.namesql, g.logsql, g.passsql, g.bazsql, g.kompsql, g.tkyes);
+    return build(parseDatabaseKind(value8), g, g.namesql, g.logsql, g.passsql, g.bazsql, g.kompsql, g.tkyes);
 }
 
-data::ConnectionSettings connectionSettings(const SettingsValues& v, const QString& programFolder)
+data::ConnectionSettings connectionSettings(const SettingsValues& v, const Globals& g)
 {
-    return build(parseDatabaseKind(v.databaseKind), programFolder, v.server, v.login, v.password, v.database,
+    return build(parseDatabaseKind(v.databaseKind), g, v.server, v.login, v.password, v.database,
                  data::workstationFromServer(v.server), v.trusted);
 }
 

@@ -29,7 +29,8 @@ QString embeddedDatabaseFile(const QString& programFolder, const QString& bazsql
 // What the data layer connects with: the connection globals, the database of value 8 and
 // `kompsql` as the workstation.
 data::ConnectionSettings connectionSettings(const Globals& g, const QString& value8);
-// The same from the values of a connection form that has not been confirmed yet.
-data::ConnectionSettings connectionSettings(const SettingsValues& values, const QString& programFolder);
+// The same from the values of a connection form that has not been confirmed yet, in the
+// program folder and with the waits of `g`.
+data::ConnectionSettings connectionSettings(const SettingsValues& values, const Globals& g);
 
 }  // namespace shell

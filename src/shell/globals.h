@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/core/connection_settings.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -72,6 +74,8 @@ struct Globals {
     QString tkyes = QStringLiteral("Yes");
     int dazap = 0;
     int filestream = 0;
+    // How long the server is waited for; shorter only in tests.
+    data::ServerWaits serverWaits;
     QString progdir;
     QString pth;
     int v1 = 0;  // screen height in pixels

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -203,10 +202,8 @@ QString writeSettingsFile(const QString& folder, const SettingsValues& values, c
     const auto line = encodeSettingsLine(values, key);
     if (!line)
         return QStringLiteral("значение не может содержать служебный текст vedd1…vedd8");
-    QSaveFile file(settingsFilePath(folder));
-    if (!file.open(QIODevice::WriteOnly) || file.write(*line + '\n') < 0 || !file.commit())
-        return file.errorString();
-    return {};
+    // As every file of the program folder: never through a link planted in its place.
+    return data::writePrivateFile(folder, settingsFilePath(folder), *line + '\n');
 }
 
 std::optional<SettingsValues> readSettingsFile(const QString& folder, const QByteArray& key, QString* problem)
@@ -229,9 +226,8 @@ std::optional<SettingsValues> readStartUpSettings(Globals& g, ui::Prompter& prom
         const QFileInfo note(readme);
         if (!note.exists() && !note.isSymLink())
             return std::nullopt;
-        QSaveFile file(path);
-        const QByteArray text = missingSettingsText(readme);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        // A link left in its place (pointing nowhere) is not written through either.
+        if (!data::writePrivateFile(g.progdir, path, missingSettingsText(readme)).isEmpty())
             return std::nullopt;
     }
     QString problem;

@@ -53,8 +53,9 @@ std::optional<QString> unscrambleLine(const QByteArray& line);
 
 QString settingsFilePath(const QString& folder);
 
-// Writes dervo.dbc of the folder in one step (a failed write leaves the old file); the
-// reason when it could not, an empty text when it did.
+// Writes dervo.dbc of the folder in one step (a failed write leaves the old file), owner-only;
+// a dervo.dbc that is a link (to an administrator's file elsewhere) is not written through
+// but refused. The reason when it could not, an empty text when it did.
 [[nodiscard]] QString writeSettingsFile(const QString& folder, const SettingsValues& values, const QByteArray& key);
 
 // Reads dervo.dbc of the folder without telling anybody; `problem` receives the reason when

@@ -48,17 +48,27 @@ TEST(Kostra, PostgresPortGoesToItsOwnAttribute)
     s.kind = data::ServerKind::PostgreSql;
     s.odbcDriver = QStringLiteral("PostgreSQL Unicode");
     EXPECT_EQ(data::kostra(s), QStringLiteral("DRIVER=PostgreSQL Unicode;SERVER=127.0.0.1;UID=kadry;PWD=secret;APP=Штатория;"
-                                              "WSID=;DATABASE=staff;Trusted_Connection=Yes;PORT=5433;CommLog=0"));
+                                              "WSID=;DATABASE=staff;Trusted_Connection=Yes;PORT=5433;CommLog=0;"
+                                              "pqopt={connect_timeout=15 keepalives=1 keepalives_idle=30 "
+                                              "keepalives_interval=10 keepalives_count=3 tcp_user_timeout=60000 "
+                                              "options='-c statement_timeout=300000 -c lock_timeout=5000'}"));
 }
 
 // psqlODBC's communication log would put every statement and value into the temporary
-// folder; other drivers do not know the attribute.
-TEST(Kostra, OnlyPostgresConnectionsTurnTheDriverLogOff)
+// folder, and its pqopt hands the client library the bounds of the waits; other drivers know
+// neither attribute.
+TEST(Kostra, OnlyPostgresConnectionsTurnTheDriverLogOffAndBoundTheirWaits)
 {
     data::ConnectionSettings s = sample(QStringLiteral("srv"));
+    s.waits = {.connectSeconds = 3, .lockMs = 800, .statementMs = 9000, .answerMs = 12000};
     EXPECT_FALSE(data::kostra(s).contains(QStringLiteral("CommLog")));
+    EXPECT_FALSE(data::kostra(s).contains(QStringLiteral("pqopt")));
     s.kind = data::ServerKind::PostgreSql;
-    EXPECT_TRUE(data::kostra(s).endsWith(QStringLiteral(";Trusted_Connection=Yes;CommLog=0")));
+    EXPECT_TRUE(data::kostra(s).endsWith(
+        QStringLiteral(";Trusted_Connection=Yes;CommLog=0;pqopt={connect_timeout=3 keepalives=1 keepalives_idle=30 "
+                       "keepalives_interval=10 keepalives_count=3 tcp_user_timeout=60000 "
+                       "options='-c statement_timeout=9000 -c lock_timeout=800'}")))
+        << data::kostra(s).toStdString();
 }
 
 TEST(PasswordMask, BlotsOutOnlyThePasswordAttribute)

@@ -12,6 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 
+// The program's document templates taken away while one lives, as from a build without them.
+struct TemplatesRemoved {
+    TemplatesRemoved() { Q_CLEANUP_RESOURCE(document_templates); }
+    ~TemplatesRemoved() { Q_INIT_RESOURCE(document_templates); }
+};
+
 namespace {
 
 using testing_support::SectionFormTest;
@@ -145,6 +151,62 @@ TEST_P(OrderSections, EachOrderIsRegisteredInItsSeriesAndJournal)
         EXPECT_EQ(server("chbas", otherSeries).toInt(), QByteArray(otherSeries) == "nompri" ? 15 : 3);
         EXPECT_TRUE(t->column("trud", "nn").isEmpty());
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.document)});
+    }
+}
+
+// An order whose template is missing (a program built without it) is told so before its
+// dialog opens: no number of its series is taken, no journal row written, the row keeps its
+// number, nothing is printed. An order that prints as its report needs no template.
+TEST_P(OrderSections, AnOrderWhoseTemplateIsMissingTakesNoNumber)
+{
+    const struct {
+        const char* table;
+        const char* numberField;
+        int pripri;
+        const char* told;  // empty: the order went on
+    } cases[] = {
+        {"poosh", "ndoc", 1, "Документ не сформирован: нет шаблона документа «t11»"},
+        {"vsiska", "ndoc", 1, "Документ не сформирован: нет шаблона документа «vzysk»"},
+        {"koma", "prikaz", 1, "Документ не сформирован: нет шаблона документа «t9»"},
+        {"poosh", "ndoc", 0, ""},
+    };
+    const TemplatesRemoved removed;
+    t->g.avtoprik = true;
+    t->g.bezkom = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " pripri " + std::to_string(c.pripri));
+        resetSeries();
+        t->prompter.errors.clear();
+        t->prompter.forms.clear();
+        t->g.pripri = c.pripri;
+        open(spec(c.table));
+        form->addRow();
+        const auto numberOfTheRow = [&] {
+            const QVariantList keys = t->column(c.table, "nono");
+            return t->column(c.table, c.numberField).value(keys.indexOf(QVariant(key()))).toString();
+        };
+        const QString number = numberOfTheRow();
+        const qsizetype journalRows = t->column("prikj", "nn").size();
+        // «Зарегистрировать и печатать», should the order dialog open; a handler left unused
+        // by a case meets the next case's forms, which it leaves alone but the order dialog.
+        t->prompter.onForm([](QDialog& d) {
+            if (d.objectName() == u"nopet"_qs)
+                child<QPushButton>(d, "register")->click();
+        });
+        pressOrderButton();
+        if (*c.told) {
+            EXPECT_EQ(t->prompter.errors, QStringList{QString::fromUtf8(c.told)});
+            EXPECT_FALSE(t->prompter.forms.contains(u"nopet"_qs)) << "the dialog is not opened";
+            EXPECT_EQ(t->column("prikj", "nn").size(), journalRows);
+            EXPECT_EQ(server("chbas", "nompri").toInt(), 15);
+            EXPECT_EQ(numberOfTheRow(), number);
+            EXPECT_TRUE(opened.isEmpty());
+        } else {
+            EXPECT_EQ(t->prompter.errors, QStringList());
+            EXPECT_EQ(t->column("prikj", "nn").size(), journalRows + 1);
+            EXPECT_EQ(server("chbas", "nompri").toInt(), 16);
+            EXPECT_EQ(numberOfTheRow(), u"К-15/у"_qs);
+        }
     }
 }
 

@@ -4,12 +4,14 @@
 #include "shell/globals.h"
 #include "shell/password_seal.h"
 #include "shell/settings_file.h"
+#include "silent_server.h"
 #include "test_databases.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -339,9 +341,13 @@ TEST_F(ConnectionForm, CheckingAPostgresServerTellsEachCauseInRussianFirst)
                 .arg(otherEncoding));
         ASSERT_TRUE(made.ok()) << made.message().toStdString();
     }
-    // A port nothing listens on: the server is down.
+    // A port nothing listens on: the server is down; one that takes the connection and never
+    // answers, told within the connect bound.
     const QString host = server->server.section(u',', 0, 0);
     const QString closedPort = host + QStringLiteral(",1");
+    const testing_support::SilentServer silent;
+    ASSERT_TRUE(silent.listening());
+    g.serverWaits.connectSeconds = 2;
     struct Case {
         QString server;
         QString password;
@@ -359,6 +365,10 @@ TEST_F(ConnectionForm, CheckingAPostgresServerTellsEachCauseInRussianFirst)
          QStringLiteral("Сервер базы данных не отвечает: проверьте его имя и порт в параметрах подключения и то, что он "
                         "запущен. Ничего не сохранено; повторите действие, когда сервер ответит."),
          "Connection refused"},
+        {silent.server(), server->password, server->database,
+         QStringLiteral("Сервер базы данных не отвечает: проверьте его имя и порт в параметрах подключения и то, что он "
+                        "запущен. Ничего не сохранено; повторите действие, когда сервер ответит."),
+         "timeout expired"},
         {QStringLiteral("no-such-host.invalid"), server->password, server->database,
          QStringLiteral("Имя сервера базы данных не найдено в сети: проверьте его в параметрах подключения."),
          "could not translate host name"},
@@ -381,7 +391,10 @@ TEST_F(ConnectionForm, CheckingAPostgresServerTellsEachCauseInRussianFirst)
             press(d, "checkButton");
             press(d, "cancelButton");
         });
+        QElapsedTimer clock;
+        clock.start();
         EXPECT_FALSE(shell::runConnectionForm(g, prompter));
+        EXPECT_LT(clock.elapsed(), 8000) << c.sentence.toStdString();
         ASSERT_EQ(prompter.errors.size(), 1) << c.sentence.toStdString();
         const QString told = prompter.errors.front();
         EXPECT_TRUE(told.startsWith(QStringLiteral("Соединение не установлено.\n") + c.sentence)) << told.toStdString();

@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include "data/connection/connection.h"
+#include "data/connection/odbc_part_connections.h"
+#include "data/rows/odbc_rows.h"
 #include "data/rows/row_writer.h"
 #include "data/tables/schema.h"
 #include "data/update/schema_update.h"
@@ -15,6 +17,8 @@
 #include "ui/prompter.h"
 
 #include "form_driving.h"
+#include "silent_server.h"
+#include "test_databases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +32,8 @@
 #include <QSysInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -165,6 +171,41 @@ TEST(Startup, TheConnectionFormOpensWhereNoSettingsSayToConnectWithoutAsking)
     EXPECT_FALSE(formOpened) << "«Подключаться без запроса» is on";
 }
 
+// A dervo.dbc that is a link to an administrator's file elsewhere is read through (told as
+// damaged when it is no settings file) but never written through: «Подключиться» is refused
+// with the reason, and the file the link names stays as it was.
+TEST(Startup, ASettingsFileThatIsALinkIsNotWrittenThrough)
+{
+    QTemporaryDir outside;
+    const QString adminFile = QDir(outside.path()).filePath(QStringLiteral("kadry.conf"));
+    const QByteArray adminText = "server=kadry-srv\n";
+    {
+        QFile f(adminFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(adminText);
+    }
+    StartupRun run;
+    const QString settings = QDir(run.home.path()).filePath(QStringLiteral("dervo.dbc"));
+    ASSERT_TRUE(QFile::link(adminFile, settings));
+    QStringList toldInTheForm;
+    run.prompter.onForm([&](QDialog& d) {
+        if (d.objectName() != QStringLiteral("loginsql"))
+            return;
+        child<QPushButton>(d, "okButton")->click();
+        toldInTheForm = run.prompter.errors;
+        EXPECT_TRUE(d.isVisible()) << "the form stays open";
+        child<QPushButton>(d, "cancelButton")->click();
+    });
+    EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
+    ASSERT_EQ(toldInTheForm.size(), 2) << toldInTheForm.join(u'|').toStdString();
+    EXPECT_TRUE(toldInTheForm.at(0).startsWith(QStringLiteral("Файл настроек dervo.dbc повреждён")));
+    EXPECT_TRUE(toldInTheForm.at(1).startsWith(QStringLiteral("Не удалось записать файл настроек dervo.dbc: ")));
+    EXPECT_TRUE(toldInTheForm.at(1).contains(QStringLiteral("символическая ссылка; запись через неё отклонена")))
+        << toldInTheForm.at(1).toStdString();
+    EXPECT_EQ(fileBytes(adminFile), adminText);
+    EXPECT_TRUE(QFileInfo(settings).isSymLink());
+}
+
 // The start-up shows the reminders notice while it is not switched off, then runs the
 // reminder checks of the level '1' user, each through its hook.
 TEST(Startup, TheRemindersNoticeAndChecksRunThroughTheirHooks)
@@ -247,24 +288,98 @@ TEST(Startup, UnreachableDatabaseEndsTheProgramWithTheMessage)
 }
 
 // A server that does not answer is told by its cause in Russian after the message, the
-// server's own words kept for the error log.
+// server's own words kept for the error log: one that refuses the connection at once, and one
+// that takes it and never says a word, within the connect bound.
 TEST(Startup, AServerThatDoesNotAnswerIsToldByItsCause)
 {
-    StartupRun run;
-    shell::SettingsValues v = shell::embeddedDefaults();
-    v.server = QStringLiteral("127.0.0.1,1");  // a port nothing listens on
-    v.login = QStringLiteral("hr");
-    v.password = QStringLiteral("secret");
-    v.database = QStringLiteral("kadry");
-    v.databaseKind = QStringLiteral("pgsql:PostgreSQL Unicode");
-    ASSERT_EQ(shell::writeSettingsFile(run.home.path(), v, shell::workstationKey()), QString());
-    EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
-    ASSERT_FALSE(run.prompter.shown.isEmpty());
-    EXPECT_TRUE(run.prompter.shown.contains(
-        QStringLiteral("Не удалось соединиться с базой данных!\nСервер базы данных не отвечает: проверьте его имя и "
-                       "порт в параметрах подключения и то, что он запущен. Ничего не сохранено; повторите действие, "
-                       "когда сервер ответит.")))
-        << run.prompter.shown.join(u'|').toStdString();
+    const testing_support::SilentServer silent;
+    ASSERT_TRUE(silent.listening());
+    const struct {
+        const char* name;
+        QString server;
+    } cases[] = {
+        {"a port nothing listens on", QStringLiteral("127.0.0.1,1")},
+        {"a listener that never answers", silent.server()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartupRun run;
+        run.app.g.serverWaits.connectSeconds = 2;
+        shell::SettingsValues v = shell::embeddedDefaults();
+        v.server = c.server;
+        v.login = QStringLiteral("hr");
+        v.password = QStringLiteral("secret");
+        v.database = QStringLiteral("kadry");
+        v.databaseKind = QStringLiteral("pgsql:PostgreSQL Unicode");
+        ASSERT_EQ(shell::writeSettingsFile(run.home.path(), v, shell::workstationKey()), QString());
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(run.start(700), shell::StartupOutcome::Ended);
+        EXPECT_LT(clock.elapsed(), 8000);
+        ASSERT_FALSE(run.prompter.shown.isEmpty());
+        EXPECT_TRUE(run.prompter.shown.contains(
+            QStringLiteral("Не удалось соединиться с базой данных!\nСервер базы данных не отвечает: проверьте его имя и "
+                           "порт в параметрах подключения и то, что он запущен. Ничего не сохранено; повторите действие, "
+                           "когда сервер ответит.")))
+            << run.prompter.shown.join(u'|').toStdString();
+    }
+}
+
+// A start on a new PostgreSQL database learns from the catalogue which tables are there: no
+// statement of its sessions fails, so the server's log holds no error of theirs.
+TEST(Startup, AStartOnANewPostgresDatabaseLeavesNoErrorInTheServersLog)
+{
+    const QString logFile = qEnvironmentVariable("SHTATORIA_PG_LOG");
+    SHTATORIA_REQUIRE_TOOL(!logFile.isEmpty(), "The test server's log (SHTATORIA_PG_LOG)");
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Postgres);
+    SHTATORIA_REQUIRE_DATABASE(scratch);
+    const data::ConnectionSettings& s = scratch.settings();
+    {
+        // Each session of the new database names its process in the log with its statements.
+        data::Database admin(s);
+        data::Connection c = admin.connect();
+        ASSERT_TRUE(data::exec(c, QStringLiteral("test"),
+                               QStringLiteral("ALTER DATABASE \"%1\" SET log_statement = 'all'").arg(s.database), {},
+                               data::ZeroRows::Allowed)
+                        .ok());
+    }
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << logFile.toStdString();
+    log.seek(log.size());
+    {
+        StartupRun run;
+        shell::SettingsValues v = shell::embeddedDefaults();
+        v.server = s.server;
+        v.login = s.login;
+        v.password = s.password;
+        v.database = s.database;
+        v.databaseKind = QStringLiteral("pgsql:") + s.odbcDriver;
+        ASSERT_EQ(shell::writeSettingsFile(run.home.path(), v, shell::workstationKey()), QString());
+        // As the program wires it: the register's reading connections made during the start.
+        run.app.hooks.prepareRegister = [](data::Connection& c) {
+            data::prepareReadingConnections(c, {QStringLiteral("vade"), QStringLiteral("ldds"), QStringLiteral("chbas"),
+                                                QStringLiteral("prikj")});
+        };
+        ASSERT_EQ(run.start(700), shell::StartupOutcome::Running) << run.prompter.shown.join(u'|').toStdString();
+        data::waitForPreparedPartConnections();
+    }
+    data::closeKeptPartConnections();
+    // The log's lines are "time [process] LEVEL:  text".
+    static const QRegularExpression line(QStringLiteral(R"(\[(\d+)\]\s+(\w+):\s+(.*))"));
+    QSet<QString> ours;
+    QStringList errors;
+    for (const QString& text : QString::fromUtf8(log.readAll()).split(u'\n')) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch())
+            continue;
+        if (m.captured(2) == QLatin1String("LOG")
+            && (m.captured(3).startsWith(QLatin1String("statement:")) || m.captured(3).startsWith(QLatin1String("execute"))))
+            ours << m.captured(1);
+        else if (m.captured(2) == QLatin1String("ERROR") && ours.contains(m.captured(1)))
+            errors << m.captured(3);
+    }
+    EXPECT_FALSE(ours.isEmpty()) << "the sessions of the start are in the log";
+    EXPECT_EQ(errors.join(u'\n').toStdString(), "");
 }
 
 // What an interrupted first start leaves: a database with its tables but no organisation

@@ -181,8 +181,9 @@ const char* kindName(ScratchDatabase::Kind kind)
 
 void PrintTo(ScratchDatabase::Kind kind, std::ostream* out) { *out << kindName(kind); }
 
-ScratchDatabase::ScratchDatabase(Kind kind, Contents contents) : kind_(kind)
+ScratchDatabase::ScratchDatabase(Kind kind, Contents contents, const data::ServerWaits& waits) : kind_(kind)
 {
+    settings_.waits = waits;
     if (kind == Kind::Sqlite) {
         settings_.kind = data::ServerKind::Embedded;
         settings_.embeddedFile = QDir(dir_.path()).filePath(QStringLiteral("test.db"));
@@ -218,6 +219,7 @@ ScratchDatabase::ScratchDatabase(Kind kind, Contents contents) : kind_(kind)
     }
     settings_ = *server;
     settings_.database = pgName_;
+    settings_.waits = waits;
     db_ = std::make_unique<data::Database>(settings_);
 }
 
@@ -237,7 +239,8 @@ ScratchDatabase::~ScratchDatabase()
 void OnEachDatabase::SetUp()
 {
     scratch_ = std::make_unique<ScratchDatabase>(
-        GetParam(), schema_ == Schema::Copied ? ScratchDatabase::Contents::Schema : ScratchDatabase::Contents::Empty);
+        GetParam(), schema_ == Schema::Copied ? ScratchDatabase::Contents::Schema : ScratchDatabase::Contents::Empty,
+        serverWaits);
     ASSERT_TRUE(scratch_->error().isEmpty()) << scratch_->error().toStdString();
     SHTATORIA_REQUIRE_DATABASE(*scratch_);
     if (schema_ == Schema::Copied)

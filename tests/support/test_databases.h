@@ -34,7 +34,8 @@ class ScratchDatabase {
 public:
     enum class Kind { Sqlite, Postgres };
     enum class Contents { Empty, Schema };
-    explicit ScratchDatabase(Kind kind, Contents contents = Contents::Empty);
+    // `waits` bound the waits for the server (shorter than the program's in a test of them).
+    explicit ScratchDatabase(Kind kind, Contents contents = Contents::Empty, const data::ServerWaits& waits = {});
     ~ScratchDatabase();
     ScratchDatabase(const ScratchDatabase&) = delete;
     ScratchDatabase& operator=(const ScratchDatabase&) = delete;
@@ -77,6 +78,8 @@ protected:
     void SetUp() override;
     data::Database& db() { return scratch_->db(); }
     ScratchDatabase& scratch() { return *scratch_; }
+    // How long the case's database waits for its server; a fixture sets it in its constructor.
+    data::ServerWaits serverWaits;
 
 private:
     Schema schema_;

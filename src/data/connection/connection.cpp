@@ -1,5 +1,6 @@
 #include "data/connection/connection.h"
 
+#include "data/connection/answer_watch.h"
 #include "data/connection/dialect.h"
 #include "data/connection/kept_connections.h"
 #include "data/connection/odbc_part_connections.h"
@@ -91,7 +92,7 @@ Connection Database::connect()
     while (std::optional<IdleConnection> kept = kept_->take()) {
         const qint64 idleMs = kept->idle.elapsed();
         Connection c(handle, std::move(kept->qtName), dialect_.get(), QString(), kept_, std::move(kept->prepared));
-        if (idleConnection(c) && stillConnected(c, idleMs))
+        if (idleConnection(c) && stillConnected(c, idleMs, settings_.waits.connectSeconds * 1000))
             return c;
         c.closeAfterUse();
     }
@@ -101,13 +102,18 @@ Connection Database::connect()
         QSqlDatabase db = dialect_->addDatabase(settings_, qtName);
         // Through ODBC in turn with the reading connections made on other threads.
         std::unique_lock<std::mutex> connecting;
-        if (db.driverName() == QLatin1String("QODBC"))
+        std::optional<SocketsBefore> socketsBefore;
+        if (db.driverName() == QLatin1String("QODBC")) {
             connecting = std::unique_lock(odbcConnecting());
+            socketsBefore.emplace();
+        }
         if (!db.open()) {
             // A driver may echo the connection string with the password in it.
             error = maskPasswords(db.lastError().text());
         } else {
-            dialect_->opened(db);
+            if (socketsBefore)
+                watchAnswers(qtName, *socketsBefore, settings_.waits.answerMs);
+            dialect_->opened(db, settings_);
         }
     }
     if (!error.isEmpty()) {

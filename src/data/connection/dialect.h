@@ -115,8 +115,9 @@ public:
                                   const Progress& progress = {}) const;
     virtual Status restorePrepared(Connection& connection, const ConnectionSettings& settings,
                                    const CheckedArchive& checked, const Progress& progress = {}) const;
-    // What a physical connection is given once it is open, before its first statement.
-    virtual void opened(const QSqlDatabase&) const {}
+    // What a physical connection is given once it is open, before its first statement; the
+    // settings are those it was made with.
+    virtual void opened(const QSqlDatabase&, const ConnectionSettings&) const {}
     // Whether the database just connected to can be read at all: a damaged embedded file, or
     // one another program holds locked, is reported as that before anything is made in it.
     virtual Status checkReadable(Connection&) const { return {}; }

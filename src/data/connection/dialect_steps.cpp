@@ -31,6 +31,10 @@ QSqlDatabase odbcDatabase(const ConnectionSettings& settings, const QString& qtN
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), qtName);
     db.setDatabaseName(kostra(settings));
+    const ServerWaits& w = settings.waits;
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
+                             .arg(w.connectSeconds)
+                             .arg((w.answerMs + 999) / 1000));
     return db;
 }
 

@@ -25,7 +25,9 @@ std::unique_ptr<Dialect> makeMsSqlDialect();
 
 namespace dialect_steps {
 
-// A connection of the servers reached through ODBC, by the settings' connection string.
+// A connection of the servers reached through ODBC, by the settings' connection string, with
+// the standard ODBC bounds of its waits: the login's, and (where the driver honours it;
+// psqlODBC does not, its bounds travel in the connection string) any request's.
 QSqlDatabase odbcDatabase(const ConnectionSettings& settings, const QString& qtName);
 
 // The first column of every row of a catalogue query, lower-cased.

@@ -1,5 +1,6 @@
 #include "data/connection/kept_connections.h"
 
+#include "data/connection/answer_watch.h"
 #include "data/connection/connection.h"
 #include "data/connection/connection_handles.h"
 
@@ -148,12 +149,14 @@ bool idleConnection(Connection& connection)
     return false;
 }
 
-bool stillConnected(Connection& connection, qint64 idleMs)
+bool stillConnected(Connection& connection, qint64 idleMs, int boundMs)
 {
     // Operations one after another (a form's cells, a document's parts) ask nothing.
     constexpr qint64 kAskAfterMs = 1000;
     if (idleMs < kAskAfterMs || !odbcHandle(connection))
         return true;
+    // The operation then makes a connection of its own, to a server process that answers.
+    const ShorterAnswerBound quick(connection.sql().connectionName(), boundMs);
     QSqlQuery probe(connection.sql());
     return probe.exec(QStringLiteral("SELECT 1")) && probe.next();
 }
@@ -161,6 +164,7 @@ bool stillConnected(Connection& connection, qint64 idleMs)
 void closeConnection(IdleConnection connection)
 {
     connection.prepared.reset();
+    stopWatchingAnswers(connection.qtName);
     {
         QSqlDatabase db = QSqlDatabase::database(connection.qtName, false);
         if (db.isOpen())

@@ -73,8 +73,9 @@ bool idleConnection(Connection& connection);
 // Whether a connection kept idle for `idleMs` still reaches its server. A server may have
 // ended the session meanwhile (restarted, or it ends idle sessions), which the driver
 // learns only from the next statement: after a moment of idleness a server is asked once,
-// so that the operation's own statement does not fail in its place.
-bool stillConnected(Connection& connection, qint64 idleMs);
+// so that the operation's own statement does not fail in its place. A server that takes
+// longer than `boundMs` to answer it is not there.
+bool stillConnected(Connection& connection, qint64 idleMs, int boundMs);
 
 // Closes the physical connection, its prepared statements first, and forgets its Qt name.
 void closeConnection(IdleConnection connection);

@@ -1,5 +1,7 @@
 #include "data/connection/odbc_part_connections.h"
 
+#include "data/connection/answer_watch.h"
+#include "data/core/connection_settings.h"
 #include "data/work/row_parts.h"
 
 #include <QCoreApplication>
@@ -192,11 +194,16 @@ PartConnection::PartConnection(const QString& connectionString)
         dbc_ = SQL_NULL_HDBC;
         return;
     }
+    const ServerWaits waits;  // the reading's server-side bounds travel in the connection string
+    SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT, attributeValue(static_cast<SQLULEN>(waits.connectSeconds)), 0);
     std::u16string text = connectionString.toStdU16String();
+    const SocketsBefore socketsBefore;
     connected_ = SQL_SUCCEEDED(SQLDriverConnectW(dbc_, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
                                                  static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
                                                  SQL_DRIVER_NOPROMPT));
     std::fill(text.begin(), text.end(), u'\0');  // it holds the password
+    if (connected_)
+        watchAnswers(watchName(), socketsBefore, waits.answerMs);
 }
 
 bool fetchesUtf8(SQLHDBC dbc)
@@ -226,8 +233,14 @@ bool PartConnection::utf8Texts()
     return *utf8Texts_;
 }
 
+QString PartConnection::watchName() const
+{
+    return QStringLiteral("part-") + QString::number(reinterpret_cast<quintptr>(this), 16);
+}
+
 PartConnection::~PartConnection()
 {
+    stopWatchingAnswers(watchName());
     if (connected_) {
         SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
         SQLDisconnect(dbc_);

@@ -36,6 +36,8 @@ public:
     bool utf8Texts();
 
 private:
+    QString watchName() const;  // for answer_watch.h
+
     SQLHENV env_ = SQL_NULL_HENV;
     SQLHDBC dbc_ = SQL_NULL_HDBC;
     bool connected_ = false;

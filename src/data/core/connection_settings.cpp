@@ -18,6 +18,21 @@ QString odbcValue(const QString& value)
     return QLatin1Char('{') + escaped + QLatin1Char('}');
 }
 
+// The client library's options of the bounds (libpq's connection parameters, which psqlODBC
+// takes through pqopt). A connection waiting for an answer asks after an idle half minute
+// whether the server's machine is still there, three times ten seconds apart; data sent and
+// not acknowledged for a minute ends it too. A server process that stopped is answered for
+// by its system, which neither notices: see data/connection/answer_watch.h.
+QString serverBounds(const ServerWaits& w)
+{
+    return QStringLiteral("connect_timeout=%1 keepalives=1 keepalives_idle=30 keepalives_interval=10 "
+                          "keepalives_count=3 tcp_user_timeout=60000 "
+                          "options='-c statement_timeout=%2 -c lock_timeout=%3'")
+        .arg(w.connectSeconds)
+        .arg(w.statementMs)
+        .arg(w.lockMs);
+}
+
 }  // namespace
 
 QString maskPasswords(const QString& text)
@@ -69,7 +84,7 @@ QString kostra(const ConnectionSettings& s)
     // included, into the temporary folder when its driver settings ask for one: personal
     // data must not land where every user of the machine can read it.
     if (s.kind == ServerKind::PostgreSql)
-        parts << QStringLiteral("CommLog=0");
+        parts << QStringLiteral("CommLog=0") << QStringLiteral("pqopt={") + serverBounds(s.waits) + QLatin1Char('}');
     return parts.join(QLatin1Char(';'));
 }
 

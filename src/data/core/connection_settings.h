@@ -10,6 +10,26 @@ enum class ServerKind {
     PostgreSql,  // PostgreSQL through ODBC (psqlODBC)
 };
 
+// How long the program waits for a database server before it tells the user that the server
+// does not answer (or that a row is busy) and goes on. A server may accept a connection and
+// never answer, end a session without a word when its network goes away, or keep a row
+// locked for another workstation: every such wait ends.
+struct ServerWaits {
+    // Making a connection, the login included.
+    int connectSeconds = 15;
+    // A row or table another workstation holds locked: a saved cell, a counter draw.
+    int lockMs = 5'000;
+    // The longest statement the program runs on a server at work (a whole table of 200 000
+    // employees read or rewritten at once, the schema update's, the restore's) is done in
+    // well under this; the backup's pg_dump sets its own.
+    int statementMs = 300'000;
+    // A statement sent that has had no byte of an answer for this long: the server's process
+    // stopped while its system keeps the connection up, so the server's own limit cannot
+    // end it. Above statementMs, which a server at work meets first.
+    int answerMs = 360'000;
+    bool operator==(const ServerWaits&) const = default;
+};
+
 // Where the database is and how to log in. Built by the start-up from the settings file
 // or the connection form.
 struct ConnectionSettings {
@@ -23,13 +43,17 @@ struct ConnectionSettings {
     QString trusted = QStringLiteral("Yes");  // `tkyes`
     QString application = QStringLiteral("Штатория");
     QString embeddedFile;  // the SQLite file for ServerKind::Embedded
+    ServerWaits waits;
 };
 
 // The ODBC connection string `kostra`: DRIVER, SERVER, UID, PWD, APP, WSID, DATABASE,
 // Trusted_Connection in this order, joined by ";" with none at the end. A value holding
 // ";", "{" or "}" (a password, typically) is enclosed in braces so that it cannot add
-// attributes of its own. For PostgreSQL a ",port" ending of the server becomes PORT, and
-// CommLog=0 keeps psqlODBC from logging the connection's traffic into the temporary folder.
+// attributes of its own. For PostgreSQL a ",port" ending of the server becomes PORT,
+// CommLog=0 keeps psqlODBC from logging the connection's traffic into the temporary folder,
+// and pqopt hands the client library the bounds of `waits`: the connect timeout, keepalives
+// and a timeout of unacknowledged data that find a server gone from the network, and the
+// session's statement_timeout and lock_timeout.
 QString kostra(const ConnectionSettings& settings);
 
 // `text` with the value of every password attribute of a connection string in it (PWD= or

@@ -57,7 +57,7 @@ constexpr KnownCause knownCauses[] = {
      R"(преобразовать имя ".*" в адрес не удалось)",
      "Имя сервера базы данных не найдено в сети: проверьте его в параметрах подключения."},
     {Status::Known::ServerDown,
-     R"(could not connect to server|Connection refused|timeout expired|server closed the connection|)"
+     R"(could not connect to server|Connection refused|timeout expired|statement timeout|server closed the connection|)"
      R"(terminating connection due to administrator command|no connection to the server|)"
      R"(the database system is (shutting down|starting up)|could not receive data from server|)"
      R"(Communication link failure|TCP Provider|Login timeout expired|Query timeout expired|)"

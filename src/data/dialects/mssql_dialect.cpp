@@ -23,6 +23,14 @@ public:
         return odbcDatabase(s, qtName);
     }
 
+    // A row another workstation holds locked is waited for as long as the settings say,
+    // not for ever (the server's own default).
+    void opened(const QSqlDatabase& db, const ConnectionSettings& s) const override
+    {
+        QSqlQuery q(db);
+        (void)q.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(s.waits.lockMs));
+    }
+
     QString columnType(const ColumnDef& c) const override
     {
         switch (c.kind) {

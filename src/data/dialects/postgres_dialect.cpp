@@ -89,16 +89,27 @@ public:
     // A lock of the program's own number, known to no other program on the server.
     static constexpr const char* schemaLockKey = "7305461190214";
 
+    // Another workstation's start may update the schema of a large database meanwhile, and
+    // the schema steps wait for the tables other workstations read: under the schema lock a
+    // lock is waited for as long as a statement may run, not as long as a busy row.
     Status lockSchema(Connection& c) const override
     {
-        return execText(c, QStringLiteral("ожидание запуска другого рабочего места"),
-                        QStringLiteral("SELECT pg_advisory_lock(") + QLatin1String(schemaLockKey) + QLatin1Char(')'));
+        const QString purpose = QStringLiteral("ожидание запуска другого рабочего места");
+        if (Status s = execText(c, purpose, QStringLiteral("SET lock_timeout = 0")); !s)
+            return s;
+        const Status locked =
+            execText(c, purpose, QStringLiteral("SELECT pg_advisory_lock(") + QLatin1String(schemaLockKey) + QLatin1Char(')'));
+        if (!locked)
+            (void)execText(c, purpose, QStringLiteral("RESET lock_timeout"));
+        return locked;
     }
 
     void unlockSchema(Connection& c) const override
     {
         (void)execText(c, QStringLiteral("ожидание запуска другого рабочего места"),
                        QStringLiteral("SELECT pg_advisory_unlock(") + QLatin1String(schemaLockKey) + QLatin1Char(')'));
+        // Back to the session's own bound; a session that cannot even do that is lost anyway.
+        (void)execText(c, QStringLiteral("ожидание запуска другого рабочего места"), QStringLiteral("RESET lock_timeout"));
     }
 
     Status lockTable(Connection& c, const QString& purpose, const QString& table) const override
@@ -305,7 +316,7 @@ PgDumpCall pgDumpCall(const ConnectionSettings& s, const QString& file)
     set(QStringLiteral("PGUSER"), s.login);
     set(QStringLiteral("PGDATABASE"), s.database);
     set(QStringLiteral("PGPASSWORD"), s.password);
-    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QString::number(s.waits.connectSeconds));
     // Binary data in the hex form whatever the database's or the login's setting says: the
     // program's archives are all of one form.
     env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c bytea_output=hex"));

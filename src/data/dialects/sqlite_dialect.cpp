@@ -48,7 +48,7 @@ public:
         return db;
     }
 
-    void opened(const QSqlDatabase& db) const override
+    void opened(const QSqlDatabase& db, const ConnectionSettings&) const override
     {
         const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)

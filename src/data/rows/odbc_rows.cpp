@@ -529,9 +529,12 @@ void prepareReadingConnections(Connection& connection, const QStringList& tables
     SQLHDBC dbc = odbcHandle(connection);
     if (!dbc || !asRecords(connection) || !outsideTransaction(dbc))
         return;
+    // A new database has none of them yet: the catalogue says which are there, where a
+    // statement reading the others would fail (and leave its error in the server's log).
+    const QStringList existing = connection.dialect().existingTables(connection);
     std::vector<TableRead> reads;
     for (const QString& name : tables)
-        if (const TableDef* def = findTable(name))
+        if (const TableDef* def = findTable(name); def && existing.contains(name.toLower()))
             reads.push_back({def, {}, false});
     if (reads.empty())
         return;

@@ -52,7 +52,8 @@ std::vector<KeyRange> keyRanges(SQLHDBC dbc, const std::vector<TableRead>& table
 // Starts making, in the background, the connections of their own a reading of `tables` (as
 // loadTables reads them, at their present size) will read on, so that it finds them kept
 // (preparePartConnections): for a reading that follows soon, while the program does something
-// else. Nothing when such a reading would read on the program's connection alone.
+// else. Nothing when such a reading would read on the program's connection alone; the tables
+// the database does not have yet count for nothing.
 void prepareReadingConnections(Connection& connection, const QStringList& tables);
 
 }  // namespace data
