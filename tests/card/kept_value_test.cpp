@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,6 @@ protected:
         ASSERT_EQ(vade().valueAt(t->g.nomrec, u"kab").toString(), QStringLiteral("12"));
     }
 
-private:
     // A statement on the server's maintenance database about this case's database.
     void onTheServer(const QString& sql)
     {
@@ -230,6 +230,42 @@ TEST_P(CardKeptValue, StillRefusedKeepsTheCardOnTheEmployeeAndSaysSo)
         run(QStringLiteral("DELETE FROM \"vade\" WHERE \"his\" = 1"));
         loadRegister();
     }
+}
+
+// A row another workstation holds (its change not yet committed) refuses the write once the
+// server stops waiting for it: the value kept then is what the box's leaving stores once the
+// row is free. (The embedded file is waited for ten seconds before a write is refused.)
+TEST_P(CardKeptValue, AValueKeptWhileAnotherWorkstationHeldTheRowIsStoredOnceItIsFree)
+{
+    if (GetParam() == ScratchDatabase::Kind::Sqlite)
+        GTEST_SKIP() << "the embedded file has no row locks";
+    onTheServer(QStringLiteral("ALTER DATABASE \"%1\" SET lock_timeout = '300ms'"));
+    onTheServer(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                               "WHERE datname = '%1' AND pid <> pg_backend_pid()"));
+    // The sessions kept are asked whether they still stand only after a moment of idleness.
+    QThread::msleep(1100);
+    data::Database elsewhere(scratch().settings());
+    data::Connection holder = elsewhere.connect();
+    openCard(1, true, [&](QDialog& d) {
+        activate(d);
+        office(d)->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(holder.sql().transaction());
+        ASSERT_TRUE(data::exec(holder, QStringLiteral("test"),
+                               QStringLiteral("SELECT \"kab\" FROM \"vade\" WHERE \"nono\" = 11 FOR UPDATE"))
+                        .ok());
+        const qsizetype told = t->reported.size();
+        key(Qt::Key_End);
+        typeIntoFocus("4");
+        key(Qt::Key_Tab);
+        ASSERT_EQ(t->reported.size(), told + 1) << "the refusal is told";
+        ASSERT_EQ(office(d)->text(), QStringLiteral("124"));
+        ASSERT_TRUE(holder.sql().rollback());
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(t->reported.size(), told + 1) << t->reported.join(u'\n').toStdString();
+        press(d, "Command1");
+    });
+    EXPECT_EQ(officeOnServer(1).toStdString(), "124");
 }
 
 // The employee deleted at another workstation meanwhile takes the kept value nowhere: the
