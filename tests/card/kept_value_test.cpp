@@ -199,6 +199,12 @@ TEST_P(CardKeptValue, StillRefusedKeepsTheCardOnTheEmployeeAndSaysSo)
         {"the previous employee", [](QDialog& d) { press(d, "Command8"); }, true},
         {"the close box", [](QDialog& d) { d.close(); }, true},
         {"Esc", [](QDialog&) { key(Qt::Key_Escape); }, false},
+        {"Esc in the box itself",
+         [](QDialog& d) {
+             QTest::mouseClick(office(d), Qt::LeftButton);
+             key(Qt::Key_Escape);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
