@@ -49,6 +49,13 @@ ui::FieldBinder& CardSession::fieldsOf(QStringView table)
     return table == u"sotrdop" ? *extraFields_ : *employeeFields_;
 }
 
+bool CardSession::saveKeptValues()
+{
+    const bool employee = employeeFields_->saveKept();
+    const bool extra = extraFields_->saveKept();
+    return employee && extra;
+}
+
 void CardSession::refresh()
 {
     employeeFields_->refresh();

@@ -232,8 +232,20 @@ void EmployeeCard::checkAdditionalRecord()
     session_->formClosed();
 }
 
+bool EmployeeCard::storeKeptValues()
+{
+    if (!session_->editing() || session_->saveKeptValues())
+        return true;
+    // The message's closing activates the card again, which shows every box afresh; the
+    // boxes keep what the database did not take.
+    session_->formClosed();
+    return false;
+}
+
 void EmployeeCard::step(bool forward)
 {
+    if (!storeKeptValues())
+        return;
     shell::Globals& g = session_->ctx.g;
     data::WorkTable& vade = session_->ctx.ws.table(u"vade");
     const std::vector<int>& rows = vade.view();
@@ -276,6 +288,9 @@ void EmployeeCard::removeShownPhoto()
 
 void EmployeeCard::enter()
 {
+    // The snapshot records what is stored: a value still in a box is stored first.
+    if (!storeKeptValues())
+        return;
     removeShownPhoto();
     const data::Status s = writeHistorySnapshot(session_->ctx, session_->ctx.g.nomrec);
     if (!s) {
@@ -300,8 +315,18 @@ bool EmployeeCard::event(QEvent* e)
     return QDialog::event(e);
 }
 
+void EmployeeCard::reject()
+{
+    storeKeptValues();
+    QDialog::reject();
+}
+
 void EmployeeCard::closeEvent(QCloseEvent* e)
 {
+    if (!storeKeptValues()) {
+        e->ignore();
+        return;
+    }
     removeShownPhoto();
     QDialog::closeEvent(e);
 }

@@ -46,11 +46,18 @@ public:
     // "Выход" of the view card.
     void leave();
 
+    // Esc: what a box keeps after a failed save is tried once more, and the card closes
+    // whether or not it was taken (the user is told when not).
+    void reject() override;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The edit card's boxes that keep a value the database did not take, written before the
+    // card closes or shows another employee; false (the user told) when one is still not.
+    bool storeKeptValues();
     void showEmployee();
     void initialiseEditCard();
     void paintDirectoryBoxes();

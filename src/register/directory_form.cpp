@@ -27,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace reg {
@@ -40,10 +41,41 @@ constexpr int kCasesColumn = 2;
 // Paints the "Падежи" button of every row; the grid's click on the column opens the form.
 // The directory's grid, which tells whether a cell is being edited: Enter in an editor ends
 // the edit and then reaches the grid, where it must not also choose the row.
+//
+// Typing edits the cell under the cursor and never searches the grid: a search would send
+// the cursor to another entry, whose cell the next key then replaced (the search line finds
+// entries). A click on a cell of the current row opens it once a double-click can no longer
+// come (a double-click applies the row), and a key typed meanwhile opens it at once with
+// that key: Qt's own wait refused such a key.
 class DirectoryGrid final : public QTableView {
 public:
-    using QTableView::QTableView;
+    explicit DirectoryGrid(QWidget* parent) : QTableView(parent)
+    {
+        clickedOpen_.setSingleShot(true);
+        connect(&clickedOpen_, &QTimer::timeout, this, [this] {
+            if (clicked_.isValid() && clicked_ == currentIndex())
+                edit(clicked_);
+        });
+    }
+    using QTableView::edit;
     bool editing() const { return state() == EditingState; }
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        if (trigger == SelectedClicked) {
+            clicked_ = index;
+            clickedOpen_.start(QApplication::doubleClickInterval());
+            return false;
+        }
+        clickedOpen_.stop();
+        return QTableView::edit(index, trigger, event);
+    }
+    void keyboardSearch(const QString&) override {}
+
+private:
+    QTimer clickedOpen_;
+    QPersistentModelIndex clicked_;
 };
 
 class CaseButtonDelegate final : public QStyledItemDelegate {
@@ -125,6 +157,8 @@ struct DirectoryForm::Parts {
     void showCurrent();
     bool currentIsUnnamed() const;
     void nameCurrent();
+    void typeIntoNewRow();
+    void openCell(int column);
     void dropUnnamedAdds();
     void report(const data::Status& status) const
     {
@@ -188,16 +222,34 @@ bool DirectoryForm::Parts::currentIsUnnamed() const
     return !rows->eof() && rows->valueAt(rows->recno(), nameField()).toString().trimmed().isEmpty();
 }
 
-// Opens the name cell of the current row for typing.
-void DirectoryForm::Parts::nameCurrent()
+// Opens a cell of the current row for typing.
+void DirectoryForm::Parts::openCell(int column)
 {
     const int row = rows->eof() ? -1 : model->rowOf(rows->recno());
     if (row < 0)
         return;
-    const QModelIndex name = model->index(row, nameColumn());
-    grid->setCurrentIndex(name);
+    const QModelIndex cell = model->index(row, column);
+    grid->setCurrentIndex(cell);
     grid->setFocus();
-    grid->edit(name);
+    grid->edit(cell);
+}
+
+void DirectoryForm::Parts::nameCurrent() { openCell(nameColumn()); }
+
+// The new row is typed where it stands, from its first empty cell: the code, then Tab and
+// the name, as the row reads (the vacation types number a new row themselves: its type).
+void DirectoryForm::Parts::typeIntoNewRow()
+{
+    const int recno = rows->recno();
+    for (int column = 0; column < static_cast<int>(shape.columns.size()); ++column) {
+        const data::WorkTableModel::Column& c = shape.columns[static_cast<size_t>(column)];
+        const QVariant value = rows->valueAt(recno, c.field);
+        if (c.editable && value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()) {
+            openCell(column);
+            return;
+        }
+    }
+    nameCurrent();
 }
 
 void DirectoryForm::Parts::dropUnnamedAdds()
@@ -375,8 +427,7 @@ void DirectoryForm::addEntry()
     p.rows->go(added.value);
     p.added.push_back(p.rows->valueAt(added.value, u"nono").toLongLong());
     p.showCurrent();
-    // The new row is named where it stands: what is typed goes into its name.
-    p.nameCurrent();
+    p.typeIntoNewRow();
 }
 
 void DirectoryForm::deleteEntry()

@@ -1,12 +1,14 @@
 #include "shell/history_clearing.h"
 
 #include "data/connection/connection.h"
+#include "data/rows/loaders.h"
 #include "data/rows/one_transaction.h"
 #include "data/rows/statements.h"
 #include "data/tables/schema.h"
 #include "data/work/values.h"
 #include "data/work/workspace.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -89,6 +91,26 @@ data::Result<int> clearHistory(data::Database& db, data::WorkTable& vade, const 
     for (const int recno : found)
         vade.removeAt(recno);
     out.value = total;
+    return out;
+}
+
+data::Result<OldHistoryCleared> clearOldHistory(data::Database& db, int daysKept, const QDate& today)
+{
+    data::Result<OldHistoryCleared> out;
+    data::Workspace own;
+    {
+        data::Connection c = db.connect();
+        out.status = data::loadWhere(c, own, *data::findTable(u"vade"), QStringLiteral("\"his\" = ? AND \"nfam\" > ?"),
+                                     {1, 0}, QStringLiteral("vade"));
+        if (!out.ok())
+            return out;
+    }
+    buildPepsi1(own);
+    out.value.first = firstDayOffered(own);
+    out.value.last = today.addDays(-static_cast<qint64>(std::max(daysKept, 0)) - 1);
+    const data::Result<int> cleared = clearHistory(db, own.table(u"vade"), out.value.first, out.value.last);
+    out.status = cleared.status;
+    out.value.deleted = cleared.value;
     return out;
 }
 

@@ -41,4 +41,18 @@ data::Result<int> clearHistory(data::Database& db, data::WorkTable& vade, const 
 // The journal phrase of a clearing.
 QString clearingPhrase(const QDate& first, const QDate& last);
 
+// What the automatic clearing of a start did: the period it cleared, from the day of the
+// earliest snapshot to the last day not kept, and how many snapshots it deleted.
+struct OldHistoryCleared {
+    QDate first;
+    QDate last;
+    int deleted = 0;
+};
+
+// The automatic clearing the settings switch on (`nast.ochs`): the snapshots older than
+// the `daysKept` days (`ochs1`) before `today` are deleted as a clearing of that period
+// deletes them (every organisation's; a snapshot taken `daysKept` days ago is kept, and
+// with 0 days those of today). The snapshots are read from the server for it.
+data::Result<OldHistoryCleared> clearOldHistory(data::Database& db, int daysKept, const QDate& today);
+
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include "shell/exit_program.h"
 #include "shell/first_start.h"
 #include "shell/globals_copy.h"
+#include "shell/history_clearing.h"
 #include "shell/launchers.h"
 #include "shell/login_form.h"
 #include "shell/main_window.h"
@@ -24,6 +25,7 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -273,6 +275,8 @@ struct StartUpChoices {
     bool noSplash = false;
     bool noNotice = false;
     bool loginOff = false;
+    bool clearOldHistory = false;  // `ochs`, with the days of history kept `ochs1`
+    int historyDaysKept = 0;
 };
 
 // The default organisation and the settings. Needs the database up to date; leaves
@@ -285,6 +289,8 @@ StartUpChoices readOrganisationAndSettings(Application& app)
     choices.noSplash = nast.logical(u"kl");
     choices.noNotice = nast.logical(u"pernap");
     choices.loginOff = nast.logical(u"kl1");
+    choices.clearOldHistory = nast.logical(u"ochs");
+    choices.historyDaysKept = static_cast<int>(nast.integer(u"ochs1"));
     app.ws.closeAll();
     return choices;
 }
@@ -329,6 +335,22 @@ void startPrograms(Application& app)
     }
 }
 
+// The automatic history clearing, when the settings switch it on: the snapshots older than
+// the days kept go, with the journal entry of a clearing. Needs the user known (the entry
+// is theirs).
+void clearOldHistoryAtStart(Application& app, const StartUpChoices& choices)
+{
+    if (!choices.clearOldHistory)
+        return;
+    data::Result<OldHistoryCleared> cleared = clearOldHistory(*app.db, choices.historyDaysKept, QDate::currentDate());
+    if (!cleared.ok()) {
+        app.errors.report(cleared.status.inStep(startUpStepOf(QStringLiteral("автоматическая очистка истории"))));
+        return;
+    }
+    if (cleared.value.deleted > 0)
+        app.ctx->journal(clearingPhrase(cleared.value.first, cleared.value.last));
+}
+
 }  // namespace
 
 StartupOutcome startUp(Application& app, const QStringList& arguments, QSize primaryScreen)
@@ -353,6 +375,8 @@ StartupOutcome startUp(Application& app, const QStringList& arguments, QSize pri
     if (!greetAndLogIn(app, choices))
         return StartupOutcome::Ended;
     startPrograms(app);
+    // With the register shown, as the database check below.
+    clearOldHistoryAtStart(app, choices);
     // The check reads the whole embedded file: seconds when it is large and not yet in the
     // cache. It runs beside the register, and tells the user when it finds damage. (Only
     // the embedded database has such a check.)

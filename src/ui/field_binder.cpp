@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -67,6 +68,44 @@ private:
     std::function<void()> onLeave_;
 };
 
+// Finishes the editing of a box that keeps a value the database did not take whenever the
+// box is left (Tab, a click elsewhere): Qt finishes a box's editing on leaving only after
+// an edit, so a kept value left unchanged would never be written again. The box handles
+// its leaving first; when that finished nothing, `finish` does. A window losing the
+// activation (a message over it, another program) leaves nothing: the box keeps the focus
+// for when it comes back.
+class KeptValueLeave final : public QObject {
+public:
+    KeptValueLeave(QLineEdit* editor, std::function<bool()> kept, std::function<void()> finish)
+        : QObject(editor), editor_(editor), kept_(std::move(kept)), finish_(std::move(finish))
+    {
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != editor_ || event->type() != QEvent::FocusOut || !kept_())
+            return QObject::eventFilter(watched, event);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return QObject::eventFilter(watched, event);
+        bool finished = false;
+        const QMetaObject::Connection watch =
+            connect(editor_, &QLineEdit::editingFinished, this, [&finished] { finished = true; });
+        editor_->event(event);
+        disconnect(watch);
+        if (!finished && kept_())
+            finish_();
+        return true;
+    }
+
+private:
+    QLineEdit* editor_;
+    std::function<bool()> kept_;
+    std::function<void()> finish_;
+};
+
 }  // namespace
 
 FieldBinder::FieldBinder(data::Database& db, data::ErrorHandler& errors, const data::TableDef& table,
@@ -86,6 +125,16 @@ void FieldBinder::setRecordSource(std::function<int()> source)
 {
     source_ = std::move(source);
     refresh();
+}
+
+void FieldBinder::saveOnLeaving(QLineEdit* editor)
+{
+    const size_t at = bindings_.size() - 1;
+    connect(editor, &QLineEdit::editingFinished, this, [this, at] { save(bindings_[at]); });
+    // A kept value is written as the box's editing finishing, so that what a form does
+    // after a box's save (a name declined, an age counted) follows it too.
+    bindings_[at].finish = [editor] { Q_EMIT editor->editingFinished(); };
+    new KeptValueLeave(editor, [this, at] { return isKept(bindings_[at]); }, bindings_[at].finish);
 }
 
 void FieldBinder::bindText(QLineEdit* editor, const QString& field)
@@ -112,7 +161,7 @@ void FieldBinder::bindText(QLineEdit* editor, const QString& field)
             }
             editor->setModified(false);
         });
-    connect(editor, &QLineEdit::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
+    saveOnLeaving(editor);
 }
 
 void FieldBinder::bindMemo(QPlainTextEdit* editor, const QString& field)
@@ -146,7 +195,7 @@ void FieldBinder::bindDecimal(QLineEdit* editor, const QString& field, int decim
             }
         });
     bindings_.back().refusal = QStringLiteral("Неверное число!");
-    connect(editor, &QLineEdit::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
+    saveOnLeaving(editor);
 }
 
 void FieldBinder::bindDate(DateBox* editor, const QString& field)
@@ -163,7 +212,7 @@ void FieldBinder::bindDate(DateBox* editor, const QString& field)
             editor->setDate(v.toDate());
         });
     bindings_.back().refusal = QStringLiteral("Неверная дата!");
-    connect(editor, &QLineEdit::editingFinished, this, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
+    saveOnLeaving(editor);
 }
 
 void FieldBinder::bindOptions(QButtonGroup* group, const QString& field, const QStringList& values)
@@ -305,10 +354,9 @@ bool FieldBinder::save(Binding& binding)
         // it (a full disk freed, another workstation's write over): the message asks for
         // that. A row another workstation deleted takes no value any more: the box shows
         // what the row held.
+        binding.unsavedFor = s.rowGone() ? 0 : recno;
         if (s.rowGone())
             binding.show(before);
-        else
-            binding.unsavedFor = recno;
         errors_.report(s);
         return false;
     }
@@ -325,6 +373,28 @@ bool FieldBinder::save(Binding& binding)
             onSaved_(binding.field);
     }
     return true;
+}
+
+bool FieldBinder::isKept(const Binding& binding) const
+{
+    const int recno = record();
+    return recno > 0 && binding.unsavedFor == recno;
+}
+
+bool FieldBinder::saveKept()
+{
+    bool stored = true;
+    // By position: what runs after a box's save is the form's, and may bind as well.
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        if (!isKept(bindings_[i]))
+            continue;
+        if (bindings_[i].finish)
+            bindings_[i].finish();
+        else
+            save(bindings_[i]);
+        stored = stored && !isKept(bindings_[i]);
+    }
+    return stored;
 }
 
 void FieldBinder::flush()

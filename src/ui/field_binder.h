@@ -31,7 +31,8 @@ class DateBox;
 // took it. Input the program refuses (a wrong date, a text longer than its column) is
 // reported and the editor shows the stored value again. A write the database failed (a
 // full disk, a file another workstation holds) is reported and the editor keeps what was
-// typed, to be saved again; only a row deleted meanwhile shows its stored value.
+// typed, saved again each time the editor is left (even unchanged) and by saveKept(); only
+// a row deleted meanwhile shows its stored value.
 class FieldBinder final : public QObject {
 public:
     // The editor's value in the field's working-table form; an invalid QVariant when the
@@ -80,6 +81,11 @@ public:
     // Puts `value` into the editor of `field` (or, without an editor, into the row) and
     // writes it: what a picker or a calendar chose reaches the server at once.
     bool put(const QString& field, const QVariant& value);
+    // Writes again every editor that keeps a value the database did not take, as leaving it
+    // would (a box's editing finished: what the form does after the box's save runs too).
+    // False when one is still not taken: the user has been told, and the editor keeps it.
+    // A form calls it before it closes or moves to another row.
+    bool saveKept();
     // Writes every editor whose value differs from the row: a form calls it before it
     // closes or moves to another row, so a change still in an editor is not lost.
     void flush();
@@ -107,7 +113,12 @@ private:
         // The record whose typed value the database did not take: the box keeps that text
         // when the form is shown afresh, until it is saved or another record is shown.
         int unsavedFor = 0;
+        // How a kept value is written again; empty: the binder's save.
+        std::function<void()> finish = nullptr;
     };
+    // A box's value is written as its editing finishes, and a kept one also as it is left.
+    void saveOnLeaving(QLineEdit* editor);
+    bool isKept(const Binding& binding) const;
     Binding* find(const QString& field);
     bool save(Binding& binding);
     QString refusalOf(const QString& field, const QVariant& value) const;

@@ -1,3 +1,4 @@
+#include "data/rows/counter.h"
 #include "data/rows/loaders.h"
 #include "data/rows/statements.h"
 #include "data/tables/schema.h"
@@ -5,10 +6,12 @@
 #include "register/case_forms_form.h"
 #include "register/directory_form.h"
 #include "staff/directory_pick.h"
+#include "staff/small_directories.h"
 
 #include "form_driving.h"
 #include "shell_database_test.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -339,7 +345,7 @@ TEST_P(Directories, AddedEntryIsKeyedByTheCounterAndSavedFromTheGrid)
     EXPECT_EQ(serverColumn("doltru"), QStringList{QStringLiteral("Кассир")});
 }
 
-// A new row waits for its name in the grid: the add opens its name cell, a double click or
+// A new row waits for its name in the grid: the add opens its first cell, a double click or
 // "Ввод" on a row without a name opens that cell again instead of choosing the row, and a
 // row still without a name when the form closes is removed from the server.
 TEST_P(Directories, ANewRowIsNamedInPlaceAndAnUnnamedOneIsNeitherChosenNorLeft)
@@ -353,9 +359,9 @@ TEST_P(Directories, ANewRowIsNamedInPlaceAndAnUnnamedOneIsNeitherChosenNorLeft)
         auto* grid = child<QTableView>(form, "Grid1");
         form.addEntry();
         ASSERT_TRUE(grid->currentIndex().isValid());
-        EXPECT_EQ(grid->currentIndex().column(), 1) << "the name cell of the new row";
+        EXPECT_EQ(grid->currentIndex().column(), 0) << "the code cell of the new row";
         auto* editor = grid->viewport()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr) << "the name cell is open for typing";
+        ASSERT_NE(editor, nullptr) << "the code cell is open for typing";
 
         const QModelIndex code = grid->model()->index(grid->currentIndex().row(), 0);
         grid->closePersistentEditor(grid->currentIndex());
@@ -539,6 +545,125 @@ TEST_P(Directories, CaseFormsAreGuessedForEmptyFormsAndSaved)
     data::WorkTable& rows = ctx->ws.table(u"spstpod");
     ASSERT_TRUE(rows.locate([](const data::WorkTable& d, int r) { return d.valueAt(r, u"nono").toLongLong() == 4; }));
     EXPECT_EQ(rows.text(u"predl"), QStringLiteral("Об отделе кадров")) << "the working table in step";
+}
+
+// What an officer types at once after «Добавить пункт», through the real grid: the new row's
+// first empty cell takes the first key, Tab goes on along the row, and a click into one of
+// its cells followed at once by typing types into that cell. Nothing typed reaches a stored
+// entry: a cell that could not take a key never sends the cursor off to another entry whose
+// cell the next key would then replace (the stored «Планово-экономический отдел» begins
+// with the «П» of the new name, «Кладовщик» with the «К» of «Кассир»).
+TEST_P(Directories, WhatIsTypedAfterAddingLandsInTheNewRowAndNeverInAStoredOne)
+{
+    struct Step {
+        enum { Type, Tab, Click } what;
+        const char* text = nullptr;  // typed
+        int column = 0;              // clicked, in the new row
+    };
+    struct Case {
+        const char* how;
+        const char* table;
+        std::function<std::unique_ptr<reg::DirectoryForm>(shell::Context&)> open;
+        std::vector<Step> steps;
+        std::vector<std::pair<const char*, QVariant>> added;  // the new row's fields
+    };
+    const auto shared = [](DirectoryKind kind, reg::DirectoryMode mode) {
+        return [kind, mode](shell::Context& c) { return std::make_unique<reg::DirectoryForm>(c, kind, mode); };
+    };
+    const auto small = [](shell::Context& c) {
+        return std::make_unique<reg::DirectoryForm>(c, *staff::findSmallDirectory(u"sprodd"));
+    };
+    const Case cases[] = {
+        {"departments: code, Tab, name", "spstpod", shared(DirectoryKind::Departments, reg::DirectoryMode::Apply),
+         {{Step::Type, "04"}, {Step::Tab}, {Step::Type, "Производственный отдел"}},
+         {{"nn", QStringLiteral("04")}, {"nam", QStringLiteral("Производственный отдел")}}},
+        {"departments: code, a click into the name, name", "spstpod",
+         shared(DirectoryKind::Departments, reg::DirectoryMode::Apply),
+         {{Step::Type, "04"}, {Step::Click, nullptr, 1}, {Step::Type, "Производственный отдел"}},
+         {{"nn", QStringLiteral("04")}, {"nam", QStringLiteral("Производственный отдел")}}},
+        {"departments: a click into the code, code, Tab, name", "spstpod",
+         shared(DirectoryKind::Departments, reg::DirectoryMode::Apply),
+         {{Step::Click, nullptr, 0}, {Step::Type, "04"}, {Step::Tab}, {Step::Type, "Производственный отдел"}},
+         {{"nn", QStringLiteral("04")}, {"nam", QStringLiteral("Производственный отдел")}}},
+        {"positions to pick: code, a click into the name, name", "spdoll",
+         shared(DirectoryKind::Positions, reg::DirectoryMode::Pick),
+         {{Step::Type, "21"}, {Step::Click, nullptr, 1}, {Step::Type, "Кассир"}},
+         {{"nn", QStringLiteral("21")}, {"nam", QStringLiteral("Кассир")}}},
+        // The vacation types number a new row themselves: the type is typed first.
+        {"vacation types: the type", "vidot", shared(DirectoryKind::VacationTypes, reg::DirectoryMode::Pick),
+         {{Step::Type, "Учебный"}}, {{"vidotp", QStringLiteral("Учебный")}, {"nn1", 3}}},
+        {"a small directory: a click into the wording, the wording", "sprodd", small,
+         {{Step::Click, nullptr, 0}, {Step::Type, "Племянник"}}, {{"nam", QStringLiteral("Племянник")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        fresh();
+        const data::TableDef& table = *data::findTable(QString::fromLatin1(c.table));
+        // Two stored entries, keyed through the counter as the form keys its own.
+        const bool vacation = QByteArrayView(c.table) == "vidot";
+        const char* nameField = vacation ? "vidotp" : "nam";
+        const std::vector<std::pair<QString, QString>> stored =
+            QByteArrayView(c.table) == "spdoll"
+                ? std::vector<std::pair<QString, QString>>{{"11", QStringLiteral("Кладовщик")}, {"12", QStringLiteral("Бухгалтер")}}
+                : std::vector<std::pair<QString, QString>>{{"01", QStringLiteral("Администрация")},
+                                                           {"02", QStringLiteral("Планово-экономический отдел")}};
+        for (const auto& [code, name] : stored) {
+            const data::Result<qint64> key = data::drawNumber(db(), QString::fromLatin1(table.counter));
+            ASSERT_TRUE(key.ok());
+            data::FieldValues row{{QStringLiteral("nono"), key.value}, {QString::fromLatin1(nameField), name}};
+            if (vacation)
+                row[QStringLiteral("nn1")] = key.value;
+            else if (QByteArrayView(c.table) != "sprodd")
+                row[QStringLiteral("nn")] = code;
+            ASSERT_TRUE(data::insertRow(db(), table, row).ok());
+        }
+        addEmployee(kKinds[0], 1, QStringLiteral("1"), false, 10, QString());
+        standOn(1);
+
+        std::unique_ptr<reg::DirectoryForm> form = c.open(*ctx);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        auto* grid = child<QTableView>(*form, "Grid1");
+        QTest::mouseClick(child<QPushButton>(*form, "Command1"), Qt::LeftButton);
+        const int newRow = grid->currentIndex().row();
+        ASSERT_GE(newRow, 0);
+        for (const Step& step : c.steps) {
+            if (step.what == Step::Type) {
+                for (const QChar ch : QString::fromUtf8(step.text))
+                    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                        ch.isDigit() ? Qt::Key(ch.unicode()) : Qt::Key_unknown, QString(ch),
+                                        Qt::NoModifier);
+            } else if (step.what == Step::Tab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else {
+                // Where a person clicks: on the cell, or on its editor when one is open there.
+                const QPoint at = grid->visualRect(grid->model()->index(newRow, step.column)).center();
+                QWidget* under = grid->viewport()->childAt(at);
+                QWidget* target = under ? under : grid->viewport();
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid->viewport(), at));
+            }
+        }
+        form->reject();  // Esc: what was typed is stored as its cells were left
+
+        const auto texts = [this, &c](const char* field) {
+            std::vector<std::string> out;
+            for (const QVariant& v : t->column(c.table, field, "nono"))
+                out.push_back(v.toString().toStdString());
+            return out;
+        };
+        const std::vector<std::string> names = texts(nameField);
+        EXPECT_EQ(names.size(), stored.size() + 1) << "the new row stays, named";
+        for (size_t i = 0; i < stored.size() && i < names.size(); ++i) {
+            EXPECT_EQ(names[i], stored[i].second.toStdString()) << "a stored entry keeps its name";
+            if (!vacation && QByteArrayView(c.table) != "sprodd") {
+                EXPECT_EQ(texts("nn")[i], stored[i].first.toStdString()) << "and its code";
+            }
+        }
+        for (const auto& [field, value] : c.added)
+            EXPECT_EQ(t->column(c.table, field, "nono").value(2).toString().toStdString(), value.toString().toStdString())
+                << field;
+    }
 }
 
 SHTATORIA_ON_EACH_DATABASE(Directories);

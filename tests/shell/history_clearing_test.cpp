@@ -173,6 +173,23 @@ TEST_P(HistoryClearing, ARefusedDeletionDeletesNothingAndIsReported)
     EXPECT_TRUE(form && form->isVisible()) << "the form stays for another try";
 }
 
+// The automatic clearing reads the snapshots from the server itself: with 30 days kept on
+// 30.04.2024, the snapshots up to 30.03.2024 go (the last moment of 31.03 is 30 days old and
+// stays), of every organisation; the period runs from the earliest snapshot's day.
+TEST_P(HistoryClearing, TheAutomaticClearingDeletesTheSnapshotsOlderThanTheDaysKept)
+{
+    const data::Result<shell::OldHistoryCleared> cleared = shell::clearOldHistory(db(), 30, QDate(2024, 4, 30));
+    ASSERT_TRUE(cleared.ok()) << cleared.status.message().toStdString();
+    EXPECT_EQ(serverKeys(), (std::set<qint64>{1, 2, 4, 5}));
+    EXPECT_EQ(cleared.value.deleted, 3);
+    EXPECT_EQ(cleared.value.first, QDate(2024, 2, 29));
+    EXPECT_EQ(cleared.value.last, QDate(2024, 3, 30));
+
+    const data::Result<shell::OldHistoryCleared> again = shell::clearOldHistory(db(), 30, QDate(2024, 4, 30));
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.value.deleted, 0) << "nothing older is left";
+}
+
 TEST_P(HistoryClearing, OffersThePeriodFromTheEarliestSnapshotToToday)
 {
     QPointer<shell::HistoryClearingForm> form = open();

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <csignal>
@@ -521,6 +522,70 @@ TEST(Startup, TheDatabaseCheckRunsAfterTheStartAndTellsTheDamageItFinds)
     QFile log(QDir(run.home.path()).filePath(QStringLiteral("err.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("\tпроверка целостности базы данных\t")));
+}
+
+// The automatic history clearing of the settings runs at the start, once the register is
+// shown: the snapshots older than the days kept go (every organisation's), with the
+// journal entry a clearing writes; current rows and vacancies stay. Switched off, it
+// deletes nothing.
+TEST(Startup, TheAutomaticHistoryClearingDeletesTheSnapshotsOlderThanTheDaysKept)
+{
+    const QDate today = QDate::currentDate();
+    const QDate oldest = today.addDays(-400);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QTemporaryDir folder;
+        {
+            StartupRun first;
+            ASSERT_EQ(first.start(700, folder.path()), shell::StartupOutcome::Running);
+            data::Database& db = *first.app.db;
+            // nono: kind, organisation, moment
+            const struct {
+                qint64 nono;
+                bool his;
+                qint64 nfam;
+                const char* nfil;
+                QDateTime datizm;
+            } rows[] = {
+                {101, false, 1, "1", QDateTime(oldest, QTime(9, 0))},                  // the employee's own row
+                {102, true, 0, "1", QDateTime(oldest, QTime(9, 0))},                   // a vacancy
+                {103, true, 1, "1", QDateTime(oldest, QTime(10, 0))},                  // the oldest snapshot
+                {104, true, 1, "1", QDateTime(today.addDays(-31), QTime(23, 59, 59))}, // 31 days old
+                {105, true, 1, "1", QDateTime(today.addDays(-30), QTime(0, 0))},       // 30 days old: kept
+                {106, true, 1, "1", QDateTime(today, QTime(8, 0))},
+                {107, true, 2, "12", QDateTime(today.addDays(-90), QTime(12, 0))},     // another organisation
+            };
+            for (const auto& r : rows)
+                ASSERT_TRUE(data::insertRow(db, *data::findTable(u"vade"),
+                                            {{QStringLiteral("nono"), r.nono}, {QStringLiteral("nfam"), r.nfam},
+                                             {QStringLiteral("his"), r.his}, {QStringLiteral("nfil"), QString::fromLatin1(r.nfil)},
+                                             {QStringLiteral("family"), QStringLiteral("Иванов")},
+                                             {QStringLiteral("datizm"), r.datizm}})
+                                .ok());
+            data::Connection c = db.connect();
+            ASSERT_TRUE(data::exec(c, QStringLiteral("test"),
+                                   QStringLiteral("UPDATE \"nast\" SET \"ochs\" = ?, \"ochs1\" = 30, \"podrosys\" = 1"),
+                                   {on ? 1 : 0}, data::ZeroRows::Allowed)
+                            .ok());
+        }
+        StartupRun next;
+        ASSERT_EQ(next.start(700, folder.path()), shell::StartupOutcome::Running);
+        EXPECT_TRUE(next.prompter.errors.isEmpty()) << next.prompter.errors.join(u'\n').toStdString();
+        data::Connection c = next.app.db->connect();
+        auto left = data::select(c, QStringLiteral("test"),
+                                 QStringLiteral("SELECT \"nono\" FROM \"vade\" WHERE \"nono\" > 100 ORDER BY \"nono\""));
+        ASSERT_TRUE(left.ok());
+        std::vector<qint64> keys;
+        for (int r : left.value->view())
+            keys.push_back(left.value->valueAt(r, 0).toLongLong());
+        const std::vector<qint64> expected = on ? std::vector<qint64>{101, 102, 105, 106}
+                                                : std::vector<qint64>{101, 102, 103, 104, 105, 106, 107};
+        EXPECT_EQ(keys, expected);
+        const QString entry = QStringLiteral("очистка стории сотрудников за период с ") + oldest.toString(u"dd.MM.yyyy")
+                              + QStringLiteral(" по ") + today.addDays(-31).toString(u"dd.MM.yyyy") + QLatin1Char('|');
+        const std::vector<QString> journal = next.journal();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), entry), on ? 1 : 0) << entry.toStdString();
+    }
 }
 
 // A start that fails says in the error log in which of its steps it ended, not only that

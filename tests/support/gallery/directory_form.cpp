@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include "data/rows/counter.h"
 #include "data/rows/loaders.h"
 #include "data/rows/statements.h"
 #include "data/tables/schema.h"
@@ -38,13 +39,19 @@ void addSampleDirectories(shell::Context& ctx)
         {"spdoll", u"106", u"Водитель", staff::Animacy::Animate},
         {"spdoll", u"107", u"Заведующий складом", staff::Animacy::Animate},
     };
-    qint64 nono = 0;
+    int made = 0;
     for (const auto& r : rows) {
         const QString name = QString::fromUtf16(r.name);
-        data::FieldValues values{{QStringLiteral("nono"), ++nono},
+        // Keyed through the directory's counter, as «Добавить пункт» keys its rows: an entry
+        // added on the form then takes the next key, not one of these.
+        const data::Result<qint64> key =
+            data::drawNumber(ctx.db, QString::fromLatin1(data::findTable(QString::fromLatin1(r.table))->counter));
+        if (!key)
+            return;
+        data::FieldValues values{{QStringLiteral("nono"), key.value},
                                  {QStringLiteral("nn"), QString::fromUtf16(r.code)},
                                  {QStringLiteral("nam"), name}};
-        if (nono % 3 != 0) {
+        if (++made % 3 != 0) {
             const staff::CaseForms f = staff::guessCaseForms(name, r.animacy);
             values[QStringLiteral("rodit")] = f.genitive;
             values[QStringLiteral("dat")] = f.dative;
@@ -86,14 +93,16 @@ GALLERY_FORM("spdoll1", [](shell::Context& ctx) {
 GALLERY_FORM("vidott", [](shell::Context& ctx) {
     data::Workspace own;
     if (data::zapros(ctx.db, own, u"vidot").ok() && own.table(u"vidot").recordCount() == 0) {
-        qint64 nono = 0;
+        qint64 ordinal = 0;
         for (const auto& [text, unpaid] : std::vector<std::pair<const char16_t*, bool>>{
                  {u"Ежегодный оплачиваемый", false}, {u"Дополнительный за ненормированный рабочий день", false},
                  {u"Учебный", false}, {u"По уходу за ребенком до 3 лет", false}, {u"По беременности и родам", false},
                  {u"Без сохранения заработной платы", true}, {u"Административный", true}}) {
-            ++nono;
+            const data::Result<qint64> key = data::drawNumber(ctx.db, QStringLiteral("lnvidot"));
+            if (!key)
+                break;
             (void)data::insertRow(ctx.db, *data::findTable(u"vidot"),
-                                  {{QStringLiteral("nono"), nono}, {QStringLiteral("nn1"), nono},
+                                  {{QStringLiteral("nono"), key.value}, {QStringLiteral("nn1"), ++ordinal},
                                    {QStringLiteral("vidotp"), QString::fromUtf16(text)},
                                    {QStringLiteral("neop"), unpaid}});
         }
