@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -134,7 +135,11 @@ void FieldBinder::saveOnLeaving(QLineEdit* editor)
     // A kept value is written as the box's editing finishing, so that what a form does
     // after a box's save (a name declined, an age counted) follows it too.
     bindings_[at].finish = [editor] { Q_EMIT editor->editingFinished(); };
-    new KeptValueLeave(editor, [this, at] { return isKept(bindings_[at]); }, bindings_[at].finish);
+    // The box can outlive its binder (a card's binders go with its session, before the
+    // dialog's boxes), and a box still gets its focus-out while the window is taken down.
+    new KeptValueLeave(
+        editor, [self = QPointer<FieldBinder>(this), at] { return self && self->isKept(self->bindings_[at]); },
+        bindings_[at].finish);
 }
 
 void FieldBinder::bindText(QLineEdit* editor, const QString& field)
@@ -173,7 +178,10 @@ void FieldBinder::bindMemo(QPlainTextEdit* editor, const QString& field)
             editor->setPlainText(v.toString().trimmed());
         });
     bindings_.back().multiline = true;
-    new FocusLeave(editor, [this, at = bindings_.size() - 1] { save(bindings_[at]); });
+    new FocusLeave(editor, [self = QPointer<FieldBinder>(this), at = bindings_.size() - 1] {
+        if (self)
+            self->save(self->bindings_[at]);
+    });
 }
 
 void FieldBinder::bindDecimal(QLineEdit* editor, const QString& field, int decimals)
