@@ -185,6 +185,9 @@ TEST_P(TypingWalk, EveryValueTypedIsStored)
     ASSERT_TRUE(QTest::qWaitForWindowActive(made->window()));
 
     int row = addRow();
+    // What is typed at once after the add goes where the focus is: into the new row's first
+    // cell that takes typing.
+    const bool added = row >= 0;
     // A section whose rows are added through a form or a question of their own (a transfer,
     // a pay change, a scanned page) is walked on its last row: the scripted user adds none.
     if (row < 0 && told.isEmpty() && stage.prompter.errors.isEmpty())
@@ -199,18 +202,30 @@ TEST_P(TypingWalk, EveryValueTypedIsStored)
             else
                 window->close();
         }
-    made->window()->windowHandle()->requestActivate();
-    QApplication::setActiveWindow(made->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(made->window()));
-
     QAbstractItemModel& model = *form->grid()->model();
-    form->grid()->setFocus(Qt::TabFocusReason);
-    form->grid()->setCurrentIndex(model.index(row, 0));
+    if (!added) {
+        made->window()->windowHandle()->requestActivate();
+        QApplication::setActiveWindow(made->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(made->window()));
+        form->grid()->setFocus(Qt::TabFocusReason);
+        form->grid()->setCurrentIndex(model.index(row, 0));
+    }
     const qint64 key = form->rows().valueAt(form->currentRecno(), QString::fromLatin1(table->key)).toLongLong();
+    // The cells before the first that takes typing are passed by; the walk types from there.
+    int first = 0;
+    while (added && first < model.columnCount() && !(model.flags(model.index(row, first)) & Qt::ItemIsEditable))
+        ++first;
+
+    if (added) {
+        ASSERT_TRUE(QApplication::focusWidget() == form->grid() || editing())
+            << "after the add the keys go to " << QApplication::focusWidget() << ", not to the grid";
+        ASSERT_EQ(form->grid()->currentIndex(), model.index(row, first))
+            << "what is typed at once after the add lands in another cell than the new row's first that takes typing";
+    }
 
     std::map<QString, QVariant> typed;
     const std::vector<sections::SectionColumn>& columns = form->spec().columns;
-    for (int at = 0; at < static_cast<int>(columns.size()); ++at) {
+    for (int at = first; at < static_cast<int>(columns.size()); ++at) {
         const sections::SectionColumn& column = columns[static_cast<size_t>(at)];
         SCOPED_TRACE("«" + column.caption.toStdString() + "»");
         const QModelIndex cell = model.index(row, at);
