@@ -206,6 +206,8 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     nameBox->setEnabled(false);
     p.makeGrid();
     QHBoxLayout* legend = p.makeLegend();
+    // The reminder stands under the grid, left of the buttons or above them.
+    ReminderBlock* reminder = p.spec.reminder ? new ReminderBlock(ctx, *p.spec.reminder, p.editing(), opening, this) : nullptr;
     const Parts::RowButtons rowButtons = p.makeRowButtons();
     QGroupBox* scope = p.makePrintScope();
 
@@ -214,7 +216,6 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     top->addWidget(nameBox, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(legend);
-    ReminderBlock* reminder = p.spec.reminder ? new ReminderBlock(ctx, *p.spec.reminder, p.editing(), opening, this) : nullptr;
     if (reminder)
         left->addWidget(reminder);
     left->addStretch(1);
