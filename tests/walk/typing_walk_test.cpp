@@ -1,7 +1,8 @@
 // A typing walk of every section form of the gallery: a row is added with "Добавить
-// пункт", and each cell of it, in the order Tab goes through them, gets a value of its
-// kind typed key by key as a user types it (a date, a number, a text; a check is switched
-// by Space), then Tab. At the end the server row holds every value typed, nothing typed
+// пункт" and typed into at once, nothing setting the focus or the cell but the form: the
+// new row starts in its first cell that takes typing, and each cell from there, in the
+// order Tab goes through them, gets a value of its kind typed key by key as a user types it
+// (a date, a number, a text; a check is switched by Space), then Tab. At the end the server row holds every value typed, nothing typed
 // was refused, and no item view lost the editor it was typing into. Which cells take a
 // value is the form's own affair: a cell its grid does not let the user edit is passed by
 // Tab, and a cell the form has already filled from the others (a count of days, a
