@@ -94,10 +94,10 @@ GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
     page->addWidget(footer());
     settlePageLook(this, captionWrapOf(session_));
     orderTabsAsLaidOut(this);
-    // A «Падежи» button comes after the boxes typed one after the other, not between them:
-    // the full name's after the patronymic (it declines all three parts), the department's
-    // and the position's after the position, so that what is typed after a box's Tab lands
-    // in the next box and not on a button.
+    // A «Падежи» button comes after the boxes typed one after the other, not between them,
+    // so that what is typed after a box's Tab lands in the next box and not on a button: the
+    // full name's stands beside the patronymic (it declines all three parts), the
+    // department's and the position's are passed to after the position.
     // Puts `button` right after `previous` in the Tab order; gives what now stands last.
     const auto tabToButtonAfter = [this](QWidget* previous, Control button) {
         QWidget* cases = findChild<QWidget*>(session_.nameOf(button));
@@ -105,7 +105,6 @@ GeneralPage::GeneralPage(CardSession& session, QWidget* parent)
             QWidget::setTabOrder(previous, cases);
         return cases ? cases : previous;
     };
-    tabToButtonAfter(boxes_.box(u"name1"), Control::FamilyCases);
     QWidget* departmentCases = tabToButtonAfter(boxes_.box(u"doltru"), Control::DepartmentCases);
     tabToButtonAfter(departmentCases, Control::PositionCases);
 
@@ -168,7 +167,7 @@ QWidget* GeneralPage::besides(const BoxSpec& spec)
         connect(button, &QPushButton::clicked, this, action);
         return button;
     };
-    if (field == u"family" && edit)
+    if (field == u"name1" && edit)
         return casesButton(Control::FamilyCases, [this] {
             data::WorkTable& vade = session_.employee();
             session_.ctx.g.norga1 = staff::fullName(vade, session_.record());

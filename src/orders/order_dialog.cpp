@@ -32,6 +32,9 @@ OrderDialog::OrderDialog(shell::Context& ctx, const OrderQuestion& question, QWi
     labourBook_->setObjectName(QStringLiteral("labourBook"));
     labourBook_->setChecked(true);
     labourBook_->setVisible(question.offerLabourBook);
+    // Shown under the date and above the buttons, which were made before it: Tab goes in
+    // the order shown, so a Space after the date's Tab ticks it and never prints alone.
+    QWidget::setTabOrder(date_, labourBook_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);

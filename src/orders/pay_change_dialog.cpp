@@ -65,6 +65,20 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
     setWindowTitle(q.title);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    // The dates stand above the pay and are made first: Tab goes in the order shown.
+    from_ = new ui::DateBox(ctx.prompter, this);
+    from_->setObjectName(QStringLiteral("from"));
+    from_->setDate(q.from);
+    to_ = new ui::DateBox(ctx.prompter, this);
+    to_->setObjectName(QStringLiteral("to"));
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(new QLabel(q.fromCaption, this));
+    dates->addWidget(from_);
+    dates->addSpacing(16);
+    dates->addWidget(new QLabel(q.toCaption, this));
+    dates->addWidget(to_);
+    dates->addStretch(1);
+
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->addWidget(new QLabel(QStringLiteral("<b>Было</b>"), this), 0, 1, 1, 2, Qt::AlignCenter);
@@ -146,19 +160,6 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
     grid->addWidget(total_, row, 4);
     ++row;
 
-    from_ = new ui::DateBox(ctx.prompter, this);
-    from_->setObjectName(QStringLiteral("from"));
-    from_->setDate(q.from);
-    to_ = new ui::DateBox(ctx.prompter, this);
-    to_->setObjectName(QStringLiteral("to"));
-    auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(q.fromCaption, this));
-    dates->addWidget(from_);
-    dates->addSpacing(16);
-    dates->addWidget(new QLabel(q.toCaption, this));
-    dates->addWidget(to_);
-    dates->addStretch(1);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(dates);
     layout->addLayout(grid);
@@ -190,6 +191,9 @@ PayChangeDialog::PayChangeDialog(shell::Context& ctx, const PayChangeQuestion& q
         connect(amounts_[i], &QDoubleSpinBox::valueChanged, this, [this, i] { amountTyped(i); });
     }
     updateTotal();
+    // The change is filled first, the dates offered above it only looked at: the dialog opens
+    // in the new post, or the new salary, and Tab comes round to the dates after the buttons.
+    (department_ ? static_cast<QWidget*>(department_) : salary_)->setFocus(Qt::OtherFocusReason);
 }
 
 void PayChangeDialog::payBaseChanged()

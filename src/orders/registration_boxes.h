@@ -37,7 +37,8 @@ struct RegistrationQuestion {
 };
 
 // The boxes and rows a registration dialog is made of, children of the dialog; the dialog
-// lays them out in its own order and adds what only it asks.
+// lays them out in its own order and adds what only it asks, putting what it shows between
+// the date and the buttons after the date in the Tab order.
 struct RegistrationBoxes {
     QLabel* title = nullptr;
     QFormLayout* form = nullptr;  // the person, the number, the hint, the date

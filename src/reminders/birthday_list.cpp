@@ -116,8 +116,10 @@ BirthdayList::BirthdayList(shell::Context& ctx, Mode mode, QWidget* parent)
             if (const int stored = monthNumber(dnrol->valueAt(dnrol->view().front(), u"mes").toString()))
                 p.znn1 = stored;
     }
-    p.reminder = new BirthdayReminderSetting(ctx, *p.nap, this);
     if (mode == Mode::Coming) {
+        // Its days stand above the list and fix the list; the month list's reminder is made
+        // under the list, where it stands.
+        p.reminder = new BirthdayReminderSetting(ctx, *p.nap, this);
         ctx.journal(journalPhrase);
         // Fixed for this list: a changed number of days counts from the next start-up.
         p.nnp = p.reminder->storedDays();
@@ -222,6 +224,7 @@ void BirthdayList::buildBottom()
     bottom->setSpacing(10);
     if (mode_ == Mode::Month) {
         auto* reminder = new QGroupBox(QStringLiteral("Напоминание при входе в программу"), this);
+        p.reminder = new BirthdayReminderSetting(ctx_, *p.nap, reminder);
         auto* r = new QHBoxLayout(reminder);
         r->addWidget(p.reminder->switchBox());
         r->addSpacing(12);

@@ -15,11 +15,12 @@ namespace reminders {
 BirthdayReminderSetting::BirthdayReminderSetting(shell::Context& ctx, data::WorkTable& nap, QWidget* parent)
     : QObject(parent), ctx_(ctx), nap_(nap)
 {
+    // The switch stands before the days where it is shown.
+    on_ = new QCheckBox(QStringLiteral("Включить напоминание"), parent);
+    on_->setObjectName(QStringLiteral("reminderOn"));
     days_ = new QSpinBox(parent);
     days_->setObjectName(QStringLiteral("daysBox"));
     days_->setRange(0, 366);
-    on_ = new QCheckBox(QStringLiteral("Включить напоминание"), parent);
-    on_->setObjectName(QStringLiteral("reminderOn"));
     if (const int recno = record()) {
         days_->setValue(storedDays());
         on_->setChecked(nap_.valueAt(recno, u"kl").toBool());

@@ -107,8 +107,7 @@ SectionSpec professionsSection()
         }
         const int recno = form.rows().recno();
         form.rows().setValueAt(recno, u"kl", numbers.value.ordinal == 1);
-        form.showRow(recno);
-        form.grid()->setFocus();
+        form.showNewRow(recno);
     };
     return s;
 }
@@ -174,8 +173,7 @@ SectionSpec medicalBookSection()
             form.showRow(0);
             return;
         }
-        form.showRow(form.rows().recno());
-        form.grid()->setFocus();
+        form.showNewRow(form.rows().recno());
     };
     return s;
 }

@@ -57,8 +57,7 @@ void addSalaryChange(SectionForm& form)
         ctx.errors.report(added.status);
         return;
     }
-    form.showRow(added.value);
-    form.grid()->setFocus();
+    form.showNewRow(added.value);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void SectionForm::Parts::bind()
 {
     std::vector<data::WorkTableModel::Column> columns;
     for (const SectionColumn& c : spec.columns)
-        columns.push_back({c.field, c.caption, editing() && !c.readOnly});
+        columns.push_back({c.field, c.caption, takesTyping(c)});
     // The model follows the section's working table through every reload of it.
     auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
     if (editing()) {
@@ -206,6 +206,8 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     nameBox->setEnabled(false);
     p.makeGrid();
     QHBoxLayout* legend = p.makeLegend();
+    // The reminder stands under the grid, left of the buttons or above them.
+    ReminderBlock* reminder = p.spec.reminder ? new ReminderBlock(ctx, *p.spec.reminder, p.editing(), opening, this) : nullptr;
     const Parts::RowButtons rowButtons = p.makeRowButtons();
     QGroupBox* scope = p.makePrintScope();
 
@@ -214,7 +216,6 @@ SectionForm::SectionForm(shell::Context& ctx, SectionSpec spec, Access access, s
     top->addWidget(nameBox, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(legend);
-    ReminderBlock* reminder = p.spec.reminder ? new ReminderBlock(ctx, *p.spec.reminder, p.editing(), opening, this) : nullptr;
     if (reminder)
         left->addWidget(reminder);
     left->addStretch(1);
@@ -316,6 +317,14 @@ void SectionForm::leaveCurrentCell()
 
 void SectionForm::showRow(int recno) { parts_->showRow(recno); }
 
+// A new row is for typing into: it starts in its first cell that takes keys, whatever
+// column the grid stood in, so that nothing typed goes into a cell shown read-only.
+void SectionForm::showNewRow(int recno)
+{
+    parts_->showRow(recno, std::nullopt, parts_->firstTypedColumn());
+    parts_->grid->setFocus();
+}
+
 void SectionForm::reload(int recno)
 {
     const std::optional<Parts::OpenCell> open = parts_->openCell();
@@ -363,8 +372,7 @@ void SectionForm::addRow()
         p.showRow(0);
         return;
     }
-    p.showRow(p.rows->recno());
-    p.grid->setFocus();
+    showNewRow(p.rows->recno());
     if (p.spec.rowsChanged)
         p.spec.rowsChanged(*this);
 }

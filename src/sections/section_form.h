@@ -60,6 +60,9 @@ public:
     void finishEdit();
     // Shows the table as it is now with `recno` current (0: the first row).
     void showRow(int recno);
+    // Shows the row just added, `recno`, current in its first cell that takes typing, the
+    // grid holding the focus: what the user types next goes into that cell.
+    void showNewRow(int recno);
     // Reads the employee's rows again and shows `recno` (0: the first row).
     void reload(int recno = 0);
 

@@ -182,9 +182,10 @@ void SectionForm::Parts::showRow(int recno) { showRow(recno, openCell()); }
 // A cell being edited (the user moved there while the row was being recalculated) stays
 // current and open with what was typed into it: the grid redraws the same rows around its
 // editor, and only a reload that changed the rows makes the cell be opened again.
-void SectionForm::Parts::showRow(int recno, const std::optional<OpenCell>& open)
+void SectionForm::Parts::showRow(int recno, const std::optional<OpenCell>& open, std::optional<int> column)
 {
-    const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
+    if (!column)
+        column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
     const QPointer<QWidget> editor = openEditor();
     model->reload();
     if (open && model->rowOf(open->recno) >= 0) {
@@ -204,9 +205,17 @@ void SectionForm::Parts::showRow(int recno, const std::optional<OpenCell>& open)
         return;
     }
     rows->go(model->recnoAt(row));
-    grid->setCurrentIndex(model->index(row, column));
-    grid->scrollTo(model->index(row, column));
+    grid->setCurrentIndex(model->index(row, *column));
+    grid->scrollTo(model->index(row, *column));
     tellCurrentRow(model->recnoAt(row));
+}
+
+std::optional<int> SectionForm::Parts::firstTypedColumn() const
+{
+    for (size_t i = 0; i < spec.columns.size(); ++i)
+        if (takesTyping(spec.columns[i]))
+            return static_cast<int>(i);
+    return std::nullopt;
 }
 
 }  // namespace sections

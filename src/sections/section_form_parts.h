@@ -97,6 +97,7 @@ struct SectionForm::Parts {
     void fitSize();
 
     bool editing() const { return access == Access::Edit; }
+    bool takesTyping(const SectionColumn& column) const { return editing() && !column.readOnly; }
     void report(const data::Status& status) const
     {
         if (!status.ok())
@@ -107,7 +108,10 @@ struct SectionForm::Parts {
     void bind();
     void filterToEmployee();
     void showRow(int recno);
-    void showRow(int recno, const std::optional<OpenCell>& open);
+    // `column` current in the row shown, the grid's current column when none is given.
+    void showRow(int recno, const std::optional<OpenCell>& open, std::optional<int> column = std::nullopt);
+    // The first column whose cells take typing, none when the form edits no cell.
+    std::optional<int> firstTypedColumn() const;
     QWidget* openEditor() const;
     std::optional<OpenCell> openCell() const;
     void reopen(const OpenCell& cell);

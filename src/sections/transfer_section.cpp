@@ -105,7 +105,7 @@ void addTransfer(SectionForm& form)
         form.showRow(form.currentRecno());
         return;
     }
-    form.showRow(added.value.recno);
+    form.showNewRow(added.value.recno);
     // The box asked for a vacancy the transfer could not leave.
     if (transfer.openVacancy && !staff::postMakesAVacancy(transfer.before.position))
         ctx.prompter.inform(QStringLiteral("Перевод сотрудника"), staff::noVacancyWithoutPositionMessage());

@@ -303,8 +303,7 @@ void addVacation(SectionForm& form)
         ctx.errors.report(added.status);
         return;
     }
-    form.showRow(form.rows().recno());
-    form.grid()->setFocus();
+    form.showNewRow(form.rows().recno());
     showRemainingDays(form);
 }
 

@@ -47,7 +47,7 @@ QToolButton* pickButton(QWidget* dateBox, const QString& objectName, QWidget* pa
 
 HistoryClearingForm::HistoryClearingForm(Context& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(ctx), firstDay_(new ui::DateBox(ctx.prompter, this)),
-      lastDay_(new ui::DateBox(ctx.prompter, this)), autoClearing_(new QCheckBox(this)), keepDays_(new QSpinBox(this))
+      lastDay_(new ui::DateBox(ctx.prompter, this))
 {
     setObjectName(QStringLiteral("ochh"));
     setWindowTitle(QStringLiteral("Очистка истории"));
@@ -92,6 +92,9 @@ HistoryClearingForm::HistoryClearingForm(Context& ctx, QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
+    // Made after «Очистить», which stands above them: Tab goes in the order shown.
+    autoClearing_ = new QCheckBox(this);
+    keepDays_ = new QSpinBox(this);
     autoClearing_->setObjectName(QStringLiteral("autoClearing"));
     autoClearing_->setText(QStringLiteral("Включить автоматическую очистку истории"));
     keepDays_->setObjectName(QStringLiteral("keepDays"));

@@ -41,8 +41,8 @@ private:
     Context& ctx_;
     ui::DateBox* firstDay_;
     ui::DateBox* lastDay_;
-    QCheckBox* autoClearing_;
-    QSpinBox* keepDays_;
+    QCheckBox* autoClearing_ = nullptr;
+    QSpinBox* keepDays_ = nullptr;
 };
 
 // `och`: the clean-up before a top-level form, the working tables the form needs, and the

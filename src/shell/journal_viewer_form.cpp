@@ -5,30 +5,33 @@
 #include "data/tables/schema.h"
 #include "data/work/work_table_model.h"
 #include "shell/context.h"
+#include "ui/date_box.h"
+#include "ui/date_picker.h"
 #include "ui/prompter.h"
 #include "ui/read_only_list.h"
 #include "ui/report.h"
 #include "ui/search_line.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace shell {
 
 namespace {
 
-QDateEdit* dateEdit(QWidget* parent, const QString& objectName, const QDate& date)
+ui::DateBox* dateBox(Context& ctx, QWidget* parent, const QString& objectName, const QDate& date)
 {
-    auto* e = new QDateEdit(date, parent);
-    e->setObjectName(objectName);
-    e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    e->setCalendarPopup(true);
-    return e;
+    auto* box = new ui::DateBox(ctx.prompter, parent);
+    box->setObjectName(objectName);
+    box->setDate(date);
+    return box;
 }
 
 }  // namespace
@@ -46,8 +49,10 @@ JournalViewerForm::JournalViewerForm(Context& ctx, QWidget* parent) : QDialog(pa
     syslog_ = &own_.table(u"syslog");
 
     const QDate today = QDate::currentDate();
-    from_ = dateEdit(this, QStringLiteral("from"), today.addMonths(-1));
-    to_ = dateEdit(this, QStringLiteral("to"), today);
+    from_ = dateBox(ctx_, this, QStringLiteral("from"), today.addMonths(-1));
+    QToolButton* pickFrom = ui::calendarButton(from_, QStringLiteral("pickFrom"), this);
+    to_ = dateBox(ctx_, this, QStringLiteral("to"), today);
+    QToolButton* pickTo = ui::calendarButton(to_, QStringLiteral("pickTo"), this);
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
     search_->setPlaceholderText(QStringLiteral("пользователь или событие"));
@@ -79,9 +84,11 @@ JournalViewerForm::JournalViewerForm(Context& ctx, QWidget* parent) : QDialog(pa
     auto* filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("С даты"), this));
     filters->addWidget(from_);
+    filters->addWidget(pickFrom);
     filters->addSpacing(6);
     filters->addWidget(new QLabel(QStringLiteral("по дату"), this));
     filters->addWidget(to_);
+    filters->addWidget(pickTo);
     filters->addSpacing(16);
     filters->addWidget(new QLabel(QStringLiteral("Поиск"), this));
     filters->addWidget(search_, 1);
@@ -95,8 +102,10 @@ JournalViewerForm::JournalViewerForm(Context& ctx, QWidget* parent) : QDialog(pa
     layout->addWidget(grid_, 1);
     layout->addLayout(bottom);
 
-    connect(from_, &QDateEdit::dateChanged, this, &JournalViewerForm::refresh);
-    connect(to_, &QDateEdit::dateChanged, this, &JournalViewerForm::refresh);
+    for (ui::DateBox* box : {from_, to_})
+        connect(box, &QLineEdit::textChanged, this, &JournalViewerForm::refresh);
+    connect(pickFrom, &QToolButton::clicked, this, [this] { pickInto(from_); });
+    connect(pickTo, &QToolButton::clicked, this, [this] { pickInto(to_); });
     connect(search_, &QLineEdit::textChanged, this, &JournalViewerForm::refresh);
     connect(printButton, &QPushButton::clicked, this, &JournalViewerForm::print);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -111,6 +120,12 @@ void JournalViewerForm::refresh()
     applyJournalSelection(*syslog_, selection());
     model_->reload();
     count_->setText(QStringLiteral("Записей: %1").arg(syslog_->viewCount()));
+}
+
+void JournalViewerForm::pickInto(ui::DateBox* box)
+{
+    if (const std::optional<QDate> chosen = ui::pickDate(ctx_.prompter, this, box->date()))
+        box->setDate(*chosen);
 }
 
 void JournalViewerForm::print() { ui::showReport(ctx_.prompter, this, journalReport(*syslog_, selection())); }

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -13,13 +12,18 @@ class QTableView;
 namespace data {
 class WorkTableModel;
 }
+namespace ui {
+class DateBox;
+}
 
 namespace shell {
 
 struct Context;
 
 // `sysl`, "Журнал системных событий": the journal newest first, narrowed to a period and a
-// search text, and printed as it is shown. The journal is read-only here.
+// search text, and printed as it is shown. The list follows a date box whenever it holds a
+// whole date or none; a date half typed leaves that end of the period open. The journal is
+// read-only here.
 class JournalViewerForm final : public QDialog {
 public:
     explicit JournalViewerForm(Context& ctx, QWidget* parent = nullptr);
@@ -29,14 +33,15 @@ public:
 private:
     void refresh();
     void print();
+    void pickInto(ui::DateBox* box);
 
     Context& ctx_;
     // The form's own copy of the journal.
     data::Workspace own_;
     data::WorkTable* syslog_ = nullptr;
     data::WorkTableModel* model_ = nullptr;
-    QDateEdit* from_ = nullptr;
-    QDateEdit* to_ = nullptr;
+    ui::DateBox* from_ = nullptr;
+    ui::DateBox* to_ = nullptr;
     QLineEdit* search_ = nullptr;
     QLabel* count_ = nullptr;
     QTableView* grid_ = nullptr;

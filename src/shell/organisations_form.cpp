@@ -66,7 +66,6 @@ OrganisationsForm::OrganisationsForm(Context& ctx, QWidget* parent) : QDialog(pa
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPushButton* addButton = ui::namedButton(QStringLiteral("add"), QStringLiteral("Добавить"), this);
     QPushButton* deleteButton = ui::namedButton(QStringLiteral("delete"), QStringLiteral("Удалить"), this);
-    QPushButton* exitButton = ui::namedButton(QStringLiteral("exit"), QStringLiteral("Выход"), this);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("pages"));
@@ -74,6 +73,8 @@ OrganisationsForm::OrganisationsForm(Context& ctx, QWidget* parent) : QDialog(pa
     pages_->addTab(bankPage(), QStringLiteral("Банк"));
     pages_->addTab(headPage(), QStringLiteral("Руководство"));
     pages_->addTab(numberingPage(), QStringLiteral("Нумерация"));
+    // Under the pages, made after them: Tab comes to it after their boxes.
+    QPushButton* exitButton = ui::namedButton(QStringLiteral("exit"), QStringLiteral("Выход"), this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Организации"), this));

@@ -82,6 +82,11 @@ UserDialog::UserDialog(Mode mode, const UserDialogValues& values, const AccessCh
     p.interfaceText->addItems(interfaceTexts);
     p.interfaceText->setCurrentText(values.aaa);
 
+    p.email = lineEdit(QStringLiteral("Text4"), values.emella0, this);
+    p.email1 = lineEdit(QStringLiteral("Text5"), values.emella00, this);
+    p.signature = lineEdit(QStringLiteral("Text6"), values.podpo0, this);
+
+    // The office choice stands under the boxes: made after them, Tab comes to it after them.
     auto* office = new QGroupBox(QStringLiteral("Документы и таблицы открывать в"), this);
     p.officeSuite = new QRadioButton(QStringLiteral("LibreOffice / OpenOffice"), office);
     p.officeSuite->setObjectName(QStringLiteral("Option1"));
@@ -92,10 +97,6 @@ UserDialog::UserDialog(Mode mode, const UserDialogValues& values, const AccessCh
     officeLayout->addWidget(p.officeSuite);
     officeLayout->addWidget(p.msOffice);
     officeLayout->addStretch(1);
-
-    p.email = lineEdit(QStringLiteral("Text4"), values.emella0, this);
-    p.email1 = lineEdit(QStringLiteral("Text5"), values.emella00, this);
-    p.signature = lineEdit(QStringLiteral("Text6"), values.podpo0, this);
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);

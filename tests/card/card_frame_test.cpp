@@ -447,6 +447,49 @@ TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
     });
 }
 
+// The name typed as a person types it, in both layouts: the family name, Tab, the first
+// name, Tab, the patronymic, Tab. Each part lands in its own box, and the last Tab comes to
+// the full name's «Падежи», shown beside the patronymic, whose Space opens the case forms.
+TEST_P(CardFrame, TheNameTypedPartByPartEndsOnItsCasesButtonBesideThePatronymic)
+{
+    addThree();
+    for (const shell::FormVariant variant : {shell::FormVariant::Plain, shell::FormVariant::Q}) {
+        SCOPED_TRACE(variant == shell::FormVariant::Plain ? "plain" : "large");
+        t->prompter.forms.clear();
+        openCard(
+            1, true,
+            [this](QDialog& d) {
+                QApplication::setActiveWindow(&d);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+                auto* page = testing_support::child<QWidget>(d, "Page1");
+                QTest::mouseClick(testing_support::child<QLineEdit>(*page, "Text2"), Qt::LeftButton);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                for (const QString& part : {u"Борисова"_qs, u"Анна"_qs, u"Петровна"_qs}) {
+                    for (const QChar c : part)
+                        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                                            Qt::NoModifier);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (part != u"Петровна"_qs)
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                }
+                QWidget* patronymic = testing_support::child<QLineEdit>(*page, "Text4");
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_TRUE(at);
+                EXPECT_EQ(at->objectName(), u"Command3"_qs);
+                const int middle = at->mapTo(page, at->rect().center()).y();
+                EXPECT_NEAR(middle, patronymic->mapTo(page, patronymic->rect().center()).y(), 4)
+                    << "the Tab after the patronymic goes to a «Падежи» shown elsewhere";
+                t->prompter.onForm([](QDialog& cases) { cases.reject(); });
+                QTest::keyClick(at, Qt::Key_Space);
+                EXPECT_EQ(t->prompter.forms.value(1), u"padeg"_qs);
+                EXPECT_EQ(testing_support::child<QLineEdit>(*page, "Text2")->text(), u"Борисова"_qs);
+                EXPECT_EQ(testing_support::child<QLineEdit>(*page, "Text3")->text(), u"Анна"_qs);
+                EXPECT_EQ(patronymic->property("text").toString(), u"Петровна"_qs);
+            },
+            variant);
+    }
+}
+
 SHTATORIA_ON_EACH_DATABASE(CardFrame);
 
 // The road of a new employee: the register's "Новый Сотрудник" opens the edit card, the

@@ -5,9 +5,11 @@
 #include "test_databases.h"
 #include "ui/date_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,32 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"TransferWithoutEntry", 1, "register", false, true, true, false},
                       DialogCase{"TransferPrintedOnlyHasNoEntry", 1, "printOnly", true, true, false, false}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// Typed at once into the hire order's dialog as it opens: the number, Tab, the date, Tab to
+// «Добавить запись в трудовую книжку» shown under the date, Tab to «Зарегистрировать и
+// печатать», Space: the order is registered with its labour-book entry.
+TEST(OrderDialog, TabGoesFromTheDateToTheLabourBookAndThenToTheButtons)
+{
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite);
+    testing_support::ShellTestContext t(scratch.db());
+    t.g.j_priem = 1;
+    t.prompter.onForm([](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        for (const char* keys : {"12", "15032024", ""}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    const auto answer = orders::askOrder(t.ctx, {u"Приказ (распоряжение) о приеме работника на работу (Т-1)"_qs,
+                                                 u"Петров Иван Сергеевич"_qs, u"7"_qs, QDate(), false, std::nullopt});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->registerOrder);
+    EXPECT_TRUE(answer->addLabourBookEntry);
+    EXPECT_EQ(answer->number, u"12"_qs);
+    EXPECT_EQ(answer->date, QDate(2024, 3, 15));
+}
 
 // A number box left empty cannot register: the dialog says why and stays open on it;
 // printing alone still goes on.

@@ -83,6 +83,36 @@ TEST(PayChangeDialog, TabFromThePositionGoesToTheSalaryAndF4OpensThePositions)
     EXPECT_EQ(d.answer()->after.salary, 50000.0);
 }
 
+// Tab after «КТУ» goes on down, as the dialog shows its controls: to the choices under the
+// pay and the buttons under them, never back up to the dates. The КТУ typed, Tab, Space
+// unticks the first choice; three Tabs on, Space presses «Записать».
+TEST(PayChangeDialog, TabFromTheKtuGoesDownToTheChoicesAndTheButtons)
+{
+    testing_support::ScratchDatabase scratch(testing_support::ScratchDatabase::Kind::Sqlite);
+    testing_support::ShellTestContext t(scratch.db());
+    orders::PayChangeQuestion q = transferOfAnAccountant();
+    q.choices = {u"Изменить отдел, должность и оклад в карточке сотрудника"_qs,
+                 u"Открыть вакансию на прежней должности"_qs, u"Добавить период в историю окладов"_qs};
+    orders::PayChangeDialog d(t.ctx, q);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* ktu = child<QDoubleSpinBox>(d, "ktu");
+    QTest::mouseClick(ktu->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeAtTheFocus(u"2"_qs);
+    pressAtTheFocus(Qt::Key_Tab);
+    pressAtTheFocus(Qt::Key_Space);
+    for (int i = 0; i < 3; ++i)
+        pressAtTheFocus(Qt::Key_Tab);
+    pressAtTheFocus(Qt::Key_Space);
+
+    ASSERT_TRUE(d.answer().has_value());
+    EXPECT_DOUBLE_EQ(d.answer()->after.ktu, 2);
+    EXPECT_EQ(d.answer()->choices, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(d.answer()->from, QDate(2025, 3, 1));
+}
+
 // The old department and position in «Было» show whole: a short name of two words on one
 // line, a long one wrapped with every line in view.
 TEST(PayChangeDialog, OldDepartmentAndPositionShowWhole)

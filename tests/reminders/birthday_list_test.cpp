@@ -18,11 +18,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -355,6 +357,34 @@ TEST_P(BirthdayListForm, ReminderSettingsAreSavedToTheSettingsRow)
     nap.first();
     EXPECT_TRUE(nap.logical(u"kl"));
     EXPECT_EQ(nap.integer(u"kol"), 12);
+}
+
+// The reminder under the list is gone through in the order shown: the days clicked into and
+// typed, Shift+Tab comes back to «Включить напоминание» left of them, whose Space switches the
+// reminder on; the list stays open.
+TEST_P(BirthdayListForm, ShiftTabFromTheReminderDaysComesToItsSwitch)
+{
+    ShellTestContext t(db());
+    loadTables(t);
+    reminders::BirthdayList list(t.ctx, reminders::BirthdayList::Mode::Month);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    auto* days = list.findChild<QSpinBox*>(QStringLiteral("daysBox"));
+    QTest::mouseClick(days->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    data::Workspace check;
+    ASSERT_TRUE(data::zapros(db(), check, u"nap").ok());
+    data::WorkTable& nap = check.table(u"nap");
+    nap.first();
+    EXPECT_EQ(nap.integer(u"kol"), 12);
+    EXPECT_TRUE(nap.logical(u"kl"));
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_TRUE(t.prompter.forms.isEmpty()) << t.prompter.forms.join(u' ').toStdString();
 }
 
 // Printing goes through the list report; the export writes a workbook and opens it.

@@ -288,6 +288,24 @@ TEST_P(VacationForm, TheWorkRegimeAndTheVacationReminderAreWritten)
     EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
 }
 
+// Ctrl+Tab out of the grid comes to the reminder shown under it, before the buttons: the days
+// typed, Tab, Space switch the vacation reminder on with them.
+TEST_P(VacationForm, TabFromTheGridComesToTheReminderUnderIt)
+{
+    showWithGridFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Home);
+    press(Qt::Key_End, Qt::ShiftModifier);
+    typeKeys(u"10"_qs);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(t->column("opomed", "za7").value(0).toInt(), 10);
+    EXPECT_TRUE(t->column("opomed", "kl7").value(0).toBool());
+    EXPECT_TRUE(t->prompter.shown.isEmpty()) << t->prompter.shown.join(u'\n').toStdString();
+    EXPECT_TRUE(t->reported.isEmpty()) << t->reported.join(u'\n').toStdString();
+}
+
 // Leaving a cell unchanged sends nothing, so another workstation's end date stays.
 TEST_P(VacationForm, LeavingACellUnchangedWritesNothing)
 {

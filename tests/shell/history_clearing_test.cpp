@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,30 @@ TEST_P(HistoryClearing, DeletesTheSnapshotsOfEveryOrganisationWithinTheWholeDays
     EXPECT_EQ(t->journalPhrases(),
               QStringList{QStringLiteral("очистка стории сотрудников за период с 01.03.2024 по 31.03.2024")});
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the form closes after the clearing";
+}
+
+// Typed at once into the form as it opens: the two dates, then the Tab after the last comes
+// to «Очистить», shown under them, and Space presses it; the automatic clearing stays off.
+TEST_P(HistoryClearing, TheDatesTypedThenTabAndSpaceClearThePeriod)
+{
+    QPointer<shell::HistoryClearingForm> form = open();
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    for (const char* keys : {"01032024", "31032024"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+
+    EXPECT_EQ(serverKeys(), (std::set<qint64>{1, 2, 5, 6}));
+    data::Workspace own;
+    ASSERT_TRUE(data::zapros(db(), own, u"nast").ok());
+    own.table(u"nast").first();
+    EXPECT_FALSE(own.table(u"nast").value(u"ochs").toBool());
+    EXPECT_EQ(t->journalPhrases(),
+              QStringList{QStringLiteral("очистка стории сотрудников за период с 01.03.2024 по 31.03.2024")});
 }
 
 TEST_P(HistoryClearing, AFirstDayAfterTheLastDeletesNothingButIsJournalled)

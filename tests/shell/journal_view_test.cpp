@@ -134,6 +134,44 @@ TEST_P(JournalViewer, ShowsTheServersJournalNewestFirst)
         << "the last month is offered, newest first";
 }
 
+// Typed at once into the viewer as it opens: the first day, Tab, the last day left as
+// offered, Tab, a name to search for. Each lands in its box, as in every date box of the
+// program, and F4 in a date box opens the calendar.
+TEST_P(JournalViewer, DatesTypedBoxAfterBoxNarrowThePeriodAndF4OpensTheCalendar)
+{
+    testing_support::ShellTestContext f(db());
+    auto rows = journal();
+    for (int recno = 1; recno <= rows->recordCount(); ++recno) {
+        data::FieldValues values;
+        for (const char* field : {"dtime", "usr", "inout", "kl"})
+            values[QString::fromLatin1(field)] = rows->valueAt(recno, QString::fromLatin1(field));
+        ASSERT_TRUE(data::insertRow(db(), *data::findTable(u"syslog"), values).ok());
+    }
+    QStringList shownRows;
+    f.prompter.onForm([&shownRows](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        const auto type = [](const QString& text) {
+            for (const QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        };
+        type(u"01032024"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        type(u"петров"_qs);
+        QApplication::processEvents();
+        auto* grid = d.findChild<QTableView*>(QStringLiteral("Grid1"));
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            shownRows << grid->model()->index(row, 0).data().toString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        d.reject();
+    });
+    shell::openJournalViewer(f.ctx);
+    EXPECT_EQ(shownRows.join(u", "_qs).toStdString(), "31.03.2024 23:59:59, 10.03.2024 12:00:00");
+    EXPECT_TRUE(f.prompter.forms.contains(u"kalendar0"_qs)) << f.prompter.forms.join(u' ').toStdString();
+}
+
 SHTATORIA_ON_EACH_DATABASE(JournalViewer);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,25 @@ TEST_P(Organisations, ALeftBoxIsSavedAndTheCurrentOrganisationFollows)
     EXPECT_EQ(f.g.gpinnorg, QStringLiteral("7701234567")) << "organisation 1 is the current one";
     EXPECT_EQ(f.g.basaooo1, QStringLiteral("ООО \"Ромашка\""));
     EXPECT_TRUE(f.reported.isEmpty()) << f.reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// From the list of organisations Tab goes past its buttons to the pages beside it, then
+// into the page's boxes, «Выход» under them last: the name typed there after four Tabs is
+// the organisation's.
+TEST_P(Organisations, TabFromTheListGoesThroughItsButtonsIntoThePage)
+{
+    testing_support::ShellTestContext f(db());
+    f.prompter.onForm([](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Romashka"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        d.reject();
+    });
+    shell::openOrganisationsForm(f.ctx);
+    EXPECT_EQ(f.column("chbas", "nam", "nn").value(0).toString().toStdString(), "Romashka");
 }
 
 // The organisation a restart opens (`chtek`) follows the choice, and the edits of that

@@ -4,6 +4,8 @@
 #include "shell/user_accounts.h"
 
 #include <QProcess>
+#include <QRadioButton>
+#include <QTest>
 #include <QThread>
 
 #include <functional>
@@ -93,6 +95,39 @@ TEST_P(UsersForm, NewUserIsSavedWithAHashedPasswordAndChosenAccess)
     EXPECT_EQ(listed(form), QStringList{QStringLiteral("Иванов Иван Иванович")});
     EXPECT_EQ(current(form), QStringLiteral("Иванов Иван Иванович"));
     EXPECT_TRUE(notified.isEmpty()) << notified.join(u'\n').toStdString();
+}
+
+// A new user typed into the dialog as it opens, box after box as Tab goes: each value lands
+// in the box shown for it, the office choice under the boxes coming after the signature.
+TEST_P(UsersForm, ANewUserTypedBoxAfterBoxIsStoredAsTyped)
+{
+    QWidget& form = open();
+    prompter.onForm([](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        for (const QString& value : {u"Петрова Анна"_qs, u"secret7"_qs, u"secret7"_qs, u"2"_qs, u"Кадры"_qs,
+                                     u"petrova@firma.ru"_qs, u"petrova@mail.ru"_qs, u"Инспектор"_qs}) {
+            for (const QChar c : value)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                    c.isDigit() ? static_cast<Qt::Key>(c.unicode()) : Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), child<QRadioButton>(d, "Option1"));
+        press(d, "Command1");
+    });
+    press(form, "Command1");
+
+    const auto login = server("login");
+    const int r = userRow(*login, 1);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(login->valueAt(r, u"userid").toString().toStdString(), u"Петрова Анна"_qs.toStdString());
+    EXPECT_TRUE(shell::passwordMatches(login->valueAt(r, u"password").toString(), u"secret7"_qs));
+    EXPECT_EQ(login->valueAt(r, u"level").toString().toStdString(), u"2"_qs.toStdString());
+    EXPECT_EQ(login->valueAt(r, u"opis").toString().toStdString(), u"Кадры"_qs.toStdString());
+    EXPECT_EQ(login->valueAt(r, u"email").toString().toStdString(), u"petrova@firma.ru"_qs.toStdString());
+    EXPECT_EQ(login->valueAt(r, u"email1").toString().toStdString(), u"petrova@mail.ru"_qs.toStdString());
+    EXPECT_EQ(login->valueAt(r, u"podp").toString().toStdString(), u"Инспектор"_qs.toStdString());
 }
 
 TEST_P(UsersForm, CancelledNewUserKeepsItsAccessRowsAndItsNumberIsNotReused)

@@ -1,7 +1,8 @@
 // A walk of every form of the gallery as a user types into it the moment it opens: nothing
 // sets the focus but the form itself. The form must open in its first box (the first as the
-// form shows them, top to bottom and left to right), F4 must press every "..." of a box that
-// Tab reaches, and Down in a search line must move into its list. A form that stores what is
+// form shows them, top to bottom and left to right), Tab must go through its boxes, checks
+// and buttons in the order they are shown, F4 must press every "..." of a box that Tab
+// reaches, and Down in a search line must move into its list. A form that stores what is
 // typed is typed into box after box, each Tab bringing the next box as the form shows them,
 // and its stored values are read back. Every form of the gallery is named in the table, the
 // forms left out with their reason.
@@ -20,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -89,14 +91,18 @@ bool isCheck(const QWidget* w)
     return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
 }
 
-// The boxes of `window` that Tab can reach (`withChecks`: and its checks), as the form shows
-// them: row by row from the top, left to right in a row (two share a row when their middles
-// stand level).
-std::vector<QWidget*> boxesAsShown(QWidget* window, bool withChecks = false)
+// Which controls a list of the form's controls holds.
+enum class Kinds { Boxes, BoxesAndChecks, Every };
+
+// The controls of `window` that Tab can reach, of the `kinds` asked, as the form shows them:
+// row by row from the top, left to right in a row (two share a row when their middles stand
+// level).
+std::vector<QWidget*> boxesAsShown(QWidget* window, Kinds kinds = Kinds::Boxes)
 {
     std::vector<QWidget*> boxes;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if ((isBox(w) || (withChecks && isCheck(w))) && reachable(w, window) && owner(w) == w)
+        if ((isBox(w) || (kinds == Kinds::BoxesAndChecks && isCheck(w)) || kinds == Kinds::Every)
+            && reachable(w, window) && owner(w) == w && !w->focusProxy())
             boxes.push_back(w);
     const auto middle = [window](const QWidget* w) { return w->mapTo(window, QPoint(0, w->height() / 2)); };
     std::stable_sort(boxes.begin(), boxes.end(), [&](const QWidget* a, const QWidget* b) {
@@ -238,7 +244,7 @@ protected:
     {
         if (boxesAsShown(window).empty())
             return;
-        const std::vector<QWidget*> boxes = boxesAsShown(window, true);
+        const std::vector<QWidget*> boxes = boxesAsShown(window, Kinds::BoxesAndChecks);
         QWidget* at = QApplication::focusWidget();
         EXPECT_EQ(nameOf(at ? owner(at) : nullptr), nameOf(boxes.front()))
             << "the form does not open in its first box: what is typed at once is lost";
@@ -325,6 +331,7 @@ protected:
     }
 
     void walkTheChain(QWidget* window);
+    void expectTabInShownOrder(QWidget* window, const FormCase& walkCase);
     void walkStoring(std::unique_ptr<QWidget>& dialog);
     void readBackDismissal(const std::map<QString, QString>& typed);
 
@@ -389,6 +396,99 @@ void OpeningWalk::walkTheChain(QWidget* window)
             EXPECT_GT(b.x(), a.x()) << "Tab goes from right to left: " << nameOf(order[i - 1]) << " then " << nameOf(order[i]);
         }
     }
+}
+
+// An option of a group that Tab passes by: Tab comes to the chosen option of a group, and
+// the arrows move among the others.
+bool passedByTab(const QWidget* w)
+{
+    const auto* option = qobject_cast<const QRadioButton*>(w);
+    if (!option || option->isChecked())
+        return false;
+    if (const QButtonGroup* group = option->group())
+        return group->exclusive() && group->checkedButton();
+    const QList<QRadioButton*> others = option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return option->autoExclusive()
+           && std::any_of(others.begin(), others.end(), [](const QRadioButton* o) { return o->isChecked() && o->autoExclusive(); });
+}
+
+// Whether `a` is shown before `b` read along the rows: on its row (the two overlap from top
+// to bottom) to the left of it, or above it.
+bool beforeAlongTheRows(const QRect& a, const QRect& b)
+{
+    const bool sameRow = a.top() <= b.bottom() && b.top() <= a.bottom();
+    return sameRow ? a.center().x() < b.center().x() : a.center().y() < b.center().y();
+}
+
+// Whether `a` is shown before `b` read down the columns: in its column (the two overlap from
+// left to right) above it, or to the left of it.
+bool beforeDownTheColumns(const QRect& a, const QRect& b)
+{
+    const bool sameColumn = a.left() <= b.right() && b.left() <= a.right();
+    return sameColumn ? a.center().y() < b.center().y() : a.center().x() < b.center().x();
+}
+
+// Tab from the control the form opens in, until it comes round again, goes through the
+// controls (boxes, checks, buttons) in the order the form shows them: top to bottom and left
+// to right. A form may be read along its rows or down its columns (a block of buttons beside a
+// group of options), so a control is out of order when Tab comes to it after one it stands
+// before both ways. The controls shown before the one the form opens in (both ways) come at
+// the end of the round, after every other. Every control shown that takes Tab is reached. A
+// list that keeps Tab among its cells is left for the control after it in the Tab chain;
+// nothing is typed, so the form is as it opened.
+void OpeningWalk::expectTabInShownOrder(QWidget* window, const FormCase& walkCase)
+{
+    std::vector<QWidget*> stops;
+    for (int step = 0; step < 300; ++step) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at || at->window() != window)
+            break;
+        at = owner(at);
+        if (std::find(stops.begin(), stops.end(), at) != stops.end())
+            break;
+        stops.push_back(at);
+        if (const auto* list = qobject_cast<QAbstractItemView*>(at); list && list->tabKeyNavigation()) {
+            QWidget* next = at->nextInFocusChain();
+            while (next != at && !(reachable(next, window) && !next->focusProxy() && !passedByTab(next)))
+                next = next->nextInFocusChain();
+            next->setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+        QApplication::processEvents();
+    }
+    if (stops.empty())
+        return;
+    std::vector<std::string> faults;
+    for (QWidget* w : boxesAsShown(window, Kinds::Every))
+        if (!passedByTab(w) && std::find(stops.begin(), stops.end(), w) == stops.end())
+            faults.push_back(nameOf(w) + " is shown but Tab never comes to it");
+    std::vector<QRect> places;
+    for (const QWidget* w : stops)
+        places.emplace_back(w->mapTo(window, QPoint(0, 0)), w->size());
+    const auto shownBefore = [](const QRect& a, const QRect& b) {
+        return beforeAlongTheRows(a, b) && beforeDownTheColumns(a, b);
+    };
+    const auto round = [&](size_t i) { return i > 0 && shownBefore(places[i], places.front()) ? 1 : 0; };
+    for (size_t j = 1; j < stops.size(); ++j)
+        for (size_t i = 1; i < j; ++i)
+            if (round(i) > round(j) || (round(i) == round(j) && shownBefore(places[j], places[i]))) {
+                faults.push_back("Tab comes to " + nameOf(stops[j]) + " after " + nameOf(stops[i])
+                                 + (round(i) > round(j) ? ", which stands before the control the form opens in"
+                                                        : ", which it stands before"));
+                break;
+            }
+    // A form whose order is right for a reason says so in the table.
+    if (faults.empty() || *walkCase.tabOrder)
+        return;
+    std::string text;
+    for (const std::string& fault : faults)
+        text += "\n  " + fault;
+    std::string chain;
+    for (const QWidget* w : stops)
+        chain += "\n  " + nameOf(w);
+    ADD_FAILURE() << "Tab goes through the controls in another order than the form shows them:" << text
+                  << "\nTab goes:" << chain;
 }
 
 // Types into whatever has the focus, then Tab, box after box, and reads the values back.
@@ -506,6 +606,12 @@ TEST_P(OpeningWalk, WhatIsTypedAtOnceLandsInTheFirstBox)
     } else {
         expectFirstBox(window);
     }
+    expectTabInShownOrder(window, *walkCase);
+    closeForm(made);
+    made = make();
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(open(made.get()));
+    window = made->window();
     if (walkCase->walk == Walk::Search)
         expectDownIntoTheList(window);
     if (walkCase->walk == Walk::Open) {

@@ -1,7 +1,8 @@
 // A typing walk of every section form of the gallery: a row is added with "Добавить
-// пункт", and each cell of it, in the order Tab goes through them, gets a value of its
-// kind typed key by key as a user types it (a date, a number, a text; a check is switched
-// by Space), then Tab. At the end the server row holds every value typed, nothing typed
+// пункт" and typed into at once, nothing setting the focus or the cell but the form: the
+// new row starts in its first cell that takes typing, and each cell from there, in the
+// order Tab goes through them, gets a value of its kind typed key by key as a user types it
+// (a date, a number, a text; a check is switched by Space), then Tab. At the end the server row holds every value typed, nothing typed
 // was refused, and no item view lost the editor it was typing into. Which cells take a
 // value is the form's own affair: a cell its grid does not let the user edit is passed by
 // Tab, and a cell the form has already filled from the others (a count of days, a
@@ -185,6 +186,9 @@ TEST_P(TypingWalk, EveryValueTypedIsStored)
     ASSERT_TRUE(QTest::qWaitForWindowActive(made->window()));
 
     int row = addRow();
+    // What is typed at once after the add goes where the focus is: into the new row's first
+    // cell that takes typing.
+    const bool added = row >= 0;
     // A section whose rows are added through a form or a question of their own (a transfer,
     // a pay change, a scanned page) is walked on its last row: the scripted user adds none.
     if (row < 0 && told.isEmpty() && stage.prompter.errors.isEmpty())
@@ -199,18 +203,30 @@ TEST_P(TypingWalk, EveryValueTypedIsStored)
             else
                 window->close();
         }
-    made->window()->windowHandle()->requestActivate();
-    QApplication::setActiveWindow(made->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(made->window()));
-
     QAbstractItemModel& model = *form->grid()->model();
-    form->grid()->setFocus(Qt::TabFocusReason);
-    form->grid()->setCurrentIndex(model.index(row, 0));
+    if (!added) {
+        made->window()->windowHandle()->requestActivate();
+        QApplication::setActiveWindow(made->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(made->window()));
+        form->grid()->setFocus(Qt::TabFocusReason);
+        form->grid()->setCurrentIndex(model.index(row, 0));
+    }
     const qint64 key = form->rows().valueAt(form->currentRecno(), QString::fromLatin1(table->key)).toLongLong();
+    // The cells before the first that takes typing are passed by; the walk types from there.
+    int first = 0;
+    while (added && first < model.columnCount() && !(model.flags(model.index(row, first)) & Qt::ItemIsEditable))
+        ++first;
+
+    if (added) {
+        ASSERT_TRUE(QApplication::focusWidget() == form->grid() || editing())
+            << "after the add the keys go to " << QApplication::focusWidget() << ", not to the grid";
+        ASSERT_EQ(form->grid()->currentIndex(), model.index(row, first))
+            << "what is typed at once after the add lands in another cell than the new row's first that takes typing";
+    }
 
     std::map<QString, QVariant> typed;
     const std::vector<sections::SectionColumn>& columns = form->spec().columns;
-    for (int at = 0; at < static_cast<int>(columns.size()); ++at) {
+    for (int at = first; at < static_cast<int>(columns.size()); ++at) {
         const sections::SectionColumn& column = columns[static_cast<size_t>(at)];
         SCOPED_TRACE("«" + column.caption.toStdString() + "»");
         const QModelIndex cell = model.index(row, at);

@@ -9,7 +9,8 @@
 namespace walk {
 
 enum class Walk {
-    // Typed into box after box; what was typed is read back from the server.
+    // Typed into box after box; what was typed is read back from the server (for the
+    // dismissal, after «Уволить»).
     Store,
     // Opens in its first box and is typed into at once, box after box as Tab goes: Tab
     // reaches every box, never from right to left along a row, and each box shows what was
@@ -33,18 +34,25 @@ struct FormCase {
     Walk walk;
     const char* reason = "";
     const char* opensIn = "";
+    // Why Tab goes through the controls in another order than the form shows them (top to
+    // bottom, then left to right); empty: in that order.
+    const char* tabOrder = "";
 };
 
 // Every form of the gallery. A new form is added here, or the walk fails on it.
 inline const std::vector<FormCase>& forms()
 {
     static const std::vector<FormCase> table = {
-        // The card's small dialogs and the dismissal: every box stores its field.
+        // The card's small dialogs: every box stores its field as it is left.
         {"vvdop", Walk::Store},
         {"dopnad", Walk::Store},
         {"aa1", Walk::Store},
         {"voenomer", Walk::Store},
-        {"vvspso", Walk::Store},
+        // The dismissal stores nothing as its boxes are left: all of them at once when
+        // «Уволить» completes it (the walk presses it, then reads them back), and Esc drops
+        // what was typed. Stored box by box, a half-typed dismissal would show the employee
+        // dismissed everywhere with no order, contract note or labour-book entry.
+        {"vvspso", Walk::Store, "stores its boxes only at «Уволить»; Esc drops what was typed"},
         // Dialogs and forms with boxes.
         {"vvtedat", Walk::Open},
         {"attachment_scan_form", Walk::Open},
