@@ -82,10 +82,11 @@ Gender genderFromSex(const QString& sex, const QString& patronymic)
         return Gender::Male;
     if (s == u"жен")
         return Gender::Female;
+    // "Рашид оглы" and "Рашид кызы": the Turkic patronymic names the sex in its last word.
     const QString p = patronymic.trimmed().toLower();
-    if (p.endsWith(u"ич"))
+    if (p.endsWith(u"ич") || p.endsWith(u"оглы"))
         return Gender::Male;
-    if (p.endsWith(u"на"))
+    if (p.endsWith(u"на") || p.endsWith(u"кызы"))
         return Gender::Female;
     return Gender::Unknown;
 }
