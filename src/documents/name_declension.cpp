@@ -93,8 +93,8 @@ Gender genderFromSex(const QString& sex, const QString& patronymic)
 
 namespace {
 
-// `text` in the five cases at once, each word's rule looked up once: of a full name's
-// declension the look-up was most of the work, and every case of a word takes the same rule.
+// `text` in the five cases at once: every case of a word takes the same rule, looked up
+// once here where each case went through the exception lists again.
 std::array<QString, 5> declinedForms(const QString& text, NamePart part, Gender gender, const PetrovichRules& rules)
 {
     const QString trimmed = text.trimmed();

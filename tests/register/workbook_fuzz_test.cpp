@@ -467,15 +467,15 @@ TEST(WorkbookFuzz, ACellRecordedTwiceOrOutsideItsRowIsRefused)
         const CellRecord& source = cells[from];
         if (source.first != source.last || cells[over].length != source.length)
             continue;
-        std::vector<int> free;
+        std::vector<int> freeColumns;
         for (int column = 0; column < 114; ++column)
             if (std::none_of(cells.begin(), cells.end(), [&](const CellRecord& c) {
                     return c.row == source.row && c.first <= column && column <= c.last;
                 }))
-                free.push_back(column);
-        if (free.empty())
+                freeColumns.push_back(column);
+        if (freeColumns.empty())
             continue;
-        const int column = free[below(free.size())];
+        const int column = freeColumns[below(freeColumns.size())];
         ++copies;
         SCOPED_TRACE("cell record at " + std::to_string(source.at) + " copied over the next, into column "
                      + std::to_string(column));
