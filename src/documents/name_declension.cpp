@@ -82,16 +82,20 @@ Gender genderFromSex(const QString& sex, const QString& patronymic)
         return Gender::Male;
     if (s == u"жен")
         return Gender::Female;
+    // "Рашид оглы" and "Рашид кызы": the Turkic patronymic names the sex in its last word.
     const QString p = patronymic.trimmed().toLower();
-    if (p.endsWith(u"ич"))
+    if (p.endsWith(u"ич") || p.endsWith(u"оглы"))
         return Gender::Male;
-    if (p.endsWith(u"на"))
+    if (p.endsWith(u"на") || p.endsWith(u"кызы"))
         return Gender::Female;
     return Gender::Unknown;
 }
 
-QString declineNamePart(const QString& text, NamePart part, Gender gender, NameCase nameCase,
-                        const PetrovichRules& rules)
+namespace {
+
+// `text` in the five cases at once: every case of a word takes the same rule, looked up
+// once here where each case went through the exception lists again.
+std::array<QString, 5> declinedForms(const QString& text, NamePart part, Gender gender, const PetrovichRules& rules)
 {
     const QString trimmed = text.trimmed();
     // Words and the separators between them, in turn, so that the separators stay as typed.
@@ -108,35 +112,43 @@ QString declineNamePart(const QString& text, NamePart part, Gender gender, NameC
         i = end;
     }
     const NamePartRules& partRules = rulesOf(rules, part);
-    const size_t k = static_cast<size_t>(nameCase);
-    QString out;
+    std::array<QString, 5> out;
     int word = 0;
     for (const QString& piece : pieces) {
         if (isSeparator(piece[0])) {
-            out += piece;
+            for (QString& form : out)
+                form += piece;
             continue;
         }
         const DeclensionRule* rule = findRule(partRules, piece, gender, word == 0 && words > 1);
-        out += rule ? applyForm(piece, rule->forms[k]) : piece;
+        for (size_t k = 0; k < out.size(); ++k)
+            out[k] += rule ? applyForm(piece, rule->forms[k]) : piece;
         ++word;
     }
     return out;
 }
 
+}  // namespace
+
+QString declineNamePart(const QString& text, NamePart part, Gender gender, NameCase nameCase,
+                        const PetrovichRules& rules)
+{
+    return declinedForms(text, part, gender, rules)[static_cast<size_t>(nameCase)];
+}
+
 NameCases declineFullName(const QString& family, const QString& name, const QString& patronymic, Gender gender,
                           const PetrovichRules& rules)
 {
+    const std::array<QString, 5> parts[] = {declinedForms(family, NamePart::Family, gender, rules),
+                                            declinedForms(name, NamePart::First, gender, rules),
+                                            declinedForms(patronymic, NamePart::Patronymic, gender, rules)};
     std::array<QString, 5> forms;
     for (size_t k = 0; k < forms.size(); ++k) {
-        const NameCase c = static_cast<NameCase>(k);
-        QStringList parts;
-        for (const auto& [text, part] : {std::pair{&family, NamePart::Family}, std::pair{&name, NamePart::First},
-                                         std::pair{&patronymic, NamePart::Patronymic}}) {
-            const QString declined = declineNamePart(*text, part, gender, c, rules);
-            if (!declined.isEmpty())
-                parts << declined;
-        }
-        forms[k] = parts.join(u' ');
+        QStringList words;
+        for (const std::array<QString, 5>& part : parts)
+            if (!part[k].isEmpty())
+                words << part[k];
+        forms[k] = words.join(u' ');
     }
     return {forms[0], forms[1], forms[2], forms[3], forms[4]};
 }

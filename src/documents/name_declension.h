@@ -27,7 +27,8 @@ struct NameCases {
 };
 
 // The gender by the row's sex text: 'муж' male, 'жен' female; any other text (an empty
-// sex) takes the patronymic's ending ("-ич" male, "-на" female), else Unknown.
+// sex) takes the patronymic's ending ("-ич" or "оглы" male, "-на" or "кызы" female), else
+// Unknown.
 Gender genderFromSex(const QString& sex, const QString& patronymic);
 
 // One part of a name in a case. Each word of a compound part (joined by hyphens or

@@ -7,6 +7,7 @@
 #include "data/rows/row_writer.h"
 #include "data/rows/statements.h"
 #include "data/tables/schema.h"
+#include "documents/name_declension.h"
 #include "register/creation_template.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
@@ -49,6 +50,7 @@ public:
                                c && c->kind == data::ColumnKind::Integer});
         }
         salary_ = sheetColumn("CQ");
+        patronymicColumn_ = static_cast<qsizetype>(sheetColumn("D"));
         for (size_t i = 0; i < std::size(kPercents); ++i)
             percents_[i] = {indexOf(kPercents[i].field), sheetColumn(kPercents[i].letter)};
         for (size_t i = 0; i < std::size(kTotal); ++i)
@@ -91,7 +93,7 @@ public:
                 value = text;
                 break;
             }
-            case CellKind::Sex: value = readSexCell(text); break;
+            case CellKind::Sex: value = sexOf(text, cells); break;
             case CellKind::Union: value = readUnionCell(text); break;
             case CellKind::Date: {
                 const std::optional<QDate> day = readDateCell(text);
@@ -136,6 +138,17 @@ private:
         if (!c || c->kind != data::ColumnKind::Text)
             return 0;
         return c->width > 0 ? c->width : 254;
+    }
+
+    // The sex cell's, or where the sheet leaves it empty the one the patronymic tells, as
+    // the declension reads a name; 'муж', as a new employee's row holds, when it tells none.
+    QString sexOf(const QString& text, const QStringList& cells) const
+    {
+        if (!text.isEmpty())
+            return readSexCell(text);
+        const QString patronymic = patronymicColumn_ < cells.size() ? cells[patronymicColumn_] : QString();
+        return documents::genderFromSex(QString(), patronymic) == documents::Gender::Female ? QStringLiteral("жен")
+                                                                                           : QStringLiteral("муж");
     }
 
     // The name in its five cases, as the card declines it once the name is typed: the
@@ -201,6 +214,7 @@ private:
     std::vector<Target> target_;  // one per column of workbookColumns()
     // The places of the pay's columns, looked up once.
     size_t salary_ = 0;
+    qsizetype patronymicColumn_ = 0;
     std::pair<int, size_t> percents_[std::size(kPercents)];  // the field's place, the sheet column
     size_t total_[std::size(kTotal)] = {};
     int totalAt_ = 0;

@@ -154,6 +154,45 @@ TEST_P(SchemaUpdate, OlderDatabaseGetsItsMissingColumnsWithDefaults)
     EXPECT_EQ(semja.integer(u"kl"), 0);
 }
 
+// An employee's row of many short texts, past the 2 kB above which PostgreSQL would move
+// values of it out into another table, is kept whole, in an older database from its next
+// start too.
+TEST_P(SchemaUpdate, AnOlderDatabaseKeepsAnEmployeesRowWholeFromItsNextStart)
+{
+    data::Connection c = db().connect();
+    const bool postgres = c.dialect().kind() == data::ServerKind::PostgreSql;
+    if (postgres) {
+        ASSERT_TRUE(data::exec(c, QStringLiteral("older"), QStringLiteral("ALTER TABLE \"vade\" RESET (toast_tuple_target)")).ok());
+    }
+    c.close();
+
+    auto upgraded = data::obnovlenie(db());
+    ASSERT_TRUE(upgraded.ok()) << upgraded.status.message().toStdString();
+    EXPECT_EQ(upgraded.value.filter(QStringLiteral("хранятся целиком")).join(u'\n').toStdString(),
+              postgres ? "строки таблицы vade хранятся целиком" : "");
+    if (!postgres)
+        return;
+
+    // Forty texts of 30 different Cyrillic letters, 60 bytes each that no compression
+    // shortens: a row of some 2.6 kB.
+    const QString letters = QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюя");
+    const data::TableDef& vade = *data::findTable(u"vade");
+    data::FieldValues row{{QStringLiteral("nono"), 1}, {QStringLiteral("nfam"), 1}};
+    for (const data::ColumnDef& column : vade.columns)
+        if (row.size() < 42 && column.kind == data::ColumnKind::Text && data::textWidth(column) >= 30) {
+            const qsizetype from = static_cast<qsizetype>(row.size()) % letters.size();
+            row[data::fieldName(column)] = (letters.mid(from) + letters).left(30);
+        }
+    ASSERT_EQ(row.size(), 42u);
+    ASSERT_TRUE(data::insertRow(db(), vade, row).ok());
+    data::Connection reading = db().connect();
+    const auto moved = data::select(reading, QStringLiteral("вынесенные значения"),
+                                    QStringLiteral("SELECT pg_relation_size(reltoastrelid) FROM pg_class "
+                                                   "WHERE relname = 'vade' AND relnamespace = current_schema()::regnamespace"));
+    ASSERT_TRUE(moved.ok()) << moved.status.message().toStdString();
+    EXPECT_EQ(moved.value->valueAt(1, 0).toLongLong(), 0) << "values of the row were moved out of it";
+}
+
 TEST_P(SchemaUpdate, OneRowTableThatLostItsRowGetsItBack)
 {
     data::Connection c = db().connect();

@@ -355,20 +355,36 @@ void put16(QByteArray& b, qsizetype at, std::uint16_t value)
     b[at + 1] = static_cast<char>(value >> 8);
 }
 
-// Where the cell records of the first worksheet of `bytes` start, read straight from the
-// file: the fixture keeps its Workbook stream in sectors that follow one another.
-std::vector<qsizetype> cellRecords(const QByteArray& bytes)
+// A cell record of the first worksheet: where it starts, its length, and the row and the
+// columns it gives values (a MULRK or MULBLANK several, side by side).
+struct CellRecord {
+    qsizetype at;
+    std::uint16_t length;
+    std::uint16_t row;
+    std::uint16_t first;
+    std::uint16_t last;
+};
+
+// The cell records of the first worksheet of `bytes` in the order the file holds them,
+// read straight from the file: the fixture keeps its Workbook stream in sectors that follow
+// one another.
+std::vector<CellRecord> cellRecords(const QByteArray& bytes)
 {
     const QByteArray sheetBof("\x09\x08\x10\x00\x00\x06\x10\x00", 8);
     qsizetype at = bytes.indexOf(sheetBof);
-    std::vector<qsizetype> out;
+    std::vector<CellRecord> out;
     while (at >= 0 && at + 4 <= bytes.size()) {
         const std::uint16_t type = get16(bytes, at), length = get16(bytes, at + 2);
         if (type == 0x000A)
             return out;
+        const auto record = [&](int cells) {
+            const std::uint16_t first = get16(bytes, at + 6);
+            out.push_back({at, length, get16(bytes, at + 4), first, static_cast<std::uint16_t>(first + cells - 1)});
+        };
         switch (type) {
-        case 0x00FD: case 0x027E: case 0x0203: case 0x0204: case 0x0201: case 0x00BD: case 0x00BE: case 0x0006:
-        case 0x0205: out.push_back(at); break;
+        case 0x00FD: case 0x027E: case 0x0203: case 0x0204: case 0x0201: case 0x0006: case 0x0205: record(1); break;
+        case 0x00BD: record((length - 6) / 6); break;  // MULRK
+        case 0x00BE: record((length - 6) / 2); break;  // MULBLANK
         default: break;
         }
         at += 4 + length;
@@ -387,7 +403,12 @@ std::optional<QList<QStringList>> sheetRows(const QString& file)
 
 // Copies of the employees' workbook in which one cell record was written over the next one,
 // or one cell took another cell's position, or a column past what its row's ROW record
-// gives the row: each is refused, or gives every row as the workbook itself does.
+// gives the row: each is refused, or gives every row as the workbook itself does. Then
+// copies in which a cell record was written over the next one of its length and given a
+// column of its row that holds no cell: the next cell is lost and the value moved. The
+// writers of workbooks put a row's cells in rising column order, so such a copy is refused
+// unless its column happens to fall between the cells before and after it; those few cannot
+// be told from a genuine row, and are counted.
 TEST(WorkbookFuzz, ACellRecordedTwiceOrOutsideItsRowIsRefused)
 {
     const QTemporaryDir folder;
@@ -397,12 +418,12 @@ TEST(WorkbookFuzz, ACellRecordedTwiceOrOutsideItsRowIsRefused)
     writeFile(file, original);
     const std::optional<QList<QStringList>> rows = sheetRows(file);
     ASSERT_TRUE(rows);
-    const std::vector<qsizetype> cells = cellRecords(original);
+    const std::vector<CellRecord> cells = cellRecords(original);
     ASSERT_GT(cells.size(), 100u);
 
     std::vector<Mutant> damaged;
     for (size_t i = 0; i + 1 < cells.size() && damaged.size() < 100; ++i) {
-        const qsizetype from = cells[i], to = cells[i + 1];
+        const qsizetype from = cells[i].at, to = cells[i + 1].at;
         Mutant m{original, "cell record at " + std::to_string(from) + " copied over the next"};
         const qsizetype size = 4 + get16(original, from + 2);
         m.bytes.replace(to, size, original.mid(from, size));
@@ -411,7 +432,7 @@ TEST(WorkbookFuzz, ACellRecordedTwiceOrOutsideItsRowIsRefused)
     std::mt19937 random(20261231u);
     const auto below = [&random](size_t n) { return static_cast<size_t>(random() % static_cast<std::uint32_t>(n)); };
     for (int i = 0; i < 100; ++i) {
-        const qsizetype cell = cells[below(cells.size())], other = cells[below(cells.size())];
+        const qsizetype cell = cells[below(cells.size())].at, other = cells[below(cells.size())].at;
         if (cell == other)
             continue;
         Mutant m{original, "cell at " + std::to_string(cell) + " given the position of " + std::to_string(other)};
@@ -420,7 +441,7 @@ TEST(WorkbookFuzz, ACellRecordedTwiceOrOutsideItsRowIsRefused)
         damaged.push_back(std::move(m));
     }
     for (int i = 0; i < 50; ++i) {
-        const qsizetype cell = cells[below(cells.size())];
+        const qsizetype cell = cells[below(cells.size())].at;
         Mutant m{original, "cell at " + std::to_string(cell) + " moved to column 200"};
         put16(m.bytes, cell + 6, 200);
         damaged.push_back(std::move(m));
@@ -438,6 +459,53 @@ TEST(WorkbookFuzz, ACellRecordedTwiceOrOutsideItsRowIsRefused)
     }
     std::cout << "cells recorded twice or outside their rows: " << refused << " of " << damaged.size()
               << " refused\n";
+
+    // A cell of one column copied over the next record of its length, into a free column.
+    int copies = 0, copiesRefused = 0, inOrder = 0;
+    for (int tries = 0; copies < 200 && tries < 100000; ++tries) {
+        const size_t from = below(cells.size() - 1), over = from + 1;
+        const CellRecord& source = cells[from];
+        if (source.first != source.last || cells[over].length != source.length)
+            continue;
+        std::vector<int> freeColumns;
+        for (int column = 0; column < 114; ++column)
+            if (std::none_of(cells.begin(), cells.end(), [&](const CellRecord& c) {
+                    return c.row == source.row && c.first <= column && column <= c.last;
+                }))
+                freeColumns.push_back(column);
+        if (freeColumns.empty())
+            continue;
+        const int column = freeColumns[below(freeColumns.size())];
+        ++copies;
+        SCOPED_TRACE("cell record at " + std::to_string(source.at) + " copied over the next, into column "
+                     + std::to_string(column));
+        QByteArray bytes = original;
+        bytes.replace(cells[over].at, 4 + source.length, original.mid(source.at, 4 + source.length));
+        put16(bytes, cells[over].at + 6, static_cast<std::uint16_t>(column));
+        // Whether the row's cells, the copy in its place, still rise from column to column.
+        std::vector<CellRecord> after = cells;
+        after[over] = {cells[over].at, source.length, source.row, static_cast<std::uint16_t>(column),
+                       static_cast<std::uint16_t>(column)};
+        int last = -1;
+        bool rising = true;
+        for (const CellRecord& c : after)
+            if (c.row == source.row) {
+                rising = rising && c.first > last;
+                last = c.last;
+            }
+        writeFile(file, bytes);
+        const std::optional<QList<QStringList>> read = sheetRows(file);
+        if (!read) {
+            ++copiesRefused;
+            continue;
+        }
+        EXPECT_TRUE(rising) << "read with a cell lost and a value moved";
+        if (rising && *read != *rows)
+            ++inOrder;
+    }
+    ASSERT_EQ(copies, 200);
+    std::cout << "cells copied into a free column of their row: " << copiesRefused << " of " << copies
+              << " refused, " << inOrder << " in the row's order and read with the value moved\n";
 }
 
 // The program's own way to the reader, pointed at the stand-in for the time of a test.

@@ -6,6 +6,8 @@
 #include "data/work/workspace.h"
 #include "hr_documents/vacation_order_fields.h"
 #include "register/import_step_form.h"
+#include "register/register_form.h"
+#include "register/register_loading.h"
 #include "register/sbase_table.h"
 #include "register/workbook_cells.h"
 #include "register/workbook_columns.h"
@@ -13,6 +15,7 @@
 #include "register/workbook_reader.h"
 #include "shell_database_test.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +32,8 @@ using testing_support::ShellDatabaseTest;
 QString fixture(const char* name) { return QStringLiteral(SHTATORIA_SOURCE_DIR "/tests/register/fixtures/") + QString::fromLatin1(name); }
 
 std::string str(const QString& s) { return s.toStdString(); }
+
+void press(QDialog& form, const char* button) { form.findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
 
 // ---- cells -------------------------------------------------------------------------------
 
@@ -373,6 +378,74 @@ TEST_P(WorkbookImport, AnImportedEmployeeHasHisCaseFormsAndHisVacationOrderTheDa
     EXPECT_EQ(str(facts.employee), "Петрову Петру Петровичу");
 }
 
+// Where the sheet leaves the sex empty the patronymic tells it, and the name is declined
+// by it; a name whose patronymic tells nothing is a man's, as in a new card, and a sex the
+// sheet gives stands. The register's «Жен.» then shows the women.
+TEST_P(WorkbookImport, AnEmptySexCellTakesTheSexThePatronymicTellsAndTheNameIsDeclinedByIt)
+{
+    ASSERT_TRUE(QFile::copy(fixture("names_without_sex.xls"), reg::defaultWorkbook(t->g.progdir)));
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answer(true);
+    t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
+    reg::runWorkbookImport(t->ctx);
+    ASSERT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+
+    loadVade();
+    const data::WorkTable& employees = rows.table(u"vade");
+    const auto recnoOf = [&employees](const char* family) {
+        for (int recno : employees.view())
+            if (employees.valueAt(recno, u"family").toString().trimmed() == QString::fromUtf8(family))
+                return recno;
+        return 0;
+    };
+    const struct {
+        const char* family;
+        const char* pol;
+        const char* rpad;
+        const char* dpad;
+        const char* vpadeg;
+        const char* tpadeg;  // "" where the case is not looked at
+        const char* predfio;
+    } cases[] = {
+        {"Белова", "жен", "Беловой Ирины Олеговны", "Беловой Ирине Олеговне", "Белову Ирину Олеговну",
+         "Беловой Ириной Олеговной", "Беловой Ирине Олеговне"},
+        {"Кузьмина", "жен", "Кузьминой Анны Ильиничны", "Кузьминой Анне Ильиничне", "Кузьмину Анну Ильиничну", "", ""},
+        {"Алиева", "жен", "Алиевой Лейлы Рашид кызы", "Алиевой Лейле Рашид кызы", "Алиеву Лейлу Рашид кызы", "", ""},
+        {"Алиев", "муж", "Алиева Тимура Рашид оглы", "Алиеву Тимуру Рашид оглы", "Алиева Тимура Рашид оглы", "", ""},
+        {"Орлов", "муж", "Орлова Игоря Сергеевича", "Орлову Игорю Сергеевичу", "Орлова Игоря Сергеевича", "", ""},
+        {"Смирнов", "муж", "Смирнова Дениса", "Смирнову Денису", "Смирнова Дениса", "", ""},
+        {"Зайцева", "муж", nullptr, nullptr, nullptr, "", ""},  // the sheet says «м»
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        const int recno = recnoOf(c.family);
+        ASSERT_GT(recno, 0);
+        const auto text = [&](const char16_t* field) { return str(employees.valueAt(recno, field).toString().trimmed()); };
+        EXPECT_EQ(text(u"pol"), c.pol);
+        if (!c.rpad)
+            continue;
+        EXPECT_EQ(text(u"rpad"), c.rpad);
+        EXPECT_EQ(text(u"dpad"), c.dpad);
+        EXPECT_EQ(text(u"vpadeg"), c.vpadeg);
+        if (*c.tpadeg) {
+            EXPECT_EQ(text(u"tpadeg"), c.tpadeg);
+            EXPECT_EQ(text(u"predfio"), c.predfio);
+        }
+    }
+
+    ASSERT_TRUE(reg::loadRegister(t->ctx).ok());
+    reg::RegisterForm form(t->ctx, shell::FormVariant::Plain);
+    form.activate();
+    form.findChild<QAbstractButton*>(QStringLiteral("OptionWomen"))->click();
+    QStringList women;
+    const data::WorkTable& shown = t->ws.table(u"vade");
+    for (int recno : shown.view())
+        women << shown.valueAt(recno, u"family").toString().trimmed();
+    women.sort();
+    EXPECT_EQ(women, (QStringList{QStringLiteral("Алиева"), QStringLiteral("Белова"), QStringLiteral("Кузьмина")}));
+}
+
 TEST_P(WorkbookImport, AnImpossibleDateIsNamedAndNothingIsWritten)
 {
     const reg::LoadResult result = reg::importWorkbook(t->ctx, fixture("impossible_date.xls"));
@@ -536,8 +609,6 @@ TEST_P(WorkbookImport, TitlesAloneWriteNothingAndASecondImportMakesNewPeople)
 }
 
 // ---- the windows of the import -------------------------------------------------------------
-
-void press(QDialog& form, const char* button) { form.findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
 
 TEST_P(WorkbookImport, TheWindowsWalkBothStagesAndEscAfterTheFirstKeepsTheLocalTable)
 {

@@ -132,6 +132,10 @@ public:
     // What a database with no table yet is given before its first one: settings of the
     // file's layout that only a new database takes.
     virtual Status prepareNewDatabase(Connection&) const { return {}; }
+    // Gives the declared tables the login owns, where they lack it, the storage that keeps a
+    // row of many short values whole (nothing where the server keeps every row so): the
+    // names of the tables changed.
+    virtual Result<QStringList> keepRowsWhole(Connection&) const { return QStringList(); }
 
     // The triggers that advance the change stamp of `table` (its `tabver` row) with every
     // statement that writes it, each as its name and the statement that makes it; and the

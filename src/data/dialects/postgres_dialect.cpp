@@ -213,6 +213,40 @@ public:
                 out << q.value(0).toString().toLower();
         return out;
     }
+    Result<QStringList> keepRowsWhole(Connection& c) const override
+    {
+        // An employee's row holds some 230 values, most of them short texts, about 2 kB in
+        // all: past the server's threshold of 2 kB a row has its longer values moved into
+        // the table's TOAST table until it is below it, some four a row, each one more row
+        // and index entry written there (an import's statements took twice as long) and
+        // looked up again whenever the row is read. Rows up to the longest one a page takes
+        // are now kept whole; a longer one is still compressed and moved out as before.
+        // ALTER TABLE needs the table's owner: the tables of another one stay as they are.
+        const QString purpose = QStringLiteral("хранение строк таблиц");
+        QSqlQuery q(c.sql());
+        if (!q.exec(QStringLiteral(
+                "SELECT c.relname, current_setting('block_size')::int - 32 FROM pg_class c "
+                "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                "WHERE n.nspname = current_schema() AND c.relkind = 'r' AND pg_has_role(c.relowner, 'USAGE') "
+                "AND NOT coalesce('toast_tuple_target=' || (current_setting('block_size')::int - 32) "
+                "= ANY (c.reloptions), false)")))
+            return Status::failure(purpose, q);
+        std::vector<std::pair<QString, int>> lacking;
+        while (q.next())
+            lacking.emplace_back(q.value(0).toString(), q.value(1).toInt());
+        QStringList changed;
+        for (const auto& [name, longestRow] : lacking) {
+            const TableDef* table = findTable(name);
+            if (!table)
+                continue;  // not one of the program's
+            const QString declared = QString::fromLatin1(table->name);
+            QSqlQuery alter(c.sql());
+            if (!alter.exec(QStringLiteral("ALTER TABLE %1 SET (toast_tuple_target = %2)").arg(quote(declared)).arg(longestRow)))
+                return Status::failure(purpose + QStringLiteral(" (") + declared + QLatin1Char(')'), alter);
+            changed << declared;
+        }
+        return changed;
+    }
     QStringList stampPrerequisites() const override
     {
         // Once per table and transaction: a transaction that writes a table row by row (an

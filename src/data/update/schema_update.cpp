@@ -202,6 +202,12 @@ Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
     const Result<QSet<QString>> created = createMissingTablesAndColumns(c, existing.value, out.value);
     if (!created.ok())
         return Status(created.status).inStep(updateStep + QStringLiteral(": таблицы и столбцы"));
+    const Result<QStringList> whole = c.dialect().keepRowsWhole(c);
+    if (!whole)
+        return Status(whole.status).inStep(updateStep + QStringLiteral(": хранение строк"));
+    for (const QString& table : whole.value)
+        if (!created.value.contains(table))
+            out.value << QStringLiteral("строки таблицы ") + table + QStringLiteral(" хранятся целиком");
     if (Status s = addMissingSingleRows(c, created.value, out.value); !s)
         return s.inStep(updateStep + QStringLiteral(": строки однострочных таблиц"));
     const Result<QStringList> stamps = ensureStamps(c);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 
 namespace reg {
 
@@ -269,15 +268,18 @@ std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int column
     // The columns a ROW record gives its row (the first, one past the last), and the first
     // and last column a cell record of the row is at: a cell record copied over another or
     // given another position puts a cell where the row has none, or where a cell already is.
+    // The writers of workbooks put a row's cells in rising column order, so a cell at or
+    // before the column of the one before it in its row is one copied or moved there too
+    // (two records about one cell among them).
     std::vector<std::uint16_t> rowFirst(kMaxRows, 0), rowEnd(kMaxRows, 0);
-    std::vector<std::uint32_t> firstCell(kMaxRows, 0xFFFFFFFF), lastCell(kMaxRows, 0);
-    std::unordered_set<std::uint32_t> positions;
+    std::vector<std::uint32_t> firstCell(kMaxRows, 0xFFFFFFFF);
+    std::vector<std::int32_t> lastCell(kMaxRows, -1);
     bool misplaced = false;
     const auto cellAt = [&](std::uint32_t row, std::uint32_t column) {
-        firstCell[row] = std::min(firstCell[row], column);
-        lastCell[row] = std::max(lastCell[row], column);
-        if (!positions.insert(row << 16 | (column & 0xFFFF)).second || column > 0xFFFF)
+        if (column > 0xFFFF || static_cast<std::int32_t>(column) <= lastCell[row])
             misplaced = true;
+        firstCell[row] = std::min(firstCell[row], column);
+        lastCell[row] = static_cast<std::int32_t>(column);
     };
     enum class Table { NotYet, Open, Ended } cellTable = Table::NotYet;
     const auto held = [&](std::uint32_t row, std::uint32_t column) {

@@ -31,10 +31,11 @@ struct SheetRecords {
 // container's chains are broken, the stream is shorter than it says, a record runs past its
 // end, is longer than a record can be or has no type, or the sheet stops before its EOF
 // record; nothing either when a cell or ROW record is not as long as its kind is, a row has
-// two ROW records, a ROW record says its row holds cells that no record gives, two cell
-// records are about one cell, a cell lies outside the columns its row's ROW record gives
-// the row, or cell records stand apart from the others after the sheet's other records: a
-// damaged file, which would otherwise give whole rows empty or lose and move cells.
+// two ROW records, a ROW record says its row holds cells that no record gives, a row's cell
+// records do not follow one another in rising column order (two about one cell among
+// them), a cell lies outside the columns its row's ROW record gives the row, or cell
+// records stand apart from the others after the sheet's other records: a damaged file,
+// which would otherwise give whole rows empty or lose and move cells.
 std::optional<SheetRecords> walkSheetRecords(const QByteArray& bytes, int columns);
 
 }  // namespace reg
