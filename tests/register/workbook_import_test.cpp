@@ -35,6 +35,15 @@ std::string str(const QString& s) { return s.toStdString(); }
 
 void press(QDialog& form, const char* button) { form.findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
 
+// The row of the employee with this family name, 0 when there is none.
+int recnoOfFamily(const data::WorkTable& employees, const char* family)
+{
+    for (int recno : employees.view())
+        if (employees.valueAt(recno, u"family").toString().trimmed() == QString::fromUtf8(family))
+            return recno;
+    return 0;
+}
+
 // ---- cells -------------------------------------------------------------------------------
 
 TEST(WorkbookCells, DateTextsBecomeDaysAndImpossibleOnesAreRefused)
@@ -339,12 +348,7 @@ TEST_P(WorkbookImport, AnImportedEmployeeHasHisCaseFormsAndHisVacationOrderTheDa
     ASSERT_TRUE(result.ok()) << str(result.message());
     loadVade();
     data::WorkTable& employees = rows.table(u"vade");
-    const auto recnoOf = [&employees](const char* family) {
-        for (int recno : employees.view())
-            if (employees.valueAt(recno, u"family").toString().trimmed() == QString::fromUtf8(family))
-                return recno;
-        return 0;
-    };
+    const auto recnoOf = [&employees](const char* family) { return recnoOfFamily(employees, family); };
     const struct {
         const char* family;  // "" for the vacancy
         const char* rpad;
@@ -393,12 +397,7 @@ TEST_P(WorkbookImport, AnEmptySexCellTakesTheSexThePatronymicTellsAndTheNameIsDe
 
     loadVade();
     const data::WorkTable& employees = rows.table(u"vade");
-    const auto recnoOf = [&employees](const char* family) {
-        for (int recno : employees.view())
-            if (employees.valueAt(recno, u"family").toString().trimmed() == QString::fromUtf8(family))
-                return recno;
-        return 0;
-    };
+    const auto recnoOf = [&employees](const char* family) { return recnoOfFamily(employees, family); };
     const struct {
         const char* family;
         const char* pol;
