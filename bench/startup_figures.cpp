@@ -5,8 +5,8 @@
 // and a start that waited for it before its first window (as the program once did).
 // Then the check while saves go on, from its start and every two seconds, by the program
 // itself or by a second program on the same file: when it ends, and how long the second
-// program's save waits for it. backup_restore_bench gives these figures after the backup's and the
-// restore's.
+// program's save waits for it. backup_restore_bench gives these figures after the backup's
+// and the restore's.
 
 #include "startup_figures.h"
 
@@ -255,9 +255,10 @@ bool checkWhileSavingFigures(bench::BenchDatabase& bench, int employees)
         secondSaveAlone.push_back(alone->longestSaveMs);
     }
     const double quietMs = median(quiet);
-    figure(QStringLiteral("start-up check, cold, saves from its start every 2 s by the program"), employees, median(byProgram), quietMs);
-    figure(QStringLiteral("start-up check, cold, saves from its start every 2 s by a second program"), employees, median(bySecond),
-           quietMs);
+    figure(QStringLiteral("start-up check, cold, saves from its start every 2 s by the program"), employees,
+           median(byProgram), quietMs);
+    figure(QStringLiteral("start-up check, cold, saves from its start every 2 s by a second program"), employees,
+           median(bySecond), quietMs);
     figure(QStringLiteral("a second program's longest save during the check"), employees, median(secondSave),
            median(secondSaveAlone));
     return true;
