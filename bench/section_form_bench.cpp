@@ -5,7 +5,8 @@
 // section since), and again on the table as the previous opening left it. SQLite always,
 // PostgreSQL when a server is configured. Then one cell's save, as the grid makes it when a
 // cell is left: a family member's first name, and a trip's end date, from which the trip's
-// days follow. It reports figures only.
+// days follow; each with everything the save makes the shown form do before the next key
+// is read (the work it queues, the grid's repaint). It reports figures only.
 
 #include "bench_database.h"
 #include "data/connection/connection.h"
@@ -18,6 +19,7 @@
 #include "shell/globals.h"
 #include "shell_test_context.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDate>
@@ -82,8 +84,18 @@ QString saveFigures(std::vector<double> readings)
         .arg(kSaveTargetMs);
 }
 
-// One cell of the employee's first row in `spec`'s form saved `kSaves` times, each save a
-// change (two values in turn), through the grid's model as the grid commits a cell.
+// What a save queued, done as the event loop does it before it reads the next key: the
+// section's work after the save (a trip's row shown again with its days) and the repaint.
+void runPostedWork()
+{
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 100 && loop->processEvents(QEventLoop::AllEvents); ++round) {
+    }
+}
+
+// One cell of the employee's first row in `spec`'s form, shown, saved `kSaves` times, each
+// save a change (two values in turn), through the grid's model as the grid commits a cell,
+// with the work the save queues.
 bool timeCellSave(bench::BenchDatabase& target, testing_support::ShellTestContext& t, const sections::SectionSpec& spec,
                   const char* field, const QVariant& one, const QVariant& other)
 {
@@ -98,6 +110,8 @@ bool timeCellSave(bench::BenchDatabase& target, testing_support::ShellTestContex
     }
     t.g.bal1 = employeeWithMostRows(t.ws.table(spec.table));
     sections::SectionForm form(t.ctx, spec, sections::Access::Edit);
+    form.show();
+    runPostedWork();
     QAbstractItemModel& model = *form.grid()->model();
     int column = -1;
     for (size_t i = 0; i < spec.columns.size(); ++i)
@@ -113,6 +127,7 @@ bool timeCellSave(bench::BenchDatabase& target, testing_support::ShellTestContex
         QElapsedTimer clock;
         clock.start();
         const bool saved = model.setData(cell, k % 2 == 0 ? one : other, Qt::EditRole);
+        runPostedWork();
         readings.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         if (!saved || !t.reported.isEmpty()) {
             out() << base << "  " << spec.formName << ": " << t.reported.join(QStringLiteral("; ")) << Qt::endl;
@@ -120,7 +135,8 @@ bool timeCellSave(bench::BenchDatabase& target, testing_support::ShellTestContex
         }
     }
     out() << base << "  save a cell of " << spec.formName << " (" << field << ")  "
-          << t.ws.table(spec.table).recordCount() << " rows  " << saveFigures(readings) << Qt::endl;
+          << t.ws.table(spec.table).recordCount() << " rows, " << model.rowCount() << " shown  "
+          << saveFigures(readings) << Qt::endl;
     return true;
 }
 

@@ -3,10 +3,10 @@
 // without it (raw). The check runs once the register is shown, on a connection of its own,
 // so both figures should be those of the raw start. For comparison, the check's own time
 // and a start that waited for it before its first window (as the program once did).
-// Then the check while saves go on, every two seconds, by the program itself or by a
-// second program on the same file: when it ends, and how long the second program's save
-// waits for it. backup_restore_bench gives these figures after the backup's and the
-// restore's.
+// Then the check while saves go on, from its start and every two seconds, by the program
+// itself or by a second program on the same file: when it ends, and how long the second
+// program's save waits for it. backup_restore_bench gives these figures after the backup's
+// and the restore's.
 
 #include "startup_figures.h"
 
@@ -176,13 +176,15 @@ struct SavedWhileChecked {
 };
 
 // The file read cold by the start-up check (or, `check` false, by nothing for as long as
-// three saves) while `saver`, if any, saves into it every two seconds.
+// four saves) while `saver`, if any, saves into it as the check starts and every two
+// seconds after: a check shorter than two seconds meets a save too.
 std::optional<SavedWhileChecked> checkWhileSaving(bench::BenchDatabase& bench, std::optional<Saver> saver, bool check)
 {
     const QString database = bench.db().settings().embeddedFile;
     QProcess second;
     if (saver == Saver::SecondProgram) {
-        second.start(QStringLiteral(SHTATORIA_SECOND_PROGRAM), {database, QString::number(kSaveEveryMs), QStringLiteral("employee")});
+        second.start(QStringLiteral(SHTATORIA_SECOND_PROGRAM),
+                     {database, QString::number(kSaveEveryMs), QStringLiteral("employee")});
         if (!second.waitForReadyRead(30'000) || !second.readLine().startsWith("ready")) {
             out() << "sqlite  the second program did not start: " << second.readAllStandardError() << Qt::endl;
             return std::nullopt;
@@ -197,17 +199,22 @@ std::optional<SavedWhileChecked> checkWhileSaving(bench::BenchDatabase& bench, s
         std::optional<data::IntactCheck> running;
         if (check)
             running.emplace(embedded(database), [](const data::Status&) {});
+        if (saver == Saver::SecondProgram) {
+            second.write("begin\n");
+            second.waitForBytesWritten(1000);
+        }
         QElapsedTimer sinceSave;
-        sinceSave.start();
+        bool due = saver == Saver::ThisProgram;
         while (check ? !running->ended() : clock.elapsed() < 3 * kSaveEveryMs + 500) {
+            if (due) {
+                sinceSave.start();
+                QElapsedTimer took;
+                took.start();
+                saved = saveOnce(bench.db()) && saved;
+                run.longestSaveMs = std::max(run.longestSaveMs, elapsedMs(took));
+            }
             QThread::msleep(2);
-            if (saver != Saver::ThisProgram || sinceSave.elapsed() < kSaveEveryMs)
-                continue;
-            sinceSave.restart();
-            QElapsedTimer took;
-            took.start();
-            saved = saveOnce(bench.db()) && saved;
-            run.longestSaveMs = std::max(run.longestSaveMs, elapsedMs(took));
+            due = saver == Saver::ThisProgram && sinceSave.elapsed() >= kSaveEveryMs;
         }
         run.checkMs = elapsedMs(clock);
     }
@@ -248,9 +255,10 @@ bool checkWhileSavingFigures(bench::BenchDatabase& bench, int employees)
         secondSaveAlone.push_back(alone->longestSaveMs);
     }
     const double quietMs = median(quiet);
-    figure(QStringLiteral("start-up check, cold, a save every 2 s by the program"), employees, median(byProgram), quietMs);
-    figure(QStringLiteral("start-up check, cold, a save every 2 s by a second program"), employees, median(bySecond),
-           quietMs);
+    figure(QStringLiteral("start-up check, cold, saves from its start every 2 s by the program"), employees,
+           median(byProgram), quietMs);
+    figure(QStringLiteral("start-up check, cold, saves from its start every 2 s by a second program"), employees,
+           median(bySecond), quietMs);
     figure(QStringLiteral("a second program's longest save during the check"), employees, median(secondSave),
            median(secondSaveAlone));
     return true;

@@ -254,6 +254,17 @@ void showTheDismissal(shell::Context& ctx, int recno, const DismissalPlan& plan,
 
 }  // namespace
 
+data::Result<StoredArticle> storedArticle(data::Database& db, qint64 employee)
+{
+    data::Workspace own;
+    if (data::Status s = readRows(db, own, u"sotrdop", QStringLiteral("nfam"), employee); !s)
+        return s;
+    const data::WorkTable& row = own.table(u"sotrdop");
+    if (row.eof())
+        return StoredArticle{};
+    return StoredArticle{row.text(u"statuvol").trimmed(), row.text(u"punkt").trimmed()};
+}
+
 bool isComplete(const DismissalInput& input)
 {
     return input.dismissalDate.isValid() && !input.ground.trimmed().isEmpty()

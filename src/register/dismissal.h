@@ -9,6 +9,7 @@
 #include <optional>
 
 namespace data {
+class Database;
 class WorkTable;
 }
 namespace shell {
@@ -30,6 +31,15 @@ struct DismissalInput {
     // The number the form offered at opening (automatic numbering only).
     std::optional<QString> offeredNumber;
 };
+
+// The article and clause of the dismissal kept in the employee's companion row (`sotrdop`,
+// `statuvol` and `punkt`) as the server holds them, trimmed; both empty when the employee
+// has no such row.
+struct StoredArticle {
+    QString article;
+    QString clause;
+};
+data::Result<StoredArticle> storedArticle(data::Database& db, qint64 employee);
 
 // The dismissal date, the ground and the order number are required (blank counts as
 // empty); the order date, article and clause are not.

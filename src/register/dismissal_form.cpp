@@ -1,8 +1,6 @@
 #include "register/dismissal_form.h"
 
 #include "data/core/error_handler.h"
-#include "data/rows/loaders.h"
-#include "data/tables/schema.h"
 #include "data/work/work_table.h"
 #include "data/work/workspace.h"
 #include "orders/number_series.h"
@@ -175,19 +173,12 @@ void DismissalForm::showEmployee()
         ->setText(staff::fullName(vade, recno_) + QStringLiteral(", ")
                   + vade.valueAt(recno_, u"doltru").toString().trimmed());
 
-    // Reads only: the article and clause of the companion row as the server holds them and,
-    // when no caller loaded it, the organisations.
-    {
-        data::Workspace own;
-        data::Connection c = ctx_.db.connect();
-        if (data::Status s = data::loadWhere(c, own, *data::findTable(u"sotrdop"), QStringLiteral("\"nfam\" = ?"),
-                                             {nfam_}, QStringLiteral("sotrdop"));
-            !s)
-            ctx_.errors.report(s);
-        else if (const data::WorkTable& row = own.table(u"sotrdop"); !row.eof()) {
-            statuvol_->setText(row.text(u"statuvol").trimmed());
-            punkt_->setText(row.text(u"punkt").trimmed());
-        }
+    // The article and clause of the companion row as the server holds them.
+    if (const data::Result<StoredArticle> stored = storedArticle(ctx_.db, nfam_); !stored.ok()) {
+        ctx_.errors.report(stored.status);
+    } else {
+        statuvol_->setText(stored.value.article);
+        punkt_->setText(stored.value.clause);
     }
 
     if (ctx_.g.avtoprik) {

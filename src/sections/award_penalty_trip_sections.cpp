@@ -4,13 +4,10 @@
 #include "data/core/error_handler.h"
 #include "data/tables/schema.h"
 #include "data/work/work_table.h"
-#include "orders/order_run.h"
 #include "orders/section_orders.h"
 #include "sections/section_form.h"
 #include "sections/section_picks.h"
 #include "shell/context.h"
-
-#include <QTableView>
 
 namespace sections {
 
@@ -34,21 +31,6 @@ SectionColumn directory(const char* field, const char* caption, int width, const
     SectionColumn c = pickedColumn(field, caption, width, pickFrom(std::move(d)));
     c.pickOnClick = pickOnClick;
     return c;
-}
-
-// The order button of a section: the order of the grid's current row.
-SectionAction orderButton(const char* caption, const char* objectName,
-                          orders::OrderRun (*order)(shell::Context&, data::WorkTable&, int, QWidget*))
-{
-    return {QString::fromUtf8(caption), QString::fromLatin1(objectName), [order](SectionForm& form) {
-                const int recno = form.currentRecno();
-                if (recno <= 0)
-                    return;
-                orders::runOrder(form.context(), order(form.context(), form.rows(), recno, &form));
-                // The registration may have given the row its number and date.
-                form.showRow(recno);
-                form.grid()->setFocus();
-            }};
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "data/tables/schema.h"
 #include "data/work/work_table.h"
 #include "documents/count_words.h"
+#include "orders/order_run.h"
 #include "sections/section_form.h"
 #include "shell/context.h"
 #include "staff/directory_pick.h"
 
 #include <QDate>
+#include <QTableView>
 
 #include <cmath>
 
@@ -137,6 +139,20 @@ SectionSpec sectionOf(const char* table, const char* formName, const char* capti
     s.journalText = QString::fromUtf8(journalText);
     s.printMember = printMember ? QString::fromLatin1(printMember) : s.table;
     return s;
+}
+
+SectionAction orderButton(const char* caption, const char* objectName,
+                          orders::OrderRun (*order)(shell::Context&, data::WorkTable&, int, QWidget*))
+{
+    return {QString::fromUtf8(caption), QString::fromLatin1(objectName), [order](SectionForm& form) {
+                const int recno = form.currentRecno();
+                if (recno <= 0)
+                    return;
+                orders::runOrder(form.context(), order(form.context(), form.rows(), recno, &form));
+                // The registration may have given the row its number and date.
+                form.showRow(recno);
+                form.grid()->setFocus();
+            }};
 }
 
 }  // namespace sections

@@ -6,6 +6,12 @@
 #include "shell/context.h"
 #include "staff/directory_pick.h"
 
+class QWidget;
+
+namespace orders {
+struct OrderRun;
+}
+
 namespace sections {
 
 SectionColumn column(const char* field, const char* caption, int width, ValueKind kind = ValueKind::Text);
@@ -36,5 +42,10 @@ void countDaysOfPeriod(SectionSpec& section, const char* from, const char* to, c
 // member `printMember`, the table's own by default.
 SectionSpec sectionOf(const char* table, const char* formName, const char* caption, const char* journalText,
                       const char* printMember = nullptr);
+// The order button of a section (`actions`): the order `order` makes of the grid's current
+// row, registered and printed through the one order run (orders::runOrder); the row is then
+// shown as the registration left it, with its number and date.
+SectionAction orderButton(const char* caption, const char* objectName,
+                          orders::OrderRun (*order)(shell::Context&, data::WorkTable&, int, QWidget*));
 
 }  // namespace sections

@@ -2,11 +2,15 @@
 #include "data/rows/row_saving.h"
 #include "data/rows/statements.h"
 #include "data/tables/schema.h"
+#include "data/work/work_table.h"
 #include "data/work/workspace.h"
 
 #include "test_databases.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -82,6 +86,50 @@ TEST_P(RowSaving, SettingOfAOneRowTableReachesItsWorkingRowOnlyWhenTheServerTook
     data::Workspace empty;
     ASSERT_TRUE(data::saveSetting(db(), empty, nast, {{QStringLiteral("pernap"), false}}).ok());
     EXPECT_EQ(onServer(u"SELECT \"pernap\" FROM \"nast\""_qs).toInt(), 0);
+}
+
+// A cell saved in a section form of one employee: the row is read again and what changed is
+// written, and the grid's next view still asks the employee's rows alone, in their order,
+// where a view of the whole table would grow with every employee's rows.
+TEST_P(RowSaving, AChangedRowKeepsTheViewToTheRowsItWasTold)
+{
+    for (const auto& [nono, nn1] : std::vector<std::pair<int, int>>{{23, 1}, {24, 2}, {25, 3}})
+        ASSERT_TRUE(run(QStringLiteral("INSERT INTO \"povkv\" (\"nn\", \"nn1\", \"nono\", \"namuch\") VALUES (6, %1, %2, 'Чужое')")
+                            .arg(nn1)
+                            .arg(nono))
+                        .ok());
+    ASSERT_TRUE(data::zapros(db(), ws, u"povkv").ok());
+    data::WorkTable& rows = ws.table(u"povkv");
+    ASSERT_EQ(rows.recordCount(), 5);
+    int asked = 0;
+    const int nn = rows.fieldIndex(u"nn");
+    std::vector<int> ofFive;
+    for (int recno = 1; recno <= rows.recordCount(); ++recno)
+        if (rows.valueAt(recno, nn).toLongLong() == 5)
+            ofFive.push_back(recno);
+    rows.defineTag(QStringLiteral("nn1"), QStringList{QStringLiteral("nn1")});
+    rows.setOrder(QStringLiteral("nn1"));
+    rows.setFilter(
+        [&asked, nn](const data::WorkTable& t, int recno) {
+            ++asked;
+            return t.valueAt(recno, nn).toLongLong() == 5;
+        },
+        ofFive, nn);
+    const std::vector<int> shown = rows.view();
+    ASSERT_EQ(shown.size(), 2u);
+
+    const int first = shown.front();
+    const data::Status saved = data::changeStoredRow(
+        db(), *data::findTable(u"povkv"), rows, first,
+        [](const data::WorkTable&, int) -> data::Result<data::FieldValues> {
+            return data::FieldValues{{QStringLiteral("namuch"), QStringLiteral("Новое")}};
+        });
+    ASSERT_TRUE(saved.ok()) << saved.message().toStdString();
+    EXPECT_EQ(rows.valueAt(first, u"namuch").toString(), u"Новое"_qs);
+    EXPECT_EQ(onServer(u"SELECT \"namuch\" FROM \"povkv\" WHERE \"nono\" = 21"_qs).toString(), u"Новое"_qs);
+    asked = 0;
+    EXPECT_EQ(rows.view(), shown);
+    EXPECT_EQ(asked, 2) << "the view asked rows of other employees";
 }
 
 SHTATORIA_ON_EACH_DATABASE(RowSaving);

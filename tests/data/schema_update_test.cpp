@@ -279,7 +279,8 @@ TEST(SchemaScripts, CommittedScriptsMatchTheDeclaration)
                               std::pair{data::ServerKind::Embedded, "sqlite.sql"}}) {
         QFile f(QStringLiteral(SHTATORIA_SOURCE_DIR "/schema/") + QString::fromLatin1(file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-        EXPECT_EQ(QString::fromUtf8(f.readAll()), data::schemaScript(*data::makeDialect(kind)))
+        // As lines of text, so that a failure shows the lines that differ.
+        EXPECT_EQ(f.readAll().toStdString(), data::schemaScript(*data::makeDialect(kind)).toStdString())
             << file << " is stale: rebuild and run shtatoria-schema to write it again";
     }
 }

@@ -2,6 +2,9 @@
 
 #include "documents/engine/template_store.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +50,40 @@ TEST(OrderDocuments, EachOrderNamesItsTemplateItsDocumentAndItsReport)
             EXPECT_TRUE(documents::engine::openTemplate(c.made.templateName, format, &error)) << error.toStdString();
         }
     }
+}
+
+// Every row of the orders' table, as its header declares them, a row added since included:
+// each names a template built into the program that opens in both formats and has fields to
+// fill, or, without a template, prints as its report.
+TEST(OrderDocuments, EveryRowOfTheTableHasItsTemplateOrPrintsAsItsReport)
+{
+    QFile header(QStringLiteral(SHTATORIA_SOURCE_DIR "/src/hr_documents/order_documents.h"));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(header.readAll());
+    static const QRegularExpression row(QStringLiteral(
+        R"re(constexpr\s+OrderRecipe<\w+>\s+(\w+)\s*\{\s*(?:u"(\w+)"|\{\})\s*,\s*u"\w+"\s*,\s*(\w+)\s*,\s*(\w+)\s*\})re"));
+    int rows = 0;
+    for (auto it = row.globalMatch(text); it.hasNext(); ++rows) {
+        const QRegularExpressionMatch m = it.next();
+        SCOPED_TRACE(m.captured(1).toStdString());
+        const QString templateName = m.captured(2);
+        const bool fields = m.captured(3) != QLatin1String("nullptr");
+        const bool report = m.captured(4) != QLatin1String("nullptr");
+        if (templateName.isEmpty()) {
+            EXPECT_FALSE(fields) << "fields without a template to fill";
+            EXPECT_TRUE(report) << "neither a template nor a report";
+            continue;
+        }
+        EXPECT_TRUE(fields) << "a template without fields";
+        for (const Format format : {Format::Odf, Format::Ooxml}) {
+            QString error;
+            EXPECT_TRUE(documents::engine::openTemplate(templateName, format, &error))
+                << "templates/" << templateName.toStdString() << ": " << error.toStdString();
+        }
+    }
+    // A row written in another shape is not let through unread.
+    EXPECT_EQ(rows, text.count(QRegularExpression(QStringLiteral(R"(constexpr\s+OrderRecipe<)"))));
+    EXPECT_GE(rows, 9);
 }
 
 // The hire order's report takes the layout with the KTU line exactly when the employee has

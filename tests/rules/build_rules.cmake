@@ -1,6 +1,6 @@
 # The house rules that only the configured build knows: which libraries each library really
-# links (after every variable, alias and target_link_libraries of any folder), and which test
-# sources a target compiles. Each fails the configure.
+# links (after every variable, alias and target_link_libraries of any folder), which test
+# sources a target compiles, and which test programs CTest runs. Each fails the configure.
 
 set(SHTATORIA_RULES_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -247,5 +247,66 @@ function(shtatoria_check_tests_built tests left_out)
     list(JOIN unbuilt "\n  " text)
     message(FATAL_ERROR "Test sources that no target compiles (name the folder in tests/CMakeLists.txt, "
                         "the file in its folder's test list):\n  ${text}")
+  endif()
+endfunction()
+
+# Fails the configure on a test program under `tests` that CTest never runs: an executable
+# that compiles a *_test source or links a GoogleTest main, with neither its cases
+# discovered (gtest_discover_tests, as shtatoria_test registers them) nor a test that runs
+# it (add_test … COMMAND it, gtest_add_tests(TARGET it)) in a CMake file of the project.
+# The helper programs the tests start (workers, stand-ins, the screenshot tool) are none.
+function(shtatoria_check_tests_run tests)
+  file(GLOB_RECURSE lists ${PROJECT_SOURCE_DIR}/tests/CMakeLists.txt ${PROJECT_SOURCE_DIR}/tests/*.cmake
+       ${PROJECT_SOURCE_DIR}/bench/CMakeLists.txt ${PROJECT_SOURCE_DIR}/bench/*.cmake)
+  list(PREPEND lists ${PROJECT_SOURCE_DIR}/CMakeLists.txt)
+  set(registering "")
+  foreach(f IN LISTS lists)
+    file(READ ${f} text)
+    string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+    string(REPLACE ";" " " text "${text}")
+    string(APPEND registering " ${text}")
+  endforeach()
+  shtatoria_targets_under(${PROJECT_SOURCE_DIR} targets)
+  set(unrun "")
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    get_target_property(dir ${t} SOURCE_DIR)
+    file(RELATIVE_PATH rel ${tests} ${dir})
+    if(NOT type STREQUAL "EXECUTABLE" OR rel MATCHES "^\\.\\." OR IS_ABSOLUTE "${rel}")
+      continue()
+    endif()
+    get_target_property(sources ${t} SOURCES)
+    get_target_property(links ${t} LINK_LIBRARIES)
+    set(test_program FALSE)
+    foreach(s IN LISTS sources)
+      if(s MATCHES "_test\\.(cpp|cc|cxx|c\\+\\+)>?$")
+        set(test_program TRUE)
+      endif()
+    endforeach()
+    foreach(l IN LISTS links)
+      if(l MATCHES "(^|::)(gtest_main|gmock_main|Main)$|^shtatoria_testmain$")
+        set(test_program TRUE)
+      endif()
+    endforeach()
+    if(NOT test_program)
+      continue()
+    endif()
+    get_property(discovered TARGET ${t} PROPERTY CTEST_DISCOVERED_TEST_COUNTER SET)
+    string(REGEX REPLACE "([][.+*?^$()|\\\\])" "\\\\\\1" name "${t}")
+    set(ws "[ \t\r\n]")
+    set(ends "(${ws}|>|\\))")
+    if(discovered
+       OR registering MATCHES "add_test${ws}*\\([^)]*COMMAND${ws}+(\\$<TARGET_FILE:)?${name}${ends}"
+       OR registering MATCHES "add_test${ws}*\\(${ws}*[^ \t\r\n)]+${ws}+(\\$<TARGET_FILE:)?${name}${ends}"
+       OR registering MATCHES "gtest_add_tests${ws}*\\([^)]*TARGET${ws}+${name}${ends}")
+      continue()
+    endif()
+    file(RELATIVE_PATH where ${PROJECT_SOURCE_DIR} ${dir})
+    list(APPEND unrun "${t} (${where}/)")
+  endforeach()
+  if(unrun)
+    list(JOIN unrun "\n  " text)
+    message(FATAL_ERROR "Test programs that CTest never runs (make them with shtatoria_test, or register them "
+                        "with gtest_discover_tests or add_test):\n  ${text}")
   endif()
 endfunction()

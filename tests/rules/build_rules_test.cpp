@@ -29,9 +29,10 @@ const std::vector<std::pair<const char*, const char*>>& standIn()
          "find_package(Qt6 REQUIRED COMPONENTS Core Widgets PrintSupport)\n"
          "include(${RULES_DIR}/build_rules.cmake)\n"
          "foreach(f data ui documents staff hr_documents card)\n  add_subdirectory(src/${f})\nendforeach()\n"
-         "add_subdirectory(tests)\n"
+         "enable_testing()\nadd_subdirectory(tests)\n"
          "shtatoria_check_links(${PROJECT_SOURCE_DIR}/src)\n"
-         "shtatoria_check_tests_built(${PROJECT_SOURCE_DIR}/tests \"\")\n"},
+         "shtatoria_check_tests_built(${PROJECT_SOURCE_DIR}/tests \"\")\n"
+         "shtatoria_check_tests_run(${PROJECT_SOURCE_DIR}/tests)\n"},
         {"src/data/CMakeLists.txt", "add_library(shtatoria_data STATIC a.cpp)\n"
                                     "target_link_libraries(shtatoria_data PUBLIC Qt6::Core)\n"},
         {"src/ui/CMakeLists.txt", "add_library(shtatoria_ui STATIC a.cpp)\n"
@@ -47,7 +48,8 @@ const std::vector<std::pair<const char*, const char*>>& standIn()
                                     "  PRIVATE Qt6::PrintSupport)\n"},
         {"tests/CMakeLists.txt", "add_subdirectory(card)\n"},
         {"tests/card/CMakeLists.txt", "file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)\n"
-                                      "add_executable(card_tests ${sources})\n"},
+                                      "add_executable(card_tests ${sources})\n"
+                                      "add_test(NAME card_tests COMMAND card_tests)\n"},
         {"tests/card/a_test.cpp", "int main() { return 0; }\n"},
     };
     return files;
@@ -138,8 +140,32 @@ const std::vector<BuildPlant>& buildPlants()
         {"TestFolderNotNamed", {{"tests/mail/a_test.cpp", "int main() { return 0; }\n"}}, {"tests/mail/a_test.cpp"}},
         {"TestFileNotMatchingTheGlob", {{"tests/card/helper.cpp", "int g();\n"}}, {"tests/card/helper.cpp"}},
         {"TestFileWithAnotherEnding", {{"tests/card/b_test.cc", "int main() { return 0; }\n"}}, {"tests/card/b_test.cc"}},
-        // What the rules let through: the layers as the stand-in links them.
+        // Test programs that CTest never runs.
+        {"TestProgramNeverRun",
+         {{"tests/CMakeLists.txt", "add_subdirectory(mail)\n"},
+          {"tests/mail/CMakeLists.txt", "add_executable(mail_tests a_test.cpp)\n# add_test(NAME mail COMMAND mail_tests)\n"},
+          {"tests/mail/a_test.cpp", "int main() { return 0; }\n"}},
+         {"Test programs that CTest never runs", "mail_tests (tests/mail/)"}},
+        {"TestProgramOnTheGoogleTestMain",
+         {{"tests/card/CMakeLists.txt", "add_executable(card_more helper.cpp)\ntarget_link_libraries(card_more PRIVATE gtest_main)\n"
+                                        "add_test(NAME card_more_tests COMMAND card_more_x)\n"},
+          {"tests/card/helper.cpp", "int g();\n"}},
+         {"card_more (tests/card/)"}},
+        // What the rules let through: the layers as the stand-in links them, test programs
+        // run however they are registered, and the helper programs the tests start.
         {"TheLayersAsLinked", {}, {}},
+        {"TestProgramsRunAndHelpers",
+         {{"tests/CMakeLists.txt", "add_subdirectory(mail)\n"},
+          {"tests/mail/CMakeLists.txt",
+           "include(GoogleTest)\nadd_executable(mail_tests a_test.cpp)\ngtest_discover_tests(mail_tests)\n"
+           "add_executable(mail.more_tests b_test.cpp)\nadd_test(mail_more\n  mail.more_tests --all)\n"
+           "add_executable(mail-last_tests c_test.cpp)\nadd_test(NAME last COMMAND $<TARGET_FILE:mail-last_tests>)\n"
+           "add_executable(sending_worker worker.cpp)\n"},
+          {"tests/mail/a_test.cpp", "int main() { return 0; }\n"},
+          {"tests/mail/b_test.cpp", "int main() { return 0; }\n"},
+          {"tests/mail/c_test.cpp", "int main() { return 0; }\n"},
+          {"tests/mail/worker.cpp", "int main() { return 0; }\n"}},
+         {}},
     };
     return list;
 }

@@ -86,7 +86,8 @@ std::vector<Breach> widgetLinkBreaches(const QString& path, const QString& text)
 bool isWidgetFile(const QString& text, const QString& header, const QSet<QString>& widgetHeaders);
 
 // The routines of data/ that no widget file may use, read from data/'s headers: each one that
-// takes SQL text (a parameter named `sql`), gives a database handle (a QSqlDatabase, a
+// takes SQL text or a piece of it (a parameter named `sql`, `select`, `where` or
+// `condition`, or one whose name ends in `Sql`), gives a database handle (a QSqlDatabase, a
 // QSqlQuery …) or runs a transaction (its name says Transaction).
 struct DataRoutines {
     QSet<QString> functions;  // at namespace level: data::exec, data::dialect_steps::execText
@@ -100,7 +101,7 @@ DataRoutines dataRoutinesIn(const SourceFiles& files);  // the headers under dat
 // code joins into one text (`+`, QString::fromLatin1( …), that reads as SQL, whole or any of
 // its pieces (a statement's word in capitals opening the text, a line or a parenthesis, a
 // clause's word in capitals before a name, or a statement's shape in either case, where a
-// name may be a placeholder: `delete from %1`), Qt's database handles (QSqlQuery,
+// name may be a placeholder: `delete from %1`; a condition alone: `"nn" = ?`), Qt's database handles (QSqlQuery,
 // QSqlDatabase …), and any use of `routines`: qualified by data:: or a namespace alias of
 // it, as a member, or bare through `using namespace data`. `header` is the file's own
 // header, where a using directive may be. A widget asks a routine of its subsystem instead.

@@ -36,6 +36,15 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql,
             const QVariantList& params = {});
 Result<std::unique_ptr<WorkTable>> select(Connection& connection, const QString& purpose, const QString& sql);
 Status saveField(Database& db, const TableDef& table, const QString& fieldName, const QVariant& value);
+Status loadWhere(Connection& connection, Workspace& workspace, const TableDef& table, const QString& where,
+                 const QVariantList& params, const QString& name);
+Status readRows(Connection& connection, const TableDef& table, const QString& select, const QString& where);
+class Dialect {
+public:
+    virtual Status lockRows(Connection& connection, const QString& purpose, const QString& table,
+                            const QString& condition, const QVariantList& params) const = 0;
+    virtual Status lockTable(Connection& connection, const QString& purpose, const QString& table) const = 0;
+};
 inline const QString purposeOfSave = QStringLiteral("save");
 // A transaction that rolls back unless committed.
 class Transaction {
@@ -58,6 +67,8 @@ QSqlDatabase odbcDatabase(const ConnectionSettings& settings, const QString& qtN
 Status execText(Connection& c, const QString& purpose, const QString& sql);
 Status execBound(Connection& c, const QString& purpose, const QString& sql, const QVariantList& params);
 QString quoted(const QString& name);
+QString updateFromJson(const QString& table, const QString& key, const QStringList& columns, const QString& rowsSql,
+                       const QString& elementSql, const QString& keyElementSql);
 }  // namespace dialect_steps
 }  // namespace data
 )";
@@ -83,11 +94,14 @@ void writeTree(const QString& root, const std::vector<std::pair<const char*, con
 TEST(DataRoutines, AreReadFromTheHeadersOfData)
 {
     const rules::DataRoutines r = rules::dataRoutinesOf(QString::fromUtf8(dataHeader));
-    EXPECT_EQ(sorted(r.functions), (QStringList{QStringLiteral("exec"), QStringLiteral("execBound"),
-                                                QStringLiteral("execText"), QStringLiteral("inOneTransaction"),
-                                                QStringLiteral("odbcDatabase"), QStringLiteral("select")}));
+    EXPECT_EQ(sorted(r.functions),
+              (QStringList{QStringLiteral("exec"), QStringLiteral("execBound"), QStringLiteral("execText"),
+                           QStringLiteral("inOneTransaction"), QStringLiteral("loadWhere"),
+                           QStringLiteral("odbcDatabase"), QStringLiteral("readRows"), QStringLiteral("select"),
+                           QStringLiteral("updateFromJson")}));
     EXPECT_EQ(sorted(r.types), QStringList{QStringLiteral("Transaction")});
-    EXPECT_EQ(sorted(r.members), (QStringList{QStringLiteral("sql"), QStringLiteral("takePrepared")}));
+    EXPECT_EQ(sorted(r.members), (QStringList{QStringLiteral("lockRows"), QStringLiteral("sql"),
+                                              QStringLiteral("takePrepared")}));
 
     // And from the program's own data/: the routines a widget has been found calling.
     rules::SourceFiles tree;
@@ -98,10 +112,12 @@ TEST(DataRoutines, AreReadFromTheHeadersOfData)
         tree[src.relativeFilePath(f.fileName())] = QString::fromUtf8(f.readAll());
     }
     const rules::DataRoutines real = rules::dataRoutinesIn(tree);
-    for (const char* name : {"exec", "select", "selectInto", "execText", "execBound", "inOneTransaction"})
+    for (const char* name : {"exec", "select", "selectInto", "execText", "execBound", "inOneTransaction", "loadWhere",
+                             "readSqliteRows", "readOdbcRows", "updateFromJson"})
         EXPECT_TRUE(real.functions.contains(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(real.types.contains(QStringLiteral("Transaction")));
-    EXPECT_TRUE(real.members.contains(QStringLiteral("sql")));
+    for (const char* name : {"sql", "lockRows"})
+        EXPECT_TRUE(real.members.contains(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(real.functions.contains(QStringLiteral("saveField")));
 }
 
@@ -308,6 +324,17 @@ const std::vector<Plant>& plants()
                                 "auto b = u\"insert into %1 (%2) values (?)\"_s;\n"
                                 "auto c = QStringLiteral(\"select %1 from %2 where %3 = ?\");\n"}},
          {"sections/form.cpp:2", "sections/form.cpp:3", "sections/form.cpp:4"}},
+        // A condition handed to the data layer by a form, or kept in it for a routine.
+        {"WhereTextFromAForm",
+         {{"register/dismissal_form.cpp",
+           "#include <QDialog>\n#include \"data/rows/statements.h\"\nvoid F::show(data::Connection& c) {\n"
+           "  data::loadWhere(c, own, t, QStringLiteral(\"\\\"nfam\\\" = ?\"), {nfam_}, n);\n"
+           "  c.dialect().lockRows(c, p, t, where, {key});\n"
+           "  data::dialect_steps::updateFromJson(t, k, columns, rows, e, key);\n"
+           "  const QString kept = QStringLiteral(\"(\\\"nn\\\" = ? AND \\\"nn1\\\" > ?)\");\n}\n"}},
+         {"register/dismissal_form.cpp:4", "register/dismissal_form.cpp:4", "register/dismissal_form.cpp:5",
+          "register/dismissal_form.cpp:6", "register/dismissal_form.cpp:7"},
+         "SQL text in a widget file"},
         {"BareCallFoundThroughItsArgument",
          {{"card/form.cpp", "#include <QWidget>\n#include \"data/rows/statements.h\"\nvoid f(data::Connection& c) {\n"
                             "  exec(c, p, s);\n  auto r = select(c, p,\n    s);\n}\n"}},

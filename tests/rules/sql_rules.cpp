@@ -75,8 +75,12 @@ qsizetype sqlAt(const QString& text)
                        R"(|select\s+(?:distinct\s+)?%1(?:\s*,\s*%1)*\s+from\s*$|truncate\s+(?:table\s+)?%1))")
             .arg(id),
         QRegularExpression::CaseInsensitiveOption);
+    // A condition alone, as a routine takes it apart from its statement: a quoted name
+    // compared with a bound value (`"nn" = ?`).
+    static const QRegularExpression condition(
+        QStringLiteral(R"sql((?:^|(?<=[\s(]))"[^"\n]+"\s*(?:=|<>|<=|>=|<|>)\s*\?)sql"));
     qsizetype best = -1;
-    for (const QRegularExpression* re : {&capitals, &shape}) {
+    for (const QRegularExpression* re : {&capitals, &shape, &condition}) {
         const QRegularExpressionMatch m = re->match(text);
         if (m.hasMatch() && (best < 0 || m.capturedStart() < best))
             best = m.capturedStart();
@@ -92,7 +96,11 @@ void collectRoutines(const QString& code, DataRoutines& out)
     static const QRegularExpression classHead(
         QStringLiteral(R"(\b(?:class|struct|union)\s+(?:\w+\s+)*?([A-Za-z_]\w*)\s*(?:final\s*)?(?::[^{]*)?$)"));
     static const QRegularExpression namespaceHead(QStringLiteral(R"(\bnamespace\b|\bextern\s*"C"\s*$)"));
-    static const QRegularExpression sqlParameter(QStringLiteral(R"([\s&*]sql\s*(?:[,=]|$))"));
+    // A parameter that takes SQL text or a piece of it: a statement, a query without its
+    // condition, a condition (`loadWhere`'s `where`, `lockRows`' `condition`) or another
+    // piece named as SQL (`rowsSql`).
+    static const QRegularExpression sqlParameter(
+        QStringLiteral(R"([\s&*](?:sql|select|where|condition|\w+Sql)\s*(?:[,=]|$))"));
     static const QRegularExpression handle(
         QStringLiteral(R"(\bQSql(?:Database|Query|QueryModel|TableModel|RelationalTableModel|Driver|Result)\b)"));
     static const QSet<QString> notNames{QStringLiteral("decltype"), QStringLiteral("alignas"), QStringLiteral("noexcept"),

@@ -5,7 +5,9 @@
 //       connection not synced to the disk (the database check's test: what it measures is
 //       how long a save waits for the file);
 //   second_program_saves FILE INTERVAL employee  saves the first employee's surname through
-//       a connection of its own each time, as the program does (the start-up figures).
+//       a connection of its own each time, as the program does (the start-up figures): the
+//       first save comes at once when a line on its standard input says to begin, so that
+//       a save meets the work it is timed against from its start.
 #include "data/connection/connection.h"
 #include "data/rows/statements.h"
 
@@ -40,8 +42,14 @@ int main(int argc, char** argv)
     }
     std::printf("ready\n");
     std::fflush(stdout);
+    if (asTheProgram) {
+        char begin[16];
+        if (!std::fgets(begin, sizeof begin, stdin))
+            return 4;
+    }
     for (int i = 0;; ++i) {
-        QThread::msleep(static_cast<unsigned long>(interval));
+        if (!asTheProgram || i > 0)
+            QThread::msleep(static_cast<unsigned long>(interval));
         QElapsedTimer took;
         took.start();
         // The program makes a connection for each save.

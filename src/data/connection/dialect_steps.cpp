@@ -48,17 +48,17 @@ QStringList namesOf(Connection& c, const QString& sql)
     return out;
 }
 
-QString updateFromJson(const QString& table, const QString& key, const QStringList& columns, const QString& rows,
-                       const QString& element, const QString& keyElement)
+QString updateFromJson(const QString& table, const QString& key, const QStringList& columns, const QString& rowsSql,
+                       const QString& elementSql, const QString& keyElementSql)
 {
     QStringList sets;
-    QStringList fields{keyElement + QStringLiteral(" AS k")};
+    QStringList fields{keyElementSql + QStringLiteral(" AS k")};
     for (int i = 0; i < columns.size(); ++i) {
         sets << Dialect::quote(columns[i]) + QStringLiteral(" = v.c%1").arg(i);
-        fields << element.arg(i + 1) + QStringLiteral(" AS c%1").arg(i);
+        fields << elementSql.arg(i + 1) + QStringLiteral(" AS c%1").arg(i);
     }
     return QStringLiteral("UPDATE %1 SET %2 FROM (SELECT %3 FROM %4) AS v WHERE %1.%5 = v.k")
-        .arg(Dialect::quote(table), sets.join(QStringLiteral(", ")), fields.join(QStringLiteral(", ")), rows,
+        .arg(Dialect::quote(table), sets.join(QStringLiteral(", ")), fields.join(QStringLiteral(", ")), rowsSql,
              Dialect::quote(key));
 }
 

@@ -34,10 +34,10 @@ QSqlDatabase odbcDatabase(const ConnectionSettings& settings, const QString& qtN
 QStringList namesOf(Connection& c, const QString& sql);
 
 // UPDATE `table` SET `columns` FROM the rows of one JSON parameter, each an array of the key
-// and then the columns' values: `rows` is the server's table of them, `element` its
-// expression of a row's element %1.
-QString updateFromJson(const QString& table, const QString& key, const QStringList& columns, const QString& rows,
-                       const QString& element, const QString& keyElement);
+// and then the columns' values: `rowsSql` is the server's table of them, `elementSql` its
+// expression of a row's element %1 and `keyElementSql` that of the key.
+QString updateFromJson(const QString& table, const QString& key, const QStringList& columns, const QString& rowsSql,
+                       const QString& elementSql, const QString& keyElementSql);
 
 // One statement run as it is, without values.
 Status execText(Connection& c, const QString& purpose, const QString& sql);

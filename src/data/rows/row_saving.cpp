@@ -20,6 +20,15 @@ void showIn(WorkTable& rows, int recno, const FieldValues& values)
         rows.setValueAt(recno, field, value);
 }
 
+// Whether a working row already holds `value` as it is: the same type, null or not, and
+// value. Writing such a value back would change nothing but would drop what the table keeps
+// while its rows stay (the rows a filter was told, the sorted order, the employees' rows).
+bool holds(const WorkTable& rows, int recno, int field, const QVariant& value)
+{
+    const QVariant held = rows.valueAt(recno, field);
+    return held.typeId() == value.typeId() && held.isNull() == value.isNull() && held == value;
+}
+
 }  // namespace
 
 Status updateRowAndWorkRow(Database& db, const TableDef& table, WorkTable& rows, int recno, const FieldValues& values)
@@ -66,8 +75,11 @@ Status changeStoredRow(Database& db, const TableDef& table, WorkTable& rows, int
             return Status::rowGone(purpose);
         const WorkTable& row = *stored.value;
         const int at = row.view().front();
-        for (int i = 0; i < row.fieldCount(); ++i)
-            rows.setValueAt(recno, row.field(i).name, row.valueAt(at, i));
+        for (int i = 0; i < row.fieldCount(); ++i) {
+            const int field = rows.fieldIndex(row.field(i).name);
+            if (const QVariant value = row.valueAt(at, i); !holds(rows, recno, field, value))
+                rows.setValueAt(recno, field, value);
+        }
         const Result<FieldValues> wanted = change(rows, recno);
         if (!wanted.ok())
             return wanted.status;
@@ -92,7 +104,8 @@ Status changeStoredRow(Database& db, const TableDef& table, WorkTable& rows, int
     connection.close();
     if (s.ok())
         for (const auto& [column, value] : written)
-            rows.setValueAt(recno, fieldName(*column), value);
+            if (const int field = rows.fieldIndex(fieldName(*column)); !holds(rows, recno, field, value))
+                rows.setValueAt(recno, field, value);
     return s;
 }
 
