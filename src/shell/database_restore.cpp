@@ -98,11 +98,11 @@ void restoreFromArchive(Context& ctx)
     const QString aside = asideBackupPath(file, ctx.g.progdir, QDateTime::currentDateTime());
     const bool besideArchive = QFileInfo(aside).absolutePath() == QFileInfo(file).absolutePath();
     if (!ctx.prompter.yesNo(caption,
-                            QStringLiteral("Все данные базы будут заменены данными архива\n%1\n\n%2 Продолжить?")
+                            QStringLiteral("Все данные базы будут заменены данными архива\n%1\n\n%2")
                                 .arg(QDir::toNativeSeparators(file),
-                                     besideArchive ? QStringLiteral("Текущее состояние базы будет сохранено в той же папке.")
+                                     besideArchive ? QStringLiteral("Текущее состояние базы будет сохранено в той же папке. Продолжить?")
                                                    : QStringLiteral("В папку архива записать нельзя: текущее состояние базы "
-                                                                    "будет сохранено в папке программы\n%1\n")
+                                                                    "будет сохранено в папке программы\n%1\n\nПродолжить?")
                                                          .arg(QDir::toNativeSeparators(QFileInfo(aside).absolutePath()))),
                             false))
         return;

@@ -45,8 +45,9 @@ SqliteHandle openArchive(const QString& file, QString& error);
 // Why the file cannot be taken as it lies, being written when its writer stopped: a hot
 // journal beside it (a transaction begun and never committed, whose rollback would be
 // needed), or, for a file in WAL mode, a -wal holding what was never moved into it; or an
-// empty text. Nothing beside the file is changed.
-QString midWriteFault(const QString& file);
+// empty text. Nothing beside the file is changed. `file` is the file itself, a link followed;
+// `chosen` the name it was chosen by, for the words.
+QString midWriteFault(const QString& file, const QString& chosen);
 // A file that is not there, or is no database file, is no archive; a database file that
 // SQLite finds malformed is a damaged one (of the program's or not, it cannot tell).
 Status readFault(sqlite3* db, const QString& error);

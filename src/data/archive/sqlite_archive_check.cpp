@@ -159,17 +159,23 @@ void passArchivedValues(sqlite3_context* context, int count, sqlite3_value** arg
 // a SQLite build may have (127).
 constexpr qsizetype kValuesPerCall = 100;
 
-// The first value of `table`'s key that the archive's rows hold twice, or nothing.
+// The first value of `table`'s key that the archive's rows hold twice, as the rebuilt table
+// holds them: its column's type makes the texts '01' and ' 1' the number 1 there, as a
+// server's does; or nothing.
 std::optional<QString> keyTwice(sqlite3* db, const Archive& from, const TableDef& table)
 {
     if (!table.key)
         return std::nullopt;
     const QString key = Dialect::quote(QString::fromLatin1(table.key));
+    const QString type = makeDialect(ServerKind::Embedded)->columnType(*table.column(QString::fromLatin1(table.key)));
     QString error;
+    if (!execSqlite(db, QStringLiteral("CREATE TEMP TABLE \"keys_read\" (\"k\" %1); INSERT INTO temp.\"keys_read\" SELECT %2 FROM %3")
+                            .arg(type, key, from.object(Dialect::quote(QString::fromLatin1(table.name)))))
+             .ok())
+        return std::nullopt;
     const std::optional<QStringList> twice =
-        sqliteColumn(db, QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING count(*) > 1 LIMIT 1")
-                             .arg(key, from.object(Dialect::quote(QString::fromLatin1(table.name)))),
-                     error);
+        sqliteColumn(db, QStringLiteral("SELECT \"k\" FROM temp.\"keys_read\" GROUP BY \"k\" HAVING count(*) > 1 LIMIT 1"), error);
+    (void)execSqlite(db, QStringLiteral("DROP TABLE temp.\"keys_read\""));
     if (!twice || twice->isEmpty())
         return std::nullopt;
     return twice->front();
@@ -202,12 +208,14 @@ Status rowsFault(sqlite3* db, const Archive& from, const TableDef& table, const 
 {
     if (!archived.fault.isEmpty())
         return notABackup(archived.fault);
-    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CONSTRAINT)
+    // Taken before any other statement on the connection replaces them.
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const QString why = QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(db);
+    if (code == SQLITE_CONSTRAINT)
         if (const std::optional<QString> twice = keyTwice(db, from, table))
             return notABackup(QStringLiteral("в столбце %1 значение %2 повторяется")
                                   .arg(columnNamed(table, *table.column(QString::fromLatin1(table.key))), twice->left(40)));
-    const QString why = QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(db);
-    return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT ? readFault(db, why) : Status::failure(restorePurpose(), why);
+    return code == SQLITE_CORRUPT ? readFault(db, why) : Status::failure(restorePurpose(), why);
 }
 
 bool addArchivedFunction(sqlite3* db, ArchivedColumns& archived)

@@ -9,6 +9,7 @@
 #include "data/connection/dialect.h"
 #include "data/connection/dialect_steps.h"
 #include "data/core/private_files.h"
+#include "data/rows/statements.h"
 #include "data/rows/table_stamps.h"
 #include "data/tables/schema.h"
 #include "data/update/schema_update.h"
@@ -140,8 +141,9 @@ Status makeEmptyDatabase(const ConnectionSettings& settings, const QString& path
 
 // The archive's rows copied into the new database `target`, every value through the value
 // checks, with the archive attached read as it is (immutable): no statement but the
-// program's own reads it, and nothing of its schema runs.
-Status copyArchiveRows(sqlite3* target, const QString& file, const Progress& progress)
+// program's own reads it, and nothing of its schema runs. `present` is given the declared
+// tables the archive holds.
+Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& present, const Progress& progress)
 {
     QString error;
     {
@@ -162,9 +164,10 @@ Status copyArchiveRows(sqlite3* target, const QString& file, const Progress& pro
     // Its storage was checked a moment before; its objects are looked at again as attached.
     if (Status s = sqliteBackupFault(source, StorageCheck::Done); !s)
         return s;
-    const std::optional<QStringList> present = presentTables(source, error);
-    if (!present)
+    const std::optional<QStringList> tables = presentTables(source, error);
+    if (!tables)
         return Status::failure(restorePurpose(), error);
+    present = *tables;
     // A stamp trigger firing for each row copied would only count them, one update apiece:
     // the stamps are set past the live ones in one step when the file is written.
     const std::unique_ptr<Dialect> ours = makeDialect(ServerKind::Embedded);
@@ -178,7 +181,7 @@ Status copyArchiveRows(sqlite3* target, const QString& file, const Progress& pro
         // What the new database was given (an organisation, the settings row) is the archive's to say.
         if (Status s = execSqlite(target, QStringLiteral("DELETE FROM main.") + Dialect::quote(QString::fromLatin1(t.name))); !s)
             return s;
-        if (!present->contains(QString::fromLatin1(t.name)))
+        if (!present.contains(QString::fromLatin1(t.name)))
             continue;
         const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(source, t, error);
         if (!columns)
@@ -195,18 +198,43 @@ Status copyArchiveRows(sqlite3* target, const QString& file, const Progress& pro
     return execSqlite(target, QStringLiteral("DETACH archive"));
 }
 
+// What the schema update gives the tables a later version added that the archive lacks,
+// given in the rebuilt file `path` once the archive's rows are in it, in one transaction
+// without a sync (the file is synced whole when it is written).
+Status fillWhatItLacks(const ConnectionSettings& settings, const QString& path, const QStringList& present)
+{
+    ConnectionSettings side = settings;
+    side.embeddedFile = path;
+    Database db(side);
+    Connection c = db.connect();
+    if (!c.isOpen())
+        return Status::failure(restorePurpose(), c.error());
+    if (QSqlQuery q(c.sql()); !q.exec(QStringLiteral("PRAGMA synchronous = OFF")))
+        return Status::failure(restorePurpose(), q.lastError().text());
+    Transaction tx(c);
+    if (Status s = tx.begin(restorePurpose()); !s)
+        return s;
+    if (Status s = fillTablesItLacks(c, present); !s)
+        return s;
+    return tx.commit(restorePurpose());
+}
+
 }  // namespace
 
 Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& checked, const Progress& progress)
 {
-    const QString& file = checked.file();
-    if (const QString notAFile = notAFileFault(file); !notAFile.isEmpty())
+    if (const QString notAFile = notAFileFault(checked.file()); !notAFile.isEmpty())
         return Status::failure(restorePurpose(), notAFile);
+    // Every check is made on the file a link leads to: SQLite reads that one, and the
+    // journal or -wal of a write cut short lies beside it, not beside the link.
+    const QString file = QFileInfo(checked.file()).canonicalFilePath();
+    if (file.isEmpty())
+        return Status::failure(restorePurpose(), notAFileFault(checked.file()));
     if (sameFile(file, settings.embeddedFile))
         return Status::failure(restorePurpose(),
                                QStringLiteral("выбран файл самой рабочей базы данных, а не архив. Выберите файл "
                                               "архива, сделанного командой «Архивирование»."));
-    if (const QString midWrite = midWriteFault(file); !midWrite.isEmpty())
+    if (const QString midWrite = midWriteFault(file, checked.file()); !midWrite.isEmpty())
         return Status::failure(restorePurpose(), midWrite);
     {
         // A file that is no database at all is told as that before anything is made.
@@ -224,17 +252,20 @@ Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& 
     if (Status s = makeEmptyDatabase(settings, checked.rebuilt()); !s)
         return s;
     QString error;
-    SqliteHandle target = openSqlite(checked.rebuilt(), SQLITE_OPEN_READWRITE, error);
+    // Names as URIs: the archive is attached by one, read-only and immutable.
+    SqliteHandle target = openSqlite(checked.rebuilt(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, error);
     if (!target)
         return Status::failure(restorePurpose(), error);
     if (Status s = execSqlite(target.get(), QStringLiteral("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF")); !s)
         return s;
-    if (Status s = copyArchiveRows(target.get(), file, progress); !s) {
-        target.reset();
+    QStringList present;
+    Status copied = copyArchiveRows(target.get(), file, present, progress);
+    target.reset();
+    if (copied.ok())
+        copied = fillWhatItLacks(settings, checked.rebuilt(), present);
+    if (!copied.ok())
         checked.setRebuilt({});
-        return s;
-    }
-    return {};
+    return copied;
 }
 
 Status restorePreparedSqlite(const ConnectionSettings& settings, const CheckedArchive& checked, const Progress& progress)
