@@ -3,6 +3,7 @@
 #include "data/connection/connection.h"
 #include "data/connection/dialect.h"
 #include "data/core/error_handler.h"
+#include "data/update/intact_check.h"
 #include "data/update/schema_update.h"
 #include "shell/backup.h"
 #include "shell/context.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #include <unistd.h>
@@ -113,9 +115,16 @@ void restoreFromArchive(Context& ctx)
         ui::ProgressForm progress(ctx.mainWindow, caption, QStringLiteral("Сохранение текущего состояния базы…"));
         progress.setValue(0, 2);
         data::Connection c = ctx.db.connect();
-        // Kept even when the database is damaged: a restore is the way out of that.
-        formerDamaged = !dialect.checkIntact(c).ok();
-        outcome = dialect.keepFormerState(c, settings, aside);
+        // Kept even when the database is damaged: a restore is the way out of that. Whether
+        // it is only words the message, so the database is checked beside the copy (both
+        // only read it), the check over before the archive is written.
+        {
+            std::atomic<bool> damaged{false};
+            data::IntactCheck looking(settings, [&damaged](const data::Status&) { damaged = true; });
+            outcome = dialect.keepFormerState(c, settings, aside);
+            looking.wait();
+            formerDamaged = damaged;
+        }
         if (!outcome.ok()) {
             ctx.errors.report(outcome,
                               QStringLiteral("Текущее состояние базы не сохранено, загрузка из архива не выполнена.\n")

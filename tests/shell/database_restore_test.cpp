@@ -350,6 +350,38 @@ TEST_P(EmbeddedArchive, AValueNoServerWouldHoldRefusesTheArchive)
     EXPECT_TRUE(asideFiles().isEmpty());
 }
 
+// The rows of a large table are looked at in ranges read at once: a value refused is found
+// wherever it lies, at either end of a range too, and of two the one copied first is told.
+TEST_P(EmbeddedArchive, AValueRefusedIsFoundWhereverItLiesInALargeTable)
+{
+    constexpr int rows = 3 * 8192 + 5;
+    const QString large = changedCopy(
+        QStringLiteral("large.bak"),
+        {QStringLiteral("DELETE FROM syslog"),
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO syslog "
+                        "(rowid, dtime0, usr, inout, kl) SELECT i, '30.12.2026 13:00:00', 'u', '', 1 FROM n")
+             .arg(rows)});
+    const auto withRefused = [&](const QString& name, const QStringList& changes) {
+        const QString file = QDir(folder.path()).filePath(name);
+        EXPECT_TRUE(QFile::copy(large, file));
+        runIn(file, changes);
+        return file;
+    };
+    for (const int row : {1, 2, 8191, 8192, 8193, 16384, 16385, 24576, 24577, rows}) {
+        SCOPED_TRACE(row);
+        const QString file = withRefused(QStringLiteral("refused_%1.bak").arg(row),
+                                         {QStringLiteral("UPDATE syslog SET kl = 'abc' WHERE rowid = %1").arg(row)});
+        EXPECT_EQ(restoreTold(file),
+                  QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (в числовом "
+                                 "столбце syslog.kl лежит текст «abc»)"));
+    }
+    const QString two = withRefused(QStringLiteral("two.bak"), {QStringLiteral("UPDATE syslog SET kl = 'второй' WHERE rowid = 20000"),
+                                                                QStringLiteral("UPDATE syslog SET kl = 'первый' WHERE rowid = 9000")});
+    EXPECT_TRUE(restoreTold(two).contains(QStringLiteral("лежит текст «первый»")));
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
+}
+
 // A file whose storage SQLite's quick check finds at fault is told as damaged, with the
 // first of the check's findings and how many there are, not with all of them repeated.
 TEST_P(EmbeddedArchive, ADamagedFileIsToldByTheFirstFindingAndTheirCount)
@@ -402,6 +434,36 @@ TEST_P(EmbeddedArchive, AFileCaughtMidWriteIsRefusedAndNothingBesideItChanges)
         added.removeOne(f);
     ASSERT_EQ(added.size(), 1) << added.join(u' ').toStdString();
     EXPECT_TRUE(added[0].startsWith(QStringLiteral("before_restore_"))) << added[0].toStdString();
+}
+
+// A restore is the way out of a damaged database: its state is kept as it is, and the
+// message says the file kept is the damaged one.
+TEST_P(EmbeddedArchive, ADamagedDatabaseIsKeptAsItIsAndToldSo)
+{
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO vade (nono, nfam, nfil, family, objaz) SELECT i, i, '1', 'Сотрудник' || i, "
+                       "printf('%.1000c', 'я') FROM n"));
+    {
+        QFile live(db().settings().embeddedFile);
+        ASSERT_TRUE(live.open(QIODevice::ReadWrite));
+        const QByteArray bytes = live.readAll();
+        const qsizetype at = bytes.indexOf(QStringLiteral("Сотрудник1500").toUtf8());
+        ASSERT_GT(at, 0);
+        // The page size stands in the file's header, big-endian at byte 16.
+        const qsizetype pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        ASSERT_TRUE(live.seek(at / pageSize * pageSize));
+        ASSERT_EQ(live.write(QByteArray(pageSize, '\0')), pageSize);
+    }
+
+    EXPECT_EQ(restoreTold(archive), QString());
+    ASSERT_EQ(t->prompter.informed.size(), 1);
+    const QStringList aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(t->prompter.informed[0].contains(QStringLiteral("Прежнее, повреждённое состояние базы сохранено как есть в "
+                                                                 "файле\n")
+                                                  + QDir::toNativeSeparators(QDir(folder.path()).filePath(aside[0]))))
+        << t->prompter.informed[0].toStdString();
+    EXPECT_EQ(families(), QStringList{QStringLiteral("Иванов")});
 }
 
 // The live database's own file, which lies in the folder the file choice opens in, is no

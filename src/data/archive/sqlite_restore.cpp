@@ -1,6 +1,6 @@
 // The SQLite side of restore_steps.h: the database rebuilt from the program's declaration
-// with the archive's rows (checked on their way in), then written whole into the live file
-// under its journal; the backup of the live file.
+// with the archive's rows (their values checked beside the copy), then written whole into
+// the live file under its journal; the backup of the live file.
 
 #include "data/archive/restore_steps.h"
 
@@ -34,28 +34,37 @@ using namespace sqlite_archive;
 namespace {
 
 // The declared columns of `table` that the archive holds (`columns`), copied from the
-// archive attached to `to` into the same table of `to` in one statement, every value
-// through archived(); the columns the archive lacks take their declared defaults.
+// archive attached to `to` into the same table of `to` in one statement (their values are
+// looked at beside it, by ArchiveReading); the columns the archive lacks take their declared
+// defaults.
 Status copyRows(sqlite3* to, const Archive& from, const TableDef& table, const std::vector<const ColumnDef*>& columns,
-                ArchivedColumns& archived, const Progress& progress)
+                const Progress& progress)
 {
     const QString tableName = QString::fromLatin1(table.name);
     const QString name = Dialect::quote(tableName);
     QString error;
-    if (progress) {
-        const std::optional<QStringList> counted =
-            sqliteColumn(to, QStringLiteral("SELECT count(*) FROM ") + from.object(name), error);
-        if (!counted)
-            return readFault(to, error);
-        progress(tableName, 0, counted->value(0).toLongLong());
-    }
+    // One statement copies all the rows: nothing between its start and its end can be told,
+    // so its rows are not counted first (a reading of every table for a bar that only ever
+    // stood at its start or its end).
+    if (progress)
+        progress(tableName, 0, 1);
     if (columns.empty())
         return {};
+    // A table whose columns are the declaration's, in its order (every archive of this
+    // version), is copied as a whole: SQLite then moves its records as they are, where a
+    // list of columns makes it take each row apart and build it again.
+    const std::optional<QStringList> archived = archivedColumnNames(from, table, error);
+    if (!archived)
+        return readFault(to, error);
+    QStringList declared;
+    for (const ColumnDef& c : table.columns)
+        declared << QString::fromLatin1(c.name);
+    const bool whole = archived->join(u',').toLower() == declared.join(u',');
     const QString list = quotedNames(columns).join(QStringLiteral(", "));
-    const QString copy = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3 WHERE %4")
-                             .arg(name, list, from.object(name), valueChecks(table, columns, archived));
+    const QString copy = whole ? QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2").arg(name, from.object(name))
+                               : QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3").arg(name, list, from.object(name));
     if (sqlite3_exec(to, copy.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return rowsFault(to, from, table, archived);
+        return rowsFault(to, from, table);
     if (progress) {
         const qint64 copied = sqlite3_changes64(to);
         progress(tableName, copied, copied);
@@ -139,11 +148,12 @@ Status makeEmptyDatabase(const ConnectionSettings& settings, const QString& path
     return {};
 }
 
-// The archive's rows copied into the new database `target`, every value through the value
-// checks, with the archive attached read as it is (immutable): no statement but the
-// program's own reads it, and nothing of its schema runs. `present` is given the declared
-// tables the archive holds.
-Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& present, const Progress& progress)
+// The archive's rows copied into the new database `target`, with the archive attached read
+// as it is (immutable): no statement but the program's own reads it, and nothing of its
+// schema runs. `present` is given the declared tables the archive holds. The copy ends
+// early, its outcome then told by `reading`, once that has found a fault.
+Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& present, const ArchiveReading& reading,
+                       const Progress& progress)
 {
     QString error;
     {
@@ -155,9 +165,6 @@ Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& presen
         if (sqlite3_step(attach.get()) != SQLITE_DONE)
             return notABackup(errorOf(target));
     }
-    ArchivedColumns archived;
-    if (!addArchivedFunction(target, archived))
-        return Status::failure(restorePurpose(), errorOf(target));
     const Archive source{target, QStringLiteral("archive")};
     if (Status s = execSqlite(target, QStringLiteral("PRAGMA cache_size = -65536; BEGIN")); !s)
         return s;
@@ -183,10 +190,12 @@ Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& presen
             return s;
         if (!present.contains(QString::fromLatin1(t.name)))
             continue;
+        if (reading.faultFound())
+            return Status::failure(restorePurpose(), QStringLiteral("копирование остановлено"));
         const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(source, t, error);
         if (!columns)
             return readFault(target, error);
-        if (Status s = copyRows(target, source, t, *columns, archived, progress); !s)
+        if (Status s = copyRows(target, source, t, *columns, progress); !s)
             return s;
     }
     for (const QString& table : stampedTables())
@@ -236,14 +245,33 @@ Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& 
                                               "архива, сделанного командой «Архивирование»."));
     if (const QString midWrite = midWriteFault(file, checked.file()); !midWrite.isEmpty())
         return Status::failure(restorePurpose(), midWrite);
+    // Its storage is checked at once beside the rest, its values once its objects passed.
+    ArchiveReading reading(file);
     {
         // A file that is no database at all is told as that before anything is made.
         QString error;
         SqliteHandle db = openArchive(file, error);
         if (!db)
             return notABackup(error);
-        if (Status s = sqliteBackupFault(Archive{db.get()}); !s)
-            return s;
+        const Archive archive{db.get()};
+        // Damage first: the list of objects may come from a page that is only half there.
+        if (Status s = sqliteBackupFault(archive, StorageCheck::Done); !s) {
+            const Status found = reading.outcome();
+            return found.ok() ? s : found;
+        }
+        const std::optional<QStringList> tables = presentTables(archive, error);
+        if (!tables)
+            return readFault(db.get(), error);
+        std::vector<ArchivedTable> archived;
+        for (const TableDef& t : allTables()) {
+            if (!rowsComeFromArchive(t) || !tables->contains(QString::fromLatin1(t.name)))
+                continue;
+            const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(archive, t, error);
+            if (!columns)
+                return readFault(db.get(), error);
+            archived.push_back({&t, *columns});
+        }
+        reading.checkValues(std::move(archived));
     }
     // The part file beside the live database, in which the restored database is built
     // whole before the question: what the answer then writes is what was checked.
@@ -259,13 +287,17 @@ Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& 
     if (Status s = execSqlite(target.get(), QStringLiteral("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF")); !s)
         return s;
     QStringList present;
-    Status copied = copyArchiveRows(target.get(), file, present, progress);
+    const Status copied = copyArchiveRows(target.get(), file, present, reading, progress);
     target.reset();
-    if (copied.ok())
-        copied = fillWhatItLacks(settings, checked.rebuilt(), present);
-    if (!copied.ok())
+    // What the reading found is told before whatever the copy met on its way.
+    Status outcome = reading.outcome();
+    if (outcome.ok())
+        outcome = copied;
+    if (outcome.ok())
+        outcome = fillWhatItLacks(settings, checked.rebuilt(), present);
+    if (!outcome.ok())
         checked.setRebuilt({});
-    return copied;
+    return outcome;
 }
 
 Status restorePreparedSqlite(const ConnectionSettings& settings, const CheckedArchive& checked, const Progress& progress)
