@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include "damaged_page.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -443,17 +445,7 @@ TEST_P(EmbeddedArchive, ADamagedDatabaseIsKeptAsItIsAndToldSo)
     run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                        "INSERT INTO vade (nono, nfam, nfil, family, objaz) SELECT i, i, '1', 'Сотрудник' || i, "
                        "printf('%.1000c', 'я') FROM n"));
-    {
-        QFile live(db().settings().embeddedFile);
-        ASSERT_TRUE(live.open(QIODevice::ReadWrite));
-        const QByteArray bytes = live.readAll();
-        const qsizetype at = bytes.indexOf(QStringLiteral("Сотрудник1500").toUtf8());
-        ASSERT_GT(at, 0);
-        // The page size stands in the file's header, big-endian at byte 16.
-        const qsizetype pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-        ASSERT_TRUE(live.seek(at / pageSize * pageSize));
-        ASSERT_EQ(live.write(QByteArray(pageSize, '\0')), pageSize);
-    }
+    ASSERT_TRUE(testing_support::zeroThePageHolding(db().settings().embeddedFile, QStringLiteral("Сотрудник1500").toUtf8()));
 
     EXPECT_EQ(restoreTold(archive), QString());
     ASSERT_EQ(t->prompter.informed.size(), 1);

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace restore_fixtures {
@@ -138,11 +140,7 @@ protected:
 
     void runIn(const QString& file, const QStringList& sql, const QVariantList& params = {})
     {
-        const QString connection = QUuid::createUuid().toString();
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            other.setDatabaseName(file);
-            ASSERT_TRUE(other.open());
+        withConnection(file, [&](QSqlDatabase& other) {
             for (const QString& statement : sql) {
                 QSqlQuery q(other);
                 ASSERT_TRUE(q.prepare(statement)) << q.lastError().text().toStdString();
@@ -151,6 +149,20 @@ protected:
                         q.addBindValue(p);
                 ASSERT_TRUE(q.exec()) << statement.toStdString() << ": " << q.lastError().text().toStdString();
             }
+        });
+    }
+
+    // `work` on a connection of its own to the SQLite file `file`, closed after it.
+    static void withConnection(const QString& file, const std::function<void(QSqlDatabase&)>& work)
+    {
+        const QString connection = QUuid::createUuid().toString();
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            other.setDatabaseName(file);
+            if (other.open())
+                work(other);
+            else
+                ADD_FAILURE() << file.toStdString() << ": " << other.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase(connection);
     }
@@ -164,10 +176,7 @@ protected:
         const QString torn = changedCopy(path, {});
         const QString writing = QDir(folder.path()).filePath(QStringLiteral("writing.db"));
         EXPECT_TRUE(QFile::copy(archive, writing));
-        {
-            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writing"));
-            w.setDatabaseName(writing);
-            EXPECT_TRUE(w.open());
+        withConnection(writing, [&](QSqlDatabase& w) {
             QSqlQuery q(w);
             // A cache of two pages: the changed pages go to the file before the commit.
             for (const char* sql : {"PRAGMA cache_size = 2", "BEGIN", "UPDATE vade SET family = 'Незаконченная'",
@@ -179,10 +188,7 @@ protected:
             EXPECT_TRUE(QFile::copy(writing, torn));
             EXPECT_TRUE(QFile::copy(writing + QStringLiteral("-journal"), torn + QStringLiteral("-journal")));
             EXPECT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
-            q = QSqlQuery();
-            w.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("writing"));
+        });
         QFile::remove(writing);
         return torn;
     }
@@ -194,18 +200,14 @@ protected:
         const QString chosen = changedCopy(path, {QStringLiteral("PRAGMA journal_mode = WAL")});
         const QString other = QDir(folder.path()).filePath(QStringLiteral("other.db"));
         EXPECT_TRUE(QFile::copy(chosen, other));
-        {
-            QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walcopy"));
-            copy.setDatabaseName(other);
-            EXPECT_TRUE(copy.open());
+        // The -wal copied while the connection that wrote it is open: closed, it would be
+        // moved into the file and removed.
+        withConnection(other, [&](QSqlDatabase& copy) {
             QSqlQuery q(copy);
             EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
             EXPECT_TRUE(q.exec(QStringLiteral("UPDATE vade SET family = 'Из журнала'")));
             EXPECT_TRUE(QFile::copy(other + QStringLiteral("-wal"), chosen + QStringLiteral("-wal")));
-            q = QSqlQuery();
-            copy.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("walcopy"));
+        });
         for (const QString& f : QDir(folder.path()).entryList({QStringLiteral("other.db*")}, QDir::Files | QDir::Hidden))
             QFile::remove(QDir(folder.path()).filePath(f));
         return chosen;

@@ -125,23 +125,38 @@ bool sameFile(const QString& one, const QString& other)
            && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// The connection `c` to the rebuilt database in the part file, open and taking its
+// statements without a sync each: a file thrown away on any failure, synced whole when it
+// is written into the live one.
+Status unsynced(Connection& c)
+{
+    if (!c.isOpen())
+        return Status::failure(restorePurpose(), c.error());
+    QSqlQuery q(c.sql());
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")) || !q.exec(QStringLiteral("PRAGMA synchronous = OFF")))
+        return Status::failure(restorePurpose(), q.lastError().text());
+    return {};
+}
+
+ConnectionSettings partFile(const ConnectionSettings& settings, const QString& path)
+{
+    ConnectionSettings side = settings;
+    side.embeddedFile = path;
+    return side;
+}
+
 // A new database of the program's declaration in the part file `path`: the tables, their
 // defaults and the program's triggers as in a new database; the archive gives nothing but
-// the rows. Made without a sync per statement, as a file thrown away on any failure.
+// the rows.
 Status makeEmptyDatabase(const ConnectionSettings& settings, const QString& path)
 {
     const OwnerOnlyCreation ownerOnly;
-    ConnectionSettings side = settings;
-    side.embeddedFile = path;
-    Database db(side);
+    Database db(partFile(settings, path));
     {
         // The schema update takes the connection this one leaves idle.
         Connection c = db.connect();
-        if (!c.isOpen())
-            return Status::failure(restorePurpose(), c.error());
-        QSqlQuery q(c.sql());
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")) || !q.exec(QStringLiteral("PRAGMA synchronous = OFF")))
-            return Status::failure(restorePurpose(), q.lastError().text());
+        if (Status s = unsynced(c); !s)
+            return s;
     }
     if (const Result<QStringList> made = obnovlenie(db); !made)
         return made.status;
@@ -208,18 +223,13 @@ Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& presen
 }
 
 // What the schema update gives the tables a later version added that the archive lacks,
-// given in the rebuilt file `path` once the archive's rows are in it, in one transaction
-// without a sync (the file is synced whole when it is written).
+// given in the rebuilt file `path` once the archive's rows are in it, in one transaction.
 Status fillWhatItLacks(const ConnectionSettings& settings, const QString& path, const QStringList& present)
 {
-    ConnectionSettings side = settings;
-    side.embeddedFile = path;
-    Database db(side);
+    Database db(partFile(settings, path));
     Connection c = db.connect();
-    if (!c.isOpen())
-        return Status::failure(restorePurpose(), c.error());
-    if (QSqlQuery q(c.sql()); !q.exec(QStringLiteral("PRAGMA synchronous = OFF")))
-        return Status::failure(restorePurpose(), q.lastError().text());
+    if (Status s = unsynced(c); !s)
+        return s;
     Transaction tx(c);
     if (Status s = tx.begin(restorePurpose()); !s)
         return s;
