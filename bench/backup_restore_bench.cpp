@@ -3,10 +3,13 @@
 // do the same in the same run: on SQLite the online backup of every page (what the sqlite3
 // shell's .backup does) and a plain synced copy of the file, on PostgreSQL pg_dump -Fc and
 // pg_restore into an empty database. SQLite always, PostgreSQL when a server is configured.
-// On SQLite then the start of the program, with the database's quick check and without.
+// Then the whole restore as the officer waits for it, from the archive chosen to the
+// register shown again (restore_path_figures.h); on SQLite the start of the program, with
+// the database's quick check and without.
 // It reports figures only.
 
 #include "bench_database.h"
+#include "restore_path_figures.h"
 #include "startup_figures.h"
 
 #include "data/connection/connection.h"
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -71,14 +75,23 @@ bool synced(const QString& file)
 }
 
 // Every page of `from` written over `to` at once through SQLite's online backup, in one
-// transaction under `to`'s journal; `to` is made when `create`.
-bool copyPages(const QString& from, const QString& to, bool create)
+// transaction under `to`'s journal; `to` is made when `create`. `roomForEveryPage`: the
+// target's page cache holds every page of the transaction, as the program's restore sets it,
+// so that no page is spilled to the file before the commit (each spill syncs the journal
+// first): the same durability as the library's small cache, the fastest honest copy.
+bool copyPages(const QString& from, const QString& to, bool create, bool roomForEveryPage = false)
 {
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
     const int targetFlags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     bool ok = sqlite3_open_v2(QFile::encodeName(from).constData(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
               && sqlite3_open_v2(QFile::encodeName(to).constData(), &target, targetFlags, nullptr) == SQLITE_OK;
+    if (ok && roomForEveryPage) {
+        const qint64 kilobytes = (QFileInfo(from).size() + QFileInfo(to).size()) / 1024 + 1024;
+        ok = sqlite3_exec(target, QStringLiteral("PRAGMA cache_size = -%1").arg(std::max<qint64>(2000, kilobytes)).toUtf8().constData(),
+                          nullptr, nullptr, nullptr)
+             == SQLITE_OK;
+    }
     if (ok) {
         sqlite3_backup* copy = sqlite3_backup_init(target, "main", source, "main");
         ok = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
@@ -97,8 +110,9 @@ bool onlineBackup(const QString& from, const QString& to)
 }
 
 // What the sqlite3 shell's .restore does: the archive's pages written over a database
-// file in one transaction under its journal, here a copy of the live file.
-bool journalledRestore(const QString& archive, const QString& target) { return copyPages(archive, target, false); }
+// file in one transaction under its journal, here a copy of the live file, with room for
+// every page as the program's own restore gives it.
+bool journalledRestore(const QString& archive, const QString& target) { return copyPages(archive, target, false, true); }
 
 bool plainCopy(const QString& from, const QString& to)
 {
@@ -223,6 +237,10 @@ bool run(bench::BenchDatabase& target, int employees)
         figure(base, QStringLiteral("restore after the question, journalled"), *restore, journalledName, *journalled);
         figure(base, QStringLiteral("check and restore, journalled"), *check + *restore, journalledName, *journalled);
     }
+    // What the officer waits for, from the archive chosen to the register shown again.
+    if (!restorePathFigures(target, employees, static_cast<double>(postgres ? *rawRestore : *journalled),
+                            postgres ? rawRestoreName : QStringLiteral("sqlite3 .restore into a copy of the live file")))
+        return false;
     // The embedded database is checked at every start: what that check costs the start.
     return postgres || startupFigures(target, employees);
 }

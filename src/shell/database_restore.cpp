@@ -3,6 +3,7 @@
 #include "data/connection/connection.h"
 #include "data/connection/dialect.h"
 #include "data/core/error_handler.h"
+#include "data/update/intact_check.h"
 #include "data/update/schema_update.h"
 #include "shell/backup.h"
 #include "shell/context.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #include <unistd.h>
@@ -98,11 +100,11 @@ void restoreFromArchive(Context& ctx)
     const QString aside = asideBackupPath(file, ctx.g.progdir, QDateTime::currentDateTime());
     const bool besideArchive = QFileInfo(aside).absolutePath() == QFileInfo(file).absolutePath();
     if (!ctx.prompter.yesNo(caption,
-                            QStringLiteral("Все данные базы будут заменены данными архива\n%1\n\n%2 Продолжить?")
+                            QStringLiteral("Все данные базы будут заменены данными архива\n%1\n\n%2")
                                 .arg(QDir::toNativeSeparators(file),
-                                     besideArchive ? QStringLiteral("Текущее состояние базы будет сохранено в той же папке.")
+                                     besideArchive ? QStringLiteral("Текущее состояние базы будет сохранено в той же папке. Продолжить?")
                                                    : QStringLiteral("В папку архива записать нельзя: текущее состояние базы "
-                                                                    "будет сохранено в папке программы\n%1\n")
+                                                                    "будет сохранено в папке программы\n%1\n\nПродолжить?")
                                                          .arg(QDir::toNativeSeparators(QFileInfo(aside).absolutePath()))),
                             false))
         return;
@@ -113,9 +115,16 @@ void restoreFromArchive(Context& ctx)
         ui::ProgressForm progress(ctx.mainWindow, caption, QStringLiteral("Сохранение текущего состояния базы…"));
         progress.setValue(0, 2);
         data::Connection c = ctx.db.connect();
-        // Kept even when the database is damaged: a restore is the way out of that.
-        formerDamaged = !dialect.checkIntact(c).ok();
-        outcome = dialect.keepFormerState(c, settings, aside);
+        // Kept even when the database is damaged: a restore is the way out of that. Whether
+        // it is only words the message, so the database is checked beside the copy (both
+        // only read it), the check over before the archive is written.
+        {
+            std::atomic<bool> damaged{false};
+            data::IntactCheck looking(settings, [&damaged](const data::Status&) { damaged = true; });
+            outcome = dialect.keepFormerState(c, settings, aside);
+            looking.wait();
+            formerDamaged = damaged;
+        }
         if (!outcome.ok()) {
             ctx.errors.report(outcome,
                               QStringLiteral("Текущее состояние базы не сохранено, загрузка из архива не выполнена.\n")

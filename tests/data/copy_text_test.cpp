@@ -142,7 +142,9 @@ TEST(CopyText, AValueIsRefusedWhereItsColumnCannotHoldItAsItIs)
         {"id", std::nullopt, "нет значения ключа строки"},
         {"other", std::nullopt, nullptr},
         {"flag", QByteArray("1"), nullptr},
-        {"flag", QByteArray("-32768"), nullptr},
+        {"flag", QByteArray("0"), nullptr},
+        // A mark is 0 or 1: the program writes nothing else there.
+        {"flag", QByteArray("-32768"), "значение «-32768» не отметка"},
         {"flag", QByteArray("32768"), "не отметка"},
         {"flag", QByteArray("99999"), "значение «99999» не отметка"},
         {"flag", QByteArray("1.5"), "не отметка"},

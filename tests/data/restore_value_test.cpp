@@ -65,6 +65,11 @@ TEST(RestoreValue, AGenuineValuePassesAndAFaultIsNamedWithItsColumn)
         {"a word", "vade", "kl", QByteArray("abc"), "в числовом столбце vade.kl лежит текст «abc»"},
         {"nothing", "vade", "kl", QByteArray(""), "в числовом столбце vade.kl лежит текст «»"},
         {"two points", "vade", "kl", QByteArray("1.2.3"), "лежит текст «1.2.3»"},
+        {"three decimals", "vade", "kl", QByteArray("0.125"),
+         "в столбце vade.kl число «0.125» не помещается (до 15 цифр, из них 2 после запятой)"},
+        {"a mark", "vade", "his", QByteArray("1"), nullptr},
+        {"a Logical 2", "vade", "his", QByteArray("2"), "в столбце vade.his значение «2» не отметка"},
+        {"a Logical -1", "vade", "his", QByteArray("-1"), "в столбце vade.his значение «-1» не отметка"},
         {"a whole number", "vade", "ispit", QByteArray("14"), nullptr},
         {"a fraction in a whole-number column", "vade", "ispit", QByteArray("1.5"), "в столбце vade.ispit число «1.5» не целое"},
         {"a date that is no day", "vade", "datt0", QByteArray("31.02.2020"), nullptr},
@@ -100,9 +105,10 @@ TEST(RestoreValue, BinaryDataGoesOnlyIntoABinaryColumn)
     EXPECT_EQ(fault("vade", "his", V{V::Kind::Integer, {}, 0, 0}), QString());
 }
 
-// SQLite's numbers are held to what the column holds on every server: a Logical a small
-// whole number, an Integer a whole one of 64 bits, a Number its digits before the point
-// (vade.kl: NUMERIC(15,2), 13 of them; vade.his: SMALLINT; vade.ispit: BIGINT).
+// SQLite's numbers are held to what the program could have written on every server: a
+// Logical 0 or 1, an Integer a whole number of 64 bits, a Number its digits before the point
+// and its two decimals (vade.kl: NUMERIC(15,2), 13 digits before the point; vade.his: SMALLINT;
+// vade.ispit: BIGINT).
 TEST(RestoreValue, ANumberIsHeldToWhatItsColumnHoldsOnEveryServer)
 {
     using V = data::restore_detail::ArchivedValue;
@@ -115,7 +121,10 @@ TEST(RestoreValue, ANumberIsHeldToWhatItsColumnHoldsOnEveryServer)
         const char* fault;
     } cases[] = {
         {"a mark", "his", integer(1), nullptr},
-        {"the largest small number", "his", integer(32767), nullptr},
+        {"no mark", "his", integer(0), nullptr},
+        {"a Logical 2", "his", integer(2), "в столбце vade.his значение «2» не отметка"},
+        {"a Logical -1", "his", integer(-1), "в столбце vade.his значение «-1» не отметка"},
+        {"the largest small number", "his", integer(32767), "не отметка"},
         {"a Logical 99999", "his", integer(99999), "в столбце vade.his значение «99999» не отметка"},
         {"a Logical 1.5", "his", real(1.5), "не отметка"},
         {"a whole real in a Logical", "his", real(1.0), nullptr},
@@ -124,6 +133,10 @@ TEST(RestoreValue, ANumberIsHeldToWhatItsColumnHoldsOnEveryServer)
         {"the least whole number of 64 bits", "ispit", integer(std::numeric_limits<qint64>::min()), nullptr},
         {"1e30 in a Number(15,2)", "kl", real(1e30), "в столбце vade.kl число «1e+30» не помещается (до 15 цифр"},
         {"13 digits", "kl", real(9999999999999.0), nullptr},
+        {"two decimals", "kl", real(-12345.67), nullptr},
+        {"a tenth, not exact in binary", "kl", real(0.1), nullptr},
+        {"three decimals", "kl", real(0.125), "в столбце vade.kl число «0.125» не помещается (до 15 цифр, из них 2 после запятой)"},
+        {"a sum not rounded to its decimals", "kl", real(0.1 + 0.2), "не помещается"},
         {"14 digits as a whole number", "kl", integer(10000000000000), "не помещается"},
         {"infinity", "kl", real(std::numeric_limits<double>::infinity()), "не помещается"},
         {"a key missing", "nono", V{V::Kind::Null, {}, 0, 0}, "в столбце vade.nono нет значения ключа строки"},

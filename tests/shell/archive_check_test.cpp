@@ -4,10 +4,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -18,8 +22,9 @@ using namespace restore_fixtures;
 
 // Archives that no version of the program could have made, crafted alike on both servers:
 // each is refused before the question, with its reason, and nothing is kept or changed.
-// And archives that a version could have made, in a form another setting of the server
-// gives: restored with every value as it was.
+// And archives that a version could have made (an older version's, or in a form another
+// setting of the server gives): restored with every value as it was, and with what the
+// schema update gives an older database in place.
 class ArchiveCheck : public CraftedArchive {
 protected:
     // A database of the program's declaration with one employee, `sql` run in it, dumped by
@@ -60,10 +65,12 @@ TEST_P(ArchiveCheck, WhatNoVersionCouldHaveMadeIsRefusedBeforeTheQuestion)
     struct Case {
         QString name;
         QString file;
-        const char* refusal;
+        const char* refusal;  // none: restored, and `restored` holds
+        std::function<void()> restored = {};
     };
     const QString typed = QStringLiteral("ALTER TABLE vade ALTER COLUMN %1 TYPE %2");
     std::vector<Case> cases;
+    std::deque<QByteArray> refusals;  // the words of the cases that name a path
     cases.push_back({QStringLiteral("stand-in with declared names"),
                      scratchArchive(QStringLiteral("stand_in"),
                                     {pg ? QStringLiteral("DROP TABLE vade CASCADE") : QStringLiteral("DROP TABLE vade"),
@@ -118,6 +125,96 @@ TEST_P(ArchiveCheck, WhatNoVersionCouldHaveMadeIsRefusedBeforeTheQuestion)
                                     {pg ? QStringLiteral("UPDATE vade SET family = 'Ива' || chr(65535) || 'нов'")
                                         : QStringLiteral("UPDATE vade SET family = 'Ива' || char(65535) || 'нов'")}),
                      "в столбце vade.family есть текст с недопустимым символом (код 65535)"});
+    // The program writes 0 or 1 in a Logical and a Number rounded to its two decimals: on
+    // SQLite the value is an integer and a real, on PostgreSQL the text of a column declared
+    // wider; the words are the same.
+    cases.push_back({QStringLiteral("a Logical 2"), outOfRange("mark_2", "his", "integer", "2"),
+                     "в столбце vade.his значение «2» не отметка"});
+    cases.push_back({QStringLiteral("a Logical -1"), outOfRange("mark_minus_1", "his", "integer", "-1"),
+                     "в столбце vade.his значение «-1» не отметка"});
+    cases.push_back({QStringLiteral("0.125 in a Number(15,2)"), outOfRange("number_0_125", "kl", "numeric", "0.125"),
+                     "в столбце vade.kl число «0.125» не помещается (до 15 цифр, из них 2 после запятой)"});
+    // The key written as a text in two spellings of one number, as the key column (a whole
+    // number) takes them both.
+    for (const auto& [name, spelled] : {std::pair{"01", "'01'"}, std::pair{"blank_1", "' 1'"}})
+        cases.push_back({QStringLiteral("a key twice as 1 and ") + QString::fromLatin1(spelled),
+                         scratchArchive(QStringLiteral("key_spelled_") + QString::fromLatin1(name),
+                                        pg ? QStringList{QStringLiteral("ALTER TABLE vade DROP CONSTRAINT pk_vade"),
+                                                         QStringLiteral("ALTER TABLE vade ALTER COLUMN nono TYPE text"),
+                                                         QStringLiteral("INSERT INTO vade (nono, nfam, nfil, family) VALUES "
+                                                                        "(%1, 1, '1', 'Иванов')")
+                                                             .arg(QString::fromLatin1(spelled))}
+                                           : QStringList{QStringLiteral("CREATE TABLE spelled AS SELECT CAST(nono AS TEXT) AS "
+                                                                        "nono, %1 FROM vade")
+                                                             .arg(vadeWithoutKey()),
+                                                         QStringLiteral("INSERT INTO spelled SELECT %1, %2 FROM vade")
+                                                             .arg(QString::fromLatin1(spelled), vadeWithoutKey()),
+                                                         QStringLiteral("DROP TABLE vade"),
+                                                         QStringLiteral("ALTER TABLE spelled RENAME TO vade")}),
+                         "в столбце vade.nono значение 1 повторяется"});
+    // An older version's archive, before the directories of kinship and of salary orders
+    // were declared (their counters with them); the kinds of transfer it has, empty.
+    QStringList older;
+    for (const char* table : {"sprodd", "spspokl1", "spspokl2"})
+        older << QStringLiteral("DROP TABLE ") + QString::fromLatin1(table)
+              << QStringLiteral("DROP TABLE ln") + QString::fromLatin1(table);
+    cases.push_back({QStringLiteral("an older version's archive"), scratchArchive(QStringLiteral("older"), older), nullptr, [this] {
+                         // The usual entries, numbered from 1 by their counter, as the update
+                         // gives them to the older database.
+                         EXPECT_EQ(t->column("sprodd", "nam", "nono"),
+                                   (QVariantList{QStringLiteral("Муж"), QStringLiteral("Жена"), QStringLiteral("Сын"),
+                                                 QStringLiteral("Дочь"), QStringLiteral("Отец"), QStringLiteral("Мать"),
+                                                 QStringLiteral("Брат"), QStringLiteral("Сестра"), QStringLiteral("Дедушка"),
+                                                 QStringLiteral("Бабушка"), QStringLiteral("Внук"), QStringLiteral("Внучка")}));
+                         EXPECT_EQ(t->column("sprodd", "nono", "nono").value(11), 12);
+                         EXPECT_EQ(t->column("lnsprodd", "pn"), QVariantList{12});
+                         EXPECT_EQ(t->column("spspokl1", "nam", "nono").value(0), QStringLiteral("Об изменении должностного оклада"));
+                         EXPECT_EQ(t->column("spspokl2", "nam", "nono").size(), 5);
+                         EXPECT_TRUE(t->column("spprv", "nam").isEmpty()) << "the archive's own directory, empty";
+                         EXPECT_EQ(families(), QStringList{QStringLiteral("Иванов")});
+                     }});
+    if (pg) {
+        // Declared as a type whose text is not the value: «муж» would come as "муж" or {муж}.
+        const struct {
+            const char* type;
+            const char* file;
+            const char* as;
+            const char* refusal;
+        } declared[] = {
+            {"json", "declared_json", "to_json(pol)", "в столбце vade.pol вместо текста лежат значения типа json"},
+            {"text[]", "declared_array", "ARRAY[pol]", "в столбце vade.pol вместо текста лежат значения типа text[]"},
+        };
+        for (const auto& d : declared)
+            cases.push_back({QStringLiteral("a text column declared ") + QString::fromLatin1(d.type),
+                             scratchArchive(QString::fromLatin1(d.file),
+                                            {QStringLiteral("ALTER TABLE vade ALTER COLUMN pol DROP DEFAULT"),
+                                             QStringLiteral("UPDATE vade SET pol = 'муж'"),
+                                             QStringLiteral("ALTER TABLE vade ALTER COLUMN pol TYPE %1 USING %2")
+                                                 .arg(QString::fromLatin1(d.type), QString::fromLatin1(d.as))}),
+                             d.refusal});
+    } else {
+        // A file being written, chosen through a link in another folder: the journal and the
+        // -wal lie beside the file the link leads to.
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("elsewhere")));
+        const QString elsewhere = QFileInfo(QDir(folder.path()).filePath(QStringLiteral("elsewhere"))).canonicalFilePath();
+        const auto linked = [&](const QString& target, const char* link) {
+            const QString path = QDir(folder.path()).filePath(QString::fromLatin1(link));
+            EXPECT_TRUE(QFile::link(target, path));
+            return path;
+        };
+        const QString torn = tornWithJournal(QStringLiteral("elsewhere/torn.bak"));
+        const QString wal = tornWithWal(QStringLiteral("elsewhere/wal.bak"));
+        refusals.push_back(
+            QStringLiteral("архив не дописан: рядом с ним лежит журнал %1/torn.bak-journal незаконченной записи в него")
+                .arg(elsewhere)
+                .toUtf8());
+        cases.push_back({QStringLiteral("a torn archive through a link"), linked(torn, "torn_link.bak"),
+                         refusals.back().constData()});
+        refusals.push_back(
+            QStringLiteral("архив не дописан: часть его записей лежит рядом в журнале %1/wal.bak-wal").arg(elsewhere).toUtf8());
+        cases.push_back({QStringLiteral("a WAL archive through a link"), linked(wal, "wal_link.bak"),
+                         refusals.back().constData()});
+    }
     if (pg) {
         // The rows' header names a column twice; the rows have as many fields as it names.
         cases.push_back({QStringLiteral("a column named twice"),
@@ -133,16 +230,23 @@ TEST_P(ArchiveCheck, WhatNoVersionCouldHaveMadeIsRefusedBeforeTheQuestion)
     }
     ASSERT_FALSE(HasFailure());
 
-    const QStringList before = families();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
+        const QStringList before = families();
+        const size_t asked = t->prompter.yesNoDefaults.size();
+        const QStringList aside = asideFiles();
         const QString said = restoreTold(c.file);
+        if (!c.refusal) {
+            EXPECT_EQ(said, QString());
+            c.restored();
+            continue;
+        }
         EXPECT_TRUE(said.startsWith(QStringLiteral("Загрузка из архива невозможна:\n"))) << said.toStdString();
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.refusal))) << said.toStdString();
         EXPECT_EQ(families(), before);
+        EXPECT_EQ(t->prompter.yesNoDefaults.size(), asked) << "nothing is asked about an archive that is refused";
+        EXPECT_EQ(asideFiles(), aside);
     }
-    EXPECT_TRUE(t->prompter.yesNoDefaults.empty()) << "nothing is asked about an archive that is refused";
-    EXPECT_TRUE(asideFiles().isEmpty());
 }
 
 // Binary data dumped in the escape form (bytea_output = escape, a setting of the database or

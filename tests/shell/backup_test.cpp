@@ -18,6 +18,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "damaged_page.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,18 +198,7 @@ TEST_F(SqliteBackup, ADamagedDatabaseIsNotArchivedAndIsReportedAtStart)
         ASSERT_TRUE(c.sql().commit());
     }
     const QString file = scratch.settings().embeddedFile;
-    {
-        QFile db(file);
-        ASSERT_TRUE(db.open(QIODevice::ReadWrite));
-        const QByteArray bytes = db.readAll();
-        const qsizetype at = bytes.indexOf(QStringLiteral("Сотрудник1500").toUtf8());
-        ASSERT_GT(at, 0);
-        // The page size stands in the file's header, big-endian at byte 16.
-        const qsizetype pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-        ASSERT_GE(pageSize, 512);
-        ASSERT_TRUE(db.seek(at / pageSize * pageSize));
-        ASSERT_EQ(db.write(QByteArray(pageSize, '\0')), pageSize);
-    }
+    ASSERT_TRUE(testing_support::zeroThePageHolding(file, QStringLiteral("Сотрудник1500").toUtf8()));
 
     t.prompter.answerText(target.path());
     shell::runBackup(t.ctx);

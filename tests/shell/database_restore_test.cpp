@@ -19,11 +19,18 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include "damaged_page.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <utility>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -81,19 +88,25 @@ TEST_P(DatabaseRestore, AFileThatIsNotABackupOfThisProgramIsRefusedBeforeAnythin
     const struct {
         QString file;
         QString told;
+        bool whole = false;  // the whole of what is told, not its beginning
     } cases[] = {
         {fileWith("notes.bak", "Это не архив базы, а заметки отдела кадров.\n"), notOurs},
         {fileWith("empty.bak", {}), notOurs},
         {fileWith("half.bak", backup.left(backup.size() / 2)), damaged},
         {foreign, notOurs},
-        {missing, QStringLiteral("Загрузка из архива невозможна:\nфайл %1 не найден").arg(QDir::toNativeSeparators(missing))},
+        // In the program's words, not the system's English.
+        {missing, QStringLiteral("Загрузка из архива невозможна:\nфайл %1 не найден").arg(QDir::toNativeSeparators(missing)),
+         true},
     };
     for (const auto& c : cases) {
         t->prompter.answerText(c.file);
         shell::restoreFromArchive(t->ctx);
         ASSERT_FALSE(t->prompter.errors.isEmpty()) << c.file.toStdString();
-        EXPECT_TRUE(t->prompter.errors.last().startsWith(c.told))
-            << c.file.toStdString() << ": " << t->prompter.errors.last().toStdString();
+        if (c.whole)
+            EXPECT_EQ(t->prompter.errors.last(), c.told);
+        else
+            EXPECT_TRUE(t->prompter.errors.last().startsWith(c.told))
+                << c.file.toStdString() << ": " << t->prompter.errors.last().toStdString();
     }
     EXPECT_TRUE(t->prompter.yesNoDefaults.empty()) << "nothing is asked about a file that is not a backup";
     EXPECT_TRUE(asideFiles().isEmpty());
@@ -231,7 +244,8 @@ TEST_P(CraftedArchive, IsRefusedOrGivesNothingButItsRows)
 SHTATORIA_ON_EACH_DATABASE(CraftedArchive);
 
 // An archive an earlier version made lacks the columns and tables added since: it restores
-// with every row, the declared default in a column it lacks and nothing in a table it lacks.
+// with every row, the declared default in a column it lacks and what the update gives a
+// table it lacks.
 TEST_P(EmbeddedArchive, AnOlderArchiveRestoresEveryRowWithTheDefaultsOfWhatItLacks)
 {
     run(QStringLiteral("UPDATE vade SET oklnach = 1, name = 'Иван'"));
@@ -248,7 +262,10 @@ TEST_P(EmbeddedArchive, AnOlderArchiveRestoresEveryRowWithTheDefaultsOfWhatItLac
     EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
     EXPECT_EQ(t->column("vade", "name", "nono"), (QVariantList{QStringLiteral("Иван"), QStringLiteral("Иван")}));
     EXPECT_EQ(t->column("vade", "oklnach", "nono"), (QVariantList{0, 0})) << "the declared default 0";
-    EXPECT_TRUE(t->column("sprodd", "nam").isEmpty());
+    // A directory the archive lacks starts with its usual entries, as the update gives them
+    // to the older database in place: the row the newer database had is not the archive's.
+    EXPECT_EQ(t->column("sprodd", "nam", "nono").size(), 12);
+    EXPECT_EQ(t->column("sprodd", "nam", "nono").value(0), QStringLiteral("Муж"));
 }
 
 // What the program itself writes comes back exactly, whatever its shape.
@@ -335,6 +352,38 @@ TEST_P(EmbeddedArchive, AValueNoServerWouldHoldRefusesTheArchive)
     EXPECT_TRUE(asideFiles().isEmpty());
 }
 
+// The rows of a large table are looked at in ranges read at once: a value refused is found
+// wherever it lies, at either end of a range too, and of two the one copied first is told.
+TEST_P(EmbeddedArchive, AValueRefusedIsFoundWhereverItLiesInALargeTable)
+{
+    constexpr int rows = 3 * 8192 + 5;
+    const QString large = changedCopy(
+        QStringLiteral("large.bak"),
+        {QStringLiteral("DELETE FROM syslog"),
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO syslog "
+                        "(rowid, dtime0, usr, inout, kl) SELECT i, '30.12.2026 13:00:00', 'u', '', 1 FROM n")
+             .arg(rows)});
+    const auto withRefused = [&](const QString& name, const QStringList& changes) {
+        const QString file = QDir(folder.path()).filePath(name);
+        EXPECT_TRUE(QFile::copy(large, file));
+        runIn(file, changes);
+        return file;
+    };
+    for (const int row : {1, 2, 8191, 8192, 8193, 16384, 16385, 24576, 24577, rows}) {
+        SCOPED_TRACE(row);
+        const QString file = withRefused(QStringLiteral("refused_%1.bak").arg(row),
+                                         {QStringLiteral("UPDATE syslog SET kl = 'abc' WHERE rowid = %1").arg(row)});
+        EXPECT_EQ(restoreTold(file),
+                  QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (в числовом "
+                                 "столбце syslog.kl лежит текст «abc»)"));
+    }
+    const QString two = withRefused(QStringLiteral("two.bak"), {QStringLiteral("UPDATE syslog SET kl = 'второй' WHERE rowid = 20000"),
+                                                                QStringLiteral("UPDATE syslog SET kl = 'первый' WHERE rowid = 9000")});
+    EXPECT_TRUE(restoreTold(two).contains(QStringLiteral("лежит текст «первый»")));
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
+}
+
 // A file whose storage SQLite's quick check finds at fault is told as damaged, with the
 // first of the check's findings and how many there are, not with all of them repeated.
 TEST_P(EmbeddedArchive, ADamagedFileIsToldByTheFirstFindingAndTheirCount)
@@ -357,50 +406,9 @@ TEST_P(EmbeddedArchive, ADamagedFileIsToldByTheFirstFindingAndTheirCount)
 // read or written; a -wal beside a file that is not in WAL mode is no part of it.
 TEST_P(EmbeddedArchive, AFileCaughtMidWriteIsRefusedAndNothingBesideItChanges)
 {
-    // The copy being written: its transaction still open while the file and its journal
-    // are copied, as a copy taken of a file in use or a writer killed would leave them.
-    const QString torn = changedCopy(QStringLiteral("torn.bak"), {});
-    {
-        const QString writing = QDir(folder.path()).filePath(QStringLiteral("writing.db"));
-        ASSERT_TRUE(QFile::copy(archive, writing));
-        QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writing"));
-        w.setDatabaseName(writing);
-        ASSERT_TRUE(w.open());
-        QSqlQuery q(w);
-        // A cache of two pages: the changed pages go to the file before the commit.
-        for (const char* sql : {"PRAGMA cache_size = 2", "BEGIN", "UPDATE vade SET family = 'Незаконченная'",
-                                "DELETE FROM sprodd",
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                                "INSERT INTO syslog (usr) SELECT 'x' FROM n"})
-            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
-        QFile::remove(torn);
-        ASSERT_TRUE(QFile::copy(writing, torn));
-        ASSERT_TRUE(QFile::copy(writing + QStringLiteral("-journal"), torn + QStringLiteral("-journal")));
-        ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
-        q = QSqlQuery();
-        w.close();
-        QSqlDatabase::removeDatabase(QStringLiteral("writing"));
-        QFile::remove(writing);
-    }
-    // The archive in WAL mode, and the -wal of a copy of it that changed a row.
-    const QString chosen = changedCopy(QStringLiteral("wal.bak"), {QStringLiteral("PRAGMA journal_mode = WAL")});
-    const QString other = QDir(folder.path()).filePath(QStringLiteral("other.db"));
-    ASSERT_TRUE(QFile::copy(chosen, other));
-    {
-        QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walcopy"));
-        copy.setDatabaseName(other);
-        ASSERT_TRUE(copy.open());
-        QSqlQuery q(copy);
-        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE vade SET family = 'Из журнала'")));
-        ASSERT_TRUE(QFile::copy(other + QStringLiteral("-wal"), chosen + QStringLiteral("-wal")));
-        q = QSqlQuery();
-        copy.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("walcopy"));
-    QFile::remove(other);
-    for (const QString& f : QDir(folder.path()).entryList({QStringLiteral("other.db*")}, QDir::Files | QDir::Hidden))
-        QFile::remove(QDir(folder.path()).filePath(f));
+    const QString torn = tornWithJournal(QStringLiteral("torn.bak"));
+    const QString chosen = tornWithWal(QStringLiteral("wal.bak"));
+    ASSERT_FALSE(HasFailure());
     // A -wal beside a file in the usual mode: SQLite itself does not read it.
     const QString rollbackMode = changedCopy(QStringLiteral("plain.bak"), {});
     ASSERT_TRUE(QFile::copy(chosen + QStringLiteral("-wal"), rollbackMode + QStringLiteral("-wal")));
@@ -430,6 +438,26 @@ TEST_P(EmbeddedArchive, AFileCaughtMidWriteIsRefusedAndNothingBesideItChanges)
     EXPECT_TRUE(added[0].startsWith(QStringLiteral("before_restore_"))) << added[0].toStdString();
 }
 
+// A restore is the way out of a damaged database: its state is kept as it is, and the
+// message says the file kept is the damaged one.
+TEST_P(EmbeddedArchive, ADamagedDatabaseIsKeptAsItIsAndToldSo)
+{
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO vade (nono, nfam, nfil, family, objaz) SELECT i, i, '1', 'Сотрудник' || i, "
+                       "printf('%.1000c', 'я') FROM n"));
+    ASSERT_TRUE(testing_support::zeroThePageHolding(db().settings().embeddedFile, QStringLiteral("Сотрудник1500").toUtf8()));
+
+    EXPECT_EQ(restoreTold(archive), QString());
+    ASSERT_EQ(t->prompter.informed.size(), 1);
+    const QStringList aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(t->prompter.informed[0].contains(QStringLiteral("Прежнее, повреждённое состояние базы сохранено как есть в "
+                                                                 "файле\n")
+                                                  + QDir::toNativeSeparators(QDir(folder.path()).filePath(aside[0]))))
+        << t->prompter.informed[0].toStdString();
+    EXPECT_EQ(families(), QStringList{QStringLiteral("Иванов")});
+}
+
 // The live database's own file, which lies in the folder the file choice opens in, is no
 // archive of it: refused at once, in words, before anything is asked.
 TEST_P(EmbeddedArchive, TheLiveFileChosenAsTheArchiveIsRefusedAtTheCheck)
@@ -455,6 +483,33 @@ TEST_P(EmbeddedArchive, TheLiveFileChosenAsTheArchiveIsRefusedAtTheCheck)
     EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
 }
 
+// The chosen archive is only read: the check opens it for reading alone, so that nothing is
+// written into it, nor a file made in its place should it go meanwhile.
+TEST_P(EmbeddedArchive, TheCheckOpensTheChosenArchiveForReadingOnly)
+{
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(::inotify_add_watch(events, QFile::encodeName(folder.path()).constData(),
+                                  IN_CLOSE_WRITE | IN_CREATE | IN_MODIFY | IN_ATTRIB),
+              0);
+    t->prompter.answerText(archive);
+    t->prompter.answer(false);
+    shell::restoreFromArchive(t->ctx);
+    ASSERT_EQ(t->prompter.yesNoDefaults.size(), 1u) << "the archive passed its check";
+
+    QStringList touched;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0)
+                touched << QString::fromLocal8Bit(e->name);
+            p += sizeof(inotify_event) + e->len;
+        }
+    ::close(events);
+    EXPECT_TRUE(touched.filter(QFileInfo(archive).fileName()).isEmpty()) << touched.join(u' ').toStdString();
+}
+
 // A restore and a backup tell how far they are: the restore table by table with its rows,
 // the backup by the pages copied of all.
 TEST_P(EmbeddedArchive, RestoreAndBackupReportTheirProgress)
@@ -474,6 +529,74 @@ TEST_P(EmbeddedArchive, RestoreAndBackupReportTheirProgress)
 }
 
 SHTATORIA_ON_EACH_DATABASE(EmbeddedArchive);
+
+// A folder no one may write in while this lives: by its permissions, or for the superuser,
+// whom they do not stop, by the file system's immutable mark; not made where neither can be set.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString& path) : path_(QFile::encodeName(path))
+    {
+        if (::geteuid() != 0) {
+            made_ = ::chmod(path_.constData(), 0555) == 0;
+            return;
+        }
+        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            made_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ~UnwritableFolder()
+    {
+        if (!made_)
+            return;
+        if (::geteuid() != 0) {
+            ::chmod(path_.constData(), 0755);
+            return;
+        }
+        const int fd = ::open(path_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    bool made() const { return made_; }
+
+private:
+    QByteArray path_;
+    bool made_ = false;
+};
+
+// An archive on a copy no one may write to (a read-only share, a CD): the question says
+// that the former state goes to the program folder, and where that is.
+TEST_P(DatabaseRestore, TheQuestionAboutAnArchiveInAFolderThatCannotBeWrittenNamesTheProgramFolder)
+{
+    const QString locked = QDir(folder.path()).filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+    const QString file = QDir(locked).filePath(QStringLiteral("28_12_2026_09_00_00.bak"));
+    ASSERT_TRUE(QFile::copy(archive, file));
+    const UnwritableFolder unwritable(locked);
+    if (!unwritable.made())
+        GTEST_SKIP() << "no folder can be made unwritable here";
+    t->prompter.answerText(file);
+    t->prompter.answer(false);
+    shell::restoreFromArchive(t->ctx);
+
+    ASSERT_EQ(t->prompter.yesNoDefaults.size(), 1u) << t->prompter.errors.join(u'\n').toStdString();
+    EXPECT_EQ(t->prompter.shown.last(),
+              QStringLiteral("Загрузка из архива: Все данные базы будут заменены данными архива\n%1\n\nВ папку архива "
+                             "записать нельзя: текущее состояние базы будет сохранено в папке программы\n%2\n\nПродолжить?")
+                  .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(t->g.progdir)));
+    EXPECT_EQ(families(), (QStringList{QStringLiteral("Петров"), QStringLiteral("Сидорова")}));
+}
 
 // The former state goes beside the archive; where the archive's folder cannot be written
 // (here a folder no one may write in), into the program folder.

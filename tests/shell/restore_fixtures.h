@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace restore_fixtures {
@@ -126,6 +128,91 @@ protected:
         return path;
     }
 
+    // A copy of the genuine SQLite archive at `path` (a name in the folder), with `sql` run in it.
+    QString changedCopy(const QString& path, const QStringList& sql, const QVariantList& params = {})
+    {
+        const QString file = QDir(folder.path()).filePath(path);
+        QFile::remove(file);
+        EXPECT_TRUE(QFile::copy(archive, file));
+        runIn(file, sql, params);
+        return file;
+    }
+
+    void runIn(const QString& file, const QStringList& sql, const QVariantList& params = {})
+    {
+        withConnection(file, [&](QSqlDatabase& other) {
+            for (const QString& statement : sql) {
+                QSqlQuery q(other);
+                ASSERT_TRUE(q.prepare(statement)) << q.lastError().text().toStdString();
+                for (const QVariant& p : params)
+                    if (statement.contains(u'?'))
+                        q.addBindValue(p);
+                ASSERT_TRUE(q.exec()) << statement.toStdString() << ": " << q.lastError().text().toStdString();
+            }
+        });
+    }
+
+    // `work` on a connection of its own to the SQLite file `file`, closed after it.
+    static void withConnection(const QString& file, const std::function<void(QSqlDatabase&)>& work)
+    {
+        const QString connection = QUuid::createUuid().toString();
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            other.setDatabaseName(file);
+            if (other.open())
+                work(other);
+            else
+                ADD_FAILURE() << file.toStdString() << ": " << other.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+
+    // A copy of the SQLite archive at `path` caught while it was being written: its
+    // transaction (every surname changed, a directory emptied) still open while the file and
+    // its journal were copied, some of its pages already in the file, as a copy taken of a
+    // file in use or a writer killed would leave them. The hot journal lies beside it.
+    QString tornWithJournal(const QString& path)
+    {
+        const QString torn = changedCopy(path, {});
+        const QString writing = QDir(folder.path()).filePath(QStringLiteral("writing.db"));
+        EXPECT_TRUE(QFile::copy(archive, writing));
+        withConnection(writing, [&](QSqlDatabase& w) {
+            QSqlQuery q(w);
+            // A cache of two pages: the changed pages go to the file before the commit.
+            for (const char* sql : {"PRAGMA cache_size = 2", "BEGIN", "UPDATE vade SET family = 'Незаконченная'",
+                                    "DELETE FROM sprodd",
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                    "INSERT INTO syslog (usr) SELECT 'x' FROM n"})
+                EXPECT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
+            QFile::remove(torn);
+            EXPECT_TRUE(QFile::copy(writing, torn));
+            EXPECT_TRUE(QFile::copy(writing + QStringLiteral("-journal"), torn + QStringLiteral("-journal")));
+            EXPECT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+        });
+        QFile::remove(writing);
+        return torn;
+    }
+
+    // A copy of the SQLite archive at `path` in WAL mode, with the -wal of a copy of it that
+    // changed every surname beside it: what was never moved into the file.
+    QString tornWithWal(const QString& path)
+    {
+        const QString chosen = changedCopy(path, {QStringLiteral("PRAGMA journal_mode = WAL")});
+        const QString other = QDir(folder.path()).filePath(QStringLiteral("other.db"));
+        EXPECT_TRUE(QFile::copy(chosen, other));
+        // The -wal copied while the connection that wrote it is open: closed, it would be
+        // moved into the file and removed.
+        withConnection(other, [&](QSqlDatabase& copy) {
+            QSqlQuery q(copy);
+            EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            EXPECT_TRUE(q.exec(QStringLiteral("UPDATE vade SET family = 'Из журнала'")));
+            EXPECT_TRUE(QFile::copy(other + QStringLiteral("-wal"), chosen + QStringLiteral("-wal")));
+        });
+        for (const QString& f : QDir(folder.path()).entryList({QStringLiteral("other.db*")}, QDir::Files | QDir::Hidden))
+            QFile::remove(QDir(folder.path()).filePath(f));
+        return chosen;
+    }
+
     QTemporaryDir folder;
     QString archive;
 };
@@ -207,35 +294,6 @@ protected:
             return;
         if (db().dialect().kind() != data::ServerKind::Embedded)
             GTEST_SKIP() << "a SQLite archive";
-    }
-
-    // A copy of the genuine archive named `name`, with `sql` run in it.
-    QString changedCopy(const QString& name, const QStringList& sql, const QVariantList& params = {})
-    {
-        const QString file = QDir(folder.path()).filePath(name);
-        QFile::remove(file);
-        EXPECT_TRUE(QFile::copy(archive, file));
-        runIn(file, sql, params);
-        return file;
-    }
-
-    void runIn(const QString& file, const QStringList& sql, const QVariantList& params = {})
-    {
-        const QString connection = QUuid::createUuid().toString();
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            other.setDatabaseName(file);
-            ASSERT_TRUE(other.open());
-            for (const QString& statement : sql) {
-                QSqlQuery q(other);
-                ASSERT_TRUE(q.prepare(statement)) << q.lastError().text().toStdString();
-                for (const QVariant& p : params)
-                    if (statement.contains(u'?'))
-                        q.addBindValue(p);
-                ASSERT_TRUE(q.exec()) << statement.toStdString() << ": " << q.lastError().text().toStdString();
-            }
-        }
-        QSqlDatabase::removeDatabase(connection);
     }
 
     QStringList filesBeside() const

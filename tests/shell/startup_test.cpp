@@ -38,6 +38,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "damaged_page.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -497,17 +499,7 @@ TEST(Startup, TheDatabaseCheckRunsAfterTheStartAndTellsTheDamageItFinds)
         ASSERT_TRUE(rows.flush().ok());
         ASSERT_TRUE(c.sql().commit());
     }
-    {
-        QFile db(file);
-        ASSERT_TRUE(db.open(QIODevice::ReadWrite));
-        const QByteArray bytes = db.readAll();
-        const qsizetype at = bytes.indexOf(QStringLiteral("Сотрудник1500").toUtf8());
-        ASSERT_GT(at, 0);
-        // The page size stands in the file's header, big-endian at byte 16.
-        const qsizetype pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-        ASSERT_TRUE(db.seek(at / pageSize * pageSize));
-        ASSERT_EQ(db.write(QByteArray(pageSize, '\0')), pageSize);
-    }
+    ASSERT_TRUE(testing_support::zeroThePageHolding(file, QStringLiteral("Сотрудник1500").toUtf8()));
 
     ASSERT_EQ(run.start(700), shell::StartupOutcome::Running);
     EXPECT_TRUE(run.prompter.errors.isEmpty()) << "the start did not wait for the check";

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace data {
 
@@ -227,8 +226,9 @@ QString notAMark(const TableDef& table, const ColumnDef& column, const QString& 
     return inColumn(table, column, QStringLiteral("значение%1 не отметка").arg(shown));
 }
 
-// A Logical column holds a small whole number (0 and 1 where the program writes it).
-bool fitsALogical(qint64 n) { return n >= std::numeric_limits<qint16>::min() && n <= std::numeric_limits<qint16>::max(); }
+// A Logical column holds 0 or 1: the program writes nothing else there, and reads any other
+// number as a mark set.
+bool isAMark(qint64 n) { return n == 0 || n == 1; }
 
 // Whole digits a Number column holds before its point.
 qint64 wholeDigitsOf(const ColumnDef& column) { return numberPrecision(column) - column.scale; }
@@ -251,27 +251,31 @@ QString wholeDigitsFault(const TableDef& table, const ColumnDef& column, qint64 
     return magnitude >= powerOfTen(digits) ? doesNotFit(table, column, QStringLiteral(" «%1»").arg(n)) : QString();
 }
 
-// A real number as SQLite holds one: its binary fraction is not a decimal one, so only its
-// size is looked at.
+// A real number as SQLite holds one: its binary fraction is not a decimal one, so it is
+// looked at as the number the program would have written, rounded to the column's decimals.
 QString realFault(const TableDef& table, const ColumnDef& column, double d)
 {
     const auto shown = [d] { return QStringLiteral(" «%1»").arg(QString::number(d, 'g', 17)); };
     switch (column.kind) {
-    case ColumnKind::Number:
+    case ColumnKind::Number: {
         if (const qint64 digits = wholeDigitsOf(column);
             !std::isfinite(d)
             || std::fabs(d) >= (digits < 19 ? static_cast<double>(powerOfTen(digits)) : std::pow(10.0, static_cast<double>(digits))))
             return doesNotFit(table, column, shown());
+        // The program writes a number rounded to its column's decimals: a value between two
+        // of them it never wrote, and a server would round it.
+        const double factor = static_cast<double>(powerOfTen(column.scale));
+        if (std::round(d * factor) / factor != d)
+            return doesNotFit(table, column, shown());
         return {};
+    }
     case ColumnKind::Integer:
         // Within 64 bits: 2^63 itself is the first real past them.
         if (!std::isfinite(d) || d != std::trunc(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
             return inColumn(table, column, QStringLiteral("число%1 не целое или больше 64 бит").arg(shown()));
         return {};
     case ColumnKind::Logical:
-        // Compared as reals: a real past 64 bits has no whole number to be cast to.
-        if (!std::isfinite(d) || d != std::trunc(d) || d < std::numeric_limits<qint16>::min()
-            || d > std::numeric_limits<qint16>::max())
+        if (d != 0.0 && d != 1.0)
             return notAMark(table, column, shown());
         return {};
     default: return {};
@@ -340,7 +344,7 @@ QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue
     case ArchivedValue::Kind::Integer:
         if (column.kind == ColumnKind::Number)
             return wholeDigitsFault(table, column, value.integer);
-        if (column.kind == ColumnKind::Logical && !fitsALogical(value.integer))
+        if (column.kind == ColumnKind::Logical && !isAMark(value.integer))
             return notAMark(table, column, QStringLiteral(" «%1»").arg(value.integer));
         return {};
     case ArchivedValue::Kind::Real: return realFault(table, column, value.real);
@@ -374,7 +378,7 @@ QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue
         return notANumber(table, column, value.bytes);
     case ColumnKind::Logical: {
         const std::optional<qint64> n = wholeNumber(value.bytes);
-        return n && fitsALogical(*n) ? QString() : notAMark(table, column, quoted(value.bytes));
+        return n && isAMark(*n) ? QString() : notAMark(table, column, quoted(value.bytes));
     }
     default: return {};
     }

@@ -30,9 +30,13 @@ QString pgRestoreFailure(QProcess& tool);
 // first bytes is damaged (cut short, or spoilt), any other no archive of the program's.
 Status unreadable(const QString& file, const QString& said);
 
-// The tables whose rows the archive's table of contents lists, once the list and the
-// archive's declared columns are checked.
-Result<QSet<QString>> checkedList(const QString& file);
+// What the archive's table of contents lists, once the list and the archive's declared
+// columns are checked: its tables, and those whose rows it holds (lower-case).
+struct ArchiveList {
+    QStringList tables;
+    QSet<QString> withRows;
+};
+Result<ArchiveList> checkedList(const QString& file);
 
 // One statement's worth of a table's rows, read and checked, on its way to the server: the
 // rows as one JSON text (an array of arrays), each value as the archive holds it, NULL as

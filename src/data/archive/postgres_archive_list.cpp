@@ -137,14 +137,36 @@ QString foreignDumpEntry(const std::vector<DumpEntry>& entries)
     return {};
 }
 
-// The column of a declared table the archive declares binary (bytea) where the program
-// declares another kind, refused as binary data in that column, or an empty text: its
-// rows would come as the hex text of the bytes. `definitions`: the statements that make
-// the archive's tables, as pg_restore prints them (never run).
-QString binaryWhereDeclaredOtherwise(const QString& definitions)
+// The types whose values pg_restore writes as they are: texts, and numbers as their digits.
+// What a value of any other type is written as (the quoted text of a json string, the
+// braces of an array, the hex of binary data, a date in the server's style) is not what a
+// column of the program holds.
+bool writtenAsItIs(const QString& type)
+{
+    static const QStringList plain{
+        QStringLiteral("text"),     QStringLiteral("character varying"), QStringLiteral("varchar"),
+        QStringLiteral("character"), QStringLiteral("char"),             QStringLiteral("bpchar"),
+        QStringLiteral("smallint"), QStringLiteral("integer"),           QStringLiteral("bigint"),
+        QStringLiteral("numeric"),  QStringLiteral("decimal"),           QStringLiteral("real"),
+        QStringLiteral("double precision")};
+    // "character varying(254)", "numeric(15,2)": the size says nothing of the form.
+    static const QRegularExpression sized(QStringLiteral(R"(^([a-z ]+?)(?:\(\d+(?:,\d+)?\))?$)"));
+    const QRegularExpressionMatch m = sized.match(type);
+    return m.hasMatch() && plain.contains(m.captured(1));
+}
+
+// The column of a declared table whose declared type in the archive its column cannot take
+// as it is, refused as such a value in that column, or an empty text: binary data (bytea)
+// where the program declares another kind, a json, an array or any type but a text or a
+// number where it declares a text or a number. `definitions`: the statements that make the
+// archive's tables, as pg_restore prints them (never run).
+QString typeTheColumnCannotHold(const QString& definitions)
 {
     static const QRegularExpression create(QStringLiteral(R"re(^CREATE TABLE (?:[^ .(]+\.)?"?([^" (]+)"? \($)re"));
-    static const QRegularExpression column(QStringLiteral(R"re(^\s+"?([^" ]+)"? ([a-z][a-z ]*))re"));
+    static const QRegularExpression column(QStringLiteral(R"re(^\s+("(?:[^"]|"")+"|[^ "]+) (.+?),?$)re"));
+    // What may follow a column's type in its definition.
+    static const QRegularExpression afterType(
+        QStringLiteral(" (?:DEFAULT|NOT NULL|NULL|COLLATE|GENERATED|CONSTRAINT|CHECK|REFERENCES|UNIQUE|PRIMARY KEY)\\b"));
     const TableDef* table = nullptr;
     for (const QString& line : definitions.split(QLatin1Char('\n'))) {
         if (const QRegularExpressionMatch m = create.match(line); m.hasMatch()) {
@@ -156,17 +178,33 @@ QString binaryWhereDeclaredOtherwise(const QString& definitions)
         if (!table)
             continue;
         const QRegularExpressionMatch m = column.match(line);
-        if (!m.hasMatch() || !m.captured(2).startsWith(QLatin1String("bytea")))
+        if (!m.hasMatch())
             continue;
-        if (const ColumnDef* declared = table->column(m.captured(1)); declared && declared->kind != ColumnKind::Binary)
+        QString name = m.captured(1);
+        if (name.startsWith(QLatin1Char('"')))
+            name = name.mid(1, name.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        const ColumnDef* declared = table->column(name);
+        if (!declared || declared->kind == ColumnKind::Binary)
+            continue;
+        QString type = m.captured(2);
+        if (const qsizetype end = type.indexOf(afterType); end >= 0)
+            type.truncate(end);
+        type = type.trimmed();
+        if (type.startsWith(QLatin1String("bytea")))
             return valueFault(*table, *declared, ArchivedValue{ArchivedValue::Kind::Blob, {}, 0, 0});
+        if (writtenAsItIs(type) || (declared->kind == ColumnKind::Guid && type == u"uuid"))
+            continue;
+        const bool number = declared->kind == ColumnKind::Number || declared->kind == ColumnKind::Integer
+                            || declared->kind == ColumnKind::Logical;
+        return QStringLiteral("в столбце %1 вместо %2 лежат значения типа %3")
+            .arg(columnNamed(*table, *declared), number ? QStringLiteral("числа") : QStringLiteral("текста"), type.left(60));
     }
     return {};
 }
 
 }  // namespace
 
-Result<QSet<QString>> checkedList(const QString& file)
+Result<ArchiveList> checkedList(const QString& file)
 {
     const ToolRun list = listArchive(file);
     if (!list.ok)
@@ -189,9 +227,9 @@ Result<QSet<QString>> checkedList(const QString& file)
                                                     QStringLiteral("--file=-")});
     if (!definitions.ok)
         return unreadable(file, definitions.error);
-    if (const QString binary = binaryWhereDeclaredOtherwise(definitions.output); !binary.isEmpty())
-        return notABackup(binary);
-    return withRows;
+    if (const QString type = typeTheColumnCannotHold(definitions.output); !type.isEmpty())
+        return notABackup(type);
+    return ArchiveList{present, withRows};
 }
 
 }  // namespace data::pg_archive

@@ -177,12 +177,12 @@ Status checkPostgresBackup(const ConnectionSettings&, const QString& file)
 {
     if (const QString notAFile = notAFileFault(file); !notAFile.isEmpty())
         return Status::failure(restorePurpose(), notAFile);
-    const Result<QSet<QString>> listed = checkedList(file);
+    const Result<ArchiveList> listed = checkedList(file);
     if (!listed)
         return listed.status;
     // Every row is read and checked here, before the user is asked: a refusal found only
     // in the restore would come after the database's state was kept aside for nothing.
-    return readArchive(file, listed.value, {}, 0);
+    return readArchive(file, listed.value.withRows, {}, 0);
 }
 
 Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& file, const Progress& progress)
@@ -191,7 +191,7 @@ Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& 
         return Status::failure(restorePurpose(), notAFile);
     // The archive is read and checked again as it is written: the file the user confirmed
     // may have been replaced since it was first checked, and a refusal then rolls back.
-    const Result<QSet<QString>> listed = checkedList(file);
+    const Result<ArchiveList> listed = checkedList(file);
     if (!listed)
         return listed.status;
 
@@ -207,7 +207,9 @@ Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& 
                                 {}, ZeroRows::Allowed);
                 !s)
                 return s;
-    if (Status s = writeArchive(c, file, listed.value, progress); !s)
+    if (Status s = writeArchive(c, file, listed.value.withRows, progress); !s)
+        return s;
+    if (Status s = fillTablesItLacks(c, listed.value.tables); !s)
         return s;
     return tx.commit(restorePurpose());
 }

@@ -3,6 +3,7 @@
 #include "data/connection/dialect.h"
 #include "data/rows/table_stamps.h"
 #include "data/tables/schema.h"
+#include "data/update/starting_entries.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include <sys/stat.h>
@@ -52,12 +52,31 @@ QString missingTables(const QStringList& present)
     return fewOf(missing);
 }
 
+namespace {
+
+// Why the file cannot be reached, in the program's words: the system's own are English.
+QString unreachable(const QString& file, int error)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("файл %1 не найден").arg(shown);
+    case EACCES:
+    case EPERM: return QStringLiteral("нет прав на чтение файла %1").arg(shown);
+    case ELOOP: return QStringLiteral("файл %1 не найден: ссылки в его пути указывают друг на друга по кругу").arg(shown);
+    case ENAMETOOLONG: return QStringLiteral("слишком длинный путь к файлу %1").arg(shown);
+    case EIO: return QStringLiteral("файл %1 не читается: ошибка чтения диска").arg(shown);
+    default: return QStringLiteral("файл %1 недоступен (код ошибки системы %2)").arg(shown).arg(error);
+    }
+}
+
+}  // namespace
+
 QString notAFileFault(const QString& file)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-        return QStringLiteral("файл %1 не найден или недоступен: %2")
-            .arg(QDir::toNativeSeparators(file), QString::fromLocal8Bit(std::strerror(errno)));
+        return unreachable(file, errno);
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("выбрана папка, а не файл архива");
     if (!S_ISREG(st.st_mode))
@@ -111,6 +130,18 @@ QString columnsFault(const TableDef& table, const QStringList& columns)
 }
 
 bool rowsComeFromArchive(const TableDef& table) { return qstrcmp(table.name, "tabver") != 0; }
+
+Status fillTablesItLacks(Connection& c, const QStringList& present)
+{
+    for (const TableDef& t : allTables()) {
+        const QString name = QString::fromLatin1(t.name);
+        if (!t.addedLater || !rowsComeFromArchive(t) || present.contains(name))
+            continue;
+        if (const Result<bool> filled = addStartingEntriesOf(c, name, EntryKeys::InCallersTransaction); !filled.ok())
+            return filled.status;
+    }
+    return {};
+}
 
 }  // namespace restore_detail
 
@@ -372,7 +403,7 @@ Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QSt
                 !s)
                 return s;
         }
-        return {};
+        return fillTablesItLacks(c, present);
     }();
     if (!copied.ok()) {
         c.sql().rollback();

@@ -35,10 +35,11 @@ struct TableDef;
 const QStringList& tablesOfEveryBackup();
 
 // The restore of a SQLite archive in two steps around the user's question. The first reads
-// the chosen file as it is (immutable: nothing beside it is read or written; a file being
-// written, with a hot journal or an unmoved -wal beside it, is refused), checks its storage,
-// objects and columns, and builds the database anew in a part file beside the live one
-// from the program's declaration with the archive's rows, each through the value checks:
+// the chosen file, a link followed, as it is (read-only and immutable: nothing beside it is
+// read or written; a file being written, with a hot journal or an unmoved -wal beside it, is
+// refused), checks its storage, objects and columns, and builds the database anew in a part
+// file beside the live one from the program's declaration with the archive's rows, each
+// value through the value checks, and what the schema update gives the tables it lacks:
 // whatever the restore would refuse is refused here. The live file itself (by any name) is
 // no archive of it; a damaged file is told as damaged, not as somebody else's.
 Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& checked, const Progress& progress = {});
@@ -111,10 +112,11 @@ struct ArchivedValue {
 // be restored exactly as it is, on every server alike. Refused: a text that is not UTF-8,
 // that holds a NUL, that begins with a byte order mark or that is wider than a Text or
 // date column; binary data in any column but a Binary one; no key; in a Number column a
-// value with more digits than it holds, in an Integer one anything but a whole number of
-// 64 bits, in a Logical one anything but a small whole number. What the program itself
-// writes always passes: NULL, texts with blanks at their ends or over several lines, dates
-// in any shape (the columns hold texts), binary data in Binary columns.
+// value with more digits than it holds (a real between two of its decimals too), in an
+// Integer one anything but a whole number of 64 bits, in a Logical one anything but 0 or 1.
+// What the program itself writes always passes: NULL, texts with blanks at their ends or
+// over several lines, dates in any shape (the columns hold texts), binary data in Binary
+// columns.
 QString valueFault(const TableDef& table, const ColumnDef& column, ArchivedValue value);
 // The same for SQLite's value.
 QString valueFault(const TableDef& table, const ColumnDef& column, sqlite3_value* value);
@@ -131,6 +133,11 @@ QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayVie
 // The declared tables whose rows an archive gives: every one but the change stamps, which
 // stay the live database's own and advance with the rows written.
 bool rowsComeFromArchive(const TableDef& table);
+// The tables a later version added that an archive lacks (`present`: the tables it holds,
+// lower-case) given what the schema update gives them in an older database updated in
+// place: a directory its usual entries. Inside the transaction the caller holds open on
+// `connection`, after the archive's rows are written.
+Status fillTablesItLacks(Connection& connection, const QStringList& present);
 
 }  // namespace restore_detail
 

@@ -36,7 +36,9 @@ SqliteHandle openSqlite(const QString& file, int flags, QString& error)
 
 QByteArray archiveUri(const QString& file)
 {
-    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?immutable=1";
+    // Read-only too: attached to a connection that writes, the file would be opened for
+    // writing (and made anew when it had gone).
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?mode=ro&immutable=1";
 }
 
 SqliteHandle openArchive(const QString& file, QString& error)
@@ -99,8 +101,15 @@ Status execSqlite(sqlite3* db, const QString& sql)
 
 QString Archive::object(const QString& name) const { return Dialect::quote(schema) + u'.' + name; }
 
-QString midWriteFault(const QString& file)
+QString midWriteFault(const QString& file, const QString& chosen)
 {
+    // Beside the file as the user chose it its name is enough; beside a file a link led to,
+    // the whole path says where it lies.
+    const QFileInfo asChosen(chosen);
+    const bool linked = QDir(asChosen.absolutePath()).canonicalPath() + u'/' + asChosen.fileName() != file;
+    const auto named = [&](const QString& beside) {
+        return linked ? QDir::toNativeSeparators(beside) : QFileInfo(beside).fileName();
+    };
     // A rollback journal is hot while its header is there: a committed or rolled-back
     // transaction deletes, truncates or zeroes it.
     static const QByteArray journalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
@@ -108,7 +117,7 @@ QString midWriteFault(const QString& file)
     if (QFile j(journal); QFileInfo(journal).isFile() && j.open(QIODevice::ReadOnly) && j.read(8) == journalMagic)
         return QStringLiteral("архив не дописан: рядом с ним лежит журнал %1 незаконченной записи в него. Выберите "
                               "архив, запись которого закончилась, например сделанный командой «Архивирование»")
-            .arg(QFileInfo(journal).fileName());
+            .arg(named(journal));
     // A file in WAL mode (its header's versions 2) is whole only with what its -wal holds.
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
@@ -119,7 +128,7 @@ QString midWriteFault(const QString& file)
         && wal.size() > 0)
         return QStringLiteral("архив не дописан: часть его записей лежит рядом в журнале %1 и в сам файл не перенесена. "
                               "Выберите архив, сделанный командой «Архивирование»")
-            .arg(wal.fileName());
+            .arg(named(wal.filePath()));
     return {};
 }
 

@@ -45,8 +45,9 @@ SqliteHandle openArchive(const QString& file, QString& error);
 // Why the file cannot be taken as it lies, being written when its writer stopped: a hot
 // journal beside it (a transaction begun and never committed, whose rollback would be
 // needed), or, for a file in WAL mode, a -wal holding what was never moved into it; or an
-// empty text. Nothing beside the file is changed.
-QString midWriteFault(const QString& file);
+// empty text. Nothing beside the file is changed. `file` is the file itself, a link followed;
+// `chosen` the name it was chosen by, for the words.
+QString midWriteFault(const QString& file, const QString& chosen);
 // A file that is not there, or is no database file, is no archive; a database file that
 // SQLite finds malformed is a damaged one (of the program's or not, it cannot tell).
 Status readFault(sqlite3* db, const QString& error);
@@ -79,25 +80,49 @@ enum class StorageCheck { Quick, Done };
 Status sqliteBackupFault(const Archive& a, StorageCheck checkStorage = StorageCheck::Quick);
 // The declared tables the file holds, lower-case.
 std::optional<QStringList> presentTables(const Archive& a, QString& error);
+// The names of the columns the file's `table` has, in its order.
+std::optional<QStringList> archivedColumnNames(const Archive& a, const TableDef& table, QString& error);
 // The declared columns of `table` that the file's table has: an older archive lacks those
 // a later version added.
 std::optional<std::vector<const ColumnDef*>> archivedColumns(const Archive& a, const TableDef& table, QString& error);
 
-// The columns whose values the rebuilt file takes from the archive, each value looked at
-// on its way (the SQL function "archived") and the first fault found.
-struct ArchivedColumns {
-    std::vector<std::pair<const TableDef*, const ColumnDef*>> columns;
-    QString fault;
-};
-// The SQL function archived() of `db`, which looks at values for `archived`.
-bool addArchivedFunction(sqlite3* db, ArchivedColumns& archived);
 QStringList quotedNames(const std::vector<const ColumnDef*>& columns);
-// The condition that calls archived() on every value of `columns` of a row of `table`,
-// the columns added to `archived` for it.
-QString valueChecks(const TableDef& table, const std::vector<const ColumnDef*>& columns, ArchivedColumns& archived);
-// The failure of a statement that read the rows of `table` through archived() (from the
-// archive `from`, attached to `db`): the value refused, a key found twice, or SQLite's words.
-Status rowsFault(sqlite3* db, const Archive& from, const TableDef& table, const ArchivedColumns& archived);
+// What the quick check of the archive's pages found: a file that is no database, or a
+// damaged one; nothing when its storage is sound.
+Status storageFault(const Archive& a);
+// The failure of a statement that copied the rows of `table` from the archive `from`,
+// attached to `db`: a key found twice, or SQLite's words.
+Status rowsFault(sqlite3* db, const Archive& from, const TableDef& table);
+
+// A declared table of the archive and the declared columns it holds.
+struct ArchivedTable {
+    const TableDef* table = nullptr;
+    std::vector<const ColumnDef*> columns;
+};
+
+// The archive `file` looked at on threads of their own while the rebuilt file is written
+// from it: its storage at once, and, once asked (after its objects passed their check, so
+// that no column but a declared one is ever read), every value of `tables` through the
+// value checks, the tables cut into ranges of their rows read at once. What they find is
+// told as the one check before them told it: damage first, then the first value refused in
+// the order the rows are copied. Stopped and waited for when it goes.
+class ArchiveReading {
+public:
+    explicit ArchiveReading(QString file);
+    ~ArchiveReading();
+    ArchiveReading(const ArchiveReading&) = delete;
+    ArchiveReading& operator=(const ArchiveReading&) = delete;
+
+    void checkValues(std::vector<ArchivedTable> tables);
+    // Whether a fault was found so far: the copy need not go on.
+    bool faultFound() const;
+    // Once both checks have ended: the damage found, else the first value refused.
+    Status outcome();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace sqlite_archive
 

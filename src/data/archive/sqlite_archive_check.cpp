@@ -1,5 +1,5 @@
-// The check of a SQLite archive: its objects and columns as the program makes them, and
-// the SQL function through which every value of its rows passes the value checks.
+// The check of a SQLite archive: its storage, its objects and columns as the program makes
+// them, and the words of a copy of its rows that failed.
 
 #include "data/archive/sqlite_archive.h"
 
@@ -83,9 +83,14 @@ std::optional<QString> foreignColumns(const Archive& a, const TableDef& table, Q
 
 }  // namespace
 
+std::optional<QStringList> archivedColumnNames(const Archive& a, const TableDef& table, QString& error)
+{
+    return sqliteColumn(a.db, tableInfo(a, table), error, 1);
+}
+
 std::optional<std::vector<const ColumnDef*>> archivedColumns(const Archive& a, const TableDef& table, QString& error)
 {
-    const std::optional<QStringList> names = sqliteColumn(a.db, tableInfo(a, table), error, 1);
+    const std::optional<QStringList> names = archivedColumnNames(a, table, error);
     if (!names)
         return std::nullopt;
     std::vector<const ColumnDef*> out;
@@ -101,17 +106,24 @@ std::optional<QStringList> presentTables(const Archive& a, QString& error)
                         error);
 }
 
+Status storageFault(const Archive& a)
+{
+    QString error;
+    const std::optional<QStringList> check = sqliteColumn(a.db, QStringLiteral("PRAGMA ") + a.object(QStringLiteral("quick_check")), error);
+    if (!check)
+        return readFault(a.db, error);
+    if (check->value(0) != u"ok")
+        return Status::failure(restorePurpose(), QStringLiteral("архив повреждён: ") + storageFindings(*check));
+    return {};
+}
+
 Status sqliteBackupFault(const Archive& a, StorageCheck checkStorage)
 {
     QString error;
     // Damage first: the list of objects below may come from a page that is only half there.
-    if (checkStorage == StorageCheck::Quick) {
-        const std::optional<QStringList> check = sqliteColumn(a.db, QStringLiteral("PRAGMA ") + a.object(QStringLiteral("quick_check")), error);
-        if (!check)
-            return readFault(a.db, error);
-        if (check->value(0) != u"ok")
-            return Status::failure(restorePurpose(), QStringLiteral("архив повреждён: ") + storageFindings(*check));
-    }
+    if (checkStorage == StorageCheck::Quick)
+        if (Status s = storageFault(a); !s)
+            return s;
     const std::optional<QStringList> tables = presentTables(a, error);
     if (!tables)
         return readFault(a.db, error);
@@ -136,40 +148,23 @@ Status sqliteBackupFault(const Archive& a, StorageCheck checkStorage)
 
 namespace {
 
-// archived(n, v1, v2, …): true when valueFault lets each value v_i into the (n + i - 1)-th
-// column, else an error that ends the statement, the fault kept for the user. One call
-// takes the values of a row (or of many of its columns): a call per value would cost more
-// than the copy itself.
-void passArchivedValues(sqlite3_context* context, int count, sqlite3_value** arguments)
-{
-    auto* archived = static_cast<ArchivedColumns*>(sqlite3_user_data(context));
-    const auto first = static_cast<size_t>(sqlite3_value_int(arguments[0]));
-    for (int i = 1; i < count; ++i) {
-        const auto& [table, column] = archived->columns[first + static_cast<size_t>(i) - 1];
-        if (QString fault = valueFault(*table, *column, arguments[i]); !fault.isEmpty()) {
-            archived->fault = std::move(fault);
-            sqlite3_result_error(context, "value refused", -1);
-            return;
-        }
-    }
-    sqlite3_result_int(context, 1);
-}
-
-// The values one call of archived() takes, below the least limit of a function's arguments
-// a SQLite build may have (127).
-constexpr qsizetype kValuesPerCall = 100;
-
-// The first value of `table`'s key that the archive's rows hold twice, or nothing.
+// The first value of `table`'s key that the archive's rows hold twice, as the rebuilt table
+// holds them: its column's type makes the texts '01' and ' 1' the number 1 there, as a
+// server's does; or nothing.
 std::optional<QString> keyTwice(sqlite3* db, const Archive& from, const TableDef& table)
 {
     if (!table.key)
         return std::nullopt;
     const QString key = Dialect::quote(QString::fromLatin1(table.key));
+    const QString type = makeDialect(ServerKind::Embedded)->columnType(*table.column(QString::fromLatin1(table.key)));
     QString error;
+    if (!execSqlite(db, QStringLiteral("CREATE TEMP TABLE \"keys_read\" (\"k\" %1); INSERT INTO temp.\"keys_read\" SELECT %2 FROM %3")
+                            .arg(type, key, from.object(Dialect::quote(QString::fromLatin1(table.name)))))
+             .ok())
+        return std::nullopt;
     const std::optional<QStringList> twice =
-        sqliteColumn(db, QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 HAVING count(*) > 1 LIMIT 1")
-                             .arg(key, from.object(Dialect::quote(QString::fromLatin1(table.name)))),
-                     error);
+        sqliteColumn(db, QStringLiteral("SELECT \"k\" FROM temp.\"keys_read\" GROUP BY \"k\" HAVING count(*) > 1 LIMIT 1"), error);
+    (void)execSqlite(db, QStringLiteral("DROP TABLE temp.\"keys_read\""));
     if (!twice || twice->isEmpty())
         return std::nullopt;
     return twice->front();
@@ -185,36 +180,16 @@ QStringList quotedNames(const std::vector<const ColumnDef*>& columns)
     return names;
 }
 
-QString valueChecks(const TableDef& table, const std::vector<const ColumnDef*>& columns, ArchivedColumns& archived)
+Status rowsFault(sqlite3* db, const Archive& from, const TableDef& table)
 {
-    const QStringList names = quotedNames(columns);
-    QStringList checks;
-    for (qsizetype at = 0; at < names.size(); at += kValuesPerCall)
-        checks << QStringLiteral("archived(%1, %2)")
-                      .arg(archived.columns.size() + static_cast<size_t>(at))
-                      .arg(names.mid(at, kValuesPerCall).join(QStringLiteral(", ")));
-    for (const ColumnDef* c : columns)
-        archived.columns.emplace_back(&table, c);
-    return checks.join(QStringLiteral(" AND "));
-}
-
-Status rowsFault(sqlite3* db, const Archive& from, const TableDef& table, const ArchivedColumns& archived)
-{
-    if (!archived.fault.isEmpty())
-        return notABackup(archived.fault);
-    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_CONSTRAINT)
+    // Taken before any other statement on the connection replaces them.
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const QString why = QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(db);
+    if (code == SQLITE_CONSTRAINT)
         if (const std::optional<QString> twice = keyTwice(db, from, table))
             return notABackup(QStringLiteral("в столбце %1 значение %2 повторяется")
                                   .arg(columnNamed(table, *table.column(QString::fromLatin1(table.key))), twice->left(40)));
-    const QString why = QString::fromLatin1(table.name) + QStringLiteral(": ") + errorOf(db);
-    return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_CORRUPT ? readFault(db, why) : Status::failure(restorePurpose(), why);
-}
-
-bool addArchivedFunction(sqlite3* db, ArchivedColumns& archived)
-{
-    return sqlite3_create_function_v2(db, "archived", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &archived, passArchivedValues,
-                                      nullptr, nullptr, nullptr)
-           == SQLITE_OK;
+    return code == SQLITE_CORRUPT ? readFault(db, why) : Status::failure(restorePurpose(), why);
 }
 
 }  // namespace data::sqlite_archive

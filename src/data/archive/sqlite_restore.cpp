@@ -1,6 +1,6 @@
 // The SQLite side of restore_steps.h: the database rebuilt from the program's declaration
-// with the archive's rows (checked on their way in), then written whole into the live file
-// under its journal; the backup of the live file.
+// with the archive's rows (their values checked beside the copy), then written whole into
+// the live file under its journal; the backup of the live file.
 
 #include "data/archive/restore_steps.h"
 
@@ -9,6 +9,7 @@
 #include "data/connection/dialect.h"
 #include "data/connection/dialect_steps.h"
 #include "data/core/private_files.h"
+#include "data/rows/statements.h"
 #include "data/rows/table_stamps.h"
 #include "data/tables/schema.h"
 #include "data/update/schema_update.h"
@@ -33,28 +34,37 @@ using namespace sqlite_archive;
 namespace {
 
 // The declared columns of `table` that the archive holds (`columns`), copied from the
-// archive attached to `to` into the same table of `to` in one statement, every value
-// through archived(); the columns the archive lacks take their declared defaults.
+// archive attached to `to` into the same table of `to` in one statement (their values are
+// looked at beside it, by ArchiveReading); the columns the archive lacks take their declared
+// defaults.
 Status copyRows(sqlite3* to, const Archive& from, const TableDef& table, const std::vector<const ColumnDef*>& columns,
-                ArchivedColumns& archived, const Progress& progress)
+                const Progress& progress)
 {
     const QString tableName = QString::fromLatin1(table.name);
     const QString name = Dialect::quote(tableName);
     QString error;
-    if (progress) {
-        const std::optional<QStringList> counted =
-            sqliteColumn(to, QStringLiteral("SELECT count(*) FROM ") + from.object(name), error);
-        if (!counted)
-            return readFault(to, error);
-        progress(tableName, 0, counted->value(0).toLongLong());
-    }
+    // One statement copies all the rows: nothing between its start and its end can be told,
+    // so its rows are not counted first (a reading of every table for a bar that only ever
+    // stood at its start or its end).
+    if (progress)
+        progress(tableName, 0, 1);
     if (columns.empty())
         return {};
+    // A table whose columns are the declaration's, in its order (every archive of this
+    // version), is copied as a whole: SQLite then moves its records as they are, where a
+    // list of columns makes it take each row apart and build it again.
+    const std::optional<QStringList> archived = archivedColumnNames(from, table, error);
+    if (!archived)
+        return readFault(to, error);
+    QStringList declared;
+    for (const ColumnDef& c : table.columns)
+        declared << QString::fromLatin1(c.name);
+    const bool whole = archived->join(u',').toLower() == declared.join(u',');
     const QString list = quotedNames(columns).join(QStringLiteral(", "));
-    const QString copy = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3 WHERE %4")
-                             .arg(name, list, from.object(name), valueChecks(table, columns, archived));
+    const QString copy = whole ? QStringLiteral("INSERT INTO main.%1 SELECT * FROM %2").arg(name, from.object(name))
+                               : QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3").arg(name, list, from.object(name));
     if (sqlite3_exec(to, copy.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return rowsFault(to, from, table, archived);
+        return rowsFault(to, from, table);
     if (progress) {
         const qint64 copied = sqlite3_changes64(to);
         progress(tableName, copied, copied);
@@ -115,33 +125,50 @@ bool sameFile(const QString& one, const QString& other)
            && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// The connection `c` to the rebuilt database in the part file, open and taking its
+// statements without a sync each: a file thrown away on any failure, synced whole when it
+// is written into the live one.
+Status unsynced(Connection& c)
+{
+    if (!c.isOpen())
+        return Status::failure(restorePurpose(), c.error());
+    QSqlQuery q(c.sql());
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")) || !q.exec(QStringLiteral("PRAGMA synchronous = OFF")))
+        return Status::failure(restorePurpose(), q.lastError().text());
+    return {};
+}
+
+ConnectionSettings partFile(const ConnectionSettings& settings, const QString& path)
+{
+    ConnectionSettings side = settings;
+    side.embeddedFile = path;
+    return side;
+}
+
 // A new database of the program's declaration in the part file `path`: the tables, their
 // defaults and the program's triggers as in a new database; the archive gives nothing but
-// the rows. Made without a sync per statement, as a file thrown away on any failure.
+// the rows.
 Status makeEmptyDatabase(const ConnectionSettings& settings, const QString& path)
 {
     const OwnerOnlyCreation ownerOnly;
-    ConnectionSettings side = settings;
-    side.embeddedFile = path;
-    Database db(side);
+    Database db(partFile(settings, path));
     {
         // The schema update takes the connection this one leaves idle.
         Connection c = db.connect();
-        if (!c.isOpen())
-            return Status::failure(restorePurpose(), c.error());
-        QSqlQuery q(c.sql());
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")) || !q.exec(QStringLiteral("PRAGMA synchronous = OFF")))
-            return Status::failure(restorePurpose(), q.lastError().text());
+        if (Status s = unsynced(c); !s)
+            return s;
     }
     if (const Result<QStringList> made = obnovlenie(db); !made)
         return made.status;
     return {};
 }
 
-// The archive's rows copied into the new database `target`, every value through the value
-// checks, with the archive attached read as it is (immutable): no statement but the
-// program's own reads it, and nothing of its schema runs.
-Status copyArchiveRows(sqlite3* target, const QString& file, const Progress& progress)
+// The archive's rows copied into the new database `target`, with the archive attached read
+// as it is (immutable): no statement but the program's own reads it, and nothing of its
+// schema runs. `present` is given the declared tables the archive holds. The copy ends
+// early, its outcome then told by `reading`, once that has found a fault.
+Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& present, const ArchiveReading& reading,
+                       const Progress& progress)
 {
     QString error;
     {
@@ -153,18 +180,16 @@ Status copyArchiveRows(sqlite3* target, const QString& file, const Progress& pro
         if (sqlite3_step(attach.get()) != SQLITE_DONE)
             return notABackup(errorOf(target));
     }
-    ArchivedColumns archived;
-    if (!addArchivedFunction(target, archived))
-        return Status::failure(restorePurpose(), errorOf(target));
     const Archive source{target, QStringLiteral("archive")};
     if (Status s = execSqlite(target, QStringLiteral("PRAGMA cache_size = -65536; BEGIN")); !s)
         return s;
     // Its storage was checked a moment before; its objects are looked at again as attached.
     if (Status s = sqliteBackupFault(source, StorageCheck::Done); !s)
         return s;
-    const std::optional<QStringList> present = presentTables(source, error);
-    if (!present)
+    const std::optional<QStringList> tables = presentTables(source, error);
+    if (!tables)
         return Status::failure(restorePurpose(), error);
+    present = *tables;
     // A stamp trigger firing for each row copied would only count them, one update apiece:
     // the stamps are set past the live ones in one step when the file is written.
     const std::unique_ptr<Dialect> ours = makeDialect(ServerKind::Embedded);
@@ -178,12 +203,14 @@ Status copyArchiveRows(sqlite3* target, const QString& file, const Progress& pro
         // What the new database was given (an organisation, the settings row) is the archive's to say.
         if (Status s = execSqlite(target, QStringLiteral("DELETE FROM main.") + Dialect::quote(QString::fromLatin1(t.name))); !s)
             return s;
-        if (!present->contains(QString::fromLatin1(t.name)))
+        if (!present.contains(QString::fromLatin1(t.name)))
             continue;
+        if (reading.faultFound())
+            return Status::failure(restorePurpose(), QStringLiteral("копирование остановлено"));
         const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(source, t, error);
         if (!columns)
             return readFault(target, error);
-        if (Status s = copyRows(target, source, t, *columns, archived, progress); !s)
+        if (Status s = copyRows(target, source, t, *columns, progress); !s)
             return s;
     }
     for (const QString& table : stampedTables())
@@ -195,27 +222,66 @@ Status copyArchiveRows(sqlite3* target, const QString& file, const Progress& pro
     return execSqlite(target, QStringLiteral("DETACH archive"));
 }
 
+// What the schema update gives the tables a later version added that the archive lacks,
+// given in the rebuilt file `path` once the archive's rows are in it, in one transaction.
+Status fillWhatItLacks(const ConnectionSettings& settings, const QString& path, const QStringList& present)
+{
+    Database db(partFile(settings, path));
+    Connection c = db.connect();
+    if (Status s = unsynced(c); !s)
+        return s;
+    Transaction tx(c);
+    if (Status s = tx.begin(restorePurpose()); !s)
+        return s;
+    if (Status s = fillTablesItLacks(c, present); !s)
+        return s;
+    return tx.commit(restorePurpose());
+}
+
 }  // namespace
 
 Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& checked, const Progress& progress)
 {
-    const QString& file = checked.file();
-    if (const QString notAFile = notAFileFault(file); !notAFile.isEmpty())
+    if (const QString notAFile = notAFileFault(checked.file()); !notAFile.isEmpty())
         return Status::failure(restorePurpose(), notAFile);
+    // Every check is made on the file a link leads to: SQLite reads that one, and the
+    // journal or -wal of a write cut short lies beside it, not beside the link.
+    const QString file = QFileInfo(checked.file()).canonicalFilePath();
+    if (file.isEmpty())
+        return Status::failure(restorePurpose(), notAFileFault(checked.file()));
     if (sameFile(file, settings.embeddedFile))
         return Status::failure(restorePurpose(),
                                QStringLiteral("выбран файл самой рабочей базы данных, а не архив. Выберите файл "
                                               "архива, сделанного командой «Архивирование»."));
-    if (const QString midWrite = midWriteFault(file); !midWrite.isEmpty())
+    if (const QString midWrite = midWriteFault(file, checked.file()); !midWrite.isEmpty())
         return Status::failure(restorePurpose(), midWrite);
+    // Its storage is checked at once beside the rest, its values once its objects passed.
+    ArchiveReading reading(file);
     {
         // A file that is no database at all is told as that before anything is made.
         QString error;
         SqliteHandle db = openArchive(file, error);
         if (!db)
             return notABackup(error);
-        if (Status s = sqliteBackupFault(Archive{db.get()}); !s)
-            return s;
+        const Archive archive{db.get()};
+        // Damage first: the list of objects may come from a page that is only half there.
+        if (Status s = sqliteBackupFault(archive, StorageCheck::Done); !s) {
+            const Status found = reading.outcome();
+            return found.ok() ? s : found;
+        }
+        const std::optional<QStringList> tables = presentTables(archive, error);
+        if (!tables)
+            return readFault(db.get(), error);
+        std::vector<ArchivedTable> archived;
+        for (const TableDef& t : allTables()) {
+            if (!rowsComeFromArchive(t) || !tables->contains(QString::fromLatin1(t.name)))
+                continue;
+            const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(archive, t, error);
+            if (!columns)
+                return readFault(db.get(), error);
+            archived.push_back({&t, *columns});
+        }
+        reading.checkValues(std::move(archived));
     }
     // The part file beside the live database, in which the restored database is built
     // whole before the question: what the answer then writes is what was checked.
@@ -224,17 +290,24 @@ Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& 
     if (Status s = makeEmptyDatabase(settings, checked.rebuilt()); !s)
         return s;
     QString error;
-    SqliteHandle target = openSqlite(checked.rebuilt(), SQLITE_OPEN_READWRITE, error);
+    // Names as URIs: the archive is attached by one, read-only and immutable.
+    SqliteHandle target = openSqlite(checked.rebuilt(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, error);
     if (!target)
         return Status::failure(restorePurpose(), error);
     if (Status s = execSqlite(target.get(), QStringLiteral("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF")); !s)
         return s;
-    if (Status s = copyArchiveRows(target.get(), file, progress); !s) {
-        target.reset();
+    QStringList present;
+    const Status copied = copyArchiveRows(target.get(), file, present, reading, progress);
+    target.reset();
+    // What the reading found is told before whatever the copy met on its way.
+    Status outcome = reading.outcome();
+    if (outcome.ok())
+        outcome = copied;
+    if (outcome.ok())
+        outcome = fillWhatItLacks(settings, checked.rebuilt(), present);
+    if (!outcome.ok())
         checked.setRebuilt({});
-        return s;
-    }
-    return {};
+    return outcome;
 }
 
 Status restorePreparedSqlite(const ConnectionSettings& settings, const CheckedArchive& checked, const Progress& progress)

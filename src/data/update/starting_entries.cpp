@@ -78,15 +78,23 @@ Result<bool> isEmpty(Connection& c, const TableDef& t)
 
 // Adds `rows` to `table` unless it holds rows already; each row gets its key from the
 // table's counter where it has one. True when the rows were added.
-Result<bool> fill(Connection& c, const char* table, const std::vector<FieldValues>& rows)
+Result<bool> fill(Connection& c, const char* table, const std::vector<FieldValues>& rows, EntryKeys keys = EntryKeys::DrawnEach)
 {
     const TableDef& t = *findTable(QString::fromLatin1(table));
     Result<bool> empty = isEmpty(c, t);
     if (!empty.ok() || !empty.value)
         return empty;
+    qint64 reserved = 0;
+    if (t.key && t.counter && keys == EntryKeys::InCallersTransaction) {
+        const Result<qint64> first = reserveNumbers(c, QString::fromLatin1(t.counter), static_cast<int>(rows.size()));
+        if (!first.ok())
+            return first.status;
+        reserved = first.value;
+    }
     for (FieldValues values : rows) {
         if (t.key && t.counter) {
-            const Result<qint64> key = drawNumber(c, QString::fromLatin1(t.counter));
+            const Result<qint64> key = keys == EntryKeys::InCallersTransaction ? Result<qint64>(reserved++)
+                                                                               : drawNumber(c, QString::fromLatin1(t.counter));
             if (!key.ok())
                 return key.status;
             values[QString::fromLatin1(t.key)] = key.value;
@@ -152,11 +160,11 @@ Status addStartingEntries(Connection& c)
     return {};
 }
 
-Result<bool> addStartingEntriesOf(Connection& c, QStringView table)
+Result<bool> addStartingEntriesOf(Connection& c, QStringView table, EntryKeys keys)
 {
     for (const auto& [name, rows] : startingDirectories())
         if (table == QLatin1String(name))
-            return fill(c, name, rows);
+            return fill(c, name, rows, keys);
     return false;
 }
 

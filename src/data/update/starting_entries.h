@@ -14,9 +14,14 @@ class Connection;
 // that every employer has. A directory that already holds rows is left as it is.
 Status addStartingEntries(Connection& connection);
 
+// How the keys of the entries are drawn from their directory's counter: a draw each in a
+// transaction of its own, or all of them at once inside the transaction the caller holds
+// open on the connection (locked to its commit, given back with its rollback).
+enum class EntryKeys { DrawnEach, InCallersTransaction };
+
 // The usual entries of the one directory `table` (the kinds of transfer, the topics and
 // contents of salary orders, or any of the above), added when it holds no rows. True when
 // entries were added; false for a table without usual entries or one that holds rows.
-Result<bool> addStartingEntriesOf(Connection& connection, QStringView table);
+Result<bool> addStartingEntriesOf(Connection& connection, QStringView table, EntryKeys keys = EntryKeys::DrawnEach);
 
 }  // namespace data
