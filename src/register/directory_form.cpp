@@ -12,6 +12,7 @@
 #include "shell/form_variant.h"
 #include "shell/globals.h"
 #include "ui/grid_check_delegate.h"
+#include "ui/grid_keys.h"
 #include "ui/grid_model.h"
 #include "ui/prompter.h"
 #include "ui/search_line.h"
@@ -352,6 +353,8 @@ DirectoryForm::DirectoryForm(shell::Context& ctx, std::unique_ptr<Parts> parts, 
     p.search->installEventFilter(this);
     ui::downIntoList(p.search, p.grid);
     p.grid->installEventFilter(this);
+    // Tab moves between the code and the name being typed, Ctrl+Tab on to the buttons.
+    ui::giveGridKeys(*p.grid);
 
     connect(add, &QPushButton::clicked, this, &DirectoryForm::addEntry);
     connect(remove, &QPushButton::clicked, this, &DirectoryForm::deleteEntry);

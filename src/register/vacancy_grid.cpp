@@ -10,6 +10,7 @@
 #include "shell/globals.h"
 #include "staff/vacancy_rules.h"
 #include "ui/directory_header.h"
+#include "ui/grid_keys.h"
 #include "ui/grid_model.h"
 #include "ui/shortcut_menu.h"
 #include "ui/stored_colour.h"
@@ -106,6 +107,8 @@ VacancyGrid::VacancyGrid(shell::Context& ctx, QWidget* parent) : QTableView(pare
     for (int c = Salary; c < ColumnCount; ++c)
         setItemDelegateForColumn(c, amounts);
     connect(this, &QTableView::clicked, this, &VacancyGrid::cellClicked);
+    // Ctrl+Tab reaches the register's buttons: Tab moves between the cells.
+    ui::giveGridKeys(*this);
 }
 
 VacancyGrid::~VacancyGrid()

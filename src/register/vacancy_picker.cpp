@@ -7,6 +7,7 @@
 #include "shell/context.h"
 #include "shell/globals.h"
 #include "ui/prompter.h"
+#include "ui/read_only_list.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -43,10 +44,8 @@ VacancyPicker::VacancyPicker(shell::Context& ctx, data::WorkTable& vade, Vacancy
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Grid1"));
     grid_->setModel(model_.get());
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->hide();
+    // A long department or position wraps onto a second line.
+    ui::makeReadOnlyList(*grid_, ui::ListLook::Own);
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid_->setColumnWidth(2, 110);

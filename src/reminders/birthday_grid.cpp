@@ -5,7 +5,9 @@
 #include "data/tables/schema.h"
 #include "shell/context.h"
 #include "ui/grid_date_delegate.h"
+#include "ui/grid_keys.h"
 #include "ui/prompter.h"
+#include "ui/read_only_list.h"
 #include "ui/shortcut_menu.h"
 
 #include <QColor>
@@ -97,8 +99,7 @@ BirthdayGridModel* setUpBirthdayGrid(QTableView& grid, shell::Context& ctx, bool
     grid.setWordWrap(false);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     if (!monthList) {
-        grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+        ui::makeReadOnlyList(grid, ui::ListLook::Own);
         return model;
     }
     const data::TableDef* vadeDef = data::findTable(u"vade");
@@ -117,6 +118,8 @@ BirthdayGridModel* setUpBirthdayGrid(QTableView& grid, shell::Context& ctx, bool
     grid.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&grid, &QTableView::customContextMenuRequested, &grid,
                      [&grid](const QPoint& at) { openCellWithMenu(grid, at); });
+    // Tab moves between the cells corrected in place, Ctrl+Tab on to the month and the buttons.
+    ui::giveGridKeys(grid);
     return model;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 #include "shell/print_icon.h"
 #include "shell/report_printer.h"
+#include "ui/read_only_list.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -110,11 +111,9 @@ ReminderList::ReminderList(shell::Context& ctx, ReminderKind kind, const data::W
     auto* grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grid"));
     grid->setModel(model);
-    grid->verticalHeader()->hide();
+    // Only the rows due today or overdue are coloured.
+    ui::makeReadOnlyList(*grid, ui::ListLook::Own);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setWordWrap(false);
     QHeaderView* header = grid->horizontalHeader();
     header->setHighlightSections(false);

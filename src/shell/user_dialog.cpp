@@ -116,6 +116,9 @@ UserDialog::UserDialog(Mode mode, const UserDialogValues& values, const AccessCh
     p.access->verticalHeader()->hide();
     p.access->setSelectionMode(QAbstractItemView::NoSelection);
     p.access->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move from one organisation to the next and Space ticks it; nothing in a row is
+    // typed into, so Tab goes on to the buttons.
+    p.access->setTabKeyNavigation(false);
     p.access->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     p.access->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     p.access->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);

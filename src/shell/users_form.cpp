@@ -11,6 +11,7 @@
 #include "shell/user_accounts.h"
 #include "shell/user_dialog.h"
 #include "ui/prompter.h"
+#include "ui/read_only_list.h"
 #include "ui/search_line.h"
 
 #include <QCheckBox>
@@ -113,10 +114,7 @@ UsersForm::UsersForm(Context& ctx, QWidget* parent)
     p.grid = new QTableView(this);
     p.grid->setObjectName(QStringLiteral("Grid1"));
     p.grid->setModel(p.model.get());
-    p.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    p.grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    p.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    p.grid->verticalHeader()->hide();
+    ui::makeReadOnlyList(*p.grid, ui::ListLook::Own);
     p.grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     p.grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(p.grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

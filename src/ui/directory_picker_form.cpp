@@ -1,6 +1,7 @@
 #include "ui/directory_picker_form.h"
 
 #include "ui/prompter.h"
+#include "ui/read_only_list.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -35,11 +36,9 @@ DirectoryPickerForm::DirectoryPickerForm(const QString& objectName, const QStrin
     list_ = new QTableWidget(0, notes ? 2 : 1, this);
     list_->setObjectName(QStringLiteral("entries"));
     list_->setHorizontalHeaderLabels(notes ? QStringList{title, noteCaption} : QStringList{title});
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long entry or note wraps onto more lines, its row as high as it needs.
+    makeReadOnlyList(*list_, ListLook::Own);
     list_->setWordWrap(true);
-    list_->verticalHeader()->hide();
     list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     if (notes)
         list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);

@@ -1,7 +1,8 @@
 // A walk of every form of the gallery as a user types into it the moment it opens: nothing
 // sets the focus but the form itself. The form must open in its first box (the first as the
 // form shows them, top to bottom and left to right), Tab must go through its boxes, checks
-// and buttons in the order they are shown, F4 must press every "..." of a box that Tab
+// and buttons in the order they are shown, Tab must leave every list and Ctrl+Tab every grid
+// of cells for the control after it, F4 must press every "..." of a box that Tab
 // reaches, and Down in a search line must move into its list. A form that stores what is
 // typed is typed into box after box, each Tab bringing the next box as the form shows them,
 // and its stored values are read back. Every form of the gallery is named in the table, the
@@ -83,6 +84,15 @@ QWidget* owner(QWidget* w)
 bool reachable(const QWidget* w, const QWidget* window)
 {
     return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window);
+}
+
+// The key that leaves a list for the next control: Ctrl+Tab from a grid of cells, whose Tab
+// moves between the cells the user types into; Tab from a list to read, which has no cell to
+// move to.
+Qt::KeyboardModifiers leavingModifiers(const QAbstractItemView& list)
+{
+    const bool cells = list.tabKeyNavigation() && list.editTriggers() != QAbstractItemView::NoEditTriggers;
+    return cells ? Qt::ControlModifier : Qt::NoModifier;
 }
 
 // A check or a choice of options: a setting the user switches by Space.
@@ -285,13 +295,9 @@ protected:
                 if (!QApplication::focusWidget())
                     break;
             }
-            if (qobject_cast<QAbstractItemView*>(owner(at))) {
-                // Tab moves between the cells of a grid: the user leaves it for the next box
-                // by a click.
-                QWidget* next = owner(at)->nextInFocusChain();
-                while (next != owner(at) && !(reachable(next, window) && !next->focusProxy()))
-                    next = next->nextInFocusChain();
-                next->setFocus(Qt::MouseFocusReason);
+            if (auto* list = qobject_cast<QAbstractItemView*>(owner(at))) {
+                // Ctrl+Tab leaves a grid of cells, whose Tab moves between them.
+                QTest::keyClick(list, Qt::Key_Tab, leavingModifiers(*list));
                 QApplication::processEvents();
             } else {
                 press(Qt::Key_Tab);
@@ -342,9 +348,9 @@ protected:
 };
 
 // Types into every box Tab comes to, from the one the form opens in, until Tab comes round
-// again: a button or a check is passed over, a list is left by Ctrl+Tab as its cells take
-// Tab. Every box shown is reached, Tab never goes from right to left along a row, and each
-// box shows what was typed into it.
+// again: a button or a check is passed over, a list is left by Tab, a grid of cells by
+// Ctrl+Tab. Every box shown is reached, Tab never goes from right to left along a row, and
+// each box shows what was typed into it.
 void OpeningWalk::walkTheChain(QWidget* window)
 {
     const std::vector<QWidget*> shown = boxesAsShown(window);
@@ -361,10 +367,10 @@ void OpeningWalk::walkTheChain(QWidget* window)
         if (visited.contains(at))
             break;
         visited.insert(at);
-        // A list that keeps Tab among its cells is left by Ctrl+Tab, as the program's grids are.
+        // A list is left by Tab, a grid of cells by Ctrl+Tab.
         if (auto* list = qobject_cast<QAbstractItemView*>(at)) {
             order.push_back(at);
-            QTest::keyClick(at, Qt::Key_Tab, list->tabKeyNavigation() ? Qt::ControlModifier : Qt::NoModifier);
+            QTest::keyClick(at, Qt::Key_Tab, leavingModifiers(*list));
             QApplication::processEvents();
             continue;
         }
@@ -434,8 +440,9 @@ bool beforeDownTheColumns(const QRect& a, const QRect& b)
 // group of options), so a control is out of order when Tab comes to it after one it stands
 // before both ways. The controls shown before the one the form opens in (both ways) come at
 // the end of the round, after every other. Every control shown that takes Tab is reached. A
-// list that keeps Tab among its cells is left for the control after it in the Tab chain;
-// nothing is typed, so the form is as it opened.
+// list is left by Tab, a grid of cells by Ctrl+Tab: one that keeps the focus is a fault, the
+// round going on from the control after it in the Tab chain. Nothing is typed, so the form is
+// as it opened.
 void OpeningWalk::expectTabInShownOrder(QWidget* window, const FormCase& walkCase)
 {
     std::vector<QWidget*> stops;
@@ -447,11 +454,18 @@ void OpeningWalk::expectTabInShownOrder(QWidget* window, const FormCase& walkCas
         if (std::find(stops.begin(), stops.end(), at) != stops.end())
             break;
         stops.push_back(at);
-        if (const auto* list = qobject_cast<QAbstractItemView*>(at); list && list->tabKeyNavigation()) {
+        if (const auto* list = qobject_cast<QAbstractItemView*>(at)) {
             QWidget* next = at->nextInFocusChain();
             while (next != at && !(reachable(next, window) && !next->focusProxy() && !passedByTab(next)))
                 next = next->nextInFocusChain();
-            next->setFocus(Qt::TabFocusReason);
+            const Qt::KeyboardModifiers leaving = leavingModifiers(*list);
+            QTest::keyClick(at, Qt::Key_Tab, leaving);
+            QApplication::processEvents();
+            if (next != at && QApplication::focusWidget() && owner(QApplication::focusWidget()) == at) {
+                ADD_FAILURE() << nameOf(at) << " keeps the focus on " << (leaving ? "Ctrl+Tab" : "Tab")
+                              << ": the keyboard never leaves it for the controls after it";
+                next->setFocus(Qt::TabFocusReason);
+            }
         } else {
             QTest::keyClick(at, Qt::Key_Tab);
         }
