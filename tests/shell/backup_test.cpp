@@ -10,15 +10,21 @@
 #include "test_databases.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
 
 #include "damaged_page.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +327,72 @@ TEST_F(PostgresBackup, AWrongPasswordGivesTheServersReasonAndNoFile)
     EXPECT_TRUE(made.serverText().contains(QStringLiteral("password"), Qt::CaseInsensitive)) << made.serverText().toStdString();
     EXPECT_FALSE(made.serverText().contains(wrong.password));
     EXPECT_TRUE(filesIn(target.path()).isEmpty());
+}
+
+// The server process serving the backup stops while the backup waits for it, as on a
+// server machine that hung: pg_dump would wait for ever, the officer with it. The backup is
+// given up once nothing has come for the answer bound, told as a server that does not
+// answer, and no archive is left. The dump is held on a table another session keeps locked
+// until its server process is found and stopped.
+TEST(PostgresBackupWaits, AServerThatStopsAnsweringMidBackupIsToldWithinTheAnswerBound)
+{
+    constexpr data::ServerWaits shortWaits{.connectSeconds = 2, .lockMs = 1500, .statementMs = 3000, .answerMs = 3000};
+    ScratchDatabase scratch{ScratchDatabase::Kind::Postgres, ScratchDatabase::Contents::Schema, shortWaits};
+    ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
+    SHTATORIA_REQUIRE_DATABASE(scratch);
+    SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("psql")), "psql (postgresql-client)");
+
+    data::Connection holder = scratch.db().connect();
+    QSqlQuery lock(holder.sql());
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE \"vade\" IN ACCESS EXCLUSIVE MODE")));
+
+    // psql, not the program's connections: this runs beside the backup, on a thread of its own.
+    const data::ConnectionSettings& s = scratch.settings();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), s.server.section(u',', 0, 0));
+    env.insert(QStringLiteral("PGPORT"), s.server.section(u',', 1, 1));
+    env.insert(QStringLiteral("PGUSER"), s.login);
+    env.insert(QStringLiteral("PGPASSWORD"), s.password);
+    env.insert(QStringLiteral("PGDATABASE"), s.database);
+    std::atomic<pid_t> stopped{0};
+    std::atomic<bool> done{false};
+    std::thread stopper([&] {
+        while (!done && stopped == 0) {
+            QProcess psql;
+            psql.setProcessEnvironment(env);
+            psql.start(QStringLiteral("psql"),
+                       {QStringLiteral("-Atc"), QStringLiteral("SELECT pid FROM pg_stat_activity WHERE application_name = "
+                                                               "'pg_dump' AND wait_event_type = 'Lock'")});
+            psql.waitForFinished(5000);
+            const pid_t pid = static_cast<pid_t>(psql.readAllStandardOutput().trimmed().toLongLong());
+            if (pid > 0 && ::kill(pid, SIGSTOP) == 0)
+                stopped = pid;
+        }
+    });
+
+    ShellTestContext t{scratch.db()};
+    QTemporaryDir target;
+    t.prompter.answerText(target.path());
+    QElapsedTimer clock;
+    clock.start();
+    shell::runBackup(t.ctx);
+    const qint64 waited = clock.elapsed();
+    done = true;
+    stopper.join();
+    if (stopped != 0)
+        ::kill(stopped, SIGCONT);
+    EXPECT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+
+    ASSERT_NE(stopped, 0) << "the dump's server process was never found waiting";
+    EXPECT_LT(waited, 20'000) << "the answer bound is 3 s";
+    ASSERT_EQ(t.prompter.errors.size(), 1);
+    EXPECT_TRUE(t.prompter.errors[0].startsWith(
+        QStringLiteral("Архив базы не создан.\nСервер базы данных не отвечает: проверьте его имя и порт")))
+        << t.prompter.errors[0].toStdString();
+    EXPECT_TRUE(t.prompter.informed.isEmpty());
+    EXPECT_TRUE(t.journalPhrases().isEmpty());
+    EXPECT_TRUE(filesIn(target.path()).isEmpty()) << filesIn(target.path()).join(u' ').toStdString();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "data/connection/dialect_steps.h"
 #include "data/core/private_files.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -162,7 +164,10 @@ public:
         }
         if (!dump.waitForStarted())
             return Status::failure(backupPurpose(), QStringLiteral("pg_dump не запустился: ") + dump.errorString());
-        dump.waitForFinished(-1);
+        if (const Status answered = waitForDump(dump, part, s.waits.answerMs); !answered.ok()) {
+            QFile::remove(part);
+            return answered;
+        }
         if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
             QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
             if (why.isEmpty())
@@ -180,6 +185,31 @@ public:
             return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
         }
         return moveIntoPlace(part, file);
+    }
+
+    // pg_dump waits for its server as long as the server keeps the connection up, and a
+    // server whose process stopped keeps it up for ever. Its file grows as the server
+    // answers, so a dump whose file has not grown for as long as any statement may wait for
+    // an answer is given up, as the program's own statements are.
+    static Status waitForDump(QProcess& dump, const QString& part, int answerMs)
+    {
+        QElapsedTimer still;
+        still.start();
+        qint64 written = -1;
+        while (!dump.waitForFinished(500)) {
+            const qint64 now = QFileInfo(part).size();
+            if (now != written) {
+                written = now;
+                still.restart();
+            } else if (still.elapsed() > answerMs) {
+                dump.kill();
+                dump.waitForFinished(-1);
+                return Status::failure(backupPurpose(),
+                                       QStringLiteral("pg_dump: от сервера нет ответа %1 с, тайм-аут ожидания")
+                                           .arg(answerMs / 1000));
+            }
+        }
+        return {};
     }
 
     Status checkBackup(Connection&, const ConnectionSettings& s, const QString& file) const override
