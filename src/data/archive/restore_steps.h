@@ -85,10 +85,14 @@ Status notABackup(const QString& why);
 // The declared tables of the first version that `present` (lower-case names) lacks, listed
 // as fewOf does, or an empty text.
 QString missingTables(const QStringList& present);
-// Why `file` cannot be read as an archive before it is opened: it is not there, or is no
-// regular file once links are followed (a pipe would block the reading for ever, a device
-// or a folder is no archive), or an empty text.
+// Why `file` cannot be read as an archive, told before anything reads it: it is not there,
+// is no regular file once links are followed (a pipe would block the reading for ever, a
+// device or a folder is no archive), or cannot be opened for reading (another user's
+// archive, written owner-only); or an empty text.
 QString notAFileFault(const QString& file);
+// The same check, the file left open for reading: its descriptor (the caller's to close),
+// or -1 with the reason in `fault`.
+int openForReading(const QString& file, QString& fault);
 // What a check of a database file's storage found (its lines), told as the first of them
 // and how many there are.
 QString storageFindings(const QStringList& lines);
