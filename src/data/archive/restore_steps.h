@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct sqlite3_value;
@@ -134,6 +135,10 @@ QString valueFault(const TableDef& table, const ColumnDef& column, const std::op
 QString columnNamed(const TableDef& table, const ColumnDef& column);
 QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
 QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
+// A step of a test's own, run by the SQLite restore between the check of the archive's
+// objects and the copy of its rows (its values then being looked at beside the copy): the
+// seam where a test renames another file over the archive's name. Nothing else sets it.
+void setStepBeforeTheCopy(std::function<void()> step);
 // The declared tables whose rows an archive gives: every one but the change stamps, which
 // stay the live database's own and advance with the rows written.
 bool rowsComeFromArchive(const TableDef& table);
