@@ -35,10 +35,10 @@ struct TableDef;
 // not one, whatever else it is.
 const QStringList& tablesOfEveryBackup();
 
-// The restore of a SQLite archive in two steps around the user's question. The first reads
-// the chosen file, a link followed, as it is (read-only and immutable: nothing beside it is
-// read or written; a file being written, with a hot journal or an unmoved -wal beside it, is
-// refused), checks its storage, objects and columns, and builds the database anew in a part
+// The restore of a SQLite archive in two steps around the user's question. The first opens
+// the chosen file, a link followed, once, and reads that open file as it is for the whole of
+// its check and its copy (read-only and immutable: nothing beside it is read or written; a
+// file being written, with a hot journal or an unmoved -wal beside it, is refused), checks its storage, objects and columns, and builds the database anew in a part
 // file beside the live one from the program's declaration with the archive's rows, each
 // value through the value checks, and what the schema update gives the tables it lacks:
 // whatever the restore would refuse is refused here. The live file itself (by any name) is
