@@ -374,11 +374,22 @@ QProcessEnvironment psqlEnvironment(const data::ConnectionSettings& s)
     return env;
 }
 
-// A timer of the interface thread, as the program's windows have: it fires only while the
-// event loop runs. It notes the modal window up at its ticks.
-struct InterfaceTicks {
-    InterfaceTicks()
+// The backup run as the menu runs it, while another session holds the employee table locked
+// whole, and a timer of the interface thread, as the program's windows have, that fires only
+// while the event loop runs; it notes the modal window up at its ticks.
+struct BackupBesideAHeldTable {
+    explicit BackupBesideAHeldTable(data::Database& db) : t{db}, holder{db.connect()}, lock{holder.sql()} {}
+
+    void holdTheTable()
     {
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE \"vade\" IN ACCESS EXCLUSIVE MODE")));
+    }
+
+    void run()
+    {
+        t.prompter.answerText(target.path());
+        QTimer timer;
         timer.setInterval(100);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             ++ticks;
@@ -386,9 +397,33 @@ struct InterfaceTicks {
                 if (auto* text = modal->findChild<QLabel*>(QStringLiteral("ProgressText")))
                     modalText = text->text();
         });
+        QElapsedTimer clock;
+        clock.start();
         timer.start();
+        shell::runBackup(t.ctx);
+        waited = clock.elapsed();
     }
-    QTimer timer;
+
+    // Told once, as `start` begins, with no archive, part file or journal entry left, and the
+    // backup's window up and its timer firing all the while.
+    void expectTold(const QString& start)
+    {
+        EXPECT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+        EXPECT_GE(ticks, waited / 100 / 2) << "the window's timer stood still for " << waited << " ms";
+        EXPECT_TRUE(modalText.startsWith(QStringLiteral("Архивирование базы в папку ") + target.path()))
+            << modalText.toStdString();
+        ASSERT_EQ(t.prompter.errors.size(), 1);
+        EXPECT_TRUE(t.prompter.errors[0].startsWith(start)) << t.prompter.errors[0].toStdString();
+        EXPECT_TRUE(t.prompter.informed.isEmpty());
+        EXPECT_TRUE(t.journalPhrases().isEmpty());
+        EXPECT_TRUE(filesIn(target.path()).isEmpty()) << filesIn(target.path()).join(u' ').toStdString();
+    }
+
+    ShellTestContext t;
+    data::Connection holder;
+    QSqlQuery lock;
+    QTemporaryDir target;
+    qint64 waited = 0;
     int ticks = 0;
     QString modalText;
 };
@@ -407,34 +442,13 @@ TEST(PostgresBackupWaits, ATableAnotherWorkstationHoldsIsToldBusyAfterTheLockBou
     SHTATORIA_REQUIRE_DATABASE(scratch);
     SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("pg_dump")), "pg_dump (postgresql-client)");
 
-    data::Connection holder = scratch.db().connect();
-    QSqlQuery lock(holder.sql());
-    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN")));
-    ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE \"vade\" IN ACCESS EXCLUSIVE MODE")));
+    BackupBesideAHeldTable backup{scratch.db()};
+    ASSERT_NO_FATAL_FAILURE(backup.holdTheTable());
+    backup.run();
 
-    ShellTestContext t{scratch.db()};
-    QTemporaryDir target;
-    t.prompter.answerText(target.path());
-    InterfaceTicks window;
-    QElapsedTimer clock;
-    clock.start();
-    shell::runBackup(t.ctx);
-    const qint64 waited = clock.elapsed();
-    window.timer.stop();
-    EXPECT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
-
-    EXPECT_GE(waited, 4'900) << "the lock is waited for up to the lock bound of 5 s";
-    EXPECT_LT(waited, 10'000) << "the lock bound is 5 s";
-    EXPECT_GE(window.ticks, 20) << "the window's timer stood still for " << waited << " ms";
-    EXPECT_TRUE(window.modalText.startsWith(QStringLiteral("Архивирование базы в папку ") + target.path()))
-        << window.modalText.toStdString();
-    ASSERT_EQ(t.prompter.errors.size(), 1);
-    EXPECT_TRUE(t.prompter.errors[0].startsWith(
-        QStringLiteral("Архив базы не создан.\nТаблица «vade» занята на другом рабочем месте")))
-        << t.prompter.errors[0].toStdString();
-    EXPECT_TRUE(t.prompter.informed.isEmpty());
-    EXPECT_TRUE(t.journalPhrases().isEmpty());
-    EXPECT_TRUE(filesIn(target.path()).isEmpty()) << filesIn(target.path()).join(u' ').toStdString();
+    EXPECT_GE(backup.waited, 4'900) << "the lock is waited for up to the lock bound of 5 s";
+    EXPECT_LT(backup.waited, 10'000) << "the lock bound is 5 s";
+    backup.expectTold(QStringLiteral("Архив базы не создан.\nТаблица «vade» занята на другом рабочем месте"));
 }
 
 // The server process serving the backup stops while the backup waits for it, as on a
@@ -451,10 +465,8 @@ TEST(PostgresBackupWaits, AServerThatStopsAnsweringMidBackupIsToldWithinTheAnswe
     SHTATORIA_REQUIRE_DATABASE(scratch);
     SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("psql")), "psql (postgresql-client)");
 
-    data::Connection holder = scratch.db().connect();
-    QSqlQuery lock(holder.sql());
-    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN")));
-    ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE \"vade\" IN ACCESS EXCLUSIVE MODE")));
+    BackupBesideAHeldTable backup{scratch.db()};
+    ASSERT_NO_FATAL_FAILURE(backup.holdTheTable());
 
     // psql, not the program's connections: this runs beside the backup, on a thread of its own.
     const QProcessEnvironment env = psqlEnvironment(scratch.settings());
@@ -473,33 +485,15 @@ TEST(PostgresBackupWaits, AServerThatStopsAnsweringMidBackupIsToldWithinTheAnswe
                 stopped = pid;
         }
     });
-
-    ShellTestContext t{scratch.db()};
-    QTemporaryDir target;
-    t.prompter.answerText(target.path());
-    InterfaceTicks window;
-    QElapsedTimer clock;
-    clock.start();
-    shell::runBackup(t.ctx);
-    const qint64 waited = clock.elapsed();
-    window.timer.stop();
+    backup.run();
     done = true;
     stopper.join();
     if (stopped != 0)
         ::kill(stopped, SIGCONT);
-    EXPECT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
 
     ASSERT_NE(stopped, 0) << "the dump's server process was never found waiting";
-    EXPECT_LT(waited, 20'000) << "the answer bound is 3 s";
-    EXPECT_GE(window.ticks, 10) << "the window's timer stood still for " << waited << " ms";
-    EXPECT_TRUE(window.modalText.startsWith(QStringLiteral("Архивирование базы в папку "))) << window.modalText.toStdString();
-    ASSERT_EQ(t.prompter.errors.size(), 1);
-    EXPECT_TRUE(t.prompter.errors[0].startsWith(
-        QStringLiteral("Архив базы не создан.\nСервер базы данных не отвечает: проверьте его имя и порт")))
-        << t.prompter.errors[0].toStdString();
-    EXPECT_TRUE(t.prompter.informed.isEmpty());
-    EXPECT_TRUE(t.journalPhrases().isEmpty());
-    EXPECT_TRUE(filesIn(target.path()).isEmpty()) << filesIn(target.path()).join(u' ').toStdString();
+    EXPECT_LT(backup.waited, 20'000) << "the answer bound is 3 s";
+    backup.expectTold(QStringLiteral("Архив базы не создан.\nСервер базы данных не отвечает: проверьте его имя и порт"));
 }
 
 }  // namespace

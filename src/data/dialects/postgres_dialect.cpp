@@ -202,12 +202,11 @@ public:
             why = maskPasswords(why);
             QFile::remove(part);
             const QString busy = pgDumpBusyTable(why);
-            return Status::failure(backupPurpose(), busy.isEmpty() ? why : busy + QLatin1Char(' ') + why);
+            return Status::failure(backupPurpose(), busy.isEmpty() ? why : busy + QStringLiteral("\nОтвет сервера: ") + why);
         }
         // What "Загрузка из архива" would refuse is no archive: the dump has to list what
-        // the program makes.
-        // Every row of the archive is read: long enough for a large database that the window
-        // has to live meanwhile.
+        // the program makes. Every row of it is read, long enough on a large database that
+        // the window has to live meanwhile.
         const auto check = [&s, &part] { return checkPostgresBackup(s, part); };
         if (const Status listed = checked ? besideEventLoop(check) : Status(); !listed.ok()) {
             QFile::remove(part);
