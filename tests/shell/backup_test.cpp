@@ -9,15 +9,18 @@
 #include "shell_test_context.h"
 #include "test_databases.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QUuid>
 
 #include "damaged_page.h"
@@ -287,6 +290,36 @@ TEST(PgDumpCall, ThePasswordTravelsOnlyInTheChildsEnvironment)
     EXPECT_EQ(call.environment.value(QStringLiteral("PGDATABASE")), QStringLiteral("shtatoria"));
 }
 
+// pg_dump's words when its wait for a table's lock ran out, as an English and a Russian
+// server and client word them, beside failures of the same statement for another cause and
+// a timeout of another statement.
+TEST(PgDumpBusyTable, OnlyALockWaitThatRanOutIsATableBusyOnAnotherWorkstation)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"pg_dump: error: query failed: ERROR:  canceling statement due to statement timeout\n"
+         "pg_dump: detail: Query was: LOCK TABLE public.vade IN ACCESS SHARE MODE",
+         "Таблица «vade» занята на другом рабочем месте, и архив не может её прочитать. Повторите архивирование "
+         "через несколько минут."},
+        {"pg_dump: ошибка: сбой запроса: ОШИБКА:  выполнение оператора отменено из-за тайм-аута\n"
+         "pg_dump: подробности: Выполнялся запрос: LOCK TABLE public.kff IN ACCESS SHARE MODE",
+         "Таблица «kff» занята на другом рабочем месте, и архив не может её прочитать. Повторите архивирование "
+         "через несколько минут."},
+        {"pg_dump: error: query failed: ERROR:  canceling statement due to statement timeout\n"
+         "pg_dump: detail: Query was: LOCK TABLE public.kff, public.vade IN ACCESS SHARE MODE",
+         "Таблицы базы данных заняты на другом рабочем месте, и архив не может их прочитать. Повторите архивирование "
+         "через несколько минут."},
+        {"pg_dump: error: query failed: ERROR:  permission denied for table vade\n"
+         "pg_dump: detail: Query was: LOCK TABLE public.vade IN ACCESS SHARE MODE",
+         ""},
+        {"pg_dump: error: Dumping the contents of table \"vade\" failed: PQgetResult() failed.\n"
+         "pg_dump: detail: Error message from server: ERROR:  canceling statement due to statement timeout\n"
+         "pg_dump: detail: Command was: COPY public.vade (nono, nfam) TO stdout;",
+         ""},
+    };
+    for (const auto& [words, sentence] : cases)
+        EXPECT_EQ(data::pgDumpBusyTable(QString::fromUtf8(words)), QString::fromUtf8(sentence)) << words;
+}
+
 class PostgresBackup : public ::testing::Test {
 protected:
     void SetUp() override
@@ -329,32 +362,114 @@ TEST_F(PostgresBackup, AWrongPasswordGivesTheServersReasonAndNoFile)
     EXPECT_TRUE(filesIn(target.path()).isEmpty());
 }
 
-// The server process serving the backup stops while the backup waits for it, as on a
-// server machine that hung: pg_dump would wait for ever, the officer with it. The backup is
-// given up once nothing has come for the answer bound, told as a server that does not
-// answer, and no archive is left. The dump is held on a table another session keeps locked
-// until its server process is found and stopped.
-TEST(PostgresBackupWaits, AServerThatStopsAnsweringMidBackupIsToldWithinTheAnswerBound)
+// What psql needs to reach the scratch database, for a session beside the program's own.
+QProcessEnvironment psqlEnvironment(const data::ConnectionSettings& s)
 {
-    constexpr data::ServerWaits shortWaits{.connectSeconds = 2, .lockMs = 1500, .statementMs = 3000, .answerMs = 3000};
-    ScratchDatabase scratch{ScratchDatabase::Kind::Postgres, ScratchDatabase::Contents::Schema, shortWaits};
-    ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
-    SHTATORIA_REQUIRE_DATABASE(scratch);
-    SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("psql")), "psql (postgresql-client)");
-
-    data::Connection holder = scratch.db().connect();
-    QSqlQuery lock(holder.sql());
-    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN")));
-    ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE \"vade\" IN ACCESS EXCLUSIVE MODE")));
-
-    // psql, not the program's connections: this runs beside the backup, on a thread of its own.
-    const data::ConnectionSettings& s = scratch.settings();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGHOST"), s.server.section(u',', 0, 0));
     env.insert(QStringLiteral("PGPORT"), s.server.section(u',', 1, 1));
     env.insert(QStringLiteral("PGUSER"), s.login);
     env.insert(QStringLiteral("PGPASSWORD"), s.password);
     env.insert(QStringLiteral("PGDATABASE"), s.database);
+    return env;
+}
+
+// The backup run as the menu runs it, while another session holds the employee table locked
+// whole, and a timer of the interface thread, as the program's windows have, that fires only
+// while the event loop runs; it notes the modal window up at its ticks.
+struct BackupBesideAHeldTable {
+    explicit BackupBesideAHeldTable(data::Database& db) : t{db}, holder{db.connect()}, lock{holder.sql()} {}
+
+    void holdTheTable()
+    {
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN")));
+        ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE \"vade\" IN ACCESS EXCLUSIVE MODE")));
+    }
+
+    void run()
+    {
+        t.prompter.answerText(target.path());
+        QTimer timer;
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            ++ticks;
+            if (QWidget* modal = QApplication::activeModalWidget())
+                if (auto* text = modal->findChild<QLabel*>(QStringLiteral("ProgressText")))
+                    modalText = text->text();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        timer.start();
+        shell::runBackup(t.ctx);
+        waited = clock.elapsed();
+    }
+
+    // Told once, as `start` begins, with no archive, part file or journal entry left, and the
+    // backup's window up and its timer firing all the while.
+    void expectTold(const QString& start)
+    {
+        EXPECT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+        EXPECT_GE(ticks, waited / 100 / 2) << "the window's timer stood still for " << waited << " ms";
+        EXPECT_TRUE(modalText.startsWith(QStringLiteral("Архивирование базы в папку ") + target.path()))
+            << modalText.toStdString();
+        ASSERT_EQ(t.prompter.errors.size(), 1);
+        EXPECT_TRUE(t.prompter.errors[0].startsWith(start)) << t.prompter.errors[0].toStdString();
+        EXPECT_TRUE(t.prompter.informed.isEmpty());
+        EXPECT_TRUE(t.journalPhrases().isEmpty());
+        EXPECT_TRUE(filesIn(target.path()).isEmpty()) << filesIn(target.path()).join(u' ').toStdString();
+    }
+
+    ShellTestContext t;
+    data::Connection holder;
+    QSqlQuery lock;
+    QTemporaryDir target;
+    qint64 waited = 0;
+    int ticks = 0;
+    QString modalText;
+};
+
+// Another workstation holds a table locked whole (a restore, a change of its structure):
+// the backup waits for it as long as any statement waits for a lock another workstation
+// holds, then tells the table as busy. The window lives meanwhile, modal, so that no
+// second backup can be started from the menu behind it.
+TEST(PostgresBackupWaits, ATableAnotherWorkstationHoldsIsToldBusyAfterTheLockBound)
+{
+    // The answer bound is short only so that a wait the lock bound does not end fails here
+    // rather than hanging.
+    constexpr data::ServerWaits waits{.connectSeconds = 5, .lockMs = 5000, .statementMs = 20'000, .answerMs = 20'000};
+    ScratchDatabase scratch{ScratchDatabase::Kind::Postgres, ScratchDatabase::Contents::Schema, waits};
+    ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
+    SHTATORIA_REQUIRE_DATABASE(scratch);
+    SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("pg_dump")), "pg_dump (postgresql-client)");
+
+    BackupBesideAHeldTable backup{scratch.db()};
+    ASSERT_NO_FATAL_FAILURE(backup.holdTheTable());
+    backup.run();
+
+    EXPECT_GE(backup.waited, 4'900) << "the lock is waited for up to the lock bound of 5 s";
+    EXPECT_LT(backup.waited, 10'000) << "the lock bound is 5 s";
+    backup.expectTold(QStringLiteral("Архив базы не создан.\nТаблица «vade» занята на другом рабочем месте"));
+}
+
+// The server process serving the backup stops while the backup waits for it, as on a
+// server machine that hung: pg_dump would wait for ever, the officer with it. The backup is
+// given up once nothing has come for the answer bound, told as a server that does not
+// answer, and no archive is left; the window lives meanwhile. The dump is held on a table
+// another session keeps locked until its server process is found and stopped; the lock
+// bound is the longer one here, so that a process stopped late still meets the answer bound.
+TEST(PostgresBackupWaits, AServerThatStopsAnsweringMidBackupIsToldWithinTheAnswerBound)
+{
+    constexpr data::ServerWaits shortWaits{.connectSeconds = 2, .lockMs = 10'000, .statementMs = 3000, .answerMs = 3000};
+    ScratchDatabase scratch{ScratchDatabase::Kind::Postgres, ScratchDatabase::Contents::Schema, shortWaits};
+    ASSERT_TRUE(scratch.error().isEmpty()) << scratch.error().toStdString();
+    SHTATORIA_REQUIRE_DATABASE(scratch);
+    SHTATORIA_REQUIRE_TOOL(testing_support::programInstalled(QStringLiteral("psql")), "psql (postgresql-client)");
+
+    BackupBesideAHeldTable backup{scratch.db()};
+    ASSERT_NO_FATAL_FAILURE(backup.holdTheTable());
+
+    // psql, not the program's connections: this runs beside the backup, on a thread of its own.
+    const QProcessEnvironment env = psqlEnvironment(scratch.settings());
     std::atomic<pid_t> stopped{0};
     std::atomic<bool> done{false};
     std::thread stopper([&] {
@@ -370,29 +485,15 @@ TEST(PostgresBackupWaits, AServerThatStopsAnsweringMidBackupIsToldWithinTheAnswe
                 stopped = pid;
         }
     });
-
-    ShellTestContext t{scratch.db()};
-    QTemporaryDir target;
-    t.prompter.answerText(target.path());
-    QElapsedTimer clock;
-    clock.start();
-    shell::runBackup(t.ctx);
-    const qint64 waited = clock.elapsed();
+    backup.run();
     done = true;
     stopper.join();
     if (stopped != 0)
         ::kill(stopped, SIGCONT);
-    EXPECT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
 
     ASSERT_NE(stopped, 0) << "the dump's server process was never found waiting";
-    EXPECT_LT(waited, 20'000) << "the answer bound is 3 s";
-    ASSERT_EQ(t.prompter.errors.size(), 1);
-    EXPECT_TRUE(t.prompter.errors[0].startsWith(
-        QStringLiteral("Архив базы не создан.\nСервер базы данных не отвечает: проверьте его имя и порт")))
-        << t.prompter.errors[0].toStdString();
-    EXPECT_TRUE(t.prompter.informed.isEmpty());
-    EXPECT_TRUE(t.journalPhrases().isEmpty());
-    EXPECT_TRUE(filesIn(target.path()).isEmpty()) << filesIn(target.path()).join(u' ').toStdString();
+    EXPECT_LT(backup.waited, 20'000) << "the answer bound is 3 s";
+    backup.expectTold(QStringLiteral("Архив базы не создан.\nСервер базы данных не отвечает: проверьте его имя и порт"));
 }
 
 }  // namespace

@@ -203,5 +203,9 @@ struct PgDumpCall {
     QProcessEnvironment environment;
 };
 PgDumpCall pgDumpCall(const ConnectionSettings& settings, const QString& file);
+// When pg_dump's words (its own and the server's, in either language) say it gave up
+// waiting for a table another workstation holds locked: the Russian sentence naming the
+// table, to go before them; else an empty text.
+QString pgDumpBusyTable(const QString& pgDumpWords);
 
 }  // namespace data

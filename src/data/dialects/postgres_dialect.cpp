@@ -3,15 +3,21 @@
 #include "data/archive/restore_steps.h"
 #include "data/connection/connection.h"
 #include "data/connection/dialect_steps.h"
+#include "data/core/beside_event_loop.h"
 #include "data/core/private_files.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace data {
 
@@ -131,9 +137,9 @@ public:
     }
 
     // PostgreSQL has no backup statement: its own dump program makes the backup.
-    Status backup(Connection&, const ConnectionSettings& s, const QString& file, const Progress&) const override
+    Status backup(Connection& c, const ConnectionSettings& s, const QString& file, const Progress& progress) const override
     {
-        return dump(s, file, true);
+        return dump(s, file, true, progress, progress ? expectedArchiveSize(c) : 0);
     }
     // The state before a restore is kept even when it holds what the program does not make
     // (a trigger planted in the live database): the restore is the way back from that.
@@ -142,7 +148,26 @@ public:
         return dump(s, file, false);
     }
 
-    Status dump(const ConnectionSettings& s, const QString& file, bool checked) const
+    // About how large the archive will be, for the bar: pg_dump compresses the tables into
+    // some 9 to 15 % of the pages they take on the server (the program's data of 10,000
+    // employees, a large table of short texts). The pages are the server's statistics,
+    // which need no lock: a size read from the table itself waits for a table another
+    // workstation holds, as the dump does. 0 when unknown.
+    static qint64 expectedArchiveSize(Connection& c)
+    {
+        QSqlQuery q(c.sql());
+        if (!q.exec(QStringLiteral("SELECT coalesce(sum(c.relpages + coalesce(t.relpages, 0)), 0) "
+                                   "* current_setting('block_size')::bigint FROM pg_class c "
+                                   "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                   "LEFT JOIN pg_class t ON t.oid = c.reltoastrelid "
+                                   "WHERE n.nspname = current_schema() AND c.relkind = 'r'"))
+            || !q.next())
+            return 0;
+        return q.value(0).toLongLong() / 8;
+    }
+
+    Status dump(const ConnectionSettings& s, const QString& file, bool checked, const Progress& progress = {},
+                qint64 expected = 0) const
     {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
         if (program.isEmpty())
@@ -164,7 +189,7 @@ public:
         }
         if (!dump.waitForStarted())
             return Status::failure(backupPurpose(), QStringLiteral("pg_dump не запустился: ") + dump.errorString());
-        if (const Status answered = waitForDump(dump, part, s.waits.answerMs); !answered.ok()) {
+        if (const Status answered = waitForDump(dump, part, s.waits.answerMs, progress, expected); !answered.ok()) {
             QFile::remove(part);
             return answered;
         }
@@ -176,40 +201,62 @@ public:
             // echoes is masked all the same.
             why = maskPasswords(why);
             QFile::remove(part);
-            return Status::failure(backupPurpose(), why);
+            const QString busy = pgDumpBusyTable(why);
+            return Status::failure(backupPurpose(), busy.isEmpty() ? why : busy + QStringLiteral("\nОтвет сервера: ") + why);
         }
         // What "Загрузка из архива" would refuse is no archive: the dump has to list what
-        // the program makes.
-        if (const Status listed = checked ? checkPostgresBackup(s, part) : Status(); !listed.ok()) {
+        // the program makes. Every row of it is read, long enough on a large database that
+        // the window has to live meanwhile.
+        const auto check = [&s, &part] { return checkPostgresBackup(s, part); };
+        if (const Status listed = checked ? besideEventLoop(check) : Status(); !listed.ok()) {
             QFile::remove(part);
             return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
         }
+        if (progress)
+            progress(QString(), expected, expected);
         return moveIntoPlace(part, file);
     }
 
     // pg_dump waits for its server as long as the server keeps the connection up, and a
     // server whose process stopped keeps it up for ever. Its file grows as the server
     // answers, so a dump whose file has not grown for as long as any statement may wait for
-    // an answer is given up, as the program's own statements are.
-    static Status waitForDump(QProcess& dump, const QString& part, int answerMs)
+    // an answer is given up, as the program's own statements are. The wait runs the event
+    // loop: the window of the backup repaints and shows the file growing. The caller keeps
+    // the user from starting anything meanwhile (the backup's window is modal).
+    static Status waitForDump(QProcess& dump, const QString& part, int answerMs, const Progress& progress,
+                              qint64 expected)
     {
+        QEventLoop loop;
+        QObject::connect(&dump, &QProcess::finished, &loop, &QEventLoop::quit);
         QElapsedTimer still;
         still.start();
-        qint64 written = -1;
-        while (!dump.waitForFinished(500)) {
+        qint64 written = 0;
+        bool silent = false;
+        QTimer look;
+        look.setInterval(250);
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
             const qint64 now = QFileInfo(part).size();
             if (now != written) {
                 written = now;
                 still.restart();
+                // The end of the bar is the end of the dump, not of a guess.
+                if (progress && expected > 0)
+                    progress(QString(), std::min(now, expected * 99 / 100), expected);
             } else if (still.elapsed() > answerMs) {
-                dump.kill();
-                dump.waitForFinished(-1);
-                return Status::failure(backupPurpose(),
-                                       QStringLiteral("pg_dump: от сервера нет ответа %1 с, тайм-аут ожидания")
-                                           .arg(answerMs / 1000));
+                silent = true;
+                loop.quit();
             }
-        }
-        return {};
+        });
+        look.start();
+        if (dump.state() != QProcess::NotRunning)
+            loop.exec();
+        look.stop();
+        if (!silent)
+            return {};
+        dump.kill();
+        dump.waitForFinished(-1);
+        return Status::failure(backupPurpose(),
+                               QStringLiteral("pg_dump: от сервера нет ответа %1 с, тайм-аут ожидания").arg(answerMs / 1000));
     }
 
     Status checkBackup(Connection&, const ConnectionSettings& s, const QString& file) const override
@@ -359,7 +406,9 @@ std::unique_ptr<Dialect> makePostgresDialect() { return std::make_unique<Postgre
 PgDumpCall pgDumpCall(const ConnectionSettings& s, const QString& file)
 {
     PgDumpCall call;
-    call.arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"), QStringLiteral("--file=") + file};
+    // A table another workstation holds locked whole is waited for as long as any lock is.
+    call.arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                      QStringLiteral("--lock-wait-timeout=%1").arg(s.waits.lockMs), QStringLiteral("--file=") + file};
     QString host = s.server.trimmed();
     QString port;
     const qsizetype comma = host.lastIndexOf(QLatin1Char(','));
@@ -386,6 +435,29 @@ PgDumpCall pgDumpCall(const ConnectionSettings& s, const QString& file)
     env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c bytea_output=hex"));
     call.environment = env;
     return call;
+}
+
+// pg_dump locks every table it reads first, each bounded by --lock-wait-timeout, which
+// it enforces as the statement's timeout: a lock statement cancelled by a timeout is a
+// table another workstation holds. Its words are the server's and pg_dump's, in either
+// language; the statement quoted is the same in both.
+QString pgDumpBusyTable(const QString& why)
+{
+    static const QRegularExpression lockStatement(QStringLiteral("LOCK TABLE (.+) IN ACCESS SHARE MODE"));
+    static const QRegularExpression timedOut(QStringLiteral("statement timeout|lock timeout|тайм-аут"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch locked = lockStatement.match(why);
+    if (!locked.hasMatch() || !timedOut.match(why).hasMatch())
+        return {};
+    // "public.vade", or a list of several where pg_dump locks them in one statement.
+    QString table = locked.captured(1).trimmed();
+    if (table.contains(QLatin1Char(',')))
+        return QStringLiteral("Таблицы базы данных заняты на другом рабочем месте, и архив не может их прочитать. "
+                              "Повторите архивирование через несколько минут.");
+    table = table.section(QLatin1Char('.'), -1).remove(QLatin1Char('"'));
+    return QStringLiteral("Таблица «%1» занята на другом рабочем месте, и архив не может её прочитать. "
+                          "Повторите архивирование через несколько минут.")
+        .arg(table);
 }
 
 }  // namespace data
