@@ -41,6 +41,9 @@ struct SectionColumn {
     bool readOnly = false;
     Pick pick;  // ValueKind::Pick: opened by a double click on the cell
     bool pickOnClick = false;  // the directory opens already on a single click
+    // A right click on a text cell opens the input boxes' menu; a date cell has its own
+    // and a check box none.
+    bool shortcutMenu = true;
 };
 
 // The box "Напоминать за … дней" and the switch "Включить напоминание": one pair of the
