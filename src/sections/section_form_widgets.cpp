@@ -250,7 +250,8 @@ void SectionForm::Parts::fitSize()
 {
     int width = 40;
     for (const SectionColumn& c : spec.columns)
-        width += c.width;
+        if (!c.shownWhen || c.shownWhen(ctx))
+            width += c.width;
     // The large layout gives the grid more rows too.
     const int height = large() ? (ctx.g.v1 >= 1024 ? 680 : 560) : 460;
     const int most = widest();
