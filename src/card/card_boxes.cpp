@@ -149,11 +149,11 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
             // the whole paste, and the pattern, which the column holds, bounds what is kept.
             box->setMaxLength(32767);
         }
-        if (edit && !spec.shortcutMenu)
-            ui::withoutShortcutMenu(box);
         if (edit) {
             if (spec.shortcutMenu)
                 ui::installShortcutMenu(box);
+            else
+                ui::withoutShortcutMenu(box);
             // As in a dialog, a box the focus comes to other than by a click (Tab, the card
             // opening, a page chosen, the card active again) holds its value whole, so that
             // what is typed replaces it instead of joining it.

@@ -166,8 +166,9 @@ sections::SectionSpec scanPage(CardSession& session, const ScanDocument& documen
     // The files themselves, as small pictures, while the settings' switch «Показывать
     // изображения в таблицах сканов документов» is on; the switch is read at every
     // activation of the page.
-    sections::SectionColumn pictures{QStringLiteral("foto"), QStringLiteral("Фото"), 120,
-                                     sections::ValueKind::Text, true, {}};
+    // Worked out from the row's stored file, whose name is its field.
+    sections::SectionColumn pictures{QStringLiteral("pdf"), QStringLiteral("Фото"), 120, sections::ValueKind::Text,
+                                     true, {}};
     pictures.shows = [page](const data::WorkTable& rows, int recno, int role) {
         return page->pictures.shown(rows, recno, role);
     };
