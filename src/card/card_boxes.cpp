@@ -122,6 +122,8 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
     }
     case BoxKind::Date: {
         auto* box = edit ? new ui::DateBox(binding_.prompter, page_) : new ui::DateBox(page_);
+        if (!spec.shortcutMenu)
+            ui::withoutShortcutMenu(box);
         fields.bindDate(box, field);
         return box;
     }
@@ -129,7 +131,9 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
     case BoxKind::Number: {
         auto* box = new QLineEdit(page_);
         box->setAlignment(Qt::AlignRight);
-        // Number boxes have no shortcut menu: its text items mean nothing for a number.
+        // Number boxes have no shortcut menu (its text items mean nothing for a number), and
+        // not Qt's own either.
+        ui::withoutShortcutMenu(box);
         fields.bindDecimal(box, field, spec.kind == BoxKind::Whole ? 0 : spec.decimals);
         if (edit)
             ui::selectWholeOnEntry(box);
@@ -146,7 +150,10 @@ QWidget* BoxBuilder::editor(const BoxSpec& spec)
             box->setMaxLength(32767);
         }
         if (edit) {
-            ui::installShortcutMenu(box);
+            if (spec.shortcutMenu)
+                ui::installShortcutMenu(box);
+            else
+                ui::withoutShortcutMenu(box);
             // As in a dialog, a box the focus comes to other than by a click (Tab, the card
             // opening, a page chosen, the card active again) holds its value whole, so that
             // what is typed replaces it instead of joining it.

@@ -48,6 +48,7 @@ struct BoxSpec {
     const char* mask = nullptr;     // digits of the edit card's box (ui::DigitPatternValidator)
     const char* table = "vade";     // "vade" or "sotrdop"
     int decimals = 2;               // places of a Number box
+    bool shortcutMenu = true;       // a right click on the edit card's box opens the input boxes' menu
 };
 
 // The names of the boxes a builder makes: the line of `field` of `table` for the card's

@@ -2,6 +2,7 @@
 
 #include "card/card_session.h"
 #include "card/military_card_boxes.h"
+#include "card/scan_pictures.h"
 #include "card/scan_rows.h"
 #include "data/core/error_handler.h"
 #include "data/rows/file_store.h"
@@ -15,6 +16,7 @@
 #include "ui/prompter.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace card {
@@ -50,10 +53,14 @@ constexpr ScanDocument labourBook{"ftru", "spftru", "Фото трудовой �
 
 // What the page's parts share while it is open.
 struct PageState {
-    explicit PageState(const ScanDocument& d) : document(&d), file(scanFileKind(QString::fromLatin1(d.table))) {}
+    PageState(shell::Context& ctx, const ScanDocument& d)
+        : document(&d), file(scanFileKind(QString::fromLatin1(d.table))), pictures(ctx, file)
+    {
+    }
 
     const ScanDocument* document;
     sections::RowFileKind file;  // each row's one file
+    ScanPictures pictures;       // the picture column's
     qint64 employee = 0;         // the employee the page was opened for
     QRadioButton* fromScanner = nullptr;
     QLineEdit* fileBox = nullptr;
@@ -134,6 +141,8 @@ QWidget* filePanel(CardSession& session, sections::SectionForm& form, const std:
         line->addWidget(hint, 1);
     }
     layout->addLayout(line);
+    // A picture fills its row, the grid line aside.
+    page->pictures.setHeight(std::max(8, form.grid()->verticalHeader()->defaultSectionSize() - 2));
     const int recno = form.currentRecno();
     page->fileBox->setText(sections::rowFileName(page->file, form.rows(), recno));
     return panel;
@@ -141,7 +150,7 @@ QWidget* filePanel(CardSession& session, sections::SectionForm& form, const std:
 
 sections::SectionSpec scanPage(CardSession& session, const ScanDocument& document)
 {
-    auto page = std::make_shared<PageState>(document);
+    auto page = std::make_shared<PageState>(session.ctx, document);
     page->employee = session.ctx.g.bal1;
 
     sections::SectionSpec spec;
@@ -154,6 +163,17 @@ sections::SectionSpec scanPage(CardSession& session, const ScanDocument& documen
         {QStringLiteral("nam"), QString::fromUtf8(document.nameCaption), 440, sections::ValueKind::Text, false, {}},
         {QStringLiteral("pdf"), QStringLiteral("Фото"), 190, sections::ValueKind::Text, true, {}},
     };
+    // The files themselves, as small pictures, while the settings' switch «Показывать
+    // изображения в таблицах сканов документов» is on; the switch is read at every
+    // activation of the page.
+    // Worked out from the row's stored file, whose name is its field.
+    sections::SectionColumn pictures{QStringLiteral("pdf"), QStringLiteral("Фото"), 120, sections::ValueKind::Text,
+                                     true, {}};
+    pictures.shows = [page](const data::WorkTable& rows, int recno, int role) {
+        return page->pictures.shown(rows, recno, role);
+    };
+    pictures.shownWhen = [](const shell::Context& ctx) { return ctx.g.pogena == 1; };
+    spec.columns.push_back(std::move(pictures));
     // The large layout's internal-passport page alone stays open on Esc.
     spec.escClosesLarge = spec.table != u"fpas";
     spec.addCaption = QStringLiteral("Добавить Фото");

@@ -12,7 +12,7 @@ constexpr std::array<BoxRow, 13> employment_{{
     {{"dattru", "Дата приема на работу", K::Date}},
     {{"tmrtru", "Тип места работы", K::Text, "sptip"}},
     {{"ndtru", "№ Договора"}},
-    {{"dztk", "Дата договора", K::Date}, true},
+    {{"dztk", "Дата договора", K::Date, nullptr, nullptr, "vade", 2, false}, true},
     {{"sdtru", "Срок договора", K::Date}},
     {{"nprtru", "№ Приказа"}},
     {{"dapri", "Дата приказа", K::Date}, true},
@@ -28,7 +28,7 @@ constexpr BoxSpec unionText{"prof", "", K::Display};
 
 constexpr PayBoxes pay{
     {"okl", "Оклад", K::Number},
-    {"stv", "Ставка"},
+    {"stv", "Ставка", K::Text, nullptr, nullptr, "vade", 2, false},
     {"dokl", "", K::Number, nullptr, nullptr, "vade", 3},
     {"nadpro", "%", K::Number},
     {"nadrub", "рублей", K::Number},

@@ -24,7 +24,7 @@ constexpr std::array<BoxSpec, 5> militaryCard{{
     {"vnam", "Наименование", BoxKind::Text, "spnamv", nullptr, "sotrdop"},
     {"vser", "Серия", BoxKind::Text, nullptr, nullptr, "sotrdop"},
     {"vnom", "Номер", BoxKind::Text, nullptr, nullptr, "sotrdop"},
-    {"vdat", "Дата выдачи", BoxKind::Date, nullptr, nullptr, "sotrdop"},
+    {"vdat", "Дата выдачи", BoxKind::Date, nullptr, nullptr, "sotrdop", 2, false},
     {"vkem", "Кем выдан", BoxKind::Text, "spkemv", nullptr, "sotrdop"},
 }};
 

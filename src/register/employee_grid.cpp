@@ -76,6 +76,9 @@ EmployeeGrid::EmployeeGrid(shell::Context& ctx, QWidget* parent) : QTableView(pa
                     | QAbstractItemView::AnyKeyPressed);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // In edit mode a right click on a cell up to the hire date opens it with the input
+    // boxes' menu, as on any box.
+    ui::installShortcutMenuOnCells(*this, [](const QModelIndex& cell) { return cell.column() <= HireDate; });
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsMovable(true);

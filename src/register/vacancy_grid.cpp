@@ -107,6 +107,7 @@ VacancyGrid::VacancyGrid(shell::Context& ctx, QWidget* parent) : QTableView(pare
     for (int c = Salary; c < ColumnCount; ++c)
         setItemDelegateForColumn(c, amounts);
     connect(this, &QTableView::clicked, this, &VacancyGrid::cellClicked);
+    ui::installShortcutMenuOnCells(*this);
     // Ctrl+Tab reaches the register's buttons: Tab moves between the cells.
     ui::giveGridKeys(*this);
 }

@@ -13,11 +13,9 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMenu>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-#include <memory>
 
 namespace reminders {
 
@@ -52,19 +50,6 @@ public:
         return editor;
     }
 };
-
-void openCellWithMenu(QTableView& grid, const QPoint& at)
-{
-    const QModelIndex i = grid.indexAt(at);
-    if (!i.isValid() || !(i.flags() & Qt::ItemIsEditable))
-        return;
-    grid.setCurrentIndex(i);
-    grid.edit(i);
-    if (auto* box = qobject_cast<QLineEdit*>(grid.indexWidget(i))) {
-        std::unique_ptr<QMenu> menu(ui::createShortcutMenu(box));
-        menu->exec(grid.viewport()->mapToGlobal(at));
-    }
-}
 
 }  // namespace
 
@@ -115,9 +100,7 @@ BirthdayGridModel* setUpBirthdayGrid(QTableView& grid, shell::Context& ctx, bool
     // A double click opens the card, so editing starts on a click into the current cell or on typing.
     grid.setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
                          | QAbstractItemView::AnyKeyPressed);
-    grid.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&grid, &QTableView::customContextMenuRequested, &grid,
-                     [&grid](const QPoint& at) { openCellWithMenu(grid, at); });
+    ui::installShortcutMenuOnCells(grid);
     // Tab moves between the cells corrected in place, Ctrl+Tab on to the month and the buttons.
     ui::giveGridKeys(grid);
     return model;

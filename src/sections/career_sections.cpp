@@ -159,6 +159,9 @@ SectionSpec materialLiabilitySection()
         fromDirectory("svaz", "Работа связана с ", 150, "spspmat3"),
         fromDirectory("cen", "Наименование ценностей", 160, "spspmat4"),
     };
+    // The cells of the work, what it involves and the valuables open no menu on a right click.
+    for (size_t i = 4; i < s.columns.size(); ++i)
+        s.columns[i].shortcutMenu = false;
     // The contract is printed from the view card as well: it writes nothing.
     s.actions = {{QStringLiteral("Печать договора"), QStringLiteral("Command5"), printLiabilityContract, false}};
     return s;

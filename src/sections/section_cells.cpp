@@ -2,6 +2,7 @@
 
 #include "data/work/values.h"
 #include "ui/grid_check_delegate.h"
+#include "ui/shortcut_menu.h"
 
 #include <QApplication>
 #include <QDate>
@@ -16,8 +17,10 @@
 
 namespace sections {
 
-SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, Refusal refuse, QObject* parent)
-    : QStyledItemDelegate(parent), kind_(kind), textWidth_(textWidth), refuse_(std::move(refuse))
+SectionCellDelegate::SectionCellDelegate(ValueKind kind, int textWidth, Refusal refuse, bool shortcutMenu,
+                                         QObject* parent)
+    : QStyledItemDelegate(parent), kind_(kind), textWidth_(textWidth), refuse_(std::move(refuse)),
+      shortcutMenu_(shortcutMenu)
 {
 }
 
@@ -27,10 +30,20 @@ QWidget* SectionCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     // from the cell before open nothing.
     if (kind_ == ValueKind::Check)
         return nullptr;
-    if (kind_ == ValueKind::Memo)
-        return new QPlainTextEdit(parent);
+    if (kind_ == ValueKind::Memo) {
+        auto* memo = new QPlainTextEdit(parent);
+        if (shortcutMenu_)
+            ui::installShortcutMenu(memo);
+        else
+            ui::withoutShortcutMenu(memo);
+        return memo;
+    }
     auto* line = new QLineEdit(parent);
     line->setFrame(false);
+    if (shortcutMenu_)
+        ui::installShortcutMenu(line);
+    else
+        ui::withoutShortcutMenu(line);
     // No length limit in the editor: a pasted text would be cut without a word. One longer
     // than its column is refused when written, with the limit named.
     if (kind_ == ValueKind::Whole)

@@ -11,12 +11,14 @@ namespace sections {
 // The editor of one section column other than a date (a date column has the program's
 // grid date cell): a line limited to the column's width for texts, a line that takes a
 // number with either separator, a box for a long text, a check box switched in place.
-// Input that cannot be stored is refused through `refuse` and writes nothing.
+// Input that cannot be stored is refused through `refuse` and writes nothing. A text
+// editor has the input boxes' shortcut menu, or with `shortcutMenu` false none at all.
 class SectionCellDelegate final : public QStyledItemDelegate {
 public:
     // `refuse` is told the message and what was typed.
     using Refusal = std::function<void(const QString& message, const QString& typed)>;
-    SectionCellDelegate(ValueKind kind, int textWidth, Refusal refuse, QObject* parent = nullptr);
+    SectionCellDelegate(ValueKind kind, int textWidth, Refusal refuse, bool shortcutMenu = true,
+                        QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -36,6 +38,7 @@ private:
     ValueKind kind_;
     int textWidth_;
     Refusal refuse_;
+    bool shortcutMenu_;
 };
 
 }  // namespace sections

@@ -105,7 +105,7 @@ void SectionForm::Parts::bind()
 {
     std::vector<data::WorkTableModel::Column> columns;
     for (const SectionColumn& c : spec.columns)
-        columns.push_back({c.field, c.caption, takesTyping(c)});
+        columns.push_back({c.field, c.caption, takesTyping(c) && !c.shows, c.shows});
     // The model follows the section's working table through every reload of it.
     auto next = std::make_unique<data::WorkTableModel>(ctx.ws, spec.table, std::move(columns));
     if (editing()) {
@@ -153,6 +153,7 @@ void SectionForm::Parts::bind()
     }
     for (size_t i = 0; i < spec.columns.size(); ++i)
         grid->setColumnWidth(static_cast<int>(i), widthOf(spec.columns[i].width));
+    showColumns();
     if (spec.cellLeft) {
         // A cell is left whenever another becomes current, edited or not; what the section
         // does then runs after the grid has settled on the new cell.
@@ -174,6 +175,13 @@ void SectionForm::Parts::bind()
                      });
 }
 
+
+void SectionForm::Parts::showColumns()
+{
+    for (size_t i = 0; i < spec.columns.size(); ++i)
+        if (spec.columns[i].shownWhen)
+            grid->setColumnHidden(static_cast<int>(i), !spec.columns[i].shownWhen(ctx));
+}
 
 void SectionForm::Parts::paint()
 {
@@ -335,8 +343,10 @@ void SectionForm::reload(int recno)
 
 void SectionForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         parts_->paint();
+        parts_->showColumns();
+    }
     QDialog::changeEvent(event);
 }
 

@@ -123,6 +123,8 @@ struct SectionForm::Parts {
     void dropGoneRow(int recno);
     QString editedText(int column, const QVariant& value) const;
     void paint();
+    // The columns shown only while their condition holds, shown or hidden by it now.
+    void showColumns();
     void runAfterSaved();
     void runCellLeft(int recno, const QString& field);
     // Why a typed value is not written: the section's own check, then the bounds of its cell.

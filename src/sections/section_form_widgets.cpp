@@ -11,6 +11,7 @@
 #include "shell/print_icon.h"
 #include "shell/record_icons.h"
 #include "ui/grid_date_delegate.h"
+#include "ui/shortcut_menu.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -88,9 +89,14 @@ void SectionForm::Parts::makeGrid()
             cell = new ui::GridDateDelegate(ctx.prompter, grid,
                                             [refused](const QString& typed) { refused(QStringLiteral("Неверная дата!"), typed); });
         else
-            cell = new SectionCellDelegate(c.kind, width, refused, grid);
+            cell = new SectionCellDelegate(c.kind, width, refused, c.shortcutMenu, grid);
         grid->setItemDelegateForColumn(static_cast<int>(i), cell);
     }
+    // A right click on a text cell opens it with the input boxes' menu, typed into or not.
+    ui::installShortcutMenuOnCells(*grid, [this](const QModelIndex& cell) {
+        const SectionColumn& c = spec.columns[static_cast<size_t>(cell.column())];
+        return c.shortcutMenu && c.kind != ValueKind::Date && c.kind != ValueKind::Check;
+    });
 }
 
 QHBoxLayout* SectionForm::Parts::makeLegend()
@@ -244,7 +250,8 @@ void SectionForm::Parts::fitSize()
 {
     int width = 40;
     for (const SectionColumn& c : spec.columns)
-        width += c.width;
+        if (!c.shownWhen || c.shownWhen(ctx))
+            width += c.width;
     // The large layout gives the grid more rows too.
     const int height = large() ? (ctx.g.v1 >= 1024 ? 680 : 560) : 460;
     const int most = widest();

@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace data {
+class WorkTable;
+}
+
 namespace shell {
 struct Context;
 }
@@ -41,6 +45,14 @@ struct SectionColumn {
     bool readOnly = false;
     Pick pick;  // ValueKind::Pick: opened by a double click on the cell
     bool pickOnClick = false;  // the directory opens already on a single click
+    // A right click on a text cell opens the input boxes' menu; a date cell has its own
+    // and a check box none.
+    bool shortcutMenu = true;
+    // A read-only column worked out from the row (a picture of its file): what it gives for
+    // each role. None: the column shows its field.
+    std::function<QVariant(const data::WorkTable&, int recno, int role)> shows = {};
+    // A column shown only while this holds, asked whenever the form becomes active.
+    std::function<bool(const shell::Context&)> shownWhen = {};
 };
 
 // The box "Напоминать за … дней" and the switch "Включить напоминание": one pair of the

@@ -3,6 +3,7 @@
 #include "data/work/values.h"
 #include "ui/date_picker.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -160,6 +161,39 @@ void installShortcutMenuOnEditors(QAbstractItemView& view)
 {
     for (QLineEdit* editor : view.viewport()->findChildren<QLineEdit*>())
         installShortcutMenu(editor);
+}
+
+void installShortcutMenuOnCells(QAbstractItemView& view, std::function<bool(const QModelIndex&)> hasMenu)
+{
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&view, &QWidget::customContextMenuRequested, &view,
+                     [&view, hasMenu = std::move(hasMenu)](const QPoint& at) {
+                         const QModelIndex cell = view.indexAt(at);
+                         if (!cell.isValid() || !(cell.flags() & Qt::ItemIsEditable) || (hasMenu && !hasMenu(cell)))
+                             return;
+                         if (view.currentIndex() != cell)
+                             view.setCurrentIndex(cell);
+                         // An editor already open stays as it is, with what was typed into it.
+                         if (!view.indexWidget(cell))
+                             view.edit(cell);
+                         QWidget* editor = view.indexWidget(cell);
+                         std::unique_ptr<QMenu> menu;
+                         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                             installShortcutMenu(line);
+                             menu.reset(createShortcutMenu(line));
+                         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) {
+                             installShortcutMenu(memo);
+                             menu.reset(createShortcutMenu(memo));
+                         }
+                         if (menu)
+                             menu->exec(view.viewport()->mapToGlobal(at));
+                     });
+}
+
+void withoutShortcutMenu(QWidget* box)
+{
+    // Qt's own menu would still open on a box that merely lacks ours.
+    box->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void installShortcutMenu(QPlainTextEdit* box) { installTextMenu(box); }

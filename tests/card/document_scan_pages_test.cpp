@@ -8,9 +8,14 @@
 #include "employee_files_fixture.h"
 #include "form_driving.h"
 #include "required_tools.h"
+#include "right_click.h"
 #include "sane_test_backend.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
@@ -275,6 +280,129 @@ TEST_P(DocumentScanPages, MilitaryCardBoxesWriteTheAdditionalRecord)
     form->reject();
     EXPECT_EQ(server("sotrdop", "nfam", 12, "vkem").toString(), QStringLiteral("ОВК района"));
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+}
+
+// The headers of the columns the grid shows, in their order.
+QStringList visibleColumns(const QTableView& grid)
+{
+    QStringList out;
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
+        if (!grid.isColumnHidden(c))
+            out << grid.model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+void activate(QWidget& form)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+// With the settings' switch «Показывать изображения в таблицах сканов документов» on, the page
+// shows a fourth column: an image as a picture of the row's height, any other file named by its
+// kind. Off, the three columns only. The switch is read again whenever the page becomes active.
+TEST_P(DocumentScanPages, ThePictureSwitchShowsEachFileInAColumnOfItsOwn)
+{
+    QImage redImage(40, 20, QImage::Format_RGB32);
+    redImage.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && redImage.save(&buffer, "PNG"));
+    const QStringList three{QStringLiteral("№пп"), QStringLiteral("Наименование фото"), QStringLiteral("Фото")};
+    const QStringList four = three + QStringList{QStringLiteral("Фото")};
+    for (int filestream : {0, 1}) {
+        SCOPED_TRACE(filestream);
+        t->g.filestream = filestream;
+        run(QStringLiteral("DELETE FROM \"fpas\""));
+        run(QStringLiteral("DELETE FROM \"fotdok\""));
+        t->g.pogena = 1;
+        auto form = page(u"fpas");
+        EXPECT_EQ(visibleColumns(*form->grid()), four);
+        addFile(*form, QStringLiteral("разворот"), fileElsewhere(QStringLiteral("red.png"), png));
+        addFile(*form, QString(), fileElsewhere(QStringLiteral("contract.PDF"), "%PDF-1.4"));
+        addFile(*form, QString(), fileElsewhere(QStringLiteral("letter.docx"), "PK\x03\x04"));
+        // Named as a picture, and no picture inside.
+        addFile(*form, QString(), fileElsewhere(QStringLiteral("damaged.jpg"), binaryFile));
+        ASSERT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
+        // No copy is left over from storing: the picture comes from the database.
+        QDir(inHome(QStringLiteral("fotdok"))).removeRecursively();
+
+        const QTableView& grid = *form->grid();
+        const QAbstractItemModel& m = *grid.model();
+        ASSERT_EQ(m.rowCount(), 4);
+        const QVariant decoration = m.index(0, 3).data(Qt::DecorationRole);
+        ASSERT_EQ(decoration.typeId(), QMetaType::QPixmap);
+        const QImage shown = decoration.value<QPixmap>().toImage();
+        const int height = grid.verticalHeader()->defaultSectionSize() - 2;
+        EXPECT_EQ(shown.size(), QSize(2 * height, height)) << "the row's height, the picture's proportions";
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+        EXPECT_EQ(m.index(0, 3).data().toString(), QString());
+        const struct {
+            int row;
+            const char* words;
+        } kinds[] = {{1, "PDF"}, {2, "файл .docx"}, {3, "файл .jpg"}};
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.words);
+            EXPECT_EQ(m.index(k.row, 3).data().toString(), QString::fromUtf8(k.words));
+            EXPECT_FALSE(m.index(k.row, 3).data(Qt::DecorationRole).isValid());
+        }
+        EXPECT_EQ(m.index(1, 2).data().toString(), QStringLiteral("file12p2.PDF")) << "the file name stays third";
+
+        // Switched off in the settings meanwhile: the next activation hides the pictures.
+        t->g.pogena = 0;
+        activate(*form);
+        EXPECT_EQ(visibleColumns(grid), three);
+        form->hide();
+        t->g.pogena = 1;
+        activate(*form);
+        EXPECT_EQ(visibleColumns(grid), four);
+    }
+
+    // Every page, in both layouts, the view card's too.
+    const struct {
+        const char16_t* table;
+        sections::Access access;
+        shell::FormVariant variant;
+        QStringList shownOff;
+    } pages[] = {
+        {u"fpas", sections::Access::Edit, shell::FormVariant::Q, three},
+        {u"fzpas", sections::Access::Edit, shell::FormVariant::Plain, three},
+        {u"fzpas", sections::Access::View, shell::FormVariant::Q, three},
+        {u"fvoen", sections::Access::Edit, shell::FormVariant::Q,
+         {QStringLiteral("№пп"), QStringLiteral("Наименование Фото"), QStringLiteral("Фото")}},
+        {u"ftru", sections::Access::View, shell::FormVariant::Plain,
+         {QStringLiteral("№пп"), QStringLiteral("Наименование Фото"), QStringLiteral("Фото")}},
+        {u"fpas", sections::Access::View, shell::FormVariant::Plain, three},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE((QString::fromUtf16(p.table) + (p.access == sections::Access::View ? QStringLiteral(" view") : QStringLiteral(" edit"))).toStdString());
+        for (int pogena : {0, 1}) {
+            t->g.pogena = pogena;
+            auto form = page(p.table, p.access, p.variant);
+            EXPECT_EQ(visibleColumns(*form->grid()), pogena ? p.shownOff + QStringList{QStringLiteral("Фото")} : p.shownOff);
+        }
+    }
+    // The view card's page shows the stored picture as the edit card's does.
+    t->g.pogena = 1;
+    auto view = page(u"fpas", sections::Access::View);
+    EXPECT_EQ(view->grid()->model()->index(0, 3).data(Qt::DecorationRole).typeId(), QMetaType::QPixmap);
+}
+
+// The issue date of the military card opens no menu on a right click; the other boxes the
+// input boxes' menu.
+TEST_P(DocumentScanPages, TheMilitaryCardsIssueDateHasNoShortcutMenu)
+{
+    addExtraRecord(12);
+    auto form = page(u"fvoen");
+    form->show();
+    for (const char* box : {"Text3", "Text4", "Text5", "Text8"}) {
+        SCOPED_TRACE(box);
+        const auto menus = testing_support::rightClick(child<QLineEdit>(*form, box), QPoint(5, 5));
+        ASSERT_EQ(menus.size(), 1u);
+        EXPECT_EQ(menus[0].name, QStringLiteral("vspl"));
+    }
+    EXPECT_TRUE(testing_support::rightClick(child<QLineEdit>(*form, "Text6"), QPoint(5, 5)).empty());
 }
 
 // The pages of a multi-page TIFF: the chain of its image directories.

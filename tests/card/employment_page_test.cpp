@@ -2,6 +2,7 @@
 
 #include "card/employment_page.h"
 #include "form_driving.h"
+#include "right_click.h"
 #include "shell/globals.h"
 #include "ui/date_picker.h"
 #include "ui/field_binder.h"
@@ -173,6 +174,39 @@ TEST_P(EmploymentPageTest, F4InADirectoryBoxOpensItsDirectory)
         EXPECT_EQ(t->prompter.forms.size(), before) << b->objectName().toStdString();
         QTest::keyClick(b, Qt::Key_F4);
         EXPECT_EQ(t->prompter.forms.size(), before + 1) << b->objectName().toStdString();
+    }
+}
+
+// A right click on a box of the page opens the input boxes' menu, with the calendar's items
+// on a date; the contract date, the rate's text and the number boxes open no menu at all.
+TEST_P(EmploymentPageTest, RightClickOpensTheShortcutMenuOnTheBoxesThatHaveIt)
+{
+    addEmployee({});
+    auto p = page();
+    p->show();
+    const QStringList text{QStringLiteral("Отменить"), QStringLiteral("Вырезать"), QStringLiteral("Копировать"),
+                           QStringLiteral("Вставить"), QStringLiteral("Удалить"), QStringLiteral("Выделить все")};
+    const QStringList date = text + QStringList{QStringLiteral("Календарь"), QStringLiteral("Сегодня")};
+    const struct {
+        const char* box;
+        QStringList items;  // none: no menu opens
+    } cases[] = {
+        {"Text1", date},  {"Text2", text},  {"Text3", text},  {"Text4", text},  {"Text20", date}, {"Text5", date},
+        {"Text6", text},  {"Text7", text},  {"Text8", text},  {"Text9", text},  {"Text15", date}, {"Text16", date},
+        {"Text17", date}, {"Text23", text}, {"Text13", {}},   {"Text18", {}},   {"Text10", {}},   {"Text11", {}},
+        {"Text12", {}},   {"Text14", {}},   {"Text19", {}},   {"Text21", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* b = box(*p, c.box);
+        const std::vector<testing_support::OpenedMenu> menus = testing_support::rightClick(b, QPoint(5, 5));
+        if (c.items.isEmpty()) {
+            EXPECT_TRUE(menus.empty()) << (menus.empty() ? "" : menus[0].name.toStdString());
+            continue;
+        }
+        ASSERT_EQ(menus.size(), 1u);
+        EXPECT_EQ(menus[0].name, QStringLiteral("vspl"));
+        EXPECT_EQ(menus[0].items, c.items);
     }
 }
 

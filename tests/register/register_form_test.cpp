@@ -10,6 +10,7 @@
 #include "register/register_form.h"
 #include "register/register_loading.h"
 #include "register/register_view.h"
+#include "right_click.h"
 #include "shell_database_test.h"
 
 #include <QAbstractButton>
@@ -492,22 +493,61 @@ TEST_P(RegisterForm, ActivationKeepsTheUsersPlace)
     EXPECT_EQ(vade().valueAt(recno, u"family").toString(), u8("Яковлев"));
 }
 
-// The search box and the grid's cell editors open the input boxes' right-click menu.
-TEST_P(RegisterForm, InputBoxesOpenTheShortcutMenu)
+// The search box and the grid's cells open the input boxes' right-click menu: in edit mode
+// a right click on a closed cell of the first seven columns opens the cell and the menu on
+// its editor; in view mode nothing opens.
+TEST_P(RegisterForm, RightClickOnACellOpensItWithTheShortcutMenu)
 {
     EXPECT_EQ(testing_support::child<QLineEdit>(*form, "Text14")->contextMenuPolicy(), Qt::CustomContextMenu);
     form->show();
-    press("Command18");
     reg::EmployeeGrid& grid = form->grid();
-    for (int column : {reg::EmployeeGrid::Family, reg::EmployeeGrid::HireDate}) {
-        const QModelIndex cell = grid.model()->index(0, column);
-        grid.setCurrentIndex(cell);
-        grid.edit(cell);
-        auto* editor = grid.viewport()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr) << column;
-        EXPECT_EQ(editor->contextMenuPolicy(), Qt::CustomContextMenu) << column;
-        grid.setCurrentIndex(grid.model()->index(0, reg::EmployeeGrid::Name));  // leaving the cell
+    const QStringList textItems{u8("Отменить"), u8("Вырезать"), u8("Копировать"), u8("Вставить"), u8("Удалить"),
+                                u8("Выделить все")};
+    const QStringList dateItems = textItems + QStringList{u8("Календарь"), u8("Сегодня")};
+    const QModelIndex family = grid.model()->index(0, reg::EmployeeGrid::Family);
+    EXPECT_TRUE(testing_support::rightClickCell(grid, family).empty()) << "view mode";
+    EXPECT_EQ(grid.indexWidget(family), nullptr);
+
+    press("Command18");
+    const struct {
+        int column;
+        QStringList items;
+    } cases[] = {
+        {reg::EmployeeGrid::Family, textItems},       {reg::EmployeeGrid::Name, textItems},
+        {reg::EmployeeGrid::Patronymic, textItems},   {reg::EmployeeGrid::PersonnelNumber, textItems},
+        {reg::EmployeeGrid::Department, textItems},   {reg::EmployeeGrid::Position, textItems},
+        {reg::EmployeeGrid::HireDate, dateItems},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const QModelIndex cell = grid.model()->index(1, c.column);
+        ASSERT_EQ(grid.indexWidget(cell), nullptr) << "the cell starts closed";
+        QWidget* openEditor = nullptr;
+        QWidget* menuFor = nullptr;
+        const std::vector<testing_support::OpenedMenu> menus =
+            testing_support::rightClickCell(grid, cell, [&](QMenu& menu, QWidget* editor) {
+                openEditor = editor;
+                menuFor = menu.parentWidget();
+            });
+        ASSERT_EQ(menus.size(), 1u);
+        EXPECT_EQ(menus[0].name, QStringLiteral("vspl"));
+        EXPECT_EQ(menus[0].items, c.items);
+        EXPECT_EQ(grid.currentIndex(), cell);
+        // While the menu is up the cell is open, and the menu acts on its editor.
+        ASSERT_NE(openEditor, nullptr);
+        EXPECT_EQ(menuFor, openEditor);
+        // A right click into the open cell opens the same menu again, not Qt's own. (Offscreen
+        // a closing menu takes the window's focus along, which closes the cell.)
+        if (!grid.indexWidget(cell))
+            grid.edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        const std::vector<testing_support::OpenedMenu> again = testing_support::rightClick(editor, QPoint(5, 5));
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].name, QStringLiteral("vspl"));
+        grid.setCurrentIndex(grid.model()->index(0, reg::EmployeeGrid::Family));  // leaving the cell
     }
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 
 TEST_P(RegisterForm, DetailedJournalNamesEachCommand)

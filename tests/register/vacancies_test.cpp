@@ -1,4 +1,5 @@
 #include "record_fixture.h"
+#include "right_click.h"
 
 #include "register/register_view.h"
 #include "register/vacancies.h"
@@ -120,6 +121,51 @@ TEST_P(Vacancies, DeleteAsksAndMovesOn)
     t->prompter.answer(true);
     EXPECT_FALSE(reg::deleteVacancy(ctx(), 0));
     EXPECT_EQ(serverCount("vade", QStringLiteral("\"his\" = 1"), {}), 2);
+}
+
+// A right click on any closed cell that takes typing opens it with the input boxes' menu
+// on its editor; the total, which is worked out, opens nothing.
+TEST_P(Vacancies, RightClickOnACellOpensItWithTheShortcutMenu)
+{
+    ASSERT_GT(reg::addVacancy(ctx()), 0);
+    reg::VacancyGrid grid(ctx());
+    grid.bind();
+    grid.resize(1300, 300);
+    grid.show();
+    const QStringList items{QStringLiteral("Отменить"), QStringLiteral("Вырезать"), QStringLiteral("Копировать"),
+                            QStringLiteral("Вставить"), QStringLiteral("Удалить"), QStringLiteral("Выделить все")};
+    const struct {
+        int column;
+        bool menu;
+    } cases[] = {
+        {reg::VacancyGrid::Department, true}, {reg::VacancyGrid::Position, true}, {reg::VacancyGrid::Salary, true},
+        {reg::VacancyGrid::Allowance, true},  {reg::VacancyGrid::Extra5, true},   {reg::VacancyGrid::Total, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const QModelIndex cell = grid.model()->index(0, c.column);
+        ASSERT_EQ(grid.indexWidget(cell), nullptr) << "the cell starts closed";
+        QWidget* openEditor = nullptr;
+        QWidget* menuFor = nullptr;
+        const std::vector<testing_support::OpenedMenu> menus =
+            testing_support::rightClickCell(grid, cell, [&](QMenu& menu, QWidget* editor) {
+                openEditor = editor;
+                menuFor = menu.parentWidget();
+            });
+        if (!c.menu) {
+            EXPECT_TRUE(menus.empty());
+            EXPECT_EQ(grid.indexWidget(cell), nullptr);
+            continue;
+        }
+        ASSERT_EQ(menus.size(), 1u);
+        EXPECT_EQ(menus[0].name, QStringLiteral("vspl"));
+        EXPECT_EQ(menus[0].items, items);
+        // While the menu is up the cell is open, and the menu acts on its editor.
+        ASSERT_NE(openEditor, nullptr);
+        EXPECT_EQ(menuFor, openEditor);
+        grid.setCurrentIndex(grid.model()->index(0, reg::VacancyGrid::Total));  // leaving the cell
+    }
+    EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();
 }
 
 TEST_P(Vacancies, GridSavesPayCellsAndOpensTheDirectories)

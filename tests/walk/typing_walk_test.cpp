@@ -228,6 +228,9 @@ TEST_P(TypingWalk, EveryValueTypedIsStored)
     const std::vector<sections::SectionColumn>& columns = form->spec().columns;
     for (int at = first; at < static_cast<int>(columns.size()); ++at) {
         const sections::SectionColumn& column = columns[static_cast<size_t>(at)];
+        // A column the grid does not show is not reached by Tab.
+        if (form->grid()->isColumnHidden(at))
+            continue;
         SCOPED_TRACE("«" + column.caption.toStdString() + "»");
         const QModelIndex cell = model.index(row, at);
         ASSERT_EQ(form->grid()->currentIndex(), cell)

@@ -131,6 +131,7 @@ inline const std::vector<FormCase>& forms()
         // registers and the organisations in their list.
         {"spfvoen", Walk::List},
         {"spfpas", Walk::List},
+        {"spfpas_pictures", Walk::List},
         {"spfzpas", Walk::List},
         {"spftru", Walk::List},
         {"spsemja", Walk::List},

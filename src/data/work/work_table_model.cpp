@@ -69,7 +69,13 @@ int WorkTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant WorkTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
+        return {};
+    if (const Column& c = columns_[static_cast<size_t>(index.column())]; c.shown) {
+        const int recno = recnoAt(index.row());
+        return recno == 0 ? QVariant() : c.shown(*table_, recno, role);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const int f = fieldIndex_[static_cast<size_t>(index.column())];
     const int recno = recnoAt(index.row());

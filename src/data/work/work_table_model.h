@@ -27,6 +27,9 @@ public:
         QString field;
         QString caption;
         bool editable = false;
+        // A column worked out from the row rather than one field of it: what it gives for
+        // each role (a picture, a text) of row `recno`.
+        std::function<QVariant(const WorkTable& table, int recno, int role)> shown = {};
     };
     // `table` is the table the model shows now, the one the record number belongs to.
     using Commit = std::function<Status(WorkTable& table, int recno, const QString& field, const QVariant& value)>;
