@@ -49,19 +49,15 @@ int layoutHeight(const std::string& entry)
 }
 
 // Gallery entries that are no window of the program: printed pages as pictures, and the
-// register's vacancy grid alone at the width the gallery gives it.
+// register's vacancy grid and the cards' pages 3 and 4 alone at the widths the gallery
+// gives them (in the card a page scrolls where the screen is smaller).
 bool isWindow(const std::string& entry)
 {
-    return entry != "karsot" && entry != "karsot1" && entry != "employee_list_report" && entry != "vacancy_grid";
-}
-
-// The normal layout's cards, alone and their pages 3 and 4 alone, are still laid out for a
-// screen 1024 pixels wide and 768 high: on the smaller screens of their layout they keep
-// within that one, with every setting as without.
-bool laidOutFor1024(const std::string& entry)
-{
-    const std::string form = entry.substr(0, entry.find_first_of("-_"));
-    return form == "kartso" || form == "kartso1";
+    for (const char* piece : {"karsot", "karsot1", "employee_list_report", "vacancy_grid", "kartso-page3",
+                              "kartso-page4", "kartso1-page3", "kartso1-page4"})
+        if (entry == piece)
+            return false;
+    return true;
 }
 
 struct NothingOpened {
@@ -103,8 +99,7 @@ TEST_P(WindowSizes, EveryWindowFitsTheSmallestScreenOfItsLayout)
         if (QLayout* layout = form->layout())
             layout->activate();
         const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
-        const QSize room = laidOutFor1024(entry.name) ? QSize(1024, 768 - titleBar)
-                                                       : QSize(screen.width, screen.height - titleBar);
+        const QSize room(screen.width, screen.height - titleBar);
         EXPECT_LE(form->width(), room.width()) << "as it opens";
         EXPECT_LE(form->height(), room.height()) << "as it opens";
         EXPECT_LE(least.width(), room.width()) << "at its least size";
