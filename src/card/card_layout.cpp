@@ -205,7 +205,8 @@ constexpr ControlName smallControls[] = {
     {C::DiplomaOpen1, nullptr, "Command7"},
     {C::DiplomaOpen2, nullptr, "Command8"},
     {C::DiplomaOpen3, nullptr, "Command11"},
-    {C::MilitaryInformation, "Command6", "Command6", "Дата и исх. № сведений гражданина"},
+    // Over two lines: on one the caption alone would widen page 3's row of buttons past the screen.
+    {C::MilitaryInformation, "Command6", "Command6", "Дата и исх. №\nсведений гражданина"},
     {C::Form10Choice, "Optiongroup1", "Optiongroup1"},
     {C::Form10Current, "Option1", "Option1", "текущий сотрудник"},
     {C::Form10Working, "Option2", "Option2", "работающие"},
@@ -252,7 +253,7 @@ constexpr ControlName largeControls[] = {
     {C::FullReport, "Command2", "Command2", nullptr, shell::personalCardIcon},
     {C::Age, "Text25", "Text25"},
     {C::Legend, "Text29", nullptr},
-    {C::MilitaryInformation, "Command6", "Command6", "Дата и исходящий номер сведений гражданина"},
+    {C::MilitaryInformation, "Command6", "Command6", "Дата и исходящий номер\nсведений гражданина"},
     {C::Form10Working, "Option2", "Option2", "работающие сотрудники"},
     {C::Form10, "Command9", "Command9", nullptr, shell::printIcon},
     {C::HireOrder, "Command21", "Command17"},

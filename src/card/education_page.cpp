@@ -113,6 +113,8 @@ QWidget* EducationPage::buttonRow()
     QPushButton* information =
         ui::namedButton(session_.nameOf(Control::MilitaryInformation),
                         session_.layout.caption(Control::MilitaryInformation, session_.mode, QString()), row);
+    // A screen reader says the wrapped caption as one line.
+    information->setAccessibleName(information->text().replace(u'\n', u' '));
     connect(information, &QPushButton::clicked, this, [this] { openMilitaryInformation(session_); });
     layout->addWidget(information);
 

@@ -23,6 +23,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -103,10 +105,12 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVarian
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(documents_, 1);
-    bottom->addWidget(previous_);
-    bottom->addWidget(next_);
-    bottom->addSpacing(12);
-    bottom->addWidget(close);
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(previous_);
+    moves->addWidget(next_);
+    moves->addSpacing(12);
+    moves->addWidget(close);
+    bottom->addLayout(moves);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(pages_, 1);
@@ -116,7 +120,10 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVarian
     // The layout's least size, never more than the smallest screen of the layout holds.
     QSize least = cardLayout.look.least;
     least.setWidth(std::min(least.width(), ctx.g.layoutWidth() - 20));
-    setMinimumSize(minimumSizeHint().expandedTo(least));
+    const QSize room = ctx.g.withinLayout(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (const QSize needs = minimumSizeHint(); needs.width() > room.width() || needs.height() > room.height())
+        fitInto(room, *layout, *bottom, *moves);
+    setMinimumSize(minimumSizeHint().expandedTo(least).boundedTo(room));
 
     showEmployee();
     // A name typed on the card (a new employee's above all) is its caption at once.
@@ -138,6 +145,34 @@ EmployeeCard::EmployeeCard(shell::Context& ctx, CardMode mode, shell::FormVarian
 }
 
 EmployeeCard::~EmployeeCard() = default;
+
+void EmployeeCard::fitInto(QSize room, QVBoxLayout& layout, QHBoxLayout& bottom, QHBoxLayout& moves)
+{
+    const QSize wanted = sizeHint();
+    // The moves and the close button under the document buttons: beside them, with the
+    // widest personal-card button the activation may show, the row needs about 860 pixels.
+    bottom.removeItem(&moves);
+    moves.setParent(nullptr);
+    auto* second = new QHBoxLayout;
+    second->addStretch(1);
+    second->addLayout(&moves);
+    layout.addLayout(second);
+    // Each page scrolls within the card; Tab brings the control it reaches into sight.
+    const QSignalBlocker quiet(pages_);
+    for (int i = 0; i < pages_->count(); ++i) {
+        QWidget* page = pages_->widget(i);
+        const QString caption = pages_->tabText(i);
+        pages_->removeTab(i);
+        auto* scroll = new QScrollArea(pages_);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes from the tabs to the page's first control
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        pages_->insertTab(i, scroll, caption);
+    }
+    pages_->setCurrentIndex(0);
+    resize(wanted.boundedTo(room));
+}
 
 void EmployeeCard::showEmployee()
 {

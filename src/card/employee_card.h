@@ -7,7 +7,9 @@
 #include <memory>
 
 class QPushButton;
+class QHBoxLayout;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace shell {
 struct Context;
@@ -64,6 +66,9 @@ private:
     void checkAdditionalRecord();
     void writeViewJournal();
     void removeShownPhoto();
+    // On a screen smaller than the card needs: its pages scroll, and the row below them
+    // breaks into two; the card then opens within `room`.
+    void fitInto(QSize room, QVBoxLayout& layout, QHBoxLayout& bottom, QHBoxLayout& moves);
 
     std::unique_ptr<CardSession> session_;
     QTabWidget* pages_;

@@ -78,7 +78,7 @@ MailArchiveForm::MailArchiveForm(shell::Context& ctx, std::optional<qint64> empl
     if (model_->rowCount() > 0)
         grid_->selectRow(0);
     showCurrentText();
-    resize(900, 600);
+    resize(ctx.g.withinLayout(QSize(900, 600)));
 }
 
 void MailArchiveForm::showCurrentText()

@@ -96,7 +96,7 @@ void MailForm::build(bool mailing)
     layout->addLayout(buttons);
     connect(sendButton, &QPushButton::clicked, this, &MailForm::send);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
-    resize(mailing ? 640 : 560, mailing ? 600 : 420);
+    resize(ctx_.g.withinLayout(mailing ? QSize(640, 600) : QSize(560, 420)));
     subject_->setFocus();
 }
 

@@ -154,14 +154,22 @@ QWidget* instructionPanel(SectionForm& form, InstructionKind kind)
     fileLine->addWidget(controls.label);
     fileLine->addWidget(controls.box, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {attach, open, remove, enrol})
+    for (QPushButton* b : {attach, open, remove})
         buttons->addWidget(b);
-    buttons->addStretch(1);
+    // Two panels side by side with four buttons each need more than a screen 800 pixels
+    // wide: there the register button goes on a row of its own.
+    auto* enrolRow = form.context().g.layoutWidth() < 1024 ? new QHBoxLayout : buttons;
+    enrolRow->addWidget(enrol);
+    enrolRow->addStretch(1);
+    if (enrolRow != buttons)
+        buttons->addStretch(1);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->addWidget(types);
     layout->addLayout(fileLine);
     layout->addLayout(buttons);
+    if (enrolRow != buttons)
+        layout->addLayout(enrolRow);
 
     QObject::connect(attach, &QPushButton::clicked, &form, [&form, kind] { attachInstruction(form, kind); });
     QObject::connect(open, &QPushButton::clicked, &form, [&form, kind] { openInstruction(form, kind); });

@@ -18,4 +18,11 @@ int Globals::layoutWidth() const
     return h1 > 0 ? std::min(narrowest, h1) : narrowest;
 }
 
+QSize Globals::withinLayout(QSize wanted) const
+{
+    const int lowest = v1 >= 1024 ? 1024 : (v1 >= 768 ? 768 : 600);
+    const int height = v1 > 0 ? std::min(lowest, v1) : lowest;
+    return wanted.boundedTo(QSize(layoutWidth() - 20, height - 80));
+}
+
 }  // namespace shell

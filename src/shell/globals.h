@@ -3,6 +3,7 @@
 #include "data/core/connection_settings.h"
 
 #include <QDate>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -85,6 +86,10 @@ struct Globals {
     // 1024), or the screen's own where it is narrower. A layout chosen by its height alone
     // (the height may be forced) never makes a window wider than its smallest screen.
     int layoutWidth() const;
+    // A window's size `wanted` within the smallest screen of the layout: as wide as the
+    // layout's width less 20 pixels at most, as tall as that screen's height (600, 768 or
+    // 1 024 pixels, the screen's own where it is lower) less 80 for a title bar and a panel.
+    QSize withinLayout(QSize wanted) const;
 
     // Current user, set by the login; without password login the start values stay.
     QString usid;

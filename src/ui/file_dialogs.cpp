@@ -3,9 +3,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QScreen>
 #include <QTreeView>
 
 namespace ui {
@@ -59,8 +61,12 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, FileChoice choice, 
     auto dialog = std::make_unique<QFileDialog>(parent, title, start, filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setProxyModel(new RussianFileColumns(dialog.get()));
-    // Room for a whole date and the type beside the names.
-    dialog->resize(820, 500);
+    // Room for a whole date and the type beside the names, within the screen it opens on
+    // (less its frame and title bar).
+    QSize size(820, 500);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() - QSize(20, 80));
+    dialog->resize(size);
     if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
         list->header()->setSectionResizeMode(dateColumn, QHeaderView::ResizeToContents);
         list->header()->resizeSection(typeColumn, 220);

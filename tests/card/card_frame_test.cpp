@@ -16,6 +16,7 @@
 #include "register/register_loading.h"
 #include "shell/globals.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -422,7 +423,11 @@ TEST_P(CardFrame, TabFollowsTheBoxesAsTheyStand)
         for (const Page& p : pages) {
             SCOPED_TRACE(p.name);
             QWidget* page = d.findChild<QWidget*>(QString::fromLatin1(p.name));
-            tabs->setCurrentWidget(page);
+            // The page, or the scroll area it stands in on a small screen.
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i) == page || tabs->widget(i)->isAncestorOf(page))
+                    tabs->setCurrentIndex(i);
+            QApplication::processEvents();
             const std::vector<QWidget*> order = tabWalk(page);
             ASSERT_FALSE(order.empty());
             EXPECT_EQ(order.front()->objectName().toStdString(), p.first);

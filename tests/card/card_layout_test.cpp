@@ -185,7 +185,8 @@ TEST_P(CardLayouts, TheLargeCardsNamesCaptionsAndTheirHireDateOnPageOne)
         for (const char* section : {"Command18", "Command20", "Command15"})
             EXPECT_NE(named("Page4", section), nullptr) << section;
         EXPECT_EQ(static_cast<QPushButton*>(named("Page3", "Command6"))->text(),
-                  u"Дата и исходящий номер сведений гражданина"_qs);
+                  u"Дата и исходящий номер\nсведений гражданина"_qs)
+            << "over two lines";
         EXPECT_EQ(static_cast<QLineEdit*>(named("Page1", "Text1"))->text(), u"02.03.2020"_qs) << "the hire date";
         EXPECT_EQ(static_cast<QPushButton*>(named("Page2", "Command1"))->text(), u"ФотоПаспорта"_qs);
         d.reject();

@@ -139,7 +139,8 @@ TEST_P(CardPageNames, EveryBoxAndButtonHasTheNameAndCaptionOfItsPage)
                 ASSERT_NE(within, nullptr);
                 auto* button = namedIn<QAbstractButton>(d, within, path.back());
                 ASSERT_NE(button, nullptr);
-                EXPECT_EQ(button->text().toStdString(), std::string(line.caption));
+                // A caption set over two lines reads as the one line of its words.
+                EXPECT_EQ(button->text().replace(u'\n', u' ').toStdString(), std::string(line.caption));
             }
             d.reject();
         }, c.variant);

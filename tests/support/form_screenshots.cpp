@@ -1,6 +1,8 @@
 // Renders every form of the gallery to PNG files under the offscreen platform, on a fresh
 // embedded database, so that a developer can look at each form as a user would see it.
-// Usage: form_screenshots OUTDIR [NAME…]   (SHTATORIA_SCREEN_HEIGHT chooses the layout)
+// Usage: form_screenshots OUTDIR [NAME…]   (SHTATORIA_SCREEN_HEIGHT chooses the layout;
+//        SHTATORIA_GALLERY_VARIANTS, a list of "civil-service", "address-lookup" and "word",
+//        switches on the civil-service variant, the address lookup, documents for Word)
 //        form_screenshots --live NAME…   shows each form on the display of the session and
 //        waits until it is closed, then prints what its boxes hold: a form tried by hand or
 //        typed into by a tool (xdotool) as a user types. The directories, questions and
@@ -67,6 +69,11 @@ int main(int argc, char** argv)
     }
     shell::Context& ctx = stage.ctx;
     const shell::Globals& g = stage.g;
+    const QStringList variants =
+        QString::fromLocal8Bit(qgetenv("SHTATORIA_GALLERY_VARIANTS")).split(u',', Qt::SkipEmptyParts);
+    stage.g.lalala = variants.contains(QStringLiteral("civil-service")) ? 1 : 0;
+    stage.g.ddtyes = variants.contains(QStringLiteral("address-lookup"));
+    gallery::samplesOffice() = variants.contains(QStringLiteral("word")) ? 0 : 1;
     if (live)
         return showLive(ctx, args.mid(2));
 

@@ -1,3 +1,4 @@
+#include "ui/file_dialogs.h"
 #include "ui/prompter.h"
 #include "ui/qt_translation.h"
 
@@ -6,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -80,6 +83,23 @@ TEST(FileDialogs, TheFileListSpeaksRussian)
     const QRegularExpression russianDate(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"));
     for (const auto& [name, row] : shown)
         EXPECT_TRUE(russianDate.match(row.date).hasMatch()) << name.toStdString() << ": " << row.date.toStdString();
+}
+
+// A folder or file choice opens within the screen it is shown on, whichever kind it is: on
+// the offscreen platform's screen, 800 pixels wide, no wider than the screen less a frame,
+// nor taller than it less a title bar and a panel.
+TEST(FileDialogs, EveryChoiceFitsItsScreen)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    ASSERT_EQ(screen.width(), 800) << "the offscreen platform's screen";
+    for (const ui::FileChoice choice : {ui::FileChoice::Folder, ui::FileChoice::OpenFile, ui::FileChoice::SaveFile}) {
+        const auto dialog = ui::makeFileDialog(nullptr, choice, QStringLiteral("Выбор"), QDir::tempPath(), QString());
+        dialog->show();
+        EXPECT_LE(dialog->width(), screen.width() - 20) << static_cast<int>(choice);
+        EXPECT_LE(dialog->height(), screen.height() - 80) << static_cast<int>(choice);
+        EXPECT_LE(dialog->minimumSizeHint().width(), screen.width() - 20) << static_cast<int>(choice);
+        dialog->reject();
+    }
 }
 
 }  // namespace

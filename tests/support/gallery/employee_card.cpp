@@ -24,7 +24,7 @@ void seedEmployee(shell::Context& ctx)
     ctx.g.basaooo1 = QStringLiteral("ООО «Ромашка»");
     ctx.g.ccc98 = shell::windowsRgb(255, 250, 215);  // what a new database starts with
     ctx.g.loklok = 1;
-    ctx.g.oof = 1;
+    gallery::useSamplesOffice(ctx);
     const auto isHers = [](const data::WorkTable& v, int r) { return v.valueAt(r, u"nono").toLongLong() == 902; };
     data::Database& db = ctx.db;
     (void)data::zapros(db, ctx.ws, u"vade");

@@ -1,6 +1,7 @@
 #include "gallery.h"
 
 #include "data/connection/connection.h"
+#include "shell/globals.h"
 
 #include <set>
 #include <string>
@@ -12,6 +13,17 @@ std::vector<Entry>& entries()
 {
     static std::vector<Entry> all;
     return all;
+}
+
+int& samplesOffice()
+{
+    static int office = 1;
+    return office;
+}
+
+void useSamplesOffice(shell::Context& ctx)
+{
+    ctx.g.oof = samplesOffice();
 }
 
 bool firstWriteOf(const char* what, const shell::Context& ctx)

@@ -33,6 +33,11 @@ std::vector<Entry>& entries();
 // database, and a walk makes a stage, with a database of its own, for every form it opens.
 bool firstWriteOf(const char* what, const shell::Context& ctx);
 
+// The office suite the samples of the cards and sections print to (`oof`): 1, the office
+// suite's, unless a walk or the screenshot tool tries them with Word's (0).
+int& samplesOffice();
+void useSamplesOffice(shell::Context& ctx);
+
 struct Registrar {
     Registrar(const char* name, Maker make, bool editsSection = false, bool editsCardDialog = false)
     {

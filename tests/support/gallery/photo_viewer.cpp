@@ -52,7 +52,7 @@ std::unique_ptr<QWidget> photoViewer(shell::Context& ctx, shell::FormVariant var
 {
     ctx.g.upravl = QStringLiteral("1");
     ctx.g.basaooo = 1;
-    ctx.g.oof = 1;
+    gallery::useSamplesOffice(ctx);
     data::FieldValues row = reg::creationTemplate(ctx.g, reg::RowKind::Employee, 961, 961, QStringLiteral("208"));
     row[QStringLiteral("family")] = QStringLiteral("Соколов");
     row[QStringLiteral("name")] = QStringLiteral("Андрей");

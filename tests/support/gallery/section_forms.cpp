@@ -62,7 +62,7 @@ std::unique_ptr<QWidget> sectionForm(shell::Context& ctx, const sections::Sectio
     ctx.g.bal1 = 1;
     ctx.g.norga1 = QStringLiteral("Андреева Мария Викторовна");
     ctx.g.ccc98 = 0xC0FFFF;
-    ctx.g.oof = 1;
+    gallery::useSamplesOffice(ctx);
     return std::make_unique<sections::SectionForm>(ctx, spec, access, variant);
 }
 
@@ -285,7 +285,7 @@ GALLERY_FORM("dogmat", [](shell::Context& ctx) {
     c.work = u"Приём и выдача денежных средств"_qs;
     c.involves = u"кассовыми операциями"_qs;
     c.valuables = u"Денежные средства кассы"_qs;
-    ctx.g.oof = 1;
+    gallery::useSamplesOffice(ctx);
     return std::make_unique<sections::LiabilityContractForm>(ctx, c);
 });
 

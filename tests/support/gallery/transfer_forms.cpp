@@ -32,7 +32,7 @@ std::unique_ptr<QWidget> sectionForm(shell::Context& ctx, const sections::Sectio
     ctx.g.bal1 = 1;
     ctx.g.norga1 = QStringLiteral("Андреева Мария Викторовна");
     ctx.g.ccc98 = 0xC0FFFF;
-    ctx.g.oof = 1;
+    gallery::useSamplesOffice(ctx);
     return std::make_unique<sections::SectionForm>(ctx, spec, sections::Access::Edit);
 }
 
