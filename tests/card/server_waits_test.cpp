@@ -30,6 +30,29 @@ const QString serverDown =
 
 constexpr data::ServerWaits shortWaits{.connectSeconds = 2, .lockMs = 1500, .statementMs = 3000, .answerMs = 4000};
 
+// The employee's row held by another workstation's open transaction, from hold() to release().
+class RowHeldElsewhere {
+public:
+    explicit RowHeldElsewhere(const data::ConnectionSettings& settings) : db_(settings), c_(db_.connect()), q_(c_.sql()) {}
+
+    // `first` runs on the holder's session before its transaction.
+    bool hold(const QString& first = QString())
+    {
+        return (first.isEmpty() || q_.exec(first)) && c_.sql().transaction()
+               && q_.exec(QStringLiteral("SELECT 1 FROM \"vade\" WHERE \"nono\" = %1 FOR UPDATE").arg(card_testing::employeeKey));
+    }
+    bool release()
+    {
+        q_.finish();
+        return c_.sql().rollback();
+    }
+
+private:
+    data::Database db_;
+    data::Connection c_;
+    QSqlQuery q_;
+};
+
 class CardBoxWaits : public card_testing::PageOnEditCard<card::GeneralPage> {
 protected:
     CardBoxWaits() { serverWaits = shortWaits; }
@@ -37,6 +60,12 @@ protected:
 
     // What the user was told, every message in one text.
     QString told() const { return (t->reported + t->prompter.errors + t->prompter.shown).join(u'\n'); }
+    void forgetTold()
+    {
+        t->reported.clear();
+        t->prompter.errors.clear();
+        t->prompter.shown.clear();
+    }
 
     // Halts the server process of every session of the card's database, as a hung server
     // machine would; the sessions stay connected.
@@ -69,11 +98,8 @@ private:
 // says the record is busy; nothing is stored, and the box keeps the text typed.
 TEST_P(CardBoxWaits, ARowLockedOnAnotherWorkstationIsToldBusyWithinTheLockBound)
 {
-    data::Database other(scratch().settings());
-    data::Connection holder = other.connect();
-    ASSERT_TRUE(holder.sql().transaction());
-    QSqlQuery lock(holder.sql());
-    ASSERT_TRUE(lock.exec(QStringLiteral("SELECT 1 FROM \"vade\" WHERE \"nono\" = %1 FOR UPDATE").arg(card_testing::employeeKey)));
+    RowHeldElsewhere held(scratch().settings());
+    ASSERT_TRUE(held.hold());
 
     QElapsedTimer clock;
     clock.start();
@@ -82,8 +108,7 @@ TEST_P(CardBoxWaits, ARowLockedOnAnotherWorkstationIsToldBusyWithinTheLockBound)
     EXPECT_TRUE(told().contains(rowBusy)) << told().toStdString();
     EXPECT_EQ(box("Text2")->text(), QStringLiteral("Сидорова"));
 
-    lock.finish();
-    ASSERT_TRUE(holder.sql().rollback());
+    ASSERT_TRUE(held.release());
     EXPECT_EQ(serverVade("family").toString(), QStringLiteral("Петрова"));
 }
 
@@ -122,9 +147,7 @@ TEST_P(CardBoxWaits, ASaveSentToAStoppedServerProcessIsToldWithinTheAnswerBound)
     EXPECT_TRUE(told().contains(serverDown)) << told().toStdString();
     resumeSessions();
 
-    t->reported.clear();
-    t->prompter.errors.clear();
-    t->prompter.shown.clear();
+    forgetTold();
     typeAndLeave(box("Text4"), QStringLiteral("Олеговна"));
     EXPECT_EQ(told(), QString());
     EXPECT_EQ(serverVade("name1").toString(), QStringLiteral("Олеговна"));
@@ -189,11 +212,8 @@ private:
 // and once the server goes on the card saves again.
 TEST_P(CardBoxStoppedWhileLocked, ASaveWhoseServerProcessStopsWhileItWaitsOnARowLockIsToldWithinTheAnswerBound)
 {
-    data::Database other(scratch().settings());
-    data::Connection holder = other.connect();
-    ASSERT_TRUE(holder.sql().transaction());
-    QSqlQuery lock(holder.sql());
-    ASSERT_TRUE(lock.exec(QStringLiteral("SELECT 1 FROM \"vade\" WHERE \"nono\" = %1 FOR UPDATE").arg(card_testing::employeeKey)));
+    RowHeldElsewhere held(scratch().settings());
+    ASSERT_TRUE(held.hold());
 
     stopTheSessionWaitingOnALock(lockOutlastsAnswer.answerMs + 8000);
     QElapsedTimer clock;
@@ -207,11 +227,8 @@ TEST_P(CardBoxStoppedWhileLocked, ASaveWhoseServerProcessStopsWhileItWaitsOnARow
     EXPECT_EQ(box("Text2")->text(), QStringLiteral("Сидорова"));
 
     ::kill(waiting_.exchange(0), SIGCONT);
-    lock.finish();
-    ASSERT_TRUE(holder.sql().rollback());
-    t->reported.clear();
-    t->prompter.errors.clear();
-    t->prompter.shown.clear();
+    ASSERT_TRUE(held.release());
+    forgetTold();
     typeAndLeave(box("Text3"), QStringLiteral("Мария"));
     EXPECT_EQ(told(), QString());
     EXPECT_EQ(serverVade("name").toString(), QStringLiteral("Мария"));
@@ -229,14 +246,10 @@ protected:
 // server that does not answer, the box keeping the text typed.
 TEST_P(CardBoxFormBound, ASaveWaitingPastTheLockBoundIsToldWithinTheFormsBound)
 {
-    data::Database other(scratch().settings());
-    data::Connection holder = other.connect();
-    QSqlQuery lock(holder.sql());
+    RowHeldElsewhere held(scratch().settings());
     // Should the save wait on, the server ends the holder in under a minute, and the test fails
     // rather than waits.
-    ASSERT_TRUE(lock.exec(QStringLiteral("SET idle_in_transaction_session_timeout = 50000")));
-    ASSERT_TRUE(holder.sql().transaction());
-    ASSERT_TRUE(lock.exec(QStringLiteral("SELECT 1 FROM \"vade\" WHERE \"nono\" = %1 FOR UPDATE").arg(card_testing::employeeKey)));
+    ASSERT_TRUE(held.hold(QStringLiteral("SET idle_in_transaction_session_timeout = 50000")));
 
     QElapsedTimer clock;
     clock.start();
@@ -245,8 +258,7 @@ TEST_P(CardBoxFormBound, ASaveWaitingPastTheLockBoundIsToldWithinTheFormsBound)
     EXPECT_TRUE(told().contains(serverDown)) << told().toStdString();
     EXPECT_EQ(box("Text2")->text(), QStringLiteral("Сидорова"));
 
-    lock.finish();
-    holder.sql().rollback();
+    held.release();
     EXPECT_EQ(serverVade("family").toString(), QStringLiteral("Петрова"));
 }
 

@@ -22,12 +22,7 @@ bool boundStatements(Connection& c, int statementMs, int answerMs)
                                        QStringLiteral("SET statement_timeout = %1").arg(statementMs))
             .ok();
     case ServerKind::MsSql:
-        if (SQLHDBC dbc = odbcHandle(c)) {
-            const auto seconds = static_cast<SQLULEN>((answerMs + 999) / 1000);
-            return SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_CONNECTION_TIMEOUT,
-                                                   reinterpret_cast<SQLPOINTER>(seconds), 0));
-        }
-        return false;
+        return boundSqlServerRequests(odbcHandle(c), statementMs, answerMs);
     case ServerKind::Embedded:
         break;
     }
@@ -35,6 +30,15 @@ bool boundStatements(Connection& c, int statementMs, int answerMs)
 }
 
 }  // namespace
+
+bool boundSqlServerRequests(SQLHDBC dbc, int statementMs, int answerMs)
+{
+    if (!dbc)
+        return false;
+    const auto seconds = [](int ms) { return reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>((ms + 999) / 1000)); };
+    return SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_QUERY_TIMEOUT, seconds(statementMs), 0))
+           && SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_CONNECTION_TIMEOUT, seconds(answerMs), 0));
+}
 
 LongWork::LongWork(Connection& connection) : connection_(connection)
 {
