@@ -3,8 +3,9 @@
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc
                 unixodbc-dev libsqlite3-dev odbc-postgresql libsodium-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev libsane-dev libtiff-dev libcurl4-openssl-dev libgl-dev libvulkan-dev fonts-dejavu-core qt6-translations-l10n)
-# The build installs the name declension rules (the npm package petrovich) with npm; a
-# machine whose Node.js did not come from Debian keeps its own npm.
+# The build installs the name declension rules (the npm package petrovich) and the gender
+# rules of names (lvovich, written out as JSON by node) with npm; a machine whose Node.js
+# did not come from Debian keeps its own npm.
 command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)
 # Every outside program a test uses is here: under CI a missing one fails its tests. The
 # tests read documents back with LibreOffice and poppler, back up with pg_dump

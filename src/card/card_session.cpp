@@ -49,10 +49,10 @@ ui::FieldBinder& CardSession::fieldsOf(QStringView table)
     return table == u"sotrdop" ? *extraFields_ : *employeeFields_;
 }
 
-bool CardSession::saveKeptValues()
+bool CardSession::saveKeptValues(const QString& outcome)
 {
-    const bool employee = employeeFields_->saveKept();
-    const bool extra = extraFields_->saveKept();
+    const bool employee = employeeFields_->saveKept(outcome);
+    const bool extra = extraFields_->saveKept(outcome);
     return employee && extra;
 }
 

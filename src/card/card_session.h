@@ -62,7 +62,7 @@ public:
     // Writes again what a box of either binder keeps after the database did not take it.
     // False when a value is still not taken: the user has been told, the box keeps it, and
     // the card must not go on as if it were stored.
-    bool saveKeptValues();
+    bool saveKeptValues(const QString& outcome = {});
 
     // Every box shows its row again, then every refresh step runs (visibility that depends
     // on the data, option groups, the photo).

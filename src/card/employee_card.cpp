@@ -317,7 +317,10 @@ bool EmployeeCard::event(QEvent* e)
 
 void EmployeeCard::reject()
 {
-    storeKeptValues();
+    // Esc never holds the officer in the card while the database is away: a value it still
+    // refuses is told as lost with the card, not as an action to repeat.
+    if (session_->editing())
+        (void)session_->saveKeptValues(QStringLiteral("Введённое значение не сохранено; карточка закрыта."));
     QDialog::reject();
 }
 

@@ -77,7 +77,7 @@ void runHireOrder(CardSession& s)
     const orders::RunningOrderFlag running(s.ctx.g.j_priem);
     data::WorkTable& vade = s.employee();
     const int recno = s.record();
-    orders::OrderRun run;
+    orders::OrderRun run(orders::printSourceOf(hr_documents::hireOrder));
     run.title = hireOrderTitle;
     run.person = staff::shortNameJoined(vade, recno);
     run.source = employeeSource(s, "nprtru", "dapri");
@@ -92,7 +92,6 @@ void runHireOrder(CardSession& s)
         entry.secondJob = orders::isSecondJob(field(s, u"tmrtru"));
         return entry;
     };
-    run.printsFrom = orders::printSourceOf(hr_documents::hireOrder);
     run.print = shownThenPrinted(s, printHireOrder);
     orders::runOrder(s.ctx, run);
 }
@@ -100,7 +99,7 @@ void runHireOrder(CardSession& s)
 void runLabourContract(CardSession& s)
 {
     shell::Context& ctx = s.ctx;
-    orders::OrderRun run;
+    orders::OrderRun run(orders::OrderPrintSource{contractTemplate, contractTemplate, false});
     run.title = QStringLiteral("Трудовой договор");
     run.person = staff::fullName(s.employee(), s.record());
     run.source = employeeSource(s, "ndtru", "dztk");
@@ -125,7 +124,6 @@ void runLabourContract(CardSession& s)
         request.contractTerm = term;
         return true;
     };
-    run.printsFrom = orders::OrderPrintSource{contractTemplate, contractTemplate, false};
     run.print = shownThenPrinted(s, printLabourContract);
     orders::runOrder(ctx, run);
 }

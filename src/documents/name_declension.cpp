@@ -75,20 +75,14 @@ bool isSeparator(QChar c) { return c == u'-' || c.isSpace(); }
 
 }  // namespace
 
-Gender genderFromSex(const QString& sex, const QString& patronymic)
+Gender genderFromSex(const QString& sex, const QString& family, const QString& name, const QString& patronymic)
 {
     const QString s = sex.trimmed();
     if (s == u"муж")
         return Gender::Male;
     if (s == u"жен")
         return Gender::Female;
-    // "Рашид оглы" and "Рашид кызы": the Turkic patronymic names the sex in its last word.
-    const QString p = patronymic.trimmed().toLower();
-    if (p.endsWith(u"ич") || p.endsWith(u"оглы"))
-        return Gender::Male;
-    if (p.endsWith(u"на") || p.endsWith(u"кызы"))
-        return Gender::Female;
-    return Gender::Unknown;
+    return genderOfName(family, name, patronymic);
 }
 
 namespace {

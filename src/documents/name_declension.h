@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/name_gender.h"
 #include "documents/petrovich_rules.h"
 
 #include <QString>
@@ -27,9 +28,8 @@ struct NameCases {
 };
 
 // The gender by the row's sex text: 'муж' male, 'жен' female; any other text (an empty
-// sex) takes the patronymic's ending ("-ич" or "оглы" male, "-на" or "кызы" female), else
-// Unknown.
-Gender genderFromSex(const QString& sex, const QString& patronymic);
+// sex) takes the one the name tells (genderOfName), else Unknown.
+Gender genderFromSex(const QString& sex, const QString& family, const QString& name, const QString& patronymic);
 
 // One part of a name in a case. Each word of a compound part (joined by hyphens or
 // blanks) is declined on its own; a word no rule knows stays as typed, and so does the

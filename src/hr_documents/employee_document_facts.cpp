@@ -52,7 +52,7 @@ QString employerSignatory(const EmployerFacts& e)
 QString calledWord(const data::WorkTable& vade, int recno)
 {
     const documents::DocumentRow row(vade, recno);
-    switch (documents::genderFromSex(row.text(u"pol"), row.text(u"name1"))) {
+    switch (documents::genderFromSex(row.text(u"pol"), row.text(u"family"), row.text(u"name"), row.text(u"name1"))) {
     case documents::Gender::Male: return QStringLiteral("именуемый");
     case documents::Gender::Female: return QStringLiteral("именуемая");
     default: return QStringLiteral("именуемый(ая)");

@@ -94,7 +94,7 @@ const std::vector<LineSpec>& lineTable()
         {u"Тип образования:   ", u"tipob1"},
         {u"Наименование учебного заведения:   ", u"namdip1"},
         {u"Наименование документа об образовании:   ", u"naobd1"},
-        {u"Серия и № Диплома:   ", u"ndip1"},
+        {u"Серия и № Диплома:   ", u"ndip1", V::SeriesAndNumber},
         {u"Дата окончания:   ", u"dokdip1", V::Date},
         {u"Специальность:   ", u"spedip1"},
         {u"Квалификация:   ", u"kvdip1", V::Text, {1, 1, 1, 1}},
@@ -168,6 +168,11 @@ QString summaryValue(const data::WorkTable& vade, int recno, QStringView field, 
         return documents::amountText(vade.valueAt(recno, field).toDouble()).rightJustified(20);
     case V::Coefficient:
         return documents::amountText(vade.valueAt(recno, field).toDouble());
+    case V::SeriesAndNumber:
+    {
+        const QString seriesField = QStringLiteral("s") + field.mid(1).toString();
+        return documents::joinedNonEmpty({row.text(seriesField), row.text(field)}, u" ");
+    }
     }
     return {};
 }

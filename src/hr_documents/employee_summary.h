@@ -33,6 +33,9 @@ enum class SummaryValue {
     Money,        // roubles and kopecks, right-aligned in 10 characters: "  45000,50"
     Amount,       // two decimals, right-aligned in 20 characters
     Coefficient,  // two decimals: "1,05"
+    // An education document's series and number, for the number's field `ndipN` the texts
+    // of `sdipN` and `ndipN` joined by a blank, each only when there: "102918 0012345".
+    SeriesAndNumber,
 };
 
 // The parts the headings open; the lines above the first heading are the personal data.

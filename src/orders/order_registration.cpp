@@ -217,16 +217,33 @@ QString journalText(const QString& text, int width)
 
 Journal tripOrderJournal(bool bezkom) { return bezkom ? Journal::Orders : Journal::TripOrders; }
 
+namespace {
+
+// "<event> в отдел … на должность …", naming only what the card holds; `unnamed` when it
+// holds neither.
+QString entryText(const QString& event, const QString& department, const QString& position, const QString& unnamed)
+{
+    const QString d = department.trimmed(), p = position.trimmed();
+    if (d.isEmpty() && p.isEmpty())
+        return unnamed;
+    QString text = event;
+    if (!d.isEmpty())
+        text += QStringLiteral(" в отдел ") + d;
+    if (!p.isEmpty())
+        text += QStringLiteral(" на должность ") + p;
+    return text;
+}
+
+}  // namespace
+
 QString hireEntryText(const QString& department, const QString& position)
 {
-    return QStringLiteral("Зачисление в отдел ") + department.trimmed() + QStringLiteral(" на должность ")
-           + position.trimmed();
+    return entryText(QStringLiteral("Зачисление"), department, position, QStringLiteral("Зачисление на работу"));
 }
 
 QString transferEntryText(const QString& department, const QString& position)
 {
-    return QStringLiteral("Перевод в отдел ") + department.trimmed() + QStringLiteral(" на должность ")
-           + position.trimmed();
+    return entryText(QStringLiteral("Перевод"), department, position, QStringLiteral("Перевод на другую работу"));
 }
 
 bool isSecondJob(const QString& typeOfWorkplace)

@@ -51,9 +51,11 @@ struct LabourBookEntry {
     bool secondJob = false;  // sovmest (hire)
 };
 
-// "Зачисление в отдел … на должность …" of the hire entry.
+// "Зачисление в отдел … на должность …" of the hire entry, naming only the department or
+// the position the card holds; "Зачисление на работу" when it holds neither.
 QString hireEntryText(const QString& department, const QString& position);
-// "Перевод в отдел … на должность …" of the transfer entry.
+// "Перевод в отдел … на должность …" of the transfer entry, likewise; "Перевод на другую
+// работу" when neither is known.
 QString transferEntryText(const QString& department, const QString& position);
 // The hire entry marks a second job when the type of workplace says so.
 bool isSecondJob(const QString& typeOfWorkplace);

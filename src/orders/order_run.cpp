@@ -55,11 +55,10 @@ bool runOrder(shell::Context& ctx, const OrderRun& run)
         return false;
     // Found before anything is asked or numbered: an order that cannot be printed would take
     // a number of its series and a journal row for nothing.
-    if (run.printsFrom)
-        if (const data::Status found = findOrderTemplate(ctx, *run.printsFrom); !found) {
-            ctx.prompter.error(found.message());
-            return false;
-        }
+    if (const data::Status found = findOrderTemplate(ctx, run.printsFrom); !found) {
+        ctx.prompter.error(found.message());
+        return false;
+    }
 
     OrderQuestion question;
     question.title = run.title;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace shell {
 struct Context;
@@ -20,6 +21,10 @@ namespace orders {
 // end are the steps a few orders add to the common run; an order without them leaves
 // them empty.
 struct OrderRun {
+    // A run is made with what its print makes the order from, so that no order can be
+    // numbered and journalled before its print finds no template.
+    explicit OrderRun(OrderPrintSource printSource) : printsFrom(std::move(printSource)) {}
+
     QString title;   // namprik, and the dialog's heading
     QString person;  // whom the order concerns (`imena`)
     OrderSource source;
@@ -28,9 +33,10 @@ struct OrderRun {
     // Prints the order once the dialog let it go on, registered or not (`registerOrder`
     // of the answer); it reads the source row as registration left it.
     std::function<void(const OrderAnswer& answer)> print;
-    // What the print makes the order from, looked for before the dialog opens: an order
-    // whose template is missing is told so and nothing is numbered, registered or printed.
-    std::optional<OrderPrintSource> printsFrom;
+    // What the print makes the order from (orders::printSourceOf its row of
+    // hr_documents' table of orders), looked for before the dialog opens: an order whose
+    // template is missing is told so and nothing is numbered, registered or printed.
+    OrderPrintSource printsFrom;
     // The orders with a labour-book step (hire, transfer): the dialog offers the entry, and
     // a registration the user asked it for writes it with the order.
     std::function<LabourBookEntry()> labourBook;

@@ -65,30 +65,28 @@ OrderPrint secondJobOrderPrint(const data::WorkTable& spsovmest, int recno, cons
 
 OrderRun awardOrderRun(shell::Context& ctx, data::WorkTable& poosh, int recno, QWidget* parent)
 {
-    OrderRun run;
+    OrderRun run(printSourceOf(hr_documents::awardOrder));
     run.title = awardTitle;
     run.person = ctx.g.norga1.trimmed();
     run.source = sourceRow(u"poosh", poosh, recno, "ndoc", "datpoo");
     // A registered award order goes straight to the preview; one printed only asks first.
     run.print = printing(ctx, poosh, recno, parent, awardOrderPrint, ReportRoute::Preview, ReportRoute::AskTarget);
-    run.printsFrom = printSourceOf(hr_documents::awardOrder);
     return run;
 }
 
 OrderRun penaltyOrderRun(shell::Context& ctx, data::WorkTable& vsiska, int recno, QWidget* parent)
 {
-    OrderRun run;
+    OrderRun run(printSourceOf(hr_documents::penaltyOrder));
     run.title = penaltyOrderTitle(vsiska.valueAt(recno, u"svvsi").toString());
     run.person = ctx.g.norga1.trimmed();
     run.source = sourceRow(u"vsiska", vsiska, recno, "ndoc", "datvsi");
     run.print = printing(ctx, vsiska, recno, parent, penaltyOrderPrint, ReportRoute::AskTarget, ReportRoute::AskTarget);
-    run.printsFrom = printSourceOf(hr_documents::penaltyOrder);
     return run;
 }
 
 OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWidget* parent)
 {
-    OrderRun run;
+    OrderRun run(printSourceOf(hr_documents::tripOrder));
     run.title = tripTitle;
     run.person = ctx.g.norga1.trimmed();
     run.source = sourceRow(u"koma", koma, recno, "prikaz", "dapri");
@@ -96,18 +94,16 @@ OrderRun tripOrderRun(shell::Context& ctx, data::WorkTable& koma, int recno, QWi
     run.series = tripOrderSeries(ctx.g.bezkom);
     run.journal = tripOrderJournal(ctx.g.bezkom);
     run.print = printing(ctx, koma, recno, parent, tripOrderPrint, ReportRoute::AskTarget, ReportRoute::AskTarget);
-    run.printsFrom = printSourceOf(hr_documents::tripOrder);
     return run;
 }
 
 OrderRun secondJobOrderRun(shell::Context& ctx, data::WorkTable& spsovmest, int recno, QWidget* parent)
 {
-    OrderRun run;
+    OrderRun run(printSourceOf(hr_documents::secondJobOrder));
     run.title = secondJobTitle;
     run.person = ctx.g.norga1.trimmed();
     run.source = sourceRow(u"spsovmest", spsovmest, recno, "npri", "dapri");
     run.print = printing(ctx, spsovmest, recno, parent, secondJobOrderPrint, ReportRoute::Preview, ReportRoute::AskTarget);
-    run.printsFrom = printSourceOf(hr_documents::secondJobOrder);
     return run;
 }
 

@@ -46,7 +46,7 @@ void runTransferOrder(shell::Context& ctx, int recno, QWidget* parent)
 {
     const RunningOrderFlag running(ctx.g.j_perev);
     data::WorkTable& perev = ctx.ws.table(u"perev");
-    OrderRun run;
+    OrderRun run(printSourceOf(hr_documents::transferOrder));
     run.title = transferTitle;
     run.person = ctx.g.norga1.simplified();
     run.source = sourceOf(ctx, u"perev", recno, "npri", "dapri");
@@ -60,7 +60,6 @@ void runTransferOrder(shell::Context& ctx, int recno, QWidget* parent)
         entry.text = transferEntryText(entry.department, entry.position);
         return entry;
     };
-    run.printsFrom = printSourceOf(hr_documents::transferOrder);
     run.print = [&ctx, &perev, recno, parent](const OrderAnswer& answer) {
         printOrder(ctx, parent, transferOrderPrint(perev, recno, orderEmployee(ctx), currentEmployer(ctx)),
                    answer.registerOrder ? ReportRoute::Preview : ReportRoute::AskTarget);
@@ -73,14 +72,13 @@ void runSalaryOrder(shell::Context& ctx, int recno, QWidget* parent)
 {
     data::WorkTable& oklad = ctx.ws.table(u"oklad");
     const data::ColumnDef* titleColumn = data::declaredTable(u"prikj").column(u"namprik");
-    OrderRun run;
+    OrderRun run(printSourceOf(hr_documents::salaryOrder));
     // A period without a topic still makes a named order: its dialog's heading, its
     // journal title and its print.
     run.title = journalText(hr_documents::salaryOrderTitle(text(oklad, recno, u"tema")),
                             titleColumn ? data::textWidth(*titleColumn) : 254);
     run.person = ctx.g.norga1.simplified();
     run.source = sourceOf(ctx, u"oklad", recno, "npri", "dapri");
-    run.printsFrom = printSourceOf(hr_documents::salaryOrder);
     run.print = [&ctx, &oklad, recno, parent](const OrderAnswer&) {
         printOrder(ctx, parent, salaryOrderPrint(oklad, recno, orderEmployee(ctx), currentEmployer(ctx)),
                    ReportRoute::AskTarget);

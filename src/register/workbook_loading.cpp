@@ -51,6 +51,8 @@ public:
                                c && c->kind == data::ColumnKind::Integer});
         }
         salary_ = sheetColumn("CQ");
+        familyColumn_ = static_cast<qsizetype>(sheetColumn("B"));
+        nameColumn_ = static_cast<qsizetype>(sheetColumn("C"));
         patronymicColumn_ = static_cast<qsizetype>(sheetColumn("D"));
         for (size_t i = 0; i < std::size(kPercents); ++i)
             percents_[i] = {indexOf(kPercents[i].field), sheetColumn(kPercents[i].letter)};
@@ -141,15 +143,17 @@ private:
         return c->width > 0 ? c->width : 254;
     }
 
-    // The sex cell's, or where the sheet leaves it empty the one the patronymic tells, as
-    // the declension reads a name; 'муж', as a new employee's row holds, when it tells none.
+    // The sex cell's, or where the sheet leaves it empty the one the name tells, as the
+    // declension reads a name; 'муж', as a new employee's row holds, when it tells none.
     QString sexOf(const QString& text, const QStringList& cells) const
     {
         if (!text.isEmpty())
             return readSexCell(text);
-        const QString patronymic = patronymicColumn_ < cells.size() ? cells[patronymicColumn_] : QString();
-        return documents::genderFromSex(QString(), patronymic) == documents::Gender::Female ? QStringLiteral("жен")
-                                                                                           : QStringLiteral("муж");
+        const auto cell = [&cells](qsizetype column) { return column < cells.size() ? cells[column] : QString(); };
+        return documents::genderFromSex(QString(), cell(familyColumn_), cell(nameColumn_), cell(patronymicColumn_))
+                       == documents::Gender::Female
+                   ? QStringLiteral("жен")
+                   : QStringLiteral("муж");
     }
 
     // The name in its five cases, as the card declines it once the name is typed: the
@@ -215,6 +219,8 @@ private:
     std::vector<Target> target_;  // one per column of workbookColumns()
     // The places of the pay's columns, looked up once.
     size_t salary_ = 0;
+    qsizetype familyColumn_ = 0;
+    qsizetype nameColumn_ = 0;
     qsizetype patronymicColumn_ = 0;
     std::pair<int, size_t> percents_[std::size(kPercents)];  // the field's place, the sheet column
     size_t total_[std::size(kTotal)] = {};

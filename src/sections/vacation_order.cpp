@@ -212,14 +212,13 @@ void printVacationOrder(SectionForm& form)
     if (rows.valueAt(recno, u"nn").toLongLong() == 0)
         return;
 
-    orders::OrderRun run;
+    orders::OrderRun run(orders::printSourceOf(hr_documents::vacationOrder));
     run.title = hr_documents::vacationOrderTitle();
     run.person = ctx.g.norga1.trimmed();
     run.source = {&vacations(), &rows, recno, QStringLiteral("plus"), QStringLiteral("dapri")};
     run.beforeRegistration = [&form, recno](const orders::OrderRequest& request) {
         return confirmSecondOrder(form, recno, request);
     };
-    run.printsFrom = orders::printSourceOf(hr_documents::vacationOrder);
     run.print = [&form, recno](const orders::OrderAnswer& answer) {
         if (answer.registerOrder)
             form.showRow(recno);

@@ -1,6 +1,8 @@
 #include "shell/password_seal.h"
 
-#include <QFile>
+#include "data/core/private_files.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
 #include <sodium.h>
@@ -17,6 +19,24 @@ bool sodiumReady() { return sodium_init() >= 0; }
 unsigned char* bytes(QByteArray& a) { return reinterpret_cast<unsigned char*>(a.data()); }
 const unsigned char* bytes(const QByteArray& a) { return reinterpret_cast<const unsigned char*>(a.constData()); }
 
+// The key opens the password of every settings file of this user, so nobody else may read
+// the file that keeps it at any moment: a new one is made owner-only from its first byte,
+// in a folder of the user's (made 0700, the folder above it left as it is), and one an
+// older version left readable is narrowed before the key goes in. The settings' own
+// write then replaces the file keeping its permissions. False when it is not so: a link
+// planted in its place, or a folder that cannot be made.
+bool ownerOnlyStore(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString root = QFileInfo(folder).absolutePath();
+    if (!data::unsafeTarget(root, file).isEmpty())
+        return false;
+    if (!QFileInfo::exists(file))
+        return data::writePrivateFile(root, file, {}).isEmpty();
+    data::restrictFolderBelow(root, folder);
+    return data::restrictToOwner(file);
+}
+
 }  // namespace
 
 QByteArray workstationKey(QSettings& store)
@@ -26,12 +46,12 @@ QByteArray workstationKey(QSettings& store)
     QByteArray key = QByteArray::fromBase64(store.value(keyName).toString().toLatin1());
     if (key.size() == crypto_secretbox_KEYBYTES)
         return key;
+    if (!ownerOnlyStore(store.fileName()))
+        return {};
     key.resize(crypto_secretbox_KEYBYTES);
     crypto_secretbox_keygen(bytes(key));
     store.setValue(keyName, QString::fromLatin1(key.toBase64()));
     store.sync();
-    // The key opens the password of every settings file of this user: nobody else reads it.
-    QFile::setPermissions(store.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return key;
 }
 

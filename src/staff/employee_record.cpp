@@ -44,13 +44,13 @@ std::array<QString, 5> nameCaseForms(const QString& fullName, const QString& pol
     const QString family = words.value(0);
     const QString name = words.value(1);
     const QString patronymic = words.mid(2).join(u' ');
-    return documents::declineFullName(family, name, patronymic, documents::genderFromSex(pol, patronymic)).list();
+    return documents::declineFullName(family, name, patronymic, documents::genderFromSex(pol, family, name, patronymic)).list();
 }
 
 std::array<QString, 5> nameCaseForms(const QString& family, const QString& name, const QString& patronymic,
                                      const QString& pol)
 {
-    return documents::declineFullName(family, name, patronymic, documents::genderFromSex(pol, patronymic)).list();
+    return documents::declineFullName(family, name, patronymic, documents::genderFromSex(pol, family, name, patronymic)).list();
 }
 
 std::array<QString, 5> nameCaseForms(const data::WorkTable& vade, int recno)

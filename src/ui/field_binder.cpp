@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -365,7 +366,7 @@ bool FieldBinder::save(Binding& binding)
         binding.unsavedFor = s.rowGone() ? 0 : recno;
         if (s.rowGone())
             binding.show(before);
-        errors_.report(s);
+        errors_.report(outcome_.isEmpty() ? s : data::Status(s).withOutcome(outcome_));
         return false;
     }
     binding.unsavedFor = 0;
@@ -389,8 +390,9 @@ bool FieldBinder::isKept(const Binding& binding) const
     return recno > 0 && binding.unsavedFor == recno;
 }
 
-bool FieldBinder::saveKept()
+bool FieldBinder::saveKept(const QString& outcome)
 {
+    const QScopedValueRollback told(outcome_, outcome);
     bool stored = true;
     // By position: what runs after a box's save is the form's, and may bind as well.
     for (size_t i = 0; i < bindings_.size(); ++i) {

@@ -84,8 +84,10 @@ public:
     // Writes again every editor that keeps a value the database did not take, as leaving it
     // would (a box's editing finished: what the form does after the box's save runs too).
     // False when one is still not taken: the user has been told, and the editor keeps it.
-    // A form calls it before it closes or moves to another row.
-    bool saveKept();
+    // A form calls it before it closes or moves to another row. A form that closes all the
+    // same names what becomes of a value still refused (`outcome`, told in place of the advice
+    // to repeat the action).
+    bool saveKept(const QString& outcome = {});
     // Writes every editor whose value differs from the row: a form calls it before it
     // closes or moves to another row, so a change still in an editor is not lost.
     void flush();
@@ -134,6 +136,7 @@ private:
     std::function<void(const QString&)> onSaved_;
     std::vector<std::function<void(const QString&, const QVariant&)>> onChanged_;
     std::function<void(const QString&)> onRefused_;
+    QString outcome_;  // of a failed save, while saveKept() runs for a form that closes
 };
 
 }  // namespace ui

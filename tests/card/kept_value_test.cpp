@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -217,6 +218,14 @@ TEST_P(CardKeptValue, StillRefusedKeepsTheCardOnTheEmployeeAndSaysSo)
             c.leave(d);
             EXPECT_EQ(t->reported.size(), told + 1) << "told once more";
             open = d.isVisible();
+            // The card that closes all the same says what became of the value, not to repeat
+            // an action that can no longer be repeated.
+            const QString message = t->reported.isEmpty() ? QString() : t->reported.back();
+            EXPECT_EQ(message.contains(QStringLiteral("Введённое значение не сохранено; карточка закрыта.")), !open)
+                << message.toStdString();
+            if (!open) {
+                EXPECT_FALSE(message.contains(QStringLiteral("повторите действие"))) << message.toStdString();
+            }
             if (open) {
                 EXPECT_EQ(vade().valueAt(t->g.nomrec, u"nfam").toLongLong(), 1);
                 EXPECT_EQ(d.windowTitle().toStdString(), "Карточка сотрудника -  Андреев А. А.");
@@ -238,37 +247,87 @@ TEST_P(CardKeptValue, StillRefusedKeepsTheCardOnTheEmployeeAndSaysSo)
     }
 }
 
-// A row another workstation holds (its change not yet committed) refuses the write once the
-// server stops waiting for it: the value kept then is what the box's leaving stores once the
-// row is free. (The embedded file is waited for ten seconds before a write is refused.)
+// A row another workstation holds (its change not yet committed), or the whole embedded file
+// another program holds, refuses the write once the wait for it is over: the value kept then
+// is what the box's leaving stores once the row is free. The embedded file is waited for as
+// long as a locked row on a server, and no longer.
 TEST_P(CardKeptValue, AValueKeptWhileAnotherWorkstationHeldTheRowIsStoredOnceItIsFree)
 {
-    if (GetParam() == ScratchDatabase::Kind::Sqlite)
-        GTEST_SKIP() << "the embedded file has no row locks";
-    onTheServer(QStringLiteral("ALTER DATABASE \"%1\" SET lock_timeout = '300ms'"));
-    onTheServer(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                               "WHERE datname = '%1' AND pid <> pg_backend_pid()"));
-    // The sessions kept are asked whether they still stand only after a moment of idleness.
-    QThread::msleep(1100);
+    const bool embedded = GetParam() == ScratchDatabase::Kind::Sqlite;
+    if (!embedded) {
+        onTheServer(QStringLiteral("ALTER DATABASE \"%1\" SET lock_timeout = '300ms'"));
+        onTheServer(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                   "WHERE datname = '%1' AND pid <> pg_backend_pid()"));
+        // The sessions kept are asked whether they still stand only after a moment of idleness.
+        QThread::msleep(1100);
+    }
     data::Database elsewhere(scratch().settings());
     data::Connection holder = elsewhere.connect();
     openCard(1, true, [&](QDialog& d) {
         activate(d);
         office(d)->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(holder.sql().transaction());
-        ASSERT_TRUE(data::exec(holder, QStringLiteral("test"),
-                               QStringLiteral("SELECT \"kab\" FROM \"vade\" WHERE \"nono\" = 11 FOR UPDATE"))
-                        .ok());
+        if (embedded) {
+            ASSERT_TRUE(data::exec(holder, QStringLiteral("test"), QStringLiteral("BEGIN EXCLUSIVE")).ok());
+        } else {
+            ASSERT_TRUE(holder.sql().transaction());
+            ASSERT_TRUE(data::exec(holder, QStringLiteral("test"),
+                                   QStringLiteral("SELECT \"kab\" FROM \"vade\" WHERE \"nono\" = 11 FOR UPDATE"))
+                            .ok());
+        }
+        const qsizetype told = t->reported.size();
+        QElapsedTimer clock;
+        clock.start();
+        key(Qt::Key_End);
+        typeIntoFocus("4");
+        key(Qt::Key_Tab);
+        if (embedded) {
+            EXPECT_LT(clock.elapsed(), data::ServerWaits{}.lockMs + 1500) << "waited past the lock bound";
+        }
+        ASSERT_EQ(t->reported.size(), told + 1) << "the refusal is told";
+        EXPECT_TRUE(t->reported.back().contains(embedded ? QStringLiteral("База данных занята")
+                                                         : QStringLiteral("Запись занята")))
+            << t->reported.back().toStdString();
+        ASSERT_EQ(office(d)->text(), QStringLiteral("124"));
+        if (embedded)
+            ASSERT_TRUE(data::exec(holder, QStringLiteral("test"), QStringLiteral("ROLLBACK")).ok());
+        else
+            ASSERT_TRUE(holder.sql().rollback());
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(t->reported.size(), told + 1) << t->reported.join(u'\n').toStdString();
+        press(d, "Command1");
+    });
+    EXPECT_EQ(officeOnServer(1).toStdString(), "124");
+}
+
+// A database its administrator closed for sessions, its sessions ended: the save's new
+// session is refused, and the officer reads why in Russian before the server's words.
+TEST_P(CardKeptValue, ADatabaseClosedForSessionsIsToldSoBeforeTheServersWords)
+{
+    if (GetParam() == ScratchDatabase::Kind::Sqlite)
+        GTEST_SKIP() << "the embedded file has no sessions to close";
+    openCard(1, true, [&](QDialog& d) {
+        activate(d);
+        office(d)->setFocus(Qt::MouseFocusReason);
+        refuseWrites();
+        // Long enough idle for the kept session to be asked whether it still stands.
+        QThread::msleep(1100);
         const qsizetype told = t->reported.size();
         key(Qt::Key_End);
         typeIntoFocus("4");
         key(Qt::Key_Tab);
-        ASSERT_EQ(t->reported.size(), told + 1) << "the refusal is told";
-        ASSERT_EQ(office(d)->text(), QStringLiteral("124"));
-        ASSERT_TRUE(holder.sql().rollback());
-        key(Qt::Key_Backtab);
-        key(Qt::Key_Tab);
-        EXPECT_EQ(t->reported.size(), told + 1) << t->reported.join(u'\n').toStdString();
+        takeWritesAgain();
+        ASSERT_EQ(t->reported.size(), told + 1);
+        // What was not done, why in Russian, then the server's words (with the driver's after
+        // them) for the administrator.
+        const QStringList lines = t->reported.back().split(u'\n');
+        ASSERT_GE(lines.size(), 3) << t->reported.back().toStdString();
+        EXPECT_EQ(lines[0].toStdString(), "Не удалось выполнить операцию с базой данных: сохранение изменений.");
+        EXPECT_EQ(lines[1].toStdString(),
+                  "База данных закрыта для подключений её администратором. Ничего не сохранено; повторите действие, "
+                  "когда администратор снова откроет её.");
+        EXPECT_TRUE(lines[2].startsWith(u"Ответ сервера: ")) << lines[2].toStdString();
+        EXPECT_TRUE(lines[2].contains(u"is not currently accepting connections")) << lines[2].toStdString();
         press(d, "Command1");
     });
     EXPECT_EQ(officeOnServer(1).toStdString(), "124");

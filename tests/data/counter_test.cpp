@@ -1,4 +1,5 @@
 #include "data/rows/counter.h"
+#include "data/core/connection_settings.h"
 #include "data/rows/statements.h"
 #include "data/tables/schema.h"
 
@@ -233,8 +234,8 @@ TEST(CounterBusy, ADrawHeldUpPastTheBusyWaitIsTriedOnceMoreAndServed)
             QSqlQuery q(db);
             ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
             locked = true;
-            // The program's busy wait is ten seconds.
-            std::this_thread::sleep_for(std::chrono::milliseconds(11000));
+            // Past the program's busy wait, within two of them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(data::ServerWaits{}.lockMs * 3 / 2));
             q.exec(QStringLiteral("ROLLBACK"));
         }
         QSqlDatabase::removeDatabase(name);

@@ -35,6 +35,12 @@ const QString badEncoding = QStringLiteral("В тексте есть симво�
 const QString damaged = QStringLiteral("Файл базы данных повреждён.");
 const QString noDatabase = QStringLiteral("Указанной базы данных нет на сервере: проверьте её имя в параметрах подключения.");
 const QString badLogin = QStringLiteral("Сервер не принял имя пользователя или пароль: проверьте их.");
+const QString databaseClosed = QStringLiteral(
+    "База данных закрыта для подключений её администратором. Ничего не сохранено; повторите действие, когда "
+    "администратор снова откроет её.");
+const QString noFreeConnection = QStringLiteral(
+    "У сервера базы данных нет свободных подключений: их заняли другие рабочие места. Ничего не сохранено; повторите "
+    "действие позже.");
 
 bool hasCyrillic(const QString& text) { return text.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))); }
 
@@ -175,6 +181,31 @@ TEST_F(RussianDriverWords, AServersWordsNameTheirCauseInEitherLanguage)
          serverDown},
         {"ERROR: canceling statement due to lock timeout;\nError while executing the query", rowBusy},
         {"ОШИБКА: выполнение оператора отменено из-за тайм-аута блокировки", rowBusy},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  database \"shtat\" is not currently "
+         "accepting connections\n QODBC: Невозможно соединиться",
+         databaseClosed},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: ВАЖНО:  база \"shtat\" не принимает подключения в "
+         "данный момент",
+         databaseClosed},
+        {"[Microsoft][ODBC Driver 18 for SQL Server][SQL Server]Database 'shtat' cannot be opened because it is "
+         "offline. QODBC: Невозможно соединиться",
+         databaseClosed},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  sorry, too many clients already", noFreeConnection},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: ВАЖНО:  извините, уже слишком много клиентов",
+         noFreeConnection},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  too many connections for database \"shtat\"",
+         noFreeConnection},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: ВАЖНО:  слишком много подключений к БД \"shtat\"",
+         noFreeConnection},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  remaining connection slots are reserved for "
+         "non-replication superuser connections",
+         noFreeConnection},
+        {"connection to server at \"127.0.0.1\", port 5432 failed: ВАЖНО:  оставшиеся слоты подключений "
+         "зарезервированы для подключений суперпользователя (не для репликации)",
+         noFreeConnection},
+        {"[Microsoft][ODBC Driver 18 for SQL Server][SQL Server]Could not connect because the maximum number of '100' "
+         "user connections has already been reached.",
+         noFreeConnection},
     };
     for (const auto& [words, sentence] : cases) {
         const QString server = QString::fromUtf8(words);

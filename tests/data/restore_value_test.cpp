@@ -67,6 +67,8 @@ TEST(RestoreValue, AGenuineValuePassesAndAFaultIsNamedWithItsColumn)
         {"two points", "vade", "kl", QByteArray("1.2.3"), "лежит текст «1.2.3»"},
         {"three decimals", "vade", "kl", QByteArray("0.125"),
          "в столбце vade.kl число «0.125» не помещается (до 15 цифр, из них 2 после запятой)"},
+        {"1.005 in a Number(15,2)", "vade", "kl", QByteArray("1.005"),
+         "в столбце vade.kl число «1.005» не помещается (до 15 цифр, из них 2 после запятой)"},
         {"a mark", "vade", "his", QByteArray("1"), nullptr},
         {"a Logical 2", "vade", "his", QByteArray("2"), "в столбце vade.his значение «2» не отметка"},
         {"a Logical -1", "vade", "his", QByteArray("-1"), "в столбце vade.his значение «-1» не отметка"},
@@ -136,6 +138,11 @@ TEST(RestoreValue, ANumberIsHeldToWhatItsColumnHoldsOnEveryServer)
         {"two decimals", "kl", real(-12345.67), nullptr},
         {"a tenth, not exact in binary", "kl", real(0.1), nullptr},
         {"three decimals", "kl", real(0.125), "в столбце vade.kl число «0.125» не помещается (до 15 цифр, из них 2 после запятой)"},
+        // Written as the text a dump holds it in is: the shortest form that reads back as the
+        // same number, not its binary fraction spelt out (1.0049999999999999).
+        {"1.005 in a Number(15,2)", "kl", real(1.005), "в столбце vade.kl число «1.005» не помещается (до 15 цифр, из них 2 после запятой)"},
+        {"a real of 17 digits", "kl", real(0.1 + 0.2), "в столбце vade.kl число «0.30000000000000004» не помещается"},
+        {"a tiny real in a Logical", "his", real(5e-324), "в столбце vade.his значение «5e-324» не отметка"},
         {"a sum not rounded to its decimals", "kl", real(0.1 + 0.2), "не помещается"},
         {"14 digits as a whole number", "kl", integer(10000000000000), "не помещается"},
         {"infinity", "kl", real(std::numeric_limits<double>::infinity()), "не помещается"},

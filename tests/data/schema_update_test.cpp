@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using testing_support::OnEachDatabase;
@@ -270,6 +273,27 @@ TEST_P(SchemaUpdate, DatabaseWithoutOrganisationAndUsersIsMadeNewAgain)
 
 SHTATORIA_ON_EACH_DATABASE(SchemaUpdate);
 
+// Where two scripts part: the number of the first line that differs and a few lines of
+// each from there, so that a stale script's failure stays short (the whole scripts run to
+// hundreds of kilobytes).
+std::string firstDifference(const QString& committed, const QString& declared)
+{
+    const QStringList a = committed.split(u'\n'), b = declared.split(u'\n');
+    qsizetype line = 0;
+    while (line < a.size() && line < b.size() && a[line] == b[line])
+        ++line;
+    constexpr qsizetype shown = 6;
+    std::string out = "the first difference is at line " + std::to_string(line + 1) + ".\n";
+    for (const auto& [name, lines] : {std::pair{"committed", &a}, std::pair{"declared", &b}}) {
+        out += std::string(name) + ":\n";
+        for (qsizetype i = line; i < std::min(line + shown, lines->size()); ++i)
+            out += "  " + (*lines)[i].left(200).toStdString() + "\n";
+        if (line >= lines->size())
+            out += "  (ends here)\n";
+    }
+    return out;
+}
+
 // The scripts under schema/ are what a database administrator runs: they must be the
 // declared schema, not an older one.
 TEST(SchemaScripts, CommittedScriptsMatchTheDeclaration)
@@ -279,9 +303,11 @@ TEST(SchemaScripts, CommittedScriptsMatchTheDeclaration)
                               std::pair{data::ServerKind::Embedded, "sqlite.sql"}}) {
         QFile f(QStringLiteral(SHTATORIA_SOURCE_DIR "/schema/") + QString::fromLatin1(file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-        // As lines of text, so that a failure shows the lines that differ.
-        EXPECT_EQ(f.readAll().toStdString(), data::schemaScript(*data::makeDialect(kind)).toStdString())
-            << file << " is stale: rebuild and run shtatoria-schema to write it again";
+        const QString committed = QString::fromUtf8(f.readAll());
+        const QString declared = data::schemaScript(*data::makeDialect(kind));
+        if (committed != declared)
+            ADD_FAILURE() << file << " is stale: rebuild and run shtatoria-schema to write it again.\n"
+                          << firstDifference(committed, declared);
     }
 }
 

@@ -24,7 +24,8 @@ TEST_P(FullNameDeclension, GivesTheFiveCases)
     const QString patronymic = QString::fromUtf8(c.patronymic);
     const documents::NameCases cases = documents::declineFullName(
         QString::fromUtf8(c.family), QString::fromUtf8(c.name), patronymic,
-        documents::genderFromSex(QString::fromUtf8(c.sex), patronymic));
+        documents::genderFromSex(QString::fromUtf8(c.sex), QString::fromUtf8(c.family), QString::fromUtf8(c.name),
+                                 patronymic));
     const std::array<QString, 5> got = cases.list();
     for (size_t k = 0; k < got.size(); ++k)
         EXPECT_EQ(got[k].toStdString(), c.forms[k]) << "case " << k + 1;
@@ -92,10 +93,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NameGender, SexTextWinsOverThePatronymic)
 {
-    EXPECT_EQ(documents::genderFromSex(QStringLiteral("жен"), QStringLiteral("Иванович")), Gender::Female);
-    EXPECT_EQ(documents::genderFromSex(QStringLiteral(" муж "), QStringLiteral("Ивановна")), Gender::Male);
-    EXPECT_EQ(documents::genderFromSex(QString(), QStringLiteral("Иванович")), Gender::Male);
-    EXPECT_EQ(documents::genderFromSex(QString(), QString()), Gender::Unknown);
+    const QString none;
+    EXPECT_EQ(documents::genderFromSex(QStringLiteral("жен"), none, none, QStringLiteral("Иванович")), Gender::Female);
+    EXPECT_EQ(documents::genderFromSex(QStringLiteral(" муж "), none, none, QStringLiteral("Ивановна")), Gender::Male);
+    EXPECT_EQ(documents::genderFromSex(QString(), none, none, QStringLiteral("Иванович")), Gender::Male);
+    EXPECT_EQ(documents::genderFromSex(QString(), none, none, QString()), Gender::Unknown);
+}
+
+// Without a sex the name tells it: the patronymic first, with the Turkic particles in
+// each spelling, as a last word or hyphenated; then a first name known whole, the family
+// name's ending, the first name's ending; a part that may be either's tells nothing.
+TEST(NameGender, AnEmptySexTakesTheOneTheNameTells)
+{
+    const struct {
+        const char* family;
+        const char* name;
+        const char* patronymic;
+        Gender gender;
+    } cases[] = {
+        {"Смит", "Анна", "", Gender::Female},               // the first name's ending
+        {"Жукова", "Ольга", "", Gender::Female},            // both
+        {"Кузнецова", "Саша", "", Gender::Female},          // either's name: the family name tells
+        {"Ким", "Саша", "", Gender::Unknown},               // nothing tells
+        {"Смит", "Джон", "", Gender::Male},
+        {"Мамедова", "Айтен", "", Gender::Female},          // the family name before the first's ending
+        {"Рахими", "Айтен", "Самат кызы", Gender::Female},  // the patronymic before the names
+        {"Рахими", "Айтен", "Самат кизи", Gender::Female},
+        {"Рахими", "Айтен", "Самат-гызы", Gender::Female},
+        {"Юлдаш", "Жура", "Ахмад угли", Gender::Male},
+        {"Юлдаш", "Жура", "Ахмад-оглы", Gender::Male},
+        {"Юлдаш", "Жура", "Бакыт улы", Gender::Male},
+        {"Юлдаш", "Жура", "БАКЫТ УУЛУ", Gender::Male},
+        {"Иванова", "Анна", "Петрович", Gender::Male},      // the patronymic wins
+        {"  Иванов ", " Иван", "", Gender::Male},
+        {"", "", "", Gender::Unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + c.name + " " + c.patronymic);
+        EXPECT_EQ(documents::genderFromSex(QString(), QString::fromUtf8(c.family), QString::fromUtf8(c.name),
+                                           QString::fromUtf8(c.patronymic)),
+                  c.gender);
+    }
+}
+
+TEST(NameGender, MalformedRulesAreRefusedWithTheReason)
+{
+    QString why;
+    EXPECT_FALSE(documents::parseGenderRules("[]", &why).has_value());
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(documents::parseGenderRules(R"({"lastname":{},"firstname":{}})", &why).has_value());
+    EXPECT_TRUE(why.contains(QStringLiteral("middlename"))) << why.toStdString();
+    EXPECT_FALSE(documents::parseGenderRules(
+                     R"({"lastname":{},"firstname":{"suffixes":{"female":"а"}},"middlename":{}})", &why)
+                     .has_value());
+    const std::optional<documents::GenderRules> read = documents::parseGenderRules(
+        R"({"lastname":{},"firstname":{"exceptions":{"male":["Никита"]},"suffixes":{"female":["а"]}},"middlename":{}})");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(documents::genderOfName({}, QStringLiteral("никита"), {}, *read), Gender::Male);
+    EXPECT_EQ(documents::genderOfName({}, QStringLiteral("Анна"), {}, *read), Gender::Female);
 }
 
 TEST(NameGender, UnknownGenderTakesOnlyTheRulesOfBoth)

@@ -33,6 +33,8 @@ protected:
                               {"name1", QString()},
                               {"drosh", QDate(1985, 7, 9)},
                               {"serpas", QStringLiteral("4510")},
+                              {"sdip1", QStringLiteral("102918")},
+                              {"ndip1", QStringLiteral(" 0012345")},
                               {"okl", 45000.5},
                               {"nadpro", 12.5},
                               {"nadrub", 1500.999},
@@ -144,6 +146,7 @@ TEST_F(EmployeeSummary, ValuesTakeTheirForms)
         {"Дата рождения:   ", "09.07.1985", 0},
         {"Дата выдачи:   ", "  .  .    ", 0},
         {"Серия паспорта:   ", "4510", 0},
+        {"Серия и № Диплома:   ", "102918 0012345", 0},
         {"Кабинет:   ", "", 0},
         {"Оклад:   ", "45000,50", 10},
         {"Оклад с надбавкой:   ", "950,60", 10},
@@ -159,6 +162,19 @@ TEST_F(EmployeeSummary, ValuesTakeTheirForms)
         ASSERT_NE(line, nullptr) << c.label;
         EXPECT_EQ(line->value, QString::fromUtf8(c.value).rightJustified(c.width)) << c.label;
         EXPECT_TRUE(line->text().startsWith(line->label));
+    }
+    // A diploma's series or number alone, as the card may hold it.
+    const struct {
+        const char* series;
+        const char* number;
+        const char* text;
+    } diplomas[] = {{"", "0012345", "0012345"}, {"102918", "", "102918"}, {" ", " ", ""}};
+    for (const auto& c : diplomas) {
+        vade->setValueAt(recno, u"sdip1", QString::fromUtf8(c.series));
+        vade->setValueAt(recno, u"ndip1", QString::fromUtf8(c.number));
+        EXPECT_EQ(hr_documents::summaryValue(*vade, recno, u"ndip1", hr_documents::SummaryValue::SeriesAndNumber),
+                  QString::fromUtf8(c.text))
+            << c.series << "|" << c.number;
     }
     const struct {
         double ktu;
@@ -206,7 +222,8 @@ TEST_P(OnePageSummary, IsWrittenOpenedAndReadsAsTheLines)
     EXPECT_TRUE(shown.text.startsWith(title)) << shown.text.toStdString();
     qsizetype at = 0;
     for (const char* expected : {"Таб. №: 0042", "Фамилия Имя Отчество: Соколова Мария", "Дата рождения: 09.07.1985",
-                                 "Общегражданский паспорт", "Серия паспорта: 4510", "Сведения о воинском учете",
+                                 "Общегражданский паспорт", "Серия паспорта: 4510",
+                                 "Серия и № Диплома: 102918 0012345", "Сведения о воинском учете",
                                  "Оклад: 45000,50", "Надбавка руб.: 1501,00", "КТУ: 1,05", "Ставка: 1,0"}) {
         const qsizetype found = shown.text.indexOf(QString::fromUtf8(expected), at);
         EXPECT_GE(found, 0) << expected << "\n" << shown.text.toStdString();

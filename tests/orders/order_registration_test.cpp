@@ -266,6 +266,25 @@ TEST(OrderTexts, LabourBookWording)
 {
     EXPECT_EQ(orders::hireEntryText(u" Бухгалтерия "_qs, u" Бухгалтер"_qs),
               u"Зачисление в отдел Бухгалтерия на должность Бухгалтер"_qs);
+    // Only what the card holds is named, without the blanks of what it does not.
+    const struct {
+        const char16_t* department;
+        const char16_t* position;
+        const char16_t* hire;
+        const char16_t* transfer;
+    } cases[] = {
+        {u"Склад", u"", u"Зачисление в отдел Склад", u"Перевод в отдел Склад"},
+        {u"  ", u"Кладовщик", u"Зачисление на должность Кладовщик", u"Перевод на должность Кладовщик"},
+        {u"", u" ", u"Зачисление на работу", u"Перевод на другую работу"},
+        {u"Склад", u"Кладовщик", u"Зачисление в отдел Склад на должность Кладовщик",
+         u"Перевод в отдел Склад на должность Кладовщик"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(orders::hireEntryText(QString::fromUtf16(c.department), QString::fromUtf16(c.position)),
+                  QString::fromUtf16(c.hire));
+        EXPECT_EQ(orders::transferEntryText(QString::fromUtf16(c.department), QString::fromUtf16(c.position)),
+                  QString::fromUtf16(c.transfer));
+    }
     EXPECT_TRUE(orders::isSecondJob(u" по совместительству "_qs));
     EXPECT_FALSE(orders::isSecondJob(u"Основное"_qs));
 }

@@ -46,7 +46,8 @@ protected:
     // The run of the award row, each hook noting in `steps` that it ran.
     orders::OrderRun awardRun(std::optional<bool> goOn)
     {
-        orders::OrderRun run;
+        // Printed as a report, which needs no template.
+        orders::OrderRun run(orders::OrderPrintSource{{}, {}, true});
         run.title = u"Приказ о поощрении работника (Т-11)"_qs;
         run.person = u"Петров Пётр Ильич"_qs;
         run.source = {&poosh(), &t->ws.table(u"poosh"), 1, u"ndoc"_qs, u"datpoo"_qs};

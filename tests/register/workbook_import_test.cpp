@@ -383,8 +383,8 @@ TEST_P(WorkbookImport, AnImportedEmployeeHasHisCaseFormsAndHisVacationOrderTheDa
 }
 
 // Where the sheet leaves the sex empty the patronymic tells it, and the name is declined
-// by it; a name whose patronymic tells nothing is a man's, as in a new card, and a sex the
-// sheet gives stands. The register's «Жен.» then shows the women.
+// by it; a man without a patronymic is a man's by his names, and a sex the sheet gives
+// stands. The register's «Жен.» then shows the women.
 TEST_P(WorkbookImport, AnEmptySexCellTakesTheSexThePatronymicTellsAndTheNameIsDeclinedByIt)
 {
     ASSERT_TRUE(QFile::copy(fixture("names_without_sex.xls"), reg::defaultWorkbook(t->g.progdir)));
@@ -443,6 +443,67 @@ TEST_P(WorkbookImport, AnEmptySexCellTakesTheSexThePatronymicTellsAndTheNameIsDe
         women << shown.valueAt(recno, u"family").toString().trimmed();
     women.sort();
     EXPECT_EQ(women, (QStringList{QStringLiteral("Алиева"), QStringLiteral("Белова"), QStringLiteral("Кузьмина")}));
+}
+
+// Where neither the sex cell nor the patronymic tells the sex the first and family names
+// do, as the declension reads them; the Turkic patronymics in each spelling tell it before
+// the names; a name that tells nothing is a man's, as in a new card. The vacation order
+// then names the woman in her dative.
+TEST_P(WorkbookImport, AnEmptySexCellWithoutAPatronymicTakesTheSexTheNamesTell)
+{
+    ASSERT_TRUE(QFile::copy(fixture("names_tell_the_sex.xls"), reg::defaultWorkbook(t->g.progdir)));
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+    t->prompter.answer(true);
+    t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
+    reg::runWorkbookImport(t->ctx);
+    ASSERT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+
+    loadVade();
+    data::WorkTable& employees = rows.table(u"vade");
+    const auto recnoOf = [&employees](const char* family, const char* name) {
+        for (int recno : employees.view())
+            if (employees.valueAt(recno, u"family").toString().trimmed() == QString::fromUtf8(family)
+                && employees.valueAt(recno, u"name").toString().trimmed() == QString::fromUtf8(name))
+                return recno;
+        return -1;
+    };
+    const struct {
+        const char* family;
+        const char* name;
+        const char* pol;
+        // Genitive, dative, accusative, instrumental, prepositional; empty where not looked at.
+        std::array<const char*, 5> forms;
+    } cases[] = {
+        {"Жукова", "Ольга", "жен", {"Жуковой Ольги", "Жуковой Ольге", "Жукову Ольгу", "Жуковой Ольгой", "Жуковой Ольге"}},
+        {"Смит", "Анна", "жен", {"Смит Анны", "Смит Анне", "Смит Анну", "Смит Анной", "Смит Анне"}},
+        {"Мамедова", "Айтен", "жен",
+         {"Мамедовой Айтен Ильхам гызы", "Мамедовой Айтен Ильхам гызы", "Мамедову Айтен Ильхам гызы",
+          "Мамедовой Айтен Ильхам гызы", "Мамедовой Айтен Ильхам гызы"}},
+        {"Кузнецова", "Саша", "жен", {"", "Кузнецовой Саше", "", "", ""}},
+        {"Рахими", "Айтен", "жен", {}},
+        {"Юлдаш", "Жура", "муж", {}},
+        {"Турсун", "Ота", "муж", {}},
+        {"Ким", "Саша", "муж", {}},
+        {"Смит", "Джон", "муж", {"Смита Джона", "Смиту Джону", "Смита Джона", "Смитом Джоном", "Смите Джоне"}},
+    };
+    const char16_t* caseFields[] = {u"rpad", u"dpad", u"vpadeg", u"tpadeg", u"predfio"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + c.name);
+        const int recno = recnoOf(c.family, c.name);
+        ASSERT_GT(recno, 0);
+        EXPECT_EQ(str(employees.valueAt(recno, u"pol").toString().trimmed()), c.pol);
+        for (size_t k = 0; k < c.forms.size(); ++k)
+            if (c.forms[k] && *c.forms[k]) {
+                EXPECT_EQ(str(employees.valueAt(recno, caseFields[k]).toString().trimmed()), c.forms[k]) << "case " << k + 1;
+            }
+    }
+
+    auto vacations = data::makeWorkTable(data::declaredTable(u"otpusk1"));
+    const int vacation = vacations->append({{"nn", 44}, {"nach", QDate(2026, 7, 1)}, {"koldn", 14}});
+    const hr_documents::VacationOrderFacts facts = hr_documents::vacationOrderFacts(
+        *vacations, vacation, &employees, recnoOf("Жукова", "Ольга"), QStringLiteral("Жукова Ольга"), {});
+    EXPECT_EQ(str(facts.employee), "Жуковой Ольге");
 }
 
 TEST_P(WorkbookImport, AnImpossibleDateIsNamedAndNothingIsWritten)

@@ -14,7 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -308,6 +311,68 @@ TEST_P(ArchiveCheck, APipeOrAFolderChosenAsTheArchiveIsRefusedBeforeItIsOpened)
     }
     EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
     EXPECT_TRUE(asideFiles().isEmpty());
+}
+
+// For its scope the file modes hold for this thread as for any user: the superuser passes
+// them only by these two capabilities, which are left out of the thread's effective set and
+// then put back (a user without them is not changed).
+class FileModesHold {
+public:
+    FileModesHold()
+    {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        if (::syscall(SYS_capget, &header_, before_) != 0)
+            return;
+        __user_cap_data_struct without[2] = {before_[0], before_[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            without[capability / 32].effective &= ~(1u << (capability % 32));
+        dropped_ = ::syscall(SYS_capset, &header_, without) == 0;
+    }
+    ~FileModesHold()
+    {
+        if (dropped_)
+            ::syscall(SYS_capset, &header_, before_);
+    }
+    FileModesHold(const FileModesHold&) = delete;
+    FileModesHold& operator=(const FileModesHold&) = delete;
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct before_[2]{};
+    bool dropped_ = false;
+};
+
+// An archive the user may not read (a colleague's: the program writes its archives owner-only)
+// is told so, in the program's words, before anything reads it; nothing is asked or changed.
+TEST_P(ArchiveCheck, AnArchiveTheUserMayNotReadIsToldSo)
+{
+    const QString denied = QDir(folder.path()).filePath(QStringLiteral("denied.bak"));
+    ASSERT_TRUE(QFile::copy(archive, denied));
+    ASSERT_EQ(::chmod(QFile::encodeName(denied).constData(), 0), 0);
+    const QString locked = QDir(folder.path()).filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString inside = QDir(locked).filePath(QStringLiteral("inside.bak"));
+    ASSERT_TRUE(QFile::copy(archive, inside));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    const QStringList before = families();
+    {
+        const FileModesHold modes;
+        ASSERT_FALSE(QFile(denied).open(QIODevice::ReadOnly)) << "the file modes hold";
+        for (const QString& file : {denied, inside}) {
+            SCOPED_TRACE(file.toStdString());
+            t->prompter.errors.clear();
+            t->prompter.answerText(file);
+            shell::restoreFromArchive(t->ctx);
+            ASSERT_EQ(t->prompter.errors.size(), 1);
+            EXPECT_EQ(t->prompter.errors[0], QStringLiteral("Загрузка из архива невозможна:\nнет прав на чтение файла ")
+                                                 + QDir::toNativeSeparators(file));
+        }
+    }
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+    EXPECT_TRUE(t->prompter.yesNoDefaults.empty());
+    EXPECT_TRUE(asideFiles().isEmpty());
+    EXPECT_EQ(families(), before);
 }
 
 SHTATORIA_ON_EACH_DATABASE(ArchiveCheck);

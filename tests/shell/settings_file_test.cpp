@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using shell::SettingsValues;
 
 namespace {
@@ -168,6 +170,53 @@ TEST_F(SettingsFile, TheKeyOfAWorkstationStaysAndOnlyItsUserReadsIt)
     EXPECT_EQ(keyOfStore(store), key);
     const QFileDevice::Permissions p = QFile::permissions(store);
     EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+}
+
+// The mode of a file or folder without the type bits; -1 when it is not there.
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// Under a umask that would let everyone read what is made, the first key still goes into a
+// file only its user reads (made so from its first byte), in a folder only its user
+// enters; the folder above is left as it is. A store an older version left readable, with
+// other values in it, is narrowed with its folder before the key goes in and keeps its
+// values. A store reached through a planted link gets no key, and nothing is written there.
+TEST(WorkstationKey, TheFirstKeyLiesInAFileOnlyItsUserReadsWhateverTheUmask)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
+    const struct UmaskZero {
+        mode_t was = ::umask(0);
+        ~UmaskZero() { ::umask(was); }
+    } everyoneReads;
+
+    const QString fresh = root.filePath(QStringLiteral("Штатория/Штатория.conf"));
+    const QByteArray key = keyOfStore(fresh);
+    ASSERT_EQ(key.size(), 32);
+    EXPECT_EQ(modeOf(fresh), 0600);
+    EXPECT_EQ(modeOf(root.filePath(QStringLiteral("Штатория"))), 0700);
+    EXPECT_EQ(modeOf(root.path()), 0755) << "the folder above is not the program's";
+    EXPECT_EQ(keyOfStore(fresh), key);
+    EXPECT_EQ(modeOf(fresh), 0600);
+
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("older")));
+    const QString older = root.filePath(QStringLiteral("older/Штатория.conf"));
+    writeBytes(older, "[user]\nlast=KADRY\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(older).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(root.filePath(QStringLiteral("older"))).constData(), 0755), 0);
+    EXPECT_EQ(keyOfStore(older).size(), 32);
+    EXPECT_EQ(modeOf(older), 0600);
+    EXPECT_EQ(modeOf(root.filePath(QStringLiteral("older"))), 0700);
+    EXPECT_EQ(QSettings(older, QSettings::IniFormat).value(QStringLiteral("user/last")).toString(), u"KADRY");
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), root.filePath(QStringLiteral("linked"))));
+    EXPECT_TRUE(keyOfStore(root.filePath(QStringLiteral("linked/Штатория.conf"))).isEmpty());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 TEST_F(SettingsFile, AHandWrittenLineIsCutAtTheMarkersInsideItsFrame)

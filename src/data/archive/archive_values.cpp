@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -255,7 +256,13 @@ QString wholeDigitsFault(const TableDef& table, const ColumnDef& column, qint64 
 // looked at as the number the program would have written, rounded to the column's decimals.
 QString realFault(const TableDef& table, const ColumnDef& column, double d)
 {
-    const auto shown = [d] { return QStringLiteral(" «%1»").arg(QString::number(d, 'g', 17)); };
+    // The shortest form that reads back as the same number: 1.005, as the text a dump holds
+    // it in, not the 1.0049999999999999 that the binary fraction spelt out to 17 digits is.
+    const auto shown = [d] {
+        char digits[32];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, d);
+        return QStringLiteral(" «%1»").arg(QString::fromLatin1(digits, written.ptr - digits));
+    };
     switch (column.kind) {
     case ColumnKind::Number: {
         if (const qint64 digits = wholeDigitsOf(column);

@@ -18,7 +18,9 @@
 #include <cerrno>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -72,11 +74,10 @@ QString unreachable(const QString& file, int error)
 
 }  // namespace
 
-QString notAFileFault(const QString& file)
+namespace {
+
+QString notARegularFile(const struct stat& st)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
-        return unreachable(file, errno);
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("выбрана папка, а не файл архива");
     if (!S_ISREG(st.st_mode))
@@ -85,6 +86,45 @@ QString notAFileFault(const QString& file)
                  : S_ISSOCK(st.st_mode) ? QStringLiteral("сокет")
                                         : QStringLiteral("устройство"));
     return {};
+}
+
+}  // namespace
+
+int openForReading(const QString& file, QString& fault)
+{
+    const QByteArray name = QFile::encodeName(file);
+    // Looked at before it is opened: opening a device may do something, a pipe would wait.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        fault = unreachable(file, errno);
+        return -1;
+    }
+    if (fault = notARegularFile(st); !fault.isEmpty())
+        return -1;
+    // Without waiting, and looked at again once open: the name may have changed between.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        fault = unreachable(file, errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        fault = unreachable(file, errno);
+        ::close(fd);
+        return -1;
+    }
+    if (fault = notARegularFile(st); !fault.isEmpty()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QString notAFileFault(const QString& file)
+{
+    QString fault;
+    if (const int fd = openForReading(file, fault); fd >= 0)
+        ::close(fd);
+    return fault;
 }
 
 QString storageFindings(const QStringList& lines)

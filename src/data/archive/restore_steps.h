@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct sqlite3_value;
@@ -34,10 +35,10 @@ struct TableDef;
 // not one, whatever else it is.
 const QStringList& tablesOfEveryBackup();
 
-// The restore of a SQLite archive in two steps around the user's question. The first reads
-// the chosen file, a link followed, as it is (read-only and immutable: nothing beside it is
-// read or written; a file being written, with a hot journal or an unmoved -wal beside it, is
-// refused), checks its storage, objects and columns, and builds the database anew in a part
+// The restore of a SQLite archive in two steps around the user's question. The first opens
+// the chosen file, a link followed, once, and reads that open file as it is for the whole of
+// its check and its copy (read-only and immutable: nothing beside it is read or written; a
+// file being written, with a hot journal or an unmoved -wal beside it, is refused), checks its storage, objects and columns, and builds the database anew in a part
 // file beside the live one from the program's declaration with the archive's rows, each
 // value through the value checks, and what the schema update gives the tables it lacks:
 // whatever the restore would refuse is refused here. The live file itself (by any name) is
@@ -85,10 +86,14 @@ Status notABackup(const QString& why);
 // The declared tables of the first version that `present` (lower-case names) lacks, listed
 // as fewOf does, or an empty text.
 QString missingTables(const QStringList& present);
-// Why `file` cannot be read as an archive before it is opened: it is not there, or is no
-// regular file once links are followed (a pipe would block the reading for ever, a device
-// or a folder is no archive), or an empty text.
+// Why `file` cannot be read as an archive, told before anything reads it: it is not there,
+// is no regular file once links are followed (a pipe would block the reading for ever, a
+// device or a folder is no archive), or cannot be opened for reading (another user's
+// archive, written owner-only); or an empty text.
 QString notAFileFault(const QString& file);
+// The same check, the file left open for reading: its descriptor (the caller's to close),
+// or -1 with the reason in `fault`.
+int openForReading(const QString& file, QString& fault);
 // What a check of a database file's storage found (its lines), told as the first of them
 // and how many there are.
 QString storageFindings(const QStringList& lines);
@@ -130,6 +135,10 @@ QString valueFault(const TableDef& table, const ColumnDef& column, const std::op
 QString columnNamed(const TableDef& table, const ColumnDef& column);
 QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
 QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
+// A step of a test's own, run by the SQLite restore between the check of the archive's
+// objects and the copy of its rows (its values then being looked at beside the copy): the
+// seam where a test renames another file over the archive's name. Nothing else sets it.
+void setStepBeforeTheCopy(std::function<void()> step);
 // The declared tables whose rows an archive gives: every one but the change stamps, which
 // stay the live database's own and advance with the rows written.
 bool rowsComeFromArchive(const TableDef& table);

@@ -41,9 +41,10 @@ QByteArray archiveUri(const QString& file)
     return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?mode=ro&immutable=1";
 }
 
-SqliteHandle openArchive(const QString& file, QString& error)
+SqliteHandle openArchive(const QString& file, QString& error) { return openArchiveUri(archiveUri(file), error); }
+
+SqliteHandle openArchiveUri(const QByteArray& uri, QString& error)
 {
-    const QByteArray uri = archiveUri(file);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     SqliteHandle handle(db);
@@ -101,7 +102,7 @@ Status execSqlite(sqlite3* db, const QString& sql)
 
 QString Archive::object(const QString& name) const { return Dialect::quote(schema) + u'.' + name; }
 
-QString midWriteFault(const QString& file, const QString& chosen)
+QString midWriteFault(const QString& file, const QString& chosen, const QByteArray& header)
 {
     // Beside the file as the user chose it its name is enough; beside a file a link led to,
     // the whole path says where it lies.
@@ -119,10 +120,6 @@ QString midWriteFault(const QString& file, const QString& chosen)
                               "архив, запись которого закончилась, например сделанный командой «Архивирование»")
             .arg(named(journal));
     // A file in WAL mode (its header's versions 2) is whole only with what its -wal holds.
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray header = f.read(20);
     const QFileInfo wal(file + QStringLiteral("-wal"));
     if (header.size() == 20 && header.startsWith("SQLite format 3") && header[18] == 2 && header[19] == 2 && wal.isFile()
         && wal.size() > 0)

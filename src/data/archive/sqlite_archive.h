@@ -42,12 +42,36 @@ SqliteHandle openSqlite(const QString& file, int flags, QString& error);
 // journal lying beside it for a part of it and writes nothing (no -shm, no lock) there.
 QByteArray archiveUri(const QString& file);
 SqliteHandle openArchive(const QString& file, QString& error);
+// The same by a URI of its own, as OpenedArchive gives it.
+SqliteHandle openArchiveUri(const QByteArray& uri, QString& error);
+
+// The archive the user chose, opened once: every connection of its check and of its copy
+// reads this one open file (through a VFS of the program's own), whatever is renamed over
+// its name meanwhile, so that the rows copied are the rows checked.
+class OpenedArchive {
+public:
+    // Takes over `fd`, a regular file open for reading, and closes it when it goes.
+    explicit OpenedArchive(int fd);
+    ~OpenedArchive();
+    OpenedArchive(const OpenedArchive&) = delete;
+    OpenedArchive& operator=(const OpenedArchive&) = delete;
+
+    int fd() const { return fd_; }
+    // The name SQLite opens or attaches it by: read-only and immutable, as archiveUri.
+    const QByteArray& uri() const { return uri_; }
+    // Its first `size` bytes, or as many as it has.
+    QByteArray header(int size) const;
+
+private:
+    int fd_;
+    QByteArray uri_;
+};
 // Why the file cannot be taken as it lies, being written when its writer stopped: a hot
 // journal beside it (a transaction begun and never committed, whose rollback would be
 // needed), or, for a file in WAL mode, a -wal holding what was never moved into it; or an
 // empty text. Nothing beside the file is changed. `file` is the file itself, a link followed;
-// `chosen` the name it was chosen by, for the words.
-QString midWriteFault(const QString& file, const QString& chosen);
+// `chosen` the name it was chosen by, for the words; `header` the file's first bytes.
+QString midWriteFault(const QString& file, const QString& chosen, const QByteArray& header);
 // A file that is not there, or is no database file, is no archive; a database file that
 // SQLite finds malformed is a damaged one (of the program's or not, it cannot tell).
 Status readFault(sqlite3* db, const QString& error);
@@ -100,7 +124,7 @@ struct ArchivedTable {
     std::vector<const ColumnDef*> columns;
 };
 
-// The archive `file` looked at on threads of their own while the rebuilt file is written
+// The archive `uri` (as openArchiveUri takes it) looked at on threads of their own while the rebuilt file is written
 // from it: its storage at once, and, once asked (after its objects passed their check, so
 // that no column but a declared one is ever read), every value of `tables` through the
 // value checks, the tables cut into ranges of their rows read at once. What they find is
@@ -108,7 +132,7 @@ struct ArchivedTable {
 // the order the rows are copied. Stopped and waited for when it goes.
 class ArchiveReading {
 public:
-    explicit ArchiveReading(QString file);
+    explicit ArchiveReading(QByteArray uri);
     ~ArchiveReading();
     ArchiveReading(const ArchiveReading&) = delete;
     ArchiveReading& operator=(const ArchiveReading&) = delete;

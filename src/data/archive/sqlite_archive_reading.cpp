@@ -108,7 +108,7 @@ Status checkPiece(sqlite3* db, const Piece& piece, const std::atomic<bool>& stop
 }  // namespace
 
 struct ArchiveReading::State {
-    QString file;
+    QByteArray uri;
     std::atomic<bool> stop{false};
     std::atomic<bool> found{false};
     Status storage;
@@ -134,7 +134,7 @@ struct ArchiveReading::State {
     void checkStorage()
     {
         QString error;
-        SqliteHandle db = openArchive(file, error);
+        SqliteHandle db = openArchiveUri(uri, error);
         storage = db ? storageFault(Archive{db.get()}) : notABackup(error);
         if (!storage.ok())
             found = true;
@@ -144,7 +144,7 @@ struct ArchiveReading::State {
     {
         QString error;
         {
-            SqliteHandle db = openArchive(file, error);
+            SqliteHandle db = openArchiveUri(uri, error);
             if (!db) {
                 planned = notABackup(error);
                 found = true;
@@ -161,7 +161,7 @@ struct ArchiveReading::State {
             SqliteHandle& db = handles[reader];
             if (!db) {
                 QString why;
-                db = openArchive(file, why);
+                db = openArchiveUri(uri, why);
                 if (!db) {
                     outcomes[item] = notABackup(why);
                     noteFault(item);
@@ -183,9 +183,9 @@ struct ArchiveReading::State {
     }
 };
 
-ArchiveReading::ArchiveReading(QString file) : state_(std::make_unique<State>())
+ArchiveReading::ArchiveReading(QByteArray uri) : state_(std::make_unique<State>())
 {
-    state_->file = std::move(file);
+    state_->uri = std::move(uri);
     State* s = state_.get();
     s->start(s->storageCheck, [s] { s->checkStorage(); });
 }

@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -111,18 +112,19 @@ Status copyLiveInto(const ConnectionSettings& settings, const QString& part, con
     return {};
 }
 
-// Whether the two names lead to one file: by its path once links are followed, or by
-// its inode (a hard link of the live database is the live database too).
-bool sameFile(const QString& one, const QString& other)
+// Whether the open file is the live database's, by whatever name it was chosen (a link, a
+// hard link of the live database is the live database too).
+bool isLiveFile(int fd, const QString& live)
 {
-    const QString a = QFileInfo(one).canonicalFilePath();
-    if (a.isEmpty())
-        return false;
-    if (a == QFileInfo(other).canonicalFilePath())
-        return true;
-    struct stat first {}, second {};
-    return ::stat(QFile::encodeName(one).constData(), &first) == 0 && ::stat(QFile::encodeName(other).constData(), &second) == 0
-           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    struct stat opened {}, current {};
+    return ::fstat(fd, &opened) == 0 && ::stat(QFile::encodeName(live).constData(), &current) == 0
+           && opened.st_dev == current.st_dev && opened.st_ino == current.st_ino;
+}
+
+std::function<void()>& stepBeforeTheCopy()
+{
+    static std::function<void()> step;
+    return step;
 }
 
 // The connection `c` to the rebuilt database in the part file, open and taking its
@@ -167,7 +169,7 @@ Status makeEmptyDatabase(const ConnectionSettings& settings, const QString& path
 // as it is (immutable): no statement but the program's own reads it, and nothing of its
 // schema runs. `present` is given the declared tables the archive holds. The copy ends
 // early, its outcome then told by `reading`, once that has found a fault.
-Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& present, const ArchiveReading& reading,
+Status copyArchiveRows(sqlite3* target, const QByteArray& uri, QStringList& present, const ArchiveReading& reading,
                        const Progress& progress)
 {
     QString error;
@@ -175,7 +177,6 @@ Status copyArchiveRows(sqlite3* target, const QString& file, QStringList& presen
         const SqliteStatement attach = prepare(target, QStringLiteral("ATTACH ? AS archive"), error);
         if (!attach)
             return Status::failure(restorePurpose(), error);
-        const QByteArray uri = archiveUri(file);
         sqlite3_bind_text(attach.get(), 1, uri.constData(), static_cast<int>(uri.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(attach.get()) != SQLITE_DONE)
             return notABackup(errorOf(target));
@@ -242,25 +243,30 @@ Status fillWhatItLacks(const ConnectionSettings& settings, const QString& path, 
 
 Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& checked, const Progress& progress)
 {
-    if (const QString notAFile = notAFileFault(checked.file()); !notAFile.isEmpty())
-        return Status::failure(restorePurpose(), notAFile);
-    // Every check is made on the file a link leads to: SQLite reads that one, and the
-    // journal or -wal of a write cut short lies beside it, not beside the link.
+    // Opened once, before anything reads it: the check and the copy read this one open file,
+    // whatever is renamed over the name meanwhile.
+    QString unopened;
+    const int fd = openForReading(checked.file(), unopened);
+    if (fd < 0)
+        return Status::failure(restorePurpose(), unopened);
+    const OpenedArchive opened(fd);
+    // What lies beside it is looked for beside the file a link leads to: the journal or -wal
+    // of a write cut short lies there, not beside the link.
     const QString file = QFileInfo(checked.file()).canonicalFilePath();
     if (file.isEmpty())
         return Status::failure(restorePurpose(), notAFileFault(checked.file()));
-    if (sameFile(file, settings.embeddedFile))
+    if (isLiveFile(opened.fd(), settings.embeddedFile))
         return Status::failure(restorePurpose(),
                                QStringLiteral("выбран файл самой рабочей базы данных, а не архив. Выберите файл "
                                               "архива, сделанного командой «Архивирование»."));
-    if (const QString midWrite = midWriteFault(file, checked.file()); !midWrite.isEmpty())
+    if (const QString midWrite = midWriteFault(file, checked.file(), opened.header(20)); !midWrite.isEmpty())
         return Status::failure(restorePurpose(), midWrite);
     // Its storage is checked at once beside the rest, its values once its objects passed.
-    ArchiveReading reading(file);
+    ArchiveReading reading(opened.uri());
     {
         // A file that is no database at all is told as that before anything is made.
         QString error;
-        SqliteHandle db = openArchive(file, error);
+        SqliteHandle db = openArchiveUri(opened.uri(), error);
         if (!db)
             return notABackup(error);
         const Archive archive{db.get()};
@@ -296,8 +302,10 @@ Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& 
         return Status::failure(restorePurpose(), error);
     if (Status s = execSqlite(target.get(), QStringLiteral("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF")); !s)
         return s;
+    if (stepBeforeTheCopy())
+        stepBeforeTheCopy()();
     QStringList present;
-    const Status copied = copyArchiveRows(target.get(), file, present, reading, progress);
+    const Status copied = copyArchiveRows(target.get(), opened.uri(), present, reading, progress);
     target.reset();
     // What the reading found is told before whatever the copy met on its way.
     Status outcome = reading.outcome();
@@ -338,6 +346,8 @@ Status restorePreparedSqlite(const ConnectionSettings& settings, const CheckedAr
         return s;
     return copyWholeFile(rebuilt.get(), live.get(), restorePurpose());
 }
+
+void restore_detail::setStepBeforeTheCopy(std::function<void()> step) { stepBeforeTheCopy() = std::move(step); }
 
 Status checkSqliteBackup(const ConnectionSettings& settings, const QString& file)
 {

@@ -56,6 +56,19 @@ constexpr KnownCause knownCauses[] = {
      R"(could not translate host name|Name or service not known|Unknown host|No such host is known|)"
      R"(преобразовать имя ".*" в адрес не удалось)",
      "Имя сервера базы данных не найдено в сети: проверьте его в параметрах подключения."},
+    // An administrator closed the database for sessions (for maintenance or a restore), or
+    // took it off line.
+    {Status::Known::DatabaseClosed,
+     R"(is not currently accepting connections|не принимает подключения|cannot be opened because it is offline)",
+     "База данных закрыта для подключений её администратором. Ничего не сохранено; повторите действие, когда "
+     "администратор снова откроет её."},
+    // Every session the server allows is taken (by other workstations and programs).
+    {Status::Known::NoFreeConnection,
+     R"(too many connections|too many clients|remaining connection slots are reserved|)"
+     R"(maximum number of '\d+' user connections|слишком много подключений|слишком много клиентов|)"
+     R"(оставшиеся слоты подключений зарезервированы)",
+     "У сервера базы данных нет свободных подключений: их заняли другие рабочие места. Ничего не сохранено; "
+     "повторите действие позже."},
     {Status::Known::ServerDown,
      R"(could not connect to server|Connection refused|timeout expired|statement timeout|server closed the connection|)"
      R"(terminating connection due to administrator command|no connection to the server|)"
@@ -252,23 +265,39 @@ QString Status::message() const
         text += QStringLiteral(": ") + purpose;
     text += QLatin1Char('.');
     const QString reason = serverText_.trimmed();
+    const QString outcome = outcome_.isEmpty() ? QString() : QLatin1Char('\n') + outcome_;
     if (reason.isEmpty())
-        return text;
+        return text + outcome;
     if (cause_ == Cause::Server)
         return text + QLatin1Char('\n') + causeAndServerWords();
-    return text + QLatin1Char('\n') + reason + (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+    return text + QLatin1Char('\n') + reason + (reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+           outcome;
 }
 
 QString Status::causeAndServerWords() const
 {
     const QString reason = serverText_.trimmed();
     if (cause_ != Cause::Server)
-        return reason;
+        return outcome_.isEmpty() ? reason : reason + QLatin1Char('\n') + outcome_;
     // The cause in Russian where it is known, then the server's own words for the
     // administrator.
-    if (const QString sentence = cause(); !sentence.isEmpty())
+    if (QString sentence = cause(); !sentence.isEmpty()) {
+        if (!outcome_.isEmpty()) {
+            // The advice to repeat the action is the sentence's end, where it has one.
+            const qsizetype advice = sentence.indexOf(QStringLiteral("Ничего не сохранено"));
+            sentence = (advice > 0 ? sentence.left(advice).trimmed() : sentence) + QLatin1Char(' ') + outcome_;
+        }
         return ownWords_.isEmpty() ? sentence : sentence + QStringLiteral("\nОтвет сервера: ") + ownWords_;
-    return reason.isEmpty() ? reason : QStringLiteral("Ответ сервера: ") + reason;
+    }
+    const QString told = outcome_.isEmpty() ? QString() : outcome_ + QLatin1Char('\n');
+    return reason.isEmpty() ? outcome_ : told + QStringLiteral("Ответ сервера: ") + reason;
+}
+
+Status& Status::withOutcome(QString outcome)
+{
+    if (!ok())
+        outcome_ = std::move(outcome);
+    return *this;
 }
 
 QString Status::cause() const

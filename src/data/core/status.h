@@ -77,10 +77,26 @@ public:
     QString causeAndServerWords() const;
     // The cause in Russian alone, without the server's words, where it is known; else empty.
     QString cause() const;
+    // What became of the action, told in place of the advice to repeat it, for an action
+    // that cannot be repeated (a form that closes all the same): «Введённое значение не
+    // сохранено; карточка закрыта.» The cause and the server's words stay.
+    Status& withOutcome(QString outcome);
 
     // The causes told in Russian before the server's words.
     enum class Known {
-        None, DiskFull, DiskError, Busy, RowBusy, BadEncoding, Damaged, NoDatabase, BadLogin, UnknownHost, ServerDown
+        None,
+        DiskFull,
+        DiskError,
+        Busy,
+        RowBusy,
+        BadEncoding,
+        Damaged,
+        NoDatabase,
+        BadLogin,
+        UnknownHost,
+        ServerDown,
+        DatabaseClosed,
+        NoFreeConnection
     };
     Known known() const { return known_; }
 
@@ -102,6 +118,7 @@ private:
     QString step_;
     Known known_ = Known::None;
     QString ownWords_;  // the server's words without the sentence before them
+    QString outcome_;   // told in place of the advice to repeat the action
     QString field_;     // of a refusal
 };
 

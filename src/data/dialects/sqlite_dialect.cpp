@@ -43,8 +43,10 @@ public:
         leaveMemoryUncounted();
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName);
         db.setDatabaseName(s.embeddedFile);
-        // Other workstations' programs (or a second window) may hold the file for a moment.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        // Other workstations' programs (or a second window) may hold the file for a moment:
+        // waited for as a row locked on a server is (the busy handler set once it is open
+        // takes over with the same bound).
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.waits.lockMs));
         return db;
     }
 

@@ -42,9 +42,11 @@ void yieldIntactChecks()
 int waitForBusyFile(void*, int count)
 {
     constexpr int kStepMs = 5;
-    constexpr int kMostMs = 10'000;
+    // As long as a row another workstation holds on a server is waited for: the officer's
+    // window does not answer meanwhile.
+    static const int mostMs = ServerWaits{}.lockMs;
     yieldIntactChecks();
-    if (count * kStepMs >= kMostMs)
+    if (count * kStepMs >= mostMs)
         return 0;
     sqlite3_sleep(kStepMs);
     return 1;

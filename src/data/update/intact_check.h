@@ -90,8 +90,8 @@ private:
 void yieldIntactChecks();
 
 // SQLite's busy handler of the program's connections to an embedded file: waits as long as
-// a busy timeout of 10 s (another workstation's program may hold the file for a moment),
-// and first asks the program's own checks of the file to step aside.
+// a row locked on a server is waited for, 5 s (another workstation's program may hold the
+// file for a moment), and first asks the program's own checks of the file to step aside.
 int waitForBusyFile(void* unused, int count);
 
 }  // namespace data
