@@ -18,6 +18,7 @@
 #include "shell/globals.h"
 #include "ui/progress_steps.h"
 #include "ui/prompter.h"
+#include "data/connection/long_work.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -224,6 +225,7 @@ data::Status writeTexts(data::Connection& c, const std::vector<EmployeeTexts>& r
                 }
                 bindCases(query, changed, from, n);
             }
+            const data::CallUnderWay call = c.calling();
             if (!query.exec())
                 return data::Status::failure(purposeText(), query);
         }
@@ -320,6 +322,7 @@ bool runDailyCheck(shell::Context& ctx, const QDate& today)
     // that waited for it finds the day taken and writes nothing.
     bool takenElsewhere = false;
     const data::Status s = data::inOneTransaction(ctx.db, purposeText(), [&](data::Connection& c) -> data::Status {
+        const data::LongWork everyEmployee(c);  // rewrites the texts of every employee
         const auto held = holdDay(c);
         if (!held.ok())
             return held.status;

@@ -9,6 +9,7 @@
 #include "register/daily_recalculation.h"
 #include "shell/context.h"
 #include "shell/globals.h"
+#include "data/connection/long_work.h"
 
 namespace reg {
 
@@ -40,6 +41,7 @@ data::Status loadRegister(shell::Context& ctx)
     {
         // Read at once; the employees only when they changed since they were last read.
         data::Connection c = ctx.db.connect();
+        const data::LongWork everyEmployee(c);
         if (data::Status s = data::refreshTables(c, ctx.ws, present); !s)
             return s;
     }

@@ -13,6 +13,7 @@
 #include "register/workbook_columns.h"
 #include "register/workbook_rows.h"
 #include "staff/employee_record.h"
+#include "data/connection/long_work.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -383,6 +384,7 @@ LoadResult writeSheet(data::Database& db, PreparedSheet sheet, const LoadProgres
         return out;
 
     data::Connection c = db.connect();
+    const data::LongWork importing(c);
     data::Transaction tx(c);
     const QString purpose = QStringLiteral("загрузка списка сотрудников");
     // Opening with the lock of a counter draw takes the write lock before the first read.

@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 #include "ui/progress_form.h"
 #include "ui/prompter.h"
+#include "data/connection/long_work.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,6 +61,7 @@ void runBackup(Context& ctx)
                                   QStringLiteral("Архивирование базы в папку ") + aa + QStringLiteral("…"));
         progress.setValue(0, 1);
         data::Connection c = ctx.db.connect();
+        const data::LongWork backingUp(c);
         made = ctx.db.dialect().backup(c, ctx.db.settings(), putti, [&progress](const QString&, qint64 done, qint64 total) {
             progress.setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)), static_cast<int>(std::min<qint64>(total, INT_MAX)));
         });

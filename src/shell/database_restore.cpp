@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "ui/progress_form.h"
 #include "ui/prompter.h"
+#include "data/connection/long_work.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,6 +85,7 @@ void restoreFromArchive(Context& ctx)
         ui::ProgressForm progress(ctx.mainWindow, caption, QString());
         progress.setText(QStringLiteral("Проверка архива…"));
         data::Connection c = ctx.db.connect();
+        const data::LongWork checking(c);
         data::Status s = dialect.prepareRestore(c, settings, checked, [&progress](const QString& table, qint64 done, qint64 total) {
             if (table.isEmpty())
                 return;
@@ -115,6 +117,7 @@ void restoreFromArchive(Context& ctx)
         ui::ProgressForm progress(ctx.mainWindow, caption, QStringLiteral("Сохранение текущего состояния базы…"));
         progress.setValue(0, 2);
         data::Connection c = ctx.db.connect();
+        const data::LongWork restoring(c);
         // Kept even when the database is damaged: a restore is the way out of that. Whether
         // it is only words the message, so the database is checked beside the copy (both
         // only read it), the check over before the archive is written.

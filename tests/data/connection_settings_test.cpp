@@ -51,7 +51,7 @@ TEST(Kostra, PostgresPortGoesToItsOwnAttribute)
                                               "WSID=;DATABASE=staff;Trusted_Connection=Yes;PORT=5433;CommLog=0;"
                                               "pqopt={connect_timeout=15 keepalives=1 keepalives_idle=30 "
                                               "keepalives_interval=10 keepalives_count=3 tcp_user_timeout=60000 "
-                                              "options='-c statement_timeout=300000 -c lock_timeout=5000'}"));
+                                              "options='-c statement_timeout=30000 -c lock_timeout=5000'}"));
 }
 
 // psqlODBC's communication log would put every statement and value into the temporary

@@ -57,10 +57,13 @@ std::optional<ino_t> socketInode(int fd)
 class Watch {
 public:
     struct Socket {
-        int fd;
-        ino_t inode;
-        int boundMs;
+        int fd = -1;
+        ino_t inode = 0;
+        int boundMs = 0;
+        const void* handle = nullptr;
         bool shut = false;
+        int calls = 0;  // CallUnderWay
+        std::chrono::steady_clock::time_point callSince;
     };
 
     void add(const QString& name, Socket socket)
@@ -78,6 +81,26 @@ public:
     {
         const std::lock_guard lock(mutex_);
         watched_.erase(name);
+    }
+
+    // A call begun (+1) or ended (-1) on `name`, or on the one of `handle` when `name` is
+    // empty; the name it counted for, empty when none is watched.
+    QString call(const QString& name, const void* handle, int step)
+    {
+        const std::lock_guard lock(mutex_);
+        auto it = watched_.end();
+        if (!name.isEmpty())
+            it = watched_.find(name);
+        else if (handle)
+            it = std::find_if(watched_.begin(), watched_.end(), [&](const auto& w) { return w.second.handle == handle; });
+        if (it == watched_.end())
+            return {};
+        Socket& s = it->second;
+        if (step > 0 && s.calls++ == 0)
+            s.callSince = std::chrono::steady_clock::now();
+        else if (step < 0 && s.calls > 0)
+            --s.calls;
+        return it->first;
     }
 
     // The bound of `name` set to `boundMs`; the one it had, or -1 when it is not watched.
@@ -117,9 +140,14 @@ private:
         const std::optional<TcpTimes> times = tcpTimes(s.fd);
         if (!times)
             return false;
-        // A request sent after the last answer began, unanswered for longer than the bound.
-        if (!s.shut && times->sinceSentMs < times->sinceReceivedMs
-            && times->sinceSentMs >= static_cast<unsigned>(s.boundMs)) {
+        const auto bound = static_cast<unsigned>(s.boundMs);
+        // A call under way for the bound with no byte of an answer for as long, whatever came
+        // before; or a request sent after the last answer began, unanswered for the bound.
+        const bool callOverdue =
+            s.calls > 0 && times->sinceReceivedMs >= bound
+            && std::chrono::steady_clock::now() - s.callSince >= std::chrono::milliseconds(s.boundMs);
+        const bool requestOverdue = times->sinceSentMs < times->sinceReceivedMs && times->sinceSentMs >= bound;
+        if (!s.shut && (callOverdue || requestOverdue)) {
             ::shutdown(s.fd, SHUT_RDWR);
             s.shut = true;
         }
@@ -163,7 +191,7 @@ SocketsBefore::SocketsBefore()
 #endif
 }
 
-void watchAnswers(const QString& name, const SocketsBefore& before, int boundMs)
+void watchAnswers(const QString& name, const SocketsBefore& before, int boundMs, const void* handle)
 {
 #ifdef Q_OS_LINUX
     const SocketsBefore after;
@@ -175,16 +203,32 @@ void watchAnswers(const QString& name, const SocketsBefore& before, int boundMs)
             continue;
         if (made)
             return;  // two: which one is the connection's is not known
-        made = Watch::Socket{s.fd, s.inode, boundMs};
+        made.emplace();
+        made->fd = s.fd;
+        made->inode = s.inode;
+        made->boundMs = boundMs;
+        made->handle = handle;
     }
     if (made)
         watch().add(name, *made);
 #else
-    (void)name, (void)before, (void)boundMs;
+    (void)name, (void)before, (void)boundMs, (void)handle;
 #endif
 }
 
 void stopWatchingAnswers(const QString& name) { watch().remove(name); }
+
+CallUnderWay::CallUnderWay(QString name) : name_(watch().call(name, nullptr, +1)) {}
+
+CallUnderWay::CallUnderWay(const void* handle) : name_(handle ? watch().call(QString(), handle, +1) : QString()) {}
+
+CallUnderWay::~CallUnderWay()
+{
+    if (!name_.isEmpty())
+        watch().call(name_, nullptr, -1);
+}
+
+int setAnswerBound(const QString& name, int boundMs) { return watch().setBound(name, boundMs); }
 
 ShorterAnswerBound::ShorterAnswerBound(QString name, int boundMs)
     : name_(std::move(name)), previousMs_(watch().setBound(name_, boundMs))

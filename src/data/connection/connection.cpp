@@ -1,6 +1,7 @@
 #include "data/connection/connection.h"
 
 #include "data/connection/answer_watch.h"
+#include "data/connection/connection_handles.h"
 #include "data/connection/dialect.h"
 #include "data/connection/kept_connections.h"
 #include "data/connection/odbc_part_connections.h"
@@ -20,7 +21,7 @@ Connection::Connection(int handle, QString qtName, const Dialect* dialect, QStri
 Connection::Connection(Connection&& other) noexcept
     : handle_(other.handle_), qtName_(std::move(other.qtName_)), dialect_(other.dialect_),
       error_(std::move(other.error_)), keeper_(std::move(other.keeper_)), prepared_(std::move(other.prepared_)),
-      keepable_(other.keepable_)
+      keepable_(other.keepable_), waits_(other.waits_)
 {
     other.handle_ = -1;
     other.qtName_.clear();
@@ -37,6 +38,7 @@ Connection& Connection::operator=(Connection&& other) noexcept
         keeper_ = std::move(other.keeper_);
         prepared_ = std::move(other.prepared_);
         keepable_ = other.keepable_;
+        waits_ = other.waits_;
         other.handle_ = -1;
         other.qtName_.clear();
     }
@@ -92,6 +94,7 @@ Connection Database::connect()
     while (std::optional<IdleConnection> kept = kept_->take()) {
         const qint64 idleMs = kept->idle.elapsed();
         Connection c(handle, std::move(kept->qtName), dialect_.get(), QString(), kept_, std::move(kept->prepared));
+        c.waits_ = settings_.waits;
         if (idleConnection(c) && stillConnected(c, idleMs, settings_.waits.connectSeconds * 1000))
             return c;
         c.closeAfterUse();
@@ -112,7 +115,7 @@ Connection Database::connect()
             error = maskPasswords(db.lastError().text());
         } else {
             if (socketsBefore)
-                watchAnswers(qtName, *socketsBefore, settings_.waits.answerMs);
+                watchAnswers(qtName, *socketsBefore, settings_.waits.answerMs, odbcHandle(db));
             dialect_->opened(db, settings_);
         }
     }
@@ -120,7 +123,9 @@ Connection Database::connect()
         QSqlDatabase::removeDatabase(qtName);
         return Connection(-1, QString(), dialect_.get(), error);
     }
-    return Connection(handle, qtName, dialect_.get(), QString(), kept_);
+    Connection c(handle, qtName, dialect_.get(), QString(), kept_);
+    c.waits_ = settings_.waits;
+    return c;
 }
 
 }  // namespace data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/connection/answer_watch.h"
 #include "data/core/connection_settings.h"
 #include "data/core/status.h"
 
@@ -30,8 +31,14 @@ public:
     int handle() const { return handle_; }
     QSqlDatabase sql() const;
     const Dialect& dialect() const { return *dialect_; }
+    // The bounds of the database's waits (a person's at a form; LongWork's for long work).
+    const ServerWaits& waits() const { return waits_; }
     // Why the connection failed; holds no part of the connection string.
     const QString& error() const { return error_; }
+    // Held around each call into the driver that waits for the server (a statement run, its
+    // rows fetched, a transaction begun or ended): a call under way is given up once the
+    // server has not answered it for the answer bound.
+    [[nodiscard]] CallUnderWay calling() const { return CallUnderWay(qtName_); }
     // Ends the operation: the physical connection is kept for the next operation when it is
     // idle (no transaction, no statement under way, its usual page cache), else closed.
     void close();
@@ -45,6 +52,7 @@ public:
 
 private:
     friend class Database;
+    friend class LongWork;
     void closeAfterUse() { keepable_ = false; }
     Connection(int handle, QString qtName, const Dialect* dialect, QString error,
                std::weak_ptr<KeptConnections> keeper = {}, std::unique_ptr<PreparedStatements> prepared = {});
@@ -56,6 +64,7 @@ private:
     std::weak_ptr<KeptConnections> keeper_;
     std::unique_ptr<PreparedStatements> prepared_;
     bool keepable_ = true;
+    ServerWaits waits_;
 };
 
 // The database of the process: how to reach it and its dialect. Every operation asks it

@@ -24,9 +24,11 @@ sqlite3* sqliteHandle(Connection& connection)
 
 SQLHDBC odbcHandle(Connection& connection)
 {
-    if (!connection.isOpen())
-        return nullptr;
-    const QSqlDatabase db = connection.sql();
+    return connection.isOpen() ? odbcHandle(connection.sql()) : nullptr;
+}
+
+SQLHDBC odbcHandle(const QSqlDatabase& db)
+{
     const QSqlDriver* driver = db.driver();
     if (!driver || db.driverName() != QLatin1String("QODBC"))
         return nullptr;

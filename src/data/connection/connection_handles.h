@@ -5,6 +5,7 @@
 
 #include <sql.h>
 
+class QSqlDatabase;
 struct sqlite3;
 
 namespace data {
@@ -15,5 +16,6 @@ class Connection;
 sqlite3* sqliteHandle(Connection& connection);
 // The ODBC handle of an open connection through ODBC; null for another database.
 SQLHDBC odbcHandle(Connection& connection);
+SQLHDBC odbcHandle(const QSqlDatabase& db);
 
 }  // namespace data

@@ -40,6 +40,7 @@ QSqlDatabase odbcDatabase(const ConnectionSettings& settings, const QString& qtN
 
 QStringList namesOf(Connection& c, const QString& sql)
 {
+    const CallUnderWay call = c.calling();
     QSqlQuery q(c.sql());
     QStringList out;
     if (q.exec(sql))
@@ -64,6 +65,7 @@ QString updateFromJson(const QString& table, const QString& key, const QStringLi
 
 Status execText(Connection& c, const QString& purpose, const QString& sql)
 {
+    const CallUnderWay call = c.calling();
     QSqlQuery q(c.sql());
     if (!q.exec(sql))
         return Status::failure(purpose, q);
@@ -84,6 +86,7 @@ Status execBound(Connection& c, const QString& purpose, const QString& sql, cons
 {
     if (!c.isOpen())
         return Status::failure(purpose, c.error().isEmpty() ? QStringLiteral("нет соединения с базой данных") : c.error());
+    const CallUnderWay call = c.calling();
     QSqlQuery q(c.sql());
     if (!q.prepare(sql))
         return Status::failure(purpose, q);
@@ -102,6 +105,7 @@ Status execKept(Connection& c, const QString& purpose, const QString& sql, const
 {
     if (!c.isOpen())
         return Status::failure(purpose, c.error().isEmpty() ? QStringLiteral("нет соединения с базой данных") : c.error());
+    const CallUnderWay call = c.calling();
     std::optional<QSqlQuery> kept = c.takePrepared(sql);
     QSqlQuery q = kept ? *std::move(kept) : QSqlQuery(c.sql());
     if (!kept && !q.prepare(sql))

@@ -157,6 +157,7 @@ bool stillConnected(Connection& connection, qint64 idleMs, int boundMs)
         return true;
     // The operation then makes a connection of its own, to a server process that answers.
     const ShorterAnswerBound quick(connection.sql().connectionName(), boundMs);
+    const CallUnderWay call = connection.calling();
     QSqlQuery probe(connection.sql());
     return probe.exec(QStringLiteral("SELECT 1")) && probe.next();
 }

@@ -194,7 +194,7 @@ PartConnection::PartConnection(const QString& connectionString)
         dbc_ = SQL_NULL_HDBC;
         return;
     }
-    const ServerWaits waits;  // the reading's server-side bounds travel in the connection string
+    const ServerWaits waits;
     SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT, attributeValue(static_cast<SQLULEN>(waits.connectSeconds)), 0);
     std::u16string text = connectionString.toStdU16String();
     const SocketsBefore socketsBefore;
@@ -202,8 +202,23 @@ PartConnection::PartConnection(const QString& connectionString)
                                                  static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
                                                  SQL_DRIVER_NOPROMPT));
     std::fill(text.begin(), text.end(), u'\0');  // it holds the password
-    if (connected_)
-        watchAnswers(watchName(), socketsBefore, waits.answerMs);
+    if (!connected_)
+        return;
+    // A part connection reads a part of a whole table (every employee, say): long work, with
+    // its bounds (long_work.h) for as long as it lives; the connection string holds a form's.
+    watchAnswers(watchName(), socketsBefore, waits.longAnswerMs, dbc_);
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &statement))) {
+        std::u16string sql = QStringLiteral("SET statement_timeout = %1").arg(waits.longStatementMs).toStdU16String();
+        const CallUnderWay call(dbc_);
+        const bool bounded = SQL_SUCCEEDED(
+            SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(sql.data()), static_cast<SQLINTEGER>(sql.size())));
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        if (bounded)
+            return;
+    }
+    SQLDisconnect(dbc_);
+    connected_ = false;
 }
 
 bool fetchesUtf8(SQLHDBC dbc)
@@ -213,6 +228,7 @@ bool fetchesUtf8(SQLHDBC dbc)
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement)))
         return false;
     std::u16string sql = u"SELECT text 'Жё€'";
+    const CallUnderWay call(dbc);
     char got[32] = {};
     SQLLEN length = 0;
     const bool same = SQL_SUCCEEDED(SQLExecDirectW(statement, reinterpret_cast<SQLWCHAR*>(sql.data()),
@@ -258,7 +274,11 @@ bool PartConnection::beginRepeatableRead()
            && SQL_SUCCEEDED(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, attributeValue(SQL_AUTOCOMMIT_OFF), 0));
 }
 
-bool PartConnection::endReading() { return connected_ && SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK)); }
+bool PartConnection::endReading()
+{
+    const CallUnderWay call(dbc_);
+    return connected_ && SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
+}
 
 std::mutex& odbcConnecting()
 {

@@ -19,14 +19,25 @@ struct ServerWaits {
     int connectSeconds = 15;
     // A row or table another workstation holds locked: a saved cell, a counter draw.
     int lockMs = 5'000;
-    // The longest statement the program runs on a server at work (a whole table of 200 000
-    // employees read or rewritten at once, the schema update's, the restore's) is done in
-    // well under this; the backup's pg_dump sets its own.
-    int statementMs = 300'000;
-    // A statement sent that has had no byte of an answer for this long: the server's process
-    // stopped while its system keeps the connection up, so the server's own limit cannot
-    // end it. Above statementMs, which a server at work meets first.
-    int answerMs = 360'000;
+    // A statement a person waits for at a form: a save, a card's reading, a search, an order's
+    // registration, a directory's row. Each touches a few rows through an index and is done
+    // in well under a second on a server at work; one that has not ended in half a minute
+    // waits on something that will not end soon (a lock the lock bound does not reach, a
+    // server overloaded or stopped), and no one sits longer before a window that does not
+    // move. Told as a server that does not answer.
+    int statementMs = 30'000;
+    // A call into the driver under way with no byte of an answer for this long: the server's
+    // process stopped while its system keeps the connection up, so the server's own limit
+    // cannot end it (answer_watch.h). Above statementMs, so that a server at work tells its
+    // own cause first.
+    int answerMs = 35'000;
+    // The same two for the long work (LongWork): a restore, an import, the schema update, a
+    // backup, the reading of every employee, the start-up check. The longest of them on a
+    // server at work (a whole table of 200 000 employees read or rewritten at once, the
+    // schema update's, the restore's) is done in well under this; the backup's pg_dump sets
+    // its own.
+    int longStatementMs = 300'000;
+    int longAnswerMs = 360'000;
     bool operator==(const ServerWaits&) const = default;
 };
 

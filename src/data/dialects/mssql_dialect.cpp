@@ -2,7 +2,9 @@
 
 #include "data/archive/restore_steps.h"
 #include "data/connection/connection.h"
+#include "data/connection/connection_handles.h"
 #include "data/connection/dialect_steps.h"
+#include "data/connection/long_work.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,11 +26,13 @@ public:
     }
 
     // A row another workstation holds locked is waited for as long as the settings say,
-    // not for ever (the server's own default).
+    // not for ever (the server's own default); a statement, as long as a form's.
     void opened(const QSqlDatabase& db, const ConnectionSettings& s) const override
     {
+        const CallUnderWay call(db.connectionName());
         QSqlQuery q(db);
         (void)q.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(s.waits.lockMs));
+        (void)boundSqlServerRequests(odbcHandle(db), s.waits.statementMs, s.waits.answerMs);
     }
 
     QString columnType(const ColumnDef& c) const override

@@ -60,6 +60,7 @@ public:
 
     Status beginCounterDraw(Connection& c, const QString& counter) const override
     {
+        const CallUnderWay call = c.calling();
         if (!c.sql().transaction())
             return Status::failure(QStringLiteral("номер из счетчика ") + counter, c.sql().lastError().text());
         return lockCounter(c, counter);
@@ -77,6 +78,7 @@ public:
     // the database holds UTF-8: another encoding reads every Russian letter garbled.
     Status checkReadable(Connection& c) const override
     {
+        const CallUnderWay call = c.calling();
         QSqlQuery q(c.sql());
         if (!q.exec(QStringLiteral("SELECT current_database(), pg_encoding_to_char(encoding) FROM pg_database "
                                    "WHERE datname = current_database()"))
@@ -270,6 +272,7 @@ public:
 
     QStringList existingTables(Connection& c) const override
     {
+        const CallUnderWay call = c.calling();
         QSqlQuery q(c.sql());
         QStringList out;
         if (q.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()")))
@@ -280,6 +283,7 @@ public:
 
     QStringList existingColumns(Connection& c, const QString& table) const override
     {
+        const CallUnderWay call = c.calling();
         QSqlQuery q(c.sql());
         q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns "
                                  "WHERE table_schema = current_schema() AND table_name = ?"));
@@ -300,6 +304,7 @@ public:
         // are now kept whole; a longer one is still compressed and moved out as before.
         // ALTER TABLE needs the table's owner: the tables of another one stay as they are.
         const QString purpose = QStringLiteral("хранение строк таблиц");
+        const CallUnderWay call = c.calling();
         QSqlQuery q(c.sql());
         if (!q.exec(QStringLiteral(
                 "SELECT c.relname, current_setting('block_size')::int - 32 FROM pg_class c "

@@ -7,6 +7,7 @@
 #include "data/rows/statements.h"
 #include "data/work/values.h"
 #include "data/work/workspace.h"
+#include "data/connection/long_work.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,6 +21,7 @@ Status readThroughDriver(Connection& connection, const TableDef& table, const QS
                          WorkTable& into)
 {
     const QString purpose = QStringLiteral("чтение данных (") + QString::fromLatin1(table.name) + QLatin1Char(')');
+    const CallUnderWay call = connection.calling();
     QSqlQuery query(connection.sql());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
@@ -82,6 +84,7 @@ Status zapros0h(Connection& connection, Workspace& workspace, QStringView table)
 Result<std::unique_ptr<WorkTable>> readWholeTable(Database& db, const TableDef& table)
 {
     Connection c = db.connect();
+    const LongWork everyEmployee(c);
     return select(c, QStringLiteral("чтение данных (") + QString::fromLatin1(table.name) + QLatin1Char(')'), selectStatement(table), {}, &table,
                   QString::fromLatin1(table.name));
 }

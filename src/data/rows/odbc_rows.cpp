@@ -215,6 +215,7 @@ enum class RowForm { Columns, Record, Utf8Record };
 // Runs the statement on the connection and appends its rows; the driver's reason when it failed.
 std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef& table, RowForm form, RowBlock& rows)
 {
+    const CallUnderWay call(dbc);
     Statement statement;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle)))
         return QStringLiteral("ODBC не выделил оператор");
@@ -267,6 +268,7 @@ std::optional<QString> readRows(SQLHDBC dbc, const QString& sql, const TableDef&
 // The texts of every row of a statement's answer; empty when it failed.
 std::optional<std::vector<QStringList>> allRows(SQLHDBC dbc, const QString& sql)
 {
+    const CallUnderWay call(dbc);
     Statement statement;
     std::u16string text = sql.toStdU16String();
     SQLSMALLINT columns = 0;
@@ -305,6 +307,7 @@ std::optional<QStringList> firstRow(SQLHDBC dbc, const QString& sql)
 
 bool execute(SQLHDBC dbc, const QString& sql)
 {
+    const CallUnderWay call(dbc);
     Statement statement;
     std::u16string text = sql.toStdU16String();
     return SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement.handle))

@@ -101,6 +101,7 @@ Status exec(Connection& connection, const QString& purpose, const QString& sql, 
     if (!connection.isOpen())
         return Status::failure(purpose, connection.error().isEmpty() ? QStringLiteral("нет соединения с базой данных")
                                                                      : connection.error());
+    const CallUnderWay call = connection.calling();
     // The same statement again on the same physical connection (a form's row written once
     // a cell is left) runs the query prepared the first time.
     std::optional<QSqlQuery> kept = connection.takePrepared(sql);
@@ -139,6 +140,7 @@ Result<std::unique_ptr<WorkTable>> selectRows(Connection& connection, const QStr
                                                                           : connection.error());
         return out;
     }
+    const CallUnderWay call = connection.calling();
     std::optional<QSqlQuery> kept = keep ? connection.takePrepared(sql) : std::nullopt;
     QSqlQuery query = kept ? *std::move(kept) : QSqlQuery(connection.sql());
     if (!kept) {
@@ -314,14 +316,17 @@ Status saveField(Database& db, const TableDef& table, WorkTable& rows, int recno
 
 Transaction::~Transaction()
 {
-    if (active_)
+    if (active_) {
+        const CallUnderWay call = connection_.calling();
         connection_.sql().rollback();
+    }
 }
 
 Status Transaction::begin(const QString& purpose)
 {
     if (!connection_.isOpen())
         return Status::failure(purpose, connection_.error());
+    const CallUnderWay call = connection_.calling();
     if (!connection_.sql().transaction())
         return Status::failure(purpose, connection_.sql());
     active_ = true;
@@ -343,6 +348,7 @@ Status Transaction::commit(const QString& purpose)
     if (!active_)
         return Status::failure(purpose, QStringLiteral("транзакция не начата"));
     active_ = false;
+    const CallUnderWay call = connection_.calling();
     if (!connection_.sql().commit())
         return Status::failure(purpose, connection_.sql());
     return {};

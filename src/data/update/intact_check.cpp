@@ -4,6 +4,7 @@
 #include "data/connection/connection_handles.h"
 #include "data/connection/dialect.h"
 #include "data/update/intact_pieces.h"
+#include "data/connection/long_work.h"
 
 #include <sqlite3.h>
 
@@ -210,6 +211,7 @@ void IntactCheck::run(const ConnectionSettings& settings, const std::function<vo
         Connection c = db.connect();
         if (!c.isOpen())
             return;
+        const LongWork checking(c);
         if (!c.dialect().checkReadable(c).ok())
             return;
         if (sqlite3* handle = sqliteHandle(c))

@@ -7,6 +7,7 @@
 #include "data/rows/table_stamps.h"
 #include "data/tables/schema.h"
 #include "data/update/starting_entries.h"
+#include "data/connection/long_work.h"
 
 #include <QSet>
 
@@ -192,6 +193,7 @@ Result<QStringList> obnovlenie(Database& db, NewDatabaseEntries entries)
         out.status = Status::failure(QStringLiteral("обновление структуры базы"), c.error());
         return out;
     }
+    const LongWork updating(c);
     // Another workstation starting at the same moment finds the schema as this one leaves it.
     const SchemaLock lock(c);
     if (!lock.status().ok())
@@ -235,6 +237,7 @@ Result<bool> completeUnfinishedDatabase(Database& db, NewDatabaseEntries entries
         out.status = Status::failure(purpose, c.error());
         return out;
     }
+    const LongWork completing(c);
     // Two starts on one unfinished database complete it once.
     const SchemaLock lock(c);
     if (!lock.status().ok()) {
