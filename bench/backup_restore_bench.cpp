@@ -32,11 +32,15 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+// Rounds of each timing of the check and the restore, and of their raws.
+constexpr int kRounds = 5;
 
 QTextStream& out()
 {
@@ -56,6 +60,13 @@ std::optional<qint64> timed(const QString& base, const QString& what, const std:
         return std::nullopt;
     }
     return ms;
+}
+
+// The median of a few timings, in whole milliseconds.
+qint64 median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return static_cast<qint64>(v[v.size() / 2]);
 }
 
 void figure(const QString& base, const QString& what, qint64 ms, const QString& raw, qint64 rawMs)
@@ -182,63 +193,75 @@ bool run(bench::BenchDatabase& target, int employees)
     // The check before the question, and the restore after it, beside the tool restoring
     // the archive into an empty database (on SQLite: the archive copied over a file).
     // The check is what the restore prepares before the question (on SQLite the rebuilt
-    // database); the restore is what follows the answer.
-    data::CheckedArchive checked(archive);
-    const auto check = timed(base, QStringLiteral("check"), [&] {
-        data::Connection c = db.connect();
-        const data::Status s = dialect.prepareRestore(c, db.settings(), checked);
-        return s.ok() ? QString() : s.message();
-    });
-    const auto restore = timed(base, QStringLiteral("restore"), [&] {
-        data::Connection c = db.connect();
-        const data::Status s = dialect.restorePrepared(c, db.settings(), checked);
-        return s.ok() ? QString() : s.message();
-    });
-    // SQLite's own journalled restore of the archive over a copy of the live file, the
-    // price of keeping the live file whole through a crash.
+    // database); the restore is what follows the answer. One timing of a few tenths of a
+    // second moves with whatever else the machine does: each side is timed in several
+    // rounds, one after the other in each, and the medians are compared.
+    const QString liveCopy = QDir(folder.path()).filePath(QStringLiteral("live_copy.db"));
+    std::vector<double> checks, restores, checkAndRestores, journalledRestores, rawRestores;
+    for (int round = 0; round < kRounds; ++round) {
+        data::CheckedArchive checked(archive);
+        const auto check = timed(base, QStringLiteral("check"), [&] {
+            data::Connection c = db.connect();
+            const data::Status s = dialect.prepareRestore(c, db.settings(), checked);
+            return s.ok() ? QString() : s.message();
+        });
+        const auto restore = timed(base, QStringLiteral("restore"), [&] {
+            data::Connection c = db.connect();
+            const data::Status s = dialect.restorePrepared(c, db.settings(), checked);
+            return s.ok() ? QString() : s.message();
+        });
+        // SQLite's own journalled restore of the archive over a copy of the live file, the
+        // price of keeping the live file whole through a crash.
+        if (!postgres) {
+            if (!plainCopy(db.settings().embeddedFile, liveCopy)) {
+                out() << base << "  copy of the live file failed" << Qt::endl;
+                return false;
+            }
+            const auto journalled = timed(base, QStringLiteral("raw journalled restore"), [&] {
+                return journalledRestore(archive, liveCopy) ? QString() : QStringLiteral("sqlite3_backup failed");
+            });
+            if (!journalled)
+                return false;
+            journalledRestores.push_back(static_cast<double>(*journalled));
+        }
+        const QString empty = QStringLiteral("shtatoria_bench_raw_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        if (postgres)
+            if (const QString failed = exec(db, QStringLiteral("CREATE DATABASE ") + empty); !failed.isEmpty()) {
+                out() << base << "  empty database: " << failed << Qt::endl;
+                return false;
+            }
+        const auto rawRestore = timed(base, QStringLiteral("raw restore"), [&] {
+            if (postgres)
+                return pgTool(db.settings(), QStringLiteral("pg_restore"),
+                              {QStringLiteral("--no-owner"), QStringLiteral("--no-password"),
+                               QStringLiteral("--dbname=") + empty, rawArchive},
+                              empty);
+            const QString copy = QDir(folder.path()).filePath(QStringLiteral("copy.db"));
+            return plainCopy(archive, copy) ? QString() : QStringLiteral("the copy failed");
+        });
+        if (postgres)
+            (void)exec(db, QStringLiteral("DROP DATABASE ") + empty);
+        if (!check || !restore || !rawRestore)
+            return false;
+        checks.push_back(static_cast<double>(*check));
+        restores.push_back(static_cast<double>(*restore));
+        checkAndRestores.push_back(static_cast<double>(*check + *restore));
+        rawRestores.push_back(static_cast<double>(*rawRestore));
+    }
+    const QString rawRestoreName = postgres ? QStringLiteral("pg_restore into an empty database") : QStringLiteral("file copy");
+    const qint64 rawRestore = median(rawRestores);
+    figure(base, QStringLiteral("check of the archive"), median(checks), rawRestoreName, rawRestore);
+    figure(base, QStringLiteral("restore"), median(restores), rawRestoreName, rawRestore);
+    figure(base, QStringLiteral("check and restore"), median(checkAndRestores), rawRestoreName, rawRestore);
     std::optional<qint64> journalled;
     if (!postgres) {
-        const QString liveCopy = QDir(folder.path()).filePath(QStringLiteral("live_copy.db"));
-        if (!plainCopy(db.settings().embeddedFile, liveCopy)) {
-            out() << base << "  copy of the live file failed" << Qt::endl;
-            return false;
-        }
-        journalled = timed(base, QStringLiteral("raw journalled restore"), [&] {
-            return journalledRestore(archive, liveCopy) ? QString() : QStringLiteral("sqlite3_backup failed");
-        });
-        if (!journalled)
-            return false;
-    }
-    const QString empty = QStringLiteral("shtatoria_bench_raw_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    if (postgres)
-        if (const QString failed = exec(db, QStringLiteral("CREATE DATABASE ") + empty); !failed.isEmpty()) {
-            out() << base << "  empty database: " << failed << Qt::endl;
-            return false;
-        }
-    const auto rawRestore = timed(base, QStringLiteral("raw restore"), [&] {
-        if (postgres)
-            return pgTool(db.settings(), QStringLiteral("pg_restore"),
-                          {QStringLiteral("--no-owner"), QStringLiteral("--no-password"),
-                           QStringLiteral("--dbname=") + empty, rawArchive},
-                          empty);
-        const QString copy = QDir(folder.path()).filePath(QStringLiteral("copy.db"));
-        return plainCopy(archive, copy) ? QString() : QStringLiteral("the copy failed");
-    });
-    if (postgres)
-        (void)exec(db, QStringLiteral("DROP DATABASE ") + empty);
-    if (!check || !restore || !rawRestore)
-        return false;
-    const QString rawRestoreName = postgres ? QStringLiteral("pg_restore into an empty database") : QStringLiteral("file copy");
-    figure(base, QStringLiteral("check of the archive"), *check, rawRestoreName, *rawRestore);
-    figure(base, QStringLiteral("restore"), *restore, rawRestoreName, *rawRestore);
-    figure(base, QStringLiteral("check and restore"), *check + *restore, rawRestoreName, *rawRestore);
-    if (journalled) {
+        journalled = median(journalledRestores);
         const QString journalledName = QStringLiteral("sqlite3 .restore into a copy of the live file");
-        figure(base, QStringLiteral("restore after the question, journalled"), *restore, journalledName, *journalled);
-        figure(base, QStringLiteral("check and restore, journalled"), *check + *restore, journalledName, *journalled);
+        figure(base, QStringLiteral("restore after the question, journalled"), median(restores), journalledName, *journalled);
+        figure(base, QStringLiteral("check and restore, journalled"), median(checkAndRestores), journalledName, *journalled);
     }
     // What the officer waits for, from the archive chosen to the register shown again.
-    if (!restorePathFigures(target, employees, static_cast<double>(postgres ? *rawRestore : *journalled),
+    if (!restorePathFigures(target, employees, static_cast<double>(postgres ? rawRestore : *journalled),
                             postgres ? rawRestoreName : QStringLiteral("sqlite3 .restore into a copy of the live file")))
         return false;
     // The embedded database is checked at every start: what that check costs the start.
@@ -253,5 +276,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (const std::optional<int> started = programToRegister(app.arguments()))
+        return *started;
     return bench::runOnEachDatabase(app.arguments(), "backup_restore_bench", run);
 }

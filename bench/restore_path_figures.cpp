@@ -13,6 +13,7 @@
 #include "data/update/schema_update.h"
 #include "register/register_form.h"
 #include "register/register_loading.h"
+#include "reminders/reminder_programs.h"
 #include "shell/database_restore.h"
 #include "shell/main_window.h"
 #include "shell/password_seal.h"
@@ -24,10 +25,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +39,9 @@
 namespace {
 
 constexpr int kRuns = 3;
+// What a program started by newProgramToRegister says once its register is shown.
+constexpr char kRegisterShown[] = "register shown\n";
+constexpr char kProgramToRegister[] = "--program-to-register";
 
 QTextStream& out()
 {
@@ -63,6 +69,7 @@ public:
     std::optional<double> asked, told;
 
     void message(const QString& text, double seconds) override { scripted.message(text, seconds); }
+    std::unique_ptr<ui::StandingNotice> notice(const QString& text) override { return scripted.notice(text); }
     void error(const QString& text) override { scripted.error(text); }
     void inform(const QString& title, const QString& text) override
     {
@@ -132,6 +139,35 @@ void end(std::unique_ptr<Program>& program)
     program.reset();
 }
 
+// The program started anew, in a process of its own on `folder`, as the officer starts it
+// (its start-up reminders included), to its register: the reading of `clock` when the
+// register is shown; nothing, the reason printed, when it did not get there. The process then
+// ends as the program ends.
+std::optional<double> newProgramToRegister(const QString& base, const QString& folder, const QElapsedTimer& clock)
+{
+    QProcess program;
+    program.setStandardErrorFile(QProcess::nullDevice());
+    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kProgramToRegister), folder});
+    QByteArray said;
+    while (!said.contains(kRegisterShown)) {
+        if (!program.waitForReadyRead(120000)) {
+            out() << base << "  start of a new program: it did not reach its register" << Qt::endl;
+            program.kill();
+            program.waitForFinished(-1);
+            return std::nullopt;
+        }
+        said += program.readAllStandardOutput();
+    }
+    const double shown = elapsedMs(clock);
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
+        out() << base << "  start of a new program: it did not end as the program ends" << Qt::endl;
+        program.kill();
+        program.waitForFinished(-1);
+        return std::nullopt;
+    }
+    return shown;
+}
+
 // A program folder whose settings file names the benchmark's database, connected to without
 // the connection form.
 QString programFolderFor(const QString& folder, const data::ConnectionSettings& s)
@@ -175,12 +211,10 @@ std::optional<PathTimes> walk(const QString& base, const QString& folder, const 
         return std::nullopt;
     }
     end(running);
-    std::unique_ptr<Program> again = start(base, prompter, folder, clock);
-    if (!again)
+    const std::optional<double> shown = newProgramToRegister(base, folder, clock);
+    if (!shown)
         return std::nullopt;
-    const PathTimes times{*prompter.asked, *prompter.told, *again->registerAt};
-    end(again);
-    return times;
+    return PathTimes{*prompter.asked, *prompter.told, *shown};
 }
 
 // The state each walk kept beside the archive: the next walk keeps its own.
@@ -205,6 +239,33 @@ std::optional<double> timedStep(const QString& base, const QString& what, const 
 }
 
 }  // namespace
+
+std::optional<int> programToRegister(const QStringList& arguments)
+{
+    if (arguments.size() != 3 || arguments[1] != QLatin1String(kProgramToRegister))
+        return std::nullopt;
+    // As the program's own main wires it, for what its start reaches before the register.
+    ui::QtPrompter prompter;
+    shell::Application program(prompter);
+    bool shown = false;
+    program.hooks.prepareRegister = [](data::Connection& c) { reg::prepareRegisterLoading(c); };
+    program.hooks.openRegister = [&shown](shell::Context& c) {
+        reg::openRegister(c);
+        QCoreApplication::processEvents();
+        std::fputs(kRegisterShown, stdout);
+        std::fflush(stdout);
+        shown = true;
+    };
+    reminders::provideReminderPrograms(program.hooks);
+    const shell::StartupOutcome outcome =
+        shell::startUp(program, {arguments[0], QStringLiteral("--home"), arguments[2]}, QSize(1280, 1024));
+    if (program.databaseCheck)
+        program.databaseCheck->wait();
+    QCoreApplication::processEvents();
+    if (program.window)
+        qDeleteAll(program.window->findChildren<reg::RegisterForm*>());
+    return outcome == shell::StartupOutcome::Running && shown ? 0 : 1;
+}
 
 bool restorePathFigures(bench::BenchDatabase& bench, int employees, double rawRestoreMs, const QString& rawRestoreName)
 {
@@ -246,15 +307,14 @@ bool restorePathFigures(bench::BenchDatabase& bench, int employees, double rawRe
         afterAnswer.push_back(t->told - t->asked);
         restarted.push_back(t->shown - t->told);
         whole.push_back(t->shown);
-        // The raw's start: the program's own to its register on the restored database.
+        // The raw's start: the program's own to its register on the restored database, a new
+        // process as the user starts it.
         QElapsedTimer clock;
         clock.start();
-        ui::ScriptedPrompter quiet;
-        std::unique_ptr<Program> program = start(base, quiet, home.path(), clock);
-        if (!program)
+        const std::optional<double> shown = newProgramToRegister(base, home.path(), clock);
+        if (!shown)
             return false;
-        startAlone.push_back(*program->registerAt);
-        end(program);
+        startAlone.push_back(*shown);
     }
     const double raw = rawRestoreMs + median(startAlone);
     out() << base << "  restore from the choice of the archive to the register shown again  " << employees << " employees  "

@@ -4,6 +4,7 @@
 #include "reminders/reminders.h"
 #include "reminders/reminders_notice.h"
 #include "shell/context.h"
+#include "ui/prompter.h"
 
 namespace reminders {
 
@@ -11,7 +12,7 @@ void provideReminderPrograms(shell::ProgramHooks& hooks)
 {
     hooks.remindersNotice = [](shell::Context& ctx) { showAnap(ctx); };
     hooks.startupReminders = [](shell::Context& ctx) {
-        showPrmnap(ctx);
+        const std::unique_ptr<ui::StandingNotice> notice = showPrmnap(ctx);
         runStartupReminders(ctx);
     };
     hooks.showReminders = [](shell::Context& ctx, int entry) {

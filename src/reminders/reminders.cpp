@@ -81,7 +81,10 @@ void runCheck(shell::Context& ctx, const ReminderKindInfo& kind, QSet<QString>& 
 
 }  // namespace
 
-void showPrmnap(shell::Context& ctx) { ctx.prompter.message(QStringLiteral("Проверка напоминаний…"), 2); }
+std::unique_ptr<ui::StandingNotice> showPrmnap(shell::Context& ctx)
+{
+    return ctx.prompter.notice(QStringLiteral("Проверка напоминаний…"));
+}
 
 void runStartupReminders(shell::Context& ctx)
 {

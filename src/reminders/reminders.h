@@ -2,8 +2,13 @@
 
 #include "reminders/reminder_kinds.h"
 
+#include <memory>
+
 namespace shell {
 struct Context;
+}
+namespace ui {
+class StandingNotice;
 }
 
 namespace reminders {
@@ -22,7 +27,8 @@ void runStartupReminders(shell::Context& ctx);
 // the open forms use.
 void showReminders(shell::Context& ctx, ReminderKind kind);
 
-// `prmnap`: the transient message "Проверка напоминаний…" for 2 seconds.
-void showPrmnap(shell::Context& ctx);
+// `prmnap`: the notice "Проверка напоминаний…", drawn at once; it stands while the checks
+// run and closes when the returned notice is dropped, holding the start no longer than they.
+std::unique_ptr<ui::StandingNotice> showPrmnap(shell::Context& ctx);
 
 }  // namespace reminders

@@ -3,11 +3,14 @@
 #include "ui/file_dialogs.h"
 #include "ui/transient_message.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace ui {
 
@@ -18,6 +21,31 @@ void QtPrompter::message(const QString& text, double seconds)
 }
 
 namespace {
+
+// The notice's window shown without waiting for it to close, and drawn before the caller
+// goes on: the work it announces keeps the event loop from drawing it later.
+class ShownNotice final : public StandingNotice {
+public:
+    ShownNotice(QWidget* parent, const QString& text) : box_(parent, text)
+    {
+        box_.show();
+        // A window system maps the window a moment after it is shown; it is drawn once mapped.
+        QElapsedTimer waited;
+        waited.start();
+        while (!box_.windowHandle() || !box_.windowHandle()->isExposed()) {
+            if (waited.elapsed() > kMostWaitMs)
+                break;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        }
+        box_.repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~ShownNotice() override { box_.close(); }
+
+private:
+    static constexpr int kMostWaitMs = 500;
+    TransientMessage box_;
+};
 
 // A box the user closes with "ОК". Its text is shown exactly as it came (never read as
 // markup: a server's reason, a path) and can be selected and copied.
@@ -37,6 +65,11 @@ void closedBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, co
 }
 
 }  // namespace
+
+std::unique_ptr<StandingNotice> QtPrompter::notice(const QString& text)
+{
+    return std::make_unique<ShownNotice>(parent_, text);
+}
 
 void QtPrompter::error(const QString& text)
 {
@@ -91,6 +124,26 @@ void ScriptedPrompter::message(const QString& text, double seconds)
 {
     shown << text;
     messageSeconds.push_back(seconds);
+}
+
+namespace {
+
+class ScriptedNotice final : public StandingNotice {
+public:
+    ScriptedNotice(QStringList& standing, const QString& text) : standing_(standing), text_(text) { standing_ << text_; }
+    ~ScriptedNotice() override { standing_.removeOne(text_); }
+
+private:
+    QStringList& standing_;
+    QString text_;
+};
+
+}  // namespace
+
+std::unique_ptr<StandingNotice> ScriptedPrompter::notice(const QString& text)
+{
+    shown << text;
+    return std::make_unique<ScriptedNotice>(standing, text);
 }
 
 int ScriptedPrompter::exec(QDialog& dialog)

@@ -13,6 +13,12 @@ class QWidget;
 
 namespace ui {
 
+// A notice standing on the screen; it closes when this goes.
+class StandingNotice {
+public:
+    virtual ~StandingNotice() = default;
+};
+
 // Every message window and question goes through a Prompter, so tests can answer them.
 // The application uses the Qt one; tests use the scripted one.
 class Prompter {
@@ -21,6 +27,9 @@ public:
 
     // A transient message that closes itself after `seconds` (a key or click closes it sooner).
     virtual void message(const QString& text, double seconds) = 0;
+    // A message drawn at once that stands while the work it announces runs, closed when the
+    // returned notice is dropped (a key or click closes it sooner).
+    virtual std::unique_ptr<StandingNotice> notice(const QString& text) = 0;
     // A message the user closes (errors).
     virtual void error(const QString& text) = 0;
     // A message the user closes that reports a success worth reading (where a file went).
@@ -43,6 +52,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     void message(const QString& text, double seconds) override;
+    std::unique_ptr<StandingNotice> notice(const QString& text) override;
     void error(const QString& text) override;
     void inform(const QString& title, const QString& text) override;
     bool yesNo(const QString& title, const QString& text, bool defaultYes) override;
@@ -68,6 +78,7 @@ public:
     void onForm(FormHandler handler) { forms_.push_back(std::move(handler)); }
 
     void message(const QString& text, double seconds) override;
+    std::unique_ptr<StandingNotice> notice(const QString& text) override;
     void error(const QString& text) override;
     void inform(const QString& title, const QString& text) override;
     bool yesNo(const QString& title, const QString& text, bool defaultYes) override;
@@ -78,6 +89,7 @@ public:
     std::optional<QString> inputText(const QString& title, const QString& label, const QString& value) override;
 
     QStringList shown;  // every text in the order shown
+    QStringList standing;  // the notices standing now
     QStringList errors;
     QStringList informed;  // "title: text" of each information box
     QStringList forms;  // object names of the modal forms run

@@ -102,6 +102,43 @@ TEST_P(StartupReminders, MedicalBookOfThisOrganisationOnlyWhileOpen)
     EXPECT_TRUE(t.ws.names().isEmpty());
 }
 
+// The start's notice is drawn before the checks and stands while they run, a list one of
+// them opens included; it closes once they are over, and nothing holds the start for a
+// fixed time.
+TEST_P(StartupReminders, NoticeStandsWhileTheChecksRunAndClosesAfter)
+{
+    const QString notice = QStringLiteral("Проверка напоминаний…");
+    struct Case {
+        const char* name;
+        bool due;  // a medical book due, so that its check opens its list
+    };
+    // In this order: the book added for the second stays.
+    for (const Case c : {Case{"nothing due", false}, Case{"a list opens", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.due) {
+            addMedicalBook(1, 11, 1, today.addDays(5), false);
+            setSwitch("opomed", "kl", "za", 10);
+        }
+        ShellTestContext t(db());
+        shell::ProgramHooks hooks;
+        reminders::provideReminderPrograms(hooks);
+        QStringList standingAtTheList;
+        t.prompter.onForm([&](QDialog& list) {
+            standingAtTheList = t.prompter.standing;
+            list.reject();
+        });
+        hooks.startupReminders(t.ctx);
+
+        EXPECT_EQ(t.prompter.forms, c.due ? QStringList{QStringLiteral("mednap")} : QStringList{});
+        if (c.due) {
+            EXPECT_EQ(standingAtTheList, QStringList{notice});
+        }
+        EXPECT_EQ(t.prompter.shown.count(notice), 1);
+        EXPECT_TRUE(t.prompter.standing.isEmpty()) << t.prompter.standing.join(u' ').toStdString();
+        EXPECT_TRUE(t.prompter.messageSeconds.empty());
+    }
+}
+
 // Records made before the section forms stored the organisation keep nfil 0: the
 // employee they belong to says whose they are.
 TEST_P(StartupReminders, RecordWithoutOrganisationGoesByItsEmployee)

@@ -228,6 +228,49 @@ TEST_P(PostgresArchive, ALargeTableComesBackWholeAndItsProgressIsTold)
     EXPECT_FALSE(told.contains(QStringLiteral("tabver"))) << "the stamps are not restored";
 }
 
+// A large table is checked a run of rows at a time, several runs at once: wherever its faults
+// lie, in one run or in two, the first in the archive is the one told, and a key is compared
+// with the keys of every run before its own.
+TEST_P(PostgresArchive, TheFirstFaultOfALargeTableIsToldWhereverItLies)
+{
+    const QString genuine = archiveOfLive("genuine.bak");
+    constexpr int rows = 9000;
+    struct Case {
+        const char* name;
+        int twiceAt;   // the row (from 1) whose key repeats that of the row `repeats`
+        int repeats;
+        int spoiltAt;  // the row whose binary data is in neither of the server's forms; 0: none
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a key of the first rows repeated near the end", 8500, 10, 0, "в столбце filesotr.nom значение 10 повторяется"},
+        {"a repeated key before a spoilt value far after it", 4100, 3999, 8500, "значение 3999 повторяется"},
+        {"a spoilt value before a repeated key just after it", 4100, 2, 3999, "повреждены двоичные данные"},
+        {"a repeated key, then a spoilt value in the next row", 6001, 5000, 6002, "значение 5000 повторяется"},
+        {"a spoilt value, then a repeated key in the next row", 6002, 5000, 6001, "повреждены двоичные данные"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = rewrittenData(genuine, c.name, "filesotr", [&c](const QByteArray& copy) {
+            QByteArray out = copy;
+            for (int i = 1; i <= rows; ++i) {
+                const QByteArray key = QByteArray::number(i == c.twiceAt ? c.repeats : i);
+                const QByteArray foto = i == c.spoiltAt ? "\\\\9abc" : "\\\\x00";
+                out += rowLine(copy, {{QStringLiteral("nom"), key}, {QStringLiteral("foto0"), foto}}) + '\n';
+            }
+            return out;
+        });
+        data::Connection conn = db().connect();
+        const data::Status checked = db().dialect().checkBackup(conn, db().settings(), file);
+        EXPECT_FALSE(checked.ok());
+        EXPECT_TRUE(checked.serverText().contains(QString::fromUtf8(c.refusal))) << checked.serverText().toStdString();
+        const data::Status restored = db().dialect().restore(conn, db().settings(), file);
+        EXPECT_FALSE(restored.ok());
+        EXPECT_TRUE(restored.serverText().contains(QString::fromUtf8(c.refusal))) << restored.serverText().toStdString();
+        EXPECT_EQ(count(QStringLiteral("filesotr")), 0);
+    }
+}
+
 // Each archive is refused at the check with its reason, before anything is asked or kept
 // aside, and the restore itself refuses it too (the file may be replaced after the check),
 // the live database unchanged; or, for the shapes pg_restore itself may write, restored

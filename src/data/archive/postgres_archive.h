@@ -38,14 +38,14 @@ struct ArchiveList {
 };
 Result<ArchiveList> checkedList(const QString& file);
 
-// One statement's worth of a table's rows, read and checked, on its way to the server: the
-// rows as one JSON text (an array of arrays), each value as the archive holds it, NULL as
-// null. A batch without rows tells where the reading of the table is (at its header, at
-// its end).
+// One statement's worth of a table's rows, read and checked, on its way to the server: for
+// each column (by the archive's order) the text of an array of its values in the rows' order,
+// each as the archive holds it, NULL as NULL. A batch without rows tells where the reading of
+// the table is (at its header, at its end).
 struct RowBatch {
     const TableDef* table = nullptr;
     std::vector<const ColumnDef*> columns;  // by the archive's order
-    QByteArray json;
+    std::vector<QString> arrays;            // one a column, none without rows
     qint64 rowsRead = 0;  // of the table so far, these included
 };
 

@@ -62,18 +62,40 @@ struct ToolRun {
     QString error;
 };
 
-ToolRun runOnArchive(const QString& file, const QStringList& arguments)
-{
-    ToolRun run;
-    QProcess tool;
-    if (!startPgRestore(tool, arguments + QStringList{file}, run.error))
+// One such run, started at once and read once it ends; stopped when left unread.
+class ArchiveRun {
+public:
+    ArchiveRun(const QString& file, const QStringList& arguments)
+        : started_(startPgRestore(tool_, arguments + QStringList{file}, error_))
+    {
+    }
+    ~ArchiveRun()
+    {
+        if (tool_.state() != QProcess::NotRunning) {
+            tool_.kill();
+            tool_.waitForFinished(-1);
+        }
+    }
+    ToolRun finished()
+    {
+        ToolRun run;
+        run.error = error_;
+        if (!started_)
+            return run;
+        tool_.waitForFinished(-1);
+        run.output = QString::fromUtf8(tool_.readAllStandardOutput());
+        run.error = pgRestoreFailure(tool_);
+        run.ok = run.error.isEmpty();
         return run;
-    tool.waitForFinished(-1);
-    run.output = QString::fromUtf8(tool.readAllStandardOutput());
-    run.error = pgRestoreFailure(tool);
-    run.ok = run.error.isEmpty();
-    return run;
-}
+    }
+
+private:
+    QProcess tool_;
+    QString error_;
+    bool started_ = false;
+};
+
+ToolRun runOnArchive(const QString& file, const QStringList& arguments) { return ArchiveRun(file, arguments).finished(); }
 
 // One entry of a custom-format dump's table of contents, as `pg_restore --list` prints it:
 // "215; 1259 16390 TABLE public vade postgres".
@@ -206,6 +228,11 @@ QString typeTheColumnCannotHold(const QString& definitions)
 
 Result<ArchiveList> checkedList(const QString& file)
 {
+    // The definitions are read beside the list, each by a pg_restore of its own, and looked
+    // at after it, in the same order.
+    ArchiveRun definitionsRun(file, {QStringLiteral("--schema-only"), QStringLiteral("--section=pre-data"),
+                                     QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
+                                     QStringLiteral("--file=-")});
     const ToolRun list = listArchive(file);
     if (!list.ok)
         return unreadable(file, list.error);
@@ -222,9 +249,7 @@ Result<ArchiveList> checkedList(const QString& file)
         return notABackup(QStringLiteral("в нём нет таблиц ") + missing);
     if (const QString foreign = foreignDumpEntry(entries); !foreign.isEmpty())
         return notABackup(foreign);
-    const ToolRun definitions = runOnArchive(file, {QStringLiteral("--schema-only"), QStringLiteral("--section=pre-data"),
-                                                    QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
-                                                    QStringLiteral("--file=-")});
+    const ToolRun definitions = definitionsRun.finished();
     if (!definitions.ok)
         return unreadable(file, definitions.error);
     if (const QString type = typeTheColumnCannotHold(definitions.output); !type.isEmpty())

@@ -43,14 +43,15 @@ public:
 
     Status write(RowBatch&& batch)
     {
-        if (!batch.json.isEmpty()) {
+        if (!batch.arrays.empty()) {
             if (batch.table != prepared_) {
                 prepared_ = nullptr;
                 if (!query_.prepare(insert(*batch.table, batch.columns)))
                     return Status::failure(restorePurpose(), query_.lastError().text());
                 prepared_ = batch.table;
             }
-            query_.bindValue(0, QString::fromUtf8(batch.json));
+            for (size_t i = 0; i < batch.arrays.size(); ++i)
+                query_.bindValue(static_cast<int>(i), batch.arrays[i]);
             if (!query_.exec())
                 return Status::failure(restorePurpose(), query_.lastError().text());
         }
@@ -68,10 +69,11 @@ private:
             names << Dialect::quote(QString::fromLatin1(col.name));
             const bool text = col.kind == ColumnKind::Text || col.kind == ColumnKind::Memo
                               || col.kind == ColumnKind::DateText || col.kind == ColumnKind::DateTimeText;
-            const QString value = QStringLiteral("r ->> %1").arg(i);
+            // The arrays have as many elements each: unnest gives them side by side, a row each.
+            const QString value = QStringLiteral("unnest(CAST(? AS text[]))");
             values << (text ? value : QStringLiteral("CAST(%1 AS %2)").arg(value, c_.dialect().columnType(col)));
         }
-        return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM jsonb_array_elements(CAST(? AS jsonb)) AS r")
+        return QStringLiteral("INSERT INTO %1 (%2) SELECT %3")
             .arg(Dialect::quote(QString::fromLatin1(table.name)), names.join(QStringLiteral(", ")),
                  values.join(QStringLiteral(", ")));
     }
@@ -140,9 +142,11 @@ private:
 };
 
 // The archive read on a thread of its own while the server writes what was read before:
-// the reading and checking of the rows was a third of the restore's time. Where no thread
-// can be had, the rows are written as they are read.
-Status writeArchive(Connection& c, const QString& file, const QSet<QString>& withRows, const Progress& progress)
+// the reading and checking of the rows was a third of the restore's time. The reading starts
+// first, and the first rows are ready once `beforeRows` (the live rows deleted) is done.
+// Where no thread can be had, the rows are written as they are read.
+Status writeArchive(Connection& c, const QString& file, const QSet<QString>& withRows, const Progress& progress,
+                    const std::function<Status()>& beforeRows)
 {
     BatchWriter writer(c, progress);
     const int mostRows = c.dialect().mostRowsPerInsert();
@@ -156,13 +160,16 @@ Status writeArchive(Connection& c, const QString& file, const QSet<QString>& wit
             queue.finish(readArchive(file, withRows, toQueue, mostRows));
         });
     } catch (const std::system_error&) {
+        if (Status s = beforeRows(); !s)
+            return s;
         return readArchive(file, withRows, [&writer](RowBatch&& batch) { return writer.write(std::move(batch)); }, mostRows);
     }
-    Status written;
-    while (std::optional<RowBatch> batch = queue.pop()) {
-        written = writer.write(std::move(*batch));
-        if (!written)
+    Status written = beforeRows();
+    while (written) {
+        std::optional<RowBatch> batch = queue.pop();
+        if (!batch)
             break;
+        written = writer.write(std::move(*batch));
     }
     queue.stop();
     reading.reset();  // joined: the reading has ended
@@ -201,13 +208,16 @@ Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& 
     // Another workstation's open form must not make the restore wait for ever.
     if (Status s = exec(c, restorePurpose(), QStringLiteral("SET LOCAL lock_timeout = '15s'"), {}, ZeroRows::Allowed); !s)
         return s;
-    for (const TableDef& t : allTables())
-        if (rowsComeFromArchive(t))
-            if (Status s = exec(c, restorePurpose(), QStringLiteral("DELETE FROM ") + Dialect::quote(QString::fromLatin1(t.name)),
-                                {}, ZeroRows::Allowed);
-                !s)
-                return s;
-    if (Status s = writeArchive(c, file, listed.value.withRows, progress); !s)
+    const auto deleteLiveRows = [&c]() -> Status {
+        for (const TableDef& t : allTables())
+            if (rowsComeFromArchive(t))
+                if (Status s = exec(c, restorePurpose(), QStringLiteral("DELETE FROM ") + Dialect::quote(QString::fromLatin1(t.name)),
+                                    {}, ZeroRows::Allowed);
+                    !s)
+                    return s;
+        return {};
+    };
+    if (Status s = writeArchive(c, file, listed.value.withRows, progress, deleteLiveRows); !s)
         return s;
     if (Status s = fillTablesItLacks(c, listed.value.tables); !s)
         return s;
