@@ -136,7 +136,8 @@ struct TableRows {
 // lines pg_restore writes outside the rows, a header of a declared table whose rows the list
 // gives, every value one its declared column takes as it is. With a sink the rows go to it in
 // batches of `mostRows` as they come. `withRows`: the tables whose rows the archive's list has.
-Status readRows(QProcess& tool, const QSet<QString>& withRows, const BatchSink& sink, int mostRows)
+// A value refused is told to `refused`, when given, with its row.
+Status readRows(QProcess& tool, const QSet<QString>& withRows, const BatchSink& sink, int mostRows, RefusedValue* refused)
 {
     OutputLines lines(tool);
     QByteArray line;
@@ -162,9 +163,17 @@ Status readRows(QProcess& tool, const QSet<QString>& withRows, const BatchSink& 
             if (fields.size() != current->columns.size())
                 return notABackup(QStringLiteral("строка таблицы %1 повреждена").arg(table));
             for (size_t i = 0; i < fields.size(); ++i)
-                if (const QString fault = valueFault(*current->table, *current->columns[i], fields[i]);
-                    !fault.isEmpty())
-                    return notABackup(fault);
+                if (QString fault = valueFault(*current->table, *current->columns[i], fields[i]); !fault.isEmpty()) {
+                    const bool keyShown = current->keyAt >= 0 && static_cast<size_t>(current->keyAt) != i;
+                    RefusedValue found{std::move(fault),
+                                       rowNamed(*current->table,
+                                                keyShown ? fields[static_cast<size_t>(current->keyAt)] : std::nullopt,
+                                                current->rows + 1)};
+                    const Status refusal = notABackup(found.told());
+                    if (refused)
+                        *refused = std::move(found);
+                    return refusal;
+                }
             if (current->keyAt >= 0) {
                 const ColumnDef& key = *current->columns[static_cast<size_t>(current->keyAt)];
                 QByteArray value = *fields[static_cast<size_t>(current->keyAt)];
@@ -273,12 +282,13 @@ private:
 
 }  // namespace
 
-Status readArchive(const QString& file, const QSet<QString>& withRows, const BatchSink& sink, int mostRows)
+Status readArchive(const QString& file, const QSet<QString>& withRows, const BatchSink& sink, int mostRows,
+                   RefusedValue* refused)
 {
     RowsOutput output;
     if (Status s = output.start(file); !s)
         return s;
-    if (Status s = readRows(output.tool(), withRows, sink, mostRows); !s)
+    if (Status s = readRows(output.tool(), withRows, sink, mostRows, refused); !s)
         return s;
     return output.finished();
 }

@@ -129,6 +129,15 @@ QString columnsFault(const TableDef& table, const QStringList& columns)
         .arg(name, fewOf(missing));
 }
 
+std::vector<const ColumnDef*> declaredColumnsAmong(const TableDef& table, const QStringList& names)
+{
+    std::vector<const ColumnDef*> out;
+    for (const ColumnDef& c : table.columns)
+        if (names.contains(QString::fromLatin1(c.name), Qt::CaseInsensitive))
+            out.push_back(&c);
+    return out;
+}
+
 bool rowsComeFromArchive(const TableDef& table) { return qstrcmp(table.name, "tabver") != 0; }
 
 Status fillTablesItLacks(Connection& c, const QStringList& present)

@@ -4,6 +4,7 @@
 // library, the archive read as it is, its check (sqlite_archive_check.cpp) and the value
 // checks its rows pass through on their way into the rebuilt file.
 
+#include "data/archive/restore_steps.h"
 #include "data/core/progress.h"
 #include "data/core/status.h"
 
@@ -99,6 +100,9 @@ struct ArchivedTable {
     const TableDef* table = nullptr;
     std::vector<const ColumnDef*> columns;
 };
+// The declared tables whose rows come from an archive that the file holds, each with the
+// declared columns it has: what the values are checked in.
+std::optional<std::vector<ArchivedTable>> archivedTables(const Archive& a, QString& error);
 
 // The archive `file` looked at on threads of their own while the rebuilt file is written
 // from it: its storage at once, and, once asked (after its objects passed their check, so
@@ -118,6 +122,8 @@ public:
     bool faultFound() const;
     // Once both checks have ended: the damage found, else the first value refused.
     Status outcome();
+    // The same, when what it found is a value refused: which, and in which row.
+    std::optional<restore_detail::RefusedValue> refusedValue();
 
 private:
     struct State;

@@ -179,12 +179,18 @@ public:
             return Status::failure(backupPurpose(), why);
         }
         // What "Загрузка из архива" would refuse is no archive: the dump has to list what
-        // the program makes.
-        if (const Status listed = checked ? checkPostgresBackup(s, part) : Status(); !listed.ok()) {
+        // the program makes. A value it would refuse (a mark other than 0 or 1, a text with
+        // a character the program keeps out, written by another program) is the office's
+        // data all the same: the archive is kept, and the officer told what to correct.
+        restore_detail::RefusedValue refused;
+        if (const Status listed = checked ? checkPostgresBackup(s, part, &refused) : Status();
+            !listed.ok() && refused.fault.isEmpty()) {
             QFile::remove(part);
             return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
         }
-        return moveIntoPlace(part, file);
+        if (Status moved = moveIntoPlace(part, file); !moved)
+            return moved;
+        return refused.fault.isEmpty() ? Status() : Status::successWithNotice(refused.told());
     }
 
     // pg_dump waits for its server as long as the server keeps the connection up, and a
