@@ -82,7 +82,12 @@ Status restorePostgres(Connection& connection, const ConnectionSettings& setting
 Status checkMsSqlBackup(Connection& connection, const ConnectionSettings& settings, const QString& file);
 // Restores the backup under a side name, checks what it holds, copies the rows of the
 // declared tables into the live database in one transaction and drops the side database.
+// The side name is the live database's own (msSqlSideDatabase): one a restore killed midway
+// left is dropped first.
 Status restoreMsSql(Connection& connection, const ConnectionSettings& settings, const QString& file);
+// What a SQL Server restore cut short left on the server, its side database with the
+// archive's rows, dropped (the program's start runs it); nothing when there is none.
+Status dropMsSqlRestoreLeftovers(Connection& connection, const ConnectionSettings& settings);
 
 namespace restore_detail {
 
@@ -152,6 +157,14 @@ std::vector<const ColumnDef*> declaredColumnsAmong(const TableDef& table, const 
 QString columnNamed(const TableDef& table, const ColumnDef& column);
 QString textFault(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
 QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayView bytes);
+// The SQL Server restore's statements. The side database the archive is restored into,
+// named after the live database `live`; the statements that drop it when it is there; the
+// statement copying `table`'s rows from its `schema` into the live table, by the declared
+// columns the side table has (`sideColumns`): those an older archive lacks take the live
+// table's defaults.
+QString msSqlSideDatabase(const QString& live);
+QStringList msSqlDropSide(const QString& live);
+QString msSqlCopyRows(const TableDef& table, const QStringList& sideColumns, const QString& side, const QString& schema);
 // The declared tables whose rows an archive gives: every one but the change stamps, which
 // stay the live database's own and advance with the rows written.
 bool rowsComeFromArchive(const TableDef& table);
