@@ -109,10 +109,11 @@ std::optional<std::vector<ArchivedTable>> archivedTables(const Archive& a, QStri
 // that no column but a declared one is ever read), every value of `tables` through the
 // value checks, the tables cut into ranges of their rows read at once. What they find is
 // told as the one check before them told it: damage first, then the first value refused in
-// the order the rows are copied. Stopped and waited for when it goes.
+// the order the rows are copied. Stopped and waited for when it goes. The storage is left
+// out (StorageCheck::Done) where the file is checked whole beside it.
 class ArchiveReading {
 public:
-    explicit ArchiveReading(QString file);
+    explicit ArchiveReading(QString file, StorageCheck storage = StorageCheck::Quick);
     ~ArchiveReading();
     ArchiveReading(const ArchiveReading&) = delete;
     ArchiveReading& operator=(const ArchiveReading&) = delete;

@@ -24,8 +24,10 @@ using namespace restore_detail;
 namespace {
 
 // Rows of one range read at once: enough that a statement's preparing is nothing beside it,
-// few enough that the threads share a large table.
-constexpr qint64 kRowsPerPiece = 8192;
+// few enough that the threads share a large table, the employees of an office of 10 000 too
+// (read in two ranges, one of them held the backup's check of its values for most of its
+// time).
+constexpr qint64 kRowsPerPiece = 2048;
 // A table cut into no more pieces than this, however its row ids are spread.
 constexpr qint64 kMostPiecesPerTable = 64;
 // Threads reading the rows at most.
@@ -199,11 +201,12 @@ struct ArchiveReading::State {
     }
 };
 
-ArchiveReading::ArchiveReading(QString file) : state_(std::make_unique<State>())
+ArchiveReading::ArchiveReading(QString file, StorageCheck storage) : state_(std::make_unique<State>())
 {
     state_->file = std::move(file);
     State* s = state_.get();
-    s->start(s->storageCheck, [s] { s->checkStorage(); });
+    if (storage == StorageCheck::Quick)
+        s->start(s->storageCheck, [s] { s->checkStorage(); });
 }
 
 ArchiveReading::~ArchiveReading()

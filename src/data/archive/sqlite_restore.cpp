@@ -370,12 +370,6 @@ Status backupSqlite(const ConnectionSettings& settings, const QString& file, con
             return Status::failure(purpose, dialect_steps::damagedDatabaseText(fault));
         return copied;
     }
-    // The copy is the live file's pages as they were: its check is the database's. A
-    // damaged database gives no archive (the restore would refuse it, or worse take it).
-    if (const QString fault = sqliteIntegrityFault(part, false); !fault.isEmpty()) {
-        removePartFile(part);
-        return Status::failure(purpose, dialect_steps::damagedDatabaseText(fault));
-    }
     // What "Загрузка из архива" would refuse for its objects is no archive.
     std::vector<ArchivedTable> archived;
     const Status listed = [&] {
@@ -392,16 +386,29 @@ Status backupSqlite(const ConnectionSettings& settings, const QString& file, con
         archived = std::move(*tables);
         return Status();
     }();
+    // Its values are read as the restore reads them on threads of their own meanwhile.
+    std::optional<ArchiveReading> reading;
+    if (listed.ok()) {
+        reading.emplace(part, StorageCheck::Done);
+        reading->checkValues(std::move(archived));
+    }
+    // The copy is the live file's pages as they were: its check is the database's. A
+    // damaged database gives no archive (the restore would refuse it, or worse take it),
+    // and is told as that before whatever a half-read page made of its objects.
+    if (const QString fault = sqliteIntegrityFault(part, false); !fault.isEmpty()) {
+        reading.reset();
+        removePartFile(part);
+        return Status::failure(purpose, dialect_steps::damagedDatabaseText(fault));
+    }
     if (!listed.ok()) {
         removePartFile(part);
         return Status::failure(purpose, QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
     }
     // A value it would refuse (one another program wrote past the program's checks) is the
     // office's data all the same: the archive is kept, and the officer told what to correct.
-    ArchiveReading reading(part);
-    reading.checkValues(std::move(archived));
-    const Status found = reading.outcome();
-    const std::optional<RefusedValue> refused = reading.refusedValue();
+    const Status found = reading->outcome();
+    const std::optional<RefusedValue> refused = reading->refusedValue();
+    reading.reset();
     if (!found.ok() && !refused) {
         removePartFile(part);
         return Status::failure(purpose, QStringLiteral("архив не прошёл проверку: ") + found.serverText());
