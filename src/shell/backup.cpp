@@ -74,6 +74,14 @@ void runBackup(Context& ctx)
         return;
     }
     ctx.journal(QStringLiteral("создан архив в папке ") + aa);
+    if (!made.notice().isEmpty()) {
+        // The archive holds the office's data as it is, but the restore would refuse it:
+        // no success is told of it.
+        ctx.prompter.error(QStringLiteral("Архив базы создан, но «Загрузка из архива» его не примет: %1.\nАрхив: %2\n"
+                                          "Исправьте это значение в базе и сделайте архив ещё раз.")
+                               .arg(made.notice(), QDir::toNativeSeparators(putti)));
+        return;
+    }
     // A server may write its backup on its own disk, where this workstation cannot see it.
     const QFileInfo written(putti);
     ctx.prompter.inform(QStringLiteral("Архивирование"),

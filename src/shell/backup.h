@@ -18,7 +18,9 @@ QString fileSizeText(qint64 bytes);
 
 // `arh0`: the whole database backed up into a folder the user chooses. Success is
 // announced and written to the journal only when the backup file is there; otherwise the
-// user is told the server's reason.
+// user is told the server's reason. An archive written that «Загрузка из архива» would
+// refuse (a value another program wrote) is kept and journalled, and the officer is told
+// which value, in which row, to correct, in place of the success.
 void runBackup(Context& ctx);
 
 }  // namespace shell

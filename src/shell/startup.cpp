@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "data/connection/connection.h"
+#include "data/connection/dialect.h"
 #include "data/connection/odbc_part_connections.h"
 #include "data/core/private_files.h"
 #include "data/rows/loaders.h"
@@ -257,6 +258,10 @@ bool bringDatabaseUpToDate(Application& app)
         app.errors.report(updated.status.inStep(startUpStep));
         return false;
     }
+    // A restore killed midway on another start left its copy of an archive's personal data
+    // on the server; the program works on without it either way.
+    if (const data::Status dropped = app.db->dialect().dropRestoreLeftovers(test, app.db->settings()); !dropped.ok())
+        app.errors.logOnly(startUpStepOf(QStringLiteral("удаление базы прерванной загрузки из архива")), dropped.serverText());
     if (auto completed = data::completeUnfinishedDatabase(*app.db, data::NewDatabaseEntries::Usual);
         !completed.ok()) {
         app.errors.report(completed.status.inStep(startUpStepOf(QStringLiteral("завершение создания базы"))));

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QUuid>
@@ -269,6 +270,80 @@ TEST_F(SqliteBackup, ASecondBackupUnderTheSameNameReplacesTheFirst)
     EXPECT_EQ(filesIn(target.path()).size(), 1);
 }
 
+// A value another program wrote into the SQLite file past the program's checks (SQLite keeps
+// no widths): the archive is written all the same, with the value, and the officer is told,
+// in place of the success, what «Загрузка из архива» will refuse in it and in which row; the
+// restore's own check of that archive refuses it in the same words.
+struct RefusedCase {
+    const char* name;
+    const char* change;  // run on the live file by SQLite itself
+    const char* kept;    // what the archive holds of it: a query and its one value
+    const char* keptValue;
+    const char* told;  // nothing: a plain success
+};
+
+class SqliteBackupOfARefusedValue : public SqliteBackup, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(SqliteBackupOfARefusedValue, KeepsTheArchiveAndTellsWhatTheRestoreWillRefuse)
+{
+    const RefusedCase& c = GetParam();
+    {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(scratch.settings().embeddedFile);
+            ASSERT_TRUE(other.open());
+            QSqlQuery q(other);
+            ASSERT_TRUE(q.exec(QString::fromUtf8(c.change))) << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    t.prompter.answerText(target.path());
+    shell::runBackup(t.ctx);
+
+    const QStringList files = filesIn(target.path());
+    ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+    const QString file = QDir(target.path()).filePath(files[0]);
+    EXPECT_EQ(rowsOf(file, QString::fromUtf8(c.kept)), QStringList{QString::fromUtf8(c.keptValue)}) << "the data is kept as it is";
+    // The journal's own table may hold the value changed.
+    EXPECT_EQ(t.journalPhrases().count(QStringLiteral("создан архив в папке ") + target.path()), 1);
+    if (!c.told) {
+        EXPECT_TRUE(t.prompter.errors.isEmpty()) << t.prompter.errors.join(u'|').toStdString();
+        EXPECT_EQ(t.prompter.informed.size(), 1);
+        return;
+    }
+    const QString told = QString::fromUtf8(c.told);
+    EXPECT_EQ(t.prompter.errors,
+              QStringList{QStringLiteral("Архив базы создан, но «Загрузка из архива» его не примет: %1.\nАрхив: %2\n"
+                                         "Исправьте это значение в базе и сделайте архив ещё раз.")
+                              .arg(told, QDir::toNativeSeparators(file))});
+    EXPECT_TRUE(t.prompter.informed.isEmpty()) << "no success is told";
+    data::Connection connection = scratch.db().connect();
+    const data::Status restored = scratch.db().dialect().checkBackup(connection, scratch.db().settings(), file);
+    EXPECT_EQ(restored.serverText(), QStringLiteral("файл не является архивом базы Штатории (%1)").arg(told));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SqliteBackupOfARefusedValue,
+    ::testing::Values(
+        RefusedCase{"TextOf1000InAColumnOf254", "UPDATE vade SET dopus = replace(hex(zeroblob(1000)), '00', 'я') WHERE nono = 1",
+                    "SELECT length(dopus) FROM vade WHERE nono = 1", "1000",
+                    "в столбце vade.dopus есть текст длиннее 254 символов, в строке nono = 1"},
+        RefusedCase{"LogicalTwo", "UPDATE vade SET his = 2 WHERE nono = 1", "SELECT his FROM vade WHERE nono = 1", "2",
+                    "в столбце vade.his значение «2» не отметка, в строке nono = 1"},
+        // The key itself refused: the row is named by its place.
+        RefusedCase{"KeyTooLong", "INSERT INTO doks (rowid, name) VALUES (40, replace(hex(zeroblob(300)), '00', 'k'))",
+                    "SELECT length(name) FROM doks WHERE rowid = 40", "300",
+                    "в столбце doks.name есть текст длиннее 255 символов, в строке № 40"},
+        // A table without a key: the row by its place.
+        RefusedCase{"TextTooLongInATableWithoutAKey",
+                    "INSERT INTO syslog (rowid, usr) VALUES (1000, replace(hex(zeroblob(300)), '00', 'u'))",
+                    "SELECT length(usr) FROM syslog WHERE rowid = 1000", "300",
+                    "в столбце syslog.usr есть текст длиннее 254 символов, в строке № 1000"},
+        RefusedCase{"TextOf254IsTakenAsItIs", "UPDATE vade SET dopus = replace(hex(zeroblob(254)), '00', 'я') WHERE nono = 1",
+                    "SELECT length(dopus) FROM vade WHERE nono = 1", "254", nullptr}),
+    [](const ::testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
+
 TEST(PgDumpCall, ThePasswordTravelsOnlyInTheChildsEnvironment)
 {
     data::ConnectionSettings s;
@@ -360,6 +435,55 @@ TEST_F(PostgresBackup, AWrongPasswordGivesTheServersReasonAndNoFile)
     EXPECT_TRUE(made.serverText().contains(QStringLiteral("password"), Qt::CaseInsensitive)) << made.serverText().toStdString();
     EXPECT_FALSE(made.serverText().contains(wrong.password));
     EXPECT_TRUE(filesIn(target.path()).isEmpty());
+}
+
+// PostgreSQL keeps the widths and the decimals, but a mark other than 0 or 1, or a text with
+// a character the program keeps out, another program may write all the same: the archive is
+// kept, with the value, and the officer told what «Загрузка из архива» will refuse and where.
+TEST_F(PostgresBackup, AValueTheRestoreRefusesKeepsTheArchiveAndIsTold)
+{
+    const struct {
+        const char* name;
+        const char* change;
+        const char* told;
+    } cases[] = {
+        {"a Logical 2", "UPDATE vade SET his = 2 WHERE nono = 7", "в столбце vade.his значение «2» не отметка, в строке nono = 7"},
+        {"a byte order mark", "UPDATE vade SET family = U&'\\FEFFИванов' WHERE nono = 7",
+         "в столбце vade.family есть текст, начинающийся с невидимого символа (код 65279), в строке nono = 7"},
+    };
+    ASSERT_TRUE(data::insertRow(scratch.db(), *data::findTable(u"vade"),
+                                {{QStringLiteral("nono"), 7}, {QStringLiteral("nfam"), 7}, {QStringLiteral("family"), QStringLiteral("Петров")}})
+                    .ok());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            data::Connection other = scratch.db().connect();
+            QSqlQuery q(other.sql());
+            ASSERT_TRUE(q.exec(QString::fromUtf8(c.change))) << q.lastError().text().toStdString();
+        }
+        QTemporaryDir folder;
+        ShellTestContext t{scratch.db()};
+        t.g.podrosos = 1;  // every journal phrase is written
+        t.prompter.answerText(folder.path());
+        shell::runBackup(t.ctx);
+
+        const QStringList files = filesIn(folder.path());
+        ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+        const QString file = QDir(folder.path()).filePath(files[0]);
+        const QString told = QString::fromUtf8(c.told);
+        EXPECT_EQ(t.prompter.errors,
+                  QStringList{QStringLiteral("Архив базы создан, но «Загрузка из архива» его не примет: %1.\nАрхив: %2\n"
+                                             "Исправьте это значение в базе и сделайте архив ещё раз.")
+                                  .arg(told, QDir::toNativeSeparators(file))});
+        EXPECT_TRUE(t.prompter.informed.isEmpty()) << "no success is told";
+        EXPECT_EQ(t.journalPhrases().count(QStringLiteral("создан архив в папке ") + folder.path()), 1);
+        data::Connection c2 = scratch.db().connect();
+        const data::Status checked = scratch.db().dialect().checkBackup(c2, scratch.settings(), file);
+        EXPECT_EQ(checked.serverText(), QStringLiteral("файл не является архивом базы Штатории (%1)").arg(told));
+        // Set right again for the next case.
+        QSqlQuery q(c2.sql());
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE vade SET his = 0, family = 'Петров' WHERE nono = 7")));
+    }
 }
 
 // What psql needs to reach the scratch database, for a session beside the program's own.

@@ -373,9 +373,11 @@ TEST_P(EmbeddedArchive, AValueRefusedIsFoundWhereverItLiesInALargeTable)
         SCOPED_TRACE(row);
         const QString file = withRefused(QStringLiteral("refused_%1.bak").arg(row),
                                          {QStringLiteral("UPDATE syslog SET kl = 'abc' WHERE rowid = %1").arg(row)});
+        // The table has no key: the row is named by its place, which is its row id here.
         EXPECT_EQ(restoreTold(file),
                   QStringLiteral("Загрузка из архива невозможна:\nфайл не является архивом базы Штатории (в числовом "
-                                 "столбце syslog.kl лежит текст «abc»)"));
+                                 "столбце syslog.kl лежит текст «abc», в строке № %1)")
+                      .arg(row));
     }
     const QString two = withRefused(QStringLiteral("two.bak"), {QStringLiteral("UPDATE syslog SET kl = 'второй' WHERE rowid = 20000"),
                                                                 QStringLiteral("UPDATE syslog SET kl = 'первый' WHERE rowid = 9000")});

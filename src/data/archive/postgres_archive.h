@@ -4,6 +4,7 @@
 // table of contents checked (postgres_archive_list.cpp) and its rows read and checked as
 // data (postgres_archive_rows.cpp). Nothing of the archive reaches a server as a statement.
 
+#include "data/archive/restore_steps.h"
 #include "data/core/status.h"
 
 #include <QByteArray>
@@ -53,8 +54,10 @@ struct RowBatch {
 using BatchSink = std::function<Status(RowBatch&&)>;
 
 // The whole archive read and checked, its rows handed to `sink` in batches of `mostRows`
-// (none: only checked). `withRows`: the tables whose rows the archive's list has.
-Status readArchive(const QString& file, const QSet<QString>& withRows, const BatchSink& sink, int mostRows);
+// (none: only checked). `withRows`: the tables whose rows the archive's list has. A value
+// refused is told to `refused`, when given, with its row.
+Status readArchive(const QString& file, const QSet<QString>& withRows, const BatchSink& sink, int mostRows,
+                   restore_detail::RefusedValue* refused = nullptr);
 
 }  // namespace pg_archive
 

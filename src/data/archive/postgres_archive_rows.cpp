@@ -174,11 +174,14 @@ struct RowLines {
 };
 
 // A run of row lines once checked: how many rows passed before the first that did not (all
-// of them without one), that row's fault, the keys of the rows that passed as the server
-// compares them, and with a sink their batches (the columns' arrays and their rows).
+// of them without one), that row's fault (and, for a value refused, the row's key where it
+// can name the row), the keys of the rows that passed as the server compares them, and with
+// a sink their batches (the columns' arrays and their rows).
 struct CheckedLines {
     qint64 passed = 0;
     QString fault;
+    bool valueRefused = false;
+    std::optional<QByteArray> faultKey;
     std::vector<QByteArray> keys;
     std::vector<std::pair<std::vector<QString>, qint64>> batches;
 };
@@ -210,10 +213,16 @@ CheckedLines checkLines(const TableShape& shape, const QByteArray& lines, int mo
             checked.fault = QStringLiteral("строка таблицы %1 повреждена").arg(table);
             break;
         }
-        for (size_t i = 0; i < fields.size() && checked.fault.isEmpty(); ++i)
+        for (size_t i = 0; i < fields.size() && checked.fault.isEmpty(); ++i) {
             checked.fault = valueFault(*shape.table, *shape.columns[i], fields[i]);
-        if (!checked.fault.isEmpty())
+            // The row is named by its key, unless the key is the value refused.
+            if (!checked.fault.isEmpty() && shape.keyAt >= 0 && static_cast<size_t>(shape.keyAt) != i)
+                checked.faultKey = fields[static_cast<size_t>(shape.keyAt)];
+        }
+        if (!checked.fault.isEmpty()) {
+            checked.valueRefused = true;
             break;
+        }
         if (shape.keyAt >= 0) {
             const ColumnDef& key = *shape.columns[static_cast<size_t>(shape.keyAt)];
             QByteArray value = *fields[static_cast<size_t>(shape.keyAt)];
@@ -239,7 +248,10 @@ CheckedLines checkLines(const TableShape& shape, const QByteArray& lines, int mo
 // the order of their rows.
 class OrderedChecks {
 public:
-    OrderedChecks(const BatchSink& sink, int mostRows) : sink_(sink), mostRows_(mostRows) {}
+    OrderedChecks(const BatchSink& sink, int mostRows, RefusedValue* refused)
+        : sink_(sink), mostRows_(mostRows), refused_(refused)
+    {
+    }
     ~OrderedChecks()
     {
         for (Turn& turn : turns_)
@@ -329,6 +341,13 @@ private:
                                            QString::fromUtf8(key.left(40))));
             t.keys.insert(std::move(key));
         }
+        if (checked.valueRefused) {
+            RefusedValue found{std::move(checked.fault), rowNamed(*shape.table, checked.faultKey, t.rows + checked.passed + 1)};
+            const Status refusal = notABackup(found.told());
+            if (refused_)
+                *refused_ = std::move(found);
+            return refusal;
+        }
         if (!checked.fault.isEmpty())
             return notABackup(checked.fault);
         if (checked.batches.empty())
@@ -346,6 +365,7 @@ private:
     static constexpr size_t kMostChecking = 6;
     const BatchSink& sink_;
     int mostRows_;
+    RefusedValue* refused_;
     std::deque<Turn> turns_;
 };
 
@@ -353,7 +373,8 @@ private:
 // lines pg_restore writes outside the rows, a header of a declared table whose rows the list
 // gives, every value one its declared column takes as it is. With a sink the rows go to it in
 // batches of `mostRows` as they come. `withRows`: the tables whose rows the archive's list has.
-Status readRows(QProcess& tool, const QSet<QString>& withRows, const BatchSink& sink, int mostRows)
+// A value refused is told to `refused`, when given, with its row.
+Status readRows(QProcess& tool, const QSet<QString>& withRows, const BatchSink& sink, int mostRows, RefusedValue* refused)
 {
     // A run of lines checked at once: a batch's worth, and no more than a few megabytes.
     static constexpr qsizetype kMostLineBytes = 4 * 1024 * 1024;
@@ -363,7 +384,7 @@ Status readRows(QProcess& tool, const QSet<QString>& withRows, const BatchSink& 
     QSet<QString> seen;
     std::shared_ptr<TableRows> current;
     RowLines run;
-    OrderedChecks checks(sink, mostRows);
+    OrderedChecks checks(sink, mostRows, refused);
     while (lines.next(row)) {
         if (current) {
             if (row == "\\.") {
@@ -483,12 +504,13 @@ private:
 
 }  // namespace
 
-Status readArchive(const QString& file, const QSet<QString>& withRows, const BatchSink& sink, int mostRows)
+Status readArchive(const QString& file, const QSet<QString>& withRows, const BatchSink& sink, int mostRows,
+                   RefusedValue* refused)
 {
     RowsOutput output;
     if (Status s = output.start(file); !s)
         return s;
-    if (Status s = readRows(output.tool(), withRows, sink, mostRows); !s)
+    if (Status s = readRows(output.tool(), withRows, sink, mostRows, refused); !s)
         return s;
     return output.finished();
 }

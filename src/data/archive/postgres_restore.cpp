@@ -180,7 +180,7 @@ Status writeArchive(Connection& c, const QString& file, const QSet<QString>& wit
 
 }  // namespace
 
-Status checkPostgresBackup(const ConnectionSettings&, const QString& file)
+Status checkPostgresBackup(const ConnectionSettings&, const QString& file, RefusedValue* refused)
 {
     if (const QString notAFile = notAFileFault(file); !notAFile.isEmpty())
         return Status::failure(restorePurpose(), notAFile);
@@ -189,7 +189,7 @@ Status checkPostgresBackup(const ConnectionSettings&, const QString& file)
         return listed.status;
     // Every row is read and checked here, before the user is asked: a refusal found only
     // in the restore would come after the database's state was kept aside for nothing.
-    return readArchive(file, listed.value.withRows, {}, 0);
+    return readArchive(file, listed.value.withRows, {}, 0, refused);
 }
 
 Status restorePostgres(Connection& c, const ConnectionSettings&, const QString& file, const Progress& progress)

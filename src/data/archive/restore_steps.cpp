@@ -7,11 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUuid>
 
 
 #include <algorithm>
@@ -169,6 +169,15 @@ QString columnsFault(const TableDef& table, const QStringList& columns)
         .arg(name, fewOf(missing));
 }
 
+std::vector<const ColumnDef*> declaredColumnsAmong(const TableDef& table, const QStringList& names)
+{
+    std::vector<const ColumnDef*> out;
+    for (const ColumnDef& c : table.columns)
+        if (names.contains(QString::fromLatin1(c.name), Qt::CaseInsensitive))
+            out.push_back(&c);
+    return out;
+}
+
 bool rowsComeFromArchive(const TableDef& table) { return qstrcmp(table.name, "tabver") != 0; }
 
 Status fillTablesItLacks(Connection& c, const QStringList& present)
@@ -193,6 +202,31 @@ const QStringList& tablesOfEveryBackup()
                                     QStringLiteral("login"), QStringLiteral("syslog")};
     return tables;
 }
+
+namespace restore_detail {
+
+QString msSqlSideDatabase(const QString& live) { return live.trimmed() + QStringLiteral("_shtatoria_restore"); }
+
+QStringList msSqlDropSide(const QString& live)
+{
+    const QString name = msSqlSideDatabase(live);
+    const QString literal = QStringLiteral("N'") + QString(name).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    const QString side = Dialect::quote(name);
+    return {QStringLiteral("IF DB_ID(%1) IS NOT NULL ALTER DATABASE %2 SET SINGLE_USER WITH ROLLBACK IMMEDIATE").arg(literal, side),
+            QStringLiteral("IF DB_ID(%1) IS NOT NULL DROP DATABASE %2").arg(literal, side)};
+}
+
+QString msSqlCopyRows(const TableDef& table, const QStringList& sideColumns, const QString& side, const QString& schema)
+{
+    const QString name = Dialect::quote(QString::fromLatin1(table.name));
+    QStringList columns;
+    for (const ColumnDef* c : declaredColumnsAmong(table, sideColumns))
+        columns << Dialect::quote(QString::fromLatin1(c->name));
+    const QString list = columns.join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.%4.%1").arg(name, list, Dialect::quote(side), Dialect::quote(schema));
+}
+
+}  // namespace restore_detail
 
 Status checkMsSqlBackup(Connection& c, const ConnectionSettings& settings, const QString& file)
 {
@@ -270,6 +304,15 @@ private:
     QSqlQuery q_;
 };
 
+// The side database dropped where a restore left it. Setting it to one user fails for one
+// left in the middle of its RESTORE, which is dropped all the same.
+Status dropMsSqlSide(MsSqlSteps& run, const QString& live)
+{
+    const QStringList drop = msSqlDropSide(live);
+    (void)run.exec(drop.front());
+    return run.exec(drop.back());
+}
+
 QString folderOf(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
@@ -279,8 +322,10 @@ QString folderOf(const QString& path)
 // What the restored side database holds that the program does not make, or an empty
 // text: objects other than the declared tables, their keys and defaults and the program's
 // stamp triggers; database triggers, assemblies, computed columns; columns not declared.
-// `schema` is given the schema the tables are in.
-Result<QString> msSqlForeignContent(MsSqlSteps& run, const QString& side, QString& schema)
+// `schema` is given the schema the tables are in, `columnsOf` the columns of each declared
+// table (lower-case name) as the side database has them.
+Result<QString> msSqlForeignContent(MsSqlSteps& run, const QString& side, QString& schema,
+                                    QHash<QString, QStringList>& columnsOf)
 {
     const Result<std::vector<QStringList>> objects = run.rows(
         QStringLiteral("SELECT o.name, RTRIM(o.type), COALESCE(p.name, ''), s.name FROM %1.sys.objects o "
@@ -345,6 +390,7 @@ Result<QString> msSqlForeignContent(MsSqlSteps& run, const QString& side, QStrin
         }
         if (const QString fault = columnsFault(*findTable(table), names); !fault.isEmpty())
             return fault;
+        columnsOf.insert(table, names);
     }
     return QString();
 }
@@ -354,7 +400,9 @@ Result<QString> msSqlForeignContent(MsSqlSteps& run, const QString& side, QStrin
 Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QString& file)
 {
     const QString live = settings.database.trimmed();
-    const QString sideName = live + QStringLiteral("_restore_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    // One name for the side database of this live one: what a restore killed midway left
+    // of it (the archive's personal data) goes with the next restore or start.
+    const QString sideName = msSqlSideDatabase(live);
     const QString side = Dialect::quote(sideName);
     MsSqlSteps run(c);
 
@@ -384,6 +432,10 @@ Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QSt
     }
     if (Status s = run.exec(QStringLiteral("USE master")); !s)
         return s;
+    if (Status s = dropMsSqlSide(run, live); !s) {
+        (void)run.exec(QStringLiteral("USE ") + Dialect::quote(live));
+        return s;
+    }
     if (Status s = run.exec(QStringLiteral("RESTORE DATABASE ") + side + QStringLiteral(" FROM DISK = ? WITH RECOVERY, ")
                                 + moves.join(QStringLiteral(", ")),
                             params);
@@ -394,18 +446,18 @@ Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QSt
     // The side database goes on every way out, and the connection returns to the live one.
     struct SideGone {
         MsSqlSteps& run;
-        QString side, live;
+        QString live;
         ~SideGone()
         {
             (void)run.exec(QStringLiteral("USE master"));
-            (void)run.exec(QStringLiteral("ALTER DATABASE ") + side + QStringLiteral(" SET SINGLE_USER WITH ROLLBACK IMMEDIATE"));
-            (void)run.exec(QStringLiteral("DROP DATABASE ") + side);
+            (void)dropMsSqlSide(run, live);
             (void)run.exec(QStringLiteral("USE ") + Dialect::quote(live));
         }
-    } gone{run, side, live};
+    } gone{run, live};
 
     QString schema;
-    const Result<QString> foreign = msSqlForeignContent(run, side, schema);
+    QHash<QString, QStringList> columnsOf;
+    const Result<QString> foreign = msSqlForeignContent(run, side, schema, columnsOf);
     if (!foreign)
         return foreign.status;
     if (!foreign.value.isEmpty())
@@ -434,13 +486,9 @@ Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QSt
                 return s;
             if (!present.contains(QString::fromLatin1(t.name)))
                 continue;
-            QStringList columns;
-            for (const ColumnDef& col : t.columns)
-                columns << Dialect::quote(QString::fromLatin1(col.name));
-            const QString list = columns.join(QStringLiteral(", "));
-            if (Status s = run.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.%4.%1")
-                                        .arg(name, list, side, Dialect::quote(schema)));
-                !s)
+            // The columns of an older archive's table: those a later version added take the
+            // live table's defaults, as the schema update gives them.
+            if (Status s = run.exec(msSqlCopyRows(t, columnsOf.value(QString::fromLatin1(t.name)), sideName, schema)); !s)
                 return s;
         }
         return fillTablesItLacks(c, present);
@@ -455,6 +503,14 @@ Status restoreMsSql(Connection& c, const ConnectionSettings& settings, const QSt
         return Status::failure(restorePurpose(), why);
     }
     return {};
+}
+
+Status dropMsSqlRestoreLeftovers(Connection& c, const ConnectionSettings& settings)
+{
+    // Only the plain drop: a restore another workstation is running holds its side database,
+    // which then stays (the drop fails) instead of being taken from under that restore.
+    MsSqlSteps run(c);
+    return run.exec(msSqlDropSide(settings.database).back());
 }
 
 }  // namespace data

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct sqlite3_value;
 
@@ -30,6 +31,10 @@ namespace data {
 
 struct ColumnDef;
 struct TableDef;
+
+namespace restore_detail {
+struct RefusedValue;
+}
 
 // The tables a backup of this program's database always holds: a file without them is
 // not one, whatever else it is.
@@ -64,8 +69,10 @@ Status backupSqlite(const ConnectionSettings& settings, const QString& file, con
 Status copySqliteAsItIs(const ConnectionSettings& settings, const QString& file);
 
 // Reads every row of the archive and checks it as the restore would, so that whatever the
-// restore would refuse is refused here, before the database is touched.
-Status checkPostgresBackup(const ConnectionSettings& settings, const QString& file);
+// restore would refuse is refused here, before the database is touched. When the refusal is
+// of a value, `refused` (if given) is told which and where.
+Status checkPostgresBackup(const ConnectionSettings& settings, const QString& file,
+                           restore_detail::RefusedValue* refused = nullptr);
 // The rows of the archive's declared tables, read from pg_restore's output as data, replace
 // the rows of the live tables in one transaction on `connection`: no statement of the file
 // reaches the server, and a failure leaves the database as it was. Each table's rows written
@@ -76,7 +83,13 @@ Status restorePostgres(Connection& connection, const ConnectionSettings& setting
 Status checkMsSqlBackup(Connection& connection, const ConnectionSettings& settings, const QString& file);
 // Restores the backup under a side name, checks what it holds, copies the rows of the
 // declared tables into the live database in one transaction and drops the side database.
+// The side name is the live database's own (msSqlSideDatabase): one a restore killed midway
+// left is dropped first.
 Status restoreMsSql(Connection& connection, const ConnectionSettings& settings, const QString& file);
+// What a SQL Server restore cut short left on the server, its side database with the
+// archive's rows, dropped (the program's start runs it); nothing when there is none, and
+// left when a restore running elsewhere still uses it.
+Status dropMsSqlRestoreLeftovers(Connection& connection, const ConnectionSettings& settings);
 
 namespace restore_detail {
 
@@ -129,6 +142,21 @@ QString valueFault(const TableDef& table, const ColumnDef& column, sqlite3_value
 // of a Binary column is the dump's coding of the bytes (hex or escape), that of a Guid
 // column the server's form of an identifier.
 QString valueFault(const TableDef& table, const ColumnDef& column, const std::optional<QByteArray>& text);
+// A value valueFault refuses and the row it lies in, as every server's check of an archive
+// tells it: the backup, which keeps such an archive all the same, says what to correct.
+struct RefusedValue {
+    QString fault;  // valueFault's words
+    QString row;    // rowNamed's, or empty
+    // The refusal as the restore gives it: "в столбце vade.dopus …, в строке nono = 17".
+    QString told() const;
+};
+// The row of `table` a refusal names: by the value of its key (`key`, when the table has one
+// and the value can be shown), else by its place `number` among the table's rows (none: 0).
+QString rowNamed(const TableDef& table, const std::optional<QByteArray>& key, qint64 number);
+// The declared columns of `table` among `names` (any case), in the declaration's order: the
+// columns an archive's table gives, those a later version added and it lacks left to their
+// defaults.
+std::vector<const ColumnDef*> declaredColumnsAmong(const TableDef& table, const QStringList& names);
 // The parts of valueFault that every archive's values share, worded alike whichever
 // database made the archive: "vade.family", the refusal of a text (not UTF-8, a NUL, wider
 // than its column) or an empty text, and the refusal of a text in a number column.
@@ -139,6 +167,14 @@ QString notANumber(const TableDef& table, const ColumnDef& column, QByteArrayVie
 // objects and the copy of its rows (its values then being looked at beside the copy): the
 // seam where a test renames another file over the archive's name. Nothing else sets it.
 void setStepBeforeTheCopy(std::function<void()> step);
+// The SQL Server restore's statements. The side database the archive is restored into,
+// named after the live database `live`; the statements that drop it when it is there; the
+// statement copying `table`'s rows from its `schema` into the live table, by the declared
+// columns the side table has (`sideColumns`): those an older archive lacks take the live
+// table's defaults.
+QString msSqlSideDatabase(const QString& live);
+QStringList msSqlDropSide(const QString& live);
+QString msSqlCopyRows(const TableDef& table, const QStringList& sideColumns, const QString& side, const QString& schema);
 // The declared tables whose rows an archive gives: every one but the change stamps, which
 // stay the live database's own and advance with the rows written.
 bool rowsComeFromArchive(const TableDef& table);

@@ -4,6 +4,7 @@
 // library, the archive read as it is, its check (sqlite_archive_check.cpp) and the value
 // checks its rows pass through on their way into the rebuilt file.
 
+#include "data/archive/restore_steps.h"
 #include "data/core/progress.h"
 #include "data/core/status.h"
 
@@ -123,16 +124,20 @@ struct ArchivedTable {
     const TableDef* table = nullptr;
     std::vector<const ColumnDef*> columns;
 };
+// The declared tables whose rows come from an archive that the file holds, each with the
+// declared columns it has: what the values are checked in.
+std::optional<std::vector<ArchivedTable>> archivedTables(const Archive& a, QString& error);
 
 // The archive `uri` (as openArchiveUri takes it) looked at on threads of their own while the rebuilt file is written
 // from it: its storage at once, and, once asked (after its objects passed their check, so
 // that no column but a declared one is ever read), every value of `tables` through the
 // value checks, the tables cut into ranges of their rows read at once. What they find is
 // told as the one check before them told it: damage first, then the first value refused in
-// the order the rows are copied. Stopped and waited for when it goes.
+// the order the rows are copied. Stopped and waited for when it goes. The storage is left
+// out (StorageCheck::Done) where the file is checked whole beside it.
 class ArchiveReading {
 public:
-    explicit ArchiveReading(QByteArray uri);
+    explicit ArchiveReading(QByteArray uri, StorageCheck storage = StorageCheck::Quick);
     ~ArchiveReading();
     ArchiveReading(const ArchiveReading&) = delete;
     ArchiveReading& operator=(const ArchiveReading&) = delete;
@@ -142,6 +147,8 @@ public:
     bool faultFound() const;
     // Once both checks have ended: the damage found, else the first value refused.
     Status outcome();
+    // The same, when what it found is a value refused: which, and in which row.
+    std::optional<restore_detail::RefusedValue> refusedValue();
 
 private:
     struct State;

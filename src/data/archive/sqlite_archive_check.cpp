@@ -93,10 +93,23 @@ std::optional<std::vector<const ColumnDef*>> archivedColumns(const Archive& a, c
     const std::optional<QStringList> names = archivedColumnNames(a, table, error);
     if (!names)
         return std::nullopt;
-    std::vector<const ColumnDef*> out;
-    for (const ColumnDef& c : table.columns)
-        if (names->contains(QString::fromLatin1(c.name), Qt::CaseInsensitive))
-            out.push_back(&c);
+    return declaredColumnsAmong(table, *names);
+}
+
+std::optional<std::vector<ArchivedTable>> archivedTables(const Archive& a, QString& error)
+{
+    const std::optional<QStringList> tables = presentTables(a, error);
+    if (!tables)
+        return std::nullopt;
+    std::vector<ArchivedTable> out;
+    for (const TableDef& t : allTables()) {
+        if (!rowsComeFromArchive(t) || !tables->contains(QString::fromLatin1(t.name)))
+            continue;
+        std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(a, t, error);
+        if (!columns)
+            return std::nullopt;
+        out.push_back({&t, std::move(*columns)});
+    }
     return out;
 }
 

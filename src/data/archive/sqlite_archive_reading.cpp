@@ -24,8 +24,10 @@ using namespace restore_detail;
 namespace {
 
 // Rows of one range read at once: enough that a statement's preparing is nothing beside it,
-// few enough that the threads share a large table.
-constexpr qint64 kRowsPerPiece = 8192;
+// few enough that the threads share a large table, the employees of an office of 10 000 too
+// (read in two ranges, one of them held the backup's check of its values for most of its
+// time).
+constexpr qint64 kRowsPerPiece = 2048;
 // A table cut into no more pieces than this, however its row ids are spread.
 constexpr qint64 kMostPiecesPerTable = 64;
 // Threads reading the rows at most.
@@ -71,13 +73,23 @@ std::vector<Piece> piecesOf(sqlite3* db, const std::vector<ArchivedTable>& table
     return out;
 }
 
-// Every value of the piece through the value checks; the first refused, a page that cannot
-// be read, or nothing. Ends early, with nothing, when `stop` is set.
-Status checkPiece(sqlite3* db, const Piece& piece, const std::atomic<bool>& stop)
+// Every value of the piece through the value checks; the first refused (told to `refused`
+// with its row), a page that cannot be read, or nothing. Ends early, with nothing, when
+// `stop` is set.
+Status checkPiece(sqlite3* db, const Piece& piece, const std::atomic<bool>& stop, std::optional<RefusedValue>& refused)
 {
     const TableDef& table = *piece.table->table;
-    QString sql = QStringLiteral("SELECT %1 FROM %2")
+    const int columns = static_cast<int>(piece.table->columns.size());
+    int keyAt = -1;
+    for (int i = 0; i < columns; ++i)
+        if (table.key && qstrcmp(piece.table->columns[static_cast<size_t>(i)]->name, table.key) == 0)
+            keyAt = i;
+    // A row whose key cannot name it is named by its row id, read beside its values where
+    // the table has row ids.
+    const bool rowidRead = piece.rowids.has_value();
+    QString sql = QStringLiteral("SELECT %1%2 FROM %3")
                       .arg(quotedNames(piece.table->columns).join(QStringLiteral(", ")),
+                           rowidRead ? QStringLiteral(", rowid") : QString(),
                            Archive{db}.object(Dialect::quote(QString::fromLatin1(table.name))));
     if (piece.rowids)
         sql += QStringLiteral(" WHERE rowid BETWEEN ?1 AND ?2");
@@ -90,13 +102,17 @@ Status checkPiece(sqlite3* db, const Piece& piece, const std::atomic<bool>& stop
         sqlite3_bind_int64(s, 1, piece.rowids->first);
         sqlite3_bind_int64(s, 2, piece.rowids->second);
     }
-    const int columns = static_cast<int>(piece.table->columns.size());
     int rc;
     for (qint64 row = 1; (rc = sqlite3_step(s)) == SQLITE_ROW; ++row) {
         for (int i = 0; i < columns; ++i)
             if (QString fault = valueFault(table, *piece.table->columns[static_cast<size_t>(i)], sqlite3_column_value(s, i));
-                !fault.isEmpty())
-                return notABackup(fault);
+                !fault.isEmpty()) {
+                std::optional<QByteArray> key;
+                if (keyAt >= 0 && keyAt != i && sqlite3_column_type(s, keyAt) != SQLITE_NULL)
+                    key = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, keyAt)), sqlite3_column_bytes(s, keyAt));
+                refused = RefusedValue{std::move(fault), rowNamed(table, key, rowidRead ? sqlite3_column_int64(s, columns) : 0)};
+                return notABackup(refused->told());
+            }
         if (row % 1024 == 0 && stop.load(std::memory_order_relaxed))
             return {};
     }
@@ -115,6 +131,7 @@ struct ArchiveReading::State {
     std::vector<ArchivedTable> tables;
     std::vector<Piece> pieces;
     std::vector<Status> outcomes;  // of each piece
+    std::vector<std::optional<RefusedValue>> refusals;  // of each piece, where a value was refused
     // The least piece that found a fault: the pieces after it need not be read.
     std::atomic<size_t> firstFault{std::numeric_limits<size_t>::max()};
     std::optional<std::jthread> storageCheck, valueCheck;
@@ -153,6 +170,7 @@ struct ArchiveReading::State {
             pieces = piecesOf(db.get(), tables);
         }
         outcomes.assign(pieces.size(), Status());
+        refusals.assign(pieces.size(), std::nullopt);
         const size_t readers = partCount(pieces.size(), 1, kMostReaders);
         std::vector<SqliteHandle> handles(readers);
         runQueued(readers, pieces.size(), [&](size_t reader, size_t item) {
@@ -168,7 +186,7 @@ struct ArchiveReading::State {
                     return;
                 }
             }
-            outcomes[item] = checkPiece(db.get(), pieces[item], stop);
+            outcomes[item] = checkPiece(db.get(), pieces[item], stop, refusals[item]);
             if (!outcomes[item].ok())
                 noteFault(item);
         });
@@ -183,11 +201,12 @@ struct ArchiveReading::State {
     }
 };
 
-ArchiveReading::ArchiveReading(QByteArray uri) : state_(std::make_unique<State>())
+ArchiveReading::ArchiveReading(QByteArray uri, StorageCheck storage) : state_(std::make_unique<State>())
 {
     state_->uri = std::move(uri);
     State* s = state_.get();
-    s->start(s->storageCheck, [s] { s->checkStorage(); });
+    if (storage == StorageCheck::Quick)
+        s->start(s->storageCheck, [s] { s->checkStorage(); });
 }
 
 ArchiveReading::~ArchiveReading()
@@ -222,6 +241,18 @@ Status ArchiveReading::outcome()
         if (!piece.ok())
             return piece;
     return {};
+}
+
+std::optional<RefusedValue> ArchiveReading::refusedValue()
+{
+    const Status found = outcome();
+    const State& s = *state_;
+    if (found.ok() || !s.storage.ok() || !s.planned.ok())
+        return std::nullopt;
+    for (size_t i = 0; i < s.outcomes.size(); ++i)
+        if (!s.outcomes[i].ok())
+            return s.refusals[i];
+    return std::nullopt;
 }
 
 }  // namespace data::sqlite_archive

@@ -275,19 +275,10 @@ Status prepareSqliteRestore(const ConnectionSettings& settings, CheckedArchive& 
             const Status found = reading.outcome();
             return found.ok() ? s : found;
         }
-        const std::optional<QStringList> tables = presentTables(archive, error);
-        if (!tables)
+        std::optional<std::vector<ArchivedTable>> archived = archivedTables(archive, error);
+        if (!archived)
             return readFault(db.get(), error);
-        std::vector<ArchivedTable> archived;
-        for (const TableDef& t : allTables()) {
-            if (!rowsComeFromArchive(t) || !tables->contains(QString::fromLatin1(t.name)))
-                continue;
-            const std::optional<std::vector<const ColumnDef*>> columns = archivedColumns(archive, t, error);
-            if (!columns)
-                return readFault(db.get(), error);
-            archived.push_back({&t, *columns});
-        }
-        reading.checkValues(std::move(archived));
+        reading.checkValues(std::move(*archived));
     }
     // The part file beside the live database, in which the restored database is built
     // whole before the question: what the answer then writes is what was checked.
@@ -389,23 +380,52 @@ Status backupSqlite(const ConnectionSettings& settings, const QString& file, con
             return Status::failure(purpose, dialect_steps::damagedDatabaseText(fault));
         return copied;
     }
-    // The copy is the live file's pages as they were: its check is the database's. A
-    // damaged database gives no archive (the restore would refuse it, or worse take it).
-    if (const QString fault = sqliteIntegrityFault(part, false); !fault.isEmpty()) {
-        removePartFile(part);
-        return Status::failure(purpose, dialect_steps::damagedDatabaseText(fault));
-    }
-    // What "Загрузка из архива" would refuse is no archive.
+    // What "Загрузка из архива" would refuse for its objects is no archive.
+    std::vector<ArchivedTable> archived;
     const Status listed = [&] {
         QString error;
         SqliteHandle db = openArchive(part, error);
-        return db ? sqliteBackupFault(Archive{db.get()}, StorageCheck::Done) : notABackup(error);
+        if (!db)
+            return notABackup(error);
+        const Archive archive{db.get()};
+        if (Status s = sqliteBackupFault(archive, StorageCheck::Done); !s)
+            return s;
+        std::optional<std::vector<ArchivedTable>> tables = archivedTables(archive, error);
+        if (!tables)
+            return readFault(db.get(), error);
+        archived = std::move(*tables);
+        return Status();
     }();
+    // Its values are read as the restore reads them on threads of their own meanwhile.
+    std::optional<ArchiveReading> reading;
+    if (listed.ok()) {
+        reading.emplace(archiveUri(part), StorageCheck::Done);
+        reading->checkValues(std::move(archived));
+    }
+    // The copy is the live file's pages as they were: its check is the database's. A
+    // damaged database gives no archive (the restore would refuse it, or worse take it),
+    // and is told as that before whatever a half-read page made of its objects.
+    if (const QString fault = sqliteIntegrityFault(part, false); !fault.isEmpty()) {
+        reading.reset();
+        removePartFile(part);
+        return Status::failure(purpose, dialect_steps::damagedDatabaseText(fault));
+    }
     if (!listed.ok()) {
         removePartFile(part);
         return Status::failure(purpose, QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
     }
-    return dialect_steps::moveIntoPlace(part, file);
+    // A value it would refuse (one another program wrote past the program's checks) is the
+    // office's data all the same: the archive is kept, and the officer told what to correct.
+    const Status found = reading->outcome();
+    const std::optional<RefusedValue> refused = reading->refusedValue();
+    reading.reset();
+    if (!found.ok() && !refused) {
+        removePartFile(part);
+        return Status::failure(purpose, QStringLiteral("архив не прошёл проверку: ") + found.serverText());
+    }
+    if (Status moved = dialect_steps::moveIntoPlace(part, file); !moved)
+        return moved;
+    return refused ? Status::successWithNotice(refused->told()) : Status();
 }
 
 Status copySqliteAsItIs(const ConnectionSettings& settings, const QString& file)

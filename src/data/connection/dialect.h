@@ -98,6 +98,10 @@ public:
     // tells what the check found. Success where the program cannot check it.
     virtual Status checkIntact(Connection&) const { return {}; }
 
+    // What a restore killed midway left on the server beside the database (a copy of the
+    // archive's rows) removed: run at the program's start. Nothing where none is left there.
+    virtual Status dropRestoreLeftovers(Connection&, const ConnectionSettings&) const { return {}; }
+
     // Whether `file` is a backup of this program's database that restore() can take; a
     // failure says why it is not. Reads the file and changes nothing.
     virtual Status checkBackup(Connection& connection, const ConnectionSettings& settings, const QString& file) const = 0;

@@ -39,8 +39,18 @@ public:
     // A failure outside the database (a document that could not be made or written):
     // the user is shown `message` as it is; `purpose` names the step for the error log.
     static Status localFailure(QString purpose, QString message) { return make(Cause::Local, std::move(purpose), std::move(message)); }
+    // A success the user must still be told something about, in words for the user (an
+    // archive written that «Загрузка из архива» will refuse: why it will).
+    static Status successWithNotice(QString notice)
+    {
+        Status s;
+        s.notice_ = std::move(notice);
+        return s;
+    }
 
     bool ok() const { return cause_ == Cause::None; }
+    // What a success still has to tell the user, or an empty text.
+    const QString& notice() const { return notice_; }
     explicit operator bool() const { return ok(); }
     bool refused() const { return cause_ == Cause::Refused; }
     bool rowGone() const { return cause_ == Cause::RowGone; }
@@ -120,6 +130,7 @@ private:
     QString ownWords_;  // the server's words without the sentence before them
     QString outcome_;   // told in place of the advice to repeat the action
     QString field_;     // of a refusal
+    QString notice_;    // of a success
 };
 
 // A value or the reason there is none. A failed Status converts to a Result of any kind,

@@ -113,6 +113,10 @@ public:
     {
         return restoreMsSql(c, s, file);
     }
+    Status dropRestoreLeftovers(Connection& c, const ConnectionSettings& s) const override
+    {
+        return dropMsSqlRestoreLeftovers(c, s);
+    }
     std::vector<Trigger> stampTriggers(const QString& table) const override
     {
         // NOCOUNT keeps the stamp's own row out of the count the writing statement reports.

@@ -206,17 +206,23 @@ public:
             const QString busy = pgDumpBusyTable(why);
             return Status::failure(backupPurpose(), busy.isEmpty() ? why : busy + QStringLiteral("\nОтвет сервера: ") + why);
         }
-        // What "Загрузка из архива" would refuse is no archive: the dump has to list what
-        // the program makes. Every row of it is read, long enough on a large database that
-        // the window has to live meanwhile.
-        const auto check = [&s, &part] { return checkPostgresBackup(s, part); };
-        if (const Status listed = checked ? besideEventLoop(check) : Status(); !listed.ok()) {
+        // A dump that is no archive of the program's (its list not what the program makes,
+        // damaged) is not kept. Every row of it is read, long enough on a large database that
+        // the window has to live meanwhile. A value the restore would refuse (a mark other
+        // than 0 or 1, a text with a character the program keeps out, written by another
+        // program) is the office's data all the same: the archive is kept, and the officer
+        // told what to correct.
+        restore_detail::RefusedValue refused;
+        const auto check = [&s, &part, &refused] { return checkPostgresBackup(s, part, &refused); };
+        if (const Status listed = checked ? besideEventLoop(check) : Status(); !listed.ok() && refused.fault.isEmpty()) {
             QFile::remove(part);
             return Status::failure(backupPurpose(), QStringLiteral("архив не прошёл проверку: ") + listed.serverText());
         }
         if (progress)
             progress(QString(), expected, expected);
-        return moveIntoPlace(part, file);
+        if (Status moved = moveIntoPlace(part, file); !moved)
+            return moved;
+        return refused.fault.isEmpty() ? Status() : Status::successWithNotice(refused.told());
     }
 
     // pg_dump waits for its server as long as the server keeps the connection up, and a
