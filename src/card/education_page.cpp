@@ -112,8 +112,10 @@ QWidget* EducationPage::militaryGroup()
 QWidget* EducationPage::buttonRow()
 {
     auto* row = new QWidget(this);
+    auto* rows = new QVBoxLayout(row);
+    rows->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(layout);
 
     QPushButton* information =
         ui::namedButton(session_.nameOf(Control::MilitaryInformation),
@@ -154,10 +156,8 @@ QWidget* EducationPage::buttonRow()
     layout->addWidget(choice);
     layout->addStretch(1);
     // On a narrow card the section buttons take a row of their own.
-    if (pageArrangementOf(session_).groupsUnder) {
-        auto* rows = new QVBoxLayout(row);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->addLayout(layout);
+    const bool under = pageArrangementOf(session_).groupsUnder;
+    if (under) {
         layout = new QHBoxLayout;
         rows->addLayout(layout);
     }
@@ -166,9 +166,7 @@ QWidget* EducationPage::buttonRow()
     QPushButton* ranks = sectionButton(session_, u"klass", row);
     ranks->setVisible(session_.ctx.g.lalala == 1);
     layout->addWidget(ranks);
-    if (!row->layout())
-        row->setLayout(layout);
-    else
+    if (under)
         layout->addStretch(1);
     return row;
 }

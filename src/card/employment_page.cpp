@@ -74,11 +74,9 @@ private:
 EmploymentPage::EmploymentPage(CardSession& session, QWidget* parent)
     : QWidget(parent), session_(session), boxes_(bindingOf(session), this, pageNaming(session, 4))
 {
-    QBoxLayout* columns = nullptr;
-    if (pageArrangementOf(session_).groupsUnder)
-        columns = new QVBoxLayout;
-    else
-        columns = new QHBoxLayout;
+    // On a narrow card the pay stands under the employment.
+    const bool under = pageArrangementOf(session_).groupsUnder;
+    auto* columns = new QBoxLayout(under ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     columns->addWidget(employmentGroup(), 3);
     columns->addWidget(payGroup(), 2);
     auto* layout = new QVBoxLayout(this);

@@ -265,11 +265,8 @@ QWidget* GeneralPage::dismissalBlock()
     auto* frame = static_cast<QGroupBox*>(placeBlock(general_boxes::dismissal(), QStringLiteral("Увольнение")));
     auto* grid = static_cast<QGridLayout*>(frame->layout());
     // On a narrow card the two buttons stand one under the other.
-    QBoxLayout* buttons = nullptr;
-    if (pageArrangementOf(session_).groupsUnder)
-        buttons = new QVBoxLayout;
-    else
-        buttons = new QHBoxLayout;
+    const bool under = pageArrangementOf(session_).groupsUnder;
+    auto* buttons = new QBoxLayout(under ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (session_.editing()) {
         auto* dismissButton = new QPushButton(QStringLiteral("Уволить Сотрудника"), frame);
         dismissButton->setObjectName(session_.nameOf(Control::Dismiss));
@@ -280,7 +277,7 @@ QWidget* GeneralPage::dismissalBlock()
     t8->setObjectName(session_.nameOf(Control::DismissalOrder));
     connect(t8, &QPushButton::clicked, this, [this] { printDismissalOrder(session_); });
     buttons->addWidget(t8);
-    if (buttons->direction() == QBoxLayout::LeftToRight)
+    if (!under)
         buttons->addStretch(1);
     grid->addLayout(buttons, grid->rowCount(), 0, 1, 3);
     return frame;
@@ -309,18 +306,10 @@ QWidget* GeneralPage::photoBlock()
     }
     // On a narrow card the choice of source stands under the photo, the buttons under it.
     const bool under = pageArrangementOf(session_).groupsUnder;
-    QBoxLayout* photoRow = nullptr;
-    if (under)
-        photoRow = new QVBoxLayout;
-    else
-        photoRow = new QHBoxLayout;
+    auto* photoRow = new QBoxLayout(under ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     auto* source = new PhotoSourceChoice(session_.ctx, holder);
     photoRow->addWidget(source);
-    QBoxLayout* actions = nullptr;
-    if (under)
-        actions = new QHBoxLayout;
-    else
-        actions = new QVBoxLayout;
+    auto* actions = new QBoxLayout(under ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     auto* take = new QPushButton(QStringLiteral("Фото"), holder);
     take->setObjectName(session_.nameOf(Control::PhotoTake));
     connect(take, &QPushButton::clicked, this, [this] { capturePhoto(session_); });
