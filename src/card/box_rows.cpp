@@ -5,16 +5,16 @@
 
 namespace card {
 
-int placeRows(BoxBuilder& boxes, QGridLayout* grid, int row, std::span<const BoxRow> lines)
+int placeRows(BoxBuilder& boxes, QGridLayout* grid, int row, std::span<const BoxRow> lines, bool paired)
 {
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     // The right half's boxes keep a usable width beside a wide caption.
     grid->setColumnMinimumWidth(3, 80);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].beside)
+        if (lines[i].beside && paired)
             continue;
-        const BoxRow* partner = i + 1 < lines.size() && lines[i + 1].beside ? &lines[i + 1] : nullptr;
+        const BoxRow* partner = paired && i + 1 < lines.size() && lines[i + 1].beside ? &lines[i + 1] : nullptr;
         // A date never needs the whole width.
         const int span = partner || lines[i].spec.kind == BoxKind::Date ? 1 : 3;
         const bool first = boxes.place(grid, row, 0, lines[i].spec, span) != nullptr;

@@ -273,13 +273,23 @@ constexpr Section largeSections[] = {
     {"fzpas", nullptr, "Command2", "Фото загр. паспорта", "Фото загр. паспорта", "Фото загр. паспорта"},
 };
 
+// On a screen narrower than the card's full width (the 800 pixels of every screen below 768
+// pixels high) its captions wrap sooner, keeping the height of their lines, the personal
+// file's buttons stand four to a row and groups that stand beside each other stand one
+// under the other: each page as wide as the card, scrolling down at most.
 const CardLayout smallLayout{
     nullptr,
     shell::FormVariant::Plain,
     {smallPage1, smallPage2, smallPage3, smallPage4},
     smallControls,
     sections(),
-    {},
+    {QSize(150, 190), QSize(1000, 0), QSize(480, 560),
+     {},
+     {14, std::numeric_limits<int>::max(), true},
+     {14, 26, true},
+     false,
+     {},
+     {4, true, false}},
 };
 
 // Its type a point larger, as the large register's; a larger photo; room for every box of
@@ -298,7 +308,9 @@ const CardLayout largeLayout{
      {26, std::numeric_limits<int>::max(), true},
      {18, std::numeric_limits<int>::max(), true},
      {18, 32, true},
-     true},
+     true,
+     {},
+     {}},
 };
 
 template <class Line>

@@ -70,6 +70,18 @@ struct CaptionWrap {
     bool keepsHeight = false;
 };
 
+// How the pages set out what stands beside each other: the personal file's buttons per row
+// on page 4, and whether what stands beside each other on a wide card stands one under the
+// other: page 2's third column under the first two, page 4's pay under the employment,
+// page 3's section buttons on a row of their own under Form 10, page 1's photo controls
+// and the dismissal's two buttons.
+struct PageArrangement {
+    int sectionColumns = 5;
+    bool groupsUnder = false;
+    // Whether page 3's lines given beside another stand beside it or on a row of their own.
+    bool pairedRows = true;
+};
+
 // How a layout looks beyond its names and its type (the variant's, shell/form_look.h):
 // the photo's size on page 1, the card's least size, the photo viewer's size, and where
 // its captions wrap on a screen as wide as that least size or wider, and on a narrower one
@@ -83,6 +95,8 @@ struct CardLook {
     CaptionWrap narrowEdit = captions;
     // Form 10's two options one above the other, where their captions are long.
     bool form10OptionsStacked = false;
+    PageArrangement arrangement;
+    PageArrangement narrowArrangement = arrangement;
 
     // Where captions of the card of `mode` wrap on a screen `screenWidth` pixels wide (0:
     // not known).
@@ -91,6 +105,11 @@ struct CardLook {
         if (screenWidth <= 0 || screenWidth >= least.width())
             return captions;
         return mode == CardMode::Edit ? narrowEdit : narrowView;
+    }
+    // How the pages are set out on a screen `screenWidth` pixels wide (0: not known).
+    const PageArrangement& pageArrangement(int screenWidth) const
+    {
+        return screenWidth <= 0 || screenWidth >= least.width() ? arrangement : narrowArrangement;
     }
 };
 

@@ -61,6 +61,11 @@ EducationPage::EducationPage(CardSession& session, QWidget* parent)
     keepCaptionsReadable(this, captionWrapOf(session_));
 }
 
+bool EducationPage::pairedRows() const
+{
+    return pageArrangementOf(session_).pairedRows;
+}
+
 void EducationPage::placeDiplomaScan(QGridLayout* grid, int row, int which)
 {
     const size_t i = static_cast<size_t>(which - 1);
@@ -84,7 +89,7 @@ QWidget* EducationPage::educationGroup(int which)
 {
     auto* group = new QGroupBox(QStringLiteral("Образование %1").arg(which), this);
     QGridLayout* grid = groupGrid(group);
-    const int row = placeRows(boxes_, grid, 0, education_boxes::education(which));
+    const int row = placeRows(boxes_, grid, 0, education_boxes::education(which), pairedRows());
     placeDiplomaScan(grid, session_.editing() ? row - 1 : row, which);
     return group;
 }
@@ -93,22 +98,24 @@ QWidget* EducationPage::postgraduateGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Послевузовское образование"), this);
     QGridLayout* grid = groupGrid(group);
-    placeDiplomaScan(grid, placeRows(boxes_, grid, 0, education_boxes::postgraduate()), 3);
+    placeDiplomaScan(grid, placeRows(boxes_, grid, 0, education_boxes::postgraduate(), pairedRows()), 3);
     return group;
 }
 
 QWidget* EducationPage::militaryGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Сведения о воинском учете"), this);
-    placeRows(boxes_, groupGrid(group), 0, education_boxes::military());
+    placeRows(boxes_, groupGrid(group), 0, education_boxes::military(), pairedRows());
     return group;
 }
 
 QWidget* EducationPage::buttonRow()
 {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(row);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
 
     QPushButton* information =
         ui::namedButton(session_.nameOf(Control::MilitaryInformation),
@@ -148,12 +155,19 @@ QWidget* EducationPage::buttonRow()
     choiceLayout->addWidget(form10);
     layout->addWidget(choice);
     layout->addStretch(1);
-
+    // On a narrow card the section buttons take a row of their own.
+    const bool under = pageArrangementOf(session_).groupsUnder;
+    if (under) {
+        layout = new QHBoxLayout;
+        rows->addLayout(layout);
+    }
     layout->addWidget(sectionButton(session_, u"fvoen", row));
     layout->addWidget(sectionButton(session_, u"step", row));
     QPushButton* ranks = sectionButton(session_, u"klass", row);
     ranks->setVisible(session_.ctx.g.lalala == 1);
     layout->addWidget(ranks);
+    if (under)
+        layout->addStretch(1);
     return row;
 }
 

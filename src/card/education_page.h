@@ -26,6 +26,8 @@ private:
     QWidget* postgraduateGroup();
     QWidget* militaryGroup();
     QWidget* buttonRow();
+    // Whether a line given beside the one before it stands beside it (not on a narrow card).
+    bool pairedRows() const;
     // The view card's name box of a diploma scan with its "Открыть" button, or the edit
     // card's scan button, on `row` of `grid`.
     void placeDiplomaScan(QGridLayout* grid, int row, int which);

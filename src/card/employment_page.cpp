@@ -74,7 +74,9 @@ private:
 EmploymentPage::EmploymentPage(CardSession& session, QWidget* parent)
     : QWidget(parent), session_(session), boxes_(bindingOf(session), this, pageNaming(session, 4))
 {
-    auto* columns = new QHBoxLayout;
+    // On a narrow card the pay stands under the employment.
+    const bool under = pageArrangementOf(session_).groupsUnder;
+    auto* columns = new QBoxLayout(under ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     columns->addWidget(employmentGroup(), 3);
     columns->addWidget(payGroup(), 2);
     auto* layout = new QVBoxLayout(this);
@@ -342,7 +344,7 @@ QWidget* EmploymentPage::sectionGrid()
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setSpacing(3);
-    constexpr int perRow = 5;
+    const int perRow = pageArrangementOf(session_).sectionColumns;
     int index = 0;
     for (const Section* section : personalFileGridSections()) {
         const QString table = QString::fromLatin1(section->table);

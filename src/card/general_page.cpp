@@ -264,7 +264,9 @@ QWidget* GeneralPage::dismissalBlock()
 {
     auto* frame = static_cast<QGroupBox*>(placeBlock(general_boxes::dismissal(), QStringLiteral("Увольнение")));
     auto* grid = static_cast<QGridLayout*>(frame->layout());
-    auto* buttons = new QHBoxLayout;
+    // On a narrow card the two buttons stand one under the other.
+    const bool under = pageArrangementOf(session_).groupsUnder;
+    auto* buttons = new QBoxLayout(under ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (session_.editing()) {
         auto* dismissButton = new QPushButton(QStringLiteral("Уволить Сотрудника"), frame);
         dismissButton->setObjectName(session_.nameOf(Control::Dismiss));
@@ -275,7 +277,8 @@ QWidget* GeneralPage::dismissalBlock()
     t8->setObjectName(session_.nameOf(Control::DismissalOrder));
     connect(t8, &QPushButton::clicked, this, [this] { printDismissalOrder(session_); });
     buttons->addWidget(t8);
-    buttons->addStretch(1);
+    if (!under)
+        buttons->addStretch(1);
     grid->addLayout(buttons, grid->rowCount(), 0, 1, 3);
     return frame;
 }
@@ -301,10 +304,12 @@ QWidget* GeneralPage::photoBlock()
         column->addStretch(1);
         return holder;
     }
-    auto* photoRow = new QHBoxLayout;
+    // On a narrow card the choice of source stands under the photo, the buttons under it.
+    const bool under = pageArrangementOf(session_).groupsUnder;
+    auto* photoRow = new QBoxLayout(under ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     auto* source = new PhotoSourceChoice(session_.ctx, holder);
     photoRow->addWidget(source);
-    auto* actions = new QVBoxLayout;
+    auto* actions = new QBoxLayout(under ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     auto* take = new QPushButton(QStringLiteral("Фото"), holder);
     take->setObjectName(session_.nameOf(Control::PhotoTake));
     connect(take, &QPushButton::clicked, this, [this] { capturePhoto(session_); });

@@ -53,6 +53,11 @@ const CaptionWrap& captionWrapOf(const CardSession& session)
     return session.layout.look.captionWrap(session.ctx.g.layoutWidth(), session.mode);
 }
 
+const PageArrangement& pageArrangementOf(const CardSession& session)
+{
+    return session.layout.look.pageArrangement(session.ctx.g.layoutWidth());
+}
+
 QColor directoryBoxColour(int ccc98)
 {
     if (ccc98 == 0)

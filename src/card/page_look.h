@@ -19,6 +19,9 @@ void settlePageLook(QWidget* page, const CaptionWrap& wrap = {});
 // Where the captions of the session's card wrap on the screen it was opened on.
 const CaptionWrap& captionWrapOf(const CardSession& session);
 
+// How the pages of the session's card are set out on the screen it was opened on.
+const PageArrangement& pageArrangementOf(const CardSession& session);
+
 // The background of the boxes filled from the directories, from the setting `ccc98`
 // (stored red in the lowest byte). A setting never made (0, which would be black behind
 // black text) gives the default: a pale tint that marks the box without making it look

@@ -62,7 +62,6 @@ PassportPage::PassportPage(CardSession& session, QWidget* parent)
     auto* first = new QVBoxLayout;
     first->addWidget(block(QStringLiteral("Общегражданский паспорт"), passport()));
     first->addWidget(block(QStringLiteral("РАЗРЕШЕНИЕ НА РАБОТУ ИЛИ ПАТЕНТ"), permit()));
-    first->addStretch(1);
 
     auto* second = new QVBoxLayout;
     second->addWidget(addressBlock(true));
@@ -74,19 +73,24 @@ PassportPage::PassportPage(CardSession& session, QWidget* parent)
         second->addWidget(copy, 0, Qt::AlignLeft);
     }
     second->addWidget(addressBlock(false));
-    second->addStretch(1);
 
+    // On a narrow card the third column's groups stand under the first two.
+    const bool under = pageArrangementOf(session_).groupsUnder;
     auto* third = new QVBoxLayout;
-    third->addWidget(block(QStringLiteral("Заграничный паспорт"), foreignPassport()));
-    third->addWidget(block(QStringLiteral("Водительское удостоверение"), drivingLicence()));
+    (under ? first : third)->addWidget(block(QStringLiteral("Заграничный паспорт"), foreignPassport()));
+    (under ? second : third)->addWidget(block(QStringLiteral("Водительское удостоверение"), drivingLicence()));
     if (!session_.editing())
-        third->addWidget(attachmentsBlock());
-    third->addStretch(1);
+        (under ? first : third)->addWidget(attachmentsBlock());
 
     auto* columns = new QHBoxLayout;
+    for (QVBoxLayout* column : {first, second, third})
+        column->addStretch(1);
     columns->addLayout(first, 1);
     columns->addLayout(second, 1);
-    columns->addLayout(third, 1);
+    if (under)
+        delete third;
+    else
+        columns->addLayout(third, 1);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);

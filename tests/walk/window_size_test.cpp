@@ -4,7 +4,8 @@
 // size no wider than the screen, and short enough for the screen less a title bar of 30
 // pixels. The normal layout is for screens below 768 pixels high, whose smallest is
 // 800x600; the large one (`q`) from 768, whose smallest is 1024x768; `z` from 1024 pixels,
-// 1280x1024. A larger screen also opens the forms of the smaller layouts.
+// 1280x1024. A larger screen also opens the forms of the smaller layouts. A card whose
+// pages scroll within it (on a screen smaller than the card) scrolls them down only.
 #include "gallery/gallery.h"
 #include "gallery/stage.h"
 #include "walk_support.h"
@@ -15,6 +16,9 @@
 #include <QDialog>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -58,6 +62,28 @@ bool isWindow(const std::string& entry)
         if (entry == piece)
             return false;
     return true;
+}
+
+// A card's page that scrolls within its tab (where the screen is smaller than the card)
+// scrolls down at most: each page as wide as the card holds it, so that nothing on it lies
+// past the right edge.
+void expectPagesFitTheirWidth(QWidget& form)
+{
+    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("Pageframe1"));
+    if (!pages)
+        return;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        auto* scroll = qobject_cast<QScrollArea*>(pages->widget(i));
+        if (!scroll)
+            continue;
+        SCOPED_TRACE(pages->tabText(i).toStdString());
+        if (QLayout* layout = scroll->widget()->layout())
+            layout->activate();
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width()) << "the page's least width";
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "the page scrolls sideways";
+    }
 }
 
 struct NothingOpened {
@@ -104,6 +130,7 @@ TEST_P(WindowSizes, EveryWindowFitsTheSmallestScreenOfItsLayout)
         EXPECT_LE(form->height(), room.height()) << "as it opens";
         EXPECT_LE(least.width(), room.width()) << "at its least size";
         EXPECT_LE(least.height(), room.height()) << "at its least size";
+        expectPagesFitTheirWidth(*form);
         ++checked;
         if (auto* d = qobject_cast<QDialog*>(form.get()))
             d->reject();
