@@ -1,5 +1,7 @@
 #include "documents/name_gender.h"
 
+#include "documents/name_rules_file.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
@@ -110,39 +112,16 @@ std::optional<Gender> sexOf(Told told)
 
 std::optional<GenderRules> parseGenderRules(const QByteArray& json, QString* error)
 {
-    QString reason;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    GenderRules rules;
-    if (doc.isNull())
-        reason = parseError.errorString();
-    else if (!doc.isObject())
-        reason = QStringLiteral("правила не являются объектом JSON");
-    else if (readPart(doc.object(), u"lastname", rules.family, reason)
-             && readPart(doc.object(), u"firstname", rules.first, reason)
-             && readPart(doc.object(), u"middlename", rules.patronymic, reason))
-        return rules;
-    if (error)
-        *error = reason;
-    return std::nullopt;
+    return name_rules_file::parse<GenderRules>(
+        json, error, [](const QJsonObject& root, QStringView name, PartGenderRules& part, QString& reason) {
+            return readPart(root, name, part, reason);
+        });
 }
 
 const GenderRules& embeddedGenderRules()
 {
-    static const GenderRules rules = [] {
-        QFile file(QStringLiteral(":/petrovich/gender.json"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            qCritical("Правила определения пола по имени не найдены в программе");
-            return GenderRules{};
-        }
-        QString error;
-        std::optional<GenderRules> read = parseGenderRules(file.readAll(), &error);
-        if (!read) {
-            qCritical() << "Правила определения пола по имени не прочитаны:" << error;
-            return GenderRules{};
-        }
-        return std::move(*read);
-    }();
+    static const GenderRules rules = name_rules_file::embedded<GenderRules>(
+        QStringLiteral(":/petrovich/gender.json"), "Правила определения пола по имени", parseGenderRules);
     return rules;
 }
 

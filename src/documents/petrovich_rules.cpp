@@ -1,5 +1,7 @@
 #include "documents/petrovich_rules.h"
 
+#include "documents/name_rules_file.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,39 +92,19 @@ void addStressedPatronymics(PetrovichRules& rules)
 
 std::optional<PetrovichRules> parsePetrovichRules(const QByteArray& json, QString* error)
 {
-    QString reason;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    PetrovichRules rules;
-    if (doc.isNull())
-        reason = parseError.errorString();
-    else if (!doc.isObject())
-        reason = QStringLiteral("правила не являются объектом JSON");
-    else if (readPart(doc.object(), u"lastname", rules.family, reason)
-             && readPart(doc.object(), u"firstname", rules.first, reason)
-             && readPart(doc.object(), u"middlename", rules.patronymic, reason))
-        return rules;
-    if (error)
-        *error = reason;
-    return std::nullopt;
+    return name_rules_file::parse<PetrovichRules>(
+        json, error, [](const QJsonObject& root, QStringView name, NamePartRules& part, QString& reason) {
+            return readPart(root, name, part, reason);
+        });
 }
 
 const PetrovichRules& embeddedPetrovichRules()
 {
     static const PetrovichRules rules = [] {
-        QFile file(QStringLiteral(":/petrovich/rules.json"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            qCritical("Правила склонения имен не найдены в программе");
-            return PetrovichRules{};
-        }
-        QString error;
-        std::optional<PetrovichRules> read = parsePetrovichRules(file.readAll(), &error);
-        if (!read) {
-            qCritical() << "Правила склонения имен не прочитаны:" << error;
-            return PetrovichRules{};
-        }
-        addStressedPatronymics(*read);
-        return std::move(*read);
+        PetrovichRules read = name_rules_file::embedded<PetrovichRules>(
+            QStringLiteral(":/petrovich/rules.json"), "Правила склонения имен", parsePetrovichRules);
+        addStressedPatronymics(read);
+        return read;
     }();
     return rules;
 }
