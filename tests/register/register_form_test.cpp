@@ -521,21 +521,9 @@ TEST_P(RegisterForm, RightClickOnACellOpensItWithTheShortcutMenu)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         const QModelIndex cell = grid.model()->index(1, c.column);
-        ASSERT_EQ(grid.indexWidget(cell), nullptr) << "the cell starts closed";
-        QWidget* openEditor = nullptr;
-        QWidget* menuFor = nullptr;
-        const std::vector<testing_support::OpenedMenu> menus =
-            testing_support::rightClickCell(grid, cell, [&](QMenu& menu, QWidget* editor) {
-                openEditor = editor;
-                menuFor = menu.parentWidget();
-            });
-        ASSERT_EQ(menus.size(), 1u);
-        EXPECT_EQ(menus[0].name, QStringLiteral("vspl"));
-        EXPECT_EQ(menus[0].items, c.items);
+        const testing_support::CellClick click = testing_support::rightClickClosedCell(grid, cell);
+        ASSERT_NO_FATAL_FAILURE(testing_support::expectInputMenuOnTheOpenCell(click, c.items));
         EXPECT_EQ(grid.currentIndex(), cell);
-        // While the menu is up the cell is open, and the menu acts on its editor.
-        ASSERT_NE(openEditor, nullptr);
-        EXPECT_EQ(menuFor, openEditor);
         // A right click into the open cell opens the same menu again, not Qt's own. (Offscreen
         // a closing menu takes the window's focus along, which closes the cell.)
         if (!grid.indexWidget(cell))

@@ -144,25 +144,13 @@ TEST_P(Vacancies, RightClickOnACellOpensItWithTheShortcutMenu)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         const QModelIndex cell = grid.model()->index(0, c.column);
-        ASSERT_EQ(grid.indexWidget(cell), nullptr) << "the cell starts closed";
-        QWidget* openEditor = nullptr;
-        QWidget* menuFor = nullptr;
-        const std::vector<testing_support::OpenedMenu> menus =
-            testing_support::rightClickCell(grid, cell, [&](QMenu& menu, QWidget* editor) {
-                openEditor = editor;
-                menuFor = menu.parentWidget();
-            });
+        const testing_support::CellClick click = testing_support::rightClickClosedCell(grid, cell);
         if (!c.menu) {
-            EXPECT_TRUE(menus.empty());
+            EXPECT_TRUE(click.menus.empty());
             EXPECT_EQ(grid.indexWidget(cell), nullptr);
             continue;
         }
-        ASSERT_EQ(menus.size(), 1u);
-        EXPECT_EQ(menus[0].name, QStringLiteral("vspl"));
-        EXPECT_EQ(menus[0].items, items);
-        // While the menu is up the cell is open, and the menu acts on its editor.
-        ASSERT_NE(openEditor, nullptr);
-        EXPECT_EQ(menuFor, openEditor);
+        ASSERT_NO_FATAL_FAILURE(testing_support::expectInputMenuOnTheOpenCell(click, items));
         grid.setCurrentIndex(grid.model()->index(0, reg::VacancyGrid::Total));  // leaving the cell
     }
     EXPECT_TRUE(t->prompter.errors.isEmpty()) << t->prompter.errors.join(u'\n').toStdString();

@@ -240,6 +240,18 @@ protected:
 
     // One field of the `vade` row with key `nono`, from the rows read by loadVade().
     void loadVade() { ASSERT_TRUE(data::zapros(db(), rows, u"vade").ok()); }
+    // The fixture workbook `name` imported as the officer does it: «Далее» twice, yes to the
+    // question, «Готово»; nothing is refused.
+    void importWholeWorkbook(const char* name)
+    {
+        ASSERT_TRUE(QFile::copy(fixture(name), reg::defaultWorkbook(t->g.progdir)));
+        t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+        t->prompter.onForm([](QDialog& d) { press(d, "next"); });
+        t->prompter.answer(true);
+        t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
+        reg::runWorkbookImport(t->ctx);
+        ASSERT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    }
     QVariant vade(qint64 nono, const char* field)
     {
         const data::WorkTable& loaded = rows.table(u"vade");
@@ -387,13 +399,7 @@ TEST_P(WorkbookImport, AnImportedEmployeeHasHisCaseFormsAndHisVacationOrderTheDa
 // stands. The register's «Жен.» then shows the women.
 TEST_P(WorkbookImport, AnEmptySexCellTakesTheSexThePatronymicTellsAndTheNameIsDeclinedByIt)
 {
-    ASSERT_TRUE(QFile::copy(fixture("names_without_sex.xls"), reg::defaultWorkbook(t->g.progdir)));
-    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
-    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
-    t->prompter.answer(true);
-    t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
-    reg::runWorkbookImport(t->ctx);
-    ASSERT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    ASSERT_NO_FATAL_FAILURE(importWholeWorkbook("names_without_sex.xls"));
 
     loadVade();
     const data::WorkTable& employees = rows.table(u"vade");
@@ -451,13 +457,7 @@ TEST_P(WorkbookImport, AnEmptySexCellTakesTheSexThePatronymicTellsAndTheNameIsDe
 // then names the woman in her dative.
 TEST_P(WorkbookImport, AnEmptySexCellWithoutAPatronymicTakesTheSexTheNamesTell)
 {
-    ASSERT_TRUE(QFile::copy(fixture("names_tell_the_sex.xls"), reg::defaultWorkbook(t->g.progdir)));
-    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
-    t->prompter.onForm([](QDialog& d) { press(d, "next"); });
-    t->prompter.answer(true);
-    t->prompter.onForm([](QDialog& d) { press(d, "finish"); });
-    reg::runWorkbookImport(t->ctx);
-    ASSERT_TRUE(t->prompter.errors.isEmpty()) << str(t->prompter.errors.join(u'\n'));
+    ASSERT_NO_FATAL_FAILURE(importWholeWorkbook("names_tell_the_sex.xls"));
 
     loadVade();
     data::WorkTable& employees = rows.table(u"vade");

@@ -52,25 +52,13 @@ TEST_P(SectionCellMenu, RightClickOnAClosedTextCellOpensItWithTheShortcutMenu)
         showWithGridFocus();
         QTableView& grid = *form->grid();
         const QModelIndex cell = model().index(0, column(c.field));
-        ASSERT_EQ(grid.indexWidget(cell), nullptr) << "the cell starts closed";
-        QWidget* openEditor = nullptr;
-        QWidget* menuFor = nullptr;
-        const std::vector<testing_support::OpenedMenu> menus =
-            testing_support::rightClickCell(grid, cell, [&](QMenu& menu, QWidget* editor) {
-                openEditor = editor;
-                menuFor = menu.parentWidget();
-            });
+        const testing_support::CellClick click = testing_support::rightClickClosedCell(grid, cell);
         if (!c.menu) {
-            EXPECT_TRUE(menus.empty());
+            EXPECT_TRUE(click.menus.empty());
             continue;
         }
-        ASSERT_EQ(menus.size(), 1u);
-        EXPECT_EQ(menus[0].name, QStringLiteral("vspl"));
-        EXPECT_EQ(menus[0].items, kTextItems);
+        ASSERT_NO_FATAL_FAILURE(testing_support::expectInputMenuOnTheOpenCell(click, kTextItems));
         EXPECT_EQ(grid.currentIndex(), cell);
-        // While the menu is up the cell is open, and the menu acts on its editor.
-        ASSERT_NE(openEditor, nullptr);
-        EXPECT_EQ(menuFor, openEditor);
         // Inside an open cell the right click gives the same menu, not Qt's own. (Offscreen
         // a closing menu takes the window's focus along, which closes the cell.)
         if (!grid.indexWidget(cell))

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 
@@ -64,6 +66,34 @@ inline std::vector<OpenedMenu> rightClickCell(QAbstractItemView& grid, const QMo
         if (whileOpen)
             whileOpen(menu, grid.indexWidget(cell));
     });
+}
+
+// A right click on a cell that starts closed: the menus it opened, the cell's editor while
+// the menu was up and the widget the menu was for.
+struct CellClick {
+    std::vector<OpenedMenu> menus;
+    QWidget* editor = nullptr;
+    QWidget* menuFor = nullptr;
+};
+inline CellClick rightClickClosedCell(QAbstractItemView& grid, const QModelIndex& cell)
+{
+    CellClick click;
+    EXPECT_EQ(grid.indexWidget(cell), nullptr) << "the cell starts closed";
+    click.menus = rightClickCell(grid, cell, [&](QMenu& menu, QWidget* editor) {
+        click.editor = editor;
+        click.menuFor = menu.parentWidget();
+    });
+    return click;
+}
+// The program's one menu of input fields (`vspl`, with `items`) opened on the cell, the cell
+// open while it was up and the menu acting on its editor.
+inline void expectInputMenuOnTheOpenCell(const CellClick& click, const QStringList& items)
+{
+    ASSERT_EQ(click.menus.size(), 1u);
+    EXPECT_EQ(click.menus[0].name, QStringLiteral("vspl"));
+    EXPECT_EQ(click.menus[0].items, items);
+    ASSERT_NE(click.editor, nullptr);
+    EXPECT_EQ(click.menuFor, click.editor);
 }
 
 }  // namespace testing_support
